@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with sanitizers and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/install-deps.sh
+
+BUILD=${ZOR_TEST_BUILD_DIR:-build-test}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOR_SANITIZE=ON -DZOR_TESTS=ON -DZOR_BENCH=ON
+cmake --build "$BUILD" -j"$(nproc)"
+
+# A JACK server with the dummy driver carries real MIDI for the end-to-end tests.
+export ZOR_JACK_SERVER=zortest$$
+export JACK_DEFAULT_SERVER=$ZOR_JACK_SERVER
+export JACK_NO_AUDIO_RESERVATION=1
+jackd --no-realtime -n "$ZOR_JACK_SERVER" -d dummy -r 48000 -p 256 >"$BUILD/jackd.log" 2>&1 &
+JACK_PID=$!
+trap 'kill $JACK_PID 2>/dev/null; wait $JACK_PID 2>/dev/null || true' EXIT
+for _ in $(seq 1 50); do
+  grep -q -i -E 'dummy|started|Using' "$BUILD/jackd.log" 2>/dev/null && break
+  sleep 0.1
+done
+sleep 0.5
+export ZOR_JACK=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+
+ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
