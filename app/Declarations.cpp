@@ -1,0 +1,7 @@
+#include "app/Declarations.h"
+
+namespace Declarations {
+int GONOT = 0;
+Bytes QHEAD;
+bool MACX = false;
+}

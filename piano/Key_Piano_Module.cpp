@@ -1,0 +1,5 @@
+#include "piano/Key_Piano_Module.h"
+
+namespace Key_Piano_Module {
+int MIDI_CH = 0;
+}

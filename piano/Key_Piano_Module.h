@@ -1,0 +1,5 @@
+#pragma once
+
+namespace Key_Piano_Module {
+extern int MIDI_CH; // MIDI channel 0..15 of everything sent to the instrument
+}
