@@ -4,4 +4,31 @@
 namespace ModuleNew {
 // SysEx model byte: 0x25, 0x27 or 0x29; set to 0x29 at start-up.
 extern int VIRIR_MODEL;
+
+// Oscillator sync editing (editor command 600) and envelope sync editing (601).
+extern bool SYNCosc;
+extern bool SYNCenv;
+// Caption kind (400, 401, 403) of the destination menu being opened.
+extern int MenuFlag;
+// 1 while the section pop-up / the track pop-up is up.
+extern int Win_FlashEA;
+extern int Win_FlashSQ;
+// Section and track of the last pop-up opened; kept for the windows.
+extern int FlashTypeEA;
+extern int FlashTypeSQ;
+// True while the instrument OS update runs.
+extern bool Updating;
+
+// Entry of every on-screen parameter edit. Source 99 asks for the value menu, any
+// other source is a change. Chooses the model's send path by VIRIR_MODEL.
+void SendParamChange(int source, int index, int captionKind, int nrpn, int value, bool flag);
+// Send path of the Keyboard and the x4.
+void SendParamChangeKB(int source, int index, int captionKind, int nrpn, int value, bool flag);
+// Envelope and oscillator sync editing: move the linked parameters by the same delta.
+void SYNC_ENV_KB(int index, int captionKind, int nrpn, int value, bool flag);
+void SYNC_OSC_KB(int index, int captionKind, int nrpn, int value, bool flag);
+
+// A parameter change received from the instrument: stored and shown, never sent back.
+void GetParamChangeX4(long long index, long long value);
+void GetParamChangeKB(long long index, long long value);
 }

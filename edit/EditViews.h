@@ -1,0 +1,118 @@
+#pragma once
+#include <array>
+#include <functional>
+
+// What the parameter paths need of the windows. The engine includes no widget: the
+// windows register accessors here, and the send and receive paths reach every view
+// only through these interfaces. An accessor that is not registered (no window yet,
+// a test without views) is skipped.
+//
+// Accessors of a pop-up window create it on first use, so the paths call them only
+// while the pop-up's flag (ModuleNew::Win_FlashEA / Win_FlashSQ) is 1.
+namespace EditViews {
+
+// An envelope graph (EnvClass). Stage 0 attack time, 1 decay time, 2 sustain level,
+// 3 release time; it repaints itself and sends nothing.
+class EnvelopeGraph {
+public:
+    virtual ~EnvelopeGraph() = default;
+    virtual void SetValue(int stage, int value) = 0;
+};
+
+// A program panel (EditACon): the main window's or the section pop-up's.
+class ProgramPanel {
+public:
+    virtual ~ProgramPanel() = default;
+    // Sets the shared control of the index (clamped for display). With send true the
+    // control passes the value on through ModuleNew::SendParamChange; with redraw true
+    // the panel repaints the control at once.
+    virtual void Par_SetValue(int index, int value, bool send, bool redraw) = 0;
+    // The panel's graphs: filter envelope, amplifier envelope, envelope 3.
+    virtual EnvelopeGraph* Env0() = 0;
+    virtual EnvelopeGraph* Env1() = 0;
+    virtual EnvelopeGraph* Env2() = 0;
+};
+
+// One sequencer track view (SeqClass).
+class TrackView {
+public:
+    virtual ~TrackView() = default;
+    // True: steps drawn as note names (note display); false: as numbers.
+    virtual bool KeyMode() const = 0;
+    virtual void SetKeyMode(bool on) = 0;
+    // The 16 stored step values.
+    virtual std::array<int, 16> xValue() const = 0;
+    // Sets steps 0..15 in order, each limited and repainted as a single step would be.
+    virtual void SetValueS(const std::array<int, 16>& values, bool send) = 0;
+};
+
+// A sequencer panel (SeqAE): the main window's or the track pop-up's.
+class SequencerPanel {
+public:
+    virtual ~SequencerPanel() = default;
+    // The panel's own knobs: 0..3 destinations (107..110), 4 tempo (101),
+    // 5 clock divide (102), 6 trigger (105), 7 sequencer switch (106).
+    virtual void Par_SetValue(int knob, int value, bool send, bool redraw) = 0;
+    // Step index 16 * track + step, 0..63.
+    virtual void Seq_SetValue(int step, int value, bool send, bool redraw) = 0;
+    // Repaints one track view (0..3); any other number does nothing.
+    virtual void RefreshSeq(int track) = 0;
+    // Track views SeqC0..SeqC3.
+    virtual TrackView* SeqC(int track) = 0;
+};
+
+// The main editor window (EditX): what the note picker is placed by.
+class MainWindow {
+public:
+    virtual ~MainWindow() = default;
+    virtual int Top() const = 0;   // screen position of the content area
+    virtual int Left() const = 0;
+    virtual float ScaleWN() const = 0; // scale of the panels, 1.0 at the base width
+};
+
+// The note picker window (SplitW).
+class NotePicker {
+public:
+    virtual ~NotePicker() = default;
+    virtual void SetTop(int top) = 0;
+    virtual void SetLeft(int left) = 0;
+    // Remembers the index it sets, takes its width and shows itself (not modal).
+    virtual void ShowMe(int index) = 0;
+};
+
+// The value pop-up menus (CaptionModule). Each opens at the mouse pointer moved
+// left by the x offset, waits for the user and returns the chosen tag, or -1 when
+// the menu is closed without a choice. The second argument plays no part.
+class ValueMenus {
+public:
+    virtual ~ValueMenus() = default;
+    // Its last entries follow ModuleNew::MenuFlag (400, 401 or 403).
+    virtual int DestinationMenu(int xOffset, int unused) = 0;
+    virtual int AssignMenu(int xOffset, int unused) = 0;
+    virtual int ClockMenu(int xOffset, int unused) = 0;
+    // Values 0..count whose caption for the kind is not "*/*".
+    virtual int ParameterMenus(int xOffset, int unused, int captionKind, int count) = 0;
+};
+
+// Current rectangle of a parameter control on its panel (Module_GenSupport::ParV),
+// already carrying the panel's scale.
+struct ControlRect {
+    int Left = 0;
+    int Top = 0;
+    int Height = 0;
+};
+
+// Registered by the windows; each returns its object, creating the window on first use.
+extern std::function<ProgramPanel*()> EditX_EA;     // main program panel
+extern std::function<SequencerPanel*()> EditX_SQ;   // main sequencer panel
+extern std::function<ProgramPanel*()> FlashEA_EA;   // section pop-up's program panel
+extern std::function<SequencerPanel*()> FlashSQ_SQ; // track pop-up's sequencer panel
+extern std::function<MainWindow*()> EditX;
+extern std::function<NotePicker*()> SplitW;
+extern std::function<ValueMenus*()> Menus;
+// Rectangle of the parameter control of an index.
+extern std::function<ControlRect(int index)> ParV_Rect;
+
+// Clears every registration (tests, shut-down).
+void Reset();
+}
