@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+// Where the application's bundle resources (pictures, packs, data files) lie.
+namespace Bundle_Module {
+// The resources folder, ending with "/", or "" when none is found.
+// Looked up in this order: the folder set by SetResourcesFolder, "resources"
+// beside the executable, "resources" in $ZOR_BUILD_DIR (test runs).
+std::string ResourcesFolder();
+
+// Points every accessor at another folder (tests); "" goes back to the search.
+void SetResourcesFolder(const std::string& folder);
+
+// Bumped by ForgetAllForTests; accessors that hold something reload when it moves.
+int Generation();
+
+// Drops every held file and picture so the next call reads again (tests only:
+// in a normal run everything read is kept to the end).
+void ForgetAllForTests();
+}

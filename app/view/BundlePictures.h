@@ -1,0 +1,98 @@
+#pragma once
+#include <QtGui/QImage>
+#include <memory>
+
+class QCursor;
+
+// A picture of the application bundle. Every caller of an accessor gets the
+// same object, held for the whole run; null when the file can't be opened
+// (the next call then tries again).
+using BundlePicture = std::shared_ptr<const QImage>;
+
+namespace BundlePictures {
+// Opens a picture of the resources folder by bare file name (no caching).
+BundlePicture OpenFromBundle(const char* fileName);
+// The double-resolution drawing of a bundle picture ("Name@2x.png" beside it),
+// for painting on high-density screens; null when there is none. Same logical
+// size as the picture, twice the pixels.
+BundlePicture HiRes(const BundlePicture& picture);
+}
+
+// One accessor per picture: the first successful call opens the file, later
+// calls return the held picture.
+namespace _x_Arrowleft { BundlePicture Arrowleft(); } // "Arrowleft.png"
+namespace _x_Arrowright { BundlePicture Arrowright(); } // "Arrowright.png"
+namespace _x_RoundT { BundlePicture RoundT(); } // "RoundT.bmp"
+namespace _x_bbbut { BundlePicture bbbut(); } // "bbbut.bmp"
+namespace _x_bbbutdn { BundlePicture bbbutdn(); } // "bbbutdn.bmp"
+namespace _x_MoLCD { BundlePicture MoLCD(); } // "MoLCD.png"
+namespace _x_ZOR_Logo_White_p { BundlePicture ZOR_Logo_White_p(); } // "ZOR_Logo_White_p.png"
+namespace _x_Rerez_a4_Wood_L { BundlePicture Rerez_a4_Wood_L(); } // "Rerez_a4_Wood_L.png"
+namespace _x_Rerez_a4_Wood_R { BundlePicture Rerez_a4_Wood_R(); } // "Rerez_a4_Wood_R.png"
+namespace _x_EnvBkNew { BundlePicture EnvBkNew(); } // "EnvBkNew.png"
+namespace _x_SeqSuvBack { BundlePicture SeqSuvBack(); } // "SeqSuvBack.png"
+namespace _x_SeqSuvBackCol { BundlePicture SeqSuvBackCol(); } // "SeqSuvBackCol.png"
+namespace _x_SeqLedNew { BundlePicture SeqLedNew(); } // "SeqLedNew.png"
+namespace _x_littlbut { BundlePicture littlbut(); } // "littlbut.png"
+namespace _x_IledR01 { BundlePicture IledR01(); } // "IledR0.png"
+namespace _x_IledR11 { BundlePicture IledR11(); } // "IledR1.png"
+namespace _x_IledR21 { BundlePicture IledR21(); } // "IledR2.png"
+namespace _x_IledY01 { BundlePicture IledY01(); } // "IledY0.png"
+namespace _x_IledY11 { BundlePicture IledY11(); } // "IledY1.png"
+namespace _x_IledY21 { BundlePicture IledY21(); } // "IledY2.png"
+namespace _x_LED_Rect0 { BundlePicture LED_Rect0(); } // "LED_Rect0.png"
+namespace _x_LED_Rect1 { BundlePicture LED_Rect1(); } // "LED_Rect1.png"
+namespace _x_LabelBoxL { BundlePicture LabelBoxL(); } // "LabelBoxL.png"
+namespace _x_LabelBoxR { BundlePicture LabelBoxR(); } // "LabelBoxR.png"
+namespace _x_ButtSlvL { BundlePicture ButtSlvL(); } // "ButtSlvL.png"
+namespace _x_ButtSlvR { BundlePicture ButtSlvR(); } // "ButtSlvR.png"
+namespace _x_ButtOrgL { BundlePicture ButtOrgL(); } // "ButtOrgL.png"
+namespace _x_ButtOrgR { BundlePicture ButtOrgR(); } // "ButtOrgR.png"
+namespace _x_ButtSlvL18 { BundlePicture ButtSlvL18(); } // "ButtSlvL18.png"
+namespace _x_ButtSlvR18 { BundlePicture ButtSlvR18(); } // "ButtSlvR18.png"
+namespace _x_msButtSlvL { BundlePicture msButtSlvL(); } // "msButtSlvL.png"
+namespace _x_msButtSlvR { BundlePicture msButtSlvR(); } // "msButtSlvR.png"
+namespace _x_msButtSlvL18 { BundlePicture msButtSlvL18(); } // "msButtSlvL18.png"
+namespace _x_msButtSlvR18 { BundlePicture msButtSlvR18(); } // "msButtSlvR18.png"
+namespace _x_msLED_Ch0 { BundlePicture msLED_Ch0(); } // "msLED_Ch0.bmp"
+namespace _x_msLED_Ch1 { BundlePicture msLED_Ch1(); } // "msLED_Ch1.bmp"
+namespace _x_LED_Ch0 { BundlePicture LED_Ch0(); } // "LED_Ch0.bmp"
+namespace _x_LED_Ch1 { BundlePicture LED_Ch1(); } // "LED_Ch1.bmp"
+namespace _x_SliderVBlue { BundlePicture SliderVBlue(); } // "SliderVBlue.bmp"
+namespace _x_ThumbBlue { BundlePicture ThumbBlue(); } // "ThumbBlue.bmp"
+namespace _x_OctaveLG127 { BundlePicture OctaveLG127(); } // "OctaveLG127.bmp"
+namespace _x_keyGC { BundlePicture keyGC(); } // "keyGC.bmp"
+namespace _x_keyGD { BundlePicture keyGD(); } // "keyGD.bmp"
+namespace _x_keyGB { BundlePicture keyGB(); } // "keyGB.bmp"
+namespace _x_keyGS { BundlePicture keyGS(); } // "keyGS.bmp"
+namespace _x_key_Cd { BundlePicture key_Cd(); } // "key_Cd.png"
+namespace _x_key_Dd { BundlePicture key_Dd(); } // "key_Dd.png"
+namespace _x_key_Ed { BundlePicture key_Ed(); } // "key_Ed.png"
+namespace _x_key_Fd { BundlePicture key_Fd(); } // "key_Fd.png"
+namespace _x_key_Gd { BundlePicture key_Gd(); } // "key_Gd.png"
+namespace _x_key_Ad { BundlePicture key_Ad(); } // "key_Ad.png"
+namespace _x_key_Bd { BundlePicture key_Bd(); } // "key_Bd.png"
+namespace _x_key_Sd { BundlePicture key_Sd(); } // "key_Sd.bmp"
+namespace _x_key_Cu { BundlePicture key_Cu(); } // "key_Cu.png"
+namespace _x_key_Du { BundlePicture key_Du(); } // "key_Du.png"
+namespace _x_key_Eu { BundlePicture key_Eu(); } // "key_Eu.png"
+namespace _x_key_Fu { BundlePicture key_Fu(); } // "key_Fu.png"
+namespace _x_key_Gu { BundlePicture key_Gu(); } // "key_Gu.png"
+namespace _x_key_Au { BundlePicture key_Au(); } // "key_Au.png"
+namespace _x_key_Bu { BundlePicture key_Bu(); } // "key_Bu.png"
+namespace _x_key_Su { BundlePicture key_Su(); } // "key_Su.bmp"
+namespace _x_morphpic { BundlePicture morphpic(); } // "morphpic.png"
+namespace _x_SendPh_up { BundlePicture SendPh_up(); } // "SendPh_up.png"
+namespace _x_MoLCD_sm { BundlePicture MoLCD_sm(); } // "MoLCD_sm.bmp"
+namespace _x_MoLCD_2 { BundlePicture MoLCD_2(); } // "MoLCD_2.bmp"
+namespace _x_Plistrow { BundlePicture Plistrow(); } // "Plistrow.bmp"
+namespace _x_Top_Ver { BundlePicture Top_Ver(); } // "Top_Ver.png"
+namespace _x_Bottom_Ver { BundlePicture Bottom_Ver(); } // "Bottom_Ver.png"
+namespace _x_Thumb_Ver { BundlePicture Thumb_Ver(); } // "Thumb_Ver.bmp"
+namespace _x_Left_Hor { BundlePicture Left_Hor(); } // "Left_Hor.png"
+namespace _x_right_Hor { BundlePicture right_Hor(); } // "right_Hor.png"
+namespace _x_Thumb_Hor { BundlePicture Thumb_Hor(); } // "Thumb_Hor.bmp"
+
+// Named for a cross-hair cursor; holds none and always returns null, so the
+// controls that ask for it keep the standard pointer.
+namespace _x_MousePointer_Cross { const QCursor* MousePointer_Cross(); }

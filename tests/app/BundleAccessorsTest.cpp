@@ -1,0 +1,147 @@
+#include "app/BundleFiles.h"
+#include "app/Bundle_Module.h"
+#include "app/view/BundlePictures.h"
+#include "app/view/appMode_Module.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// Points the accessors at an empty temporary folder for one test.
+class BundleAccessors : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Bundle_Module::SetResourcesFolder(dir.path().toStdString());
+        Bundle_Module::ForgetAllForTests();
+    }
+    void TearDown() override
+    {
+        Bundle_Module::SetResourcesFolder("");
+        Bundle_Module::ForgetAllForTests();
+    }
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void writePicture(const QString& name, QSize size, const char* format = "PNG")
+    {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        ASSERT_TRUE(img.save(dir.filePath(name), format));
+    }
+    QTemporaryDir dir;
+};
+
+QByteArray png(QSize size)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(Qt::blue);
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return out;
+}
+}
+
+TEST_F(BundleAccessors, DataFileIsReadOnceAndKeptByteForByte)
+{
+    const QByteArray content("\x0d\x0a\x80\xff\x00\x7f\x0d", 7);
+    write("X4_AllBanks.zid", content);
+    const Bytes& first = _x_X4_AllBanks::X4_AllBanks();
+    EXPECT_EQ(Bytes(content.begin(), content.end()), first);
+
+    write("X4_AllBanks.zid", "changed");
+    const Bytes& second = _x_X4_AllBanks::X4_AllBanks();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(Bytes(content.begin(), content.end()), second);
+}
+
+TEST_F(BundleAccessors, MissingDataFileStaysEmptyForTheRun)
+{
+    EXPECT_TRUE(_x_InitialProgramKB::InitialProgramKB().empty());
+    write("InitialProgramKB.m_p", QByteArray(298, 1));
+    EXPECT_TRUE(_x_InitialProgramKB::InitialProgramKB().empty());
+}
+
+TEST_F(BundleAccessors, PictureIsHeldAndSharedOnceOpened)
+{
+    EXPECT_EQ(nullptr, _x_Arrowleft::Arrowleft()); // missing: tried again next time
+    writePicture("Arrowleft.png", QSize(28, 31));
+    const BundlePicture first = _x_Arrowleft::Arrowleft();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(QSize(28, 31), first->size());
+    writePicture("Arrowleft.png", QSize(5, 5));
+    EXPECT_EQ(first.get(), _x_Arrowleft::Arrowleft().get());
+}
+
+TEST_F(BundleAccessors, LedAccessorsOpenFilesWithoutTheLastDigit)
+{
+    writePicture("IledY2.png", QSize(20, 11));
+    writePicture("IledR0.png", QSize(20, 11));
+    EXPECT_NE(nullptr, _x_IledY21::IledY21());
+    EXPECT_NE(nullptr, _x_IledR01::IledR01());
+    EXPECT_EQ(nullptr, _x_IledR11::IledR11());
+}
+
+TEST_F(BundleAccessors, BmpNamedPictureOpensAndHasHiResCompanion)
+{
+    writePicture("bbbut.bmp", QSize(30, 20), "BMP");
+    writePicture("bbbut@2x.png", QSize(60, 40));
+    const BundlePicture pic = _x_bbbut::bbbut();
+    ASSERT_NE(nullptr, pic);
+    const BundlePicture hi = BundlePictures::HiRes(pic);
+    ASSERT_NE(nullptr, hi);
+    EXPECT_EQ(QSize(60, 40), hi->size());
+    EXPECT_EQ(nullptr, BundlePictures::HiRes(nullptr));
+}
+
+TEST_F(BundleAccessors, CursorAccessorAlwaysReturnsNone)
+{
+    EXPECT_EQ(nullptr, _x_MousePointer_Cross::MousePointer_Cross());
+    EXPECT_EQ(nullptr, _x_MousePointer_Cross::MousePointer_Cross());
+}
+
+TEST_F(BundleAccessors, SkinGettersCutTheirExactRanges)
+{
+    // A pack with a picture at each range and junk everywhere else.
+    QByteArray knap(607327, '\xAA');
+    const QByteArray knob = png(QSize(2988, 48));
+    const QByteArray splash = png(QSize(400, 300));
+    knap.replace(BundleFiles::KnobStrip.offset, knob.size(), knob);
+    knap.replace(BundleFiles::Splash.offset, splash.size(), splash);
+    write("knapxslpak.dat", knap);
+
+    QByteArray ebk(4837004, '\x55');
+    const QByteArray back = png(QSize(1150, 700));
+    ebk.replace(BundleFiles::EditorBackground.offset, back.size(), back);
+    ebk.replace(BundleFiles::SequencerBackground.offset, back.size(), back);
+    write("ebkxgpak.dat", ebk);
+
+    EXPECT_EQ(QSize(2988, 48), appMode_Module::get_Knob_Rerez_a4().size());
+    EXPECT_EQ(QSize(400, 300), appMode_Module::get_m_x4_spl().size());
+    EXPECT_EQ(QSize(1150, 700), appMode_Module::get_MobackSndX4().size());
+    EXPECT_EQ(QSize(1150, 700), appMode_Module::get_MobackSeqX4().size());
+}
+
+TEST_F(BundleAccessors, MissingPackGivesNullPictures)
+{
+    EXPECT_TRUE(appMode_Module::get_Knob_Rerez_a4().isNull());
+    EXPECT_TRUE(appMode_Module::get_MobackSeqX4().isNull());
+}
+
+TEST(BundlePackSlices, BackgroundsLieBackToBackAndCutStopsAtTheEnd)
+{
+    EXPECT_EQ(BundleFiles::EditorBackground.offset + BundleFiles::EditorBackground.length,
+              BundleFiles::SequencerBackground.offset);
+    const Bytes data{1, 2, 3, 4, 5};
+    EXPECT_EQ((Bytes{3, 4, 5}), BundleFiles::Cut(data, {2, 10}));
+    EXPECT_TRUE(BundleFiles::Cut(data, {5, 1}).empty());
+    EXPECT_TRUE(BundleFiles::Cut({}, {0, 1}).empty());
+}
