@@ -31,4 +31,7 @@ void SYNC_OSC_KB(int index, int captionKind, int nrpn, int value, bool flag);
 // A parameter change received from the instrument: stored and shown, never sent back.
 void GetParamChangeX4(long long index, long long value);
 void GetParamChangeKB(long long index, long long value);
+
+// The editor command dispatcher of the drawn buttons and LEDs; unknown codes do nothing.
+void SendCommandMessage(int index, int code, int x, int value);
 }

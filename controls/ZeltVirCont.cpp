@@ -1,0 +1,327 @@
+#include "controls/ZeltVirCont.h"
+
+#include <cmath>
+
+std::function<void(int, int, int, int, int, bool)> ZeltVirCont::SendParamChangeHook;
+std::function<std::string(int, int)> ZeltVirCont::ValueTextHook;
+std::function<int(int)> ZeltVirCont::PrefControlHook;
+std::function<void(ZeltVirCont&)> ZeltVirCont::PaintCntHook;
+std::function<void(ZeltVirCont&)> ZeltVirCont::PaintCapHook;
+
+namespace {
+int limit(int v, int lo, int hi)
+{
+    if (v > hi)
+        v = hi;
+    if (v < lo)
+        v = lo;
+    return v;
+}
+}
+
+void ZeltVirCont::SendParamChange(int source, int index, int kind, int nrpn, int value, bool flag)
+{
+    if (SendParamChangeHook)
+        SendParamChangeHook(source, index, kind, nrpn, value, flag);
+}
+
+std::string ZeltVirCont::ValueText(int kind, int value)
+{
+    if (ValueTextHook)
+        return ValueTextHook(kind, value);
+    return std::to_string(value);
+}
+
+int ZeltVirCont::PrefControl(int element)
+{
+    if (PrefControlHook)
+        return PrefControlHook(element);
+    // Before the preferences are read: scroll down increases, circular knob motion.
+    return element == 0 ? 1 : 0;
+}
+
+void ZeltVirCont::InitializeMe(int index, const std::string& caption, int left, int top, int width, int height,
+                               int min, int max, int type, int kind, int labelWidth, int group)
+{
+    ScaleWN = 1.0f;
+    xValue = -1;
+    Group = group;
+    Width = width;
+    Height = height;
+    ImageX = NewPicture(Width, Height);
+    Left = left;
+    Top = top - 16;
+    xIndex = index;
+    Caption = caption;
+    Min = min;
+    Max = max;
+    CntType = type;
+    Param = kind;
+    LabWidth = labelWidth;
+    xValue = 0;
+    LedType = 1;
+    mLeft = float(left);
+    mTop = float(top - 16);
+    mWidth = float(width);
+    mHeight = float(height);
+    if (type == TypeKnob) {
+        KnobIndex = 0;
+        Range = Max - Min;
+    } else if (type == TypeArmed) {
+        KnobIndex = 2;
+    } else if (type == TypeSlider) {
+        THUMBSize = 31;
+        SliderZone = Height;
+        Range = int(std::trunc(double(Max - Min) / 61.0));
+        MoveSlider(Min);
+    }
+}
+
+void ZeltVirCont::InitializePAR(int index, const std::string& caption, int min, int max, int group)
+{
+    xValue = -1;
+    Group = group;
+    xIndex = index;
+    Caption = caption;
+    Min = min;
+    Max = max;
+}
+
+void ZeltVirCont::ScaleMe(float scale)
+{
+    ScaleWN = scale;
+    Left = int(scale * mLeft);
+    Top = int(scale * mTop);
+    Width = int(scale * mWidth);
+    Height = int(scale * mHeight);
+    if (Width == 0 || Height == 0) {
+        ImageX = NewPicture(1, 1);
+        return;
+    }
+    ImageX = NewPicture(Width, Height);
+    Paint();
+}
+
+void ZeltVirCont::setValue(int value, bool send)
+{
+    const int u = limit(value, Min, Max);
+    xValue = u;
+    if (CntType == TypeKnob)
+        KnobIndex = GetValueK(u);
+    else if (CntType == TypeSlider)
+        MoveSlider(u);
+    // The text names the value the program holds, even outside the range.
+    xCaption = ValueText(Param, value);
+    Paint();
+    if (send)
+        SendParamChange(1, xIndex, Param, NRPN, value, true);
+}
+
+void ZeltVirCont::ValueChanged(int value, const std::string& text)
+{
+    const int u = limit(value, Min, Max);
+    if (u == xValue)
+        return;
+    ValueChanging(value, text);
+    PaintCnt();
+}
+
+void ZeltVirCont::ValueChanging(int value, const std::string& text)
+{
+    const int u = limit(value, Min, Max);
+    xValue = u;
+    if (CntType == TypeKnob)
+        KnobIndex = GetValueK(u);
+    else if (CntType == TypeSlider)
+        MoveSlider(u);
+    xCaption = text;
+}
+
+void ZeltVirCont::Send_Change()
+{
+    chValue = limit(chValue, Min, Max);
+    if (chValue != xValue)
+        SendParamChange(1, xIndex, Param, NRPN, chValue, true);
+}
+
+void ZeltVirCont::toggle()
+{
+    chValue = xValue == 0 ? 1 : 0;
+    Send_Change();
+}
+
+void ZeltVirCont::Paint()
+{
+    PaintCnt();
+    PaintCap();
+}
+
+void ZeltVirCont::PaintCnt()
+{
+    if (ImageX && PaintCntHook)
+        PaintCntHook(*this);
+}
+
+void ZeltVirCont::PaintCap()
+{
+    if (ImageX && PaintCapHook)
+        PaintCapHook(*this);
+}
+
+bool ZeltVirCont::MouseDown(int x, int y)
+{
+    X_onMouseDown = x;
+    Y_onMouseDown = y;
+    const float s = ScaleWN;
+    switch (CntType) {
+    case TypeList:
+        if (float(y) < 18.0f * s) {
+            DownOn = true;
+            return true;
+        }
+        return false;
+    case TypeKnob:
+        DragOn = true;
+        bValue = xValue;
+        return true;
+    case TypeSlider:
+    case TypeArmed:
+        DragOn = true;
+        bValue = xValue;
+        return false;
+    case TypeToggle:
+        toggle();
+        return false;
+    case TypeSwitch:
+        if (float(x) < 25.0f * s)
+            toggle();
+        return false;
+    case TypeLed: {
+        const float a = (mWidth - 20.0f) / 2.0f;
+        if (a * s < float(x) && float(x) < (a + 20.0f) * s)
+            toggle();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void ZeltVirCont::MouseUp(int x, int y)
+{
+    if (CntType == TypeList && DownOn && float(y) < 18.0f * ScaleWN) {
+        DragOn = false;
+        DownOn = false;
+        // A value menu request carries the maximum, not the value.
+        SendParamChange(99, xIndex, Param, NRPN, Max, true);
+        return;
+    }
+    DragOn = false;
+    DownOn = false;
+}
+
+void ZeltVirCont::MouseDrag(int x, int y)
+{
+    if (!DragOn)
+        return;
+    const double d = Max < 15 ? 15.0 : 1.0;
+    if (CntType == TypeKnob) {
+        switch (PrefControl(1)) {
+        case 0: {
+            const int m = int(std::trunc(double(Width) / 2.0));
+            if (x == m && y == m)
+                return; // no angle at the very centre: keep the value
+            const int v = limit(KnobImg_Turn(x, y, m) + Min, Min, Max);
+            if (v == chValue)
+                return;
+            chValue = v;
+            Send_Change();
+            break;
+        }
+        case 1:
+            chValue = bValue - int(std::trunc(double(y - Y_onMouseDown) / d));
+            Send_Change();
+            break;
+        case 2:
+            chValue = bValue - int(std::trunc(double(y - Y_onMouseDown) / d))
+                + int(std::trunc(double(x - X_onMouseDown) / d));
+            Send_Change();
+            break;
+        default:
+            break;
+        }
+    } else if (CntType == TypeSlider) {
+        chValue = GetValueV(y);
+        Send_Change();
+    }
+}
+
+bool ZeltVirCont::MouseWheel(int delta)
+{
+    const int step = PrefControl(0);
+    if (delta < 0) {
+        chValue = xValue - step;
+        Send_Change();
+    } else if (delta > 0) {
+        chValue = xValue + step;
+        Send_Change();
+    }
+    return false;
+}
+
+int ZeltVirCont::GetValueK(int value) const
+{
+    if (Range <= 0)
+        return 0;
+    const float k = float(290.0 / double(Range));
+    float f = float(290.0f - float(Range - (value - Min)) * k);
+    f = float(double(f) / 4.9);
+    if (f > 60.0f)
+        f = 60.0f;
+    if (f < 0.0f)
+        f = 0.0f;
+    return int(f);
+}
+
+int ZeltVirCont::GetValueV(int y) const
+{
+    return Max - int(std::trunc(double(y) - double(THUMBSize) / 2.0)) * Range;
+}
+
+void ZeltVirCont::MoveSlider(int value)
+{
+    if (Range == 0) {
+        ThumbPosition = 0;
+        return;
+    }
+    ThumbPosition = int(std::trunc(double(Max - value) / double(Range) + 1.0));
+}
+
+int ZeltVirCont::KnobImg_Turn(int x, int y, int m) const
+{
+    double angle = 0;
+    if (x > m) {
+        if (y < m)
+            angle = 180.0 - double(float(std::atan(double(x - m) / double(y - m)) * 57.295828));
+        else if (y == m)
+            angle = 270.0;
+        else
+            angle = 360.0 - double(float(std::atan(double(x - m) / double(y - m)) * 57.295828));
+    } else if (x == m) {
+        angle = y < m ? 180.0 : 0.0;
+    } else {
+        if (y > m)
+            angle = -double(float(std::atan(double(x - m) / double(y - m)) * 57.295828));
+        else if (y < m)
+            angle = 180.0 - double(float(std::atan(double(x - m) / double(y - m)) * 57.295828));
+        else
+            angle = 90.0;
+    }
+    double g = angle - 35.0;
+    if (g < 0.0)
+        g = 0.0;
+    if (g > 290.0)
+        g = 290.0;
+    const float k = float(double(Max - Min) / 290.0);
+    return int(k * float(g));
+}

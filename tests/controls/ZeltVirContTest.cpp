@@ -1,0 +1,349 @@
+#include "controls/Module_GenSupport.h"
+#include "controls/ZeltVirCont.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+namespace {
+
+struct SentParam {
+    int source, index, kind, nrpn, value;
+    bool flag;
+    bool operator==(const SentParam&) const = default;
+};
+
+// Records what reaches the send path; can answer like the real one by calling setValue back.
+class ZeltVirContTest : public ::testing::Test {
+protected:
+    std::vector<SentParam> sent;
+    int wheelStep = 1;
+    int dragMode = 0;
+    ZeltVirCont* echoTo = nullptr;
+
+    void SetUp() override
+    {
+        ZeltVirCont::SendParamChangeHook = [this](int s, int i, int k, int n, int v, bool f) {
+            sent.push_back({s, i, k, n, v, f});
+            if (echoTo && s == 1)
+                echoTo->setValue(v, false);
+        };
+        ZeltVirCont::PrefControlHook = [this](int e) { return e == 0 ? wheelStep : dragMode; };
+        ZeltVirCont::ValueTextHook = [](int kind, int v) { return "k" + std::to_string(kind) + ":" + std::to_string(v); };
+    }
+    void TearDown() override
+    {
+        ZeltVirCont::SendParamChangeHook = nullptr;
+        ZeltVirCont::PrefControlHook = nullptr;
+        ZeltVirCont::ValueTextHook = nullptr;
+    }
+
+    static ZeltVirCont knob(int min = 0, int max = 127)
+    {
+        ZeltVirCont c;
+        c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, min, max, ZeltVirCont::TypeKnob, 0, 0, 0);
+        c.NRPN = 0;
+        return c;
+    }
+};
+
+TEST_F(ZeltVirContTest, KnobFrameForValue)
+{
+    ZeltVirCont c = knob();
+    const std::vector<std::pair<int, int>> cases = {{0, 0}, {1, 0}, {63, 29}, {126, 58}, {127, 59}};
+    for (auto [v, frame] : cases)
+        EXPECT_EQ(c.GetValueK(v), frame) << "value " << v;
+
+    ZeltVirCont tempo = knob(30, 250);
+    EXPECT_EQ(tempo.GetValueK(30), 0);
+    EXPECT_EQ(tempo.GetValueK(250), 59);
+}
+
+TEST_F(ZeltVirContTest, DefinitionAndScaling)
+{
+    ZeltVirCont c = knob();
+    EXPECT_EQ(c.Top, 26);
+    EXPECT_FLOAT_EQ(c.mTop, 26.0f);
+    EXPECT_EQ(c.xValue, 0);
+    EXPECT_EQ(c.Range, 127);
+    EXPECT_EQ(c.LedType, 1);
+    ASSERT_TRUE(c.ImageX);
+    EXPECT_EQ(c.ImageX->Width, 65);
+    EXPECT_EQ(c.ImageX->Height, 64);
+
+    c.ScaleMe(1.5f);
+    EXPECT_EQ(c.Left, 30);
+    EXPECT_EQ(c.Top, 39);
+    EXPECT_EQ(c.Width, 97);
+    EXPECT_EQ(c.Height, 96);
+    EXPECT_EQ(c.ImageX->Width, 97);
+
+    c.ScaleMe(0.01f); // width truncates to 0: a 1 x 1 picture
+    EXPECT_EQ(c.Width, 0);
+    EXPECT_EQ(c.ImageX->Width, 1);
+    EXPECT_EQ(c.ImageX->Height, 1);
+
+    ZeltVirCont d;
+    d.InitializePAR(130, "Seq 1 Step 11", 0, 127, 16);
+    EXPECT_EQ(d.xValue, -1);
+    EXPECT_EQ(d.Group, 16);
+    EXPECT_FALSE(d.ImageX);
+    EXPECT_EQ(d.CntType, 0);
+}
+
+TEST_F(ZeltVirContTest, SetValueClampsButNamesTheValueGiven)
+{
+    ZeltVirCont c = knob();
+    c.setValue(130, false);
+    EXPECT_EQ(c.xValue, 127);
+    EXPECT_EQ(c.KnobIndex, 59);
+    EXPECT_EQ(c.xCaption, "k0:130");
+    EXPECT_TRUE(sent.empty());
+
+    c.NRPN = 5;
+    c.setValue(-4, true);
+    EXPECT_EQ(c.xValue, 0);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (SentParam{1, 0, 0, 5, -4, true}));
+}
+
+TEST_F(ZeltVirContTest, WheelStepsDirectionAndClamping)
+{
+    ZeltVirCont c = knob();
+    c.setValue(64, false);
+    c.MouseWheel(ZeltVirCont::WheelDeltaFromQt(-120)); // scrolling down in Qt
+    c.MouseWheel(ZeltVirCont::WheelDeltaFromQt(120));
+    c.MouseWheel(0);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].value, 65);
+    EXPECT_EQ(sent[1].value, 63);
+    EXPECT_FALSE(c.MouseWheel(3));
+
+    wheelStep = -1; // "Scroll Up to Increase values"
+    sent.clear();
+    c.MouseWheel(-1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value, 65);
+
+    // At the ends the request is limited, equals the value and is dropped.
+    sent.clear();
+    wheelStep = 1;
+    c.setValue(127, false);
+    c.MouseWheel(1);
+    c.setValue(0, false);
+    c.MouseWheel(-1);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(ZeltVirContTest, WheelOverSwitchAndHiddenControl)
+{
+    ZeltVirCont sw;
+    sw.InitializeMe(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ZeltVirCont::TypeSwitch, 10, 0, 2);
+    echoTo = &sw;
+    sw.MouseWheel(1);
+    sw.MouseWheel(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value, 1);
+    EXPECT_EQ(sw.xValue, 1);
+
+    ZeltVirCont hidden;
+    hidden.InitializeMe(40, "Pan Spread", 0, 16, 10, 10, 0, 127, ZeltVirCont::TypeHidden, 0, 0, 0);
+    sent.clear();
+    EXPECT_FALSE(hidden.MouseDown(5, 5));
+    EXPECT_TRUE(sent.empty());
+    hidden.MouseWheel(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].index, 40);
+}
+
+TEST_F(ZeltVirContTest, ValueListPressAndMenuRequest)
+{
+    ZeltVirCont l;
+    l.InitializeMe(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ZeltVirCont::TypeList, 11, 120, 2);
+    l.NRPN = 13;
+    l.setValue(2, false);
+    // A press below the label box is not taken.
+    EXPECT_FALSE(l.MouseDown(10, 18));
+    l.MouseUp(10, 5);
+    EXPECT_TRUE(sent.empty());
+    // Press inside, release below: no menu.
+    EXPECT_TRUE(l.MouseDown(10, 17));
+    l.MouseUp(10, 18);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(l.DownOn);
+    // Press and release inside: a menu request with Max as its value.
+    EXPECT_TRUE(l.MouseDown(10, 2));
+    l.MouseUp(50, 17);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (SentParam{99, 13, 11, 13, 3, true}));
+
+    // Scaled: the label box is 18 s high.
+    sent.clear();
+    l.ScaleMe(2.0f);
+    EXPECT_TRUE(l.MouseDown(10, 35));
+    l.MouseUp(10, 35);
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(ZeltVirContTest, SwitchAndLedToggleAreas)
+{
+    ZeltVirCont sw;
+    sw.InitializeMe(12, "Sync", 125, 22, 105, 16, 0, 1, ZeltVirCont::TypeSwitch, 10, 0, 2);
+    EXPECT_FALSE(sw.MouseDown(25, 5));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(sw.MouseDown(24, 5));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value, 1);
+
+    ZeltVirCont led;
+    led.InitializeMe(4, "Keyboard", 345, 72, 65, 32, 0, 1, ZeltVirCont::TypeLed, 4, 0, 0);
+    led.setValue(2, false); // clamped to 1: a toggle goes to 0
+    for (int x : {22, 43})
+        led.MouseDown(x, 5);
+    sent.clear();
+    for (int x : {22, 43})
+        led.MouseDown(x, 5);
+    EXPECT_TRUE(sent.empty());
+    for (int x : {23, 42})
+        led.MouseDown(x, 5);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].value, 0);
+}
+
+TEST_F(ZeltVirContTest, CircularDrag)
+{
+    ZeltVirCont c = knob();
+    c.setValue(64, false);
+    EXPECT_TRUE(c.MouseDown(10, 10));
+    const int m = 65 / 2; // 32
+    EXPECT_EQ(c.KnobImg_Turn(0, m, m), 24);      // level on the left: 90 degrees
+    EXPECT_EQ(c.KnobImg_Turn(64, m, m), 102);    // level on the right: 270 degrees
+    EXPECT_EQ(c.KnobImg_Turn(m, 0, m), 63);      // straight above: 180
+    EXPECT_EQ(c.KnobImg_Turn(m - 1, 60, m), 0);  // in the bottom gap, left: Min
+    EXPECT_EQ(c.KnobImg_Turn(m + 1, 60, m), 127); // in the bottom gap, right: Max
+
+    c.MouseDrag(0, m);
+    c.MouseDrag(0, m); // same value requested again: dropped
+    c.MouseDrag(m, m); // the centre: kept
+    c.MouseDrag(64, m);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].value, 24);
+    EXPECT_EQ(sent[1].value, 102);
+}
+
+TEST_F(ZeltVirContTest, LinearDragModes)
+{
+    struct Case {
+        int mode, max, dx, dy, expected;
+    };
+    const std::vector<Case> cases = {
+        {1, 127, 0, -10, 74},  // up raises
+        {1, 127, 30, 10, 54},  // horizontal ignored
+        {2, 127, 30, 10, 84},  // right raises too
+        {1, 5, 0, -29, 3},     // small range: 15 pixels a step
+        {1, 5, 0, -30, 4},
+        {2, 5, 16, 0, 3},
+    };
+    for (const Case& k : cases) {
+        sent.clear();
+        dragMode = k.mode;
+        ZeltVirCont c = knob(0, k.max);
+        c.setValue(k.max == 127 ? 64 : 2, false);
+        c.MouseDown(20, 20);
+        c.MouseDrag(20 + k.dx, 20 + k.dy);
+        ASSERT_EQ(sent.size(), 1u) << k.mode << " " << k.dx << "," << k.dy;
+        EXPECT_EQ(sent[0].value, k.expected) << k.mode << " " << k.dx << "," << k.dy;
+    }
+
+    // Counted from the press, not the last event; back at the press point restores bValue.
+    sent.clear();
+    dragMode = 1;
+    ZeltVirCont c = knob();
+    echoTo = &c;
+    c.setValue(64, false);
+    c.MouseDown(20, 20);
+    c.MouseDrag(20, 10);
+    c.MouseDrag(20, 5);
+    c.MouseDrag(20, 20);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1].value, 79);
+    EXPECT_EQ(sent[2].value, 64);
+    // Far beyond the end: clamped to Max.
+    c.MouseDrag(20, -500);
+    EXPECT_EQ(sent.back().value, 127);
+
+    // Unknown modes do nothing; nor does a drag after release or without press.
+    sent.clear();
+    dragMode = 7;
+    c.MouseDrag(20, 0);
+    dragMode = 1;
+    c.MouseUp(20, 0);
+    c.MouseDrag(20, 0);
+    ZeltVirCont fresh = knob();
+    fresh.MouseDrag(20, 0);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(ZeltVirContTest, SendChangeOnlyWhenDifferent)
+{
+    ZeltVirCont c = knob();
+    c.setValue(10, false);
+    c.chValue = 10;
+    c.Send_Change();
+    EXPECT_TRUE(sent.empty());
+    c.chValue = 500;
+    c.Send_Change();
+    EXPECT_EQ(c.chValue, 127);
+    ASSERT_EQ(sent.size(), 1u);
+    // The control waits for the send path to show the value.
+    EXPECT_EQ(c.xValue, 10);
+}
+
+TEST_F(ZeltVirContTest, ValueChangedRepaintsOnlyOnChange)
+{
+    int cnt = 0, cap = 0;
+    ZeltVirCont::PaintCntHook = [&](ZeltVirCont&) { ++cnt; };
+    ZeltVirCont::PaintCapHook = [&](ZeltVirCont&) { ++cap; };
+    ZeltVirCont c = knob();
+    c.ValueChanged(0, "zero");
+    EXPECT_EQ(cnt, 0);
+    c.ValueChanged(200, "two hundred");
+    EXPECT_EQ(c.xValue, 127);
+    EXPECT_EQ(c.KnobIndex, 59);
+    EXPECT_EQ(c.xCaption, "two hundred");
+    EXPECT_EQ(cnt, 1);
+    EXPECT_EQ(cap, 0);
+    c.ValueChanging(3, "three");
+    EXPECT_EQ(c.xValue, 3);
+    EXPECT_EQ(cnt, 1);
+    ZeltVirCont::PaintCntHook = nullptr;
+    ZeltVirCont::PaintCapHook = nullptr;
+}
+
+TEST_F(ZeltVirContTest, VerticalSliderMaths)
+{
+    ZeltVirCont s;
+    s.InitializeMe(1, "S", 0, 16, 20, 100, 0, 127, ZeltVirCont::TypeSlider, 0, 0, 0);
+    EXPECT_EQ(s.Range, 2);
+    EXPECT_EQ(s.THUMBSize, 31);
+    EXPECT_EQ(s.SliderZone, 100);
+    EXPECT_EQ(s.ThumbPosition, 64);
+    EXPECT_EQ(s.GetValueV(20), 127 - 4 * 2);
+    // Arms the drag but does not take the press.
+    EXPECT_FALSE(s.MouseDown(5, 20));
+    s.MouseDrag(5, 20);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value, 119);
+}
+
+TEST(ModuleGenSupport, FormatPrg)
+{
+    EXPECT_EQ(Module_GenSupport::FormatPrg(0, 0), "A: 001");
+    EXPECT_EQ(Module_GenSupport::FormatPrg(1, 4), "B: 005");
+    EXPECT_EQ(Module_GenSupport::FormatPrg(3, 127), "D: 128");
+    EXPECT_EQ(Module_GenSupport::FormatPrg(5, 6), "7");
+    EXPECT_EQ(Module_GenSupport::FormatPrg(-1, 99), "100");
+}
+
+} // namespace
