@@ -1,7 +1,9 @@
 #pragma once
+#include "model/Bytes.h"
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The parameter table: one descriptor per parameter index (the byte offset of
 // the parameter in the 256 data bytes of a program), the 24 group names, and
@@ -50,5 +52,13 @@ const std::array<ParamRow, ParamCount>& ParamTable(int modelByte = 0x29);
 // Row of one parameter index on the x4 (nullptr outside 0..199).
 const ParamRow* X4Row(int index);
 
+// SysEx collection import.
+// Splits a byte string into its F0..F7 messages (also stored in ZOR_FileL_Module::SysexCol).
+std::vector<Bytes> Sort_Sysex_File(const Bytes& data);
+
+// Unpacks every program dump of the served model into a 256-byte record, back to back.
+// Each foreign, cut-off or corrupted message adds one report text, in message order; each is
+// also shown through Program_Hooks::ShowMessage when the hook is set.
+Bytes getFromSysexCollection(const Bytes& data, std::vector<std::string>* reports = nullptr);
 
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/Bytes.h"
 
 namespace Program_Module {
 extern int Cur_SBn;       // bank of the current program (0 = A)
@@ -7,4 +8,16 @@ extern bool Receive_ON;   // a bank receive is running
 extern bool SeqEdit_Win;  // the step editor is open
 // Highest user bank number of the served model.
 int BankCount();
+
+// Selects a stored program on the instrument: bank select (CC 32), program change, status
+// text, program request, program change again. Program -1 does nothing.
+void SelectPrg(int bank, int program);
+
+// A received program dump (command 02): single receive or one step of a bank receive.
+void Sound_Dump(const Bytes& message);
+// A received edit-buffer dump (command 03): becomes the edit program, then serves the
+// pending destinations.
+void Panel_Dump(const Bytes& message);
+// Text of the box shown for a dump of at most 15 bytes.
+std::string ShortDumpText(const Bytes& message);
 }

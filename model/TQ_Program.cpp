@@ -1,2 +1,194 @@
 #include "model/TQ_Program.h"
-// Operations are filled in with the program model.
+#include "edit/ModuleNew.h"
+#include "model/Program_Hooks.h"
+#include "model/RuntimeErrors.h"
+#include "model/ZOR_Zip.h"
+#include <algorithm>
+#include <cctype>
+
+namespace {
+bool desktop() { return ModuleNew::VIRIR_MODEL == 0x25; }
+
+Bytes slice(const Bytes& b, size_t from, size_t count)
+{
+    if (from >= b.size())
+        return {};
+    return Bytes(b.begin() + from, b.begin() + std::min(b.size(), from + count));
+}
+}
+
+const Bytes& TQ_Program::block(const char* operation) const
+{
+    if (!Data)
+        throw NilObjectException(std::string("TQ_Program::") + operation + ": no parameter block");
+    return *Data;
+}
+
+Bytes& TQ_Program::block(const char* operation)
+{
+    if (!Data)
+        throw NilObjectException(std::string("TQ_Program::") + operation + ": no parameter block");
+    return *Data;
+}
+
+int TQ_Program::byteAt(int offset, const char* operation) const
+{
+    const Bytes& b = block(operation);
+    if (offset < 0 || size_t(offset) >= b.size())
+        throw OutOfBoundsException(std::string("TQ_Program::") + operation + ": offset "
+                                   + std::to_string(offset) + " outside a block of "
+                                   + std::to_string(b.size()) + " bytes");
+    return b[size_t(offset)];
+}
+
+std::string TQ_Program::Name() const
+{
+    return toString(slice(block("Name"), OffName, NameLength));
+}
+
+std::string TQ_Program::trimName() const
+{
+    std::string n = Name();
+    auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+    auto first = std::find_if_not(n.begin(), n.end(), space);
+    auto last = std::find_if_not(n.rbegin(), n.rend(), space).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+void TQ_Program::SetName(const std::string& name)
+{
+    Bytes& b = block("SetName");
+    if (b.size() < size_t(OffName + NameLength))
+        throw OutOfBoundsException("TQ_Program::SetName: block too short for a name");
+    std::string padded = name + std::string(20, ' ');
+    for (int i = 0; i < NameLength; ++i)
+        b[size_t(OffName + i)] = uint8_t(padded[size_t(i)]);
+}
+
+int TQ_Program::Cat() const
+{
+    const Bytes& b = block("Cat");
+    return b.size() > size_t(OffCategory) ? b[OffCategory] : 0;
+}
+
+void TQ_Program::SetCat(int category)
+{
+    const Bytes& old = block("SetCat");
+    auto fresh = std::make_shared<Bytes>();
+    fresh->reserve(std::max<size_t>(old.size(), OffCategory + 1));
+    fresh->insert(fresh->end(), old.begin(), old.begin() + std::min<size_t>(old.size(), OffCategory));
+    fresh->push_back(uint8_t(category));
+    if (old.size() > size_t(OffCategory + 1))
+        fresh->insert(fresh->end(), old.begin() + OffCategory + 1, old.end());
+    Data = fresh;
+}
+
+std::string TQ_Program::Category() const
+{
+    int c = Cat();
+    if (!Program_Hooks::CategoryName)
+        throw NilObjectException("TQ_Program::Category: the program library does not exist yet");
+    if (c > 50)
+        throw OutOfBoundsException("TQ_Program::Category: category " + std::to_string(c) + " above 50");
+    return Program_Hooks::CategoryName(c);
+}
+
+Bytes TQ_Program::Sequence1() const { return slice(block("Sequence1"), OffSteps, 64); }
+Bytes TQ_Program::Sequence2() const { return slice(block("Sequence2"), 320, 64); }
+
+int TQ_Program::BPM() const { return byteAt(desktop() ? 95 : OffTempo, "BPM"); }
+
+int TQ_Program::ClockDiv1() const
+{
+    const Bytes& b = block("ClockDiv1");
+    return b.size() > size_t(OffClockDiv1) ? b[OffClockDiv1] : 0;
+}
+
+int TQ_Program::ClockDiv2() const
+{
+    const Bytes& b = block("ClockDiv2");
+    return b.size() > 292 ? b[292] : 0;
+}
+
+Bytes TQ_Program::GetLayerA() const { return slice(block("GetLayerA"), 0, LayerLength); }
+
+void TQ_Program::SetLayerA(const Bytes& layer)
+{
+    if (layer.size() != size_t(LayerLength))
+        return;
+    Bytes& b = block("SetLayerA");
+    if (b.size() < size_t(LayerWritten))
+        throw OutOfBoundsException("TQ_Program::SetLayerA: block too short for a layer");
+    std::copy(layer.begin(), layer.begin() + LayerWritten, b.begin());
+}
+
+bool TQ_Program::OK()
+{
+    if (!Data)
+        Data = std::make_shared<Bytes>();
+    return Data->size() == size_t(Size);
+}
+
+Bytes TQ_Program::GetData() const { return block("GetData"); }
+
+void TQ_Program::INITIALIZE()
+{
+    Bytes file;
+    switch (ModuleNew::VIRIR_MODEL) {
+    case 0x27:
+    case 0x29:
+        if (Program_Hooks::InitialProgramKB)
+            file = Program_Hooks::InitialProgramKB();
+        break;
+    case 0x25:
+        if (Program_Hooks::InitialProgramDK)
+            file = Program_Hooks::InitialProgramDK();
+        break;
+    default:
+        return;
+    }
+    Data = std::make_shared<Bytes>(ZOR_Zip::UnPackData(slice(file, 5, ZOR_Zip::PackedSize)));
+}
+
+void TQ_Program::CopyFrom(const TQ_Program& source)
+{
+    if (!source.Data)
+        throw NilObjectException("TQ_Program::CopyFrom: the source has no parameter block");
+    Data = std::make_shared<Bytes>(*source.Data);
+}
+
+void TQ_Program::Display(bool flag)
+{
+    if (Program_Hooks::Display)
+        Program_Hooks::Display(*this, flag);
+}
+
+void TQ_Program::SetData(const Bytes& bytes) { Data = std::make_shared<Bytes>(bytes); }
+
+bool TQ_Program::Arp_ON() const { return byteAt(desktop() ? 97 : OffArpMode, "Arp_ON") > 0; }
+
+void TQ_Program::SetSyxdata(const Bytes& message)
+{
+    if (message.size() == 300)
+        UnPackR(message);
+    else if (message.size() == 298)
+        UnPackE(message);
+}
+
+void TQ_Program::UnPackR(const Bytes& message)
+{
+    Data = std::make_shared<Bytes>(ZOR_Zip::UnPackData(slice(message, 6, ZOR_Zip::PackedSize)));
+}
+
+void TQ_Program::UnPackE(const Bytes& message)
+{
+    Data = std::make_shared<Bytes>(ZOR_Zip::UnPackData(slice(message, 4, ZOR_Zip::PackedSize)));
+}
+
+void TQ_Program::UnPackR_incomplete(const Bytes& message)
+{
+    // The packed bytes that a cut-off dump lacks read as zero.
+    Bytes padded = message;
+    padded.resize(message.size() + 298, 0);
+    UnPackR(padded);
+}

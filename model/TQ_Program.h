@@ -5,8 +5,25 @@
 
 // One synthesizer program: 256 unpacked parameter bytes, indexed by parameter index.
 // Row drawing and drag pictures live with the drawn controls (they need a painter).
+//
+// Data is shared by assignment: SetName, SetLayerA and single-byte writes change the block in
+// place (every holder sees them); SetCat, SetData, CopyFrom, INITIALIZE and the unpack operations
+// put a new block in place. Operations that need a block raise NilObjectException when there is
+// none, and OutOfBoundsException when the block is too short for the byte they address.
 class TQ_Program {
 public:
+    // Offsets in Data (x4 and Keyboard layout; the Desktop's in brackets).
+    static constexpr int Size = 256;
+    static constexpr int OffClockDiv1 = 92;
+    static constexpr int OffTempo = 101;      // [95]
+    static constexpr int OffArpMode = 103;    // [97]
+    static constexpr int OffCategory = 117;
+    static constexpr int OffSteps = 120;      // 4 tracks x 16 steps
+    static constexpr int OffName = 184;       // 16 bytes, blank padded
+    static constexpr int NameLength = 16;
+    static constexpr int LayerLength = 200;
+    static constexpr int LayerWritten = 117;  // bytes 0..116 are taken back from a layer
+
     MemoryBlock Data; // none until a block is given
 
     virtual ~TQ_Program() = default;
@@ -27,17 +44,26 @@ public:
     Bytes GetData() const;
     void INITIALIZE();
     void CopyFrom(const TQ_Program& source);
+    // Shows the program in the editor through the hook the editor registers (Program_Hooks).
     void Display(bool flag);
     void SetData(const Bytes& block);
     bool Arp_ON() const;
     bool is_Unison() const { return false; }
     std::string trimName() const;
+    // Sends the program to the instrument's edit buffer and makes it the edit program.
     void sendEdit();
+    // Fills Data from a 300-byte program dump or a 298-byte edit-buffer dump; other lengths are ignored.
     void SetSyxdata(const Bytes& message);
-    Bytes Transmit(int bank, int program);
+    // Writes the program into that slot of the instrument and the bank memory; returns "B 10 <name>".
+    std::string Transmit(int bank, int program);
     void UnPackR(const Bytes& message);
     void UnPackE(const Bytes& message);
     void UnPackR_incomplete(const Bytes& block);
+
+private:
+    const Bytes& block(const char* operation) const;
+    Bytes& block(const char* operation);
+    int byteAt(int offset, const char* operation) const;
 };
 
 using TQ_ProgramRef = std::shared_ptr<TQ_Program>;

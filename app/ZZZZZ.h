@@ -1,0 +1,23 @@
+#pragma once
+#include "model/Bytes.h"
+#include <string>
+
+class TQ_Program;
+
+// Program senders and formatters, file helpers and the message box.
+namespace ZZZZZ {
+
+// Program dump of the program for slot (bank, program): 300 bytes for a 256-byte program.
+Bytes Format_TQ_Program(const TQ_Program& program, int bank, int programNumber);
+// Edit-buffer dump of the program: 298 bytes for a 256-byte program.
+Bytes Format_TQ_Program_Edit(const TQ_Program& program);
+
+// Writes the program into a bank slot of the instrument and of the bank memory (a separate copy).
+void Send_Write_Program(const TQ_Program& program, int bank, int programNumber);
+// Sends the program to the instrument's edit buffer and copies it into the edit program;
+// redisplay redraws the editor from it. The program may be the edit program itself.
+void Send_Edit_Program(const TQ_Program& program, bool redisplay);
+// Puts a new program holding a copy of the given one into slot (bank, program) of the bank memory.
+void PUSHpr(const TQ_Program& program, int bank, int programNumber);
+
+}

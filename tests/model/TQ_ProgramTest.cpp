@@ -1,0 +1,198 @@
+#include "support/ProgramFixtures.h"
+#include "edit/ModuleNew.h"
+#include "model/Program_Hooks.h"
+#include "model/RuntimeErrors.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Zip.h"
+#include <gtest/gtest.h>
+
+namespace {
+class TQ_ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { ProgramFixtures::resetModelState(); }
+    void TearDown() override { ProgramFixtures::resetModelState(); }
+    TQ_Program withData(const Bytes& d)
+    {
+        TQ_Program p;
+        p.SetData(d);
+        return p;
+    }
+};
+}
+
+TEST_F(TQ_ProgramTest, NewObjectHasNoBlock)
+{
+    TQ_Program p;
+    EXPECT_THROW(p.Name(), NilObjectException);
+    EXPECT_THROW(p.SetCat(1), NilObjectException);
+    EXPECT_THROW(p.GetData(), NilObjectException);
+    EXPECT_THROW(p.BPM(), NilObjectException);
+    EXPECT_FALSE(p.Data);
+    EXPECT_FALSE(p.OK());
+    ASSERT_TRUE(p.Data);
+    EXPECT_TRUE(p.Data->empty());
+    TQ_Program other;
+    EXPECT_THROW(p.CopyFrom(other), NilObjectException);
+}
+
+TEST_F(TQ_ProgramTest, NamePaddingCuttingAndTrimming)
+{
+    TQ_Program p = withData(Bytes(256, 0));
+    struct Case { std::string in, name, trimmed; };
+    for (const Case& c : {Case{"", std::string(16, ' '), ""},
+                          Case{"Bass", "Bass            ", "Bass"},
+                          Case{"  Lead Pad  ", "  Lead Pad      ", "Lead Pad"},
+                          Case{"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"}}) {
+        p.SetName(c.in);
+        EXPECT_EQ(p.Name(), c.name) << c.in;
+        EXPECT_EQ(p.Name().size(), 16u);
+        EXPECT_EQ(p.trimName(), c.trimmed) << c.in;
+    }
+    EXPECT_EQ(p.Data->size(), 256u);
+    // Bytes around the name stay.
+    EXPECT_EQ((*p.Data)[183], 0);
+}
+
+TEST_F(TQ_ProgramTest, SetCatReplacesTheBlockSetNameWritesInPlace)
+{
+    Bytes d = ProgramFixtures::sampleData(3, "Shared", 4);
+    TQ_Program a = withData(d);
+    TQ_Program b;
+    b.Data = a.Data; // shared block
+    a.SetName("Renamed");
+    EXPECT_EQ(b.trimName(), "Renamed");
+    a.SetCat(9);
+    EXPECT_EQ(a.Cat(), 9);
+    EXPECT_EQ(b.Cat(), 4);
+    ASSERT_EQ(a.Data->size(), 256u);
+    Bytes expect = *b.Data;
+    expect[117] = 9;
+    EXPECT_EQ(*a.Data, expect);
+
+    TQ_Program empty = withData({});
+    empty.SetCat(7);
+    EXPECT_EQ(*empty.Data, Bytes{7});
+}
+
+TEST_F(TQ_ProgramTest, RegionsAndModelDependentBytes)
+{
+    Bytes d = ProgramFixtures::sampleData(5);
+    d[92] = 3;
+    d[95] = 140;
+    d[101] = 120;
+    TQ_Program p = withData(d);
+    EXPECT_EQ(p.Sequence1(), Bytes(d.begin() + 120, d.begin() + 184));
+    EXPECT_TRUE(p.Sequence2().empty());
+    EXPECT_EQ(p.ClockDiv1(), 3);
+    EXPECT_EQ(p.ClockDiv2(), 0);
+    for (int model : {0x27, 0x29}) {
+        ModuleNew::VIRIR_MODEL = model;
+        EXPECT_EQ(p.BPM(), 120);
+    }
+    ModuleNew::VIRIR_MODEL = 0x25;
+    EXPECT_EQ(p.BPM(), 140);
+    EXPECT_EQ(p.ClockDiv1(), 3);
+
+    ModuleNew::VIRIR_MODEL = 0x29;
+    struct Arp { int mode, onoff; bool on; };
+    for (Arp c : {Arp{0, 1, false}, Arp{3, 0, true}, Arp{14, 0, true}}) {
+        (*p.Data)[103] = uint8_t(c.mode);
+        (*p.Data)[104] = uint8_t(c.onoff);
+        EXPECT_EQ(p.Arp_ON(), c.on) << c.mode;
+    }
+    EXPECT_FALSE(p.is_Unison());
+
+    TQ_Program shortOne = withData(Bytes(50, 1));
+    EXPECT_THROW(shortOne.BPM(), OutOfBoundsException);
+    EXPECT_THROW(shortOne.Arp_ON(), OutOfBoundsException);
+    EXPECT_EQ(shortOne.Cat(), 0);
+    EXPECT_TRUE(shortOne.Name().empty());
+    EXPECT_EQ(shortOne.GetLayerA().size(), 50u);
+}
+
+TEST_F(TQ_ProgramTest, LayerTakesBackOnlyTheSoundBytes)
+{
+    Bytes d = ProgramFixtures::sampleData(7);
+    TQ_Program p = withData(d);
+    Bytes layer = p.GetLayerA();
+    ASSERT_EQ(layer.size(), 200u);
+    EXPECT_EQ(layer, Bytes(d.begin(), d.begin() + 200));
+
+    for (size_t n : {199u, 256u}) {
+        p.SetLayerA(Bytes(n, 0x42));
+        EXPECT_EQ(*p.Data, d) << n;
+    }
+    p.SetLayerA(Bytes(200, 0x42));
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ((*p.Data)[i], i < 117 ? 0x42 : d[i]) << i;
+}
+
+TEST_F(TQ_ProgramTest, CopiesAreIndependent)
+{
+    TQ_Program src = withData(ProgramFixtures::sampleData(8, "Source"));
+    TQ_Program dst;
+    dst.CopyFrom(src);
+    src.SetName("Changed");
+    EXPECT_EQ(dst.trimName(), "Source");
+
+    Bytes got = dst.GetData();
+    got[0] ^= 0xFF;
+    EXPECT_NE(got, *dst.Data);
+
+    Bytes block = ProgramFixtures::sampleData(9);
+    dst.SetData(block);
+    block[1] ^= 0xFF;
+    EXPECT_NE(*dst.Data, block);
+    dst.SetData(Bytes(3, 1));
+    EXPECT_FALSE(dst.OK());
+}
+
+TEST_F(TQ_ProgramTest, InitializeLoadsTheModelsInitialProgram)
+{
+    Bytes init = ProgramFixtures::installInitialProgram();
+    TQ_Program p;
+    p.INITIALIZE();
+    ASSERT_TRUE(p.OK());
+    EXPECT_EQ(*p.Data, init);
+
+    // A missing file leaves an empty block.
+    Program_Hooks::InitialProgramKB = [] { return Bytes{}; };
+    p.INITIALIZE();
+    EXPECT_FALSE(p.OK());
+    Program_Hooks::InitialProgramKB = nullptr;
+    p.INITIALIZE();
+    EXPECT_FALSE(p.OK());
+
+    // An unknown model byte leaves the block as it was.
+    ModuleNew::VIRIR_MODEL = 0x30;
+    p.SetData(init);
+    p.INITIALIZE();
+    EXPECT_EQ(*p.Data, init);
+
+    // The Desktop reads its own file.
+    ModuleNew::VIRIR_MODEL = 0x25;
+    Bytes dk = ProgramFixtures::sampleData(11, "Desktop");
+    Program_Hooks::InitialProgramDK = [dk] { return ProgramFixtures::initialProgramFile(dk); };
+    p.INITIALIZE();
+    EXPECT_EQ(*p.Data, dk);
+}
+
+TEST_F(TQ_ProgramTest, CategoryComesFromTheLibrary)
+{
+    TQ_Program p = withData(ProgramFixtures::sampleData(2, "x", 3));
+    EXPECT_THROW(p.Category(), NilObjectException);
+    Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
+    EXPECT_EQ(p.Category(), "Cat3");
+    p.SetCat(51);
+    EXPECT_THROW(p.Category(), OutOfBoundsException);
+}
+
+TEST_F(TQ_ProgramTest, DisplayGoesThroughTheEditorHook)
+{
+    TQ_Program p = withData(Bytes(256, 0));
+    p.Display(false); // no editor: nothing happens
+    TQ_Program* shown = nullptr;
+    Program_Hooks::Display = [&](TQ_Program& prog, bool) { shown = &prog; };
+    p.Display(false);
+    EXPECT_EQ(shown, &p);
+}

@@ -1,0 +1,80 @@
+#include "ProgramFixtures.h"
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "edit/ModuleNew.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Zip.h"
+#include <random>
+
+namespace ProgramFixtures {
+
+Bytes sampleData(unsigned seed, const std::string& name, int category)
+{
+    std::mt19937 rng(seed);
+    Bytes d(256);
+    for (auto& b : d)
+        b = uint8_t(rng());
+    d[TQ_Program::OffCategory] = uint8_t(category);
+    std::string padded = name + std::string(16, ' ');
+    for (int i = 0; i < 16; ++i)
+        d[size_t(TQ_Program::OffName + i)] = uint8_t(padded[size_t(i)]);
+    return d;
+}
+
+Bytes initialProgramFile(const Bytes& data)
+{
+    Bytes file = {0xF0, 0x01, 0x29, 0x03, 0x00};
+    Bytes packed = ZOR_Zip::PackData(data);
+    file.insert(file.end(), packed.begin(), packed.end());
+    file.push_back(0xF7);
+    return file;
+}
+
+Bytes installInitialProgram(const Bytes& data)
+{
+    Bytes file = initialProgramFile(data);
+    Program_Hooks::InitialProgramKB = [file] { return file; };
+    return data;
+}
+
+void resetModelState()
+{
+    Program_Hooks::Display = nullptr;
+    Program_Hooks::CategoryName = nullptr;
+    Program_Hooks::InitialProgramKB = nullptr;
+    Program_Hooks::InitialProgramDK = nullptr;
+    Program_Hooks::ShowMessage = nullptr;
+    Program_Hooks::AskYesNo = nullptr;
+    Program_Hooks::SetStatusLine = nullptr;
+    Program_Hooks::SelectInBankWindow = nullptr;
+    Program_Hooks::DisplayBanks = nullptr;
+    Program_Hooks::ReceiveProgress = nullptr;
+    Program_Hooks::FireReq = nullptr;
+    Program_Hooks::CloseReceive = nullptr;
+    Program_Hooks::ShowTransmit = nullptr;
+    Program_Hooks::AddToLibrary = nullptr;
+    Program_Hooks::AddToPhantom = nullptr;
+    Program_Hooks::ShowWriteWindow = nullptr;
+    Program_Hooks::CopyToLibraryBuffer = nullptr;
+    Program_Hooks::PhantomProgram = nullptr;
+    Program_Hooks::SetupStatus = nullptr;
+    Program_Hooks::SetupOnLine = nullptr;
+    ModuleNew::VIRIR_MODEL = 0x29;
+    Declarations::GONOT = 0;
+    Declarations::QHEAD = {0xF0, 0x01, 0x29};
+    Program_Module::Cur_SBn = 0;
+    Program_Module::Cur_SPr = 0;
+    Program_Module::Receive_ON = false;
+    Declaration_Module::MIDIOutXBuffer.clear();
+    Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+    Declaration_Module::EVL_EDIT->SetData(Bytes(256, 0));
+    for (auto& bank : Declaration_Module::ZID_PROG)
+        for (auto& slot : bank) {
+            slot = std::make_shared<TQ_Program>();
+            slot->SetData(Bytes(256, 0));
+        }
+}
+
+}
