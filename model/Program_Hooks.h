@@ -19,8 +19,8 @@ extern std::function<void(TQ_Program& program, bool flag)> Display;
 // exist yet and TQ_Program::Category raises the nil-object error.
 extern std::function<std::string(int category)> CategoryName;
 
-// Whole content of the bundle files "InitialProgramKB.m_p" and "InitialProgramDK.m_p"
-// (the bundle resources). Empty: the file is missing.
+// Replace the bundle's initial program files "InitialProgramKB.m_p" and "InitialProgramDK.m_p"
+// (tests). Empty: the bundle accessors are read.
 extern std::function<Bytes()> InitialProgramKB;
 extern std::function<Bytes()> InitialProgramDK;
 

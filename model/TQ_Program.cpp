@@ -1,4 +1,5 @@
 #include "model/TQ_Program.h"
+#include "app/BundleFiles.h"
 #include "edit/ModuleNew.h"
 #include "model/Program_Hooks.h"
 #include "model/RuntimeErrors.h"
@@ -137,12 +138,12 @@ void TQ_Program::INITIALIZE()
     switch (ModuleNew::VIRIR_MODEL) {
     case 0x27:
     case 0x29:
-        if (Program_Hooks::InitialProgramKB)
-            file = Program_Hooks::InitialProgramKB();
+        file = Program_Hooks::InitialProgramKB ? Program_Hooks::InitialProgramKB()
+                                               : _x_InitialProgramKB::InitialProgramKB();
         break;
     case 0x25:
-        if (Program_Hooks::InitialProgramDK)
-            file = Program_Hooks::InitialProgramDK();
+        file = Program_Hooks::InitialProgramDK ? Program_Hooks::InitialProgramDK()
+                                               : _x_InitialProgramDK::InitialProgramDK();
         break;
     default:
         return;

@@ -159,9 +159,6 @@ TEST_F(TQ_ProgramTest, InitializeLoadsTheModelsInitialProgram)
     Program_Hooks::InitialProgramKB = [] { return Bytes{}; };
     p.INITIALIZE();
     EXPECT_FALSE(p.OK());
-    Program_Hooks::InitialProgramKB = nullptr;
-    p.INITIALIZE();
-    EXPECT_FALSE(p.OK());
 
     // An unknown model byte leaves the block as it was.
     ModuleNew::VIRIR_MODEL = 0x30;
