@@ -2,6 +2,7 @@
 #include "model/Bytes.h"
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,21 @@ const std::array<ParamRow, ParamCount>& ParamTable(int modelByte = 0x29);
 
 // Row of one parameter index on the x4 (nullptr outside 0..199).
 const ParamRow* X4Row(int index);
+
+// Builds the group names and the 200 parameter controls of
+// Module_GenSupport::ParV (entry 200 stays empty), defines rows 0..110 by the
+// model byte ModuleNew::VIRIR_MODEL, then the sequencer-step and name rows,
+// and gives descriptors 99..120 without a picture a 10 by 10 placeholder.
+// Runs once at start-up, after Declarations::LoadLabels.
+void Construct_TQ();
+// Row function of the x4 and the Keyboard: rows 0..110 of ParV, their NRPN
+// numbers, and entries 0..110 of Declaration_Module::sp_max.
+void SetParametersKB();
+// Row function of the Desktop (model byte 0x25), filled by the Desktop tables.
+extern std::function<void()> SetParametersDK;
+
+// The XY-pad window has been opened in this run (it is centred only before).
+extern bool MousePad_ON;
 
 // SysEx collection import.
 // Splits a byte string into its F0..F7 messages (also stored in ZOR_FileL_Module::SysexCol).

@@ -1,0 +1,233 @@
+#include "model/New_Fun_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "controls/Module_GenSupport.h"
+#include "controls/ZeltVirCont.h"
+#include "edit/ModuleNew.h"
+#include "model/CaptionModule.h"
+
+#include <gtest/gtest.h>
+
+using Module_GenSupport::ParV;
+
+namespace {
+
+// Builds the table for a model byte and restores the shared state afterwards.
+class Construct : public ::testing::Test {
+protected:
+    void build(int model)
+    {
+        ModuleNew::VIRIR_MODEL = model;
+        Declaration_Module::sp_max.fill(0);
+        Declarations::LoadLabels();
+        New_Fun_Module::Construct_TQ();
+    }
+    void TearDown() override
+    {
+        ModuleNew::VIRIR_MODEL = savedModel;
+        ParV = savedParV;
+        Declaration_Module::sp_max = savedMax;
+        ZeltVirCont::ValueTextHook = savedHook;
+    }
+    int savedModel = ModuleNew::VIRIR_MODEL;
+    decltype(ParV) savedParV = ParV;
+    decltype(Declaration_Module::sp_max) savedMax = Declaration_Module::sp_max;
+    decltype(ZeltVirCont::ValueTextHook) savedHook = ZeltVirCont::ValueTextHook;
+};
+
+bool hasPicture(int i, int w, int h)
+{
+    return ParV[i]->ImageX && ParV[i]->ImageX->Width == w && ParV[i]->ImageX->Height == h;
+}
+
+}
+
+TEST_F(Construct, X4DescriptorsAndTheirRows)
+{
+    build(0x29);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(ParV[i]) << i;
+    EXPECT_FALSE(ParV[200]);
+
+    const ZeltVirCont& d0 = *ParV[0];
+    EXPECT_EQ(d0.Caption, "Osc 1 Freq");
+    EXPECT_EQ(d0.CntType, 3);
+    EXPECT_EQ(d0.Min, 0);
+    EXPECT_EQ(d0.Max, 120);
+    EXPECT_EQ(d0.Range, 120);
+    EXPECT_EQ(d0.Left, 20);
+    EXPECT_EQ(d0.Top, 26);
+    EXPECT_FLOAT_EQ(d0.mTop, 26.0f);
+    EXPECT_EQ(d0.Width, 65);
+    EXPECT_EQ(d0.Height, 64);
+    EXPECT_EQ(d0.Param, 0);
+    EXPECT_EQ(d0.Group, 0);
+    EXPECT_EQ(d0.NRPN, 0);
+    EXPECT_EQ(d0.xIndex, 0);
+    EXPECT_TRUE(hasPicture(0, 65, 64));
+
+    struct Nrpn {
+        int index, nrpn;
+    };
+    for (Nrpn c : {Nrpn{5, 114}, {6, 5}, {11, 115}, {15, 93}, {18, 116}, {19, 110}, {40, 28}, {70, 98},
+                   {95, 99}, {101, 91}, {104, 100}, {105, 94}, {106, 101}, {107, 77}})
+        EXPECT_EQ(ParV[c.index]->NRPN, c.nrpn) << c.index;
+
+    EXPECT_EQ(ParV[15]->Caption, "Pitch Bend Range");
+    EXPECT_EQ(ParV[15]->CntType, 0);
+    EXPECT_EQ(ParV[15]->Group, 23);
+    EXPECT_EQ(ParV[15]->Max, 12);
+    EXPECT_EQ(ParV[15]->Param, 93);
+    EXPECT_EQ(ParV[40]->CntType, -1);
+    EXPECT_EQ(ParV[41]->Param, 29);
+    EXPECT_EQ(ParV[107]->Top, -2016);
+    EXPECT_EQ(ParV[70]->Caption, "Repeat Mode ");
+
+    // Every row of the table reaches its control unchanged.
+    const auto& table = New_Fun_Module::ParamTable(0x29);
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        const New_Fun_Module::ParamRow& r = table[i];
+        const ZeltVirCont& d = *ParV[i];
+        EXPECT_EQ(d.Caption, r.Caption);
+        EXPECT_EQ(d.Min, r.Min);
+        EXPECT_EQ(d.Max, r.Max);
+        EXPECT_EQ(d.Group, r.Group);
+        EXPECT_EQ(d.NRPN, r.NRPN);
+        EXPECT_EQ(d.Param, r.Param);
+        EXPECT_EQ(d.CntType, r.CntType);
+        EXPECT_EQ(d.Left, r.Left);
+        EXPECT_EQ(d.Top, r.StandingTop());
+    }
+}
+
+TEST_F(Construct, ValueRowsAndPlaceholders)
+{
+    build(0x29);
+    EXPECT_EQ(ParV[120]->Caption, "Seq 1 Step 1");
+    EXPECT_EQ(ParV[120]->Max, 127);
+    EXPECT_EQ(ParV[120]->Group, 16);
+    EXPECT_EQ(ParV[120]->xValue, -1);
+    EXPECT_EQ(ParV[120]->CntType, 0);
+    EXPECT_TRUE(hasPicture(120, 10, 10));
+    EXPECT_FALSE(ParV[121]->ImageX);
+    EXPECT_EQ(ParV[136]->Max, 126);
+    EXPECT_EQ(ParV[183]->Caption, "Seq 4 Step 16");
+    EXPECT_EQ(ParV[183]->Group, 19);
+    EXPECT_EQ(ParV[184]->Caption, "Name Character 1");
+    EXPECT_EQ(ParV[184]->Min, 32);
+    EXPECT_EQ(ParV[184]->Max, 127);
+    EXPECT_EQ(ParV[184]->Group, 100);
+    EXPECT_EQ(ParV[199]->Caption, "Name Character 16");
+    for (int i : {99, 100, 111, 117, 119}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ParV[i]->Caption, "");
+        EXPECT_EQ(ParV[i]->Max, 0);
+        EXPECT_EQ(ParV[i]->NRPN, 0);
+        EXPECT_EQ(ParV[i]->Group, 0);
+        EXPECT_TRUE(hasPicture(i, 10, 10));
+    }
+    EXPECT_EQ(New_Fun_Module::GrpName[21], "UNISON");
+    EXPECT_EQ(New_Fun_Module::GrpName[24], "");
+}
+
+TEST_F(Construct, MaximaOfTheSoundRowsAndTheSteps)
+{
+    build(0x29);
+    auto& m = Declaration_Module::sp_max;
+    EXPECT_EQ(m[25], 254);
+    EXPECT_EQ(m[101], 250);
+    EXPECT_EQ(m[105], 4);
+    EXPECT_EQ(m[99], 0);
+    EXPECT_EQ(m[0], 120);
+    EXPECT_EQ(m[120], 127);
+    EXPECT_EQ(m[135], 127);
+    EXPECT_EQ(m[136], 126);
+    EXPECT_EQ(m[183], 126);
+    EXPECT_EQ(m[184], 0);
+    EXPECT_EQ(m[111], 0);
+}
+
+TEST_F(Construct, KeyboardTakesItsHigherMaxima)
+{
+    build(0x27);
+    for (int i : {71, 74, 77, 80}) {
+        EXPECT_EQ(ParV[i]->Max, 22) << i;
+        EXPECT_EQ(Declaration_Module::sp_max[i], 22) << i;
+    }
+    EXPECT_EQ(ParV[98]->Max, 2);
+    EXPECT_EQ(ParV[105]->Max, 5);
+    EXPECT_EQ(ParV[0]->Caption, "Osc 1 Freq");
+}
+
+TEST_F(Construct, OtherModelBytesLeaveTheSoundRowsAsNew)
+{
+    bool called = false;
+    New_Fun_Module::SetParametersDK = [&] { called = true; };
+    build(0x25);
+    EXPECT_TRUE(called);
+    New_Fun_Module::SetParametersDK = nullptr;
+    build(0x11);
+    EXPECT_EQ(ParV[0]->Caption, "");
+    EXPECT_EQ(ParV[0]->Max, 0);
+    EXPECT_EQ(ParV[120]->Caption, "Seq 1 Step 1");
+}
+
+TEST_F(Construct, KnobsShowTheValueCaptions)
+{
+    ZeltVirCont::ValueTextHook = nullptr;
+    build(0x29);
+    ParV[2]->setValue(4, false);
+    EXPECT_EQ(ParV[2]->xCaption, "PW 00");
+    ParV[101]->setValue(120, false);
+    EXPECT_EQ(ParV[101]->xCaption, "120 bpm");
+}
+
+TEST(Labels, StepEditorNoteLabelsAreFilled)
+{
+    Declarations::LoadLabels();
+    EXPECT_EQ(Declarations::KeyListSeq[0], "C0");
+    EXPECT_EQ(Declarations::KeyListSeq[1], "C+0");
+    EXPECT_EQ(Declarations::KeyListSeq[24], "C1");
+    EXPECT_EQ(Declarations::KeyListSeq[127], "D#+5");
+    for (const std::string& s : Declarations::KeyListSeq)
+        EXPECT_FALSE(s.empty());
+}
+
+TEST(Labels, LineTableIsNeverReadPastItsSize)
+{
+    struct Case {
+        std::string text;
+        size_t count;
+        bool more;
+        std::vector<std::string> first;
+    };
+    std::string many;
+    for (int i = 0; i < 150; ++i)
+        many += std::to_string(i) + "\n";
+    std::string exact;
+    for (int i = 0; i < 101; ++i)
+        exact += std::to_string(i) + "\r\n";
+    const Case cases[] = {
+        {"", 1, false, {""}},
+        {"7\n12abc\n", 2, false, {"7", "12abc"}},
+        {"a\r\nb\rc\n\nd", 5, false, {"a", "b", "c", "", "d"}},
+        {exact, 101, false, {"0", "1"}},
+        {many, 101, true, {"0", "1"}},
+    };
+    for (const Case& c : cases) {
+        std::array<std::string, 101> table;
+        table.fill("old");
+        bool more = false;
+        EXPECT_EQ(Declarations::ReadLines(c.text, table, &more), c.count);
+        EXPECT_EQ(more, c.more);
+        for (size_t i = 0; i < c.first.size(); ++i)
+            EXPECT_EQ(table[i], c.first[i]) << i;
+        if (c.count < table.size()) {
+            EXPECT_EQ(table[c.count], "old"); // entries past the last line keep their text
+        } else {
+            EXPECT_EQ(table[100], "100");
+        }
+    }
+}
