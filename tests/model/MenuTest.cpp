@@ -4,7 +4,10 @@
 #include "edit/ModuleNew.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -306,4 +309,43 @@ TEST(ValueMenu, QtMenusCarryNoCheckMarkAndKeepTheTree)
         };
         check(menu, root);
     }
+}
+
+namespace {
+
+// Answers the next pop-up menu: Return on the entry with this text (descending
+// into submenus), or Escape when the text is empty.
+void answerNextPopup(const QString& pick)
+{
+    QTimer::singleShot(50, [pick] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (pick.isEmpty()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        for (QAction* a : menu->actions()) {
+            if (a->text() == pick) {
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+}
+
+}
+
+TEST(ValueMenu, QtPopupReturnsTheTagOrMinusOne)
+{
+    ValueMenuPopup::Install();
+    answerNextPopup("Sawtooth");
+    EXPECT_EQ(ParameterMenus(0, 0, 38, 4), 2);
+    answerNextPopup("");
+    EXPECT_EQ(ParameterMenus(0, 0, 38, 4), -1);
+    answerNextPopup("0");
+    EXPECT_EQ(ParameterMenus(30, 0, 20, 254), 127);
+    PopupHook = nullptr;
 }
