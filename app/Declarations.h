@@ -25,4 +25,6 @@ extern int GONOT;
 extern Bytes QHEAD;
 // Set at start-up; off selects the block-sending back end path.
 extern bool MACX;
+// Block-sending back end: each SysEx string goes out as one block (MIDI settings file).
+extern bool XP_ON;
 }

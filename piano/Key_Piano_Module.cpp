@@ -2,4 +2,5 @@
 
 namespace Key_Piano_Module {
 int MIDI_CH = 0;
+int VPiano_Win = 0;
 }

@@ -1,0 +1,26 @@
+#include "edit/PGlobals_Module.h"
+#include "midi/MIDI_Module.h"
+#include "piano/Key_Piano_Module.h"
+
+namespace PGlobals_Module {
+
+void SetMidiChan(int channel)
+{
+    if (channel < 0 || channel > 16)
+        return;
+    const int before = Key_Piano_Module::MIDI_CH & 0x0F;
+    Key_Piano_Module::MIDI_CH = channel == 0 ? 0 : channel - 1;
+    // Global parameter 386 on the channel the instrument listens to now...
+    const int st = 0xB0 + before;
+    MIDI_Module::Send_CC(st, 99, 3);
+    MIDI_Module::Send_CC(st, 98, 2);
+    MIDI_Module::Send_CC(st, 6, 0);
+    MIDI_Module::Send_CC(st, 38, channel);
+    // ...and the value once more on every channel, whichever one it listens to.
+    for (int ch = 0; ch < 16; ++ch) {
+        MIDI_Module::Send_CC(0xB0 + ch, 6, 0);
+        MIDI_Module::Send_CC(0xB0 + ch, 38, channel);
+    }
+}
+
+}

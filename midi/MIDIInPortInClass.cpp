@@ -1,0 +1,56 @@
+#include "midi/MIDIInPortInClass.h"
+#include "midi/MIDI_Module.h"
+#include "piano/Key_Piano_Module.h"
+#include "platform/MidiStreamSplitter.h"
+#include <algorithm>
+
+MIDIInPortInClass::MIDIInPortInClass(std::unique_ptr<platform::MidiInputPort> port) : port_(std::move(port))
+{
+    port_->SetReadHandler([this](const Bytes& packet) { Event_Read({packet}); });
+}
+
+void MIDIInPortInClass::Event_Read(const std::vector<Bytes>& packets)
+{
+    for (const Bytes& p : packets)
+        MIDI_Module::SysexFilter(p);
+}
+
+MIDIInPortKbdClass::MIDIInPortKbdClass(std::unique_ptr<platform::MidiInputPort> port) : port_(std::move(port))
+{
+    port_->SetReadHandler([this](const Bytes& packet) { Event_Read({packet}); });
+}
+
+Bytes MIDIInPortKbdClass::ThruBytes(const Bytes& packet)
+{
+    if (packet.empty())
+        return {};
+    int len = platform::MidiStreamSplitter::MessageLength(packet[0]);
+    if (len == 0)
+        len = 3; // SysEx start or a stray byte: the first three bytes
+    return Bytes(packet.begin(), packet.begin() + std::min<size_t>(size_t(len), packet.size()));
+}
+
+void MIDIInPortKbdClass::Event_Read(const std::vector<Bytes>& packets)
+{
+    for (const Bytes& p : packets) {
+        if (p.empty())
+            continue;
+        const uint8_t st = p[0];
+        const Bytes thru = ThruBytes(p);
+        const bool ownChannel = Key_Piano_Module::VPiano_Win > 0 && st % 16 == Key_Piano_Module::MIDI_CH;
+        if (st >= 0xF1) {
+            if (MIDI_Module::ClockOn)
+                MIDI_Module::Send_Thru(thru);
+        } else if (st >= 0x80 && st <= 0x8F) {
+            MIDI_Module::Send_Thru(thru);
+            if (ownChannel && p.size() >= 2 && MIDI_Module::PianoNoteOffHook)
+                MIDI_Module::PianoNoteOffHook(p[1] & 0x7F);
+        } else if (st >= 0x90 && st <= 0x9F) {
+            MIDI_Module::Send_Thru(thru);
+            if (ownChannel && p.size() >= 2 && MIDI_Module::PianoNoteOnHook)
+                MIDI_Module::PianoNoteOnHook(p[1] & 0x7F);
+        } else {
+            MIDI_Module::Send_Thru(thru);
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "model/Bytes.h"
+#include "platform/MidiClient.h"
+#include <memory>
+#include <vector>
+
+// Input port for the instrument: every packet goes to the input dispatcher.
+class MIDIInPortInClass {
+public:
+    explicit MIDIInPortInClass(std::unique_ptr<platform::MidiInputPort> port);
+    virtual ~MIDIInPortInClass() = default;
+    virtual void Event_Read(const std::vector<Bytes>& packets);
+    platform::MidiInputPort& Port() { return *port_; }
+
+private:
+    std::unique_ptr<platform::MidiInputPort> port_;
+};
+
+// Input port for a keyboard controller: its messages pass straight to MIDI OUT
+// (system messages only with the clock thru on) and its notes on the global
+// channel show on the on-screen piano.
+class MIDIInPortKbdClass {
+public:
+    explicit MIDIInPortKbdClass(std::unique_ptr<platform::MidiInputPort> port);
+    virtual ~MIDIInPortKbdClass() = default;
+    virtual void Event_Read(const std::vector<Bytes>& packets);
+    platform::MidiInputPort& Port() { return *port_; }
+
+    // Bytes forwarded for one packet: the message at its start, never more than
+    // three bytes and never past the packet's end.
+    static Bytes ThruBytes(const Bytes& packet);
+
+private:
+    std::unique_ptr<platform::MidiInputPort> port_;
+};

@@ -1,0 +1,228 @@
+#include "midi/MIDI_IO_Core.h"
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "edit/ModuleNew.h"
+#include "midi/Keyboard.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "midi/MapModule.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include <QTimer>
+
+namespace MIDI_IO_Core {
+
+std::function<void(int64_t, int64_t)> ParamChangeHook;
+std::function<void(int64_t, int64_t)> GlobalParamHook;
+std::function<void()> DisplayEditHook;
+std::function<bool(int)> NoteKeySetHook;
+std::function<void(int)> PlayNoteOffHook;
+std::function<void()> EnsureWindowHook;
+
+namespace {
+// Created on first use, on the GUI thread; they live for the run.
+QTimer* makeTimer(int ms, bool singleShot, void (*action)())
+{
+    auto* t = new QTimer();
+    t->setInterval(ms);
+    t->setSingleShot(singleShot);
+    QObject::connect(t, &QTimer::timeout, action);
+    return t;
+}
+}
+
+void EnsureWindow()
+{
+    if (EnsureWindowHook)
+        EnsureWindowHook();
+}
+
+QTimer& PArMIDITimer()
+{
+    static QTimer* t = makeTimer(10, true, &PArMIDITimer_Action);
+    return *t;
+}
+
+QTimer& TimerNote()
+{
+    static QTimer* t = makeTimer(10, false, &TimerNote_Action);
+    return *t;
+}
+
+QTimer& WinMIDITimer()
+{
+    static QTimer* t = makeTimer(100, false, &WinMIDITimer_Action);
+    return *t;
+}
+
+void ArmParTimer()
+{
+    EnsureWindow();
+    PArMIDITimer().start();
+}
+
+int64_t GlobalFirst()
+{
+    switch (ModuleNew::VIRIR_MODEL) {
+    case 0x29: case 0x27: case 0x25: return 384;
+    default: return 0;
+    }
+}
+
+int64_t GlobalLast()
+{
+    switch (ModuleNew::VIRIR_MODEL) {
+    case 0x29: return 414;
+    case 0x27: return 410;
+    case 0x25: return 406;
+    default: return -1;
+    }
+}
+
+void DrainQueue()
+{
+    auto& q = MIDI_Module::PRMC;
+    if (!q)
+        return;
+    Declarations::GONOT = 1;
+    while (q->Count > 0) {
+        const int64_t n = q->A[0];
+        const int64_t v = q->B[0];
+        FirePar(n, v);
+        q->Remove();
+    }
+    Declarations::GONOT = 0;
+}
+
+void PArMIDITimer_Action()
+{
+    if (MIDI_Module::PAR_ON == 1) {
+        MIDI_Module::PAR_ON = 0;
+        DrainQueue();
+    } else if (MIDI_Module::PAR_ON == 2) {
+        MIDI_Module::PAR_ON = 0;
+        const int bank = Program_Module::Cur_SBn;
+        const int program = Program_Module::Cur_SPr;
+        if (bank >= 0 && bank <= Declaration_Module::BankBound && program >= 0 && program <= Declaration_Module::ProgramBound) {
+            const auto& slot = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
+            auto& edit = Declaration_Module::EVL_EDIT;
+            if (slot && slot->Data && edit) {
+                edit->CopyFrom(*slot);
+                if (DisplayEditHook)
+                    DisplayEditHook();
+            }
+        }
+    }
+    PArMIDITimer().stop();
+}
+
+void FirePar(int64_t number, int64_t value)
+{
+    const int model = ModuleNew::VIRIR_MODEL;
+    if (model != 0x29 && model != 0x27 && model != 0x25)
+        return;
+    // A value a program byte cannot hold comes from a broken sender.
+    if (value < 0 || value > 255)
+        return;
+    if (number >= GlobalFirst() && number <= GlobalLast()) {
+        Declarations::GONOT = 1;
+        if (GlobalParamHook)
+            GlobalParamHook(number, value);
+        Declarations::GONOT = 0;
+    } else {
+        int64_t index;
+        if (number >= 0 && number <= 116) {
+            if (!MapModule::Pairs(number))
+                return; // no parameter carries this number
+            index = MapModule::PAMP[size_t(number)];
+        } else if (number > 116 && number <= 255) {
+            index = number; // sequencer steps, category: the number is the byte
+        } else {
+            return; // addresses no byte of the program
+        }
+        if (ParamChangeHook)
+            ParamChangeHook(index, value);
+    }
+    if (MIDI_Module::StatusTextHook)
+        MIDI_Module::StatusTextHook("Rec. NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
+}
+
+void StartTimerNote()
+{
+    EnsureWindow();
+    TimerNote().start();
+}
+
+void TimerNote_Action()
+{
+    bool anyKey = false;
+    for (int k = 0; k <= Keyboard::KeyCodeBound; ++k) {
+        if (Keyboard::AsyncKeyDown(k))
+            anyKey = true;
+        else if (NoteKeySetHook && NoteKeySetHook(k) && PlayNoteOffHook)
+            PlayNoteOffHook(k);
+    }
+    if (!anyKey)
+        TimerNote().stop();
+}
+
+void WinMIDITimer_Action()
+{
+    if (MIDI_PC_Module::MIDI_PC_CLIENT)
+        MIDI_PC_Module::MIDI_PC_CLIENT->Idle();
+}
+
+void GetDeviceNames()
+{
+    if (Declarations::MACX)
+        MIDI_OSX_Module::GetDeviceNamesOSX();
+    else
+        MIDI_PC_Module::GetDeviceNamesPC();
+}
+
+bool DeviceList_Changed()
+{
+    return Declarations::MACX ? MIDI_OSX_Module::DeviceList_Changed() : MIDI_PC_Module::DeviceList_Changed();
+}
+
+void ActivateIn()
+{
+    if (Declarations::MACX)
+        MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    else
+        MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
+}
+
+void ActivateOut()
+{
+    if (Declarations::MACX)
+        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    else
+        MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
+}
+
+void ActivateKbd()
+{
+    if (Declarations::MACX)
+        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    else
+        MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE();
+}
+
+void DeactivateKbd()
+{
+    if (Declarations::MACX)
+        MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
+    else
+        MIDI_PC_Module::MIDI_KBD_PC_DEACTIVATE();
+}
+
+void Reset()
+{
+    PArMIDITimer().stop();
+    TimerNote().stop();
+    WinMIDITimer().stop();
+}
+
+} // namespace MIDI_IO_Core

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QTimer;
+
+// The work of the MIDI setup window that is not the window: its four timers
+// (receive, computer-keyboard note scan, idle call, connection watch), the
+// received-NRPN application and the back-end choice by Declarations::MACX.
+// The window (MIDI_IO) stays thin over this.
+namespace MIDI_IO_Core {
+
+// ---- Received parameters (10 ms one-shot receive timer) ----
+QTimer& PArMIDITimer();
+void ArmParTimer();
+// The timer's action: applies the queued NRPN pairs or loads the received program.
+void PArMIDITimer_Action();
+// Applies every queued pair, oldest first, with sending suppressed.
+void DrainQueue();
+// Applies one received NRPN pair.
+void FirePar(int64_t number, int64_t value);
+// Global NRPN range of the served model (x4: 384..414); {0,-1} for an unknown model.
+int64_t GlobalFirst();
+int64_t GlobalLast();
+
+// ---- Computer-keyboard note scan (10 ms, repeating while keys are held) ----
+QTimer& TimerNote();
+void StartTimerNote();
+void TimerNote_Action();
+
+// ---- Idle call of the block-sending back end (100 ms) ----
+QTimer& WinMIDITimer();
+void WinMIDITimer_Action();
+
+// ---- Back end in use (Declarations::MACX) ----
+void GetDeviceNames();
+bool DeviceList_Changed();
+void ActivateIn();
+void ActivateOut();
+void ActivateKbd();
+void DeactivateKbd();
+
+// ---- Calls out ----
+// A received program parameter (ModuleNew::GetParamChangeX4 once it exists).
+extern std::function<void(int64_t index, int64_t value)> ParamChangeHook;
+// A received global parameter (PGlobals_Module::MAIN_ParameterMapX4).
+extern std::function<void(int64_t number, int64_t value)> GlobalParamHook;
+// Shows the edit program after a received program change (TQ_Program::Display).
+extern std::function<void()> DisplayEditHook;
+// Computer-keyboard note key released: Key_Play_Module::PlayNoteOff and its NOTE_KEY flags.
+extern std::function<bool(int code)> NoteKeySetHook;
+extern std::function<void(int code)> PlayNoteOffHook;
+// First use of the setup window's instance (creates it hidden; sets Win_MIDI_IO).
+extern std::function<void()> EnsureWindowHook;
+
+// Every use of the setup window's instance goes through here: runs EnsureWindowHook.
+void EnsureWindow();
+// Stops the timers (tests).
+void Reset();
+}

@@ -1,0 +1,112 @@
+#include "app/Declarations.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "piano/Key_Piano_Module.h"
+#include "platform/PauseClock.h"
+#include <algorithm>
+
+namespace MIDI_Module {
+
+namespace {
+constexpr size_t PieceSize = 256;
+const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+
+MIDI_PC_Module::MyWindowsMIDIOutputMBS* pcOutput()
+{
+    auto* out = MIDI_PC_Module::MIDI_PC_OUTPUT_OUT.get();
+    return (out && out->IsOpen()) ? out : nullptr;
+}
+}
+
+int NRPN_MSB(int64_t q) { return (q < 0 || q > 511) ? 0 : static_cast<int>(q / 128); }
+int NRPN_LSB(int64_t q) { return (q < 0 || q > 511) ? 0 : static_cast<int>(q % 128); }
+
+Bytes NRPNMessage(int channel, int64_t number, int64_t value)
+{
+    const uint8_t st = static_cast<uint8_t>(0xB0 + (channel & 0x0F));
+    return {st, 99, static_cast<uint8_t>(NRPN_MSB(number)), st, 98, static_cast<uint8_t>(NRPN_LSB(number)),
+            st, 6,  static_cast<uint8_t>(NRPN_MSB(value)),  st, 38, static_cast<uint8_t>(NRPN_LSB(value))};
+}
+
+void Send_sysex(const Bytes& message)
+{
+    const size_t n = message.size();
+    if (n == 0)
+        return;
+    if (Declarations::MACX) {
+        for (size_t start = 0; start < n; start += PieceSize) {
+            const size_t end = std::min(n, start + PieceSize);
+            MIDI_OSX_Module::MSBMIDIActionOutSYX(Bytes(message.begin() + start, message.begin() + end));
+            if (message[end - 1] == 0xF7)
+                platform::DelayMBS(0.05);
+        }
+        return;
+    }
+    auto* out = pcOutput();
+    if (!out)
+        return;
+    if (Declarations::XP_ON) {
+        out->SendData(message);
+        platform::DelayMBS(0.002);
+    } else if (n <= PieceSize) {
+        out->SendData(message);
+    } else {
+        for (size_t start = 0; start < n; start += PieceSize) {
+            const size_t end = std::min(n, start + PieceSize);
+            out->SendData(Bytes(message.begin() + start, message.begin() + end));
+            platform::DelayMBS(0.002);
+        }
+    }
+}
+
+void Send_CC(int status, int data1, int data2)
+{
+    if (Declarations::MACX) {
+        MIDI_OSX_Module::MSBMIDIActionOutCC(status, data1, data2);
+    } else if (auto* out = pcOutput()) {
+        out->SendMessage(status & 0xFF, data1 & 0xFF, data2 & 0xFF);
+    }
+}
+
+void Send_Thru(const Bytes& message)
+{
+    if (message.empty())
+        return;
+    if (Declarations::MACX)
+        MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
+    else if (auto* out = pcOutput())
+        out->SendData(message);
+}
+
+void Send_NRPN(int64_t number, int64_t value)
+{
+    const int status = 0xB0 + (Key_Piano_Module::MIDI_CH & 0x0F);
+    if (StatusTextHook)
+        StatusTextHook("Trn NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
+    Send_CC(status, 99, NRPN_MSB(number));
+    Send_CC(status, 98, NRPN_LSB(number));
+    Send_CC(status, 6, NRPN_MSB(value));
+    Send_CC(status, 38, NRPN_LSB(value));
+}
+
+void Send_PR(int status, int program, int /*extra*/)
+{
+    // A program change is two bytes on every back end.
+    const Bytes message = {static_cast<uint8_t>(status & 0xFF), static_cast<uint8_t>(program & 0x7F)};
+    if (Declarations::MACX)
+        MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
+    else if (auto* out = pcOutput())
+        out->SendData(message, 2);
+}
+
+void Poll()
+{
+    MIDI_IO_Core::EnsureWindow();
+    if (SetOffLineHook)
+        SetOffLineHook();
+    Send_sysex(DeviceInquiry);
+}
+
+} // namespace MIDI_Module

@@ -1,0 +1,64 @@
+#include "platform/GuiRelay.h"
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace platform {
+
+GuiRelay::GuiRelay(Sink sink) : sink_(std::move(sink))
+{
+    if (QCoreApplication::instance())
+        moveToThread(QCoreApplication::instance()->thread());
+}
+
+void GuiRelay::Post(Bytes packet)
+{
+    bool schedule = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        waiting_.push_back(std::move(packet));
+        if (!scheduled_) {
+            scheduled_ = true;
+            schedule = true;
+        }
+    }
+    if (schedule)
+        QMetaObject::invokeMethod(this, [this] { Drain(); }, Qt::QueuedConnection);
+}
+
+void GuiRelay::Drain()
+{
+    if (draining_)
+        return;
+    draining_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{draining_};
+    for (;;) {
+        std::deque<Bytes> batch;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            scheduled_ = false;
+            batch.swap(waiting_);
+        }
+        if (batch.empty())
+            return;
+        for (auto& packet : batch)
+            if (sink_)
+                sink_(packet);
+    }
+}
+
+bool GuiRelay::HasWaiting()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !waiting_.empty();
+}
+
+void GuiRelay::Clear()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_.clear();
+}
+
+} // namespace platform

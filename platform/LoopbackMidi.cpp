@@ -1,0 +1,196 @@
+#include "platform/LoopbackMidi.h"
+#include "platform/GuiRelay.h"
+#include <algorithm>
+
+namespace platform {
+
+class LoopbackInputPort;
+class LoopbackOutputPort;
+
+struct LoopbackHub::Impl {
+    std::vector<LoopbackSource*> sources;
+    std::vector<LoopbackDestination*> destinations;
+    std::vector<LoopbackInputPort*> inputs;
+    std::vector<LoopbackOutputPort*> outputs;
+};
+
+class LoopbackInputPort : public MidiInputPort {
+public:
+    explicit LoopbackInputPort(std::shared_ptr<LoopbackHub> hub)
+        : hub_(std::move(hub)), relay_([this](const Bytes& p) { deliver(p); })
+    {
+        hub_->impl().inputs.push_back(this);
+    }
+    ~LoopbackInputPort() override
+    {
+        auto& v = hub_->impl().inputs;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    bool ConnectSource(const std::string& listedName) override
+    {
+        DisconnectSource();
+        auto& sources = hub_->impl().sources;
+        for (auto it = sources.rbegin(); it != sources.rend(); ++it)
+            if (SameName((*it)->Name(), listedName)) {
+                source_ = *it;
+                return true;
+            }
+        return false;
+    }
+    void DisconnectSource() override
+    {
+        source_ = nullptr;
+        relay_.Clear();
+    }
+    bool IsConnected() const override { return source_ != nullptr; }
+    std::string ConnectedName() const override { return source_ ? source_->Name() : std::string(); }
+
+    const LoopbackSource* source_ = nullptr;
+    std::shared_ptr<LoopbackHub> hub_;
+    GuiRelay relay_;
+};
+
+class LoopbackOutputPort : public MidiOutputPort {
+public:
+    explicit LoopbackOutputPort(std::shared_ptr<LoopbackHub> hub) : hub_(std::move(hub))
+    {
+        hub_->impl().outputs.push_back(this);
+    }
+    ~LoopbackOutputPort() override
+    {
+        auto& v = hub_->impl().outputs;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    bool ConnectDestination(const std::string& listedName) override
+    {
+        DisconnectDestination();
+        auto& dests = hub_->impl().destinations;
+        for (auto it = dests.rbegin(); it != dests.rend(); ++it)
+            if (SameName((*it)->Name(), listedName)) {
+                dest_ = *it;
+                return true;
+            }
+        return false;
+    }
+    void DisconnectDestination() override { dest_ = nullptr; }
+    bool IsConnected() const override { return dest_ != nullptr; }
+    std::string ConnectedName() const override { return dest_ ? dest_->Name() : std::string(); }
+    void Send(const Bytes& bytes) override;
+
+    LoopbackDestination* dest_ = nullptr;
+    std::shared_ptr<LoopbackHub> hub_;
+};
+
+// ---- endpoints ----
+
+LoopbackSource::~LoopbackSource()
+{
+    if (auto hub = hub_.lock()) {
+        auto& v = hub->impl().sources;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        for (auto* in : hub->impl().inputs)
+            if (in->source_ == this)
+                in->DisconnectSource();
+    }
+}
+
+void LoopbackSource::Send(const Bytes& packet)
+{
+    auto hub = hub_.lock();
+    if (!hub)
+        return;
+    for (auto* in : hub->impl().inputs)
+        if (in->source_ == this)
+            in->relay_.Post(packet);
+}
+
+LoopbackDestination::~LoopbackDestination()
+{
+    if (auto hub = hub_.lock()) {
+        auto& v = hub->impl().destinations;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        for (auto* out : hub->impl().outputs)
+            if (out->dest_ == this)
+                out->dest_ = nullptr;
+    }
+}
+
+void LoopbackOutputPort::Send(const Bytes& bytes)
+{
+    if (dest_)
+        dest_->Receive(bytes);
+}
+
+// ---- hub ----
+
+LoopbackHub::LoopbackHub() : impl_(std::make_unique<Impl>()) {}
+LoopbackHub::~LoopbackHub() = default;
+
+std::shared_ptr<LoopbackHub> LoopbackHub::Create() { return std::shared_ptr<LoopbackHub>(new LoopbackHub()); }
+
+std::shared_ptr<LoopbackSource> LoopbackHub::AddSource(const std::string& name)
+{
+    std::shared_ptr<LoopbackSource> src(new LoopbackSource(weak_from_this(), name));
+    impl_->sources.push_back(src.get());
+    return src;
+}
+
+std::shared_ptr<LoopbackDestination> LoopbackHub::AddDestination(const std::string& name, LoopbackDestination::Handler handler)
+{
+    std::shared_ptr<LoopbackDestination> dst(new LoopbackDestination(weak_from_this(), name));
+    dst->SetHandler(std::move(handler));
+    impl_->destinations.push_back(dst.get());
+    return dst;
+}
+
+std::vector<std::string> LoopbackHub::SourceNames() const
+{
+    std::vector<std::string> names;
+    for (auto* s : impl_->sources)
+        names.push_back(s->Name());
+    return names;
+}
+
+std::vector<std::string> LoopbackHub::DestinationNames() const
+{
+    std::vector<std::string> names;
+    for (auto* d : impl_->destinations)
+        names.push_back(d->Name());
+    return names;
+}
+
+void LoopbackHub::DeliverPending()
+{
+    // A delivery may answer (a simulated instrument replying): loop until quiet.
+    for (int round = 0; round < 1000; ++round) {
+        bool any = false;
+        auto inputs = impl_->inputs;
+        for (auto* in : inputs) {
+            if (std::find(impl_->inputs.begin(), impl_->inputs.end(), in) == impl_->inputs.end())
+                continue;
+            any = in->relay_.HasWaiting() || any;
+            in->relay_.Drain();
+        }
+        if (!any)
+            return;
+    }
+}
+
+// ---- client ----
+
+LoopbackClient::LoopbackClient(std::shared_ptr<LoopbackHub> hub) : hub_(std::move(hub)) {}
+
+std::vector<std::string> LoopbackClient::SourceNames() { return hub_->SourceNames(); }
+std::vector<std::string> LoopbackClient::DestinationNames() { return hub_->DestinationNames(); }
+
+std::unique_ptr<MidiInputPort> LoopbackClient::CreateInputPort(const std::string&)
+{
+    return std::make_unique<LoopbackInputPort>(hub_);
+}
+
+std::unique_ptr<MidiOutputPort> LoopbackClient::CreateOutputPort(const std::string&)
+{
+    return std::make_unique<LoopbackOutputPort>(hub_);
+}
+
+} // namespace platform

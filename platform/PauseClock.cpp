@@ -1,0 +1,36 @@
+#include "platform/PauseClock.h"
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+void SystemPauseClock::Pause(std::chrono::microseconds length)
+{
+    if (length.count() > 0)
+        std::this_thread::sleep_for(length);
+}
+
+namespace {
+std::shared_ptr<PauseClock>& clockSlot()
+{
+    static std::shared_ptr<PauseClock> clock = std::make_shared<SystemPauseClock>();
+    return clock;
+}
+}
+
+void SetPauseClock(std::shared_ptr<PauseClock> clock)
+{
+    clockSlot() = clock ? std::move(clock) : std::make_shared<SystemPauseClock>();
+}
+
+std::shared_ptr<PauseClock> CurrentPauseClock() { return clockSlot(); }
+
+void DelayMBS(double seconds)
+{
+    if (!(seconds > 0))
+        return;
+    auto clock = clockSlot(); // kept alive across the pause
+    clock->Pause(std::chrono::microseconds(static_cast<long long>(seconds * 1e6 + 0.5)));
+}
+
+} // namespace platform

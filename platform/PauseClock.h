@@ -1,0 +1,28 @@
+#pragma once
+#include <chrono>
+#include <memory>
+
+namespace platform {
+
+// The blocking pause between SysEx pieces goes through this clock, so tests can
+// record pauses instead of sleeping.
+class PauseClock {
+public:
+    virtual ~PauseClock() = default;
+    virtual void Pause(std::chrono::microseconds length) = 0;
+};
+
+// Sleeps for real on the calling thread.
+class SystemPauseClock : public PauseClock {
+public:
+    void Pause(std::chrono::microseconds length) override;
+};
+
+// Replaces the clock used by DelayMBS; nullptr restores the system clock.
+void SetPauseClock(std::shared_ptr<PauseClock> clock);
+std::shared_ptr<PauseClock> CurrentPauseClock();
+
+// Blocking pause of the given length in seconds (negative or zero: no pause).
+void DelayMBS(double seconds);
+
+} // namespace platform
