@@ -1,0 +1,95 @@
+#include "support/MidiTestSupport.h"
+#include "app/Declarations.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "model/Program_Module.h"
+#include "piano/Key_Piano_Module.h"
+
+namespace miditest {
+
+void ResetMidiState()
+{
+    using namespace MIDI_Module;
+    MIDI_OSX_Module::Reset();
+    MIDI_PC_Module::Reset();
+    MIDI_IO_Core::Reset();
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
+    MIDI_IN_STRING.clear();
+    MIDI_OUT_STRING.clear();
+    MIDI_KBD_STRING.clear();
+    MIDIPORT_IN_NAME.fill({});
+    MIDIPORT_OUT_NAME.fill({});
+    MIDIPORT_IN_COUNT = MIDIPORT_OUT_COUNT = 0;
+    ClockOn = RealTmCnt = VsysexOn = CCMapActive = false;
+    PAR_MSB = PAR_LSB = VAL_MSB = VAL_LSB = 0;
+    PAR_ON = 0;
+    sMIDIMes.reset();
+    PRMC.reset();
+    CreateQueue();
+    Key_Piano_Module::MIDI_CH = 0;
+    Key_Piano_Module::VPiano_Win = 0;
+    Program_Module::SeqEdit_Win = false;
+    Declarations::GONOT = 0;
+    Declarations::XP_ON = false;
+    Declarations::MACX = true;
+    platform::SetPauseClock(nullptr);
+}
+
+LoopbackRig::LoopbackRig() : hub(platform::LoopbackHub::Create()), timeline(std::make_shared<std::vector<Event>>())
+{
+    ResetMidiState();
+    peerOut = hub->AddSource("Peer Out");
+    auto tl = timeline;
+    peerIn = hub->AddDestination("Peer In", [tl](const Bytes& b) { tl->push_back({b, 0}); });
+    platform::SetPauseClock(std::make_shared<RecordingClock>(timeline));
+    auto h = hub;
+    MIDI_OSX_Module::SetClientFactory([h] { return std::make_unique<platform::LoopbackClient>(h); });
+}
+
+LoopbackRig::~LoopbackRig()
+{
+    ResetMidiState();
+    MIDI_OSX_Module::SetClientFactory(nullptr);
+}
+
+void LoopbackRig::Start()
+{
+    if (Declarations::MACX)
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+    else
+        MIDI_PC_Module::Initialize_MIDI_PC();
+}
+
+void LoopbackRig::Stop()
+{
+    if (Declarations::MACX) {
+        MIDI_OSX_Module::KillMIDI_OSX();
+    } else {
+        MIDI_PC_Module::KillMIDI_PC();
+        MIDI_PC_Module::Reset();
+    }
+}
+
+void LoopbackRig::Deliver() { hub->DeliverPending(); }
+
+std::vector<Bytes> LoopbackRig::Received() const
+{
+    std::vector<Bytes> out;
+    for (const auto& e : *timeline)
+        if (!e.isPause())
+            out.push_back(e.bytes);
+    return out;
+}
+
+std::vector<long long> LoopbackRig::Pauses() const
+{
+    std::vector<long long> out;
+    for (const auto& e : *timeline)
+        if (e.isPause())
+            out.push_back(e.pauseUs);
+    return out;
+}
+
+} // namespace miditest
