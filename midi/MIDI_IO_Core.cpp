@@ -15,7 +15,6 @@ namespace MIDI_IO_Core {
 
 std::function<void(int64_t, int64_t)> ParamChangeHook;
 std::function<void(int64_t, int64_t)> GlobalParamHook;
-std::function<void()> DisplayEditHook;
 std::function<bool(int)> NoteKeySetHook;
 std::function<void(int)> PlayNoteOffHook;
 std::function<void()> EnsureWindowHook;
@@ -109,8 +108,7 @@ void PArMIDITimer_Action()
             auto& edit = Declaration_Module::EVL_EDIT;
             if (slot && slot->Data && edit) {
                 edit->CopyFrom(*slot);
-                if (DisplayEditHook)
-                    DisplayEditHook();
+                edit->Display(false);
             }
         }
     }

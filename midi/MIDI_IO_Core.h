@@ -46,8 +46,6 @@ void DeactivateKbd();
 extern std::function<void(int64_t index, int64_t value)> ParamChangeHook;
 // A received global parameter (PGlobals_Module::MAIN_ParameterMapX4).
 extern std::function<void(int64_t number, int64_t value)> GlobalParamHook;
-// Shows the edit program after a received program change (TQ_Program::Display).
-extern std::function<void()> DisplayEditHook;
 // Computer-keyboard note key released: Key_Play_Module::PlayNoteOff and its NOTE_KEY flags.
 extern std::function<bool(int code)> NoteKeySetHook;
 extern std::function<void(int code)> PlayNoteOffHook;

@@ -1,0 +1,232 @@
+#include "support/MidiTestSupport.h"
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "edit/ModuleNew.h"
+#include "midi/ColClass.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MapModule.h"
+#include "model/New_Fun_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include <QTimer>
+#include <QtTest/QTest>
+#include <set>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Pair = std::pair<int64_t, int64_t>;
+
+TEST(ColClass, FirstInFirstOutWithFixedCapacity)
+{
+    ColClass q;
+    q.Remove();
+    EXPECT_EQ(q.Count, 0);
+    q.Add(5, 64);
+    q.Add(114, 10);
+    q.Remove();
+    EXPECT_EQ(q.Count, 1);
+    EXPECT_EQ(q.A[0], 114);
+    EXPECT_EQ(q.B[0], 10);
+    q.Remove();
+    EXPECT_EQ(q.Count, 0);
+
+    for (int64_t i = 0; i < ColClass::Capacity; ++i)
+        ASSERT_TRUE(q.Add(i, -i));
+    EXPECT_FALSE(q.Add(9999, 9999)); // the 2002nd is refused
+    EXPECT_EQ(q.Count, 2001);
+    for (int64_t i = 0; i < ColClass::Capacity; ++i) {
+        ASSERT_EQ(q.A[0], i);
+        ASSERT_EQ(q.B[0], -i);
+        q.Remove();
+    }
+    EXPECT_EQ(q.Count, 0);
+}
+
+TEST(MapModule, TableEntries)
+{
+    MapModule::ZidPamKB();
+    const std::pair<int, int> expect[] = {{114, 5}, {115, 11}, {93, 15}, {98, 70}, {0, 0},   {94, 105},
+                                          {101, 106}, {110, 19}, {116, 18}, {27, 32}, {36, 39}, {64, 69}};
+    for (auto [n, idx] : expect)
+        EXPECT_EQ(MapModule::PAMP[size_t(n)], idx) << n;
+    for (int n = 102; n <= 109; ++n) {
+        EXPECT_EQ(MapModule::PAMP[size_t(n)], 0);
+        EXPECT_FALSE(MapModule::Pairs(n)) << n;
+    }
+    for (int n = 117; n <= MapModule::MapBound; ++n)
+        ASSERT_EQ(MapModule::PAMP[size_t(n)], 0);
+}
+
+// The map is the exact inverse of the parameter table's NRPN numbers.
+TEST(MapModule, InverseOfTheParameterTable)
+{
+    MapModule::ZidPamKB();
+    const auto& table = New_Fun_Module::ParamTable(0x29);
+    std::set<int> indexesWithRow;
+    for (int i = 0; i <= 110; ++i) {
+        const auto& row = table[size_t(i)];
+        if (row.Kind != New_Fun_Module::RowKind::Full)
+            continue;
+        indexesWithRow.insert(i);
+        ASSERT_TRUE(MapModule::Pairs(row.NRPN)) << "index " << i << " nrpn " << row.NRPN;
+        EXPECT_EQ(MapModule::PAMP[size_t(row.NRPN)], i) << "nrpn " << row.NRPN;
+    }
+    std::set<int> mapped;
+    for (int n = 0; n <= 116; ++n) {
+        if (!MapModule::Pairs(n))
+            continue;
+        const int idx = int(MapModule::PAMP[size_t(n)]);
+        EXPECT_TRUE(mapped.insert(idx).second) << "index " << idx << " mapped twice";
+        EXPECT_EQ(table[size_t(idx)].NRPN, n) << "index " << idx;
+    }
+    EXPECT_EQ(mapped, indexesWithRow);
+    EXPECT_EQ(mapped.size(), 109u);
+}
+
+// Received pairs applied by the receive timer.
+class ReceiveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        miditest::ResetMidiState();
+        ModuleNew::VIRIR_MODEL = 0x29;
+        MapModule::ZidPamKB();
+        MIDI_IO_Core::ParamChangeHook = [this](int64_t i, int64_t v) {
+            program.push_back({i, v});
+            gonotSeen.push_back(Declarations::GONOT);
+        };
+        MIDI_IO_Core::GlobalParamHook = [this](int64_t n, int64_t v) {
+            global.push_back({n, v});
+            gonotSeen.push_back(Declarations::GONOT);
+        };
+        MIDI_Module::StatusTextHook = [this](const std::string& t) { status = t; };
+    }
+    void TearDown() override
+    {
+        MIDI_IO_Core::ParamChangeHook = nullptr;
+        MIDI_IO_Core::GlobalParamHook = nullptr;
+        MIDI_Module::StatusTextHook = nullptr;
+        miditest::ResetMidiState();
+    }
+
+    static void nrpn(int number, int value)
+    {
+        MIDI_Module::SysexFilter({0xB0, 99, uint8_t(number / 128)});
+        MIDI_Module::SysexFilter({0xB0, 98, uint8_t(number % 128)});
+        MIDI_Module::SysexFilter({0xB0, 6, uint8_t(value / 128)});
+        MIDI_Module::SysexFilter({0xB0, 38, uint8_t(value % 128)});
+    }
+
+    std::vector<Pair> program, global;
+    std::vector<int> gonotSeen;
+    std::string status;
+};
+
+TEST_F(ReceiveTest, FireParRoutesByNumber)
+{
+    struct Case {
+        int64_t n, v;
+        std::vector<Pair> program, global;
+        std::string status;
+    };
+    const Case cases[] = {
+        {42, 5, {{47, 5}}, {}, "Rec. NRPN Index: 42 Val: 5"},
+        {114, 1, {{5, 1}}, {}, "Rec. NRPN Index: 114 Val: 1"},
+        {386, 3, {}, {{386, 3}}, "Rec. NRPN Index: 386 Val: 3"},
+        {414, 1, {}, {{414, 1}}, "Rec. NRPN Index: 414 Val: 1"},
+        {384, 0, {}, {{384, 0}}, "Rec. NRPN Index: 384 Val: 0"},
+        {150, 60, {{150, 60}}, {}, "Rec. NRPN Index: 150 Val: 60"},
+        {117, 9, {{117, 9}}, {}, "Rec. NRPN Index: 117 Val: 9"},
+        {255, 9, {{255, 9}}, {}, "Rec. NRPN Index: 255 Val: 9"},
+        // Ignored: numbers the map does not pair, numbers that address no byte, values above a byte.
+        {102, 7, {}, {}, ""},
+        {109, 7, {}, {}, ""},
+        {256, 7, {}, {}, ""},
+        {383, 7, {}, {}, ""},
+        {415, 7, {}, {}, ""},
+        {32895, 7, {}, {}, ""},
+        {42, 256, {}, {}, ""},
+        {386, 300, {}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        program.clear(), global.clear(), status.clear();
+        MIDI_IO_Core::FirePar(c.n, c.v);
+        EXPECT_EQ(program, c.program) << c.n << "/" << c.v;
+        EXPECT_EQ(global, c.global) << c.n << "/" << c.v;
+        EXPECT_EQ(status, c.status) << c.n << "/" << c.v;
+    }
+}
+
+TEST_F(ReceiveTest, TimerDrainsQueueInOrderWithSendingSuppressed)
+{
+    nrpn(42, 5);
+    nrpn(386, 3); // global in the middle clears the flag early
+    nrpn(150, 60);
+    nrpn(42, 6);
+    EXPECT_EQ(MIDI_Module::PRMC->Count, 4);
+    EXPECT_TRUE(MIDI_IO_Core::PArMIDITimer().isActive());
+    MIDI_IO_Core::PArMIDITimer_Action();
+    EXPECT_EQ(program, (std::vector<Pair>{{47, 5}, {150, 60}, {47, 6}}));
+    EXPECT_EQ(global, (std::vector<Pair>{{386, 3}}));
+    EXPECT_EQ(gonotSeen, (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
+    EXPECT_EQ(MIDI_Module::PAR_ON, 0);
+    EXPECT_EQ(Declarations::GONOT, 0);
+    EXPECT_FALSE(MIDI_IO_Core::PArMIDITimer().isActive());
+}
+
+TEST_F(ReceiveTest, TimerFiresOnItsOwnAfterTenMilliseconds)
+{
+    nrpn(42, 5);
+    EXPECT_TRUE(program.empty());
+    for (int i = 0; i < 100 && program.empty(); ++i)
+        QTest::qWait(5);
+    EXPECT_EQ(program, std::vector<Pair>{Pair(47, 5)});
+}
+
+TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
+{
+    auto slot = std::make_shared<TQ_Program>();
+    slot->Data = std::make_shared<Bytes>(256, 0x33);
+    auto saved = Declaration_Module::ZID_PROG[1][5];
+    auto savedEdit = Declaration_Module::EVL_EDIT;
+    Declaration_Module::ZID_PROG[1][5] = slot;
+    Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+    Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
+    int shown = 0;
+    Program_Hooks::Display = [&](TQ_Program& p, bool) { shown += (&p == Declaration_Module::EVL_EDIT.get()); };
+
+    miditest::LoopbackRig rig; // nothing may be sent
+    MIDI_Module::MIDI_OUT_STRING = "Peer In";
+    rig.Start();
+    MIDI_Module::SysexFilter({0xB0, 0x20, 0x01});
+    MIDI_Module::SysexFilter({0xC0, 0x05});
+    MIDI_IO_Core::PArMIDITimer_Action();
+
+    EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, Bytes(256, 0x33));
+    EXPECT_NE(Declaration_Module::EVL_EDIT->Data, slot->Data); // a copy, not the same block
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(rig.timeline->empty());
+
+    Program_Hooks::Display = nullptr;
+    Declaration_Module::ZID_PROG[1][5] = saved;
+    Declaration_Module::EVL_EDIT = savedEdit;
+}
+
+TEST_F(ReceiveTest, ProgramChangeAfterNrpnLeavesPairsForTheNextController38)
+{
+    nrpn(42, 5);
+    MIDI_Module::SysexFilter({0xC0, 0x05});
+    EXPECT_EQ(MIDI_Module::PAR_ON, 2);
+    MIDI_IO_Core::PArMIDITimer_Action(); // loads (nothing in the slot), pairs wait
+    EXPECT_TRUE(program.empty());
+    EXPECT_EQ(MIDI_Module::PRMC->Count, 1);
+    nrpn(43, 6);
+    MIDI_IO_Core::PArMIDITimer_Action();
+    EXPECT_EQ(program, (std::vector<Pair>{{47, 5}, {48, 6}}));
+}
+
+} // namespace
