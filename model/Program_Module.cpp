@@ -1,5 +1,14 @@
 #include "model/Program_Module.h"
+#include "app/Declaration_Module.h"
+#include "banks/Transmit_Support.h"
+#include "controls/Module_GenSupport.h"
 #include "edit/ModuleNew.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_MIDI_Module.h"
+#include "model/ZOR_Zip.h"
+#include "piano/Key_Piano_Module.h"
 
 namespace Program_Module {
 int Cur_SBn = 0;
@@ -7,4 +16,149 @@ int Cur_SPr = 0;
 bool Receive_ON = false;
 bool SeqEdit_Win = false;
 int BankCount() { return ModuleNew::VIRIR_MODEL == 0x29 ? 3 : 2; }
+
+namespace {
+TQ_Program& editProgram()
+{
+    if (!Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+    return *Declaration_Module::EVL_EDIT;
+}
+
+TQ_Program& slot(int bank, int program)
+{
+    auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
+    if (!p)
+        p = std::make_shared<TQ_Program>();
+    return *p;
+}
+
+Bytes packedAt(const Bytes& m, size_t offset)
+{
+    return Bytes(m.begin() + offset, m.begin() + offset + ZOR_Zip::PackedSize);
+}
+
+void endReceive()
+{
+    if (Program_Hooks::DisplayBanks)
+        Program_Hooks::DisplayBanks();
+    if (Program_Hooks::CloseReceive)
+        Program_Hooks::CloseReceive();
+    // Closing the receive window ends the receive.
+    Receive_ON = false;
+    MIDI_Module::Receive_TYPE = 0;
+}
+
+void fireReq(int bank, int program)
+{
+    if (Program_Hooks::FireReq)
+        Program_Hooks::FireReq(ZOR_MIDI_Module::CmdProgramRequest, bank, program);
+    else
+        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::CmdProgramRequest, bank, program);
+}
+}
+
+std::string ShortDumpText(const Bytes& m)
+{
+    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + ZOR_MIDI_Module::Display_Excl(m);
+}
+
+void SelectPrg(int bank, int program)
+{
+    if (program == -1)
+        return;
+    Cur_SBn = bank;
+    Cur_SPr = program;
+    if (Program_Hooks::SelectInBankWindow)
+        Program_Hooks::SelectInBankWindow(bank, program);
+    const int ch = Key_Piano_Module::MIDI_CH;
+    MIDI_Module::Send_CC(0xB0 + ch, 32, bank);
+    MIDI_Module::Send_PR(0xC0 + ch, program, program);
+    if (Program_Hooks::SetStatusLine)
+        Program_Hooks::SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
+    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::CmdProgramRequest, Cur_SBn, Cur_SPr);
+    MIDI_Module::Send_PR(0xC0 + ch, program, program);
+}
+
+void Sound_Dump(const Bytes& m)
+{
+    if (m.size() <= 15) {
+        if (Program_Hooks::ShowMessage)
+            Program_Hooks::ShowMessage(ShortDumpText(m));
+        return;
+    }
+    if (m.size() != ZOR_MIDI_Module::ProgramDumpLength)
+        return;
+    const int bank = m[4];
+    const int program = m[5];
+    // A slot outside the bank memory cannot be stored: the dump is ignored.
+    if (bank > Declaration_Module::BankBound || program > Declaration_Module::ProgramBound)
+        return;
+    if (!Receive_ON) {
+        Cur_SBn = bank;
+        Cur_SPr = program;
+    }
+    const Bytes data = ZOR_Zip::UnPackData(packedAt(m, ZOR_MIDI_Module::ProgramDumpPackedOffset));
+    if (!Receive_ON) {
+        editProgram().SetData(data);
+        slot(Cur_SBn, Cur_SPr).SetData(data);
+        editProgram().Display(false);
+        return;
+    }
+    TQ_Program& stored = slot(bank, program);
+    stored.SetData(data);
+    if (Program_Hooks::ReceiveProgress)
+        Program_Hooks::ReceiveProgress(program + 1, "Receiving Programs " + Module_GenSupport::FormatPrg(bank, program)
+                                                        + " " + stored.trimName());
+    const int kind = MIDI_Module::Receive_TYPE;
+    if (kind >= 1 && kind <= BankCount() + 1) {
+        if (program < 127)
+            fireReq(bank, program + 1);
+        else
+            endReceive();
+    } else if (kind == 7) {
+        if (program < 127)
+            fireReq(bank, program + 1);
+        else if (bank < BankCount())
+            fireReq(bank + 1, 0);
+        else
+            endReceive();
+    }
+}
+
+void Panel_Dump(const Bytes& m)
+{
+    if (m.size() <= 15) {
+        if (Program_Hooks::ShowMessage)
+            Program_Hooks::ShowMessage(ShortDumpText(m));
+        return;
+    }
+    if (m.size() != ZOR_MIDI_Module::EditDumpLength)
+        return;
+    TQ_Program& edit = editProgram();
+    edit.SetData(ZOR_Zip::UnPackData(packedAt(m, ZOR_MIDI_Module::EditDumpPackedOffset)));
+    edit.Display(false);
+
+    using namespace Transmit_Support;
+    if (WRITE_ADD_toLIB) {
+        WRITE_ADD_toLIB = false;
+        if (Program_Hooks::AddToLibrary)
+            Program_Hooks::AddToLibrary(*edit.Data, edit.Cat());
+    }
+    if (WRITE_ADD_toPHAN) {
+        WRITE_ADD_toPHAN = false;
+        if (Program_Hooks::AddToPhantom)
+            Program_Hooks::AddToPhantom(edit.trimName(), edit.Cat(), true);
+    }
+    if (WRITE_ADD_toWRITE) {
+        WRITE_ADD_toWRITE = false;
+        if (Program_Hooks::ShowWriteWindow)
+            Program_Hooks::ShowWriteWindow();
+    }
+    if (WRITE_ADD_toCOPY) {
+        WRITE_ADD_toCOPY = false;
+        if (Program_Hooks::CopyToLibraryBuffer)
+            Program_Hooks::CopyToLibraryBuffer(edit, true);
+    }
+}
 }

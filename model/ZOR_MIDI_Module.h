@@ -28,6 +28,9 @@ inline constexpr size_t ProgramDumpPackedOffset = 6;
 inline constexpr size_t EditDumpPackedOffset = 4;
 inline const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 
+// Declarations::QHEAD (F0 01 <model>); built from the model byte while QHEAD is not set yet.
+Bytes Header();
+
 // Builds a request into Declaration_Module::MIDIOutXBuffer and sends it: kind 5 program
 // request (bank, program), 6 edit-buffer request, 14 global request. Kinds 6 and 14 run the
 // on-line test first. With MIDI_Module::MIDI_DIS set, clears it and sends nothing.

@@ -1,0 +1,71 @@
+#include "model/ZOR_Format.h"
+#include "app/Declaration_Module.h"
+#include "app/ZZZZZ.h"
+#include "model/Program_Hooks.h"
+#include "model/RuntimeErrors.h"
+#include "model/TQ_Program.h"
+
+namespace ZOR_Format {
+
+std::vector<Bytes> Q_BANK_Q;
+
+namespace {
+const char* synthName() { return "Rerez a4"; }
+std::string bankLetter(int bank) { return std::string(1, char('A' + bank)); }
+bool ask(const std::string& text) { return Program_Hooks::AskYesNo && Program_Hooks::AskYesNo(text); }
+void showTransmit(int bank)
+{
+    if (Program_Hooks::ShowTransmit)
+        Program_Hooks::ShowTransmit(bank);
+}
+}
+
+void Format_Program_Set(const TQ_Program& program, int bank, int programNumber)
+{
+    Q_BANK_Q.push_back(ZZZZZ::Format_TQ_Program(program, bank, programNumber));
+}
+
+void Format_Program_Bank(int bank, bool reset)
+{
+    if (reset)
+        Q_BANK_Q.clear();
+    for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
+        const auto& slot = Declaration_Module::ZID_PROG.at(size_t(bank))[size_t(p)];
+        if (!slot)
+            throw NilObjectException("ZOR_Format::Format_Program_Bank: empty bank memory slot");
+        Format_Program_Set(*slot, bank, p);
+    }
+}
+
+void P08_TRANSMIT_BANK(int bank)
+{
+    if (ask("Send to " + std::string(synthName()) + " Bank " + bankLetter(bank) + "?"))
+        showTransmit(bank);
+}
+
+void P08_TRANSMIT_PHANTOM_BANK(int bank)
+{
+    // Asked before the bank memory is touched: No leaves the user's bank as it was.
+    if (!ask("Send to " + std::string(synthName()) + " Bank " + bankLetter(bank) + "?"))
+        return;
+    if (Program_Hooks::PhantomProgram) {
+        for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
+            const TQ_Program* source = Program_Hooks::PhantomProgram(p);
+            auto& target = Declaration_Module::ZID_PROG.at(size_t(bank))[size_t(p)];
+            if (!source)
+                continue;
+            if (!target)
+                target = std::make_shared<TQ_Program>();
+            target->CopyFrom(*source);
+        }
+    }
+    showTransmit(bank);
+}
+
+void P08_TRANSMIT_ALL_BANKS()
+{
+    if (ask("Send All Banks to " + std::string(synthName()) + "?"))
+        showTransmit(100);
+}
+
+}

@@ -1,0 +1,82 @@
+#include "app/Declaration_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Format.h"
+#include "support/ProgramFixtures.h"
+#include <gtest/gtest.h>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+class BankTransmit : public ::testing::Test {
+protected:
+    std::vector<std::string> questions;
+    std::vector<int> opened;
+    bool answer = false;
+    std::array<TQ_Program, 128> phantom;
+
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        Program_Hooks::AskYesNo = [this](const std::string& q) {
+            questions.push_back(q);
+            return answer;
+        };
+        Program_Hooks::ShowTransmit = [this](int bank) { opened.push_back(bank); };
+        for (int p = 0; p < 128; ++p)
+            phantom[size_t(p)].SetData(ProgramFixtures::sampleData(unsigned(1000 + p), "Phantom " + std::to_string(p)));
+        Program_Hooks::PhantomProgram = [this](int p) { return &phantom[size_t(p)]; };
+        for (int p = 0; p < 128; ++p)
+            ZID_PROG[0][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p), "User " + std::to_string(p)));
+    }
+    void TearDown() override { ProgramFixtures::resetModelState(); }
+};
+}
+
+TEST_F(BankTransmit, QuestionsAndAnswers)
+{
+    ZOR_Format::P08_TRANSMIT_BANK(3);
+    ZOR_Format::P08_TRANSMIT_ALL_BANKS();
+    EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank D?", "Send All Banks to Rerez a4?"}));
+    EXPECT_TRUE(opened.empty());
+    answer = true;
+    ZOR_Format::P08_TRANSMIT_BANK(0);
+    ZOR_Format::P08_TRANSMIT_ALL_BANKS();
+    EXPECT_EQ(opened, (std::vector<int>{0, 100}));
+    // No question box at all: answered No.
+    Program_Hooks::AskYesNo = nullptr;
+    ZOR_Format::P08_TRANSMIT_BANK(1);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(BankTransmit, PhantomBankAnsweredNoLeavesTheUserBankAlone)
+{
+    std::vector<Bytes> before;
+    std::vector<TQ_Program*> objects;
+    for (int p = 0; p < 128; ++p) {
+        before.push_back(*ZID_PROG[0][size_t(p)]->Data);
+        objects.push_back(ZID_PROG[0][size_t(p)].get());
+    }
+    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(0);
+    EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank A?"}));
+    EXPECT_TRUE(opened.empty());
+    for (int p = 0; p < 128; ++p)
+        EXPECT_EQ(*ZID_PROG[0][size_t(p)]->Data, before[size_t(p)]) << p;
+}
+
+TEST_F(BankTransmit, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
+{
+    std::vector<TQ_Program*> objects;
+    for (int p = 0; p < 128; ++p)
+        objects.push_back(ZID_PROG[0][size_t(p)].get());
+    answer = true;
+    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(0);
+    EXPECT_EQ(opened, (std::vector<int>{0}));
+    for (int p = 0; p < 128; ++p) {
+        EXPECT_EQ(ZID_PROG[0][size_t(p)].get(), objects[size_t(p)]);
+        EXPECT_EQ(*ZID_PROG[0][size_t(p)]->Data, *phantom[size_t(p)].Data);
+    }
+    // Renaming one leaves the other alone.
+    ZID_PROG[0][7]->SetName("Renamed");
+    EXPECT_EQ(phantom[7].trimName(), "Phantom 7");
+}

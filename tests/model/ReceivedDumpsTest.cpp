@@ -1,0 +1,223 @@
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "app/ZZZZZ.h"
+#include "banks/Transmit_Support.h"
+#include "banks/on_line_module.h"
+#include "edit/PGlobals_Module.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_MIDI_Module.h"
+#include "support/ProgramFixtures.h"
+#include <gtest/gtest.h>
+
+using Declaration_Module::EVL_EDIT;
+using Declaration_Module::ZID_PROG;
+
+namespace {
+// Records what the model asks of the windows while a received message is handled.
+class ReceivedDumps : public ::testing::Test {
+protected:
+    std::vector<std::string> calls;
+    int gonotSeenByDisplay = -1;
+
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toPHAN = false;
+        Transmit_Support::WRITE_ADD_toWRITE = Transmit_Support::WRITE_ADD_toCOPY = false;
+        on_line_module::ON_LINE = false;
+        MIDI_Module::Receive_TYPE = -1;
+        MIDI_Module::Win_MIDI_IO = 0;
+        Program_Hooks::Display = [this](TQ_Program& p, bool) {
+            gonotSeenByDisplay = Declarations::GONOT;
+            calls.push_back("display " + p.trimName());
+        };
+        Program_Hooks::ShowMessage = [this](const std::string& t) { calls.push_back("box " + t); };
+        Program_Hooks::FireReq = [this](int kind, int bank, int program) {
+            calls.push_back("req " + std::to_string(kind) + " " + std::to_string(bank) + " " + std::to_string(program));
+        };
+        Program_Hooks::DisplayBanks = [this] { calls.push_back("banks"); };
+        Program_Hooks::CloseReceive = [this] { calls.push_back("close"); };
+        Program_Hooks::ReceiveProgress = [this](int v, const std::string& t) {
+            calls.push_back("progress " + std::to_string(v) + " " + t);
+        };
+        Program_Hooks::AddToLibrary = [this](const Bytes& d, int cat) {
+            calls.push_back("library " + std::to_string(d.size()) + " " + std::to_string(cat));
+        };
+        Program_Hooks::AddToPhantom = [this](const std::string& name, int cat, bool ask) {
+            calls.push_back("phantom " + name + " " + std::to_string(cat) + (ask ? " ask" : ""));
+            return true;
+        };
+        Program_Hooks::ShowWriteWindow = [this] { calls.push_back("write"); };
+        Program_Hooks::CopyToLibraryBuffer = [this](const TQ_Program& p, bool reset) {
+            calls.push_back("copy " + p.trimName() + (reset ? " reset" : ""));
+        };
+        Program_Hooks::SetupStatus = [this](const std::string& t) { calls.push_back("status " + t); };
+        Program_Hooks::SetupOnLine = [this] { calls.push_back("online"); };
+    }
+    void TearDown() override
+    {
+        ProgramFixtures::resetModelState();
+        MIDI_Module::Receive_TYPE = -1;
+    }
+
+    static Bytes programDump(int bank, int program, const std::string& name, int model = 0x29)
+    {
+        TQ_Program p;
+        p.SetData(ProgramFixtures::sampleData(unsigned(bank * 200 + program), name, 3));
+        Bytes m = ZZZZZ::Format_TQ_Program(p, bank, program);
+        m[2] = uint8_t(model);
+        return m;
+    }
+    static Bytes editDump(const std::string& name)
+    {
+        TQ_Program p;
+        p.SetData(ProgramFixtures::sampleData(77, name, 6));
+        return ZZZZZ::Format_TQ_Program_Edit(p);
+    }
+};
+}
+
+TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
+{
+    Bytes m = programDump(2, 5, "Single");
+    for (int model : {0x25, 0x27, 0x29}) {
+        calls.clear();
+        m[2] = uint8_t(model);
+        ZID_PROG[2][5]->SetData(Bytes(256, 0));
+        ZOR_MIDI_Module::MIDIExclRec(m);
+        EXPECT_EQ(Program_Module::Cur_SBn, 2);
+        EXPECT_EQ(Program_Module::Cur_SPr, 5);
+        EXPECT_EQ(EVL_EDIT->trimName(), "Single");
+        EXPECT_EQ(*ZID_PROG[2][5]->Data, *EVL_EDIT->Data);
+        EXPECT_NE(ZID_PROG[2][5]->Data, EVL_EDIT->Data); // separate copies
+        EXPECT_EQ(calls, (std::vector<std::string>{"display Single"}));
+        EXPECT_EQ(gonotSeenByDisplay, 1);
+        EXPECT_EQ(Declarations::GONOT, 0);
+        EXPECT_TRUE(on_line_module::ON_LINE);
+    }
+}
+
+TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
+{
+    Bytes before = *EVL_EDIT->Data;
+    for (auto [bank, program] : {std::pair{9, 0}, std::pair{127, 3}, std::pair{0, 128}, std::pair{255, 255}}) {
+        Bytes m = programDump(0, 0, "Outside");
+        m[4] = uint8_t(bank);
+        m[5] = uint8_t(program);
+        for (bool receiving : {false, true}) {
+            Program_Module::Receive_ON = receiving;
+            MIDI_Module::Receive_TYPE = 7;
+            ZOR_MIDI_Module::MIDIExclRec(m);
+        }
+    }
+    EXPECT_EQ(*EVL_EDIT->Data, before);
+    EXPECT_EQ(Program_Module::Cur_SBn, 0);
+    EXPECT_EQ(Program_Module::Cur_SPr, 0);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ReceivedDumps, WrongLengthsAreIgnoredShortOnesReported)
+{
+    Bytes before = *EVL_EDIT->Data;
+    Bytes shortMsg = {0xF0, 0x01, 0x29, 0x02, 0xF7};
+    ZOR_MIDI_Module::MIDIExclRec(shortMsg);
+    EXPECT_EQ(calls, (std::vector<std::string>{"box PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 29 2 F7"}));
+    calls.clear();
+    Bytes e = editDump("Edit");
+    e.erase(e.begin() + 10); // 297 bytes
+    ZOR_MIDI_Module::MIDIExclRec(e);
+    Bytes p = programDump(1, 1, "P");
+    p.push_back(0xF7); // 301 bytes
+    ZOR_MIDI_Module::MIDIExclRec(p);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(*EVL_EDIT->Data, before);
+}
+
+TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
+{
+    // Foreign model byte, unknown command, a message too short for a command byte.
+    for (const Bytes& m : {programDump(0, 1, "Foreign", 0x30), Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7},
+                           Bytes{0xF0, 0xF7}, Bytes{0xF0, 0x01, 0x29}, ZOR_MIDI_Module::DeviceInquiry}) {
+        ZOR_MIDI_Module::MIDIExclRec(m);
+        EXPECT_EQ(Declarations::GONOT, 0);
+    }
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(on_line_module::ON_LINE);
+
+    // A device-inquiry reply names the instrument.
+    ZOR_MIDI_Module::MIDIExclRec({0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0, 0, 0, 0x21, 0, 1, 0, 0xF7});
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "status  ZOR - Rerez a4 - Main Software version: 2.1 Voice Software version: 1.0"}));
+    calls.clear();
+
+    // A global dump: on-line, the values, the setup window only while it exists.
+    Bytes global = {0xF0, 0x01, 0x29, 0x0F};
+    for (int k = 0; k < 21; ++k) {
+        global.push_back(uint8_t(k & 0x0F));
+        global.push_back(uint8_t(k >> 4 ? 1 : 0));
+    }
+    global.push_back(0xF7);
+    PGlobals_Module::MAIN_PAR.fill(-1);
+    ZOR_MIDI_Module::MIDIExclRec(global);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(on_line_module::ON_LINE);
+    for (int k = 0; k < 21; ++k)
+        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], k) << k;
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[21], -1);
+    MIDI_Module::Win_MIDI_IO = 1;
+    ZOR_MIDI_Module::MIDIExclRec(global);
+    EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));
+}
+
+TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
+{
+    Program_Module::Receive_ON = true;
+    MIDI_Module::Receive_TYPE = 2; // bank B
+    Bytes editBefore = *EVL_EDIT->Data;
+    ZOR_MIDI_Module::MIDIExclRec(programDump(1, 126, "  Pad 126 "));
+    EXPECT_EQ(calls, (std::vector<std::string>{"progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
+    EXPECT_EQ(ZID_PROG[1][126]->trimName(), "Pad 126");
+    EXPECT_EQ(*EVL_EDIT->Data, editBefore);
+    EXPECT_EQ(Program_Module::Cur_SBn, 0);
+    calls.clear();
+    // Another slot than the one asked for: stored in its own slot, the next request follows it.
+    ZOR_MIDI_Module::MIDIExclRec(programDump(1, 40, "Other"));
+    EXPECT_EQ(calls.back(), "req 5 1 41");
+    calls.clear();
+    ZOR_MIDI_Module::MIDIExclRec(programDump(1, 127, "Last"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"progress 128 Receiving Programs B: 128 Last", "banks", "close"}));
+    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+}
+
+TEST_F(ReceivedDumps, AllBanksReceiveMovesToTheNextBankAndEndsAfterD)
+{
+    Program_Module::Receive_ON = true;
+    MIDI_Module::Receive_TYPE = 7;
+    ZOR_MIDI_Module::MIDIExclRec(programDump(0, 127, "A128"));
+    EXPECT_EQ(calls.back(), "req 5 1 0");
+    ZOR_MIDI_Module::MIDIExclRec(programDump(3, 127, "D128"));
+    EXPECT_EQ(calls.back(), "close");
+    EXPECT_FALSE(Program_Module::Receive_ON);
+}
+
+TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)
+{
+    ZOR_MIDI_Module::MIDIExclRec(editDump("Unrequested"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"display Unrequested"}));
+    EXPECT_EQ(EVL_EDIT->trimName(), "Unrequested");
+    calls.clear();
+
+    Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toPHAN = true;
+    Transmit_Support::WRITE_ADD_toWRITE = Transmit_Support::WRITE_ADD_toCOPY = true;
+    ZID_PROG[0][0]->SetData(Bytes(256, 1));
+    ZOR_MIDI_Module::MIDIExclRec(editDump("Wanted"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"display Wanted", "library 256 6", "phantom Wanted 6 ask", "write",
+                                               "copy Wanted reset"}));
+    EXPECT_FALSE(Transmit_Support::WRITE_ADD_toLIB || Transmit_Support::WRITE_ADD_toPHAN
+                 || Transmit_Support::WRITE_ADD_toWRITE || Transmit_Support::WRITE_ADD_toCOPY);
+    EXPECT_EQ(*ZID_PROG[0][0]->Data, Bytes(256, 1));
+}

@@ -1,0 +1,126 @@
+#include "app/ZOR_FileL_Module.h"
+#include "app/ZZZZZ.h"
+#include "model/New_Fun_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Zip.h"
+#include "support/ProgramFixtures.h"
+#include <gtest/gtest.h>
+
+namespace {
+class SysexImport : public ::testing::Test {
+protected:
+    void SetUp() override { ProgramFixtures::resetModelState(); }
+    void TearDown() override { ProgramFixtures::resetModelState(); }
+
+    static Bytes dumpOf(const Bytes& data, int model = 0x29, int program = 0)
+    {
+        TQ_Program p;
+        p.SetData(data);
+        Bytes m = ZZZZZ::Format_TQ_Program(p, 0, program);
+        m[2] = uint8_t(model);
+        return m;
+    }
+    static void append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end()); }
+};
+}
+
+TEST_F(SysexImport, SplitsOnF0ToFirstF7)
+{
+    struct Case { Bytes in; std::vector<Bytes> out; };
+    for (const Case& c : {
+             Case{{}, {}},
+             Case{{0x01, 0xF7, 0xF0, 0x05, 0xF7, 0x33, 0xF0, 0xF7, 0x44}, {{0xF0, 0x05, 0xF7}, {0xF0, 0xF7}}},
+             // An F0 inside a message is no boundary.
+             Case{{0xF0, 0x01, 0xF0, 0x02, 0xF7}, {{0xF0, 0x01, 0xF0, 0x02, 0xF7}}},
+             // An F0 with no F7 after it starts nothing.
+             Case{{0xF0, 0x01, 0xF7, 0xF0, 0x02}, {{0xF0, 0x01, 0xF7}}},
+         }) {
+        EXPECT_EQ(New_Fun_Module::Sort_Sysex_File(c.in), c.out);
+        EXPECT_EQ(ZOR_FileL_Module::SysexCol, c.out);
+    }
+}
+
+TEST_F(SysexImport, ABankWithStrayBytesGives128RecordsSilently)
+{
+    Bytes file;
+    Bytes expected;
+    for (int p = 0; p < 128; ++p) {
+        Bytes d = ProgramFixtures::sampleData(unsigned(p + 1));
+        append(file, dumpOf(d, 0x29, p));
+        append(file, {0x00, 0x42, uint8_t(p)});
+        append(expected, d);
+    }
+    std::vector<std::string> reports;
+    int shown = 0;
+    Program_Hooks::ShowMessage = [&](const std::string&) { ++shown; };
+    Bytes result = New_Fun_Module::getFromSysexCollection(file, &reports);
+    EXPECT_EQ(result.size(), 32768u);
+    EXPECT_EQ(result, expected);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(SysexImport, ReportsForeignCutOffAndCorruptedMessages)
+{
+    Bytes init = ProgramFixtures::installInitialProgram();
+    Bytes a = ProgramFixtures::sampleData(1, "First"), c = ProgramFixtures::sampleData(3, "Third");
+    Bytes cutData = ProgramFixtures::sampleData(4, " Cut Off ");
+    Bytes cut = dumpOf(cutData);
+    cut.resize(279);
+    cut.push_back(0xF7); // 280 bytes ending in F7
+
+    Bytes file;
+    append(file, dumpOf(a));
+    append(file, dumpOf(ProgramFixtures::sampleData(2), 0x25)); // a Rodud Ovuvovo dump
+    append(file, dumpOf(c));
+    append(file, cut);
+    append(file, {0xF0, 0xF7});
+    append(file, {0xF0, 0x01, 0x29, 0x02, 0x00, 0x00, 0x11, 0xF7}); // 8 bytes of this model
+
+    std::vector<std::string> reports, shown;
+    Program_Hooks::ShowMessage = [&](const std::string& t) { shown.push_back(t); };
+    Bytes result = New_Fun_Module::getFromSysexCollection(file, &reports);
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "SysEx Data No: 2 is not Virir data -  size( 300 )",
+                           "Program No: 4 Cut Off is incomplete - size( 280 )",
+                           "SysEx Data No: 5 is not Virir data -  size( 2 )",
+                           "Program No: 6 is corrupted - size( 8 )",
+                       }));
+    EXPECT_EQ(shown, reports);
+    ASSERT_EQ(result.size(), 4u * 256);
+    EXPECT_EQ(Bytes(result.begin(), result.begin() + 256), a);
+    EXPECT_EQ(Bytes(result.begin() + 256, result.begin() + 512), c);
+    Bytes padded(cut.begin() + 6, cut.end());
+    padded.resize(293, 0);
+    EXPECT_EQ(Bytes(result.begin() + 512, result.begin() + 768), ZOR_Zip::UnPackData(padded));
+    EXPECT_EQ(Bytes(result.begin() + 768, result.end()), init);
+}
+
+TEST_F(SysexImport, DumpMissingItsF7RunsIntoTheNext)
+{
+    Bytes a = ProgramFixtures::sampleData(5), b = ProgramFixtures::sampleData(6);
+    Bytes first = dumpOf(a);
+    first.pop_back();
+    first.push_back(0x00); // 300 bytes, no F7
+    Bytes file = first;
+    append(file, dumpOf(b));
+    append(file, {0x10, 0xF0, 0x01}); // after the last F7
+    std::vector<std::string> reports;
+    Bytes result = New_Fun_Module::getFromSysexCollection(file, &reports);
+    EXPECT_EQ(ZOR_FileL_Module::SysexCol.size(), 1u);
+    EXPECT_EQ(ZOR_FileL_Module::SysexCol[0].size(), 600u);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(result, a);
+}
+
+TEST_F(SysexImport, CorruptedMessageKeepsRecordsAlignedWithoutAnInitialProgram)
+{
+    Program_Hooks::InitialProgramKB = [] { return Bytes{}; };
+    Bytes b = ProgramFixtures::sampleData(8);
+    Bytes file = {0xF0, 0x01, 0x29, 0xF7};
+    append(file, dumpOf(b));
+    Bytes result = New_Fun_Module::getFromSysexCollection(file);
+    ASSERT_EQ(result.size(), 512u);
+    EXPECT_EQ(Bytes(result.begin() + 256, result.end()), b);
+}

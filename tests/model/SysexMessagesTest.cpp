@@ -1,0 +1,130 @@
+#include "app/Declaration_Module.h"
+#include "app/ZZZZZ.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Format.h"
+#include "model/ZOR_MIDI_Module.h"
+#include "model/ZOR_Zip.h"
+#include "support/ProgramFixtures.h"
+#include <gtest/gtest.h>
+
+namespace {
+class SysexMessages : public ::testing::Test {
+protected:
+    void SetUp() override { ProgramFixtures::resetModelState(); }
+    void TearDown() override { ProgramFixtures::resetModelState(); }
+};
+
+Bytes sub(const Bytes& b, size_t from, size_t n) { return Bytes(b.begin() + from, b.begin() + from + n); }
+}
+
+TEST_F(SysexMessages, ProgramAndEditBufferDumpLayouts)
+{
+    TQ_Program p;
+    p.SetData(ProgramFixtures::sampleData(21, "Layout"));
+    Bytes packed = ZOR_Zip::PackData(*p.Data);
+
+    Bytes dump = ZZZZZ::Format_TQ_Program(p, 2, 5);
+    ASSERT_EQ(dump.size(), 300u);
+    EXPECT_EQ(sub(dump, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x02, 0x05}));
+    EXPECT_EQ(sub(dump, 6, 293), packed);
+    EXPECT_EQ(dump.back(), 0xF7);
+
+    Bytes edit = ZZZZZ::Format_TQ_Program_Edit(p);
+    ASSERT_EQ(edit.size(), 298u);
+    EXPECT_EQ(sub(edit, 0, 4), (Bytes{0xF0, 0x01, 0x29, 0x03}));
+    EXPECT_EQ(sub(edit, 4, 293), packed);
+    EXPECT_EQ(edit.back(), 0xF7);
+
+    // Every data byte of a dump is a 7-bit byte.
+    for (size_t i = 1; i + 1 < dump.size(); ++i)
+        EXPECT_LT(dump[i], 0x80) << i;
+}
+
+TEST_F(SysexMessages, SetSyxdataTellsDumpsApartByLength)
+{
+    TQ_Program p;
+    p.SetData(ProgramFixtures::sampleData(22, "Parsed"));
+    Bytes dump = ZZZZZ::Format_TQ_Program(p, 1, 9);
+    Bytes edit = ZZZZZ::Format_TQ_Program_Edit(p);
+
+    for (const Bytes& m : {dump, edit}) {
+        TQ_Program q;
+        q.SetSyxdata(m);
+        ASSERT_TRUE(q.OK());
+        EXPECT_EQ(*q.Data, *p.Data);
+    }
+    for (size_t n : {299u, 301u}) {
+        TQ_Program q;
+        q.SetData(Bytes(256, 7));
+        Bytes m = dump;
+        m.resize(n, 0xF7);
+        q.SetSyxdata(m);
+        EXPECT_EQ(*q.Data, Bytes(256, 7)) << n;
+    }
+    TQ_Program e;
+    e.UnPackE(edit);
+    EXPECT_EQ(*e.Data, *p.Data);
+    // Too short to hold the packed bytes: an empty block.
+    e.UnPackR(Bytes(dump.begin(), dump.begin() + 200));
+    EXPECT_FALSE(e.OK());
+}
+
+TEST_F(SysexMessages, IncompleteDumpReadsMissingBytesAsZero)
+{
+    TQ_Program p;
+    p.SetData(ProgramFixtures::sampleData(23, "Cut"));
+    Bytes dump = ZZZZZ::Format_TQ_Program(p, 0, 0);
+    Bytes cut(dump.begin(), dump.begin() + 280);
+    TQ_Program q;
+    q.UnPackR_incomplete(cut);
+    ASSERT_TRUE(q.OK());
+    Bytes packed(cut.begin() + 6, cut.end());
+    packed.resize(293, 0);
+    EXPECT_EQ(*q.Data, ZOR_Zip::UnPackData(packed));
+    // The first 7 * 34 bytes come from complete groups.
+    EXPECT_EQ(sub(*q.Data, 0, 238), sub(*p.Data, 0, 238));
+}
+
+TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)
+{
+    EXPECT_EQ(ZOR_MIDI_Module::Display_Excl({0xF0, 0x01, 0x29, 0x02, 0xF7}), "F0 1 29 2 F7");
+    EXPECT_EQ(ZOR_MIDI_Module::Display_Excl({}), "");
+
+    auto reply = [](uint8_t model, uint8_t main, uint8_t v11, uint8_t v12) {
+        return Bytes{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, model, 0x00, 0x00, 0x00, main, v11, v12, 0x00, 0xF7};
+    };
+    struct Case { Bytes msg; std::optional<std::string> text; };
+    for (const Case& c : {
+             Case{reply(0x29, 0x12, 4, 3), " ZOR - Rerez a4 - Main Software version: 1.2 Voice Software version: 3.4"},
+             Case{reply(0x27, 0x12, 0, 10), " ZOR - Vudor Idovazav - Main Software version: 1.2 Voice Software version: 10.0"},
+             Case{reply(0x25, 0x12, 5, 1), " ZOR - Rodud Ovuvovo - Main Software version: 2.1 Voice Software version: 1.5"},
+             Case{reply(0x40, 0x12, 5, 1), "Connected - Device Unknown"},
+             Case{ZOR_MIDI_Module::DeviceInquiry, std::nullopt},
+             Case{Bytes(reply(0x29, 1, 1, 1).begin(), reply(0x29, 1, 1, 1).begin() + 12), std::nullopt}}) {
+        EXPECT_EQ(ZOR_MIDI_Module::DeviceInqText(c.msg), c.text);
+    }
+}
+
+TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
+{
+    for (int p = 0; p < 128; ++p) {
+        Declaration_Module::ZID_PROG[1][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p), "B" + std::to_string(p)));
+        Declaration_Module::ZID_PROG[2][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p + 500)));
+    }
+    ZOR_Format::Format_Program_Bank(1, true);
+    ZOR_Format::Format_Program_Bank(1, true);
+    ASSERT_EQ(ZOR_Format::Q_BANK_Q.size(), 128u);
+    size_t total = 0;
+    for (int k = 0; k < 128; ++k) {
+        const Bytes& item = ZOR_Format::Q_BANK_Q[size_t(k)];
+        ASSERT_EQ(item.size(), 300u);
+        EXPECT_EQ(sub(item, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x01, uint8_t(k)}));
+        EXPECT_EQ(item, ZZZZZ::Format_TQ_Program(*Declaration_Module::ZID_PROG[1][size_t(k)], 1, k));
+        total += item.size();
+    }
+    EXPECT_EQ(total, 38400u);
+    ZOR_Format::Format_Program_Bank(2, false);
+    ASSERT_EQ(ZOR_Format::Q_BANK_Q.size(), 256u);
+    EXPECT_EQ(ZOR_Format::Q_BANK_Q[0][4], 1);
+    EXPECT_EQ(ZOR_Format::Q_BANK_Q[128][4], 2);
+}

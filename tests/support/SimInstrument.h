@@ -1,0 +1,57 @@
+#pragma once
+#include "model/Bytes.h"
+#include <array>
+#include <functional>
+#include <vector>
+
+// A Rerez a4 on the wire, bytes in and bytes out: an edit buffer, four banks of 128
+// programs and 21 global values. It answers the program request (05), the edit-buffer
+// request (06), the global request (0E) and the device inquiry; it stores the program and
+// edit-buffer dumps it receives, applies NRPN parameter changes to its edit buffer and loads
+// a stored program on bank select + program change.
+class SimInstrument {
+public:
+    static constexpr int Banks = 4;
+    static constexpr int Programs = 128;
+    static constexpr int GlobalCount = 21;
+
+    explicit SimInstrument(int model = 0x29);
+
+    // Bytes from the editor, in any cut: running status and SysEx across calls are assembled.
+    void Receive(const Bytes& bytes);
+    // Every message the instrument sends (one complete message per call).
+    std::function<void(const Bytes& message)> Output;
+
+    int Model() const { return model_; }
+    Bytes EditBuffer;                                            // 256 bytes
+    std::array<std::array<Bytes, Programs>, Banks> Memory;       // 256 bytes each
+    std::array<int, GlobalCount> Globals{};
+    int CurrentBank = 0;
+    // Main and voice software versions reported by the device inquiry reply.
+    uint8_t MainVersion = 0x12, VoiceMajor = 3, VoiceMinor = 4;
+
+    // Every complete message received, as it came (for checks of what the editor sent).
+    std::vector<Bytes> Received;
+
+    // The messages it sends, built the way the instrument builds them.
+    Bytes ProgramDump(int bank, int program) const;
+    Bytes EditBufferDump() const;
+    Bytes GlobalDump() const;
+    Bytes DeviceInquiryReply() const;
+
+    // Parameter index that an NRPN number sets (-1: none); 384.. are the globals.
+    static int ParameterIndexOfNrpn(int number);
+
+private:
+    void handle(const Bytes& message);
+    void handleSysex(const Bytes& message);
+    void controlChange(int controller, int value);
+    void send(const Bytes& message);
+
+    int model_;
+    Bytes sysex_;
+    bool inSysex_ = false;
+    Bytes pending_;
+    uint8_t runningStatus_ = 0;
+    int nrpnMsb_ = 0, nrpnLsb_ = 0, valueMsb_ = 0;
+};
