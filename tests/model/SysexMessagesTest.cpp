@@ -93,6 +93,8 @@ TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)
     auto reply = [](uint8_t model, uint8_t main, uint8_t v11, uint8_t v12) {
         return Bytes{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, model, 0x00, 0x00, 0x00, main, v11, v12, 0x00, 0xF7};
     };
+    Bytes cut = reply(0x29, 1, 1, 1);
+    cut.resize(12);
     struct Case { Bytes msg; std::optional<std::string> text; };
     for (const Case& c : {
              Case{reply(0x29, 0x12, 4, 3), " ZOR - Rerez a4 - Main Software version: 1.2 Voice Software version: 3.4"},
@@ -100,7 +102,7 @@ TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)
              Case{reply(0x25, 0x12, 5, 1), " ZOR - Rodud Ovuvovo - Main Software version: 2.1 Voice Software version: 1.5"},
              Case{reply(0x40, 0x12, 5, 1), "Connected - Device Unknown"},
              Case{ZOR_MIDI_Module::DeviceInquiry, std::nullopt},
-             Case{Bytes(reply(0x29, 1, 1, 1).begin(), reply(0x29, 1, 1, 1).begin() + 12), std::nullopt}}) {
+             Case{cut, std::nullopt}}) {
         EXPECT_EQ(ZOR_MIDI_Module::DeviceInqText(c.msg), c.text);
     }
 }

@@ -1,0 +1,201 @@
+#include "app/Declaration_Module.h"
+#include "app/ZZZZZ.h"
+#include "banks/on_line_module.h"
+#include "edit/PGlobals_Module.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_MIDI_Module.h"
+#include "piano/Key_Piano_Module.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <gtest/gtest.h>
+
+using Declaration_Module::EVL_EDIT;
+using Declaration_Module::ZID_PROG;
+
+namespace {
+class WithSimInstrument : public ::testing::Test {
+protected:
+    std::unique_ptr<SimLoopback> link;
+    int displays = 0;
+    std::vector<std::string> status;
+
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        Key_Piano_Module::MIDI_CH = 0;
+        MIDI_Module::MIDI_DIS = false;
+        MIDI_Module::Receive_TYPE = -1;
+        on_line_module::ON_LINE = false;
+        Program_Hooks::Display = [this](TQ_Program&, bool) { ++displays; };
+        Program_Hooks::SetStatusLine = [this](const std::string& t) { status.push_back(t); };
+        Program_Hooks::SetupStatus = [this](const std::string& t) { status.push_back(t); };
+        link = std::make_unique<SimLoopback>();
+    }
+    void TearDown() override
+    {
+        link.reset();
+        ProgramFixtures::resetModelState();
+        MIDI_Module::Receive_TYPE = -1;
+    }
+    // Everything the instrument received since the last call, as whole messages.
+    std::vector<Bytes> received()
+    {
+        std::vector<Bytes> r = link->sim.Received;
+        link->sim.Received.clear();
+        return r;
+    }
+};
+}
+
+TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgram)
+{
+    link->sim.EditBuffer = ProgramFixtures::sampleData(31, "From Instrument");
+    ZOR_MIDI_Module::Dump_Request(6, 0, 0);
+    EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}}));
+    EXPECT_FALSE(on_line_module::ON_LINE);
+    link->Deliver();
+    EXPECT_TRUE(on_line_module::ON_LINE);
+    EXPECT_EQ(*EVL_EDIT->Data, link->sim.EditBuffer);
+    EXPECT_EQ(EVL_EDIT->trimName(), "From Instrument");
+    EXPECT_EQ(displays, 1);
+}
+
+TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
+{
+    TQ_Program p;
+    p.SetData(ProgramFixtures::sampleData(32, "Written"));
+    ZZZZZ::Send_Write_Program(p, 1, 10);
+    Bytes expected = ZZZZZ::Format_TQ_Program(p, 1, 10);
+    EXPECT_EQ(received(), std::vector<Bytes>{expected});
+    // Two pieces of 256 and 44 bytes, one pause after the piece that ends the dump.
+    ASSERT_EQ(link->packets.size(), 2u);
+    EXPECT_EQ(link->packets[0].size(), 256u);
+    EXPECT_EQ(link->packets[1].size(), 44u);
+    EXPECT_EQ(link->pauses.size(), 1u);
+    EXPECT_EQ(link->sim.Memory[1][10], *p.Data);
+    // The bank memory holds its own copy.
+    ASSERT_TRUE(ZID_PROG[1][10]);
+    EXPECT_NE(ZID_PROG[1][10].get(), &p);
+    EXPECT_EQ(*ZID_PROG[1][10]->Data, *p.Data);
+    p.SetName("Changed");
+    EXPECT_EQ(ZID_PROG[1][10]->trimName(), "Written");
+    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, expected);
+}
+
+TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
+{
+    TQ_Program p;
+    p.SetData(ProgramFixtures::sampleData(33, "Named"));
+    EXPECT_EQ(p.Transmit(1, 9), "B 10 Named           ");
+    EXPECT_EQ(p.Transmit(0, 0), "A 1 Named           ");
+    EXPECT_EQ(link->sim.Memory[1][9], *p.Data);
+    EXPECT_EQ(link->sim.Memory[0][0], *p.Data);
+}
+
+TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsTheAnswer)
+{
+    Key_Piano_Module::MIDI_CH = 0;
+    Program_Module::SelectPrg(2, 5);
+    EXPECT_EQ(received(), (std::vector<Bytes>{{0xB0, 0x20, 0x02},
+                                              {0xC0, 0x05},
+                                              {0xF0, 0x01, 0x29, 0x05, 0x02, 0x05, 0xF7},
+                                              {0xC0, 0x05}}));
+    for (const Bytes& packet : link->packets)
+        if ((packet[0] & 0xF0) == 0xC0)
+            EXPECT_EQ(packet.size(), 2u);
+    EXPECT_EQ(status, (std::vector<std::string>{"Trn Prg Chng No. 5"}));
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    link->Deliver();
+    EXPECT_EQ(*EVL_EDIT->Data, link->sim.Memory[2][5]);
+    EXPECT_EQ(*ZID_PROG[2][5]->Data, link->sim.Memory[2][5]);
+
+    // Channel 3, and -1 which selects nothing.
+    Key_Piano_Module::MIDI_CH = 3;
+    Program_Module::SelectPrg(1, 127);
+    EXPECT_EQ(received().front(), (Bytes{0xB3, 0x20, 0x01}));
+    Program_Module::SelectPrg(0, -1);
+    EXPECT_TRUE(received().empty());
+    EXPECT_EQ(Program_Module::Cur_SPr, 127);
+}
+
+TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
+{
+    TQ_Program p;
+    p.SetData(ProgramFixtures::sampleData(34, "To Edit"));
+    ZZZZZ::Send_Edit_Program(p, false);
+    EXPECT_EQ(link->sim.EditBuffer, *p.Data);
+    EXPECT_EQ(*EVL_EDIT->Data, *p.Data);
+    EXPECT_NE(EVL_EDIT->Data, p.Data);
+    EXPECT_EQ(displays, 0);
+    p.sendEdit();
+    EXPECT_EQ(displays, 1);
+    // The edit program itself: its bytes go out unchanged.
+    Bytes before = *EVL_EDIT->Data;
+    ZZZZZ::Send_Edit_Program(*EVL_EDIT, true);
+    EXPECT_EQ(*EVL_EDIT->Data, before);
+    EXPECT_EQ(link->sim.EditBuffer, before);
+    EXPECT_EQ(received().size(), 3u);
+}
+
+TEST_F(WithSimInstrument, QuitFlagSuppressesOneRequest)
+{
+    on_line_module::ON_LINE = true;
+    MIDI_Module::MIDI_DIS = true;
+    ZOR_MIDI_Module::Dump_Request(6, 0, 0);
+    EXPECT_TRUE(received().empty());
+    EXPECT_TRUE(on_line_module::ON_LINE);
+    EXPECT_FALSE(MIDI_Module::MIDI_DIS);
+    ZOR_MIDI_Module::Dump_Request(14, 0, 0);
+    EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x0E, 0xF7}}));
+    EXPECT_FALSE(on_line_module::ON_LINE);
+    // A program request leaves the on-line flag alone.
+    on_line_module::ON_LINE = true;
+    ZOR_MIDI_Module::Dump_Request(5, 3, 127);
+    EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x05, 0x03, 0x7F, 0xF7}}));
+    EXPECT_TRUE(on_line_module::ON_LINE);
+}
+
+TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
+{
+    link->sim.Globals[2] = 16;
+    link->sim.Globals[20] = 28;
+    ZOR_MIDI_Module::Dump_Request(14, 0, 0);
+    link->Deliver();
+    for (int k = 0; k < SimInstrument::GlobalCount; ++k)
+        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], link->sim.Globals[size_t(k)]) << k;
+}
+
+TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)
+{
+    MIDI_Module::Poll();
+    link->Deliver();
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(status.back(), " ZOR - Rerez a4 - Main Software version: 1.2 Voice Software version: 3.4");
+}
+
+TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
+{
+    const int index = SimInstrument::ParameterIndexOfNrpn(37);
+    ASSERT_GE(index, 0);
+    MIDI_Module::Send_NRPN(37, 99);
+    EXPECT_EQ(link->sim.EditBuffer[size_t(index)], 99);
+    MIDI_Module::Send_NRPN(150, 60); // a sequencer step: the number is the index
+    EXPECT_EQ(link->sim.EditBuffer[150], 60);
+}
+
+TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
+{
+    Program_Module::Receive_ON = true;
+    MIDI_Module::Receive_TYPE = 2; // bank B, no receive window: requests go out at once
+    ZOR_MIDI_Module::Dump_Request(5, 1, 0);
+    for (int i = 0; i < 200 && Program_Module::Receive_ON; ++i)
+        link->Deliver();
+    EXPECT_FALSE(Program_Module::Receive_ON);
+    for (int p = 0; p < 128; ++p)
+        ASSERT_EQ(*ZID_PROG[1][size_t(p)]->Data, link->sim.Memory[1][size_t(p)]) << p;
+    EXPECT_EQ(*ZID_PROG[2][0]->Data, Bytes(256, 0));
+}
