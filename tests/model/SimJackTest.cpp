@@ -1,0 +1,98 @@
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "app/ZZZZZ.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_MIDI_Module.h"
+#include "platform/RtMidiClient.h"
+#include "support/ProgramFixtures.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using Declaration_Module::EVL_EDIT;
+
+namespace {
+// Spins the event loop until done() or the time is up.
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+std::string findName(const std::vector<std::string>& names, const std::string& part)
+{
+    for (const auto& n : names)
+        if (n.find(part) != std::string::npos)
+            return n;
+    return {};
+}
+}
+
+// The edit-buffer round trip between the MIDI layer and the simulated instrument program,
+// over real JACK MIDI ports.
+TEST(SimInstrumentOverJack, EditBufferRoundTrip)
+{
+    if (qEnvironmentVariable("ZOR_JACK") != "1")
+        GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
+    ProgramFixtures::resetModelState();
+
+    const QString exe = qEnvironmentVariable("ZOR_BUILD_DIR") + "/tools/siminstrument/siminstrument";
+    const std::string client = "Sim a4 " + std::to_string(QCoreApplication::applicationPid());
+    QProcess sim;
+    sim.start(exe, {"--name", QString::fromStdString(client)});
+    ASSERT_TRUE(sim.waitForStarted(5000)) << exe.toStdString();
+    ASSERT_TRUE(waitFor([&] { return sim.canReadLine() || sim.state() != QProcess::Running; }, 10000));
+    ASSERT_EQ(sim.readLine().trimmed().toStdString(), "ready") << sim.readAllStandardError().toStdString();
+
+    Declarations::MACX = true;
+    MIDI_OSX_Module::SetClientFactory(
+        [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
+    auto lister = MIDI_OSX_Module::MakeClient();
+    ASSERT_TRUE(lister->IsValid());
+    std::string source, destination;
+    waitFor([&] {
+        source = findName(lister->SourceNames(), client + " out");
+        destination = findName(lister->DestinationNames(), client + " in");
+        return !source.empty() && !destination.empty();
+    }, 5000);
+    lister.reset();
+    ASSERT_FALSE(source.empty());
+    ASSERT_FALSE(destination.empty());
+    MIDI_Module::MIDI_IN_STRING = source;
+    MIDI_Module::MIDI_OUT_STRING = destination;
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    MIDI_Module::SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, source);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, destination);
+    waitFor([] { return false; }, 300); // let JACK settle the connections
+
+    // Write a program into a slot, select it (the instrument loads it into its edit buffer),
+    // then ask for the edit buffer.
+    TQ_Program p;
+    p.SetData(ProgramFixtures::sampleData(41, "Over JACK"));
+    ZZZZZ::Send_Write_Program(p, 2, 7);
+    Program_Module::SelectPrg(2, 7);
+    EXPECT_TRUE(waitFor([&] { return *EVL_EDIT->Data == *p.Data; }, 5000)) << "program dump not answered";
+    EVL_EDIT->SetData(Bytes(256, 0));
+    ZOR_MIDI_Module::Dump_Request(6, 0, 0);
+    EXPECT_TRUE(waitFor([&] { return *EVL_EDIT->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
+    EXPECT_EQ(EVL_EDIT->trimName(), "Over JACK");
+
+    MIDI_OSX_Module::Reset();
+    MIDI_OSX_Module::SetClientFactory(nullptr);
+    MIDI_Module::SysexMessageHook = nullptr;
+    sim.terminate();
+    EXPECT_TRUE(sim.waitForFinished(5000));
+    ProgramFixtures::resetModelState();
+}
