@@ -1,5 +1,6 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_IO_Core.h"
+#include "model/ZOR_MIDI_Module.h"
 
 namespace MIDI_Module {
 
@@ -35,7 +36,7 @@ std::function<void()> SetOffLineHook;
 std::function<void(int)> PianoNoteOnHook;
 std::function<void(int)> PianoNoteOffHook;
 std::function<void(int)> SeqEditChangeByKeyHook;
-std::function<void(const Bytes&)> SysexMessageHook;
+std::function<void(const Bytes&)> SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
 
 void CreateQueue()
 {

@@ -71,7 +71,6 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     MIDI_Module::MIDI_IN_STRING = source;
     MIDI_Module::MIDI_OUT_STRING = destination;
     MIDI_Module::MIDI_KBD_STRING.clear();
-    MIDI_Module::SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, source);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, destination);
@@ -91,7 +90,6 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
 
     MIDI_OSX_Module::Reset();
     MIDI_OSX_Module::SetClientFactory(nullptr);
-    MIDI_Module::SysexMessageHook = nullptr;
     sim.terminate();
     EXPECT_TRUE(sim.waitForFinished(5000));
     ProgramFixtures::resetModelState();
