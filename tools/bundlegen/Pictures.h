@@ -1,0 +1,20 @@
+#pragma once
+#include "Art.h"
+#include <QtCore/QString>
+#include <vector>
+
+// Every picture the bundle ships, with the size its drawing code relies on.
+struct PictureSpec {
+    QString fileName; // bare file name as the accessors open it
+    QSize size;       // logical size in pixels
+    Art::Drawing draw;
+    bool opaque = false; // BMP pictures carry no alpha
+};
+
+std::vector<PictureSpec> bundlePictures();
+
+// The large skin pictures that go into the two packs.
+QImage knobStrip(double scale);          // 61 frames of 48 x 48 at a 49-pixel pitch
+QImage editorBackground(double scale);   // 1150 x 700
+QImage sequencerBackground(double scale); // 1150 x 700
+QImage splashPicture(double scale);      // 550 x 260
