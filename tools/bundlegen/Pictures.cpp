@@ -551,7 +551,7 @@ QImage chassis(double scale, uint32_t seed, const std::function<void(QPainter&)>
 {
     const QSize logical(1150, 700);
     QImage img = render(logical, scale, [](QPainter& p) {
-        p.fillRect(QRectF(0, 0, 1150, 700), vgrad(0, 700, QColor(0x22, 0x24, 0x28), QColor(0x14, 0x15, 0x18)));
+        p.fillRect(QRectF(0, 0, 1150, 700), vgrad(0, 700, QColor(0x16, 0x17, 0x1a), QColor(0x0e, 0x0f, 0x11)));
     }, true);
     brushed(img, img.rect(), seed, 3);
     QPainter p(&img);
@@ -587,10 +587,6 @@ QImage editorBackground(double scale)
         for (QPointF c : {QPointF(7.5, 8), QPointF(1142.5, 8), QPointF(7.5, 660), QPointF(1142.5, 660), QPointF(582, 8),
                           QPointF(582, 660), QPointF(7.5, 323.5), QPointF(1142.5, 323.5)})
             screw(p, c, 3.6, rng.range(0, 180));
-        // maker line under the face
-        p.setPen(QColor(0x6c, 0x70, 0x76));
-        p.setFont(font(10, true));
-        p.drawText(QPointF(24, 688), QStringLiteral("ZOR  \u00b7  RerezA4  \u00b7  FOUR-VOICE ANALOG"));
     });
 }
 

@@ -9,6 +9,8 @@
 #include "Pictures.h"
 #include "Programs.h"
 
+#include "model/New_Fun_Module.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -46,6 +48,73 @@ QString hiResName(const QString& fileName)
     return info.completeBaseName() + QStringLiteral("@2x.png");
 }
 
+// The editor panel put together roughly as the editor paints it: background,
+// panel-coloured boxes, titles, logo, display, one picture per control.
+QImage panelPreview(const std::vector<PictureSpec>& pictures)
+{
+    auto pic = [&](const char* name) {
+        for (const PictureSpec& s : pictures)
+            if (s.fileName == QLatin1String(name))
+                return Art::render(s.size, 1, s.draw, s.opaque);
+        return QImage();
+    };
+    QImage out(1150 + 66, 700, QImage::Format_RGB32);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawImage(0, 0, pic("Rerez_a4_Wood_L.png"));
+    p.drawImage(33 + 1150, 0, pic("Rerez_a4_Wood_R.png"));
+    p.translate(33, 0);
+    p.drawImage(0, 0, editorBackground(1));
+    const QColor panel(0x24, 0x24, 0x24);
+    const int boxes[][4] = {{15, 3, 648, 152}, {15, 166, 333, 152}, {345, 166, 230, 7}, {345, 244, 230, 74},
+                            {564, 166, 11, 152}, {15, 329, 333, 152}, {345, 329, 230, 7}, {345, 407, 230, 74},
+                            {564, 329, 11, 152}, {15, 492, 333, 152}, {345, 492, 230, 7}, {345, 570, 230, 74},
+                            {564, 492, 11, 152}, {589, 166, 198, 315}, {801, 166, 195, 315}, {589, 492, 546, 152},
+                            {887, 3, 248, 152}, {1010, 166, 125, 138}, {1010, 315, 125, 166}, {676, 88, 198, 67}};
+    for (auto& b : boxes)
+        p.fillRect(b[0], b[1], b[2], b[3], panel);
+    p.drawImage(QRect(365, 582, 180, 51), pic("ZOR_Logo_White_p.png"));
+    p.drawImage(QRect(695, 93, 164, 43), pic("MoLCD.png"));
+    p.setPen(Qt::white);
+    p.setFont(Art::font(12, true));
+    const std::pair<const char*, QPoint> titles[] = {{"LOW PASS FILTER", {21, 181}}, {"AMP", {21, 344}},
+        {"ENVELOPE 3", {21, 507}}, {"MODULATORS", {595, 181}}, {"CONTROLS", {806, 181}}, {"LFO", {595, 507}},
+        {"OSCILLATORS", {21, 18}}, {" PUSH IT!", {1016, 181}}, {" UNISON", {1016, 334}}};
+    for (auto& [t, at] : titles)
+        p.drawText(at, QString::fromLatin1(t));
+    const QImage knobs = knobStrip(1);
+    const QImage env = pic("EnvBkNew.png"), ledOff = pic("LED_Rect0.png"), ledOn = pic("LED_Rect1.png");
+    const QImage boxL = pic("LabelBoxL.png"), boxR = pic("LabelBoxR.png"), iled = pic("IledR1.png");
+    for (int y : {171, 334, 497})
+        p.drawImage(348 + 9, y + 11, env);
+    p.setFont(Art::font(11));
+    int frame = 7;
+    for (int i = 0; i <= 110; ++i) {
+        const New_Fun_Module::ParamRow& r = New_Fun_Module::ParamTable(0x29)[i];
+        if (r.Kind != New_Fun_Module::RowKind::Full || r.Top < 0)
+            continue;
+        const int x = r.Left, y = r.Top - 16;
+        const QString cap = QString::fromStdString(r.Caption);
+        const int w = p.fontMetrics().horizontalAdvance(cap);
+        if (r.CntType == 3) {
+            frame = (frame + 17) % 60;
+            p.drawImage(QPointF(x + (r.Width - 35) / 2.0, y), knobs, QRectF(49 * frame, 0, 48, 48));
+            p.drawText(QPointF(x + (r.Width - w) / 2, y + 58), cap);
+        } else if (r.CntType == 0) {
+            p.drawImage(QRectF(x, y, std::min(200, r.Width), 18), boxL, QRectF(0, 0, std::min(200, r.Width), 18));
+            p.drawImage(QPointF(x + r.Width - 14, y), boxR);
+            p.drawText(QPointF(x + (r.Width - w) / 2, y + 30), cap);
+        } else if (r.CntType == 1) {
+            p.drawImage(QRectF(x, y + 3, 19, 12), (i % 2) ? ledOn : ledOff);
+            p.drawText(QPointF(x + 30, y + 12), cap);
+        } else if (r.CntType == 101) {
+            p.drawImage(QPointF(x + (r.Width - 20) / 2.0, y + 3), iled);
+            p.drawText(QPointF(x + (r.Width - w) / 2, y + 28), cap);
+        }
+    }
+    return out;
+}
+
 // All pictures on one sheet, at 1x and 2x, for looking at them.
 QImage contactSheet(const std::vector<PictureSpec>& pictures)
 {
@@ -61,6 +130,7 @@ QImage contactSheet(const std::vector<PictureSpec>& pictures)
     items.push_back({"editor background", editorBackground(1)});
     items.push_back({"sequencer background", sequencerBackground(1)});
     items.push_back({"splash", splashPicture(1)});
+    items.push_back({"editor panel preview", panelPreview(pictures)});
 
     // flow layout
     int x = 10, y = 10, rowH = 0;

@@ -1,0 +1,318 @@
+// Checks the bundle that the build draws and writes into <build>/resources.
+#include "app/BundleFiles.h"
+#include "app/Bundle_Module.h"
+#include "app/view/BundlePictures.h"
+#include "app/view/appMode_Module.h"
+#include "model/New_Fun_Module.h"
+#include "model/ZOR_Zip.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace {
+
+QString resourcesFolder()
+{
+    return qEnvironmentVariable("ZOR_BUILD_DIR") + "/resources";
+}
+
+// Uses the real resources folder of the build for each test.
+class BundleContent : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("ZOR_BUILD_DIR"))
+            GTEST_SKIP() << "ZOR_BUILD_DIR not set";
+        Bundle_Module::SetResourcesFolder(resourcesFolder().toStdString());
+        Bundle_Module::ForgetAllForTests();
+    }
+    void TearDown() override
+    {
+        Bundle_Module::SetResourcesFolder("");
+        Bundle_Module::ForgetAllForTests();
+    }
+};
+
+struct PictureCase {
+    const char* name;
+    BundlePicture (*accessor)();
+    QSize size; // the size the drawing code relies on
+};
+
+// Sizes fixed by the controls that draw them.
+const PictureCase Pictures[] = {
+    {"Arrowleft", _x_Arrowleft::Arrowleft, {28, 31}},
+    {"Arrowright", _x_Arrowright::Arrowright, {28, 31}},
+    {"RoundT", _x_RoundT::RoundT, {17, 18}},
+    {"bbbut", _x_bbbut::bbbut, {60, 18}},
+    {"bbbutdn", _x_bbbutdn::bbbutdn, {60, 18}},
+    {"MoLCD", _x_MoLCD::MoLCD, {164, 43}},
+    {"ZOR_Logo_White_p", _x_ZOR_Logo_White_p::ZOR_Logo_White_p, {180, 51}},
+    {"Rerez_a4_Wood_L", _x_Rerez_a4_Wood_L::Rerez_a4_Wood_L, {33, 687}},
+    {"Rerez_a4_Wood_R", _x_Rerez_a4_Wood_R::Rerez_a4_Wood_R, {33, 687}},
+    {"EnvBkNew", _x_EnvBkNew::EnvBkNew, {200, 58}},
+    {"SeqSuvBack", _x_SeqSuvBack::SeqSuvBack, {28, 157}},
+    {"SeqSuvBackCol", _x_SeqSuvBackCol::SeqSuvBackCol, {28, 157}},
+    {"SeqLedNew", _x_SeqLedNew::SeqLedNew, {27, 14}},
+    {"littlbut", _x_littlbut::littlbut, {27, 13}},
+    {"IledR01", _x_IledR01::IledR01, {20, 11}},
+    {"IledR11", _x_IledR11::IledR11, {20, 11}},
+    {"IledR21", _x_IledR21::IledR21, {20, 11}},
+    {"IledY01", _x_IledY01::IledY01, {20, 11}},
+    {"IledY11", _x_IledY11::IledY11, {20, 11}},
+    {"IledY21", _x_IledY21::IledY21, {20, 11}},
+    {"LED_Rect0", _x_LED_Rect0::LED_Rect0, {20, 12}},
+    {"LED_Rect1", _x_LED_Rect1::LED_Rect1, {20, 12}},
+    {"LabelBoxL", _x_LabelBoxL::LabelBoxL, {200, 18}},
+    {"LabelBoxR", _x_LabelBoxR::LabelBoxR, {14, 18}},
+    {"ButtSlvL", _x_ButtSlvL::ButtSlvL, {400, 16}},
+    {"ButtSlvR", _x_ButtSlvR::ButtSlvR, {10, 16}},
+    {"ButtOrgL", _x_ButtOrgL::ButtOrgL, {400, 16}},
+    {"ButtOrgR", _x_ButtOrgR::ButtOrgR, {10, 16}},
+    {"ButtSlvL18", _x_ButtSlvL18::ButtSlvL18, {400, 18}},
+    {"ButtSlvR18", _x_ButtSlvR18::ButtSlvR18, {10, 18}},
+    {"msButtSlvL", _x_msButtSlvL::msButtSlvL, {400, 16}},
+    {"msButtSlvR", _x_msButtSlvR::msButtSlvR, {10, 16}},
+    {"msButtSlvL18", _x_msButtSlvL18::msButtSlvL18, {400, 18}},
+    {"msButtSlvR18", _x_msButtSlvR18::msButtSlvR18, {10, 18}},
+    {"msLED_Ch0", _x_msLED_Ch0::msLED_Ch0, {14, 14}},
+    {"msLED_Ch1", _x_msLED_Ch1::msLED_Ch1, {14, 14}},
+    {"LED_Ch0", _x_LED_Ch0::LED_Ch0, {16, 12}},
+    {"LED_Ch1", _x_LED_Ch1::LED_Ch1, {16, 12}},
+    {"SliderVBlue", _x_SliderVBlue::SliderVBlue, {19, 90}},
+    {"ThumbBlue", _x_ThumbBlue::ThumbBlue, {11, 16}},
+    {"OctaveLG127", _x_OctaveLG127::OctaveLG127, {676, 48}},
+    {"keyGC", _x_keyGC::keyGC, {9, 48}},
+    {"keyGD", _x_keyGD::keyGD, {9, 48}},
+    {"keyGB", _x_keyGB::keyGB, {9, 48}},
+    {"keyGS", _x_keyGS::keyGS, {8, 29}},
+    {"key_Cd", _x_key_Cd::key_Cd, {18, 94}},
+    {"key_Dd", _x_key_Dd::key_Dd, {18, 94}},
+    {"key_Ed", _x_key_Ed::key_Ed, {18, 94}},
+    {"key_Fd", _x_key_Fd::key_Fd, {18, 94}},
+    {"key_Gd", _x_key_Gd::key_Gd, {18, 94}},
+    {"key_Ad", _x_key_Ad::key_Ad, {18, 94}},
+    {"key_Bd", _x_key_Bd::key_Bd, {18, 94}},
+    {"key_Sd", _x_key_Sd::key_Sd, {11, 63}},
+    {"key_Cu", _x_key_Cu::key_Cu, {18, 94}},
+    {"key_Du", _x_key_Du::key_Du, {18, 94}},
+    {"key_Eu", _x_key_Eu::key_Eu, {18, 94}},
+    {"key_Fu", _x_key_Fu::key_Fu, {18, 94}},
+    {"key_Gu", _x_key_Gu::key_Gu, {18, 94}},
+    {"key_Au", _x_key_Au::key_Au, {18, 94}},
+    {"key_Bu", _x_key_Bu::key_Bu, {18, 94}},
+    {"key_Su", _x_key_Su::key_Su, {11, 63}},
+    {"morphpic", _x_morphpic::morphpic, {608, 170}},
+    {"SendPh_up", _x_SendPh_up::SendPh_up, {32, 12}},
+    {"MoLCD_sm", _x_MoLCD_sm::MoLCD_sm, {240, 64}},
+    {"MoLCD_2", _x_MoLCD_2::MoLCD_2, {240, 64}},
+    {"Plistrow", _x_Plistrow::Plistrow, {208, 45}},
+    {"Top_Ver", _x_Top_Ver::Top_Ver, {16, 16}},
+    {"Bottom_Ver", _x_Bottom_Ver::Bottom_Ver, {16, 16}},
+    {"Thumb_Ver", _x_Thumb_Ver::Thumb_Ver, {16, 42}},
+    {"Left_Hor", _x_Left_Hor::Left_Hor, {16, 16}},
+    {"right_Hor", _x_right_Hor::right_Hor, {16, 16}},
+    {"Thumb_Hor", _x_Thumb_Hor::Thumb_Hor, {42, 16}},
+};
+
+// Range of one program byte: the parameter's range, the category 0..31, and
+// 0 for the bytes that hold no parameter.
+std::pair<int, int> rangeOf(int index)
+{
+    if (index == 117)
+        return {0, 31};
+    const New_Fun_Module::ParamRow* row = New_Fun_Module::X4Row(index);
+    if (!row || row->Kind == New_Fun_Module::RowKind::None)
+        return {0, 0};
+    return {row->Min, row->Max};
+}
+
+void expectInRange(const Bytes& program, const std::string& what)
+{
+    ASSERT_EQ(256u, program.size()) << what;
+    for (int i = 0; i < 256; ++i) {
+        const auto [lo, hi] = rangeOf(i);
+        EXPECT_TRUE(program[i] >= lo && program[i] <= hi)
+            << what << ": byte " << i << " is " << int(program[i]) << ", range " << lo << ".." << hi;
+    }
+}
+
+std::string nameOf(const Bytes& program)
+{
+    std::string n(program.begin() + 184, program.begin() + 200);
+    while (!n.empty() && n.back() == ' ')
+        n.pop_back();
+    return n;
+}
+
+// Bytes strictly between the first start marker and the first end marker after it.
+Bytes section(const Bytes& file, const std::string& start, const std::string& end)
+{
+    const std::string s(file.begin(), file.end());
+    const size_t a = s.find(start);
+    if (a == std::string::npos)
+        return {};
+    const size_t b = s.find(end, a + start.size());
+    if (b == std::string::npos)
+        return {};
+    return Bytes(file.begin() + long(a + start.size()), file.begin() + long(b));
+}
+
+}
+
+TEST_F(BundleContent, EveryPictureExistsAtTheSizeItsDrawingNeeds)
+{
+    EXPECT_EQ(72u, std::size(Pictures));
+    for (const PictureCase& c : Pictures) {
+        const BundlePicture pic = c.accessor();
+        ASSERT_NE(nullptr, pic) << c.name;
+        EXPECT_EQ(c.size, pic->size()) << c.name;
+        EXPECT_EQ(pic.get(), c.accessor().get()) << c.name << " is held";
+        const BundlePicture hi = BundlePictures::HiRes(pic);
+        ASSERT_NE(nullptr, hi) << c.name << " has a double-resolution drawing";
+        EXPECT_EQ(c.size * 2, hi->size()) << c.name;
+    }
+}
+
+TEST_F(BundleContent, WhiteKeysLeaveTheBlackKeysAreaClear)
+{
+    // C's right edge lies under C sharp (columns 11..17, rows 0..62); its foot does not.
+    const BundlePicture c = _x_key_Cu::key_Cu();
+    ASSERT_NE(nullptr, c);
+    EXPECT_EQ(0, qAlpha(c->pixel(14, 30)));
+    EXPECT_EQ(255, qAlpha(c->pixel(14, 80)));
+    EXPECT_EQ(255, qAlpha(c->pixel(5, 30)));
+}
+
+TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
+{
+    EXPECT_EQ(607327u, _x_knapxslpak::knapxslpak().size());
+    EXPECT_EQ(4837004u, _x_ebkxgpak::ebkxgpak().size());
+
+    const QImage knob = appMode_Module::get_Knob_Rerez_a4();
+    EXPECT_EQ(QSize(2988, 48), knob.size());
+    EXPECT_EQ(QSize(550, 260), appMode_Module::get_m_x4_spl().size());
+    EXPECT_EQ(QSize(1150, 700), appMode_Module::get_MobackSndX4().size());
+    EXPECT_EQ(QSize(1150, 700), appMode_Module::get_MobackSeqX4().size());
+
+    // each slice is one whole PNG file, ending exactly at its last byte
+    const std::pair<const Bytes*, BundleFiles::PackSlice> slices[] = {
+        {&_x_knapxslpak::knapxslpak(), BundleFiles::KnobStrip},
+        {&_x_knapxslpak::knapxslpak(), BundleFiles::Splash},
+        {&_x_ebkxgpak::ebkxgpak(), BundleFiles::EditorBackground},
+        {&_x_ebkxgpak::ebkxgpak(), BundleFiles::SequencerBackground}};
+    const Bytes pngStart{0x89, 'P', 'N', 'G'};
+    const Bytes iend{'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    for (const auto& [pack, slice] : slices) {
+        const Bytes cut = BundleFiles::Cut(*pack, slice);
+        ASSERT_EQ(size_t(slice.length), cut.size());
+        EXPECT_EQ(pngStart, Bytes(cut.begin(), cut.begin() + 4)) << slice.offset;
+        EXPECT_EQ(iend, Bytes(cut.end() - 8, cut.end())) << slice.offset;
+    }
+
+    // the knob frames differ: the pointer turns from frame to frame
+    EXPECT_NE(knob.copy(0, 0, 48, 48), knob.copy(49 * 30, 0, 48, 48));
+    EXPECT_NE(knob.copy(49 * 30, 0, 48, 48), knob.copy(49 * 59, 0, 48, 48));
+}
+
+TEST_F(BundleContent, InitialProgramUnpacksToAPlayableProgramInRange)
+{
+    const Bytes& file = _x_InitialProgramKB::InitialProgramKB();
+    ASSERT_GE(file.size(), 298u);
+    const Bytes program = ZOR_Zip::UnPackData(Bytes(file.begin() + 5, file.begin() + 298));
+    expectInRange(program, "initial program");
+    EXPECT_EQ("Init Program", nameOf(program));
+    EXPECT_EQ(0, program[117]);
+    EXPECT_GT(program[41], 0) << "volume";
+    EXPECT_GT(program[20], 100) << "filter open";
+    EXPECT_EQ(1, program[2]) << "oscillator 1 saw";
+    EXPECT_EQ(0, program[106]) << "sequencer off";
+    EXPECT_EQ(0, program[104]) << "arpeggiator off";
+}
+
+TEST_F(BundleContent, FactoryBanksHaveTheMarkerLayoutAndFourFullBanks)
+{
+    const Bytes& file = _x_X4_AllBanks::X4_AllBanks();
+    ASSERT_EQ(131124u, file.size());
+    auto textAt = [&](size_t at) { return std::string(file.begin() + long(at), file.begin() + long(at + 13)); };
+    EXPECT_EQ("Virir  Data >", textAt(0));
+    EXPECT_EQ("< Virir  Data", textAt(98317));
+    EXPECT_EQ("Rereza4Data >", textAt(98330));
+    EXPECT_EQ("< Rereza4Data", textAt(131111));
+    EXPECT_EQ(98304u, section(file, "Virir  Data >", "< Virir  Data").size());
+    EXPECT_EQ(32768u, section(file, "Rereza4Data >", "< Rereza4Data").size());
+}
+
+TEST_F(BundleContent, FactoryProgramsAreDistinctPlayableAndInRange)
+{
+    const Bytes& file = _x_X4_AllBanks::X4_AllBanks();
+    const Bytes three = section(file, "Virir  Data >", "< Virir  Data");
+    const Bytes four = section(file, "Rereza4Data >", "< Rereza4Data");
+    ASSERT_EQ(98304u, three.size());
+    ASSERT_EQ(32768u, four.size());
+    std::set<std::string> names;
+    std::set<int> categories;
+    std::set<Bytes> sounds;
+    int sequenced = 0, arpeggiated = 0;
+    for (int p = 0; p < 512; ++p) {
+        const Bytes& from = p < 384 ? three : four;
+        const size_t at = size_t(p < 384 ? p : p - 384) * 256;
+        const Bytes program(from.begin() + long(at), from.begin() + long(at + 256));
+        const std::string what = "program " + std::to_string(p);
+        expectInRange(program, what);
+        // a packed round trip keeps every byte: the program survives a dump to the instrument
+        EXPECT_EQ(program, ZOR_Zip::UnPackData(ZOR_Zip::PackData(program))) << what;
+        const std::string name = nameOf(program);
+        EXPECT_FALSE(name.empty()) << what;
+        names.insert(name);
+        categories.insert(program[117]);
+        sounds.insert(Bytes(program.begin(), program.begin() + 184));
+        // audible: a source, a volume and an amplifier that opens
+        const bool source = program[2] > 0 || program[8] > 0 || program[5] > 0 || program[11] > 0 || program[17] > 0;
+        EXPECT_TRUE(source) << what << " has no sound source";
+        EXPECT_GT(program[41], 0) << what;
+        EXPECT_TRUE(program[32] > 0 || (program[33] > 0 && (program[38] > 0 || program[37] > 0))) << what;
+        sequenced += program[106];
+        arpeggiated += program[104];
+    }
+    EXPECT_EQ(512u, names.size()) << "names are distinct";
+    EXPECT_EQ(512u, sounds.size()) << "sounds are distinct";
+    EXPECT_GE(categories.size(), 20u) << "spread over the library categories";
+    EXPECT_EQ(0u, categories.count(0)) << "every factory program has a category";
+    EXPECT_GT(sequenced, 50);
+    EXPECT_GT(arpeggiated, 20);
+}
+
+TEST_F(BundleContent, GeneratorWritesTheSameBytesEveryRun)
+{
+    const QString tool = qEnvironmentVariable("ZOR_BUILD_DIR") + "/tools/bundlegen/zor_bundlegen";
+    ASSERT_TRUE(QFile::exists(tool));
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    run.setProcessEnvironment(env);
+    run.start(tool, {out.path()});
+    ASSERT_TRUE(run.waitForFinished(240000));
+    ASSERT_EQ(0, run.exitCode()) << run.readAllStandardError().toStdString();
+
+    int compared = 0;
+    QDirIterator it(out.path(), QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile fresh(path), built(resourcesFolder() + "/" + it.fileName());
+        ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << it.fileName().toStdString();
+        EXPECT_TRUE(fresh.readAll() == built.readAll()) << it.fileName().toStdString();
+        ++compared;
+    }
+    EXPECT_GE(compared, 72 * 2 + 4);
+}
