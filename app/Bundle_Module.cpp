@@ -35,6 +35,12 @@ std::string ResourcesFolder()
     const QString build = qEnvironmentVariable("ZOR_BUILD_DIR");
     if (!build.isEmpty() && isFolder(build + "/resources"))
         return withSlash(QFileInfo(build + "/resources").canonicalFilePath());
+    if (QCoreApplication::instance()) {
+        // programs one folder down in the build tree (the test programs)
+        const QString above = QCoreApplication::applicationDirPath() + "/../resources";
+        if (isFolder(above))
+            return withSlash(QFileInfo(above).canonicalFilePath());
+    }
     return {};
 }
 

@@ -5,7 +5,8 @@
 namespace Bundle_Module {
 // The resources folder, ending with "/", or "" when none is found.
 // Looked up in this order: the folder set by SetResourcesFolder, "resources"
-// beside the executable, "resources" in $ZOR_BUILD_DIR (test runs).
+// beside the executable, "resources" in $ZOR_BUILD_DIR (test runs), then
+// "resources" one folder above the executable (test programs in the build tree).
 std::string ResourcesFolder();
 
 // Points every accessor at another folder (tests); "" goes back to the search.

@@ -6,6 +6,7 @@
 #include "model/New_Fun_Module.h"
 #include "model/ZOR_Zip.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
@@ -17,9 +18,16 @@
 
 namespace {
 
+// The build folder: $ZOR_BUILD_DIR, else the parent of the test program's folder.
+QString buildFolder()
+{
+    const QString env = qEnvironmentVariable("ZOR_BUILD_DIR");
+    return env.isEmpty() ? QDir(QCoreApplication::applicationDirPath() + "/..").canonicalPath() : env;
+}
+
 QString resourcesFolder()
 {
-    return qEnvironmentVariable("ZOR_BUILD_DIR") + "/resources";
+    return buildFolder() + "/resources";
 }
 
 // Uses the real resources folder of the build for each test.
@@ -27,8 +35,7 @@ class BundleContent : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("ZOR_BUILD_DIR"))
-            GTEST_SKIP() << "ZOR_BUILD_DIR not set";
+        ASSERT_TRUE(QDir(resourcesFolder()).exists()) << "the build writes the bundle first";
         Bundle_Module::SetResourcesFolder(resourcesFolder().toStdString());
         Bundle_Module::ForgetAllForTests();
     }
@@ -291,7 +298,7 @@ TEST_F(BundleContent, FactoryProgramsAreDistinctPlayableAndInRange)
 
 TEST_F(BundleContent, GeneratorWritesTheSameBytesEveryRun)
 {
-    const QString tool = qEnvironmentVariable("ZOR_BUILD_DIR") + "/tools/bundlegen/zor_bundlegen";
+    const QString tool = buildFolder() + "/tools/bundlegen/zor_bundlegen";
     ASSERT_TRUE(QFile::exists(tool));
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
