@@ -67,6 +67,12 @@ BundlePicture OpenFromBundle(const char* fileName)
     return pic;
 }
 
+BundlePicture KnobStripHiRes()
+{
+    static HeldPicture held("KnobStrip@2x.png");
+    return held.get();
+}
+
 BundlePicture HiRes(const BundlePicture& picture)
 {
     if (!picture)

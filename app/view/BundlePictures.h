@@ -16,6 +16,9 @@ BundlePicture OpenFromBundle(const char* fileName);
 // for painting on high-density screens; null when there is none. Same logical
 // size as the picture, twice the pixels.
 BundlePicture HiRes(const BundlePicture& picture);
+// The knob strip at double resolution ("KnobStrip@2x.png": frame n at
+// x = 98 n, 96 x 96), held once opened; null when missing.
+BundlePicture KnobStripHiRes();
 }
 
 // One accessor per picture: the first successful call opens the file, later

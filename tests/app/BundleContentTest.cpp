@@ -223,6 +223,10 @@ TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
         EXPECT_EQ(iend, Bytes(cut.end() - 8, cut.end())) << slice.offset;
     }
 
+    const BundlePicture knob2x = BundlePictures::KnobStripHiRes();
+    ASSERT_NE(nullptr, knob2x);
+    EXPECT_EQ(QSize(2 * 2988, 96), knob2x->size());
+
     // the knob frames differ: the pointer turns from frame to frame
     EXPECT_NE(knob.copy(0, 0, 48, 48), knob.copy(49 * 30, 0, 48, 48));
     EXPECT_NE(knob.copy(49 * 30, 0, 48, 48), knob.copy(49 * 59, 0, 48, 48));

@@ -334,7 +334,9 @@ std::vector<PictureSpec> bundlePictures()
     add("MoLCD.png", {164, 43}, [](QPainter& p) { lcd(p, {164, 43}); });
 
     add("ZOR_Logo_White_p.png", {180, 51}, [](QPainter& p) {
-        const QPainterPath logo = logoPath(QRectF(8, 7, 164, 37));
+        QPainterPath logo = logoPath(QRectF(8, 7, 164, 37));
+        const QRectF b = logo.boundingRect();
+        logo.translate(90 - b.center().x(), 0); // centred in the picture
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 110));
         p.drawPath(logo.translated(1, 1.5));
@@ -583,6 +585,14 @@ QImage editorBackground(double scale)
         p.setPen(QPen(QColor(0, 0, 0, 90), 1));
         for (double y : {160.5, 323.5, 486.5, 649.5})
             p.drawLine(QPointF(15, y), QPointF(1135, y));
+        // model name on the chassis between the oscillators and the clock box
+        p.setPen(QColor(0xd9, 0xdb, 0xde));
+        p.setFont(font(30, true));
+        p.drawText(QPointF(694, 52), QStringLiteral("Rerez a4"));
+        p.fillRect(QRectF(696, 62, 168, 2), Colour::Accent);
+        p.setPen(QColor(0x8a, 0x8e, 0x94));
+        p.setFont(font(9, true));
+        p.drawText(QPointF(696, 78), QStringLiteral("Z O R   A N A L O G"));
         Rng rng(0x5C2E);
         for (QPointF c : {QPointF(7.5, 8), QPointF(1142.5, 8), QPointF(7.5, 660), QPointF(1142.5, 660), QPointF(582, 8),
                           QPointF(582, 660), QPointF(7.5, 323.5), QPointF(1142.5, 323.5)})
