@@ -115,6 +115,65 @@ QImage panelPreview(const std::vector<PictureSpec>& pictures)
     return out;
 }
 
+// The sequencer panel put together roughly as it is painted: background,
+// patches, titles, knobs and the 64 step pictures at sample values.
+QImage sequencerPreview(const std::vector<PictureSpec>& pictures)
+{
+    auto pic = [&](const char* name) {
+        for (const PictureSpec& s : pictures)
+            if (s.fileName == QLatin1String(name))
+                return Art::render(s.size, 1, s.draw, s.opaque);
+        return QImage();
+    };
+    QImage out(1150, 670, QImage::Format_RGB32);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawImage(0, 0, sequencerBackground(1));
+    const QColor panel(0x24, 0x24, 0x24);
+    const int patches[][4] = {{9, 3, 128, 153}, {9, 167, 128, 154}, {9, 332, 128, 154}, {9, 497, 128, 154},
+                              {596, 3, 211, 153}, {596, 167, 21, 154}, {596, 332, 21, 154}, {596, 497, 21, 154}};
+    for (auto& b : patches)
+        p.fillRect(b[0], b[1], b[2], b[3], panel);
+    p.setPen(Qt::white);
+    p.setFont(Art::font(12, true));
+    for (int t = 0; t < 4; ++t)
+        p.drawText(21, 18 + 165 * t, QStringLiteral("SEQUENCER  %1").arg(t + 1));
+    const QImage back = pic("SeqSuvBack.png"), bar = pic("SeqSuvBackCol.png"), led = pic("SeqLedNew.png"),
+                 button = pic("littlbut.png");
+    const QImage knobs = knobStrip(1);
+    for (int t = 0; t < 4; ++t)
+        p.drawImage(QPointF(45, 40 + 165 * t), knobs, QRectF(49 * (10 + 12 * t), 0, 48, 48));
+    p.setFont(Art::font(9));
+    for (int t = 0; t < 4; ++t) {
+        for (int s = 0; s < 16; ++s) {
+            const int v = (t * 37 + s * 23 + (s % 4 == 0 ? 60 : 0)) % 126;
+            QImage step(27, 153, QImage::Format_ARGB32_Premultiplied);
+            step.fill(Qt::transparent);
+            QPainter q(&step);
+            const int y0 = 139 - v;
+            QImage art(27, 157, QImage::Format_ARGB32_Premultiplied);
+            art.fill(Qt::transparent);
+            QPainter a(&art);
+            a.drawImage(0, 0, back);
+            a.drawImage(QPointF(0, y0), bar, QRectF(0, y0, 27, 157 - y0));
+            a.end();
+            q.drawImage(0, 0, art);
+            q.drawImage(0, 0, button);
+            q.setPen(QColor(0x00, 0x9f, 0x9f));
+            q.setFont(Art::font(10));
+            q.drawText(4, 10, QStringLiteral("RST"));
+            q.drawImage(0, y0, led);
+            q.setPen(Qt::white);
+            q.setFont(Art::font(9));
+            const QString text = QString::number(v);
+            q.drawText((27 - q.fontMetrics().horizontalAdvance(text)) / 2, y0 + 11, text);
+            q.end();
+            p.drawImage(142 + 28 * s, 5 + 165 * t, step);
+        }
+    }
+    return out;
+}
+
 // All pictures on one sheet, at 1x and 2x, for looking at them.
 QImage contactSheet(const std::vector<PictureSpec>& pictures)
 {
@@ -131,6 +190,7 @@ QImage contactSheet(const std::vector<PictureSpec>& pictures)
     items.push_back({"sequencer background", sequencerBackground(1)});
     items.push_back({"splash", splashPicture(1)});
     items.push_back({"editor panel preview", panelPreview(pictures)});
+    items.push_back({"sequencer panel preview", sequencerPreview(pictures)});
 
     // flow layout
     int x = 10, y = 10, rowH = 0;
