@@ -193,3 +193,11 @@ TEST_F(TQ_ProgramTest, DisplayGoesThroughTheEditorHook)
     p.Display(false);
     EXPECT_EQ(shown, &p);
 }
+
+TEST_F(TQ_ProgramTest, InitializeReadsTheBundlesInitialProgram)
+{
+    TQ_Program p;
+    p.INITIALIZE();
+    ASSERT_TRUE(p.OK()) << "the bundle's InitialProgramKB.m_p holds no packed program at offsets 5 to 297";
+    EXPECT_FALSE(p.trimName().empty());
+}
