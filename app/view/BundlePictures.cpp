@@ -73,6 +73,24 @@ BundlePicture KnobStripHiRes()
     return held.get();
 }
 
+BundlePicture SplashHiRes()
+{
+    static HeldPicture held("m_x4_spl@2x.png");
+    return held.get();
+}
+
+BundlePicture EditorBackgroundHiRes()
+{
+    static HeldPicture held("MobackSndX4@2x.png");
+    return held.get();
+}
+
+BundlePicture SequencerBackgroundHiRes()
+{
+    static HeldPicture held("MobackSeqX4@2x.png");
+    return held.get();
+}
+
 BundlePicture HiRes(const BundlePicture& picture)
 {
     if (!picture)

@@ -19,6 +19,12 @@ BundlePicture HiRes(const BundlePicture& picture);
 // The knob strip at double resolution ("KnobStrip@2x.png": frame n at
 // x = 98 n, 96 x 96), held once opened; null when missing.
 BundlePicture KnobStripHiRes();
+// The splash and the two panel backgrounds at double resolution
+// ("m_x4_spl@2x.png" 1100 x 520, "MobackSndX4@2x.png" and "MobackSeqX4@2x.png"
+// 2300 x 1400), held once opened; null when missing.
+BundlePicture SplashHiRes();
+BundlePicture EditorBackgroundHiRes();
+BundlePicture SequencerBackgroundHiRes();
 }
 
 // One accessor per picture: the first successful call opens the file, later

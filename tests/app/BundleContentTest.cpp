@@ -227,6 +227,14 @@ TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
     ASSERT_NE(nullptr, knob2x);
     EXPECT_EQ(QSize(2 * 2988, 96), knob2x->size());
 
+    const std::pair<BundlePicture, QSize> skins2x[] = {{BundlePictures::SplashHiRes(), {1100, 520}},
+                                                       {BundlePictures::EditorBackgroundHiRes(), {2300, 1400}},
+                                                       {BundlePictures::SequencerBackgroundHiRes(), {2300, 1400}}};
+    for (const auto& [pic, size] : skins2x) {
+        ASSERT_NE(nullptr, pic);
+        EXPECT_EQ(size, pic->size());
+    }
+
     // the knob frames differ: the pointer turns from frame to frame
     EXPECT_NE(knob.copy(0, 0, 48, 48), knob.copy(49 * 30, 0, 48, 48));
     EXPECT_NE(knob.copy(49 * 30, 0, 48, 48), knob.copy(49 * 59, 0, 48, 48));

@@ -268,8 +268,11 @@ int main(int argc, char** argv)
     }
     ok &= writeFile(out.filePath(QStringLiteral("knapxslpak.dat")), knap);
     ok &= writeFile(out.filePath(QStringLiteral("ebkxgpak.dat")), ebk);
-    // The knob strip at double resolution, for high-density screens.
+    // The skin pictures at double resolution, for high-density screens.
     ok &= writeFile(out.filePath(QStringLiteral("KnobStrip@2x.png")), encode(knobStrip(2), "PNG"));
+    ok &= writeFile(out.filePath(QStringLiteral("m_x4_spl@2x.png")), encode(splashPicture(2), "PNG"));
+    ok &= writeFile(out.filePath(QStringLiteral("MobackSndX4@2x.png")), encode(editorBackground(2), "PNG"));
+    ok &= writeFile(out.filePath(QStringLiteral("MobackSeqX4@2x.png")), encode(sequencerBackground(2), "PNG"));
 
     ok &= writeFile(out.filePath(QStringLiteral("InitialProgramKB.m_p")), Programs::initialProgramFile());
     ok &= writeFile(out.filePath(QStringLiteral("X4_AllBanks.zid")), Programs::factoryBanksFile());
