@@ -226,16 +226,16 @@ void screw(QPainter& p, QPointF c, double r, double slotAngleDeg)
 QPainterPath logoPath(const QRectF& r)
 {
     // Letters on a unit-height grid, then sheared a little forward.
-    const double t = 0.24;  // stroke
+    const double t = 0.22;  // stroke
     const double w = 0.86;  // letter width
     const double gap = 0.2;
+    const double slant = 0.34; // run of the Z's diagonal at each bar
+    QPolygonF zOutline;
+    zOutline << QPointF(0, 0) << QPointF(w, 0) << QPointF(w, t) << QPointF(slant, 1 - t) << QPointF(w, 1 - t)
+             << QPointF(w, 1) << QPointF(0, 1) << QPointF(0, 1 - t) << QPointF(w - slant, t) << QPointF(0, t);
     QPainterPath z;
-    z.addRect(0, 0, w, t);
-    z.addRect(0, 1 - t, w, t);
-    QPolygonF diag;
-    diag << QPointF(w - 0.34, t - 0.01) << QPointF(w, t - 0.01) << QPointF(0.34, 1 - t + 0.01) << QPointF(0, 1 - t + 0.01);
-    z.addPolygon(diag);
-    z = z.simplified();
+    z.addPolygon(zOutline);
+    z.closeSubpath();
 
     const double ox = w + gap;
     QPainterPath o;
@@ -245,16 +245,19 @@ QPainterPath logoPath(const QRectF& r)
     o = o.subtracted(hole);
 
     const double rx = 2 * (w + gap);
-    const double bowl = 0.6;
+    const double bowl = 0.62;
     QPainterPath rr;
     rr.addRect(rx, 0, t, 1);
-    QPainterPath outer;
+    QPainterPath outer; // square on the stem side, round on the right
     outer.addRoundedRect(QRectF(rx, 0, w, bowl), 0.26, 0.26);
+    QPainterPath square;
+    square.addRect(QRectF(rx, 0, w / 2, bowl));
+    outer = outer.united(square);
     QPainterPath inner;
-    inner.addRoundedRect(QRectF(rx + t, t, w - 2 * t, bowl - 2 * t + 0.02), 0.06, 0.06);
+    inner.addRoundedRect(QRectF(rx + t, t * 0.8, w - 2 * t, bowl - 1.6 * t), 0.06, 0.06);
     rr = rr.united(outer.subtracted(inner));
     QPolygonF leg;
-    leg << QPointF(rx + 0.36, bowl - t) << QPointF(rx + 0.36 + t * 1.15, bowl - t) << QPointF(rx + w, 1)
+    leg << QPointF(rx + 0.34, bowl - 0.8 * t) << QPointF(rx + 0.34 + t * 1.15, bowl - 0.8 * t) << QPointF(rx + w, 1)
         << QPointF(rx + w - t * 1.25, 1);
     QPainterPath legPath;
     legPath.addPolygon(leg);
