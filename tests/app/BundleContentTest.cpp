@@ -3,7 +3,10 @@
 #include "app/Bundle_Module.h"
 #include "app/view/BundlePictures.h"
 #include "app/view/appMode_Module.h"
+#include "edit/ModuleNew.h"
 #include "model/New_Fun_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
 
 #include <QtCore/QCoreApplication>
@@ -253,6 +256,21 @@ TEST_F(BundleContent, InitialProgramUnpacksToAPlayableProgramInRange)
     EXPECT_EQ(1, program[2]) << "oscillator 1 saw";
     EXPECT_EQ(0, program[106]) << "sequencer off";
     EXPECT_EQ(0, program[104]) << "arpeggiator off";
+}
+
+TEST_F(BundleContent, ProgramInitialiseLoadsTheBundledInitialProgram)
+{
+    const auto savedHook = Program_Hooks::InitialProgramKB;
+    const int savedModel = ModuleNew::VIRIR_MODEL;
+    Program_Hooks::InitialProgramKB = nullptr; // read the bundle file itself
+    ModuleNew::VIRIR_MODEL = 0x29;
+    TQ_Program program;
+    program.INITIALIZE();
+    Program_Hooks::InitialProgramKB = savedHook;
+    ModuleNew::VIRIR_MODEL = savedModel;
+    ASSERT_TRUE(program.OK());
+    EXPECT_EQ("Init Program", program.trimName());
+    EXPECT_EQ(0, program.Cat());
 }
 
 TEST_F(BundleContent, FactoryBanksHaveTheMarkerLayoutAndFourFullBanks)
