@@ -3,6 +3,8 @@
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageReader>
+#include <QtGui/QPainter>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -65,6 +67,24 @@ BundlePicture OpenFromBundle(const char* fileName)
             hiResOf()[pic.get()] = HiResEntry{pic, big};
     }
     return pic;
+}
+
+void Draw(QPainter& painter, const QRectF& target, const BundlePicture& picture, const QRectF& source)
+{
+    if (!picture || source.width() <= 0 || source.height() <= 0)
+        return;
+    const QTransform t = painter.worldTransform();
+    const double device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const double magnify = device * std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()))
+                           * std::max(target.width() / source.width(), target.height() / source.height());
+    if (magnify > 1.0) {
+        if (const BundlePicture hi = HiRes(picture)) {
+            const QRectF big(source.x() * 2, source.y() * 2, source.width() * 2, source.height() * 2);
+            painter.drawImage(target, *hi, big);
+            return;
+        }
+    }
+    painter.drawImage(target, *picture, source);
 }
 
 BundlePicture KnobStripHiRes()

@@ -3,6 +3,7 @@
 #include <memory>
 
 class QCursor;
+class QPainter;
 
 // A picture of the application bundle. Every caller of an accessor gets the
 // same object, held for the whole run; null when the file can't be opened
@@ -16,6 +17,10 @@ BundlePicture OpenFromBundle(const char* fileName);
 // for painting on high-density screens; null when there is none. Same logical
 // size as the picture, twice the pixels.
 BundlePicture HiRes(const BundlePicture& picture);
+// Draws the source rectangle (in the picture's own pixels) into the target
+// rectangle, taking the double-resolution drawing when the painter magnifies
+// (a high-density device, a scaling transform or a larger target).
+void Draw(QPainter& painter, const QRectF& target, const BundlePicture& picture, const QRectF& source);
 // The knob strip at double resolution ("KnobStrip@2x.png": frame n at
 // x = 98 n, 96 x 96), held once opened; null when missing.
 BundlePicture KnobStripHiRes();

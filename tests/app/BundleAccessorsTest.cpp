@@ -6,6 +6,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +101,31 @@ TEST_F(BundleAccessors, BmpNamedPictureOpensAndHasHiResCompanion)
     ASSERT_NE(nullptr, hi);
     EXPECT_EQ(QSize(60, 40), hi->size());
     EXPECT_EQ(nullptr, BundlePictures::HiRes(nullptr));
+}
+
+TEST_F(BundleAccessors, DrawTakesTheDoubleResolutionPictureWhenMagnified)
+{
+    QImage one(10, 10, QImage::Format_RGB32), two(20, 20, QImage::Format_RGB32);
+    one.fill(Qt::red);
+    two.fill(Qt::blue);
+    ASSERT_TRUE(one.save(dir.filePath("littlbut.png")));
+    ASSERT_TRUE(two.save(dir.filePath("littlbut@2x.png")));
+    const BundlePicture pic = _x_littlbut::littlbut();
+    ASSERT_NE(nullptr, pic);
+
+    auto drawn = [&](double dpr, double scale) {
+        QImage target(40, 40, QImage::Format_RGB32);
+        target.setDevicePixelRatio(dpr);
+        target.fill(Qt::black);
+        QPainter p(&target);
+        p.scale(scale, scale);
+        BundlePictures::Draw(p, QRectF(0, 0, 10, 10), pic, QRectF(0, 0, 10, 10));
+        p.end();
+        return QColor(target.pixel(2, 2));
+    };
+    EXPECT_EQ(QColor(Qt::red), drawn(1, 1));
+    EXPECT_EQ(QColor(Qt::blue), drawn(2, 1));
+    EXPECT_EQ(QColor(Qt::blue), drawn(1, 2));
 }
 
 TEST_F(BundleAccessors, CursorAccessorAlwaysReturnsNone)
