@@ -1,0 +1,83 @@
+#include "edit/ModuleNew.h"
+
+#include "edit/EditViews.h"
+#include "edit/ParamViews.h"
+
+using namespace ParamViews;
+
+namespace ModuleNew {
+namespace {
+
+void MainKnob(int knob, long long value)
+{
+    if (auto* sq = MainSQ())
+        sq->Par_SetValue(knob, static_cast<int>(value), false, true);
+}
+
+// Received destination: the main sequencer panel only.
+void ReceivedDestination(int track, int value)
+{
+    MainKnob(track, value);
+    const bool wanted = value == 1 || value == 2 || value == 3;
+    EditViews::SequencerPanel* sq = MainSQ();
+    EditViews::TrackView* view = sq ? sq->SeqC(track) : nullptr;
+    if (!view || view->KeyMode() == wanted)
+        return;
+    view->SetKeyMode(wanted);
+    view->SetValueS(view->xValue(), false);
+    sq->RefreshSeq(track);
+}
+}
+
+void GetParamChangeKB(long long index, long long value)
+{
+    // Wire values index nothing unchecked: a change outside the 256 program bytes,
+    // or a value that does not fit a byte, is ignored.
+    if (index < 0 || index > 255 || value < 0 || value > 255)
+        return;
+    const int i = static_cast<int>(index);
+    const int v = static_cast<int>(value);
+
+    switch (i) {
+    case 101: MainKnob(4, v); break;
+    case 102: MainKnob(5, v); break;
+    case 105: MainKnob(6, v); break;
+    case 104:
+        if (v == 1) {
+            // Clearing the other switch goes through the send path; the caller's
+            // do-not-send flag keeps it off the wire.
+            if (auto* sq = MainSQ())
+                sq->Par_SetValue(7, 0, true, true);
+            StoreByte(106, 0);
+            if (auto* pop = PopSQ())
+                pop->Par_SetValue(7, 0, false, true);
+        }
+        break;
+    case 106:
+        MainKnob(7, v);
+        if (v == 1) {
+            if (auto* ea = MainEA())
+                ea->Par_SetValue(104, 0, true, true);
+            StoreByte(104, 0);
+        }
+        if (auto* pop = PopSQ())
+            pop->Par_SetValue(7, v, false, true);
+        break;
+    case 107: case 108: case 109: case 110:
+        ReceivedDestination(i - 107, v);
+        break;
+    default:
+        if (IsDrawnStage(i))
+            SetEnvelopeGraphs(i, v);
+        break;
+    }
+
+    SetParameterViews(i, v);
+    StoreByte(i, v);
+}
+
+void GetParamChangeX4(long long index, long long value)
+{
+    GetParamChangeKB(index, value);
+}
+}

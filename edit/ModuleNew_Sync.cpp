@@ -1,0 +1,125 @@
+#include "edit/ModuleNew.h"
+
+#include "app/Declaration_Module.h"
+#include "edit/EditViews.h"
+#include "edit/ParamViews.h"
+#include "midi/MIDI_Module.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace ParamViews;
+
+namespace ModuleNew {
+namespace {
+
+struct Member {
+    int Index;
+    int NRPN;
+};
+
+// The same parameter of oscillator 1 and oscillator 2.
+constexpr std::array<std::array<Member, 2>, 5> OscPairs{{
+    {{{0, 0}, {6, 5}}},
+    {{{1, 1}, {7, 6}}},
+    {{{2, 2}, {8, 7}}},
+    {{{3, 3}, {9, 8}}},
+    {{{5, 114}, {11, 115}}},
+}};
+
+// The same stage of the filter envelope, the amplifier envelope and envelope 3,
+// with the graph stage (-1: not drawn).
+struct EnvStage {
+    std::array<Member, 3> Members;
+    int GraphStage;
+};
+constexpr std::array<EnvStage, 7> EnvStages{{
+    {{{{25, 20}, {33, 30}, {63, 58}}}, -1},
+    {{{{26, 21}, {34, 31}, {64, 59}}}, -1},
+    {{{{27, 22}, {35, 32}, {65, 60}}}, -1},
+    {{{{28, 23}, {36, 33}, {66, 61}}}, 0},
+    {{{{29, 24}, {37, 34}, {67, 62}}}, 1},
+    {{{{30, 25}, {38, 35}, {68, 63}}}, 2},
+    {{{{31, 26}, {39, 36}, {69, 64}}}, 3},
+}};
+
+long long Clamp(long long v, int index)
+{
+    if (v < 0)
+        v = 0;
+    const long long max = Declaration_Module::sp_max[static_cast<size_t>(index)];
+    if (v > max)
+        v = max;
+    return v;
+}
+
+// Moves every member by the edited member's delta, each clamped on its own, and
+// returns the new values in member order.
+template <size_t N>
+std::array<int, N> SameDelta(const std::array<Member, N>& members, int index, int value)
+{
+    const long long delta = static_cast<long long>(value) - ReadByte(index);
+    std::array<int, N> out{};
+    for (size_t i = 0; i < N; ++i) {
+        const long long v = members[i].Index == index ? value : ReadByte(members[i].Index) + delta;
+        out[i] = static_cast<int>(Clamp(v, members[i].Index));
+    }
+    return out;
+}
+
+template <size_t N>
+void StoreAndSend(const std::array<Member, N>& members, const std::array<int, N>& values)
+{
+    for (size_t i = 0; i < N; ++i)
+        StoreByte(members[i].Index, values[i]);
+    if (!MaySend())
+        return;
+    for (size_t i = 0; i < N; ++i)
+        MIDI_Module::Send_NRPN(members[i].NRPN, values[i]);
+}
+}
+
+void SYNC_OSC_KB(int index, int captionKind, int nrpn, int value, bool flag)
+{
+    const auto pair = std::find_if(OscPairs.begin(), OscPairs.end(), [index](const auto& p) {
+        return p[0].Index == index || p[1].Index == index;
+    });
+    if (pair == OscPairs.end())
+        return;
+    const auto values = SameDelta(*pair, index, value);
+    auto show = [&](EditViews::ProgramPanel* panel) {
+        if (!panel)
+            return;
+        for (size_t i = 0; i < 2; ++i)
+            panel->Par_SetValue((*pair)[i].Index, values[i], false, true);
+    };
+    show(MainEA());
+    show(PopEA());
+    StoreAndSend(*pair, values);
+}
+
+void SYNC_ENV_KB(int index, int captionKind, int nrpn, int value, bool flag)
+{
+    const auto stage = std::find_if(EnvStages.begin(), EnvStages.end(), [index](const EnvStage& s) {
+        return std::any_of(s.Members.begin(), s.Members.end(), [index](const Member& m) { return m.Index == index; });
+    });
+    if (stage == EnvStages.end())
+        return;
+    const auto values = SameDelta(stage->Members, index, value);
+    auto show = [&](EditViews::ProgramPanel* panel) {
+        if (!panel)
+            return;
+        if (stage->GraphStage >= 0) {
+            EditViews::EnvelopeGraph* graphs[3] = {panel->Env0(), panel->Env1(), panel->Env2()};
+            for (size_t i = 0; i < 3; ++i)
+                if (graphs[i])
+                    graphs[i]->SetValue(stage->GraphStage, values[i]);
+        }
+        for (size_t i = 0; i < 3; ++i)
+            panel->Par_SetValue(stage->Members[i].Index, values[i], false, true);
+    };
+    show(MainEA());
+    show(PopEA());
+    StoreAndSend(stage->Members, values);
+}
+}

@@ -1,0 +1,112 @@
+#include "edit/ParamViews.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "edit/ModuleNew.h"
+#include "model/TQ_Program.h"
+
+namespace ParamViews {
+
+EditViews::ProgramPanel* MainEA()
+{
+    return EditViews::EditX_EA ? EditViews::EditX_EA() : nullptr;
+}
+
+EditViews::SequencerPanel* MainSQ()
+{
+    return EditViews::EditX_SQ ? EditViews::EditX_SQ() : nullptr;
+}
+
+EditViews::ProgramPanel* PopEA()
+{
+    if (ModuleNew::Win_FlashEA != 1 || !EditViews::FlashEA_EA)
+        return nullptr;
+    return EditViews::FlashEA_EA();
+}
+
+EditViews::SequencerPanel* PopSQ()
+{
+    if (ModuleNew::Win_FlashSQ != 1 || !EditViews::FlashSQ_SQ)
+        return nullptr;
+    return EditViews::FlashSQ_SQ();
+}
+
+EditViews::EnvelopeGraph* GraphOf(EditViews::ProgramPanel* panel, int index, int& stage)
+{
+    if (!panel)
+        return nullptr;
+    if (index >= 28 && index <= 31) {
+        stage = index - 28;
+        return panel->Env0();
+    }
+    if (index >= 36 && index <= 39) {
+        stage = index - 36;
+        return panel->Env1();
+    }
+    if (index >= 66 && index <= 69) {
+        stage = index - 66;
+        return panel->Env2();
+    }
+    return nullptr;
+}
+
+bool IsDrawnStage(int index)
+{
+    return (index >= 28 && index <= 31) || (index >= 36 && index <= 39) || (index >= 66 && index <= 69);
+}
+
+void SetEnvelopeGraphs(int index, int value)
+{
+    if (!IsDrawnStage(index))
+        return;
+    int stage = 0;
+    if (auto* g = GraphOf(MainEA(), index, stage))
+        g->SetValue(stage, value);
+    if (auto* g = GraphOf(PopEA(), index, stage))
+        g->SetValue(stage, value);
+}
+
+static Bytes* EditData()
+{
+    const auto& edit = Declaration_Module::EVL_EDIT;
+    return edit && edit->Data ? edit->Data.get() : nullptr;
+}
+
+int ReadByte(long long index)
+{
+    Bytes* data = EditData();
+    if (!data || index < 0 || index >= static_cast<long long>(data->size()))
+        return 0;
+    return (*data)[static_cast<size_t>(index)];
+}
+
+void StoreByte(long long index, long long value)
+{
+    Bytes* data = EditData();
+    if (!data || index < 0 || index >= static_cast<long long>(data->size()))
+        return;
+    if (value < 0 || value > 255)
+        return;
+    (*data)[static_cast<size_t>(index)] = static_cast<uint8_t>(value);
+}
+
+bool MaySend()
+{
+    return Declarations::GONOT == 0;
+}
+
+void SetParameterViews(int index, int value)
+{
+    if (index >= 0 && index <= 110) {
+        if (auto* ea = MainEA())
+            ea->Par_SetValue(index, value, false, true);
+        if (auto* pop = PopEA())
+            pop->Par_SetValue(index, value, false, true);
+    } else if (index >= 120 && index <= 183) {
+        if (auto* sq = MainSQ())
+            sq->Seq_SetValue(index - 120, value, false, true);
+        if (auto* pop = PopSQ())
+            pop->Seq_SetValue(index - 120, value, false, true);
+    }
+}
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "edit/EditViews.h"
+
+// Shared steps of the parameter send and receive paths: reaching the views that are
+// registered and up, and the edit program's bytes.
+namespace ParamViews {
+// Main window's panels; null when not registered.
+EditViews::ProgramPanel* MainEA();
+EditViews::SequencerPanel* MainSQ();
+// Pop-up panels, asked for only while their window is up (so never opened here).
+EditViews::ProgramPanel* PopEA();
+EditViews::SequencerPanel* PopSQ();
+
+// Graph of an envelope stage index (28..31, 36..39, 66..69) on a panel; null for
+// any other index. stage receives the graph stage 0..3.
+EditViews::EnvelopeGraph* GraphOf(EditViews::ProgramPanel* panel, int index, int& stage);
+
+// Attack, decay, sustain and release of the three envelopes: drawn on the graphs.
+bool IsDrawnStage(int index);
+// Shows a drawn stage on its graph of the main panel, then of the section pop-up.
+void SetEnvelopeGraphs(int index, int value);
+
+// Stored value of an edit-program byte; 0 when there is no such byte.
+int ReadByte(long long index);
+// Stores one edit-program byte. A byte the program lacks, or a value that does not
+// fit a byte, is not stored: no memory outside the block is touched.
+void StoreByte(long long index, long long value);
+
+// Nothing is sent while the program itself updates controls.
+bool MaySend();
+
+// The generic path's views: program panels for 0..110, sequencer steps for 120..183.
+void SetParameterViews(int index, int value);
+}

@@ -1,0 +1,162 @@
+#include "support/RecordingViews.h"
+
+#include "edit/ModuleNew.h"
+#include "model/New_Fun_Module.h"
+
+
+namespace RecordingViews {
+namespace {
+std::string B(bool b) { return b ? "1" : "0"; }
+std::string I(int v) { return std::to_string(v); }
+
+struct Knob {
+    int index, captionKind, nrpn;
+};
+// The sequencer panel's own knobs.
+constexpr Knob SeqKnobs[8] = {
+    {107, 400, 77}, {108, 401, 78}, {109, 400, 79}, {110, 403, 80},
+    {101, 91, 91}, {102, 92, 92}, {105, 94, 94}, {106, 102, 101},
+};
+}
+
+void Graph::SetValue(int stage, int value)
+{
+    if (stage >= 0 && stage < 4)
+        stages[static_cast<size_t>(stage)] = value;
+    log_.push_back(name_ + ".SetValue(" + I(stage) + "," + I(value) + ")");
+}
+
+ProgramPanel::ProgramPanel(std::string name, Log& log)
+    : env{Graph(name + ".Env0", log), Graph(name + ".Env1", log), Graph(name + ".Env2", log)}
+    , name_(std::move(name))
+    , log_(log)
+{
+}
+
+void ProgramPanel::Par_SetValue(int index, int value, bool send, bool redraw)
+{
+    log_.push_back(name_ + ".Par_SetValue(" + I(index) + "," + I(value) + "," + B(send) + "," + B(redraw) + ")");
+    values[index] = value;
+    if (onSet)
+        onSet(index, value);
+    if (send) {
+        const New_Fun_Module::ParamRow* row = New_Fun_Module::X4Row(index);
+        if (row)
+            ModuleNew::SendParamChange(1, index, row->Param, row->NRPN, value, true);
+    }
+}
+
+void TrackView::SetKeyMode(bool on)
+{
+    keyMode = on;
+    log_.push_back(name_ + ".SetKeyMode(" + B(on) + ")");
+}
+
+void TrackView::SetValueS(const std::array<int, 16>& values, bool send)
+{
+    steps = values;
+    log_.push_back(name_ + ".SetValueS(" + B(send) + ")");
+}
+
+SequencerPanel::SequencerPanel(std::string name, Log& log)
+    : tracks{TrackView(name + ".SeqC0", log), TrackView(name + ".SeqC1", log), TrackView(name + ".SeqC2", log),
+             TrackView(name + ".SeqC3", log)}
+    , name_(std::move(name))
+    , log_(log)
+{
+}
+
+void SequencerPanel::Par_SetValue(int knob, int value, bool send, bool redraw)
+{
+    log_.push_back(name_ + ".Par_SetValue(" + I(knob) + "," + I(value) + "," + B(send) + "," + B(redraw) + ")");
+    knobs[knob] = value;
+    if (send && knob >= 0 && knob < 8) {
+        const Knob& k = SeqKnobs[knob];
+        ModuleNew::SendParamChange(1, k.index, k.captionKind, k.nrpn, value, true);
+    }
+}
+
+void SequencerPanel::Seq_SetValue(int step, int value, bool send, bool redraw)
+{
+    log_.push_back(name_ + ".Seq_SetValue(" + I(step) + "," + I(value) + "," + B(send) + "," + B(redraw) + ")");
+    steps[step] = value;
+}
+
+void SequencerPanel::RefreshSeq(int track)
+{
+    log_.push_back(name_ + ".RefreshSeq(" + I(track) + ")");
+}
+
+EditViews::TrackView* SequencerPanel::SeqC(int track)
+{
+    return track >= 0 && track < 4 ? &tracks[static_cast<size_t>(track)] : nullptr;
+}
+
+void NotePicker::SetTop(int t)
+{
+    top = t;
+    log_.push_back("SplitW.Top=" + I(t));
+}
+
+void NotePicker::SetLeft(int l)
+{
+    left = l;
+    log_.push_back("SplitW.Left=" + I(l));
+}
+
+void NotePicker::ShowMe(int index)
+{
+    log_.push_back("SplitW.ShowMe(" + I(index) + ")");
+}
+
+int Menus::DestinationMenu(int xOffset, int)
+{
+    menuFlagSeen = ModuleNew::MenuFlag;
+    log_.push_back("DestinationMenu(" + I(xOffset) + ")");
+    return answer;
+}
+
+int Menus::AssignMenu(int xOffset, int)
+{
+    log_.push_back("AssignMenu(" + I(xOffset) + ")");
+    return answer;
+}
+
+int Menus::ClockMenu(int xOffset, int)
+{
+    log_.push_back("ClockMenu(" + I(xOffset) + ")");
+    return answer;
+}
+
+int Menus::ParameterMenus(int xOffset, int, int captionKind, int count)
+{
+    log_.push_back("ParameterMenus(" + I(xOffset) + "," + I(captionKind) + "," + I(count) + ")");
+    return answer;
+}
+
+Windows::Windows()
+{
+    EditViews::EditX_EA = [this] { return &mainEA; };
+    EditViews::EditX_SQ = [this] { return &mainSQ; };
+    EditViews::FlashEA_EA = [this] { ++popEAAsked; return &popEA; };
+    EditViews::FlashSQ_SQ = [this] { ++popSQAsked; return &popSQ; };
+    EditViews::EditX = [this] { return &editX; };
+    EditViews::SplitW = [this] { return &picker; };
+    EditViews::Menus = [this] { return &menus; };
+    EditViews::ParV_Rect = [this](int index) { return rects[index]; };
+}
+
+Windows::~Windows()
+{
+    EditViews::Reset();
+}
+
+std::vector<std::string> With(const Log& log, const std::string& prefix)
+{
+    std::vector<std::string> out;
+    for (const auto& entry : log)
+        if (entry.rfind(prefix, 0) == 0)
+            out.push_back(entry);
+    return out;
+}
+}

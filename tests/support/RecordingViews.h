@@ -1,0 +1,133 @@
+#pragma once
+#include "edit/EditViews.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Recording stand-ins for the windows the parameter paths reach. Every call is
+// appended to one shared log as text ("EA.Par_SetValue(28,50,0,1)"), so a test can
+// check what was called and in which order. Controls set with send true pass the
+// change on to ModuleNew::SendParamChange with their own index, caption kind and
+// NRPN number, as the real controls do.
+namespace RecordingViews {
+
+using Log = std::vector<std::string>;
+
+class Graph : public EditViews::EnvelopeGraph {
+public:
+    Graph(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    void SetValue(int stage, int value) override;
+    std::array<int, 4> stages{}; // last value set per stage
+private:
+    std::string name_;
+    Log& log_;
+};
+
+class ProgramPanel : public EditViews::ProgramPanel {
+public:
+    ProgramPanel(std::string name, Log& log);
+    void Par_SetValue(int index, int value, bool send, bool redraw) override;
+    EditViews::EnvelopeGraph* Env0() override { return &env[0]; }
+    EditViews::EnvelopeGraph* Env1() override { return &env[1]; }
+    EditViews::EnvelopeGraph* Env2() override { return &env[2]; }
+
+    std::map<int, int> values; // last value shown per index
+    std::array<Graph, 3> env;
+    std::function<void(int index, int value)> onSet; // runs at each Par_SetValue
+private:
+    std::string name_;
+    Log& log_;
+};
+
+class TrackView : public EditViews::TrackView {
+public:
+    TrackView(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    bool KeyMode() const override { return keyMode; }
+    void SetKeyMode(bool on) override;
+    std::array<int, 16> xValue() const override { return steps; }
+    void SetValueS(const std::array<int, 16>& values, bool send) override;
+
+    bool keyMode = false;
+    std::array<int, 16> steps{};
+private:
+    std::string name_;
+    Log& log_;
+};
+
+class SequencerPanel : public EditViews::SequencerPanel {
+public:
+    SequencerPanel(std::string name, Log& log);
+    void Par_SetValue(int knob, int value, bool send, bool redraw) override;
+    void Seq_SetValue(int step, int value, bool send, bool redraw) override;
+    void RefreshSeq(int track) override;
+    EditViews::TrackView* SeqC(int track) override;
+
+    std::map<int, int> knobs; // last value per knob
+    std::map<int, int> steps; // last value per step index
+    std::array<TrackView, 4> tracks;
+private:
+    std::string name_;
+    Log& log_;
+};
+
+class MainWindow : public EditViews::MainWindow {
+public:
+    int Top() const override { return top; }
+    int Left() const override { return left; }
+    float ScaleWN() const override { return scale; }
+    int top = 0, left = 0;
+    float scale = 1.0f;
+};
+
+class NotePicker : public EditViews::NotePicker {
+public:
+    explicit NotePicker(Log& log) : log_(log) {}
+    void SetTop(int t) override;
+    void SetLeft(int l) override;
+    void ShowMe(int index) override;
+    int top = 0, left = 0;
+private:
+    Log& log_;
+};
+
+// Menus answer with the next scripted choice (-1: closed without a choice).
+class Menus : public EditViews::ValueMenus {
+public:
+    explicit Menus(Log& log) : log_(log) {}
+    int DestinationMenu(int xOffset, int unused) override;
+    int AssignMenu(int xOffset, int unused) override;
+    int ClockMenu(int xOffset, int unused) override;
+    int ParameterMenus(int xOffset, int unused, int captionKind, int count) override;
+    int answer = -1;
+    int menuFlagSeen = 0; // ModuleNew::MenuFlag when the destination menu opened
+private:
+    Log& log_;
+};
+
+// The whole set, registered with EditViews for the object's lifetime.
+struct Windows {
+    Windows();
+    ~Windows();
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
+
+    Log log;
+    ProgramPanel mainEA{"EA", log};
+    ProgramPanel popEA{"FlashEA", log};
+    SequencerPanel mainSQ{"SQ", log};
+    SequencerPanel popSQ{"FlashSQ", log};
+    MainWindow editX;
+    NotePicker picker{log};
+    Menus menus{log};
+    std::map<int, EditViews::ControlRect> rects;
+    int popEAAsked = 0; // times the section pop-up's panel was asked for
+    int popSQAsked = 0;
+};
+
+// Entries of the log that start with the prefix.
+std::vector<std::string> With(const Log& log, const std::string& prefix);
+}
