@@ -7,8 +7,6 @@ std::function<ProgramPanel*()> FlashEA_EA;
 std::function<SequencerPanel*()> FlashSQ_SQ;
 std::function<MainWindow*()> EditX;
 std::function<NotePicker*()> SplitW;
-std::function<ValueMenus*()> Menus;
-std::function<ControlRect(int index)> ParV_Rect;
 
 void Reset()
 {
@@ -18,7 +16,5 @@ void Reset()
     FlashSQ_SQ = nullptr;
     EditX = nullptr;
     SplitW = nullptr;
-    Menus = nullptr;
-    ParV_Rect = nullptr;
 }
 }

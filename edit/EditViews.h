@@ -80,28 +80,6 @@ public:
     virtual void ShowMe(int index) = 0;
 };
 
-// The value pop-up menus (CaptionModule). Each opens at the mouse pointer moved
-// left by the x offset, waits for the user and returns the chosen tag, or -1 when
-// the menu is closed without a choice. The second argument plays no part.
-class ValueMenus {
-public:
-    virtual ~ValueMenus() = default;
-    // Its last entries follow ModuleNew::MenuFlag (400, 401 or 403).
-    virtual int DestinationMenu(int xOffset, int unused) = 0;
-    virtual int AssignMenu(int xOffset, int unused) = 0;
-    virtual int ClockMenu(int xOffset, int unused) = 0;
-    // Values 0..count whose caption for the kind is not "*/*".
-    virtual int ParameterMenus(int xOffset, int unused, int captionKind, int count) = 0;
-};
-
-// Current rectangle of a parameter control on its panel (Module_GenSupport::ParV),
-// already carrying the panel's scale.
-struct ControlRect {
-    int Left = 0;
-    int Top = 0;
-    int Height = 0;
-};
-
 // Registered by the windows; each returns its object, creating the window on first use.
 extern std::function<ProgramPanel*()> EditX_EA;     // main program panel
 extern std::function<SequencerPanel*()> EditX_SQ;   // main sequencer panel
@@ -109,9 +87,6 @@ extern std::function<ProgramPanel*()> FlashEA_EA;   // section pop-up's program 
 extern std::function<SequencerPanel*()> FlashSQ_SQ; // track pop-up's sequencer panel
 extern std::function<MainWindow*()> EditX;
 extern std::function<NotePicker*()> SplitW;
-extern std::function<ValueMenus*()> Menus;
-// Rectangle of the parameter control of an index.
-extern std::function<ControlRect(int index)> ParV_Rect;
 
 // Clears every registration (tests, shut-down).
 void Reset();

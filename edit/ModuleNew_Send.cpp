@@ -1,8 +1,11 @@
 #include "edit/ModuleNew.h"
 
+#include "controls/Module_GenSupport.h"
+#include "controls/ZeltVirCont.h"
 #include "edit/EditViews.h"
 #include "edit/ParamViews.h"
 #include "midi/MIDI_Module.h"
+#include "model/CaptionModule.h"
 
 #include <cmath>
 
@@ -37,8 +40,9 @@ void ShowNotePicker(int index)
     if (!picker)
         return;
     EditViews::MainWindow* win = EditViews::EditX ? EditViews::EditX() : nullptr;
-    if (win && EditViews::ParV_Rect) {
-        const EditViews::ControlRect note = EditViews::ParV_Rect(96);
+    const std::shared_ptr<ZeltVirCont>& control = Module_GenSupport::ParV[96];
+    if (win && control) {
+        const ZeltVirCont& note = *control;
         const double scale = static_cast<double>(win->ScaleWN());
         const double top = static_cast<double>(win->Top()) + note.Top + note.Height + scale * 22.0;
         const double left = static_cast<double>(win->Left()) + note.Left - scale * 610.0;
@@ -56,32 +60,27 @@ bool ValueMenu(int index, int captionKind, int& value)
         ShowNotePicker(index);
         return false;
     }
-    EditViews::ValueMenus* menus = EditViews::Menus ? EditViews::Menus() : nullptr;
-    int chosen = -1;
+    int64_t chosen = -1;
     switch (captionKind) {
     case 400: case 401: case 403:
         MenuFlag = captionKind;
-        if (menus)
-            chosen = menus->DestinationMenu(0, 0);
+        chosen = CaptionModule::DestinationMenu(0, 0);
         break;
     case 105:
-        if (menus)
-            chosen = menus->AssignMenu(0, 0);
+        chosen = CaptionModule::AssignMenu(0, 0);
         break;
     case 999:
         // A dismissed clock menu ends the request like every other menu: going on
         // would store and send the control's highest value, which nobody chose.
-        if (menus)
-            chosen = menus->ClockMenu(0, 0);
+        chosen = CaptionModule::ClockMenu(0, 0);
         break;
     default:
-        if (menus)
-            chosen = menus->ParameterMenus(0, 0, captionKind, value);
+        chosen = CaptionModule::ParameterMenus(0, 0, captionKind, value);
         break;
     }
     if (chosen < 0)
         return false;
-    value = chosen;
+    value = static_cast<int>(chosen);
     return true;
 }
 

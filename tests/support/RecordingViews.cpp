@@ -109,29 +109,20 @@ void NotePicker::ShowMe(int index)
     log_.push_back("SplitW.ShowMe(" + I(index) + ")");
 }
 
-int Menus::DestinationMenu(int xOffset, int)
+Menus::Menus(Log& log)
+    : saved_(CaptionModule::PopupHook)
 {
-    menuFlagSeen = ModuleNew::MenuFlag;
-    log_.push_back("DestinationMenu(" + I(xOffset) + ")");
-    return answer;
+    CaptionModule::PopupHook = [this, &log](const CaptionModule::MenuItem& root, int64_t offsetX) {
+        shown.push_back(root);
+        menuFlagSeen = ModuleNew::MenuFlag;
+        log.push_back("Popup(" + std::to_string(offsetX) + ")");
+        return answer;
+    };
 }
 
-int Menus::AssignMenu(int xOffset, int)
+Menus::~Menus()
 {
-    log_.push_back("AssignMenu(" + I(xOffset) + ")");
-    return answer;
-}
-
-int Menus::ClockMenu(int xOffset, int)
-{
-    log_.push_back("ClockMenu(" + I(xOffset) + ")");
-    return answer;
-}
-
-int Menus::ParameterMenus(int xOffset, int, int captionKind, int count)
-{
-    log_.push_back("ParameterMenus(" + I(xOffset) + "," + I(captionKind) + "," + I(count) + ")");
-    return answer;
+    CaptionModule::PopupHook = saved_;
 }
 
 Windows::Windows()
@@ -142,8 +133,6 @@ Windows::Windows()
     EditViews::FlashSQ_SQ = [this] { ++popSQAsked; return &popSQ; };
     EditViews::EditX = [this] { return &editX; };
     EditViews::SplitW = [this] { return &picker; };
-    EditViews::Menus = [this] { return &menus; };
-    EditViews::ParV_Rect = [this](int index) { return rects[index]; };
 }
 
 Windows::~Windows()

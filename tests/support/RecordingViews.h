@@ -1,5 +1,6 @@
 #pragma once
 #include "edit/EditViews.h"
+#include "model/CaptionModule.h"
 
 #include <array>
 #include <functional>
@@ -94,18 +95,19 @@ private:
     Log& log_;
 };
 
-// Menus answer with the next scripted choice (-1: closed without a choice).
-class Menus : public EditViews::ValueMenus {
+// Stands in for the pop-up of the value menus: records the menu shown and answers
+// with the scripted choice (-1: closed without a choice).
+class Menus {
 public:
-    explicit Menus(Log& log) : log_(log) {}
-    int DestinationMenu(int xOffset, int unused) override;
-    int AssignMenu(int xOffset, int unused) override;
-    int ClockMenu(int xOffset, int unused) override;
-    int ParameterMenus(int xOffset, int unused, int captionKind, int count) override;
-    int answer = -1;
-    int menuFlagSeen = 0; // ModuleNew::MenuFlag when the destination menu opened
+    explicit Menus(Log& log);
+    ~Menus();
+    Menus(const Menus&) = delete;
+    Menus& operator=(const Menus&) = delete;
+    int64_t answer = -1;
+    std::vector<CaptionModule::MenuItem> shown; // every root popped up
+    int menuFlagSeen = 0; // ModuleNew::MenuFlag when the last menu popped up
 private:
-    Log& log_;
+    std::function<int64_t(const CaptionModule::MenuItem&, int64_t)> saved_;
 };
 
 // The whole set, registered with EditViews for the object's lifetime.
@@ -123,7 +125,6 @@ struct Windows {
     MainWindow editX;
     NotePicker picker{log};
     Menus menus{log};
-    std::map<int, EditViews::ControlRect> rects;
     int popEAAsked = 0; // times the section pop-up's panel was asked for
     int popSQAsked = 0;
 };
