@@ -1,0 +1,72 @@
+#pragma once
+#include "support/RecordingViews.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "edit/ModuleNew.h"
+#include "model/New_Fun_Module.h"
+#include "model/TQ_Program.h"
+#include "piano/Key_Piano_Module.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "edit/SentMidi.h"
+
+// A fresh edit program, the x4 maxima, every mode off and recording views; MIDI
+// output is captured into the same log as the views ("NRPN 23=50").
+class ParamPathTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleNew::VIRIR_MODEL = 0x29;
+        ModuleNew::SYNCosc = false;
+        ModuleNew::SYNCenv = false;
+        ModuleNew::MenuFlag = 0;
+        ModuleNew::Win_FlashEA = 0;
+        ModuleNew::Win_FlashSQ = 0;
+        Declarations::GONOT = 0;
+        Key_Piano_Module::MIDI_CH = 0;
+        savedEdit = Declaration_Module::EVL_EDIT;
+        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+        Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
+        savedMax = Declaration_Module::sp_max;
+        for (int i = 0; i <= 110; ++i)
+            if (const auto* row = New_Fun_Module::X4Row(i))
+                Declaration_Module::sp_max[static_cast<size_t>(i)] = row->Max;
+        views.reset(); // its registration must go before the new one's
+        views = std::make_unique<RecordingViews::Windows>();
+        midi.Start([this](const std::string& nrpn) { views->log.push_back(nrpn); });
+    }
+
+    void TearDown() override
+    {
+        midi.Stop();
+        views.reset();
+        Declaration_Module::EVL_EDIT = savedEdit;
+        Declaration_Module::sp_max = savedMax;
+        Declarations::GONOT = 0;
+        ModuleNew::SYNCosc = false;
+        ModuleNew::SYNCenv = false;
+        ModuleNew::Win_FlashEA = 0;
+        ModuleNew::Win_FlashSQ = 0;
+    }
+
+    static Bytes& Data() { return *Declaration_Module::EVL_EDIT->Data; }
+    static int Byte(int index) { return Data()[static_cast<size_t>(index)]; }
+    static void SetByte(int index, int value) { Data()[static_cast<size_t>(index)] = static_cast<uint8_t>(value); }
+
+    // NRPN messages sent so far, as "NRPN number=value".
+    std::vector<std::string> Sent() const { return RecordingViews::With(views->log, "NRPN "); }
+    RecordingViews::Log& Log() { return views->log; }
+
+    std::unique_ptr<RecordingViews::Windows> views;
+    SentMidi midi;
+
+private:
+    std::shared_ptr<TQ_Program> savedEdit;
+    std::array<int, 401> savedMax{};
+};

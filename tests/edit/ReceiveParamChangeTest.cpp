@@ -1,0 +1,265 @@
+#include "ParamPathFixture.h"
+
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MapModule.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Strings = std::vector<std::string>;
+
+// The receive path runs inside the drain of received NRPN pairs, which holds the
+// do-not-send flag.
+class ReceiveParamChangeTest : public ParamPathTest {
+protected:
+    void SetUp() override
+    {
+        ParamPathTest::SetUp();
+        Declarations::GONOT = 1;
+    }
+};
+
+TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
+{
+    ModuleNew::Win_FlashEA = 1;
+    ModuleNew::Win_FlashSQ = 1;
+    struct Case {
+        int index, value;
+        Strings log;
+    };
+    const Case cases[] = {
+        {5, 64, {"EA.Par_SetValue(5,64,0,1)", "FlashEA.Par_SetValue(5,64,0,1)"}},
+        {0, 1, {"EA.Par_SetValue(0,1,0,1)", "FlashEA.Par_SetValue(0,1,0,1)"}},
+        {130, 70, {"SQ.Seq_SetValue(10,70,0,1)", "FlashSQ.Seq_SetValue(10,70,0,1)"}},
+        {120, 1, {"SQ.Seq_SetValue(0,1,0,1)", "FlashSQ.Seq_SetValue(0,1,0,1)"}},
+        {183, 2, {"SQ.Seq_SetValue(63,2,0,1)", "FlashSQ.Seq_SetValue(63,2,0,1)"}},
+        {111, 3, {}},
+        {117, 4, {}}, // category: no label refreshed
+        {190, 65, {}}, // a name character
+        {255, 255, {}},
+        // out of the parameter's range: the control clamps, the byte keeps what came
+        {3, 200, {"EA.Par_SetValue(3,200,0,1)", "FlashEA.Par_SetValue(3,200,0,1)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        Log().clear();
+        ModuleNew::GetParamChangeX4(c.index, c.value);
+        EXPECT_EQ(Log(), c.log);
+        EXPECT_EQ(Byte(c.index), c.value);
+    }
+    EXPECT_THAT(midi.Messages(), IsEmpty());
+}
+
+TEST_F(ReceiveParamChangeTest, ViewsComeBeforeTheByte)
+{
+    SetByte(5, 9);
+    int seen = -1;
+    views->mainEA.onSet = [&](int, int) { seen = Byte(5); };
+    ModuleNew::GetParamChangeX4(5, 10);
+    EXPECT_EQ(seen, 9);
+    EXPECT_EQ(Byte(5), 10);
+}
+
+TEST_F(ReceiveParamChangeTest, ClosedPopUpsAreNotAskedFor)
+{
+    for (int index : {5, 28, 101, 104, 106, 107, 130})
+        ModuleNew::GetParamChangeX4(index, 1);
+    EXPECT_EQ(views->popEAAsked, 0);
+    EXPECT_EQ(views->popSQAsked, 0);
+}
+
+TEST_F(ReceiveParamChangeTest, ChangesOutsideTheProgramOrAByteAreIgnored)
+{
+    struct Case {
+        long long index, value;
+    };
+    const Case cases[] = {{256, 1}, {300, 1}, {-1, 1}, {1LL << 40, 1}, {5, 256}, {5, -1}, {130, 1000}, {104, 257}};
+    for (const Case& c : cases)
+        ModuleNew::GetParamChangeX4(c.index, c.value);
+    EXPECT_THAT(Log(), IsEmpty());
+    EXPECT_EQ(Data(), Bytes(256, 0));
+    // the next pair still applies
+    ModuleNew::GetParamChangeX4(5, 7);
+    EXPECT_EQ(Byte(5), 7);
+}
+
+TEST_F(ReceiveParamChangeTest, ReceivingIsTheSameWhateverTheFlag)
+{
+    // Nothing is echoed even if the caller forgot the flag (no exclusion involved).
+    Declarations::GONOT = 0;
+    ModuleNew::GetParamChangeX4(20, 5);
+    ModuleNew::GetParamChangeX4(28, 5);
+    ModuleNew::GetParamChangeX4(107, 1);
+    ModuleNew::GetParamChangeX4(130, 5);
+    EXPECT_THAT(midi.Messages(), IsEmpty());
+}
+
+TEST_F(ReceiveParamChangeTest, EnvelopeStagesMoveTheirGraphsFirst)
+{
+    ModuleNew::Win_FlashEA = 1;
+    ModuleNew::GetParamChangeX4(30, 99);
+    EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(2,99)", "FlashEA.Env0.SetValue(2,99)", "EA.Par_SetValue(30,99,0,1)",
+                                   "FlashEA.Par_SetValue(30,99,0,1)"));
+    Log().clear();
+    ModuleNew::GetParamChangeX4(25, 200); // amount: no graph
+    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(25,200,0,1)", "FlashEA.Par_SetValue(25,200,0,1)"));
+}
+
+TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
+{
+    ModuleNew::SYNCenv = true;
+    ModuleNew::SYNCosc = true;
+    SetByte(29, 30);
+    SetByte(67, 100);
+    SetByte(6, 31);
+    ModuleNew::GetParamChangeX4(37, 20);
+    ModuleNew::GetParamChangeX4(0, 36);
+    EXPECT_THAT(Log(), ElementsAre("EA.Env1.SetValue(1,20)", "EA.Par_SetValue(37,20,0,1)", "EA.Par_SetValue(0,36,0,1)"));
+    EXPECT_EQ(Byte(29), 30);
+    EXPECT_EQ(Byte(67), 100);
+    EXPECT_EQ(Byte(6), 31);
+}
+
+TEST_F(ReceiveParamChangeTest, TempoClockAndTriggerMoveOnlyTheMainSequencerKnob)
+{
+    ModuleNew::Win_FlashSQ = 1;
+    ModuleNew::GetParamChangeX4(101, 120);
+    ModuleNew::GetParamChangeX4(102, 4);
+    ModuleNew::GetParamChangeX4(105, 2);
+    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(4,120,0,1)", "EA.Par_SetValue(101,120,0,1)",
+                                   "SQ.Par_SetValue(5,4,0,1)", "EA.Par_SetValue(102,4,0,1)", "SQ.Par_SetValue(6,2,0,1)",
+                                   "EA.Par_SetValue(105,2,0,1)"));
+    EXPECT_EQ(views->popSQAsked, 0);
+}
+
+TEST_F(ReceiveParamChangeTest, ReceivedTempoBelowTheRangeIsStoredAsItCame)
+{
+    ModuleNew::GetParamChangeX4(101, 20);
+    EXPECT_EQ(Byte(101), 20);
+}
+
+TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath)
+{
+    ModuleNew::Win_FlashSQ = 1;
+    SetByte(106, 1);
+    std::vector<int> byte106;
+    views->mainEA.onSet = [&](int index, int) {
+        if (index == 104)
+            byte106.push_back(Byte(106));
+    };
+    ModuleNew::GetParamChangeX4(104, 1);
+    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,1,1)", "SQ.Par_SetValue(7,0,0,1)",
+                                   "FlashSQ.Par_SetValue(7,0,0,1)", "EA.Par_SetValue(106,0,0,1)",
+                                   "FlashSQ.Par_SetValue(7,0,0,1)", "EA.Par_SetValue(104,1,0,1)"));
+    EXPECT_THAT(byte106, ElementsAre(0)); // 106 is cleared before 104 is stored
+    EXPECT_EQ(Byte(104), 1);
+    EXPECT_THAT(midi.Messages(), IsEmpty());
+}
+
+TEST_F(ReceiveParamChangeTest, SequencerOnClearsTheArpeggiator)
+{
+    ModuleNew::Win_FlashSQ = 1;
+    SetByte(104, 1);
+    ModuleNew::GetParamChangeX4(106, 1);
+    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,1,0,1)", "EA.Par_SetValue(104,0,1,1)",
+                                   "EA.Par_SetValue(104,0,0,1)", "FlashSQ.Par_SetValue(7,1,0,1)",
+                                   "EA.Par_SetValue(106,1,0,1)"));
+    EXPECT_EQ(Byte(104), 0);
+    EXPECT_EQ(Byte(106), 1);
+    EXPECT_THAT(midi.Messages(), IsEmpty());
+}
+
+TEST_F(ReceiveParamChangeTest, OnlyTheValueOneClearsTheOtherSwitch)
+{
+    SetByte(104, 1);
+    SetByte(106, 1);
+    ModuleNew::GetParamChangeX4(104, 0);
+    ModuleNew::GetParamChangeX4(106, 2);
+    EXPECT_EQ(Byte(104), 0);
+    EXPECT_EQ(Byte(106), 2);
+    EXPECT_THAT(RecordingViews::With(Log(), "EA.Par_SetValue(104,0,1"), IsEmpty());
+    EXPECT_THAT(RecordingViews::With(Log(), "SQ.Par_SetValue(7,0,1"), IsEmpty());
+}
+
+TEST_F(ReceiveParamChangeTest, ClearingFollowsTheFlagTheCallerLeft)
+{
+    // The cleared switch goes through the send path, so without the flag it is sent.
+    Declarations::GONOT = 0;
+    SetByte(106, 1);
+    ModuleNew::GetParamChangeX4(104, 1);
+    EXPECT_THAT(Sent(), ElementsAre("NRPN 101=0"));
+}
+
+TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
+{
+    ModuleNew::Win_FlashSQ = 1;
+    struct Case {
+        int index, value;
+        bool from;
+        Strings log;
+    };
+    const Case cases[] = {
+        {108, 1, false,
+         {"SQ.Par_SetValue(1,1,0,1)", "SQ.SeqC1.SetKeyMode(1)", "SQ.SeqC1.SetValueS(0)", "SQ.RefreshSeq(1)",
+          "EA.Par_SetValue(108,1,0,1)"}},
+        {107, 2, true, {"SQ.Par_SetValue(0,2,0,1)", "EA.Par_SetValue(107,2,0,1)"}},
+        {110, 0, true,
+         {"SQ.Par_SetValue(3,0,0,1)", "SQ.SeqC3.SetKeyMode(0)", "SQ.SeqC3.SetValueS(0)", "SQ.RefreshSeq(3)",
+          "EA.Par_SetValue(110,0,0,1)"}},
+        {109, 4, false, {"SQ.Par_SetValue(2,4,0,1)", "EA.Par_SetValue(109,4,0,1)"}},
+        {109, 200, true,
+         {"SQ.Par_SetValue(2,200,0,1)", "SQ.SeqC2.SetKeyMode(0)", "SQ.SeqC2.SetValueS(0)", "SQ.RefreshSeq(2)",
+          "EA.Par_SetValue(109,200,0,1)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + "=" + std::to_string(c.value));
+        Log().clear();
+        auto& track = views->mainSQ.tracks[static_cast<size_t>(c.index - 107)];
+        track.keyMode = c.from;
+        track.steps = {5, 6, 7};
+        ModuleNew::GetParamChangeX4(c.index, c.value);
+        EXPECT_EQ(Log(), c.log);
+        EXPECT_EQ(track.steps[2], 7); // steps re-applied from their own values
+        EXPECT_EQ(Byte(c.index), c.value);
+    }
+    EXPECT_EQ(views->popSQAsked, 0);
+    for (int step = 120; step <= 183; ++step)
+        EXPECT_EQ(Byte(step), 0);
+}
+
+TEST_F(ReceiveParamChangeTest, KeyboardAndX4ShareThePath)
+{
+    ModuleNew::GetParamChangeKB(37, 12);
+    const Strings kb = Log();
+    Log().clear();
+    ModuleNew::GetParamChangeX4(37, 12);
+    EXPECT_EQ(Log(), kb);
+    EXPECT_FALSE(kb.empty());
+}
+
+TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsNotEchoed)
+{
+    Declarations::GONOT = 0; // the drain holds the flag itself
+    MapModule::ZidPamKB();
+    MIDI_Module::CreateQueue();
+    auto savedHook = MIDI_IO_Core::ParamChangeHook;
+    MIDI_IO_Core::ParamChangeHook = ModuleNew::GetParamChangeX4;
+    SetByte(106, 1);
+    // arpeggiator on (NRPN 100 = 1), then the filter attack (NRPN 23 = 77)
+    for (const Bytes& packet : {Bytes{0xB0, 99, 0}, Bytes{0xB0, 98, 100}, Bytes{0xB0, 6, 0}, Bytes{0xB0, 38, 1},
+                                Bytes{0xB0, 99, 0}, Bytes{0xB0, 98, 23}, Bytes{0xB0, 6, 0}, Bytes{0xB0, 38, 77}})
+        MIDI_Module::SysexFilter(packet);
+    MIDI_IO_Core::PArMIDITimer_Action();
+    MIDI_IO_Core::ParamChangeHook = savedHook;
+    MIDI_IO_Core::Reset();
+
+    EXPECT_EQ(Byte(104), 1);
+    EXPECT_EQ(Byte(106), 0);
+    EXPECT_EQ(Byte(28), 77);
+    EXPECT_EQ(views->mainEA.env[0].stages[0], 77);
+    EXPECT_EQ(views->mainSQ.knobs[7], 0);
+    EXPECT_THAT(midi.Messages(), IsEmpty());
+    EXPECT_EQ(Declarations::GONOT, 0);
+}

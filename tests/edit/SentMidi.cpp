@@ -1,0 +1,46 @@
+#include "edit/SentMidi.h"
+
+#include "app/Declarations.h"
+#include "midi/MIDI_OSX_Module.h"
+
+void SentMidi::Start(Report report)
+{
+    report_ = std::move(report);
+    messages_.clear();
+    count_ = 0;
+    savedMacx_ = Declarations::MACX;
+    Declarations::MACX = true;
+    hub_ = platform::LoopbackHub::Create();
+    instrument_ = hub_->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
+    MIDI_OSX_Module::Reset();
+    MIDI_OSX_Module::client = std::make_unique<platform::LoopbackClient>(hub_);
+    MIDI_OSX_Module::outport = MIDI_OSX_Module::client->CreateOutputPort("outport");
+    MIDI_OSX_Module::outport->ConnectDestination("Rerez a4");
+}
+
+void SentMidi::Stop()
+{
+    MIDI_OSX_Module::Reset();
+    instrument_.reset();
+    hub_.reset();
+    Declarations::MACX = savedMacx_;
+}
+
+void SentMidi::Take(const Bytes& message)
+{
+    messages_.push_back(message);
+    if (message.size() != 3 || (message[0] & 0xF0) != 0xB0)
+        return;
+    static const int order[4] = {99, 98, 6, 38};
+    if (message[1] != order[count_]) {
+        count_ = 0;
+        if (message[1] != 99)
+            return;
+    }
+    parts_[count_++] = message[2];
+    if (count_ == 4) {
+        count_ = 0;
+        if (report_)
+            report_("NRPN " + std::to_string(parts_[0] * 128 + parts_[1]) + "=" + std::to_string(parts_[2] * 128 + parts_[3]));
+    }
+}
