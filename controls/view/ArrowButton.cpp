@@ -1,0 +1,78 @@
+#include "controls/view/ArrowButton.h"
+
+#include "app/view/BundlePictures.h"
+#include "controls/view/ZeltDraw.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <cmath>
+
+ArrowButton::ArrowButton(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ArrowButton::reDraw(bool)
+{
+    update();
+}
+
+QPointF ArrowButton::ArrowOrigin() const
+{
+    return QPointF((double(width()) - 28.0) / 2.0, (double(height()) - 31.0) / 2.0);
+}
+
+void ArrowButton::PaintMe(QPainter& g)
+{
+    const int W = width(), H = height();
+    g.fillRect(QRect(0, 0, W, H), ZeltDraw::Rgb(Arbdowm ? 0x494949 : 0x383838));
+    g.setPen(ZeltDraw::Rgb(Arbdowm ? 0x888888 : 0x6A6A6A));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(QRect(0, 0, W - 1, H - 1));
+    BundlePicture pic;
+    if (Facing == 0)
+        pic = _x_Arrowleft::Arrowleft();
+    else if (Facing == 1)
+        pic = _x_Arrowright::Arrowright();
+    if (pic && !pic->isNull())
+        g.drawImage(ArrowOrigin(), *pic);
+}
+
+bool ArrowButton::MouseDown(int, int)
+{
+    Arbdowm = true;
+    reDraw(false);
+    return true;
+}
+
+void ArrowButton::MouseUp(int x, int y)
+{
+    Arbdowm = false;
+    if (x > 0 && x < width() && y > 0 && y < height())
+        emit Action();
+    reDraw(false);
+}
+
+void ArrowButton::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    PaintMe(g);
+}
+
+void ArrowButton::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    pressClaimed_ = MouseDown(int(e->position().x()), int(e->position().y()));
+}
+
+void ArrowButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || !pressClaimed_)
+        return;
+    pressClaimed_ = false;
+    MouseUp(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
+}

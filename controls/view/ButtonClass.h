@@ -1,0 +1,45 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <cstdint>
+#include <string>
+
+// A small push button drawn from two bundle pictures (released and pressed) with a short
+// caption; raises Click on a release over it, edges included.
+class ButtonClass : public QWidget {
+    Q_OBJECT
+public:
+    explicit ButtonClass(QWidget* parent = nullptr);
+
+    std::string mCaption;
+    bool dValue = false; // held down
+    bool mValue = false; // latched pressed look
+    // Layout settings that change nothing on the screen.
+    uint32_t TextColor = 0;
+    bool Bold = false;
+    int64_t FontSize = 0;
+    bool NotCentered = false;
+    int64_t CapLeft = 0;
+    int64_t RC = 0, GC = 0, BC = 0;
+    int64_t ButtonType = 0;
+
+    const std::string& Caption() const { return mCaption; }
+    void setCaption(const std::string& caption);
+    void SetValue(bool value);
+    void reDraw(bool eraseBackground);
+    void PicUp(QPainter& g);
+    void PicDn(QPainter& g);
+
+    bool MouseDown(int x, int y);
+    void MouseUp(int x, int y);
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool pressClaimed_ = false;
+};

@@ -1,0 +1,136 @@
+#include "controls/view/LedCheckClass.h"
+
+#include "app/view/BundlePictures.h"
+#include "controls/view/ZeltDraw.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <cmath>
+
+namespace {
+BundlePicture ledPicture(bool on)
+{
+    return on ? _x_LED_Ch1::LED_Ch1() : _x_LED_Ch0::LED_Ch0();
+}
+}
+
+LedCheckClass::LedCheckClass(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void LedCheckClass::SetValue(bool value)
+{
+    Value = value;
+    reDraw(false);
+}
+
+void LedCheckClass::reDraw(bool)
+{
+    update();
+}
+
+bool LedCheckClass::MouseDown(int, int)
+{
+    SetValue(!Value);
+    emit Clicked();
+    return false;
+}
+
+void LedCheckClass::paintEvent(QPaintEvent*)
+{
+    const BundlePicture pic = ledPicture(Value);
+    if (!pic || pic->isNull())
+        return;
+    QPainter g(this);
+    g.drawImage(QPoint(0, 0), *pic);
+}
+
+void LedCheckClass::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    MouseDown(int(e->position().x()), int(e->position().y()));
+}
+
+// The press is not claimed: Qt still delivers the rest of it here, and it is dropped.
+void LedCheckClass::mouseReleaseEvent(QMouseEvent*) {}
+void LedCheckClass::mouseMoveEvent(QMouseEvent*) {}
+
+LedCheckClassLb::LedCheckClassLb(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void LedCheckClassLb::SetValue(bool value)
+{
+    Value = value;
+    reDraw(false);
+}
+
+void LedCheckClassLb::reDraw(bool)
+{
+    update();
+}
+
+void LedCheckClassLb::Open()
+{
+    emit OpenMe();
+}
+
+bool LedCheckClassLb::MouseDown(int, int)
+{
+    SetValue(!Value);
+    emit Clicked();
+    return false;
+}
+
+void LedCheckClassLb::PaintMe(QPainter& g)
+{
+    if (!ZeltDraw::IsDarkMode())
+        g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0x282828));
+    const BundlePicture pic = ledPicture(Value);
+    if (!pic || pic->isNull())
+        return;
+    if (Caption.empty()) {
+        g.drawImage(QPoint(0, 0), *pic);
+        return;
+    }
+    const int top = int(std::trunc(double(height() - 12) / 2.0));
+    g.drawImage(QPoint(0, top), *pic);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setPen(ZeltDraw::Rgb(fcolor));
+    g.setFont(ZeltDraw::SystemFont(g.device(), double(tSize)));
+    g.drawText(QPointF(24, double(top + tSize)), ZeltDraw::Text(Caption));
+}
+
+void LedCheckClassLb::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!opened_) {
+        opened_ = true;
+        Open();
+    }
+}
+
+void LedCheckClassLb::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    PaintMe(g);
+}
+
+void LedCheckClassLb::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    MouseDown(int(e->position().x()), int(e->position().y()));
+}
+
+void LedCheckClassLb::mouseReleaseEvent(QMouseEvent*) {}
+void LedCheckClassLb::mouseMoveEvent(QMouseEvent*) {}

@@ -1,0 +1,62 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <cstdint>
+#include <string>
+
+// An LED check box switched on the press itself; it claims no drag and no release.
+// The owner paints any text beside it.
+class LedCheckClass : public QWidget {
+    Q_OBJECT
+public:
+    explicit LedCheckClass(QWidget* parent = nullptr);
+
+    bool Value = false;
+    int64_t GroupType = 0;
+
+    void SetValue(bool value);
+    void reDraw(bool eraseBackground);
+    // The press: toggles, raises Clicked, and answers false (nothing follows).
+    bool MouseDown(int x, int y);
+
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// The captioned twin: a dark background in the light appearance, the LED and its caption.
+class LedCheckClassLb : public QWidget {
+    Q_OBJECT
+public:
+    explicit LedCheckClassLb(QWidget* parent = nullptr);
+
+    bool Value = false;
+    int64_t GroupType = 0;
+    std::string Caption;
+    uint32_t fcolor = 0xFFFFFF;
+    int64_t tSize = 11;
+
+    void SetValue(bool value);
+    void PaintMe(QPainter& g);
+    void reDraw(bool eraseBackground);
+    void Open();
+    bool MouseDown(int x, int y);
+
+signals:
+    void Clicked();
+    void OpenMe();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    bool opened_ = false;
+};

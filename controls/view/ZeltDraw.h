@@ -1,0 +1,32 @@
+#pragma once
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <cstdint>
+#include <string>
+
+// Small drawing helpers shared by the drawn controls.
+namespace ZeltDraw {
+// 0xRRGGBB to a colour.
+inline QColor Rgb(uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+
+// Byte strings are shown one character per byte.
+inline QString Text(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+// The font "System" at a text size in points of 1/72 inch, one point being one pixel of the
+// device (as the controls' layouts are measured), bold or not.
+QFont SystemFont(QPaintDevice* device, double size, bool bold = false);
+
+// Width of a text in a font on a device.
+double TextWidth(QPaintDevice* device, const QFont& font, const QString& text);
+
+// A 32-bit picture of the given size, transparent.
+QImage NewPicture(int width, int height);
+
+// The picture with every colour channel moved by amount (clamped to 0..255).
+QImage ChangeBrightnessAbsolute(const QImage& picture, int amount);
+
+// True while the application is drawn in a dark appearance.
+bool IsDarkMode();
+}

@@ -1,0 +1,90 @@
+#include "controls/view/ZeltLabel.h"
+
+#include "controls/ZeltCommand.h"
+#include "controls/view/ZeltDraw.h"
+#include "edit/ModuleNew.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <cmath>
+
+ZeltLabel::ZeltLabel(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ZeltLabel::setBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+}
+
+void ZeltLabel::InitializeMe(const std::string& caption, const std::string& font, int64_t size, uint32_t foreColor,
+                             bool bold, int64_t justif, uint32_t backColor)
+{
+    PPP = ZeltDraw::NewPicture(width(), height());
+    PPP.fill(ZeltDraw::Rgb(0x000000));
+    xCaption = caption;
+    TextFont = font;
+    FontSize = size;
+    ForeColor = foreColor;
+    Bold = bold;
+    Justif = justif;
+    BackColor = backColor;
+    Caption(xCaption);
+}
+
+void ZeltLabel::Caption(const std::string& text)
+{
+    xCaption = text;
+    if (PPP.isNull())
+        return;
+    QPainter g(&PPP);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    const int model = ModuleNew::VIRIR_MODEL;
+    if (model == 0x29)
+        g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0x46494B));
+    else if (model == 0x25 || model == 0x27)
+        g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0xD27B08));
+    else
+        g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0x000000));
+    g.setFont(ZeltDraw::SystemFont(&PPP, double(FontSize), Bold));
+    g.setPen(ZeltDraw::Rgb(ForeColor));
+    g.drawText(QPointF(2, double(OffsetTop + FontSize)), ZeltDraw::Text(xCaption));
+    g.end();
+    reDraw(false);
+}
+
+void ZeltLabel::reDraw(bool)
+{
+    update();
+}
+
+void ZeltLabel::MouseUp(int x, int y)
+{
+    ZeltCommand::SendChangeMessage(Index, 30, x, y);
+}
+
+void ZeltLabel::paintEvent(QPaintEvent*)
+{
+    if (PPP.isNull())
+        return;
+    QPainter g(this);
+    g.drawImage(QPoint(0, 0), PPP);
+}
+
+void ZeltLabel::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    pressClaimed_ = MouseDown(int(e->position().x()), int(e->position().y()));
+}
+
+void ZeltLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || !pressClaimed_)
+        return;
+    pressClaimed_ = false;
+    MouseUp(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+#include <cstdint>
+#include <string>
+
+// A one-line status label: its caption is rendered once into an off-screen picture on the
+// model's colour whenever it changes; painting only copies that picture.
+class ZeltLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZeltLabel(QWidget* parent = nullptr);
+
+    int Index = 0; // index in the owner's control set
+    std::string xCaption;
+    std::string TextFont;
+    int64_t FontSize = 0;
+    uint32_t ForeColor = 0;
+    bool Bold = false;
+    int64_t Justif = 0;
+    int64_t OffsetTop = 0;
+    int64_t CommandFlag = 0;
+    uint32_t BackColor = 0;
+    QImage PPP;
+
+    void setBounds(int left, int top, int width, int height);
+    void InitializeMe(const std::string& caption, const std::string& font, int64_t size, uint32_t foreColor,
+                      bool bold, int64_t justif, uint32_t backColor);
+    void Caption(const std::string& text);
+    void reDraw(bool eraseBackground);
+
+    bool MouseDown(int x, int y) { return true; }
+    void MouseUp(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool pressClaimed_ = false;
+};

@@ -1,0 +1,136 @@
+#include "controls/view/ZeltLed.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ZeltCommand.h"
+#include "controls/view/ZeltDraw.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <cmath>
+
+ZeltLed::ZeltLed(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    Open();
+}
+
+void ZeltLed::Open()
+{
+    ScaleWN = 1.0f;
+    BUFF = ZeltDraw::NewPicture(width(), height());
+    BackColor = Declaration_Module::PanelColor;
+}
+
+void ZeltLed::SetMe(const std::string& caption, int64_t commandCode, int left, int top, int width, int height,
+                    int64_t cntType, int64_t ledType)
+{
+    if (ledType == 0) {
+        LedRdImageON = _x_IledR11::IledR11();
+        LedRdImageOFF = _x_IledR01::IledR01();
+        LedRdImageDN = _x_IledR21::IledR21();
+    } else if (ledType == 1) {
+        LedRdImageON = _x_IledY11::IledY11();
+        LedRdImageOFF = _x_IledY01::IledY01();
+        LedRdImageDN = _x_IledY21::IledY21();
+    }
+    xValue = 0;
+    setGeometry(left, top - 16, width, height);
+    Caption = caption;
+    CntType = cntType;
+    LEDType = ledType;
+    mLeft = left;
+    mTop = y();
+    mWidth = width;
+    mHeight = height;
+    CommandFlag = commandCode;
+}
+
+void ZeltLed::ScaleMe(float factor)
+{
+    ScaleWN = factor;
+    const double f = double(factor);
+    setGeometry(int(std::trunc(mLeft * f)), int(std::trunc(mTop * f)), int(std::trunc(mWidth * f)),
+                 int(std::trunc(mHeight * f)));
+}
+
+void ZeltLed::reDraw(bool)
+{
+    update();
+}
+
+void ZeltLed::PaintBUFF()
+{
+    const int W = width(), H = height();
+    // The picture follows the control's size, so a panel scaled beyond the size the LED
+    // opened at still shows all of it.
+    if (BUFF.isNull() || BUFF.width() != std::max(W, 1) || BUFF.height() != std::max(H, 1))
+        BUFF = ZeltDraw::NewPicture(W, H);
+    QPainter g(&BUFF);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    const float S = ScaleWN;
+    g.fillRect(QRect(0, 0, W, H), ZeltDraw::Rgb(BackColor));
+    g.setFont(ZeltDraw::SystemFont(&BUFF, double(11.0f * S)));
+    g.setPen(ZeltDraw::Rgb(0xFFFFFF));
+    const QString cap = ZeltDraw::Text(Caption);
+    if (CntType == 0) {
+        g.drawText(QPointF(double(30 * S), double(12 * S)), cap);
+    } else if (CntType == 1) {
+        const float x = float((double(W) - 5.6 * double(Caption.size())) / 2.0 * double(S));
+        g.drawText(QPointF(double(x), double(28 * S)), cap);
+    } else {
+        return;
+    }
+    BundlePicture pic;
+    if (Down)
+        pic = LedRdImageDN;
+    else if (xValue == 0)
+        pic = LedRdImageOFF;
+    else if (xValue == 1)
+        pic = LedRdImageON;
+    if (!pic || pic->isNull())
+        return;
+    const double left = CntType == 0 ? 0.0 : double(W - 20) / 2.0 * double(S);
+    g.drawImage(QRectF(left, 3.0 * double(S), 20.0 * double(S), 11.0 * double(S)), *pic, QRectF(0, 0, 20, 11));
+}
+
+bool ZeltLed::MouseDown(int, int)
+{
+    Down = true;
+    reDraw(false);
+    return true;
+}
+
+void ZeltLed::MouseUp(int x, int y)
+{
+    Down = false;
+    if (x > 0 && x < width() && y > 0 && y < height()) {
+        xValue = xValue == 0 ? 1 : 0;
+        ZeltCommand::SendCommandMessage(Index, int(CommandFlag), 0, int(xValue));
+    }
+    reDraw(false);
+}
+
+void ZeltLed::paintEvent(QPaintEvent*)
+{
+    PaintBUFF();
+    QPainter g(this);
+    g.drawImage(QPoint(0, 0), BUFF);
+}
+
+void ZeltLed::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    pressClaimed_ = MouseDown(int(e->position().x()), int(e->position().y()));
+}
+
+void ZeltLed::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || !pressClaimed_)
+        return;
+    pressClaimed_ = false;
+    MouseUp(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "app/view/BundlePictures.h"
+
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+#include <cstdint>
+#include <string>
+
+// A two-state LED switch with a caption, scaled with its panel. A click (release strictly
+// inside) toggles it between 0 and 1 and passes the new value with its command code to the
+// editor's dispatcher. Its off-screen picture follows the control's size at every scale.
+class ZeltLed : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZeltLed(QWidget* parent = nullptr);
+
+    int Index = 0; // index in the owner's control set
+    int64_t CntType = 0;
+    int64_t LEDType = 0;
+    int64_t CommandFlag = 0;
+    std::string Caption;
+    int mLeft = 0, mTop = 0, mWidth = 0, mHeight = 0;
+    float ScaleWN = 0;
+    bool Down = false;
+    int64_t xValue = 0;
+    BundlePicture LedRdImageDN, LedRdImageOFF, LedRdImageON;
+    QImage BUFF;
+    uint32_t BackColor = 0;
+
+    void SetMe(const std::string& caption, int64_t commandCode, int left, int top, int width, int height,
+               int64_t cntType, int64_t ledType);
+    void ScaleMe(float factor);
+    void PaintBUFF();
+    void reDraw(bool eraseBackground);
+
+    // The canvas events, callable directly (coordinates relative to the control).
+    void Open();
+    bool MouseDown(int x, int y);
+    void MouseUp(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool pressClaimed_ = false;
+};
