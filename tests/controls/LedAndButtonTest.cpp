@@ -1,0 +1,269 @@
+#include "app/Declaration_Module.h"
+#include "controls/ZeltCommand.h"
+#include "controls/view/ArrowButton.h"
+#include "controls/view/ButtonClass.h"
+#include "controls/view/LedCheckClass.h"
+#include "controls/view/ZeltLabel.h"
+#include "controls/view/ZeltLed.h"
+#include "edit/ModuleNew.h"
+#include "TestPictures.h"
+
+#include <QtGui/QPainter>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using Call = std::array<int, 4>;
+
+struct CommandRecorder {
+    std::vector<Call> commands, changes;
+    CommandRecorder()
+    {
+        ZeltCommand::SendCommandMessageHook = [this](int i, int c, int x, int v) { commands.push_back({i, c, x, v}); };
+        ZeltCommand::SendChangeMessageHook = [this](int i, int c, int x, int y) { changes.push_back({i, c, x, y}); };
+    }
+    ~CommandRecorder()
+    {
+        ZeltCommand::SendCommandMessageHook = nullptr;
+        ZeltCommand::SendChangeMessageHook = nullptr;
+    }
+};
+
+QImage grab(QWidget& w)
+{
+    return w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(ZeltLed, SetMePlacesSixteenHigherAndScalesInDouble)
+{
+    TestPictures pics;
+    ZeltLed led;
+    led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
+    EXPECT_EQ(led.y(), 8);
+    EXPECT_EQ(led.mTop, 8);
+    EXPECT_EQ(led.xValue, 0);
+    led.ScaleMe(0.9f);
+    EXPECT_EQ(led.width(), 89);
+    EXPECT_EQ(led.x(), 469);
+    EXPECT_EQ(led.height(), 13);
+    led.ScaleMe(1.25f);
+    EXPECT_EQ(led.y(), 10);
+}
+
+TEST(ZeltLed, ReleaseStrictlyInsideTogglesAndSendsItsCode)
+{
+    TestPictures pics;
+    CommandRecorder rec;
+    ZeltLed led;
+    led.Index = 1;
+    led.SetMe("Adj  All Env", 601, 240, 378, 100, 15, 0, 1);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 5}, {5, 0}, {100, 5}, {5, 15}, {300, -2}}) {
+        EXPECT_TRUE(led.MouseDown(5, 5));
+        EXPECT_TRUE(led.Down);
+        led.MouseUp(x, y);
+        EXPECT_FALSE(led.Down);
+    }
+    EXPECT_TRUE(rec.commands.empty());
+    EXPECT_EQ(led.xValue, 0);
+
+    led.MouseDown(5, 5);
+    led.MouseUp(1, 1);
+    led.MouseDown(5, 5);
+    led.MouseUp(99, 14);
+    ASSERT_EQ(rec.commands.size(), 2u);
+    EXPECT_EQ(rec.commands[0], (Call{1, 601, 0, 1}));
+    EXPECT_EQ(rec.commands[1], (Call{1, 601, 0, 0}));
+
+    // Set to 2 elsewhere: a click makes it 0.
+    led.xValue = 2;
+    led.MouseDown(5, 5);
+    led.MouseUp(5, 5);
+    EXPECT_EQ(rec.commands.back(), (Call{1, 601, 0, 0}));
+}
+
+TEST(ZeltLed, PicturesByStateAndLedType)
+{
+    TestPictures pics;
+    Declaration_Module::PanelColor = 0x242424;
+    ZeltLed led;
+    led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
+    led.ScaleMe(1.0f);
+    EXPECT_EQ(grab(led).pixel(10, 8), TestPictures::rgb(0x404000));
+    EXPECT_EQ(grab(led).pixel(25, 1), TestPictures::rgb(0x242424));
+    led.xValue = 1;
+    EXPECT_EQ(grab(led).pixel(10, 8), TestPictures::rgb(0xFFFF00));
+    led.Down = true;
+    EXPECT_EQ(grab(led).pixel(10, 8), TestPictures::rgb(0x808000));
+    led.Down = false;
+    led.xValue = 2; // no LED
+    EXPECT_EQ(grab(led).pixel(10, 8), TestPictures::rgb(0x242424));
+
+    ZeltLed red;
+    red.SetMe("x", 1, 0, 16, 100, 15, 0, 0);
+    red.ScaleMe(1.0f);
+    EXPECT_EQ(grab(red).pixel(10, 8), TestPictures::rgb(0x400000));
+}
+
+TEST(ZeltLed, RedrawsWholeControlAtEveryScale)
+{
+    TestPictures pics;
+    Declaration_Module::PanelColor = 0x242424;
+    ZeltLed led;
+    led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
+    led.ScaleMe(1.0f);
+    (void)grab(led);
+    led.ScaleMe(2.0f);
+    ASSERT_EQ(led.width(), 200);
+    ASSERT_EQ(led.height(), 30);
+    const QImage img = grab(led);
+    // Beyond the first size the background is painted, and the LED is drawn at its scaled place.
+    EXPECT_EQ(img.pixel(195, 28), TestPictures::rgb(0x242424));
+    EXPECT_EQ(img.pixel(35, 25), TestPictures::rgb(0x404000));
+    led.ScaleMe(0.5f);
+    EXPECT_EQ(grab(led).pixel(49, 6), TestPictures::rgb(0x242424));
+}
+
+TEST(LedCheckClass, TogglesOnThePressAndClaimsNothing)
+{
+    TestPictures pics;
+    LedCheckClass led;
+    led.resize(70, 13);
+    bool seen = false;
+    QObject::connect(&led, &LedCheckClass::Clicked, [&] { seen = led.Value; });
+    EXPECT_FALSE(led.MouseDown(3, 3));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(grab(led).pixel(5, 5), TestPictures::rgb(0x00F000));
+    QTest::mousePress(&led, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(&led, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_FALSE(led.Value);
+    EXPECT_FALSE(seen);
+
+    QSignalSpy clicked(&led, &LedCheckClass::Clicked);
+    led.SetValue(false);
+    led.SetValue(true);
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST(LedCheckClassLb, CaptionLayoutByHeight)
+{
+    TestPictures pics;
+    struct Case {
+        int height, ledTop;
+    };
+    for (const Case c : {Case{14, 1}, Case{18, 3}, Case{12, 0}, Case{11, 0}}) {
+        LedCheckClassLb led;
+        led.resize(130, c.height);
+        led.Caption = "Auto Audition";
+        led.tSize = 10;
+        led.SetValue(true);
+        const QImage img = grab(led);
+        EXPECT_EQ(img.pixel(5, c.ledTop), TestPictures::rgb(0x00F000)) << c.height;
+        if (c.ledTop > 0)
+            EXPECT_NE(img.pixel(5, c.ledTop - 1), TestPictures::rgb(0x00F000)) << c.height;
+    }
+    // An empty caption puts the LED at the corner.
+    LedCheckClassLb layer;
+    layer.resize(16, 12);
+    EXPECT_EQ(grab(layer).pixel(0, 0), TestPictures::rgb(0x003000));
+    QSignalSpy clicked(&layer, &LedCheckClassLb::Clicked);
+    layer.MouseDown(1, 1);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_TRUE(layer.Value);
+}
+
+TEST(ButtonClass, ClickOnReleaseOverItEdgesIncluded)
+{
+    TestPictures pics;
+    ButtonClass b;
+    b.resize(60, 18);
+    b.setCaption("OK");
+    QSignalSpy click(&b, &ButtonClass::Click);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {60, 18}, {30, 9}}) {
+        b.MouseDown(10, 10);
+        EXPECT_TRUE(b.dValue);
+        b.MouseUp(x, y);
+        EXPECT_FALSE(b.dValue);
+    }
+    EXPECT_EQ(click.count(), 3);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{-1, 5}, {61, 5}, {5, 19}}) {
+        b.MouseDown(10, 10);
+        b.MouseUp(x, y);
+    }
+    EXPECT_EQ(click.count(), 3);
+
+    EXPECT_EQ(grab(b).pixel(2, 2), TestPictures::rgb(0x505050));
+    b.SetValue(true);
+    b.MouseDown(10, 10);
+    b.MouseUp(10, 10);
+    EXPECT_EQ(click.count(), 4);
+    EXPECT_EQ(grab(b).pixel(2, 2), TestPictures::rgb(0x303030)); // latched
+}
+
+TEST(ArrowButton, ActionStrictlyInsideAndArrowPlace)
+{
+    TestPictures pics;
+    ArrowButton a;
+    a.resize(34, 140);
+    a.Facing = 1;
+    EXPECT_EQ(a.ArrowOrigin(), QPointF(3, 54.5));
+    QSignalSpy action(&a, &ArrowButton::Action);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 5}, {5, 0}, {34, 5}, {5, 140}, {-5, -5}}) {
+        a.MouseDown(5, 5);
+        EXPECT_TRUE(a.Arbdowm);
+        a.MouseUp(x, y);
+        EXPECT_FALSE(a.Arbdowm);
+    }
+    EXPECT_EQ(action.count(), 0);
+    a.MouseDown(5, 5);
+    a.MouseUp(1, 1);
+    EXPECT_EQ(action.count(), 1);
+
+    QImage img = grab(a);
+    EXPECT_EQ(img.pixel(17, 70), TestPictures::rgb(0xFF00A0));
+    EXPECT_EQ(img.pixel(1, 1), TestPictures::rgb(0x383838));
+    EXPECT_EQ(img.pixel(0, 0), TestPictures::rgb(0x6A6A6A));
+    a.Facing = 2;
+    a.Arbdowm = true;
+    img = grab(a);
+    EXPECT_EQ(img.pixel(17, 70), TestPictures::rgb(0x494949));
+    EXPECT_EQ(img.pixel(33, 139), TestPictures::rgb(0x888888));
+
+    ArrowButton small;
+    small.resize(28, 84);
+    EXPECT_EQ(small.ArrowOrigin(), QPointF(0, 26.5));
+}
+
+TEST(ZeltLabel, RendersOnModelColourAndSendsChangeCode)
+{
+    CommandRecorder rec;
+    ZeltLabel l;
+    l.resize(180, 14);
+    l.Index = 0;
+    l.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
+    ASSERT_EQ(ModuleNew::VIRIR_MODEL, 0x29);
+    EXPECT_EQ(l.PPP.pixel(170, 2), TestPictures::rgb(0x46494B));
+    l.Caption("");
+    for (int x = 0; x < 180; x += 7)
+        EXPECT_EQ(l.PPP.pixel(x, 7), TestPictures::rgb(0x46494B));
+    l.Caption("Trn NRPN Index: 23 Val: 50");
+    int white = 0;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 180; ++x)
+            white += qGreen(l.PPP.pixel(x, y)) > 0xC0;
+    EXPECT_GT(white, 10);
+    for (int y = 11; y < 14; ++y) // nothing far below the baseline at 10
+        for (int x = 0; x < 180; ++x)
+            EXPECT_LT(qGreen(l.PPP.pixel(x, y)), 0xF0) << x << "," << y;
+
+    EXPECT_TRUE(l.MouseDown(3, 3));
+    l.MouseUp(-20, 40);
+    ASSERT_EQ(rec.changes.size(), 1u);
+    EXPECT_EQ(rec.changes[0], (Call{0, 30, -20, 40}));
+}
+
+} // namespace

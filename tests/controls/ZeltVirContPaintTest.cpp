@@ -1,0 +1,98 @@
+#include "app/Declaration_Module.h"
+#include "controls/ZeltVirCont.h"
+#include "controls/view/ZeltVirContPaint.h"
+#include "TestPictures.h"
+
+#include <QtGui/QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A knob strip whose frame k is filled with the colour (k, 0x80, 0x40), so the frame shown
+// can be read back from a pixel.
+QImage testStrip()
+{
+    QImage strip(61 * 49, 48, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::black);
+    QPainter p(&strip);
+    for (int k = 0; k < 61; ++k)
+        p.fillRect(QRect(49 * k, 0, 48, 48), QColor(k, 0x80, 0x40));
+    return strip;
+}
+
+class ZeltVirContPaintTest : public ::testing::Test {
+protected:
+    TestPictures pics;
+    void SetUp() override
+    {
+        Declaration_Module::PanelColor = 0x242424;
+        ZeltVirContPaint::SetKnobFilmImage(testStrip());
+        ZeltVirContPaint::Install();
+        ZeltVirCont::ValueTextHook = [](int, int v) { return std::to_string(v); };
+    }
+    void TearDown() override { ZeltVirCont::ValueTextHook = nullptr; }
+
+    static int brightPixels(const QImage& img, int y0, int y1)
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += qGreen(img.pixel(x, y)) > 0xC0 && qRed(img.pixel(x, y)) > 0xC0;
+        return n;
+    }
+};
+
+TEST_F(ZeltVirContPaintTest, KnobShowsItsFrameAtEveryScale)
+{
+    ZeltVirCont c;
+    c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ZeltVirCont::TypeKnob, 0, 0, 0);
+    for (float s : {1.0f, 1.5f}) {
+        c.ScaleMe(s);
+        c.setValue(63, false);
+        QImage img = ZeltVirContPaint::Image(c);
+        ASSERT_EQ(img.width(), int(65 * s));
+        EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 29);
+        EXPECT_EQ(img.pixel(1, int(50 * s)), TestPictures::rgb(0x242424));
+        EXPECT_GT(brightPixels(img, int(48 * s), int(60 * s)), 5) << "caption below the knob";
+        c.setValue(127, false);
+        img = ZeltVirContPaint::Image(c);
+        EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 59);
+    }
+}
+
+TEST_F(ZeltVirContPaintTest, ListSwitchAndLedPictures)
+{
+    ZeltVirCont list;
+    list.InitializeMe(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ZeltVirCont::TypeList, 11, 120, 2);
+    list.ScaleMe(1.0f);
+    QImage img = ZeltVirContPaint::Image(list);
+    EXPECT_EQ(img.pixel(3, 16), TestPictures::rgb(0x303070));
+    EXPECT_EQ(img.pixel(90, 3), TestPictures::rgb(0x7070A0));
+    EXPECT_GT(brightPixels(img, 20, 32), 5);
+
+    ZeltVirCont sw;
+    sw.InitializeMe(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ZeltVirCont::TypeSwitch, 10, 0, 2);
+    sw.ScaleMe(1.0f);
+    EXPECT_EQ(ZeltVirContPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x101010));
+    sw.setValue(1, false);
+    EXPECT_EQ(ZeltVirContPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x20F020));
+
+    ZeltVirCont led;
+    led.InitializeMe(4, "Keyboard", 345, 72, 65, 32, 0, 1, ZeltVirCont::TypeLed, 4, 0, 0);
+    led.ScaleMe(2.0f);
+    led.setValue(1, false);
+    img = ZeltVirContPaint::Image(led);
+    EXPECT_EQ(img.pixel(65, 12), TestPictures::rgb(0x20F020));
+    EXPECT_EQ(img.pixel(40, 12), TestPictures::rgb(0x242424));
+
+    // The panel copies the picture to the control's scaled place.
+    QImage panel(1000, 400, QImage::Format_ARGB32_Premultiplied);
+    panel.fill(Qt::black);
+    {
+        QPainter p(&panel);
+        ZeltVirContPaint::DrawInto(p, led);
+    }
+    EXPECT_EQ(panel.pixel(led.Left + 65, led.Top + 12), TestPictures::rgb(0x20F020));
+}
+
+} // namespace
