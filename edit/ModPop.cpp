@@ -1,0 +1,205 @@
+#include "edit/ModPop.h"
+#include "app/Declaration_Module.h"
+#include "edit/EditorHooks.h"
+#include "edit/ModuleNew.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+
+namespace ModPop {
+
+std::function<int(const std::vector<MenuItem>&)> PopupMenu;
+
+Targets& Hooks()
+{
+    static Targets targets;
+    return targets;
+}
+
+namespace {
+
+template <typename F, typename... A>
+void call(const F& f, A&&... args)
+{
+    if (f)
+        f(std::forward<A>(args)...);
+}
+
+int popup(const std::vector<MenuItem>& items)
+{
+    return PopupMenu ? PopupMenu(items) : -1;
+}
+
+bool validSlot(int bank, int program)
+{
+    return bank >= 0 && bank <= Declaration_Module::BankBound && program >= 0
+        && program <= Declaration_Module::ProgramBound;
+}
+
+std::shared_ptr<TQ_Program> bankProgram(int bank, int program)
+{
+    if (!validSlot(bank, program))
+        return nullptr;
+    return Declaration_Module::ZID_PROG[bank][program];
+}
+
+std::shared_ptr<TQ_Program> newProgram()
+{
+    auto p = std::make_shared<TQ_Program>();
+    p->INITIALIZE();
+    return p;
+}
+
+void saveSingle(const std::shared_ptr<TQ_Program>& program)
+{
+    if (!program)
+        return;
+    const SingleProgramFile file = SingleFileOf(*program);
+    call(Hooks().F_SAVE, 11, file.name, 0, file.bytes);
+}
+
+} // namespace
+
+std::vector<MenuItem> CategoryMenu()
+{
+    std::vector<MenuItem> items;
+    items.reserve(32);
+    for (int n = 0; n <= 31; ++n)
+        items.push_back({Hooks().CategoryName ? Hooks().CategoryName(n) : std::string(), n, {}});
+    return items;
+}
+
+SingleProgramFile SingleFileOf(const TQ_Program& program)
+{
+    SingleProgramFile file;
+    file.name = program.trimName();
+    if (Hooks().Format_TQ_Program_Edit)
+        file.bytes = Hooks().Format_TQ_Program_Edit(program);
+    return file;
+}
+
+void ProgramListMenu(int code, int bank, int program)
+{
+    Targets& t = Hooks();
+    switch (code) {
+    case 1:
+        if (auto p = bankProgram(bank, program))
+            call(t.copy_Add_OneProgram, p, true);
+        break;
+    case 2: call(t.copy_Add_EditProgram); break;
+    case 3: call(t.copy_PasteToEdit); break;
+    case 4: call(t.copy_PasteToBank, bank, program); break;
+    case 5: saveSingle(bankProgram(bank, program)); break;
+    case 6:
+    case 15: call(t.F_LOAD, 11, std::string(), 0, 0); break;
+    case 7:
+        if (validSlot(bank, program))
+            call(t.Send_Write_Program, newProgram(), bank, program);
+        break;
+    case 8: call(t.Send_Edit_Program, newProgram(), true); break;
+    case 9:
+        // Only the user banks can be renamed; factory and genetics banks stay as they are.
+        if (bank >= 0 && bank <= 3) {
+            if (auto p = bankProgram(bank, program))
+                call(t.Set_Rename, p, bank, program, std::string("BN"));
+        }
+        break;
+    case 11:
+        if (auto p = bankProgram(Program_Module::Cur_SBn, Program_Module::Cur_SPr))
+            call(t.Send_Edit_Program, p, true);
+        break;
+    case 12: saveSingle(Declaration_Module::EVL_EDIT); break;
+    default: break; // 10 and unknown codes: no action
+    }
+}
+
+void EditorsListMenu(const std::string& name)
+{
+    Targets& t = Hooks();
+    if (name == "Receive") {
+        call(t.Dump_Request, 6, 0, 0);
+    } else if (name == "Send") {
+        if (Declaration_Module::EVL_EDIT)
+            call(t.Send_Edit_Program, Declaration_Module::EVL_EDIT, true);
+    } else if (name == "Snap") {
+        AccessPRO(800, 0, 0);
+    } else if (name == "Write") {
+        call(t.req_DUMP_toWRITE);
+    } else if (name == "Layer A") {
+        if (EditorHooks::EditX)
+            if (auto* w = EditorHooks::EditX())
+                w->ShowAndActivate();
+    } else if (name == "Sequencer") {
+        if (EditorHooks::EditX)
+            if (auto* w = EditorHooks::EditX())
+                w->SwitchPanels();
+    } else if (name == "Global") {
+        const int m = ModuleNew::VIRIR_MODEL;
+        if (m == 0x25 || m == 0x27 || m == 0x29)
+            call(t.ShowGlobal, m);
+    } else if (name == "Piano") {
+        call(t.ShowPiano);
+    } else if (name == "MIDI") {
+        call(t.Show_MIDI_Setup);
+    } else if (name == "Save All") {
+        call(t.F_SAVE, 6, std::string(), 0, Bytes());
+    } else if (name == "Load All") {
+        call(t.F_LOAD, 6, std::string(), 0, 0);
+    } else if (name == "Morpher") {
+        AccessPRO(505, 0, 0);
+    } else if (name == "Genetics") {
+        AccessPRO(503, 0, 0);
+    } else if (name == "Mouse Pad") {
+        AccessPRO(741, 0, 0);
+    }
+    // "Controls", "Banks" and unknown names: no action
+}
+
+void AccessPRO(int code, int, int)
+{
+    Targets& t = Hooks();
+    switch (code) {
+    case 503: call(t.ShowGen, false); break;
+    case 505: call(t.ShowGen, true); break;
+    case 506: call(t.ShowSnap); break;
+    case 700: call(t.ShowSeqlib); break;
+    case 741: call(t.ShowMousePad); break;
+    case 800:
+        if (Declaration_Module::EVL_EDIT)
+            call(t.AddSnapShot, Declaration_Module::EVL_EDIT);
+        break;
+    default: break; // 508 and unknown codes: no action
+    }
+}
+
+int SetCategory()
+{
+    const int c = popup(CategoryMenu());
+    return (c >= 0 && c <= 31) ? c : -1;
+}
+
+void CatMenu_Pop(const std::string& mode, int bank, int program)
+{
+    if (mode != "RN" && mode != "ED" && mode != "BN" && mode != "WR")
+        return;
+    const int c = SetCategory();
+    if (c < 0)
+        return; // dismissed: nothing changes
+    Targets& t = Hooks();
+    if (mode == "RN") {
+        call(t.renwin_SetCategory, c);
+    } else if (mode == "ED") {
+        if (auto& p = Declaration_Module::EVL_EDIT) {
+            p->SetCat(c);
+            call(t.Send_Edit_Program, p, true);
+        }
+    } else if (mode == "BN") {
+        if (auto p = bankProgram(bank, program)) {
+            p->SetCat(c);
+            call(t.Send_Write_Program, p, bank, program);
+        }
+    } else {
+        call(t.writesnd_SetCategory, c);
+    }
+}
+
+} // namespace ModPop
