@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <string>
 
 // What the parameter paths need of the windows. The engine includes no widget: the
 // windows register accessors here, and the send and receive paths reach every view
@@ -31,6 +32,12 @@ public:
     virtual EnvelopeGraph* Env0() = 0;
     virtual EnvelopeGraph* Env1() = 0;
     virtual EnvelopeGraph* Env2() = 0;
+    // The three labels: program name, category name, "A:001" bank and number.
+    virtual void SetLabels(const std::string& name, const std::string& category, const std::string& number) {}
+    // State of a sync LED by its editor command code (600 oscillators, 601 envelopes);
+    // setting repaints the LED.
+    virtual int SyncLed(int code) const { return 0; }
+    virtual void SetSyncLed(int code, int value) {}
 };
 
 // One sequencer track view (SeqClass).
@@ -59,6 +66,8 @@ public:
     virtual void RefreshSeq(int track) = 0;
     // Track views SeqC0..SeqC3.
     virtual TrackView* SeqC(int track) = 0;
+    // Repaints the whole panel.
+    virtual void reDraw(bool erase) { for (int t = 0; t < 4; ++t) RefreshSeq(t); }
 };
 
 // The main editor window (EditX): what the note picker is placed by.
@@ -68,6 +77,8 @@ public:
     virtual int Top() const = 0;   // screen position of the content area
     virtual int Left() const = 0;
     virtual float ScaleWN() const = 0; // scale of the panels, 1.0 at the base width
+    // Invalidates the whole window.
+    virtual void reDraw(bool erase) {}
 };
 
 // The note picker window (SplitW).

@@ -34,4 +34,14 @@ void GetParamChangeKB(long long index, long long value);
 
 // The editor command dispatcher of the drawn buttons and LEDs; unknown codes do nothing.
 void SendCommandMessage(int index, int code, int x, int value);
+// The command code that the sequencer panel gives the "Edit" button of track 4.
+inline constexpr int EditTrack4Code = 504;
+// Toggles a sequencer track (0..3) between all steps 0 and all steps at their maximum.
+void ResetTrack(long long track);
+// What a clicked drawn label calls: nothing happens.
+void SendChangeMessage(long long index, long long code, long long x, long long y);
+// Lays the main window out for the program view (97) or the sequencer view (98).
+void SwitchPrgSeq(long long view);
+// Rescales the main window's content to a window width.
+void ScaleALL(float width);
 }

@@ -20,4 +20,9 @@ void Sound_Dump(const Bytes& message);
 void Panel_Dump(const Bytes& message);
 // Text of the box shown for a dump of at most 15 bytes.
 std::string ShortDumpText(const Bytes& message);
+
+// Brings the whole section pop-up panel up to date with the edit program, sending nothing.
+void Display_FlashEAKB();
+// Brings the whole track pop-up panel up to date with the edit program, sending nothing.
+void Display_FlashSQKB();
 }

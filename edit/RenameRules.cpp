@@ -1,0 +1,129 @@
+#include "edit/RenameRules.h"
+#include "app/Declaration_Module.h"
+#include "edit/ModPop.h"
+#include "model/TQ_Program.h"
+
+namespace RenameRules {
+
+Targets& Hooks()
+{
+    static Targets targets;
+    return targets;
+}
+
+std::string Trim(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+namespace {
+
+std::string categoryName(int category)
+{
+    const auto& name = ModPop::Hooks().CategoryName;
+    return name ? name(category) : std::string();
+}
+
+std::shared_ptr<TQ_Program> bankProgram(int bank, int program)
+{
+    if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
+        return nullptr;
+    return Declaration_Module::ZID_PROG[bank][program];
+}
+
+} // namespace
+
+State Set_Rename(const TQ_Program& program, int bank, int index, const std::string& mode)
+{
+    State s;
+    s.Typex = mode;
+    s.BankX = bank;
+    s.ProgX = index;
+    s.categX = program.Cat();
+    s.nameText = Trim(program.Name());
+    s.categText = categoryName(s.categX);
+    s.categVisible = mode != "LL";
+    return s;
+}
+
+State Set_RenameLib(int category, int index, const std::string& mode)
+{
+    State s;
+    s.Typex = mode;
+    s.BankX = category;
+    s.ProgX = index;
+    s.categX = category;
+    const auto& get = Hooks().Library_get_Name;
+    s.nameText = Trim(get ? get(category, index) : std::string());
+    s.categText = categoryName(category);
+    s.categVisible = false;
+    return s;
+}
+
+State Set_RenamePhan(int row)
+{
+    State s;
+    s.Typex = "PHAN";
+    s.ProgX = row;
+    const auto& get = Hooks().PhantomProgram;
+    if (auto p = get ? get(row) : nullptr) {
+        s.categX = p->Cat();
+        s.nameText = Trim(p->Name());
+    }
+    s.categText = categoryName(s.categX);
+    s.categVisible = false;
+    return s;
+}
+
+void ChooseCategory(State& state, int category)
+{
+    if (category < 0 || category > 31)
+        return;
+    state.categX = category;
+    state.categText = categoryName(category);
+}
+
+void ApplyOK(const State& s, const std::string& typedName)
+{
+    const ModPop::Targets& send = ModPop::Hooks();
+    Targets& t = Hooks();
+    if (s.Typex == "BN") {
+        if (auto p = bankProgram(s.BankX, s.ProgX)) {
+            p->SetName(typedName);
+            p->SetCat(s.categX);
+            if (send.Send_Write_Program)
+                send.Send_Write_Program(p, s.BankX, s.ProgX);
+        }
+    } else if (s.Typex == "SN") {
+        if (auto p = t.Snapshot ? t.Snapshot(s.ProgX) : nullptr) {
+            p->SetName(typedName);
+            p->SetCat(s.categX);
+            if (t.SnapList)
+                t.SnapList(s.ProgX);
+        }
+    } else if (s.Typex == "ED") {
+        if (auto& p = Declaration_Module::EVL_EDIT) {
+            p->SetName(typedName);
+            p->SetCat(s.categX);
+            if (send.Send_Edit_Program)
+                send.Send_Edit_Program(p, true);
+        }
+    } else if (s.Typex == "LL") {
+        if (t.Library_set_Name)
+            t.Library_set_Name(s.BankX, s.ProgX, typedName);
+        if (t.LibraryListRedraw)
+            t.LibraryListRedraw();
+    } else if (s.Typex == "PHAN") {
+        if (auto p = t.PhantomProgram ? t.PhantomProgram(s.ProgX) : nullptr) {
+            p->SetName(typedName);
+            if (t.Phantom_Update_Row)
+                t.Phantom_Update_Row(s.ProgX);
+        }
+    }
+}
+
+} // namespace RenameRules
