@@ -15,7 +15,7 @@ namespace {
 // The program's bytes, or null when it has too few to be shown.
 const Bytes* bytesOf(const TQ_Program& program)
 {
-    if (!program.Data || program.Data->size() < static_cast<size_t>(TQ_Program::Size))
+    if (!program.Data || program.Data->size() < size_t(256))
         return nullptr;
     return program.Data.get();
 }

@@ -1,0 +1,100 @@
+#pragma once
+#include "edit/EditAConLayout.h"
+#include "edit/EditViews.h"
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class ZeltVirCont;
+
+// The drawn front panel of the edit program: a background with section boxes and titles,
+// the pictures of the shared parameter controls 0..110, three labels, three envelope graphs
+// and two sync LEDs. The whole panel is composed into BUFF; painting only copies it.
+// Two instances exist: the main window's and the section pop-up's. Each works at its own
+// scale, also for the shared controls it draws and hit-tests.
+class EditACon : public QWidget, public EditViews::ProgramPanel {
+    Q_OBJECT
+public:
+    explicit EditACon(QWidget* parent = nullptr);
+    ~EditACon() override;
+
+    float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after Open_Mac
+    int CurControl = 0;  // control that took the last press
+    int msX = 0, msY = 0; // last pointer position (for the wheel)
+    int gWidth = 0, gHeight = 0; // size BUFF was last rebuilt for
+    QImage BUFF;
+
+    QLabel* CurSndT() const { return curSndT_; }
+    QLabel* CurSndC() const { return curSndC_; }
+    QLabel* CurSndN() const { return curSndN_; }
+
+    // Set-up when the panel opens (also run by the first show).
+    void Open_Mac();
+    void SetInitial();
+    // Composes the whole panel into BUFF at the present scale.
+    void PaintBUFF();
+    void reDraw(bool erase);
+    void reDrawRect(int left, int top, int width, int height, bool erase);
+
+    void setBounds(int left, int top, int width, int height);
+    void ScaleMe(float factor);
+    void ScaleMe_Mac(float factor);
+
+    int FindControl(int x, int y) const;
+    int FindFlash(int x, int y) const;
+    void FlashMe(int section);
+
+    // The control's rectangle on this panel, at this panel's scale.
+    EditAConLayout::Rect ControlRect(int index) const;
+
+    // EditViews::ProgramPanel
+    void Par_SetValue(int index, int value, bool send, bool redraw) override;
+    EditViews::EnvelopeGraph* Env0() override;
+    EditViews::EnvelopeGraph* Env1() override;
+    EditViews::EnvelopeGraph* Env2() override;
+    void SetLabels(const std::string& name, const std::string& category, const std::string& number) override;
+    int SyncLed(int code) const override;
+    void SetSyncLed(int code, int value) override;
+
+    // Mouse entry points in panel coordinates (the widget events call them).
+    bool Event_MouseDown(int x, int y, bool contextual);
+    void Event_MouseDrag(int x, int y);
+    void Event_MouseUp(int x, int y);
+    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void Event_MouseMove(int x, int y);
+
+    // Label releases: rename dialog and category menu for the edit program.
+    void CurSndT_MouseUp();
+    void CurSndC_MouseUp();
+
+    // Whether the main window shows its sequencer view (then a contextual click is a plain
+    // press). Registered by the main window; empty reads as "not shown".
+    static std::function<bool()> SequencerViewShown;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Draws control i into BUFF at this panel's scale.
+    void drawControl(QPainter& p, int index);
+    ZeltVirCont* control(int index) const;
+    // Control-relative coordinate on the shared control from a panel coordinate.
+    int toControl(const ZeltVirCont& c, int panelOffset) const;
+    void layoutOwnControls(float factor, bool fonts);
+
+    QLabel* curSndT_ = nullptr;
+    QLabel* curSndC_ = nullptr;
+    QLabel* curSndN_ = nullptr;
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+    bool opened_ = false;
+    bool pressTaken_ = false;
+};

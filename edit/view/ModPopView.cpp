@@ -1,0 +1,43 @@
+#include "edit/view/ModPopView.h"
+#include "edit/view/renwin.h"
+#include <QtGui/QAction>
+#include <QtGui/QCursor>
+#include <QtWidgets/QMenu>
+
+namespace ModPopView {
+
+void Fill(QMenu& menu, const std::vector<ModPop::MenuItem>& items)
+{
+    for (const auto& item : items) {
+        const QString text = QString::fromLatin1(item.text.c_str());
+        if (!item.children.empty()) {
+            Fill(*menu.addMenu(text), item.children);
+            continue;
+        }
+        QAction* a = menu.addAction(text);
+        a->setData(item.tag);
+    }
+}
+
+int Popup(const std::vector<ModPop::MenuItem>& items, const QPoint& at)
+{
+    QMenu menu;
+    Fill(menu, items);
+    QAction* chosen = menu.exec(at);
+    return chosen ? chosen->data().toInt() : -1;
+}
+
+void Register()
+{
+    ModPop::PopupMenu = [](const std::vector<ModPop::MenuItem>& items) { return Popup(items, QCursor::pos()); };
+    auto& h = ModPop::Hooks();
+    h.Set_Rename = [](std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) {
+        renwin::Set_Rename(std::move(p), bank, index, mode);
+    };
+    h.renwin_SetCategory = [](int category) {
+        if (renwin* w = renwin::Current())
+            w->SetCategory(category);
+    };
+}
+
+} // namespace ModPopView

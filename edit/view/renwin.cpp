@@ -1,0 +1,145 @@
+#include "edit/view/renwin.h"
+#include "edit/ModPop.h"
+#include "model/TQ_Program.h"
+#include <QtCore/QEvent>
+#include <QtGui/QFontDatabase>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+QPointer<renwin> current;
+
+QFont systemFont(int pixels, bool bold)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+}
+
+renwin::renwin(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Rename "));
+    setFixedSize(291, 101);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(11);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setGeometry(71, 68, 69, 22);
+    cancel_->setFont(arial);
+    cancel_->setAutoDefault(false);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setGeometry(152, 68, 69, 22);
+    ok_->setFont(arial);
+    ok_->setDefault(true);
+    text_ = new QLineEdit(this);
+    text_->setGeometry(42, 14, 209, 23);
+    text_->setFont(systemFont(12, false));
+    text_->setStyleSheet(QStringLiteral("background: white"));
+    categ1_ = new QLabel(QStringLiteral("Program Category:"), this);
+    categ1_->setGeometry(40, 40, 111, 20);
+    categ1_->setFont(systemFont(12, false));
+    categ_ = new QLabel(QStringLiteral("Category"), this);
+    categ_->setGeometry(163, 40, 108, 20);
+    categ_->setFont(systemFont(12, true));
+    // Dark appearance: the system's own text colour instead of the dark blue.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    if (!dark) {
+        QPalette pal = categ_->palette();
+        pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x40));
+        categ_->setPalette(pal);
+    }
+    categ_->installEventFilter(this);
+    categ1_->installEventFilter(this);
+    setTabOrder(cancel_, ok_);
+    setTabOrder(ok_, text_);
+
+    connect(cancel_, &QPushButton::clicked, this, &renwin::PushButton1_Action);
+    connect(ok_, &QPushButton::clicked, this, &renwin::PushButton2_Action);
+}
+
+renwin* renwin::Current() { return current.data(); }
+
+renwin* renwin::fresh()
+{
+    // Nothing of an earlier opening survives.
+    if (current)
+        current->close();
+    current = new renwin();
+    return current.data();
+}
+
+void renwin::fill(const RenameRules::State& state)
+{
+    state_ = state;
+    text_->setText(QString::fromLatin1(state.nameText.c_str()));
+    categ_->setText(QString::fromLatin1(state.categText.c_str()));
+    categ_->setVisible(state.categVisible);
+    categ1_->setVisible(state.categVisible);
+    show();
+    raise();
+    activateWindow();
+    text_->setFocus();
+    text_->selectAll();
+}
+
+renwin* renwin::Set_Rename(std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode)
+{
+    if (!program)
+        return nullptr;
+    renwin* w = fresh();
+    w->fill(RenameRules::Set_Rename(*program, bank, index, mode));
+    return w;
+}
+
+renwin* renwin::Set_RenameLib(int category, int index, const std::string& mode)
+{
+    renwin* w = fresh();
+    w->fill(RenameRules::Set_RenameLib(category, index, mode));
+    return w;
+}
+
+renwin* renwin::Set_RenamePhan(int row)
+{
+    renwin* w = fresh();
+    w->fill(RenameRules::Set_RenamePhan(row));
+    return w;
+}
+
+void renwin::PushButton1_Action() { close(); }
+
+void renwin::PushButton2_Action()
+{
+    const QByteArray typed = text_->text().toLatin1();
+    RenameRules::ApplyOK(state_, std::string(typed.constData(), size_t(typed.size())));
+    close();
+}
+
+void renwin::Categ_MouseDown() { ModPop::CatMenu_Pop("RN", 0, 0); }
+void renwin::Categ1_MouseDown() { ModPop::CatMenu_Pop("RN", 0, 0); }
+
+void renwin::SetCategory(int category)
+{
+    RenameRules::ChooseCategory(state_, category);
+    categ_->setText(QString::fromLatin1(state_.categText.c_str()));
+}
+
+bool renwin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == categ_) {
+            Categ_MouseDown();
+            return true;
+        }
+        if (watched == categ1_) {
+            Categ1_MouseDown();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
