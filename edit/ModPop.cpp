@@ -2,6 +2,7 @@
 #include "app/Declaration_Module.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModuleNew.h"
+#include "model/Program_Hooks.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"
 
@@ -64,7 +65,7 @@ std::vector<MenuItem> CategoryMenu()
     std::vector<MenuItem> items;
     items.reserve(32);
     for (int n = 0; n <= 31; ++n)
-        items.push_back({Hooks().CategoryName ? Hooks().CategoryName(n) : std::string(), n, {}});
+        items.push_back({Program_Hooks::CategoryName ? Program_Hooks::CategoryName(n) : std::string(), n, {}});
     return items;
 }
 

@@ -47,8 +47,8 @@ SingleProgramFile SingleFileOf(const TQ_Program& program);
 
 // Calls into subsystems built elsewhere; filled by their owners at start-up.
 struct Targets {
-    // Program library (new_sup_module.PLIB).
-    std::function<std::string(int category)> CategoryName; // Cat_Label(n)
+    // Program library (new_sup_module.PLIB); its category names come from
+    // Program_Hooks::CategoryName.
     std::function<void(std::shared_ptr<TQ_Program>, bool reset)> copy_Add_OneProgram;
     std::function<void()> copy_Add_EditProgram;
     std::function<void()> copy_PasteToEdit;

@@ -5,6 +5,7 @@
 #include "edit/EditViews.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModuleNew.h"
+#include "model/Program_Hooks.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"
 
@@ -40,7 +41,9 @@ void setGraphs(EditViews::ProgramPanel& panel, const Bytes& d)
 
 void setLabels(EditViews::ProgramPanel& panel, const TQ_Program& program)
 {
-    panel.SetLabels(program.Name(), program.Category(),
+    // Without a library there are no category names yet.
+    const std::string category = Program_Hooks::CategoryName ? program.Category() : std::string();
+    panel.SetLabels(program.Name(), category,
                     EditAConLayout::NumberLabel(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
 }
 
@@ -108,6 +111,8 @@ void Display(TQ_Program& program, bool)
     else if (m == 0x25 && DisplayDK)
         DisplayDK(program);
 }
+
+void Register() { Program_Hooks::Display = &Display; }
 
 } // namespace ProgramDisplay
 

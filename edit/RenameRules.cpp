@@ -1,6 +1,7 @@
 #include "edit/RenameRules.h"
 #include "app/Declaration_Module.h"
 #include "edit/ModPop.h"
+#include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 
 namespace RenameRules {
@@ -24,7 +25,7 @@ namespace {
 
 std::string categoryName(int category)
 {
-    const auto& name = ModPop::Hooks().CategoryName;
+    const auto& name = Program_Hooks::CategoryName;
     return name ? name(category) : std::string();
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "controls/Module_GenSupport.h"
+#include "controls/ZeltVirCont.h"
+#include "edit/EditViews.h"
+#include "edit/EditorHooks.h"
+#include "edit/ModPop.h"
+#include "edit/ModuleNew.h"
+#include "model/New_Fun_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+// The x4's parameter controls 0..199 defined from the parameter table, the edit program
+// holding a known pattern, and every hook of the editor cleared before and after.
+class PanelFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clearHooks();
+        ModuleNew::VIRIR_MODEL = 0x29;
+        Declarations::GONOT = 0;
+        const auto& rows = New_Fun_Module::ParamTable(0x29);
+        for (int i = 0; i < New_Fun_Module::ParamCount; ++i) {
+            auto c = std::make_shared<ZeltVirCont>();
+            const auto& r = rows[size_t(i)];
+            if (r.Kind == New_Fun_Module::RowKind::Full)
+                c->InitializeMe(i, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max, r.CntType, r.Param,
+                                r.LabWidth, r.Group);
+            else if (r.Kind == New_Fun_Module::RowKind::Value)
+                c->InitializePAR(i, r.Caption, r.Min, r.Max, r.Group);
+            c->NRPN = r.NRPN;
+            Module_GenSupport::ParV[size_t(i)] = c;
+        }
+        ZeltVirCont::SendParamChangeHook = [this](int, int index, int, int, int value, bool) {
+            sent.push_back({index, value});
+        };
+        auto edit = std::make_shared<TQ_Program>();
+        edit->Data = std::make_shared<Bytes>(256, 0);
+        for (int i = 0; i < 256; ++i)
+            (*edit->Data)[size_t(i)] = uint8_t((i * 7 + 3) % 128);
+        Declaration_Module::EVL_EDIT = edit;
+        Program_Module::Cur_SBn = 0;
+        Program_Module::Cur_SPr = 0;
+    }
+
+    void TearDown() override
+    {
+        clearHooks();
+        for (auto& c : Module_GenSupport::ParV)
+            c.reset();
+        Declaration_Module::EVL_EDIT.reset();
+        Declarations::GONOT = 0;
+    }
+
+    static void clearHooks()
+    {
+        EditViews::Reset();
+        EditorHooks::Reset();
+        ModPop::Hooks() = ModPop::Targets();
+        ModPop::PopupMenu = nullptr;
+        ZeltVirCont::SendParamChangeHook = nullptr;
+        Program_Hooks::CategoryName = nullptr;
+        ModuleNew::SYNCosc = false;
+        ModuleNew::SYNCenv = false;
+        ModuleNew::Win_FlashEA = 0;
+        ModuleNew::Win_FlashSQ = 0;
+        Declaration_Module::WoodON = false;
+    }
+
+    uint8_t byte(int i) const { return (*Declaration_Module::EVL_EDIT->Data)[size_t(i)]; }
+
+    std::vector<std::pair<int, int>> sent; // (index, value) handed to the send path by controls
+};

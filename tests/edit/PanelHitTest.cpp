@@ -1,0 +1,230 @@
+#include "PanelFixture.h"
+#include "edit/EditAConLayout.h"
+#include "edit/view/EditACon.h"
+#include "edit/view/WoodClass.h"
+#include <QtWidgets/QLabel>
+
+using EditAConLayout::Rect;
+
+namespace {
+
+struct FlashCase {
+    float scale;
+    int x, y;
+    int section;
+};
+
+class FakeSectionPopup : public EditorHooks::SectionPopup {
+public:
+    void ShowMe(int section) override { shown.push_back(section); }
+    void reDraw(bool) override { ++redraws; }
+    std::vector<int> shown;
+    int redraws = 0;
+};
+
+} // namespace
+
+TEST(PanelFindFlash, SectionsByBaseCoordinatesAtEveryScale)
+{
+    const FlashCase cases[] = {
+        {1.5f, 20, 300, -1},  // base (13, 200): left of every section
+        {1.5f, 21, 300, 2},   // base (14, 200)
+        {1.0f, 1137, 100, -1}, // section 8 ends at 1136
+        {1.0f, 1136, 100, 8},
+        {1.0f, 1137, 200, 9},
+        {1.0f, 664, 155, 1},
+        {1.0f, 664, 156, -1},  // section 1 ends at 155
+        {1.0f, 1009, 310, -1}, // gap between push-it and unison
+        {1.0f, 1009, 318, 10},
+        {1.0f, 799, 482, 7},
+        {0.5f, 7, 1, 1},       // base (14, 2)
+        {0.5f, 6, 1, -1},
+        {2.0f, 1177, 1000, 6}, // base (588, 500): LFO
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EditAConLayout::FindFlash(c.scale, c.x, c.y), c.section)
+            << "scale " << c.scale << " at " << c.x << "," << c.y;
+    }
+    EXPECT_EQ(EditAConLayout::FindFlash(0.0f, 100, 100), -1) << "a panel never laid out has no sections";
+}
+
+TEST(PanelFindControl, StrictEdgesAndLowestIndexWins)
+{
+    auto rects = [](int i) -> Rect {
+        if (i == 3)
+            return {10, 10, 20, 20};
+        if (i == 7)
+            return {15, 15, 20, 20}; // overlaps 3
+        if (i == 9)
+            return {100, 100, 0, 30}; // zero width: never hit
+        return {};
+    };
+    EXPECT_EQ(EditAConLayout::FindControl(rects, 10, 15), -1); // on the left edge
+    EXPECT_EQ(EditAConLayout::FindControl(rects, 11, 15), 3);
+    EXPECT_EQ(EditAConLayout::FindControl(rects, 29, 29), 3);   // overlap goes to the lower index
+    EXPECT_EQ(EditAConLayout::FindControl(rects, 30, 29), 7);   // left + width of 3 is outside 3
+    EXPECT_EQ(EditAConLayout::FindControl(rects, 34, 34), 7);
+    EXPECT_EQ(EditAConLayout::FindControl(rects, 35, 34), -1);
+    EXPECT_EQ(EditAConLayout::FindControl(rects, 100, 110), -1);
+    EXPECT_EQ(EditAConLayout::FindControl(rects, 0, 0), -1);
+}
+
+class PanelHit : public PanelFixture {};
+
+TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
+{
+    EditACon panel;
+    panel.Open_Mac();
+    const auto* knob = Module_GenSupport::ParV[0].get(); // "Osc 1 Freq" at 20, 42-16, 65 x 64
+    ASSERT_EQ(knob->Left, 20);
+    ASSERT_EQ(knob->Top, 26);
+    EXPECT_EQ(panel.FindControl(20, 50), -1);
+    EXPECT_EQ(panel.FindControl(21, 50), 0);
+    EXPECT_EQ(panel.FindControl(84, 50), 0);
+    EXPECT_EQ(panel.FindControl(85, 50), -1);
+    EXPECT_EQ(panel.FindControl(30, 26), -1);
+    EXPECT_EQ(panel.FindControl(30, 27), 0);
+
+    panel.ScaleMe(1.5f);
+    EXPECT_EQ(knob->Left, 30);
+    EXPECT_EQ(knob->Top, 39);
+    EXPECT_EQ(panel.FindControl(30, 50), -1);
+    EXPECT_EQ(panel.FindControl(31, 50), 0);
+    EXPECT_EQ(panel.FindControl(126, 50), 0); // trunc(1.5 * 65) = 97 wide
+    EXPECT_EQ(panel.FindControl(127, 50), -1);
+}
+
+TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
+{
+    EditACon mainPanel;
+    EditACon popup;
+    mainPanel.Open_Mac();
+    popup.Open_Mac();
+    mainPanel.ScaleMe(1.5f); // the main window was widened: the shared controls follow it
+
+    // The pop-up still works in base coordinates.
+    EXPECT_EQ(popup.ControlRect(0), (Rect{20, 26, 65, 64}));
+    EXPECT_EQ(popup.FindControl(21, 50), 0);
+    EXPECT_EQ(popup.FindControl(85, 50), -1) << "(85, 50) is on the scaled knob only";
+    EXPECT_EQ(mainPanel.FindControl(85, 50), 0);
+
+    // A press on the pop-up reaches the knob in the knob's own (scaled) coordinates.
+    EXPECT_TRUE(popup.Event_MouseDown(40, 46, false));
+    EXPECT_EQ(popup.CurControl, 0);
+    EXPECT_EQ(Module_GenSupport::ParV[0]->X_onMouseDown, 30); // (40 - 20) * 1.5
+    EXPECT_EQ(Module_GenSupport::ParV[0]->Y_onMouseDown, 30); // (46 - 26) * 1.5
+    // The shared control keeps the main panel's scale.
+    EXPECT_EQ(Module_GenSupport::ParV[0]->Left, 30);
+}
+
+TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
+{
+    EditACon mainPanel;
+    EditACon popup;
+    mainPanel.Open_Mac();
+    mainPanel.ScaleMe(1.5f);
+    popup.Open_Mac();
+    ZeltVirCont::PaintCntHook = [](ZeltVirCont& c) {
+        // Fill the picture with a colour that tells the scale it was drawn at.
+        const uint32_t colour = c.ScaleWN == 1.0f ? 0xFF00FF00u : 0xFFFF0000u;
+        std::fill(c.ImageX->Pixels.begin(), c.ImageX->Pixels.end(), colour);
+    };
+    popup.Par_SetValue(0, 10, false, false);
+    ZeltVirCont::PaintCntHook = nullptr;
+
+    // Knob 0 fills (20..84, 26..89) of the pop-up in its base-size picture, and nothing beyond.
+    EXPECT_EQ(popup.BUFF.pixel(21, 27), 0xFF00FF00u);
+    EXPECT_EQ(popup.BUFF.pixel(84, 89), 0xFF00FF00u);
+    EXPECT_NE(popup.BUFF.pixel(100, 80), 0xFF00FF00u);
+    EXPECT_NE(popup.BUFF.pixel(100, 80), 0xFFFF0000u);
+    EXPECT_EQ(Module_GenSupport::ParV[0]->Width, 97) << "the shared control keeps the main panel's size";
+}
+
+TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
+{
+    EditACon mainPanel;
+    EditACon popup;
+    mainPanel.Open_Mac();
+    popup.Open_Mac();
+    FakeSectionPopup window;
+    EditViews::FlashEA_EA = [&] { return &popup; };
+    EditorHooks::FlashEA = [&] { return &window; };
+
+    mainPanel.CurControl = 5;
+    EXPECT_FALSE(mainPanel.Event_MouseDown(40, 46, true)); // on knob 0, section 1
+    EXPECT_EQ(window.shown, std::vector<int>{1});
+    EXPECT_EQ(window.redraws, 1) << "the pop-up is refreshed before it is shown";
+    EXPECT_EQ(mainPanel.CurControl, 5) << "no parameter control sees the contextual press";
+    EXPECT_EQ(ModuleNew::FlashTypeEA, 1);
+
+    EXPECT_FALSE(mainPanel.Event_MouseDown(5, 5, true)); // in no section
+    EXPECT_EQ(window.shown.size(), 1u);
+
+    EditACon::SequencerViewShown = [] { return true; };
+    EXPECT_TRUE(mainPanel.Event_MouseDown(40, 46, true)) << "in the sequencer view it is a plain press";
+    EditACon::SequencerViewShown = nullptr;
+    EXPECT_EQ(mainPanel.CurControl, 0);
+    EXPECT_EQ(window.shown.size(), 1u);
+}
+
+TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
+{
+    EditACon panel;
+    panel.Open_Mac();
+    EXPECT_FALSE(panel.Event_MouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
+    EXPECT_TRUE(sent.empty());
+
+    EXPECT_FALSE(panel.Event_MouseDown(2, 2, false));
+    EXPECT_EQ(panel.CurControl, 0);
+
+    panel.Event_MouseMove(40, 46);
+    EXPECT_FALSE(panel.Event_MouseWheel(900, 600, 5, 1)) << "the panel reports the wheel as not handled";
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, 0);
+    EXPECT_EQ(sent[0].second, 1) << "one step up from 0 on knob 0";
+}
+
+TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
+{
+    const auto half = EditAConLayout::ScaledOwnLayout(0.5f, 0x29);
+    EXPECT_EQ(half.env[0], (Rect{174, 85, 109, 40}));
+    EXPECT_EQ(half.curSndN, (Rect{351, 47, 19, 9}));
+    EXPECT_DOUBLE_EQ(half.fontN, 6.0);
+    EXPECT_EQ(half.curSndT, (Rect{351, 55, 74, 11}));
+    EXPECT_DOUBLE_EQ(half.fontT, 9.0);
+
+    EXPECT_EQ(EditAConLayout::ScaledOwnLayout(0.7f, 0x29).env[2].height, 55) << "0.7 is 0.699999988 in single";
+
+    const auto big = EditAConLayout::ScaledOwnLayout(1.2f, 0x29);
+    EXPECT_EQ(big.env[1], (Rect{417, 400, 261, 96}));
+    EXPECT_EQ(big.curSndC.left, 907);
+    EXPECT_EQ(big.curSndC.width, 114);
+
+    EXPECT_FALSE(EditAConLayout::ScaledOwnLayout(1.0f, 0x11).labelTops) << "an unknown model keeps the tops";
+    EXPECT_EQ(EditAConLayout::ScaledOwnLayout(1.0f, 0x25).curSndT.top, 84);
+
+    WoodClass wood;
+    wood.ScaleMe(0.5f);
+    EXPECT_EQ(wood.width(), 16);
+    EXPECT_EQ(wood.height(), 343);
+    wood.ScaleMe(0.7f);
+    EXPECT_EQ(wood.width(), 23);
+}
+
+TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
+{
+    EditACon panel;
+    panel.Open_Mac();
+    const QFont before = panel.CurSndT()->font();
+    panel.ScaleMe(1.0f);
+    EXPECT_EQ(panel.CurSndT()->font(), before) << "labels keep their design-time font until a real rescale";
+    panel.ScaleMe(0.5f);
+    EXPECT_EQ(panel.CurSndT()->geometry(), QRect(351, 55, 74, 11));
+    EXPECT_EQ(Module_GenSupport::ParV[0]->Left, 10);
+}
+
+TEST(PanelNumberLabel, BankLetterAndThreeDigits)
+{
+    EXPECT_EQ(EditAConLayout::NumberLabel(0, 0), "A:001");
+    EXPECT_EQ(EditAConLayout::NumberLabel(3, 127), "D:128");
+}
