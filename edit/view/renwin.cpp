@@ -2,6 +2,7 @@
 #include "edit/ModPop.h"
 #include "model/TQ_Program.h"
 #include <QtCore/QEvent>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -109,6 +110,13 @@ renwin* renwin::Set_RenamePhan(int row)
     renwin* w = fresh();
     w->fill(RenameRules::Set_RenamePhan(row));
     return w;
+}
+
+void renwin::closeEvent(QCloseEvent* event)
+{
+    if (current == this)
+        current = nullptr;
+    QDialog::closeEvent(event);
 }
 
 void renwin::PushButton1_Action() { close(); }

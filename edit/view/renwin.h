@@ -37,6 +37,7 @@ public:
     void SetCategory(int category);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,0 +1,293 @@
+#include "PanelFixture.h"
+#include <map>
+#include <sstream>
+
+namespace {
+
+std::string bounds(int l, int t, int w, int h)
+{
+    std::ostringstream o;
+    o << l << "," << t << "," << w << "," << h;
+    return o.str();
+}
+
+// The main window as the layout operations see it; every call is logged.
+class FakeMainWindow : public EditorHooks::MainWindow {
+public:
+    std::vector<std::string> log;
+    int mode = 0;
+    float scale = 1.0f;
+    int sqWidth = 1148;
+
+    void note(const std::string& s) { log.push_back(s); }
+    bool has(const std::string& s) const { return std::find(log.begin(), log.end(), s) != log.end(); }
+
+    int Panel_Mode() const override { return mode; }
+    void SetPanel_Mode(int m) override { mode = m; note("mode=" + std::to_string(m)); }
+    float ScaleWN() const override { return scale; }
+    void SetScaleWN(float f) override { scale = f; }
+    void SwitchPanels() override
+    {
+        mode = mode == 1 ? 0 : 1;
+        note("SwitchPanels");
+        ModuleNew::SwitchPrgSeq(mode == 1 ? 98 : 97);
+    }
+    int WindowLeft() const override { return 100; }
+    int WindowTop() const override { return 50; }
+    void ShowAndActivate() override { note("ShowAndActivate"); }
+    void TBar_SetVisible(int i, bool v) override { note("TBar" + std::to_string(i) + (v ? " show" : " hide")); }
+    EditorHooks::ControlBounds TBar_Bounds(int i) const override
+    {
+        if (i == 10)
+            return {760, 2, 80, 16};
+        if (i == 13)
+            return {688, 2, 70, 16};
+        return {};
+    }
+    void TBar_SEQ_Set(const std::string& caption, int code) override { note("SEQ " + caption + " " + std::to_string(code)); }
+    void StatLab_SetLeft(int left) override { note("StatLab " + std::to_string(left)); }
+    int SQ_Width() const override { return sqWidth; }
+    void SQ_SetLeft(int left) override { note("SQ left " + std::to_string(left)); }
+    void SQ_setBounds(int l, int t, int w, int h) override { note("SQ " + bounds(l, t, w, h)); }
+    void SQ_ScaleMe(float f) override { note("SQ scale " + std::to_string(f)); }
+    void SQ_SetVisible(bool v) override { note(v ? "SQ show" : "SQ hide"); }
+    bool SQ_Visible() const override { return mode == 1; }
+    void SQ_CloseMe() override { note("SQ CloseMe"); }
+    void SQ_SelectPenMode(int x, int y) override { note("PenMode " + std::to_string(x) + "," + std::to_string(y)); }
+    void EA_SetLeft(int left) override { note("EA left " + std::to_string(left)); }
+    void EA_SetVisible(bool v) override { note(v ? "EA show" : "EA hide"); }
+    void EA_setBounds(int l, int t, int w, int h) override { note("EA " + bounds(l, t, w, h)); }
+    void EA_ScaleMe(float f) override
+    {
+        eaScale = f;
+        note("EA scale");
+    }
+    void WoodL_ScaleMe(float f) override { note("WoodL scale " + std::to_string(f)); }
+    void WoodR_ScaleMe(float f) override { note("WoodR scale " + std::to_string(f)); }
+    void WoodR_SetLeft(int left) override { note("WoodR left " + std::to_string(left)); }
+    void reDraw(bool) override {}
+    float eaScale = 0;
+};
+
+class FakeTrack : public EditViews::TrackView {
+public:
+    bool KeyMode() const override { return key; }
+    void SetKeyMode(bool on) override { key = on; }
+    std::array<int, 16> xValue() const override { return {}; }
+    void SetValueS(const std::array<int, 16>&, bool) override {}
+    bool key = false;
+};
+
+class FakeSequencer : public EditViews::SequencerPanel {
+public:
+    struct Call {
+        int step, value;
+        bool send, redraw;
+    };
+    std::vector<Call> steps;
+    std::map<int, int> knobs;
+    std::map<int, bool> knobRedraw;
+    int redraws = 0;
+    FakeTrack tracks[4];
+    void Par_SetValue(int knob, int value, bool send, bool redraw) override
+    {
+        knobs[knob] = value;
+        knobRedraw[knob] = redraw;
+        EXPECT_FALSE(send);
+    }
+    void Seq_SetValue(int step, int value, bool send, bool redraw) override { steps.push_back({step, value, send, redraw}); }
+    void RefreshSeq(int) override {}
+    EditViews::TrackView* SeqC(int t) override { return t >= 0 && t < 4 ? &tracks[t] : nullptr; }
+    void reDraw(bool) override { ++redraws; }
+};
+
+class Commands : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        EditorHooks::EditX = [this] { return &window; };
+        EditViews::EditX_SQ = [this] { return &sq; };
+        auto& h = ModPop::Hooks();
+        h.Send_Edit_Program = [this](std::shared_ptr<TQ_Program> p, bool display) {
+            hits.push_back(std::string("Send_Edit_Program") + (display ? " shown" : ""));
+            EXPECT_EQ(p, Declaration_Module::EVL_EDIT);
+        };
+        h.Dump_Request = [this](int type, int, int) { hits.push_back("Dump_Request " + std::to_string(type)); };
+        h.req_DUMP_toWRITE = [this] { hits.push_back("req_DUMP_toWRITE"); };
+        h.ShowGlobal = [this](int m) { hits.push_back("Global " + std::to_string(m)); };
+        h.ShowPiano = [this] { hits.push_back("Piano"); };
+        h.ShowGen = [this](bool morpher) { hits.push_back(morpher ? "Morpher" : "Genetics"); };
+        h.ShowSeqlib = [this] { hits.push_back("SeqlibWin"); };
+        h.ShowMousePad = [this] { hits.push_back("MousePad"); };
+        h.ShowSnap = [this] { hits.push_back("SNAP"); };
+        h.AddSnapShot = [this](std::shared_ptr<TQ_Program>) { hits.push_back("AddSnapShot"); };
+        EditorHooks::ShowSeqFun = [this](int t) { hits.push_back("SeqFun " + std::to_string(t)); };
+        EditorHooks::SeqEdit_ShowMe = [this](int first, int t) {
+            hits.push_back("SeqEdit " + std::to_string(first) + "," + std::to_string(t));
+        };
+    }
+    FakeMainWindow window;
+    FakeSequencer sq;
+    std::vector<std::string> hits;
+};
+
+} // namespace
+
+TEST_F(Commands, EachCodeReachesItsTarget)
+{
+    const std::pair<int, const char*> table[] = {
+        {70, "Send_Edit_Program shown"}, {71, "Dump_Request 6"}, {104, "req_DUMP_toWRITE"},
+        {106, "Global 41"}, {200, "Piano"}, {300, "SeqFun 0"}, {303, "SeqFun 3"},
+        {500, "SeqEdit 0,0"}, {502, "SeqEdit 0,2"}, {ModuleNew::EditTrack4Code, "SeqEdit 0,3"},
+        {503, "Genetics"}, {505, "Morpher"}, {700, "SeqlibWin"}, {741, "MousePad"}, {800, "AddSnapShot"},
+    };
+    for (const auto& [code, target] : table) {
+        hits.clear();
+        ModuleNew::SendCommandMessage(0, code, 5, 5);
+        EXPECT_EQ(hits, std::vector<std::string>{target}) << "code " << code;
+    }
+    for (int code : {0, 1, 30, -1, 99, 508, 75, 304, 599, 602}) {
+        hits.clear();
+        window.log.clear();
+        sq.steps.clear();
+        ModuleNew::SendCommandMessage(0, code, 0, 1);
+        EXPECT_TRUE(hits.empty() && window.log.empty() && sq.steps.empty()) << "code " << code << " must do nothing";
+    }
+}
+
+TEST_F(Commands, PanelSwitchCodesEndOnTheirViewWhateverWasShown)
+{
+    for (int start : {0, 1}) {
+        window.mode = start;
+        ModuleNew::SendCommandMessage(0, 98, 0, 0);
+        EXPECT_EQ(window.mode, 1);
+        EXPECT_TRUE(window.has("SEQ VOICE 97"));
+        window.log.clear();
+        ModuleNew::SendCommandMessage(0, 97, 0, 0);
+        EXPECT_EQ(window.mode, 0);
+        EXPECT_TRUE(window.has("SEQ SEQUENCER 98"));
+        window.log.clear();
+    }
+}
+
+TEST_F(Commands, PenModeMenuOpensBelowTheDrawModeButton)
+{
+    ModuleNew::SendCommandMessage(10, 74, 3, 4);
+    EXPECT_EQ(window.log, std::vector<std::string>{"PenMode 860,68"}); // (100 + 760, 50 + 2 + 16)
+}
+
+TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
+{
+    struct Panel : EditViews::ProgramPanel {
+        void Par_SetValue(int, int, bool, bool) override {}
+        EditViews::EnvelopeGraph* Env0() override { return nullptr; }
+        EditViews::EnvelopeGraph* Env1() override { return nullptr; }
+        EditViews::EnvelopeGraph* Env2() override { return nullptr; }
+        void SetSyncLed(int code, int value) override { leds[code] = value; }
+        std::map<int, int> leds;
+    } panel;
+    EditViews::EditX_EA = [&] { return &panel; };
+    ModuleNew::SendCommandMessage(0, 600, 0, 1);
+    EXPECT_TRUE(ModuleNew::SYNCosc);
+    EXPECT_FALSE(ModuleNew::SYNCenv);
+    EXPECT_EQ(panel.leds[600], 1);
+    ModuleNew::SendCommandMessage(0, 601, 0, 1);
+    EXPECT_TRUE(ModuleNew::SYNCenv);
+    ModuleNew::SendCommandMessage(0, 600, 0, 0);
+    EXPECT_FALSE(ModuleNew::SYNCosc);
+    EXPECT_EQ(panel.leds[600], 0);
+}
+
+TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
+{
+    for (int i = 120; i <= 135; ++i)
+        Declaration_Module::sp_max[size_t(i)] = 127;
+    for (int i = 136; i <= 183; ++i)
+        Declaration_Module::sp_max[size_t(i)] = 126;
+    auto& d = *Declaration_Module::EVL_EDIT->Data;
+    std::fill(d.begin() + 120, d.begin() + 184, 0);
+
+    ModuleNew::SendCommandMessage(0, 401, 0, 0); // track 2, all zero: to the maximum
+    ASSERT_EQ(sq.steps.size(), 16u);
+    for (int j = 0; j < 16; ++j) {
+        EXPECT_EQ(sq.steps[size_t(j)].step, 16 + j);
+        EXPECT_EQ(sq.steps[size_t(j)].value, 126);
+        EXPECT_TRUE(sq.steps[size_t(j)].send);
+        EXPECT_FALSE(sq.steps[size_t(j)].redraw);
+    }
+    EXPECT_EQ(sq.redraws, 1);
+
+    sq.steps.clear();
+    ModuleNew::SendCommandMessage(0, 400, 0, 0); // track 1 all zero: 127
+    EXPECT_EQ(sq.steps.front().value, 127);
+
+    sq.steps.clear();
+    d[120 + 16 * 3 + 9] = 1; // one step set on track 4 clears the track
+    ModuleNew::ResetTrack(3);
+    ASSERT_EQ(sq.steps.size(), 16u);
+    for (const auto& c : sq.steps)
+        EXPECT_EQ(c.value, 0);
+
+    sq.steps.clear();
+    ModuleNew::ResetTrack(4);
+    ModuleNew::ResetTrack(-1);
+    EXPECT_TRUE(sq.steps.empty());
+}
+
+TEST_F(Commands, ScaleAllWithWoodPanels)
+{
+    Declaration_Module::WoodON = true;
+    ModuleNew::ScaleALL(608.0f);
+    EXPECT_FLOAT_EQ(window.scale, 0.5f);
+    EXPECT_TRUE(window.has("EA 16,20,575,335"));
+    EXPECT_TRUE(window.has("SQ hide"));
+    EXPECT_TRUE(window.has("WoodR left 591"));
+    EXPECT_TRUE(window.has("WoodL scale 0.500000"));
+
+    window.log.clear();
+    window.mode = 1;
+    ModuleNew::ScaleALL(608.0f);
+    EXPECT_TRUE(window.has("SQ 16,20,575,335"));
+    EXPECT_TRUE(window.has("EA 331,105,221,128"));
+    EXPECT_FALSE(window.has("SQ hide"));
+    EXPECT_FLOAT_EQ(window.eaScale, float(0.5 / 2.6));
+
+    window.log.clear();
+    ModuleNew::ScaleALL(1216.0f);
+    EXPECT_TRUE(window.has("EA 663,190,442,257"));
+    EXPECT_FLOAT_EQ(window.eaScale, 0.384615391f);
+    EXPECT_TRUE(window.has("WoodR left 1183"));
+
+    window.log.clear();
+    ModuleNew::ScaleALL(912.0f); // s = 0.75: the resize puts the inset at 497 ...
+    EXPECT_TRUE(window.has("EA 497,147,331,192"));
+    window.log.clear();
+    ModuleNew::SwitchPrgSeq(98); // ... the switch at 496
+    EXPECT_TRUE(window.has("EA 496,147,331,192"));
+}
+
+TEST_F(Commands, ScaleAllWithoutWoodAndSwitchLayouts)
+{
+    ModuleNew::ScaleALL(1150.0f);
+    EXPECT_TRUE(window.has("EA 0,20,1150,670"));
+    EXPECT_FALSE(window.has("WoodR left 1150"));
+
+    window.log.clear();
+    ModuleNew::SwitchPrgSeq(98);
+    const std::vector<std::string> toSequencer = {
+        "TBar9 show", "TBar10 show", "SEQ VOICE 97", "SQ left 0", "SQ 0,20,1150,670", "SQ scale 1.000000",
+        "SQ show", "EA hide", "EA 630,190,442,257", "EA scale", "StatLab 844", "EA show"};
+    EXPECT_EQ(window.log, toSequencer);
+
+    window.log.clear();
+    ModuleNew::SwitchPrgSeq(97);
+    const std::vector<std::string> toProgram = {
+        "TBar9 hide", "TBar10 hide", "SEQ SEQUENCER 98", "SQ CloseMe", "SQ left -1148", "EA left 0", "EA hide",
+        "EA 0,20,1150,670", "EA scale", "StatLab 762", "EA show"};
+    EXPECT_EQ(window.log, toProgram);
+
+    window.log.clear();
+    ModuleNew::SwitchPrgSeq(5);
+    EXPECT_TRUE(window.log.empty());
+}

@@ -1,0 +1,255 @@
+#include "PanelFixture.h"
+#include "edit/ProgramDisplay.h"
+#include "edit/view/EditACon.h"
+#include <QtWidgets/QLabel>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+class FakeGraph : public EditViews::EnvelopeGraph {
+public:
+    void SetValue(int stage, int value) override { stages[stage] = value; }
+    std::map<int, int> stages;
+};
+
+// A program panel that records what it is given and whether sending was off meanwhile.
+class FakePanel : public EditViews::ProgramPanel {
+public:
+    void Par_SetValue(int index, int value, bool send, bool redraw) override
+    {
+        values[index] = value;
+        EXPECT_FALSE(send);
+        EXPECT_FALSE(redraw);
+        quiet = quiet && Declarations::GONOT == 1;
+    }
+    EditViews::EnvelopeGraph* Env0() override { return &env[0]; }
+    EditViews::EnvelopeGraph* Env1() override { return &env[1]; }
+    EditViews::EnvelopeGraph* Env2() override { return &env[2]; }
+    void SetLabels(const std::string& n, const std::string& c, const std::string& num) override
+    {
+        name = n;
+        category = c;
+        number = num;
+    }
+    std::map<int, int> values;
+    FakeGraph env[3];
+    std::string name, category, number;
+    bool quiet = true;
+};
+
+class FakeTrack : public EditViews::TrackView {
+public:
+    bool KeyMode() const override { return key; }
+    void SetKeyMode(bool on) override { key = on; }
+    std::array<int, 16> xValue() const override { return {}; }
+    void SetValueS(const std::array<int, 16>&, bool) override {}
+    bool key = true;
+};
+
+class FakeSequencer : public EditViews::SequencerPanel {
+public:
+    void Par_SetValue(int knob, int value, bool send, bool redraw) override
+    {
+        knobs[knob] = value;
+        EXPECT_FALSE(send);
+        EXPECT_TRUE(redraw);
+        // The key mode of a track is set before its destination knob.
+        if (knob < 4)
+            keyBeforeKnob = keyBeforeKnob && tracks[knob].key == (value >= 1 && value <= 3);
+    }
+    void Seq_SetValue(int step, int value, bool send, bool redraw) override
+    {
+        steps[step] = value;
+        EXPECT_FALSE(send);
+        EXPECT_FALSE(redraw);
+        quiet = quiet && Declarations::GONOT == 1;
+    }
+    void RefreshSeq(int) override {}
+    EditViews::TrackView* SeqC(int t) override { return &tracks[t]; }
+    void reDraw(bool) override { ++redraws; }
+    std::map<int, int> knobs, steps;
+    FakeTrack tracks[4];
+    int redraws = 0;
+    bool quiet = true;
+    bool keyBeforeKnob = true;
+};
+
+class FakeWindow : public EditViews::MainWindow {
+public:
+    int Top() const override { return 0; }
+    int Left() const override { return 0; }
+    float ScaleWN() const override { return 1.0f; }
+    void reDraw(bool) override { ++redraws; }
+    int redraws = 0;
+};
+
+class Display : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        auto& d = *Declaration_Module::EVL_EDIT->Data;
+        d[107] = 2;  // track 1: osc 2 freq, key mode
+        d[108] = 5;  // track 2: not a pitch
+        d[109] = 0;
+        d[110] = 3;
+        d[117] = 4;  // category
+        Declaration_Module::EVL_EDIT->SetName("Warm Pad");
+        Program_Module::Cur_SBn = 3;
+        Program_Module::Cur_SPr = 127;
+        Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
+        EditViews::EditX_EA = [this] { return &ea; };
+        EditViews::EditX_SQ = [this] { return &sq; };
+        EditViews::EditX = [this] { return &window; };
+        EditViews::FlashEA_EA = [this] {
+            ++popupRequests;
+            return &popup;
+        };
+    }
+    FakePanel ea, popup;
+    FakeSequencer sq;
+    FakeWindow window;
+    int popupRequests = 0;
+};
+
+void expectGraphs(const FakePanel& p, const Bytes& d)
+{
+    const int bytes[3][4] = {{28, 29, 30, 31}, {36, 37, 38, 39}, {66, 67, 68, 69}};
+    for (int g = 0; g < 3; ++g)
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(p.env[g].stages.at(s), d[size_t(bytes[g][s])]) << "graph " << g << " stage " << s;
+}
+
+} // namespace
+
+TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
+{
+    const Bytes& d = *Declaration_Module::EVL_EDIT->Data;
+    ProgramDisplay::Register();
+    Declaration_Module::EVL_EDIT->Display(false);
+    Program_Hooks::Display = nullptr;
+
+    EXPECT_EQ(ea.name, "Warm Pad        ");
+    EXPECT_EQ(ea.category, "Cat4");
+    EXPECT_EQ(ea.number, "D:128");
+    ASSERT_EQ(ea.values.size(), 111u);
+    for (int i = 0; i <= 110; ++i)
+        EXPECT_EQ(ea.values[i], d[size_t(i)]) << "control " << i;
+    expectGraphs(ea, d);
+    EXPECT_EQ(window.redraws, 1);
+    const std::map<int, int> knobs = {{0, 2}, {1, 5}, {2, 0}, {3, 3}, {4, d[101]}, {5, d[102]}, {6, d[105]}, {7, d[106]}};
+    EXPECT_EQ(sq.knobs, knobs);
+    EXPECT_TRUE(sq.tracks[0].key);
+    EXPECT_FALSE(sq.tracks[1].key);
+    EXPECT_FALSE(sq.tracks[2].key);
+    EXPECT_TRUE(sq.tracks[3].key);
+    EXPECT_TRUE(sq.keyBeforeKnob);
+    ASSERT_EQ(sq.steps.size(), 64u);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(sq.steps[i], d[size_t(120 + i)]);
+    EXPECT_EQ(sq.redraws, 1);
+    EXPECT_TRUE(ea.quiet && sq.quiet) << "sending is off for the whole update";
+    EXPECT_EQ(popupRequests, 0) << "the pop-up is not touched while it is down";
+    EXPECT_EQ(Declarations::GONOT, 0);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(Display, PopupLabelsFollowWhileItIsUp)
+{
+    ModuleNew::Win_FlashEA = 1;
+    ProgramDisplay::Display(*Declaration_Module::EVL_EDIT, false);
+    EXPECT_EQ(popup.number, "D:128");
+    EXPECT_EQ(popup.name, "Warm Pad        ");
+    EXPECT_TRUE(popup.values.empty()) << "only the pop-up's labels are set";
+}
+
+TEST_F(Display, SendingFlagIsRestoredAfterNestingAndErrors)
+{
+    Declarations::GONOT = 1; // a caller that itself fills views
+    ProgramDisplay::Display(*Declaration_Module::EVL_EDIT, false);
+    EXPECT_EQ(Declarations::GONOT, 1) << "a nested display never switches sending on";
+
+    Declarations::GONOT = 0;
+    Program_Hooks::CategoryName = [](int) -> std::string { throw std::runtime_error("no library"); };
+    EXPECT_THROW(ProgramDisplay::Display(*Declaration_Module::EVL_EDIT, false), std::runtime_error);
+    EXPECT_EQ(Declarations::GONOT, 0) << "a failed display never leaves sending off";
+    EXPECT_THROW(Program_Module::Display_FlashEAKB(), std::runtime_error);
+    EXPECT_EQ(Declarations::GONOT, 0);
+
+    Declarations::GONOT = 1;
+    EditViews::FlashSQ_SQ = [this] { return &sq; };
+    Program_Module::Display_FlashSQKB();
+    EXPECT_EQ(Declarations::GONOT, 1);
+}
+
+TEST_F(Display, OtherModelsAndShortProgramsShowNothing)
+{
+    ModuleNew::VIRIR_MODEL = 0x11;
+    ProgramDisplay::Display(*Declaration_Module::EVL_EDIT, false);
+    EXPECT_TRUE(ea.values.empty());
+    ModuleNew::VIRIR_MODEL = 0x29;
+    TQ_Program shortProgram;
+    shortProgram.Data = std::make_shared<Bytes>(100, 1);
+    ProgramDisplay::Display(shortProgram, false);
+    EXPECT_TRUE(ea.values.empty());
+    EXPECT_EQ(Declarations::GONOT, 0);
+}
+
+TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
+{
+    struct Popup : EditorHooks::SectionPopup {
+        void ShowMe(int) override { ++shown; }
+        void reDraw(bool) override { ++redraws; }
+        int shown = 0, redraws = 0;
+    } window;
+    EditorHooks::FlashEA = [&] { return &window; };
+    Program_Module::Display_FlashEAKB();
+    const Bytes& d = *Declaration_Module::EVL_EDIT->Data;
+    ASSERT_EQ(popup.values.size(), 111u);
+    for (int i = 0; i <= 110; ++i)
+        EXPECT_EQ(popup.values[i], d[size_t(i)]);
+    expectGraphs(popup, d);
+    EXPECT_EQ(popup.number, "D:128");
+    EXPECT_EQ(window.redraws, 1);
+    EXPECT_EQ(window.shown, 0) << "the refresh never shows the window";
+    EXPECT_TRUE(popup.quiet);
+    EXPECT_EQ(Declarations::GONOT, 0);
+}
+
+TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
+{
+    FakeSequencer pop;
+    EditViews::FlashSQ_SQ = [&] { return &pop; };
+    Program_Module::Display_FlashSQKB();
+    const Bytes& d = *Declaration_Module::EVL_EDIT->Data;
+    EXPECT_EQ(pop.knobs.size(), 8u);
+    EXPECT_EQ(pop.knobs[4], d[101]);
+    EXPECT_EQ(pop.knobs[3], 3);
+    EXPECT_TRUE(pop.keyBeforeKnob);
+    EXPECT_FALSE(pop.tracks[1].key) << "destination 5 clears the key mode";
+    ASSERT_EQ(pop.steps.size(), 64u);
+    EXPECT_EQ(pop.steps[63], d[183]);
+    EXPECT_EQ(pop.redraws, 1);
+    EXPECT_TRUE(sq.steps.empty()) << "the main sequencer panel is left alone";
+}
+
+TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
+{
+    EditACon panel;
+    panel.Open_Mac();
+    EditViews::EditX_EA = [&] { return &panel; };
+    auto& d = *Declaration_Module::EVL_EDIT->Data;
+    d[4] = 1;    // "Keyboard" switch 0..1
+    d[0] = 125;  // above "Osc 1 Freq"'s 120: the control stands at its end
+    ProgramDisplay::Display(*Declaration_Module::EVL_EDIT, false);
+    for (int i = 0; i <= 110; ++i) {
+        const auto* c = Module_GenSupport::ParV[size_t(i)].get();
+        if (c->Max > c->Min)
+            EXPECT_EQ(c->xValue, std::clamp<int>(d[size_t(i)], c->Min, c->Max)) << "control " << i;
+    }
+    EXPECT_EQ(Module_GenSupport::ParV[0]->xValue, 120);
+    EXPECT_EQ(panel.CurSndN()->text(), QStringLiteral("D:128"));
+    EXPECT_EQ(panel.CurSndT()->text(), QStringLiteral("Warm Pad        "));
+    EXPECT_TRUE(sent.empty()) << "showing a program sends nothing";
+}

@@ -1,0 +1,154 @@
+#include "PanelFixture.h"
+#include "edit/RenameRules.h"
+#include "edit/view/ModPopView.h"
+#include "edit/view/renwin.h"
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+namespace {
+
+class Rename : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        ModPopView::Register();
+        Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
+        auto& d = *Declaration_Module::EVL_EDIT->Data;
+        d[117] = 2;
+        Declaration_Module::EVL_EDIT->SetName("  Old Name");
+        ModPop::Hooks().Send_Edit_Program = [this](std::shared_ptr<TQ_Program>, bool shown) {
+            sends.push_back(shown ? "edit shown" : "edit");
+        };
+        ModPop::Hooks().Send_Write_Program = [this](std::shared_ptr<TQ_Program>, int bank, int program) {
+            sends.push_back("write " + std::to_string(bank) + ":" + std::to_string(program));
+        };
+    }
+    void TearDown() override
+    {
+        if (renwin* w = renwin::Current())
+            w->close();
+        RenameRules::Hooks() = RenameRules::Targets();
+        PanelFixture::TearDown();
+    }
+    renwin* openOnEdit()
+    {
+        return renwin::Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, "ED");
+    }
+    std::vector<std::string> sends;
+};
+
+} // namespace
+
+TEST_F(Rename, NameIsCutToSixteenOrPaddedWithBlanks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"},
+        {"", "                "},
+        {" Lead ", " Lead           "}, // taken as typed, not trimmed
+    };
+    for (const auto& [typed, stored] : cases) {
+        renwin* w = openOnEdit();
+        ASSERT_NE(w, nullptr);
+        w->EText()->setText(QString::fromLatin1(typed));
+        w->PushButton2_Action();
+        EXPECT_EQ(Declaration_Module::EVL_EDIT->Name(), stored) << "typed \"" << typed << "\"";
+    }
+    EXPECT_EQ(sends, (std::vector<std::string>{"edit shown", "edit shown", "edit shown"}));
+}
+
+TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
+{
+    renwin* w = openOnEdit();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Rename "));
+    EXPECT_EQ(w->EText()->text(), QStringLiteral("Old Name"));
+    EXPECT_EQ(w->EText()->selectedText(), QStringLiteral("Old Name"));
+    EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2"));
+    EXPECT_FALSE(w->Categ()->isHidden());
+    EXPECT_FALSE(w->Categ1()->isHidden());
+
+    // OK without editing stores the name left-aligned.
+    w->PushButton2_Action();
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->Name(), "Old Name        ");
+}
+
+TEST_F(Rename, CategoryIsWrittenOnOkOnly)
+{
+    ModPop::PopupMenu = [](const std::vector<ModPop::MenuItem>& items) {
+        EXPECT_EQ(items.size(), 32u);
+        EXPECT_EQ(items[9].text, "Cat9");
+        return items[9].tag;
+    };
+    renwin* w = openOnEdit();
+    w->Categ_MouseDown();
+    EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->Cat(), 2) << "nothing changes before OK";
+    w->PushButton1_Action(); // Cancel
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->Cat(), 2);
+    EXPECT_TRUE(sends.empty());
+
+    w = openOnEdit();
+    EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2")) << "a new opening forgets the cancelled choice";
+    w->Categ1_MouseDown();
+    w->PushButton2_Action();
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->Cat(), 9);
+
+    ModPop::PopupMenu = [](const std::vector<ModPop::MenuItem>&) { return -1; }; // dismissed
+    w = openOnEdit();
+    w->Categ_MouseDown();
+    EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));
+}
+
+TEST_F(Rename, BankProgramIsWrittenToItsSlot)
+{
+    auto p = std::make_shared<TQ_Program>();
+    p->Data = std::make_shared<Bytes>(256, 0);
+    p->SetName("Bank Sound");
+    Declaration_Module::ZID_PROG[1][5] = p;
+    ModPop::ProgramListMenu(9, 1, 5);
+    renwin* w = renwin::Current();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->State().Typex, "BN");
+    w->EText()->setText(QStringLiteral("New"));
+    w->PushButton2_Action();
+    EXPECT_EQ(p->Name(), "New             ");
+    EXPECT_EQ(sends, std::vector<std::string>{"write 1:5"});
+    Declaration_Module::ZID_PROG[1][5].reset();
+
+    ModPop::ProgramListMenu(9, 4, 5); // factory banks are not renamed
+    EXPECT_EQ(renwin::Current(), nullptr);
+}
+
+TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
+{
+    std::vector<std::string> calls;
+    auto phan = std::make_shared<TQ_Program>();
+    phan->Data = std::make_shared<Bytes>(256, 0);
+    phan->SetName(" Phantom");
+    phan->SetCat(6);
+    auto& h = RenameRules::Hooks();
+    h.Library_get_Name = [](int cat, int index) { return cat == 3 && index == 8 ? std::string("  Lib Entry     ") : std::string(); };
+    h.Library_set_Name = [&](int cat, int index, const std::string& n) {
+        calls.push_back("set " + std::to_string(cat) + "," + std::to_string(index) + " " + n);
+    };
+    h.LibraryListRedraw = [&] { calls.push_back("redraw"); };
+    h.PhantomProgram = [&](int row) { return row == 11 ? phan : nullptr; };
+    h.Phantom_Update_Row = [&](int row) { calls.push_back("row " + std::to_string(row)); };
+
+    renwin* w = renwin::Set_RenameLib(3, 8, "LL");
+    EXPECT_EQ(w->EText()->text(), QStringLiteral("Lib Entry"));
+    EXPECT_TRUE(w->Categ()->isHidden());
+    EXPECT_TRUE(w->Categ1()->isHidden());
+    w->EText()->setText(QStringLiteral("Lib New"));
+    w->PushButton2_Action();
+
+    w = renwin::Set_RenamePhan(11);
+    EXPECT_EQ(w->EText()->text(), QStringLiteral("Phantom"));
+    EXPECT_TRUE(w->Categ()->isHidden());
+    w->EText()->setText(QStringLiteral("Ph New"));
+    w->PushButton2_Action();
+    EXPECT_EQ(phan->Name(), "Ph New          ");
+    EXPECT_EQ(phan->Cat(), 6);
+    EXPECT_EQ(calls, (std::vector<std::string>{"set 3,8 Lib New", "redraw", "row 11"}));
+    EXPECT_TRUE(sends.empty()) << "library and Phantom renames send nothing";
+}
