@@ -2,6 +2,7 @@
 #include "model/Bytes.h"
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,4 +33,22 @@ extern uint32_t PanelColor; // 0xRRGGBB
 extern std::string CubasePatchFileName;
 extern std::string CakePatchFileName;
 extern int LRES; // main screen narrower than 1150 pixels
+
+// The knob film strip is a picture: the view side loads and keeps it when this is called.
+extern std::function<void()> LoadKnobFilmImage;
+
+// Sets the knob picture strip and the panel colour; once, at start-up.
+void GetSkinColor();
+
+// File names by model byte ("" for an unknown model).
+std::string INI_File_Name();   // settings file, executable folder
+std::string MIDI_File_Name();  // MIDI settings file, executable folder
+std::string PREF_File_Name();  // preferences file, executable folder
+std::string Data_File_Name();  // whole-data file, per-model folder
+
+// Settings file: "R" reads and applies it, "W" rewrites it (case ignored; anything else does nothing).
+// Returns false only when a write was asked for and failed.
+bool ReadWriteIni(const std::string& mode);
+// MIDI settings file, the same way; the MIDI back end calls it at its start and stop.
+bool ReadWriteMIDI(const std::string& mode);
 }

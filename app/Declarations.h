@@ -1,5 +1,7 @@
 #pragma once
 #include "model/Bytes.h"
+#include <array>
+#include <string>
 
 #include <array>
 #include <cstddef>
@@ -27,4 +29,8 @@ extern Bytes QHEAD;
 extern bool MACX;
 // Block-sending back end: each SysEx string goes out as one block (MIDI settings file).
 extern bool XP_ON;
+// Line buffer of the settings file: lines 0, 1 and 48 are written back as read.
+extern std::array<std::string, 101> sss;
+// MIDI traffic log switch; nothing sets it.
+extern bool Debugon;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Bytes.h"
+#include <functional>
 #include <string>
 
 class TQ_Program;
@@ -20,4 +21,21 @@ void Send_Edit_Program(const TQ_Program& program, bool redisplay);
 // Puts a new program holding a copy of the given one into slot (bank, program) of the bank memory.
 void PUSHpr(const TQ_Program& program, int bank, int programNumber);
 
+// Whole file at a full path; "" when it is missing or empty. Throws FileError when it cannot be read.
+Bytes Open_File(const std::string& path);
+// Replaces the file at a full path (temporary file in the same folder, then rename). Throws FileError.
+bool Save_Settings(const std::string& path, const Bytes& data);
+
+// Modal message box with Cancel (0), OK (1) and No (2); the pressed button lands in
+// Declaration_Module::OKSelect. The view fills the hook; without it nothing is shown.
+void MOKBox(const std::string& text);
+extern std::function<int(const std::string&)> MOKBoxHook;
+
+// Plain message box with one OK button (fixed texts such as "Program Bank not complete!").
+void MsgBox(const std::string& text);
+extern std::function<void(const std::string&)> MsgBoxHook;
+
+// Modal Yes/No question; true for Yes. Without a view the answer is No.
+bool YesNo(const std::string& text);
+extern std::function<bool(const std::string&)> YesNoHook;
 }

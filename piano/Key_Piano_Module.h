@@ -3,4 +3,6 @@
 namespace Key_Piano_Module {
 extern int MIDI_CH; // MIDI channel 0..15 of everything sent to the instrument
 extern int VPiano_Win; // above 0 once the on-screen piano window has been opened
+extern int MIDIVolume; // velocity of notes played from the screen and the computer keyboard
+extern int octave;     // base note of the computer keyboard
 }

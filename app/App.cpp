@@ -1,0 +1,189 @@
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "app/FileError.h"
+#include "app/Migration_Module.h"
+#include "app/PrefFolder_Module.h"
+#include "app/ZOR_FileL_Module.h"
+#include "app/ZZZZZ.h"
+#include "edit/ModuleNew.h"
+#include "midi/MIDI_Module.h"
+#include "model/TQ_Program.h"
+#include "piano/Key_Piano_Module.h"
+#include "ui/Pref_Module.h"
+#include <QDir>
+#include <QElapsedTimer>
+
+App& App::Instance()
+{
+    static App app;
+    return app;
+}
+
+App::App()
+{
+    TickCount = [] {
+        // Sixtieths of a second since the system started.
+        return QElapsedTimer::msecsSinceReference() * 60 / 1000;
+    };
+    Constructor();
+}
+
+bool App::Event_UnhandledException(const std::exception*)
+{
+    return true; // the run goes on; nothing is shown
+}
+
+namespace {
+void call(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+}
+
+void App::Event_Open()
+{
+    try {
+        call(Services.New_DRAG_P);
+        call(Services.New_PRMC);
+        Pref_Module::Pref_Control[0] = 1;
+        Declarations::MACX = true;
+        MIDI_Module::Receive_TYPE = -1;
+        StartMeUp();
+        Declaration_Module::WoodON = true;
+        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+        call(Services.INITIALIZE);
+        call(Services.LoadLabels);
+        if (ModuleNew::VIRIR_MODEL == 0x25)
+            call(Services.ZidPamDK);
+        else if (ModuleNew::VIRIR_MODEL == 0x27 || ModuleNew::VIRIR_MODEL == 0x29)
+            call(Services.ZidPamKB);
+        call(Services.Construct_TQ);
+        Declarations::QHEAD = {0xF0, 0x01, uint8_t(ModuleNew::VIRIR_MODEL)};
+        call(Services.New_PLIB);
+        call(Services.New_PhC);
+        if (Services.Initialize_MIDI_OSX)
+            Services.Initialize_MIDI_OSX();
+        else
+            Declaration_Module::ReadWriteMIDI("R");
+    } catch (const std::exception& e) {
+        // A failed step ends the start-up there; the first window still opens.
+        Event_UnhandledException(&e);
+    } catch (...) {
+        Event_UnhandledException(nullptr);
+    }
+}
+
+void App::StartMeUp()
+{
+    Key_Piano_Module::MIDIVolume = 100;
+    Key_Piano_Module::octave = 36;
+    Declaration_Module::ReadWriteIni("R");
+    ModuleNew::VIRIR_MODEL = 0x29;
+    Pref_Module::ReadWritePref("R");
+    Declaration_Module::GetSkinColor();
+    Declaration_Module::LIVEEDIT = true;
+    ZOR_FileL_Module::PreLoad_App(PrefFolder_Module::Load_PREFER(Declaration_Module::Data_File_Name()));
+}
+
+bool App::Event_CancelClose() { return Migration_Module::QuitApp(); }
+
+std::string App::PREF_FOLDER() const
+{
+    switch (ModuleNew::VIRIR_MODEL) {
+    case 0x29: return "Rerez A4";
+    case 0x27: return "Virir kbd";
+    default: return "Virir";
+    }
+}
+
+bool App::is_DoubleClick(int64_t x, int64_t y)
+{
+    const int64_t now = TickCount();
+    if (now - m_Ticks < 30 && DB_X - 2 < x && x < DB_X + 2 && DB_Y - 2 < y && y < DB_Y + 2) {
+        DB_X = -100;
+        DB_Y = -100;
+        m_Ticks = 0;
+        return true;
+    }
+    DB_X = x;
+    DB_Y = y;
+    m_Ticks = TickCount();
+    return false;
+}
+
+std::string App::path_Preferences() const { return PrefFolder_Module::PREFER_FOLDER(); }
+
+MemoryBlock App::Preference_File_Load_Bin(const std::string& name)
+{
+    const std::string path = path_Preferences();
+    if (path.size() < 6)
+        return std::make_shared<Bytes>();
+    Bytes bytes;
+    try {
+        bytes = ZZZZZ::Open_File(path + name);
+    } catch (...) {
+        // An unreadable file reads like a missing one: the caller starts from its defaults.
+    }
+    return std::make_shared<Bytes>(std::move(bytes));
+}
+
+void App::Preference_File_Save_Bin(const std::string& name, const MemoryBlock& block)
+{
+    const std::string path = path_Preferences();
+    if (path.size() < 6)
+        return;
+    if (!QDir().mkpath(QString::fromStdString(path)))
+        throw FileError(path, "cannot create folder");
+    ZZZZZ::Save_Settings(path + name, block ? *block : Bytes{});
+}
+
+namespace Migration_Module {
+bool QuitApp()
+{
+    if (QUITED)
+        return false;
+    const bool wasDisabled = MIDI_Module::MIDI_DIS;
+    MIDI_Module::MIDI_DIS = true;
+    if (!ZZZZZ::YesNo("Are you sure you want to exit?")) {
+        // The question must not swallow the next dump request.
+        MIDI_Module::MIDI_DIS = wasDisabled;
+        return true;
+    }
+    QUITED = true;
+    TakeSaveFailures();
+    App& app = App::Instance();
+    const std::string folder = PrefFolder_Module::PREFER_FOLDER();
+    // Each save runs whatever happened to the one before; failures are told to the user at the end.
+    auto step = [](const std::string& file, const std::function<void()>& f) {
+        try {
+            if (f)
+                f();
+        } catch (const FileError& e) {
+            NoteSaveFailure(e.Path);
+        } catch (...) {
+            NoteSaveFailure(file);
+        }
+    };
+    step(folder + "varnholdlib.ini", app.Services.PreSave_Lib);
+    step(folder + "tesk_phantombanks.dat", app.Services.PreSave_PHANTOM);
+    step(folder + Declaration_Module::Data_File_Name(), ZOR_FileL_Module::PreSave_App);
+    step(PrefFolder_Module::app_App_Path() + Declaration_Module::INI_File_Name(),
+         [] { Declaration_Module::ReadWriteIni("W"); });
+    step(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name(), [&app] {
+        if (app.Services.KillMIDI_OSX)
+            app.Services.KillMIDI_OSX();
+        else
+            Declaration_Module::ReadWriteMIDI("W");
+    });
+    std::vector<std::string> failed = TakeSaveFailures();
+    if (!failed.empty()) {
+        std::string text = failed.size() == 1 ? "This file could not be saved:\n" : "These files could not be saved:\n";
+        for (const std::string& f : failed)
+            text += f + "\n";
+        ZZZZZ::MsgBox(text);
+    }
+    return false;
+}
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include "model/Bytes.h"
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+class TQ_Program;
+
+// Services of other parts of the program that the start-up and the quit call, in the fixed
+// order below. Whoever builds a service plugs it in; an empty slot is skipped, except where
+// noted, so the order stays the same while parts are still missing.
+struct AppServices {
+    // Start-up, inside Event_Open.
+    std::function<void()> New_DRAG_P;        // Additions_Module::DRAG_P := new drag_Class_Prg
+    std::function<void()> New_PRMC;          // MIDI_Module::PRMC := new ColClass
+    std::function<void()> INITIALIZE;        // TQ_Program::INITIALIZE on the new edit program
+    std::function<void()> LoadLabels;        // Declarations::LoadLabels
+    std::function<void()> ZidPamKB;          // MapModule::ZidPamKB (models 0x27, 0x29)
+    std::function<void()> ZidPamDK;          // MapModule::ZidPamDK (model 0x25)
+    std::function<void()> Construct_TQ;      // New_Fun_Module::Construct_TQ
+    std::function<void()> New_PLIB;          // new_sup_module::PLIB := new Library_Class (reads its file)
+    std::function<void()> New_PhC;           // FileH::PhC := new PhantomClass (reads its file)
+    // MIDI_OSX_Module::Initialize_MIDI_OSX; when empty the MIDI settings file is still read.
+    std::function<void()> Initialize_MIDI_OSX;
+    // Quit, after a Yes.
+    std::function<void()> PreSave_Lib;       // Library_Class::PreSave_Lib of PLIB
+    std::function<void()> PreSave_PHANTOM;   // PhantomClass::PreSave_PHANTOM of PhC
+    // MIDI_OSX_Module::KillMIDI_OSX; when empty the MIDI settings file is still written.
+    std::function<void()> KillMIDI_OSX;
+
+    // File kinds served by other parts.
+    std::function<void(std::shared_ptr<TQ_Program>)> Send_Edit_Program; // ZZZZZ::Send_Edit_Program(p, true)
+    std::function<void(const Bytes&)> Load_Sequence_Templates;          // SeqlibWin::Load_Sequence_Templates
+    std::function<Bytes()> Save_Sequence_Templates;                      // ZOR_FileL_Module::Save_Sequence_Templates
+    std::function<void(const Bytes&)> Load_ProgramSnaps;                // ZOR_FileL_Module::Load_ProgramSnaps
+    std::function<Bytes()> Save_SnapPrg;                                 // ZOR_FileL_Module::Save_SnapPrg
+    std::function<void()> ShowOSUpdate;                                  // ADOSUP shown modally
+    // ZOR_Format::Format_Program_Bank(bank, true): the bank's 128 program dumps.
+    std::function<std::vector<Bytes>(int bank)> Format_Program_Bank;
+};
+
+// The application object: start-up, quit, per-model folder and small shared services.
+class App {
+public:
+    static App& Instance();
+
+    // Last single click recorded by is_DoubleClick.
+    int64_t DB_X = 0;
+    int64_t DB_Y = 0;
+    int64_t m_Ticks = 0;
+    // Tick clock in sixtieths of a second; replaceable for tests.
+    std::function<int64_t()> TickCount;
+
+    AppServices Services;
+
+    static constexpr int MajorVersion = 3, MinorVersion = 0, BugVersion = 3;
+    std::string ShortVersion() const { return "3.0.3"; }
+
+    virtual ~App() = default;
+    virtual bool Event_UnhandledException(const std::exception* error);
+    virtual void Event_Open();
+    virtual bool Event_CancelClose();
+    virtual void StartMeUp();
+    virtual std::string PREF_FOLDER() const;
+    virtual bool is_DoubleClick(int64_t x, int64_t y);
+    virtual MemoryBlock Preference_File_Load_Bin(const std::string& name);
+    virtual void Preference_File_Save_Bin(const std::string& name, const MemoryBlock& block);
+    virtual void Constructor() {}
+
+private:
+    App();
+    std::string path_Preferences() const;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include "model/Bytes.h"
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class PhantomClass;
+struct TQ_FileType;
+
+namespace FileH {
+// The Phantom banks of the run; created at start-up.
+extern std::shared_ptr<PhantomClass> PhC;
+
+// Whole file; "" when missing, empty or unreadable.
+Bytes Load_Binary_File(const std::string& path);
+// Replaces the file (temporary file, then rename). Throws FileError.
+bool Save_a_File(const std::string& path, const Bytes& data);
+
+// Modal open and save dialogs; the chosen path, or nothing when cancelled.
+std::optional<std::string> Dialog_Load(const std::string& title, const TQ_FileType* filter, const std::string& name);
+std::optional<std::string> Dialog_Save(const std::string& title, const TQ_FileType* filter, const std::string& name);
+// Asks for a file and writes the bytes to it; false when cancelled or the write failed.
+bool File_Save_As(const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name);
+
+// Suggested save name: "/ \ | . , : ;" become blanks, outer white space trimmed.
+std::string CleanFileName(const std::string& name);
+
+// The view shows the platform's dialog: save?, title, filter, suggested name -> chosen path.
+using DialogFn = std::function<std::optional<std::string>(bool save, const std::string& title,
+                                                          const TQ_FileType* filter, const std::string& name)>;
+extern DialogFn DialogHook;
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace New_Fun_Module {
+// s fitted to exactly n bytes: cut, or padded with blanks.
+std::string AssertString(const std::string& s, int64_t n);
+// v clamped to lo..hi; the lower bound is tested first.
+int64_t AssertSize(int64_t v, int64_t lo, int64_t hi);
+// Shows the window centred on the main screen, kept inside it (view side).
+void CenterWithSize(QWidget* window);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// A file type offered as a dialog filter.
+struct TQ_FileType {
+    std::string Name;
+    std::string Extensions; // ".m_p;.syx"
+    std::string MacCreator; // four characters or empty
+    std::string MacType;
+    std::string MimeType;
+    std::string ConformsTo;
+    bool Imported = true;
+
+    std::vector<std::string> ExtensionList() const;
+    // Filter entry for a file dialog: "Virir Program (*.m_p *.syx)".
+    std::string FilterText() const;
+};
+
+// The ten file types; they exist from start-up on and are never copied.
+namespace TQ_FileTypes {
+void _Initialize();
+const TQ_FileType* ApplicationZorM_p();
+const TQ_FileType* ApplicationDsM_m();
+const TQ_FileType* ApplicationZorM_b();
+const TQ_FileType* ApplicationDsM_l();
+const TQ_FileType* ApplicationZorM_s();
+const TQ_FileType* ApplicationZorSyx();
+const TQ_FileType* ApplicationVirirData();
+const TQ_FileType* VirirProgramsM_L();
+const TQ_FileType* BankCollection();
+const TQ_FileType* VirirBanks();
+}

@@ -1,0 +1,43 @@
+#include "app/ZZZZZ.h"
+#include "app/Declaration_Module.h"
+#include "app/FileError.h"
+#include "app/Migration_Module.h"
+#include <QFile>
+#include <QFileInfo>
+
+namespace ZZZZZ {
+std::function<int(const std::string&)> MOKBoxHook;
+std::function<void(const std::string&)> MsgBoxHook;
+std::function<bool(const std::string&)> YesNoHook;
+
+Bytes Open_File(const std::string& path)
+{
+    const QString p = QString::fromStdString(path);
+    const QFileInfo info(p);
+    if (!info.exists() || info.size() == 0)
+        return {};
+    QFile f(p);
+    if (!f.open(QIODevice::ReadOnly))
+        throw FileError(path, "cannot open");
+    const QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw FileError(path, "cannot read");
+    return Bytes(all.begin(), all.end());
+}
+
+bool Save_Settings(const std::string& path, const Bytes& data) { return Migration_Module::Save_File(path, data); }
+
+void MOKBox(const std::string& text)
+{
+    if (MOKBoxHook)
+        Declaration_Module::OKSelect = MOKBoxHook(text);
+}
+
+void MsgBox(const std::string& text)
+{
+    if (MsgBoxHook)
+        MsgBoxHook(text);
+}
+
+bool YesNo(const std::string& text) { return YesNoHook ? YesNoHook(text) : false; }
+}
