@@ -12,7 +12,7 @@
 #include "piano/Key_Piano_Module.h"
 #include "ui/Pref_Module.h"
 #include <QDir>
-#include <QElapsedTimer>
+#include <chrono>
 
 App& App::Instance()
 {
@@ -24,7 +24,9 @@ App::App()
 {
     TickCount = [] {
         // Sixtieths of a second since the system started.
-        return QElapsedTimer::msecsSinceReference() * 60 / 1000;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+        return int64_t(ms.count() * 60 / 1000);
     };
     Constructor();
 }

@@ -37,8 +37,6 @@ struct AppServices {
     std::function<void(const Bytes&)> Load_ProgramSnaps;                // ZOR_FileL_Module::Load_ProgramSnaps
     std::function<Bytes()> Save_SnapPrg;                                 // ZOR_FileL_Module::Save_SnapPrg
     std::function<void()> ShowOSUpdate;                                  // ADOSUP shown modally
-    // ZOR_Format::Format_Program_Bank(bank, true): the bank's 128 program dumps.
-    std::function<std::vector<Bytes>(int bank)> Format_Program_Bank;
 };
 
 // The application object: start-up, quit, per-model folder and small shared services.

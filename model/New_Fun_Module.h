@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 // The parameter table: one descriptor per parameter index (the byte offset of
 // the parameter in the 256 data bytes of a program), the 24 group names, and
 // the start-up construction of the parameter controls from them.
@@ -77,4 +79,10 @@ std::vector<Bytes> Sort_Sysex_File(const Bytes& data);
 // also shown through Program_Hooks::ShowMessage when the hook is set.
 Bytes getFromSysexCollection(const Bytes& data, std::vector<std::string>* reports = nullptr);
 
+// s fitted to exactly n bytes: cut, or padded with blanks.
+std::string AssertString(const std::string& s, int64_t n);
+// v clamped to lo..hi; the lower bound is tested first.
+int64_t AssertSize(int64_t v, int64_t lo, int64_t hi);
+// Shows the window centred on the main screen, kept inside it (widget side).
+void CenterWithSize(QWidget* window);
 }

@@ -1,0 +1,69 @@
+#include "app/FileH.h"
+#include "app/Migration_Module.h"
+#include "app/ZZZZZ.h"
+#include <cctype>
+
+namespace FileH {
+std::shared_ptr<PhantomClass> PhC;
+DialogFn DialogHook;
+
+Bytes Load_Binary_File(const std::string& path)
+{
+    try {
+        return ZZZZZ::Open_File(path);
+    } catch (...) {
+        return {};
+    }
+}
+
+bool Save_a_File(const std::string& path, const Bytes& data) { return Migration_Module::Save_File(path, data); }
+
+std::string CleanFileName(const std::string& name)
+{
+    std::string out = name;
+    for (char& c : out)
+        if (c == '/' || c == '\\' || c == '|' || c == '.' || c == ',' || c == ':' || c == ';')
+            c = ' ';
+    size_t b = 0, e = out.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(out[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(out[e - 1])))
+        --e;
+    return out.substr(b, e - b);
+}
+
+std::optional<std::string> Dialog_Load(const std::string& title, const TQ_FileType* filter, const std::string& name)
+{
+    if (!DialogHook)
+        return std::nullopt;
+    try {
+        return DialogHook(false, title, filter, name);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> Dialog_Save(const std::string& title, const TQ_FileType* filter, const std::string& name)
+{
+    if (!DialogHook)
+        return std::nullopt;
+    try {
+        return DialogHook(true, title, filter, CleanFileName(name));
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool File_Save_As(const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name)
+{
+    const std::optional<std::string> path = Dialog_Save(title, filter, name);
+    if (!path)
+        return false;
+    try {
+        return Save_a_File(Migration_Module::GetFolderPath(*path), data);
+    } catch (...) {
+        ZZZZZ::MsgBox("The file could not be saved:\n" + *path);
+        return false;
+    }
+}
+}
