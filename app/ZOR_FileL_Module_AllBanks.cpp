@@ -10,7 +10,6 @@
 namespace ZOR_FileL_Module {
 std::string FILEMANFileName;
 std::string FILEMANDialogTitle;
-std::vector<Bytes> SysexCol;
 
 namespace {
 const Bytes& noFactory()

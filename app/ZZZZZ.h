@@ -31,11 +31,8 @@ bool Save_Settings(const std::string& path, const Bytes& data);
 void MOKBox(const std::string& text);
 extern std::function<int(const std::string&)> MOKBoxHook;
 
-// Plain message box with one OK button (fixed texts such as "Program Bank not complete!").
+// Plain message box with one OK button (Program_Hooks::ShowMessage).
 void MsgBox(const std::string& text);
-extern std::function<void(const std::string&)> MsgBoxHook;
-
-// Modal Yes/No question; true for Yes. Without a view the answer is No.
+// Modal Yes/No question with the question icon (Program_Hooks::AskYesNo); without a view, No.
 bool YesNo(const std::string& text);
-extern std::function<bool(const std::string&)> YesNoHook;
 }

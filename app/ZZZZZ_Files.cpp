@@ -2,13 +2,12 @@
 #include "app/Declaration_Module.h"
 #include "app/FileError.h"
 #include "app/Migration_Module.h"
+#include "model/Program_Hooks.h"
 #include <QFile>
 #include <QFileInfo>
 
 namespace ZZZZZ {
 std::function<int(const std::string&)> MOKBoxHook;
-std::function<void(const std::string&)> MsgBoxHook;
-std::function<bool(const std::string&)> YesNoHook;
 
 Bytes Open_File(const std::string& path)
 {
@@ -35,9 +34,9 @@ void MOKBox(const std::string& text)
 
 void MsgBox(const std::string& text)
 {
-    if (MsgBoxHook)
-        MsgBoxHook(text);
+    if (Program_Hooks::ShowMessage)
+        Program_Hooks::ShowMessage(text);
 }
 
-bool YesNo(const std::string& text) { return YesNoHook ? YesNoHook(text) : false; }
+bool YesNo(const std::string& text) { return Program_Hooks::AskYesNo ? Program_Hooks::AskYesNo(text) : false; }
 }
