@@ -1,10 +1,7 @@
-#include <QApplication>
-#include <QLabel>
+#include "app/view/AppView.h"
 
+// The main editor window plugs in through AppView::FirstWindow before Run.
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QLabel label("Virir editor");
-    label.show();
-    return app.exec();
+    return AppView::Run(argc, argv);
 }

@@ -1,0 +1,18 @@
+#include "model/New_Fun_Module.h"
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace New_Fun_Module {
+void CenterWithSize(QWidget* window)
+{
+    if (!window)
+        return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int x = (avail.width() - window->width()) / 2;
+    const int y = (avail.height() - window->height()) / 2;
+    window->show();
+    window->move(int(AssertSize(x, 0, avail.width())), int(AssertSize(y, 0, avail.height())));
+}
+}
