@@ -8,6 +8,10 @@
 #include "app/ZZZZZ.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "midi/MapModule.h"
+#include "model/New_Fun_Module.h"
 #include "model/TQ_Program.h"
 #include "piano/Key_Piano_Module.h"
 #include "ui/Pref_Module.h"
@@ -22,6 +26,8 @@ App& App::Instance()
 
 App::App()
 {
+    // The back ends read and write their settings file through this module.
+    MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
     TickCount = [] {
         // Sixtieths of a second since the system started.
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -48,27 +54,27 @@ void App::Event_Open()
 {
     try {
         call(Services.New_DRAG_P);
-        call(Services.New_PRMC);
+        MIDI_Module::CreateQueue();
         Pref_Module::Pref_Control[0] = 1;
         Declarations::MACX = true;
         MIDI_Module::Receive_TYPE = -1;
         StartMeUp();
         Declaration_Module::WoodON = true;
         Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-        call(Services.INITIALIZE);
-        call(Services.LoadLabels);
+        Declaration_Module::EVL_EDIT->INITIALIZE();
+        Declarations::LoadLabels();
         if (ModuleNew::VIRIR_MODEL == 0x25)
             call(Services.ZidPamDK);
         else if (ModuleNew::VIRIR_MODEL == 0x27 || ModuleNew::VIRIR_MODEL == 0x29)
-            call(Services.ZidPamKB);
-        call(Services.Construct_TQ);
+            MapModule::ZidPamKB();
+        New_Fun_Module::Construct_TQ();
         Declarations::QHEAD = {0xF0, 0x01, uint8_t(ModuleNew::VIRIR_MODEL)};
         call(Services.New_PLIB);
         call(Services.New_PhC);
-        if (Services.Initialize_MIDI_OSX)
-            Services.Initialize_MIDI_OSX();
+        if (Declarations::MACX)
+            MIDI_OSX_Module::Initialize_MIDI_OSX();
         else
-            Declaration_Module::ReadWriteMIDI("R");
+            MIDI_PC_Module::Initialize_MIDI_PC();
     } catch (const std::exception& e) {
         // A failed step ends the start-up there; the first window still opens.
         Event_UnhandledException(&e);
@@ -173,11 +179,11 @@ bool QuitApp()
     step(folder + Declaration_Module::Data_File_Name(), ZOR_FileL_Module::PreSave_App);
     step(PrefFolder_Module::app_App_Path() + Declaration_Module::INI_File_Name(),
          [] { Declaration_Module::ReadWriteIni("W"); });
-    step(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name(), [&app] {
-        if (app.Services.KillMIDI_OSX)
-            app.Services.KillMIDI_OSX();
+    step(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name(), [] {
+        if (Declarations::MACX)
+            MIDI_OSX_Module::KillMIDI_OSX();
         else
-            Declaration_Module::ReadWriteMIDI("W");
+            MIDI_PC_Module::KillMIDI_PC();
     });
     std::vector<std::string> failed = TakeSaveFailures();
     if (!failed.empty()) {

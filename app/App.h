@@ -8,27 +8,17 @@
 
 class TQ_Program;
 
-// Services of other parts of the program that the start-up and the quit call, in the fixed
-// order below. Whoever builds a service plugs it in; an empty slot is skipped, except where
-// noted, so the order stays the same while parts are still missing.
+// Calls of the start-up, the quit and the file kinds into parts that are built elsewhere.
+// The start-up order is fixed: an empty slot is skipped and the order stays the same.
 struct AppServices {
     // Start-up, inside Event_Open.
     std::function<void()> New_DRAG_P;        // Additions_Module::DRAG_P := new drag_Class_Prg
-    std::function<void()> New_PRMC;          // MIDI_Module::PRMC := new ColClass
-    std::function<void()> INITIALIZE;        // TQ_Program::INITIALIZE on the new edit program
-    std::function<void()> LoadLabels;        // Declarations::LoadLabels
-    std::function<void()> ZidPamKB;          // MapModule::ZidPamKB (models 0x27, 0x29)
-    std::function<void()> ZidPamDK;          // MapModule::ZidPamDK (model 0x25)
-    std::function<void()> Construct_TQ;      // New_Fun_Module::Construct_TQ
+    std::function<void()> ZidPamDK;          // MapModule::ZidPamDK (model 0x25 only)
     std::function<void()> New_PLIB;          // new_sup_module::PLIB := new Library_Class (reads its file)
     std::function<void()> New_PhC;           // FileH::PhC := new PhantomClass (reads its file)
-    // MIDI_OSX_Module::Initialize_MIDI_OSX; when empty the MIDI settings file is still read.
-    std::function<void()> Initialize_MIDI_OSX;
     // Quit, after a Yes.
     std::function<void()> PreSave_Lib;       // Library_Class::PreSave_Lib of PLIB
     std::function<void()> PreSave_PHANTOM;   // PhantomClass::PreSave_PHANTOM of PhC
-    // MIDI_OSX_Module::KillMIDI_OSX; when empty the MIDI settings file is still written.
-    std::function<void()> KillMIDI_OSX;
 
     // File kinds served by other parts.
     std::function<void(std::shared_ptr<TQ_Program>)> Send_Edit_Program; // ZZZZZ::Send_Edit_Program(p, true)

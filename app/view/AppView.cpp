@@ -7,6 +7,7 @@
 #include "app/ZZZZZ.h"
 #include "app/view/MesQ.h"
 #include "app/view/appMode_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/Program_Hooks.h"
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -84,6 +85,7 @@ void InstallHooks()
             return std::nullopt;
         return path.toStdString();
     };
+    MIDI_OSX_Module::MessageHook = [](const std::string& text) { ZZZZZ::MsgBox(text); };
     Declaration_Module::LoadKnobFilmImage = [] { Declaration_Module::KnobFilmImage = appMode_Module::get_Knob_Rerez_a4(); };
 }
 
