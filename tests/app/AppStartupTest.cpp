@@ -1,0 +1,225 @@
+#include "AppFixture.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+#include "model/New_Fun_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include <unistd.h>
+
+namespace {
+Bytes factoryFile()
+{
+    Bytes out = toBytes(ZOR_FileL_Module::StartMarker);
+    out.insert(out.end(), size_t(ZOR_FileL_Module::ThreeBankBytes), uint8_t(0x21));
+    const Bytes e = toBytes(ZOR_FileL_Module::EndMarker), s4 = toBytes(ZOR_FileL_Module::StartMarkerX4),
+                e4 = toBytes(ZOR_FileL_Module::EndMarkerX4);
+    out.insert(out.end(), e.begin(), e.end());
+    out.insert(out.end(), s4.begin(), s4.end());
+    out.insert(out.end(), size_t(ZOR_FileL_Module::BankBytes), uint8_t(0x22));
+    out.insert(out.end(), e4.begin(), e4.end());
+    return out;
+}
+}
+
+// The whole start-up and quit on temporary folders, with the MIDI back end on a loopback.
+class StartQuit : public AppFiles {
+protected:
+    std::unique_ptr<miditest::LoopbackRig> rig;
+    Bytes factory = factoryFile();
+    std::vector<std::string> asked;
+    bool answerYes = false;
+
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        rig = std::make_unique<miditest::LoopbackRig>();
+        ProgramFixtures::installInitialProgram();
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        Program_Hooks::AskYesNo = [this](const std::string& t) {
+            asked.push_back(t);
+            return answerYes;
+        };
+        ZOR_FileL_Module::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        ModuleNew::VIRIR_MODEL = 0;
+        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+    }
+    void TearDown() override
+    {
+        rig.reset();
+        Program_Hooks::InitialProgramKB = nullptr;
+        AppFiles::TearDown();
+    }
+    void start() { App::Instance().Event_Open(); }
+};
+
+TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
+{
+    std::vector<std::string> ini(50);
+    ini[2] = "5";
+    ini[49] = "37"; // another model's byte changes nothing
+    std::string text;
+    for (auto& l : ini)
+        text += l + "\n";
+    write(appDir + "tarnwick.ini", text);
+    start();
+    EXPECT_EQ(ModuleNew::VIRIR_MODEL, 0x29);
+    EXPECT_EQ(App::Instance().PREF_FOLDER(), "Rerez A4");
+    EXPECT_EQ(Declarations::QHEAD, (Bytes{0xF0, 0x01, 0x29}));
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0); // line 32 of the file is empty
+    EXPECT_EQ(Key_Piano_Module::octave, 36);
+    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
+    EXPECT_TRUE(Declaration_Module::LIVEEDIT);
+    EXPECT_TRUE(Declaration_Module::WoodON);
+    EXPECT_EQ(Declaration_Module::PanelColor, 0x242424u);
+    ASSERT_TRUE(Declaration_Module::EVL_EDIT && Declaration_Module::EVL_EDIT->Data);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->Data->size(), 256u);
+    EXPECT_EQ(*Declaration_Module::ZID_PROG[0][0]->Data, Bytes(256, 0x21));
+    EXPECT_EQ(*Declaration_Module::ZID_PROG[3][127]->Data, Bytes(256, 0x22));
+    EXPECT_EQ(*Declaration_Module::ZID_PROG[7][0]->Data, Bytes(256, 0x22));
+    // The back end read its settings after the settings file and found the saved ports by name.
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
+    EXPECT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    EXPECT_TRUE(MIDI_Module::RealTmCnt);
+    EXPECT_FALSE(exists(configDir + "Rerez A4")); // reading creates no folder
+}
+
+TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
+{
+    start();
+    rig->timeline->clear();
+    EXPECT_TRUE(Migration_Module::QuitApp());
+    ASSERT_EQ(asked, std::vector<std::string>{"Are you sure you want to exit?"});
+    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_FALSE(MIDI_Module::MIDI_DIS);
+    EXPECT_FALSE(exists(appDir + "tarnwick.ini"));
+    EXPECT_FALSE(exists(configDir + "Rerez A4/dunmere_x4.dat"));
+    // The request after the question goes out.
+    ZOR_MIDI_Module::Dump_Request(5, 1, 9);
+    const auto got = rig->Received();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back(), (Bytes{0xF0, 0x01, 0x29, 0x05, 0x01, 0x09, 0xF7}));
+}
+
+TEST_F(StartQuit, YesWritesEveryFileInOrderOnce)
+{
+    start();
+    std::vector<std::string> order;
+    App::Instance().Services.PreSave_Lib = [&] { order.push_back("library"); };
+    App::Instance().Services.PreSave_PHANTOM = [&] { order.push_back("phantom"); };
+    Key_Piano_Module::MIDIVolume = 90;
+    MIDI_Module::ClockOn = true;
+    answerYes = true;
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_TRUE(Migration_Module::QUITED);
+    EXPECT_EQ(order, (std::vector<std::string>{"library", "phantom"}));
+    EXPECT_EQ(read(configDir + "Rerez A4/dunmere_x4.dat").size(), 131124u);
+    EXPECT_NE(read(appDir + "tarnwick.ini").find("\n90\n"), std::string::npos);
+    EXPECT_NE(read(appDir + "zeltdsimphx.ini").find("Peer In\non\n"), std::string::npos);
+    EXPECT_TRUE(messages.empty());
+    // A second close request passes at once: no question, no save.
+    asked.clear();
+    order.clear();
+    EXPECT_FALSE(App::Instance().Event_CancelClose());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(order.empty());
+    App::Instance().Services.PreSave_Lib = nullptr;
+    App::Instance().Services.PreSave_PHANTOM = nullptr;
+}
+
+TEST_F(StartQuit, AFailedSaveDoesNotStopTheOthersAndIsReported)
+{
+    start();
+    // The per-model folder cannot be made: a file stands where it should be.
+    write(configDir + "Rerez A4", "in the way");
+    App::Instance().Services.PreSave_Lib = [] { throw std::runtime_error("library write failed"); };
+    answerYes = true;
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    App::Instance().Services.PreSave_Lib = nullptr;
+    EXPECT_TRUE(exists(appDir + "tarnwick.ini"));
+    EXPECT_TRUE(exists(appDir + "zeltdsimphx.ini"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("varnholdlib.ini"), std::string::npos);
+    EXPECT_NE(messages[0].find("dunmere_x4.dat"), std::string::npos);
+    EXPECT_EQ(messages[0].find("tarnwick.ini"), std::string::npos);
+}
+
+TEST_F(StartQuit, ReadOnlyFolderKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    start();
+    const std::string folder = configDir + "Rerez A4/";
+    QDir().mkpath(QString::fromStdString(folder));
+    write(folder + "dunmere_x4.dat", "old contents");
+    QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::ExeOwner);
+    answerYes = true;
+    Migration_Module::QuitApp();
+    QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(read(folder + "dunmere_x4.dat"), "old contents");
+    EXPECT_TRUE(exists(appDir + "tarnwick.ini"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("dunmere_x4.dat"), std::string::npos);
+}
+
+TEST_F(StartQuit, StartUpWithShortAndCorruptWholeData)
+{
+    const std::string folder = configDir + "Rerez A4/";
+    QDir().mkpath(QString::fromStdString(folder));
+    // Only an x4 section: banks 0 to 2 from the factory, bank 3 from the file.
+    std::string data = ZOR_FileL_Module::StartMarkerX4 + std::string(32768, '\x33') + ZOR_FileL_Module::EndMarkerX4;
+    write(folder + "dunmere_x4.dat", data);
+    start();
+    EXPECT_EQ(*Declaration_Module::ZID_PROG[0][0]->Data, Bytes(256, 0x21));
+    EXPECT_EQ(*Declaration_Module::ZID_PROG[3][5]->Data, Bytes(256, 0x33));
+    write(folder + "dunmere_x4.dat", std::string(5000, '\x7F'));
+    MIDI_OSX_Module::Reset();
+    start();
+    EXPECT_EQ(*Declaration_Module::ZID_PROG[3][5]->Data, Bytes(256, 0x22));
+}
+
+TEST(AppObject, PreferenceFolderByModel)
+{
+    const int keep = ModuleNew::VIRIR_MODEL;
+    const struct { int model; const char* name; } rows[] = {{0x29, "Rerez A4"}, {0x27, "Virir kbd"}, {0x25, "Virir"}, {0, "Virir"}};
+    for (const auto& r : rows) {
+        ModuleNew::VIRIR_MODEL = r.model;
+        EXPECT_EQ(App::Instance().PREF_FOLDER(), r.name);
+    }
+    ModuleNew::VIRIR_MODEL = keep;
+}
+
+TEST(AppObject, DoubleClick)
+{
+    App& app = App::Instance();
+    int64_t now = 1000;
+    const auto keep = app.TickCount;
+    app.TickCount = [&now] { return now; };
+    app.DB_X = app.DB_Y = app.m_Ticks = 0;
+    EXPECT_FALSE(app.is_DoubleClick(10, 10));
+    now += 29;
+    EXPECT_TRUE(app.is_DoubleClick(11, 9));
+    EXPECT_FALSE(app.is_DoubleClick(11, 9)); // a third click starts over
+    now += 30;
+    EXPECT_FALSE(app.is_DoubleClick(11, 9));
+    now += 1;
+    EXPECT_FALSE(app.is_DoubleClick(13, 9)); // two pixels away
+    app.TickCount = keep;
+}
+
+TEST_F(AppFiles, PreferenceBinaryFiles)
+{
+    EXPECT_EQ(App::Instance().Preference_File_Load_Bin("soundGen.prfn")->size(), 0u);
+    App::Instance().Preference_File_Save_Bin("soundGen.prfn", std::make_shared<Bytes>(Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
+    EXPECT_EQ(*App::Instance().Preference_File_Load_Bin("soundGen.prfn"), (Bytes{1, 2, 0x0D, 0x0A, 0xFF}));
+    EXPECT_TRUE(exists(configDir + "Rerez A4/soundGen.prfn"));
+}
+
+TEST(ValueHelpers, AssertStringAndSize)
+{
+    EXPECT_EQ(New_Fun_Module::AssertString("abc", 5), "abc  ");
+    EXPECT_EQ(New_Fun_Module::AssertString("abcdef", 3), "abc");
+    EXPECT_EQ(New_Fun_Module::AssertSize(-3, 0, 10), 0);
+    EXPECT_EQ(New_Fun_Module::AssertSize(15, 0, 10), 10);
+    EXPECT_EQ(New_Fun_Module::AssertSize(5, 0, 10), 5);
+}

@@ -1,0 +1,154 @@
+#include "AppFixture.h"
+#include "app/FileH.h"
+#include "app/Files_Module.h"
+#include "app/TQ_FileTypes.h"
+#include "model/TQ_Program.h"
+
+// A dialog that records what it was shown and answers with a chosen path (or cancels).
+class Dispatcher : public AppFiles {
+protected:
+    struct Shown {
+        bool save;
+        std::string title, filter, name;
+    };
+    std::vector<Shown> shown;
+    std::optional<std::string> answer;
+
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        TQ_FileTypes::_Initialize();
+        Declarations::MACX = true;
+        FileH::DialogHook = [this](bool save, const std::string& title, const TQ_FileType* f, const std::string& name) {
+            shown.push_back({save, title, f ? f->FilterText() : "", name});
+            return answer;
+        };
+    }
+    void TearDown() override
+    {
+        FileH::DialogHook = nullptr;
+        AppFiles::TearDown();
+    }
+};
+
+TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
+{
+    const struct { int kind; const char* ext; const char* loadTitle; const char* filter; } rows[] = {
+        {5, ".m_m", "Load Virir Main Settings", "Virir Main Settings (*.m_m)"},
+        {6, ".zid", "Load Virir All Banks Data", "Virir All Banks Data (*.zid)"},
+        {7, ".m_b", "Load Virir Program Bank", "Virir Program Bank (*.m_b *.syx)"},
+        {8, ".m_b", "Load Virir Program Bank", "Virir Program Bank (*.m_b *.syx)"},
+        {9, ".m_l", "Load Virir Program Library", "Virir Program Library (*.m_l)"},
+        {10, ".m_l", "Load Virir Programs", "Virir Programs (*.m_l *.m_b *.m_p *.syx)"},
+        {11, ".m_p", "Load Virir Program", "Virir Program (*.m_p *.syx)"},
+        {12, ".m_s", "Load Sequence Templates", "Sequence Templates (*.m_s)"},
+        {13, ".m_l", "Load Virir Programs", "Virir Programs (*.m_l *.m_b *.m_p *.syx)"},
+        {14, ".m_l", "Load Virir Program Library", "Virir Program Library (*.m_l)"},
+        {15, ".syx", "Load Raw Sysex Data", "Raw Sysex Data (*.syx)"},
+    };
+    for (const auto& r : rows) {
+        shown.clear();
+        Files_Module::F_LOAD(r.kind, "ignored", 0, 0);
+        ASSERT_EQ(shown.size(), 1u) << r.kind;
+        EXPECT_FALSE(shown[0].save);
+        EXPECT_EQ(shown[0].title, r.loadTitle);
+        EXPECT_EQ(shown[0].filter, r.filter);
+        EXPECT_EQ(shown[0].name, ""); // the open dialog suggests no name
+        EXPECT_EQ(Files_Module::DefExt, r.ext);
+        // Cancelled: an empty block, the caller's name kept.
+        ASSERT_TRUE(Files_Module::FILEMANData);
+        EXPECT_TRUE(Files_Module::FILEMANData->empty());
+        EXPECT_EQ(ZOR_FileL_Module::FILEMANFileName, "ignored");
+    }
+    for (int kind : {3, 4, 16}) {
+        shown.clear();
+        Files_Module::F_LOAD(kind, "", 0, 0);
+        Files_Module::F_SAVE(kind, "x", 0, toBytes("0123456789"));
+        EXPECT_TRUE(shown.empty()) << kind;
+    }
+    // The other file types, used by the library and the Phantom banks directly.
+    EXPECT_EQ(TQ_FileTypes::BankCollection()->FilterText(), "Virir Bank Collection (*.virir_banks)");
+    EXPECT_EQ(TQ_FileTypes::VirirBanks()->FilterText(), "Virir Banks (*.syx *.m_b)");
+    EXPECT_EQ(TQ_FileTypes::ApplicationDsM_l()->MacCreator, "PE00");
+    EXPECT_EQ(TQ_FileTypes::ApplicationZorSyx()->MacCreator, "PE01");
+}
+
+TEST_F(Dispatcher, SaveAppendsTheDefaultExtensionUnlessKnown)
+{
+    const Bytes dump(298, 0x01);
+    const struct { const char* chosen; const char* written; } cases[] = {
+        {"Bass", "Bass.m_p"}, {"Lead.SYX", "Lead.SYX"}, {"All.zid", "All.zid"},
+        {"Pad.m_b", "Pad.m_b"}, {"Col.virir_banks", "Col.virir_banks.m_p"}};
+    for (const auto& c : cases) {
+        shown.clear();
+        answer = appDir + c.chosen;
+        Files_Module::F_SAVE(Files_Module::KindProgram, "A/B.C ", 0, dump);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].save);
+        EXPECT_EQ(shown[0].title, "Save Virir Program As");
+        EXPECT_EQ(shown[0].name, "A B C");
+        EXPECT_EQ(read(appDir + c.written), toString(dump)) << c.chosen;
+        EXPECT_EQ(ZOR_FileL_Module::FILEMANFileName, appDir + c.written);
+    }
+    // Nothing to save: no dialog.
+    shown.clear();
+    Files_Module::F_SAVE(Files_Module::KindProgram, "Empty", 0, {});
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Dispatcher, BankSaveSuggestsTheBankName)
+{
+    for (int b = 0; b < 8; ++b)
+        for (int p = 0; p < 128; ++p) {
+            auto prg = std::make_shared<TQ_Program>();
+            prg->Data = std::make_shared<Bytes>(256, uint8_t(p));
+            Declaration_Module::ZID_PROG[b][p] = prg;
+        }
+    Declarations::QHEAD = {0xF0, 0x01, 0x29};
+    Files_Module::F_SAVE(Files_Module::KindBank, "mine", 2, {});
+    Files_Module::F_SAVE(Files_Module::KindBank, "", 5, {});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].name, "Bank U3");
+    EXPECT_EQ(shown[1].name, "");
+}
+
+TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
+{
+    for (int p = 0; p < 128; ++p) {
+        auto prg = std::make_shared<TQ_Program>();
+        prg->Data = std::make_shared<Bytes>(256, 0x05);
+        Declaration_Module::ZID_PROG[0][p] = prg;
+        Declaration_Module::ZID_PROG[3][p] = prg;
+    }
+    const Bytes all = ZOR_FileL_Module::CollectAllData();
+    for (auto& slot : Declaration_Module::ZID_PROG[0])
+        slot->Data = std::make_shared<Bytes>(256, 0x06);
+    write(appDir + "nine.zid", "123456789");
+    answer = appDir + "nine.zid";
+    Files_Module::F_LOAD(Files_Module::KindAllBanks, "", 0, 0);
+    EXPECT_EQ(Files_Module::FILEMANData->size(), 9u);
+    EXPECT_EQ(Declaration_Module::ZID_PROG[0][0]->Data->at(0), 0x06);
+
+    write(appDir + "all.zid", toString(all));
+    answer = appDir + "all.zid";
+    Files_Module::F_LOAD(Files_Module::KindAllBanks, "", 0, 0);
+    EXPECT_EQ(ZOR_FileL_Module::FILEMANFileName, appDir + "all.zid");
+    EXPECT_EQ(Declaration_Module::ZID_PROG[0][0]->Data->at(0), 0x05);
+}
+
+TEST_F(Dispatcher, FailedSaveKeepsTheOldFileAndSaysSo)
+{
+    // The chosen path lies in a folder that does not exist: nothing is written, the user is told.
+    answer = appDir + "missing/Bass.m_p";
+    Files_Module::F_SAVE(Files_Module::KindProgram, "Bass", 0, Bytes(298, 1));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("missing/Bass.m_p"), std::string::npos);
+}
+
+TEST(FileNames, CleaningAndValueHelpers)
+{
+    EXPECT_EQ(FileH::CleanFileName("  a:b.c,d;e/f\\g|h  "), "a b c d e f g h");
+    EXPECT_EQ(FileH::CleanFileName(""), "");
+    EXPECT_TRUE(Files_Module::CheckExtensions(".M_P"));
+    EXPECT_FALSE(Files_Module::CheckExtensions(".virir_banks"));
+}

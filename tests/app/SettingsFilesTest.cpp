@@ -1,0 +1,195 @@
+#include "AppFixture.h"
+#include "app/TextLines.h"
+
+using Settings = AppFiles;
+
+static std::string lines(const std::vector<std::string>& l)
+{
+    std::string s;
+    for (const auto& x : l)
+        s += x + "\n";
+    return s;
+}
+
+TEST_F(Settings, IniWrittenLineByLineAndReadBack)
+{
+    Declarations::sss[0] = "first";
+    Declarations::sss[1] = "second";
+    Declarations::sss[48] = "reserved";
+    MIDI_Module::MIDI_IN_NUMBER = 2;
+    MIDI_Module::MIDI_OUT_NUMBER = -1;
+    MIDI_Module::MIDI_KBD_NUMBER = 7;
+    Key_Piano_Module::MIDI_CH = 15;
+    Key_Piano_Module::MIDIVolume = 87;
+    Declaration_Module::CubasePatchFileName = "cubase names.txt";
+    Declaration_Module::CakePatchFileName = "cake.ins";
+    ASSERT_TRUE(Declaration_Module::ReadWriteIni("W"));
+
+    std::vector<std::string> expect(50);
+    expect[0] = "first";
+    expect[1] = "second";
+    expect[2] = "2";
+    expect[3] = "-1";
+    expect[4] = "7";
+    expect[29] = "15";
+    expect[30] = "cubase names.txt";
+    expect[31] = "cake.ins";
+    expect[32] = "87";
+    expect[48] = "reserved";
+    expect[49] = "41";
+    EXPECT_EQ(read(appDir + "tarnwick.ini"), lines(expect));
+
+    MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
+    Key_Piano_Module::MIDI_CH = Key_Piano_Module::MIDIVolume = 0;
+    Declaration_Module::CubasePatchFileName.clear();
+    Declaration_Module::CakePatchFileName.clear();
+    Declarations::sss.fill({});
+    ASSERT_TRUE(Declaration_Module::ReadWriteIni("r")); // case is ignored
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 2);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 7);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 87);
+    EXPECT_EQ(Declaration_Module::CubasePatchFileName, "cubase names.txt");
+    EXPECT_EQ(Declaration_Module::CakePatchFileName, "cake.ins");
+    EXPECT_EQ(Declarations::sss[48], "reserved");
+}
+
+TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
+{
+    // Missing: nothing changes.
+    Key_Piano_Module::MIDI_CH = 3;
+    Declaration_Module::ReadWriteIni("R");
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 3);
+
+    // Ten lines: ports applied, channel and velocity read as empty lines.
+    write(appDir + "tarnwick.ini", "a\r\nb\r\n4\r\n5\r\n6\r\n\r\n\r\n\r\n\r\n\r\n");
+    Declaration_Module::ReadWriteIni("R");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 4);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 6);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
+
+    // More lines than the buffer: the first lines still apply, nothing runs past the buffer.
+    std::vector<std::string> many(150, "junk");
+    many[2] = "9";
+    many[29] = "12";
+    many[32] = "64";
+    write(appDir + "tarnwick.ini", lines(many));
+    Declaration_Module::ReadWriteIni("R");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 9);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 12);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 64);
+
+    // Empty file: everything becomes 0 or empty.
+    Declarations::sss.fill({});
+    write(appDir + "tarnwick.ini", "");
+    Declaration_Module::ReadWriteIni("R");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
+    EXPECT_EQ(Declaration_Module::CubasePatchFileName, "");
+
+    // Any other mode does nothing.
+    EXPECT_TRUE(Declaration_Module::ReadWriteIni("X"));
+}
+
+TEST(TextLinesVal, NumbersAtTheStartOfALine)
+{
+    const struct { const char* line; int64_t v; } cases[] = {
+        {"7.9", 7}, {"12abc", 12}, {"", 0}, {"-1", -1}, {"abc", 0}, {"-2.9", -2}, {" 5", 5},
+        {"99999999999999999999", INT64_MAX}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TextLines::Val(c.line), c.v) << c.line;
+}
+
+TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
+{
+    MIDI_Module::MIDI_IN_NUMBER = 1;
+    MIDI_Module::MIDI_OUT_NUMBER = 2;
+    MIDI_Module::MIDI_KBD_NUMBER = -1;
+    MIDI_Module::MIDI_IN_STRING = "Rerez a4 \xC3\xA9in";
+    MIDI_Module::MIDI_KBD_STRING = "Keys";
+    MIDI_Module::MIDI_OUT_STRING = "Rerez a4 out";
+    MIDI_Module::ClockOn = true;
+    MIDI_Module::RealTmCnt = false;
+    MIDI_Module::VsysexOn = true;
+    Declarations::XP_ON = false;
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+    // Numbers go in, out, keyboard; names go in, keyboard, out.
+    EXPECT_EQ(read(appDir + "zeltdsimphx.ini"),
+              lines({"1", "2", "-1", "Rerez a4 \xC3\xA9in", "Keys", "Rerez a4 out", "on", "off", "on", "off"}));
+
+    MIDI_Module::MIDI_IN_STRING.clear();
+    MIDI_Module::ClockOn = MIDI_Module::VsysexOn = false;
+    MIDI_Module::RealTmCnt = true;
+    Declaration_Module::ReadWriteMIDI("R");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Rerez a4 \xC3\xA9in");
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
+    EXPECT_TRUE(MIDI_Module::ClockOn);
+    EXPECT_FALSE(MIDI_Module::RealTmCnt);
+    EXPECT_TRUE(MIDI_Module::VsysexOn);
+}
+
+TEST_F(Settings, MidiFileSwitchDefaults)
+{
+    Declaration_Module::ReadWriteMIDI("R"); // no file
+    EXPECT_FALSE(MIDI_Module::RealTmCnt);
+
+    // Six lines: the real-time update switches on, the others stay off.
+    write(appDir + "zeltdsimphx.ini", lines({"0", "1", "2", "in", "kbd", "out"}));
+    Declaration_Module::ReadWriteMIDI("R");
+    EXPECT_TRUE(MIDI_Module::RealTmCnt);
+    EXPECT_FALSE(MIDI_Module::ClockOn);
+    EXPECT_FALSE(MIDI_Module::VsysexOn);
+    EXPECT_FALSE(Declarations::XP_ON);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "out");
+
+    // Capitals count; any other word is not "on", and for line 7 not "off".
+    std::vector<std::string> l = {"0", "1", "2", "in", "kbd", "out", "ON", "maybe", "yes", "On"};
+    for (int i = 0; i < 50; ++i)
+        l.push_back("extra"); // more lines than the buffer are ignored
+    write(appDir + "zeltdsimphx.ini", lines(l));
+    Declaration_Module::ReadWriteMIDI("R");
+    EXPECT_TRUE(MIDI_Module::ClockOn);
+    EXPECT_TRUE(MIDI_Module::RealTmCnt);
+    EXPECT_FALSE(MIDI_Module::VsysexOn);
+    EXPECT_TRUE(Declarations::XP_ON);
+}
+
+TEST_F(Settings, PreferencesFile)
+{
+    // No file: defaults stand; the first write gives six empty lines, 1, twenty 0s.
+    Pref_Module::Pref_Control[0] = 1;
+    Pref_Module::ReadWritePref("R");
+    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
+    ASSERT_TRUE(Pref_Module::ReadWritePref("W"));
+    std::vector<std::string> expect(6, "");
+    expect.push_back("1");
+    for (int i = 0; i < 20; ++i)
+        expect.push_back("0");
+    EXPECT_EQ(read(appDir + "zarara.ini"), lines(expect));
+
+    // Colours come back unchanged, numbers are cut toward zero, lines past 27 are dropped on write.
+    std::vector<std::string> file = {"#FF0000", "blue", "", "x y", "1,2,3", "c6", "-1", "2.9", "1", "17"};
+    for (int i = 10; i < 27; ++i)
+        file.push_back(std::to_string(i));
+    file.push_back("line 28");
+    write(appDir + "zarara.ini", lines(file));
+    Pref_Module::ReadWritePref("R");
+    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
+    EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
+    EXPECT_EQ(Pref_Module::Pref_Control[3], 17);
+    EXPECT_EQ(Pref_Module::Pref_Control[20], 26);
+    Pref_Module::ReadWritePref("W");
+    file.pop_back();
+    file[7] = "2";
+    EXPECT_EQ(read(appDir + "zarara.ini"), lines(file));
+
+    // A short file: missing numbers read as 0, missing colours as empty text.
+    write(appDir + "zarara.ini", lines({"red"}));
+    Pref_Module::ReadWritePref("R");
+    EXPECT_EQ(Pref_Module::Pref_Control[0], 0);
+    EXPECT_EQ(Pref_Module::PrefColor[0], std::optional<std::string>("red"));
+    EXPECT_EQ(Pref_Module::PrefColor[5], std::optional<std::string>(""));
+}

@@ -1,0 +1,158 @@
+#include "AppFixture.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Zip.h"
+
+namespace {
+Bytes prog(int seed)
+{
+    Bytes b(256);
+    for (int i = 0; i < 256; ++i)
+        b[size_t(i)] = uint8_t((seed * 13 + i * 5) & 0xFF);
+    return b;
+}
+Bytes programDump(const Bytes& data, int bank = 0, int p = 0)
+{
+    Bytes m = {0xF0, 0x01, 0x29, 0x02, uint8_t(bank), uint8_t(p)};
+    const Bytes packed = ZOR_Zip::PackData(data);
+    m.insert(m.end(), packed.begin(), packed.end());
+    m.push_back(0xF7);
+    return m;
+}
+Bytes editDump(const Bytes& data)
+{
+    Bytes m = {0xF0, 0x01, 0x29, 0x03};
+    const Bytes packed = ZOR_Zip::PackData(data);
+    m.insert(m.end(), packed.begin(), packed.end());
+    m.push_back(0xF7);
+    return m;
+}
+void fillBank(int bank)
+{
+    for (int p = 0; p < 128; ++p) {
+        auto prg = std::make_shared<TQ_Program>();
+        prg->Data = std::make_shared<Bytes>(prog(bank * 128 + p));
+        Declaration_Module::ZID_PROG[bank][p] = prg;
+    }
+}
+}
+
+class SysexFiles : public AppFiles {
+protected:
+    std::vector<Bytes> sent;
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        Declarations::QHEAD = {0xF0, 0x01, 0x29};
+        App::Instance().Services.Send_Edit_Program = [this](std::shared_ptr<TQ_Program> p) { sent.push_back(*p->Data); };
+    }
+    void TearDown() override
+    {
+        App::Instance().Services.Send_Edit_Program = nullptr;
+        AppFiles::TearDown();
+    }
+};
+
+TEST_F(SysexFiles, SingleProgramFileLengths)
+{
+    const Bytes data = prog(3);
+    const Bytes pd = programDump(data, 2, 77), ed = editDump(data);
+    Bytes missingByte = pd;
+    missingByte.erase(missingByte.begin() + 100);
+    Bytes stray1 = pd, stray2 = ed, stray3 = pd;
+    stray1.insert(stray1.begin(), 0x20);
+    stray2.push_back(0x00);
+    stray3.push_back(0x00);
+    stray3.push_back(0x00);
+    Bytes raw(256, 0x10);
+    Bytes raw256 = raw;
+    raw256.front() = 0xF0;
+    raw256.back() = 0xF7;
+    const struct { const char* what; Bytes file; bool loads; } cases[] = {
+        {"program dump", pd, true},
+        {"edit-buffer dump", ed, true},
+        {"program dump + stray byte (301)", stray1, true},
+        {"edit-buffer dump + stray byte (299)", stray2, true},
+        {"program dump missing a byte (299)", missingByte, false},
+        {"302 bytes", stray3, false},
+        {"256 bytes without F0", raw, false},
+        {"9 bytes", Bytes(9, 0xF0), false},
+    };
+    for (const auto& c : cases) {
+        sent.clear();
+        ZOR_FileL_Module::Filter_Program_Single(c.file);
+        ASSERT_EQ(sent.size(), c.loads ? 1u : 0u) << c.what;
+        if (c.loads)
+            EXPECT_EQ(sent[0], data) << c.what;
+    }
+    sent.clear();
+    ZOR_FileL_Module::Filter_Program_Single(raw256);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], raw256); // a 256-byte message is the program itself
+}
+
+TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)
+{
+    fillBank(2);
+    const Bytes file = ZOR_FileL_Module::Save_Program_Bank(2);
+    ASSERT_EQ(file.size(), 38400u);
+    for (int i : {0, 1, 127}) {
+        EXPECT_EQ(file[size_t(300 * i)], 0xF0);
+        EXPECT_EQ(file[size_t(300 * i + 2)], 0x29);
+        EXPECT_EQ(file[size_t(300 * i + 3)], 0x02);
+        EXPECT_EQ(file[size_t(300 * i + 4)], 2);
+        EXPECT_EQ(file[size_t(300 * i + 5)], i);
+        EXPECT_EQ(file[size_t(300 * i + 299)], 0xF7);
+    }
+    auto keep = Declaration_Module::ZID_PROG[2][5];
+    for (int p = 0; p < 128; ++p)
+        Declaration_Module::ZID_PROG[2][p]->Data = std::make_shared<Bytes>(256, 0);
+    ZOR_FileL_Module::Load_Program_Bank(file, 2);
+    EXPECT_EQ(Declaration_Module::ZID_PROG[2][5], keep); // the slot keeps its object
+    for (int p = 0; p < 128; ++p)
+        ASSERT_EQ(*Declaration_Module::ZID_PROG[2][p]->Data, prog(256 + p));
+}
+
+TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
+{
+    fillBank(1);
+    const Bytes file = ZOR_FileL_Module::Save_Program_Bank(1);
+    fillBank(0);
+    const Bytes before = *Declaration_Module::ZID_PROG[0][0]->Data;
+
+    const Bytes truncated(file.begin(), file.end() - 150); // last dump cut off: 127 messages
+    ZOR_FileL_Module::Load_Program_Bank(truncated, 0);
+    EXPECT_EQ(*Declaration_Module::ZID_PROG[0][0]->Data, before);
+
+    Bytes edits;
+    for (int p = 0; p < 128; ++p) {
+        const Bytes e = editDump(prog(900 + p));
+        edits.insert(edits.end(), e.begin(), e.end());
+    }
+    ZOR_FileL_Module::Load_Program_Bank(edits, 0);
+    EXPECT_EQ(*Declaration_Module::ZID_PROG[0][0]->Data, before);
+
+    // 256 dumps: the first 128 fill the bank.
+    Bytes twice = file;
+    fillBank(3);
+    const Bytes other = ZOR_FileL_Module::Save_Program_Bank(3);
+    twice.insert(twice.end(), other.begin(), other.end());
+    ZOR_FileL_Module::Load_Program_Bank(twice, 0);
+    EXPECT_EQ(*Declaration_Module::ZID_PROG[0][0]->Data, prog(128));
+}
+
+TEST_F(SysexFiles, IncompleteBankIsNotSaved)
+{
+    fillBank(1);
+    Declaration_Module::ZID_PROG[1][9]->Data = std::make_shared<Bytes>(255, 0);
+    EXPECT_TRUE(ZOR_FileL_Module::Save_Program_Bank(1).empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Program Bank not complete!");
+}
+
+TEST(SysexSplitter, SkipsStrayBytes)
+{
+    EXPECT_EQ(ZOR_FileL_Module::SortSysexFile({0xF7, 0xF0, 0x01, 0xF7, 0x00, 0xF0, 0x02}), 1);
+    EXPECT_EQ(ZOR_FileL_Module::SysexCol[0], (Bytes{0xF0, 0x01, 0xF7}));
+    EXPECT_EQ(ZOR_FileL_Module::SortSysexFile({0xF0, 0xF0, 0x05, 0xF7}), 1);
+    EXPECT_EQ(ZOR_FileL_Module::SysexCol[0].size(), 4u);
+}
