@@ -84,3 +84,9 @@ struct Targets {
 Targets& Hooks();
 
 } // namespace ModPop
+
+namespace ModPop {
+// Connects the targets that the program model, the MIDI layer and the write queue already
+// provide (senders, formatter, dump request, write request, MIDI setup).
+void WireModel();
+}

@@ -4,6 +4,9 @@
 #include "app/view/appMode_Module.h"
 #include "controls/Module_GenSupport.h"
 #include "controls/ZeltVirCont.h"
+#include "controls/view/EnvClass.h"
+#include "controls/view/ZeltLed.h"
+#include "controls/view/ZeltVirContPaint.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
 #include "edit/ModuleNew.h"
@@ -20,6 +23,10 @@ using EditAConLayout::Rect;
 std::function<bool()> EditACon::SequencerViewShown;
 
 struct EditACon::Parts {
+    std::array<EnvClass*, 3> env{}; // Env0 filter, Env1 amplifier, Env2 envelope 3
+    ZeltLed* parSyncE = nullptr;
+    ZeltLed* parSyncO = nullptr;
+    ZeltLed* led(int code) const { return code == 600 ? parSyncO : code == 601 ? parSyncE : nullptr; }
 };
 
 namespace {
@@ -78,9 +85,17 @@ EditACon::EditACon(QWidget* parent) : QWidget(parent), parts_(std::make_unique<P
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    ZeltVirContPaint::Install();
     curSndT_ = makeLabel(this, "Untitled", "Arial", 18, true, QColor(16, 16, 16), "Program name -click to rename");
+    parts_->env[0] = new EnvClass(this);
+    parts_->env[2] = new EnvClass(this);
+    parts_->env[1] = new EnvClass(this);
     curSndC_ = makeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
     curSndN_ = makeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
+    parts_->parSyncE = new ZeltLed(this);
+    parts_->parSyncE->setToolTip(QStringLiteral("Adjust all envelopes in the same time"));
+    parts_->parSyncO = new ZeltLed(this);
+    parts_->parSyncO->setToolTip(QStringLiteral("Adjust OSC 1 and OSC 2 parameters in the same time"));
     for (QLabel* l : {curSndT_, curSndC_, curSndN_})
         l->installEventFilter(this);
 }
@@ -140,6 +155,11 @@ void EditACon::Open_Mac()
     opened_ = true;
     ScaleWN = 1.0f;
     SetInitial();
+    const int tops[3] = {171, 334, 497};
+    for (int g = 0; g < 3; ++g) {
+        parts_->env[size_t(g)]->setBounds(348, tops[g], 218, 80);
+        parts_->env[size_t(g)]->setVisible(true);
+    }
     int tN = 0, tC = 0, tT = 0;
     if (EditAConLayout::LabelTops(ModuleNew::VIRIR_MODEL, tN, tC, tT)) {
         curSndN_->move(curSndN_->x(), tN);
@@ -156,6 +176,17 @@ void EditACon::Open_Mac()
 
 void EditACon::SetInitial()
 {
+    for (const auto& [led, setup] : {std::pair{parts_->parSyncO, EditAConLayout::SyncOscLed()},
+                                     std::pair{parts_->parSyncE, EditAConLayout::SyncEnvLed()}})
+        led->SetMe(setup.caption, setup.code, setup.left, setup.top, setup.width, setup.height, setup.ctlType,
+                   setup.ledType);
+    EditAConLayout::EnvBinding b;
+    for (int g = 0; g < 3; ++g)
+        if (EditAConLayout::EnvelopeBinding(ModuleNew::VIRIR_MODEL, g, b))
+            parts_->env[size_t(g)]->InitializePar(b.par[0], b.par[1], b.par[2], b.par[3]);
+    for (int g = 0; g < 3; ++g)
+        if (EditAConLayout::EnvelopeBinding(ModuleNew::VIRIR_MODEL, g, b))
+            parts_->env[size_t(g)]->InitializeNR(b.nrpn[0], b.nrpn[1], b.nrpn[2], b.nrpn[3]);
 }
 
 void EditACon::PaintBUFF()
@@ -232,6 +263,14 @@ void EditACon::ScaleMe_Mac(float factor)
         if (ZeltVirCont* c = control(i))
             c->ScaleMe(factor);
     reDraw(false);
+    const auto l = EditAConLayout::ScaledOwnLayout(factor, ModuleNew::VIRIR_MODEL);
+    for (int g = 0; g < 3; ++g) {
+        EnvClass* e = parts_->env[size_t(g)];
+        e->ScaleWN = ScaleWN;
+        e->setBounds(l.env[size_t(g)].left, l.env[size_t(g)].top, l.env[size_t(g)].width, l.env[size_t(g)].height);
+    }
+    parts_->parSyncO->ScaleMe(factor);
+    parts_->parSyncE->ScaleMe(factor);
     layoutOwnControls(factor, true);
 }
 
@@ -289,9 +328,12 @@ void EditACon::Par_SetValue(int index, int value, bool send, bool redraw)
     }
 }
 
-EditViews::EnvelopeGraph* EditACon::Env0() { return nullptr; }
-EditViews::EnvelopeGraph* EditACon::Env1() { return nullptr; }
-EditViews::EnvelopeGraph* EditACon::Env2() { return nullptr; }
+EditViews::EnvelopeGraph* EditACon::Env0() { return parts_->env[0]; }
+EditViews::EnvelopeGraph* EditACon::Env1() { return parts_->env[1]; }
+EditViews::EnvelopeGraph* EditACon::Env2() { return parts_->env[2]; }
+EnvClass* EditACon::EnvGraph(int g) const { return g >= 0 && g < 3 ? parts_->env[size_t(g)] : nullptr; }
+ZeltLed* EditACon::ParSyncO() const { return parts_->parSyncO; }
+ZeltLed* EditACon::ParSyncE() const { return parts_->parSyncE; }
 
 void EditACon::SetLabels(const std::string& name, const std::string& category, const std::string& number)
 {
@@ -300,9 +342,19 @@ void EditACon::SetLabels(const std::string& name, const std::string& category, c
     curSndN_->setText(QString::fromLatin1(number.c_str()));
 }
 
-int EditACon::SyncLed(int) const { return 0; }
+int EditACon::SyncLed(int code) const
+{
+    const ZeltLed* led = parts_->led(code);
+    return led ? int(led->xValue) : 0;
+}
 
-void EditACon::SetSyncLed(int, int) {}
+void EditACon::SetSyncLed(int code, int value)
+{
+    if (ZeltLed* led = parts_->led(code)) {
+        led->xValue = value;
+        led->reDraw(false);
+    }
+}
 
 bool EditACon::Event_MouseDown(int x, int y, bool contextual)
 {

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 
+class EnvClass;
 class QLabel;
+class ZeltLed;
 class ZeltVirCont;
 
 // The drawn front panel of the edit program: a background with section boxes and titles,
@@ -29,6 +31,10 @@ public:
     QLabel* CurSndT() const { return curSndT_; }
     QLabel* CurSndC() const { return curSndC_; }
     QLabel* CurSndN() const { return curSndN_; }
+    // Envelope graph g: 0 filter (Env0), 1 amplifier (Env1), 2 envelope 3 (Env2).
+    EnvClass* EnvGraph(int g) const;
+    ZeltLed* ParSyncO() const; // "Adj Osc 1+2", code 600
+    ZeltLed* ParSyncE() const; // "Adj  All Env", code 601
 
     // Set-up when the panel opens (also run by the first show).
     void Open_Mac();

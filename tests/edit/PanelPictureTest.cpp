@@ -1,0 +1,82 @@
+#include "PanelFixture.h"
+#include "edit/ProgramDisplay.h"
+#include "edit/view/EditACon.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtGui/QImage>
+#include <cstdlib>
+
+namespace {
+
+QString artifactsDir()
+{
+    const char* build = std::getenv("ZOR_BUILD_DIR");
+    QDir dir(QString::fromLocal8Bit(build && *build ? build : "."));
+    dir.mkpath(QStringLiteral("artifacts"));
+    return dir.filePath(QStringLiteral("artifacts"));
+}
+
+// Share of pixels in a rectangle whose colour differs from the given one.
+double differing(const QImage& img, const QRect& r, QRgb colour)
+{
+    int diff = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x, ++all)
+            if ((img.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
+                ++diff;
+    return all ? double(diff) / all : 0;
+}
+
+class PanelPicture : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        New_Fun_Module::Construct_TQ();
+        Declaration_Module::PanelColor = 0x242424;
+        Program_Hooks::CategoryName = [](int) { return std::string("Pads"); };
+        Declaration_Module::EVL_EDIT->SetName("Glass Choir");
+        (*Declaration_Module::EVL_EDIT->Data)[117] = 3; // a category the library names
+        Program_Module::Cur_SBn = 1;
+        Program_Module::Cur_SPr = 41;
+    }
+};
+
+} // namespace
+
+TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
+{
+    EditACon panel;
+    EditViews::EditX_EA = [&] { return &panel; };
+    panel.show();
+    QCoreApplication::processEvents();
+    ProgramDisplay::Display(*Declaration_Module::EVL_EDIT, false);
+    QCoreApplication::processEvents();
+
+    const QRgb box = qRgb(0x24, 0x24, 0x24);
+    for (const float scale : {1.0f, 1.5f}) {
+        if (scale != 1.0f) {
+            panel.setBounds(0, 0, int(1150 * scale), int(670 * scale));
+            panel.ScaleMe(scale);
+            QCoreApplication::processEvents();
+        }
+        const QImage img = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString file = artifactsDir() + QStringLiteral("/EditACon_scale%1.png").arg(scale == 1.0f ? "1" : "1.5");
+        ASSERT_TRUE(img.save(file)) << file.toStdString();
+        ASSERT_EQ(img.width(), int(1150 * scale));
+        ASSERT_EQ(img.height(), int(670 * scale));
+
+        auto at = [&](int x, int y) { return QPoint(int(x * scale), int(y * scale)); };
+        // An empty corner of the oscillator box is panel colour; the gap between boxes is not.
+        EXPECT_EQ(img.pixel(at(640, 140)) & 0xFFFFFF, box & 0xFFFFFF);
+        EXPECT_NE(img.pixel(at(8, 160)) & 0xFFFFFF, box & 0xFFFFFF);
+        // The "LOW PASS FILTER" title is drawn in white over the box.
+        EXPECT_GT(differing(img, QRect(at(21, 170), at(120, 181)), box), 0.05);
+        // The first knob has its picture on the panel.
+        const auto* knob = Module_GenSupport::ParV[0].get();
+        EXPECT_GT(differing(img, QRect(knob->Left, knob->Top, knob->Width, knob->Height), box), 0.05);
+        // The envelope graph covers its frame's window.
+        EXPECT_GT(differing(img, QRect(at(350, 175), at(560, 245)), box), 0.05);
+    }
+    EXPECT_TRUE(sent.empty());
+}
