@@ -1,6 +1,7 @@
 #include "app/Declaration_Module.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
+#include "midi/Debug.h"
 #include "model/Program_Module.h"
 #include "piano/Key_Piano_Module.h"
 #include "platform/MidiStreamSplitter.h"
@@ -68,6 +69,7 @@ bool isData(uint8_t b) { return b < 0x80; }
 
 void SysexFilter(const Bytes& packet)
 {
+    Debug::LogReceived(packet);
     if (packet.empty())
         return;
     const uint8_t st = packet[0];

@@ -1,4 +1,5 @@
 #include "app/Declarations.h"
+#include "midi/Debug.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -67,6 +68,7 @@ void Send_CC(int status, int data1, int data2)
         MIDI_OSX_Module::MSBMIDIActionOutCC(status, data1, data2);
     } else if (auto* out = pcOutput()) {
         out->SendMessage(status & 0xFF, data1 & 0xFF, data2 & 0xFF);
+        Debug::LogSent({uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
     }
 }
 
@@ -91,14 +93,16 @@ void Send_NRPN(int64_t number, int64_t value)
     Send_CC(status, 38, NRPN_LSB(value));
 }
 
-void Send_PR(int status, int program, int /*extra*/)
+void Send_PR(int status, int program, int extra)
 {
     // A program change is two bytes on every back end.
     const Bytes message = {static_cast<uint8_t>(status & 0xFF), static_cast<uint8_t>(program & 0x7F)};
     if (Declarations::MACX)
         MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
-    else if (auto* out = pcOutput())
+    else if (auto* out = pcOutput()) {
         out->SendData(message, 2);
+        Debug::LogSent({uint8_t(status & 0xFF), uint8_t(program & 0x7F), uint8_t(extra & 0xFF)});
+    }
 }
 
 void Poll()

@@ -1,3 +1,4 @@
+#include "midi/Debug.h"
 #include "app/ZZZZZ.h"
 #include "app/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
@@ -37,6 +38,7 @@ Bytes Format_TQ_Program_Edit(const TQ_Program& program)
     Bytes packed = packedData(program);
     msg.insert(msg.end(), packed.begin(), packed.end());
     msg.push_back(0xF7);
+    Debug::LogSent(msg);
     return msg;
 }
 

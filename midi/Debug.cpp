@@ -1,0 +1,134 @@
+#include "midi/Debug.h"
+#include "app/Declarations.h"
+#include <cstdio>
+
+std::function<void(Debug&)> Debug::CreatedHook;
+std::function<void(Debug&)> Debug::ClosedHook;
+
+namespace {
+std::unique_ptr<Debug>& slot()
+{
+    static std::unique_ptr<Debug> s;
+    return s;
+}
+const char* const LineEnd = "\n";
+
+std::string hexNumber(int64_t v)
+{
+    char buf[24];
+    if (v < 0)
+        std::snprintf(buf, sizeof buf, "-%llX", static_cast<unsigned long long>(-(v + 1)) + 1ULL);
+    else
+        std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(v));
+    return buf;
+}
+}
+
+Debug& Debug::Instance()
+{
+    auto& s = slot();
+    if (!s) {
+        s = std::make_unique<Debug>();
+        if (CreatedHook)
+            CreatedHook(*s);
+    }
+    return *s;
+}
+
+Debug* Debug::Existing() { return slot().get(); }
+
+void Debug::Close()
+{
+    auto& s = slot();
+    if (!s)
+        return;
+    if (ClosedHook)
+        ClosedHook(*s);
+    s.reset();
+}
+
+void Debug::LogReceived(const Bytes& packet)
+{
+    if (Declarations::Debugon)
+        Instance().PrintXR(packet);
+}
+
+void Debug::LogSent(const Bytes& message)
+{
+    if (Declarations::Debugon)
+        Instance().PrintXS(message);
+}
+
+std::string Debug::Hex(const Bytes& t, size_t n)
+{
+    std::string out;
+    char buf[4];
+    for (size_t i = 0; i < n && i < t.size(); ++i) {
+        std::snprintf(buf, sizeof buf, "%X ", unsigned(t[i]));
+        out += buf;
+    }
+    return out;
+}
+
+void Debug::changed()
+{
+    if (Changed)
+        Changed();
+}
+
+void Debug::line(const char* prefix, const Bytes& t)
+{
+    DebStr += prefix + std::to_string(t.size()) + ") " + Hex(t) + "\r\n";
+    Text1 = DebStr;
+    changed();
+}
+
+void Debug::PrintXR(const Bytes& t) { line("REC (", t); }
+void Debug::PrintXS(const Bytes& t) { line("TRN (", t); }
+
+void Debug::ClearD()
+{
+    DebStr.clear();
+    Text1.clear();
+    changed();
+}
+
+void Debug::Print(const std::string& t)
+{
+    Title = t;
+    Text1 += t + LineEnd;
+    changed();
+}
+
+void Debug::PrintS(const std::string& t)
+{
+    Text1 += t + LineEnd;
+    changed();
+}
+
+void Debug::PrintI(int64_t n)
+{
+    Title = std::to_string(n);
+    Text1 += std::to_string(n) + LineEnd;
+    changed();
+}
+
+void Debug::PrintIL(int64_t n)
+{
+    Text1 += " " + std::to_string(n);
+    changed();
+}
+
+void Debug::PrintC(int64_t x, int64_t y, int64_t z)
+{
+    Text1 += hexNumber(x) + " " + hexNumber(y) + " " + hexNumber(z) + LineEnd;
+    changed();
+}
+
+void Debug::PrintX(const Bytes& t) { PrintXL(t, t.size()); }
+
+void Debug::PrintXL(const Bytes& t, size_t n)
+{
+    Text1 += "(" + std::to_string(t.size()) + ") " + Hex(t, n) + "\r\n";
+    changed();
+}

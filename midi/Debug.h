@@ -1,0 +1,57 @@
+#pragma once
+#include "model/Bytes.h"
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+// The MIDI traffic log: one REC line per received packet, one TRN line per
+// logged outgoing message, as hexadecimal bytes. Written only while
+// Declarations::Debugon is set; the first line logged creates the log window.
+class Debug {
+public:
+    static constexpr int Width = 491;
+    static constexpr int Height = 300;
+
+    // The instance: the existing one, else a new one (its window shows at once).
+    static Debug& Instance();
+    static Debug* Existing();
+    // The user closed the window: the log is discarded.
+    static void Close();
+
+    // Writers' entry points: log only while the switch is on.
+    static void LogReceived(const Bytes& packet);
+    static void LogSent(const Bytes& message);
+
+    // Uppercase hexadecimal of the first n bytes, no leading zeros, each followed by a blank.
+    static std::string Hex(const Bytes& t, size_t n);
+    static std::string Hex(const Bytes& t) { return Hex(t, t.size()); }
+
+    std::string DebStr; // REC and TRN lines only: what Copy copies
+    std::string Text1;  // the text area's content
+    std::string Title = "Debug";
+
+    void PrintXR(const Bytes& t);
+    void PrintXS(const Bytes& t);
+    void ClearD();
+    void Print(const std::string& t);
+    void PrintS(const std::string& t);
+    void PrintI(int64_t n);
+    void PrintIL(int64_t n);
+    void PrintC(int64_t x, int64_t y, int64_t z);
+    void PrintX(const Bytes& t);
+    void PrintXL(const Bytes& t, size_t n);
+    // "Copy": the text for the clipboard.
+    const std::string& CopyText() const { return DebStr; }
+    // The user edited the text area.
+    void UserEdited(const std::string& text) { Text1 = text; }
+
+    // The text or title changed: the view shows them.
+    std::function<void()> Changed;
+    static std::function<void(Debug&)> CreatedHook;
+    static std::function<void(Debug&)> ClosedHook;
+
+private:
+    void line(const char* prefix, const Bytes& t);
+    void changed();
+};

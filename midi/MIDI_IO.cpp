@@ -1,0 +1,360 @@
+#include "midi/MIDI_IO.h"
+#include "app/Declarations.h"
+#include "edit/ModuleNew.h"
+#include "edit/PGlobals_Module.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "piano/Key_Piano_Module.h"
+
+std::function<void(MIDI_IO&)> MIDI_IO::CreatedHook;
+std::function<void(MIDI_IO&)> MIDI_IO::ClosedHook;
+std::function<void(MIDI_IO&)> MIDI_IO::HideHook;
+std::function<void(int, int)> MIDI_IO::DesktopGlobalHook;
+
+namespace {
+std::unique_ptr<MIDI_IO>& instanceSlot()
+{
+    static std::unique_ptr<MIDI_IO> slot;
+    return slot;
+}
+}
+
+MIDI_IO& MIDI_IO::Instance()
+{
+    auto& slot = instanceSlot();
+    if (!slot) {
+        slot.reset(new MIDI_IO());
+        MIDI_IO& w = *slot;
+        // Controls' opening handlers, then the window's.
+        w.StatC_Open();
+        w.RealCheck_Open();
+        w.SysChk_Open();
+        w.MSButton1.Open();
+        w.MSButton2.Open();
+        w.MSButton3.Open();
+        w.Event_Open();
+        if (CreatedHook)
+            CreatedHook(w);
+    }
+    return *slot;
+}
+
+MIDI_IO* MIDI_IO::Existing() { return instanceSlot().get(); }
+
+void MIDI_IO::Destroy()
+{
+    auto& slot = instanceSlot();
+    if (!slot)
+        return;
+    MIDI_Module::Win_MIDI_IO = 0;
+    if (ClosedHook)
+        ClosedHook(*slot);
+    slot.reset();
+}
+
+void MIDI_IO::Install()
+{
+    MIDI_IO_Core::EnsureWindowHook = [] { Instance(); };
+    MIDI_Module::SetOffLineHook = [] { Instance().SetOffLine(); };
+    Program_Hooks::SetupStatus = [](const std::string& text) { Instance().SetStatusText(text); };
+    Program_Hooks::SetupOnLine = [] { Instance().SetOnLine(); };
+}
+
+void MIDI_IO::Uninstall()
+{
+    MIDI_IO_Core::EnsureWindowHook = nullptr;
+    MIDI_Module::SetOffLineHook = nullptr;
+    Program_Hooks::SetupStatus = nullptr;
+    Program_Hooks::SetupOnLine = nullptr;
+}
+
+MIDI_IO::MIDI_IO()
+{
+    StatC.text = "-";
+    for (auto* b : {&MSButton1, &MSButton2, &MSButton3}) {
+        b->Style = 16;
+        b->FontSize = 12;
+    }
+    MSButton1.Caption = "MIDI PORTS";
+    MSButton2.Caption = "MIDI IN - KEYBOARD CONTROLLER";
+    MSButton1.Changed = [this] { MSButton1_Changed(); };
+    MSButton2.Changed = [this] { MSButton2_Changed(); };
+    cbk.Change = [this] { cbk_Change(); };
+    cbi.Change = [this] { cbi_Change(); };
+    Cbo.Change = [this] { Cbo_Change(); };
+    ChKbd.Clicked = [this] { ChKbd_Clicked(); };
+    MIDIClock1.Clicked = [this] { MIDIClock1_Clicked(); };
+    MChannel.Changed = [this](int c) { MChannel_Changed(c); };
+
+    TimerConn.setInterval(500);
+    TimerConn.setSingleShot(false);
+    QObject::connect(&TimerConn, &QTimer::timeout, [this] { TimerConn_Action(); });
+    TimerConn.start();
+}
+
+MIDI_IO::~MIDI_IO() { TimerConn.stop(); }
+
+QTimer& MIDI_IO::PArMIDITimer() { return MIDI_IO_Core::PArMIDITimer(); }
+QTimer& MIDI_IO::TimerNote() { return MIDI_IO_Core::TimerNote(); }
+QTimer& MIDI_IO::WinMIDITimer() { return MIDI_IO_Core::WinMIDITimer(); }
+
+void MIDI_IO::changed()
+{
+    if (Changed)
+        Changed();
+}
+
+// ---- Buttons and option boxes ----
+
+void MIDI_IO::Welcl_Action() { RequestClose(false); }
+
+void MIDI_IO::Gtt_Action() { MIDI_Module::Poll(); }
+
+void MIDI_IO::StatC_Open()
+{
+    if (Declarations::MACX) {
+        StatC.text = MacHint;
+        changed();
+    }
+}
+
+void MIDI_IO::CheckMS_Action(bool value)
+{
+    CheckMS = value;
+    if (Declarations::GONOT == 1)
+        return;
+    MIDI_Module::CCMapActive = value;
+}
+
+void MIDI_IO::RealCheck_Open() { RealCheck = MIDI_Module::RealTmCnt; }
+void MIDI_IO::RealCheck_Action(bool value) { MIDI_Module::RealTmCnt = RealCheck = value; }
+void MIDI_IO::SysChk_Open() { SysChk = MIDI_Module::VsysexOn; }
+void MIDI_IO::SysChk_Action(bool value) { MIDI_Module::VsysexOn = SysChk = value; }
+
+// ---- Port lists ----
+
+void MIDI_IO::cbi_Change()
+{
+    if (Declarations::GONOT == 1 || cbi.ListIndex() < 0)
+        return;
+    MIDI_Module::MIDI_IN_NUMBER = cbi.ListIndex();
+    if (cbk.ListIndex() == cbi.ListIndex() && ChKbd.mValue)
+        ChKbd.SetValue(false);
+    MIDI_IO_Core::ActivateIn();
+    MIDI_Module::Poll();
+}
+
+void MIDI_IO::Cbo_Change()
+{
+    if (Declarations::GONOT == 1 || Cbo.ListIndex() < 0)
+        return;
+    MIDI_Module::MIDI_OUT_NUMBER = Cbo.ListIndex();
+    MIDI_IO_Core::ActivateOut();
+    MIDI_Module::Poll();
+}
+
+void MIDI_IO::cbk_Change()
+{
+    if (Declarations::GONOT == 1 || cbk.ListIndex() < 0)
+        return;
+    // The controller never takes the instrument's input row.
+    if (cbi.ListIndex() == cbk.ListIndex())
+        return;
+    if (ChKbd.mValue) {
+        MIDI_Module::MIDI_KBD_NUMBER = cbk.ListIndex();
+        MIDI_IO_Core::ActivateKbd();
+    } else {
+        MIDI_IO_Core::DeactivateKbd();
+        MIDI_Module::MIDI_KBD_STRING.clear();
+    }
+}
+
+void MIDI_IO::ChKbd_Clicked()
+{
+    if (cbi.ListIndex() == cbk.ListIndex() && ChKbd.mValue) {
+        ChKbd.SetValue(false);
+        return;
+    }
+    if (cbk.ListIndex() < 0)
+        return;
+    if (ChKbd.mValue) {
+        MIDI_Module::MIDI_KBD_NUMBER = cbk.ListIndex();
+        MIDI_IO_Core::ActivateKbd();
+    } else {
+        MIDI_IO_Core::DeactivateKbd();
+        MIDI_Module::MIDI_KBD_STRING.clear();
+    }
+}
+
+void MIDI_IO::MIDIClock1_Clicked() { MIDI_Module::ClockOn = MIDIClock1.mValue; }
+
+void MIDI_IO::MChannel_Changed(int channel)
+{
+    switch (ModuleNew::VIRIR_MODEL) {
+    case 0x25:
+        if (DesktopGlobalHook)
+            DesktopGlobalHook(2, channel);
+        break;
+    case 0x27:
+    case 0x29:
+        PGlobals_Module::SetMidiChan(channel);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Window events ----
+
+void MIDI_IO::Event_Open()
+{
+    MIDI_Module::Win_MIDI_IO = 1;
+    MIDIClock1.SetValue(MIDI_Module::ClockOn);
+    MChannel.SetChannel(Key_Piano_Module::MIDI_CH + 1);
+    SetViews(0);
+}
+
+void MIDI_IO::Event_Activate()
+{
+    Declarations::GONOT = 1;
+    CheckMS_Action(MIDI_Module::CCMapActive);
+    ChKbd.SetValue(MIDI_Module::MIDI_KBD_NUMBER >= 0);
+    Declarations::GONOT = 0;
+    DisplayDevices();
+}
+
+bool MIDI_IO::Event_CancelClose(bool appQuitting)
+{
+    if (!appQuitting && !Declarations::MACX)
+        return true;
+    MIDI_Module::Win_MIDI_IO = 0;
+    return false;
+}
+
+void MIDI_IO::RequestClose(bool appQuitting)
+{
+    MIDI_IO* w = Existing();
+    if (!w)
+        return;
+    if (w->Event_CancelClose(appQuitting)) {
+        if (HideHook)
+            HideHook(*w);
+        return;
+    }
+    Destroy();
+}
+
+// ---- Listing and connection state ----
+
+void MIDI_IO::DisplayDevices()
+{
+    MIDI_IO_Core::GetDeviceNames();
+    Declarations::GONOT = 1;
+    cbk.Set_Ports_In();
+    cbi.Set_Ports_In();
+    Cbo.Set_Ports_Out();
+    const int rows = Cbo.RowCount();
+    int& out = MIDI_Module::MIDI_OUT_NUMBER;
+    if (rows > 0 && out < rows) {
+        Cbo.SetListIndex(out);
+    } else if (rows == 0) {
+        out = 0;
+    } else {
+        Cbo.SetListIndex(0);
+        out = 0;
+    }
+    Declarations::GONOT = 0;
+    MIDI_Module::Poll();
+}
+
+bool MIDI_IO::DeviceList_Changed() { return MIDI_IO_Core::DeviceList_Changed(); }
+
+void MIDI_IO::SetOffLine()
+{
+    StatC.visible = true;
+    StatC.text = NotConnected;
+    StatC.colour = OffLineColour;
+    StatC.bold = true;
+    TimerConn.start();
+    changed();
+}
+
+void MIDI_IO::SetOnLine()
+{
+    StatC.visible = true;
+    StatC.colour = White;
+    StatC.bold = false;
+    TimerConn.stop();
+    changed();
+}
+
+void MIDI_IO::SetStatusText(const std::string& text)
+{
+    StatC.text = text;
+    changed();
+}
+
+void MIDI_IO::TimerConn_Action()
+{
+    if (!StatC.text.empty() && StatC.text[0] == 'N') {
+        StatC.visible = !StatC.visible;
+        changed();
+        if (DeviceList_Changed())
+            DisplayDevices();
+        return;
+    }
+    StatC.colour = White;
+    StatC.bold = false;
+    StatC.visible = true;
+    TimerConn.stop();
+    changed();
+}
+
+void MIDI_IO::place(const std::string& name, int left, int top, int width, int height, bool visible)
+{
+    Layout[name] = Place{left, top, width, height, visible};
+}
+
+void MIDI_IO::SetViews(int view)
+{
+    place("StatC", 8, 3, 579, 18, true);
+    place("MSButton1", 3, 24, 198, 16, true);
+    place("MSButton2", 204, 24, 198, 16, true);
+    place("MSButton3", 406, 24, 198, 16, true);
+    place("mSChanCap", 27, 180, 122, 20, true);
+    place("MChannel", 152, 180, MChannelClass::Width, MChannelClass::Height, true);
+    place("StatVIP", 27, 214, 516, 31, true);
+    place("StaticText2", 27, 250, 245, 56, true);
+    place("Gtt", 401, 294, 69, 20, true);
+    place("Welcl", 494, 295, 69, 20, true);
+    place("RealCheck", 596, 405, 266, 20, true);
+    place("SysChk", 596, 437, 266, 20, true);
+    place("CheckMS", 596, 463, 230, 19, true);
+    // Both views hidden and moved off the window first.
+    place("cbi", 20, -156, 270, 100, false);
+    place("Cbo", 302, -156, 270, 100, false);
+    place("cbi_LB", 20, -176, 270, 20, false);
+    place("cbo_LB", 302, -176, 270, 20, false);
+    place("cbk", 20, -1156, 270, 100, false);
+    place("cbk_LB", 20, -196, 270, 20, false);
+    place("ChKbd", -1350, 90, msCheckClass::Size, msCheckClass::Size, false);
+    place("MIDIClock1", 350, -1128, msCheckClass::Size, msCheckClass::Size, false);
+    place("ChKbd_LB", -1350, 90, 213, 20, false);
+    place("MIDIClock1_LB", 380, -1128, 213, 20, false);
+    if (view == 0) {
+        place("cbi_LB", 20, 44, 270, 20, true);
+        place("cbo_LB", 302, 44, 270, 20, true);
+        place("cbi", 20, 70, 270, 100, true);
+        place("Cbo", 302, 70, 270, 100, true);
+    } else if (view == 1) {
+        place("cbk_LB", 20, 44, 270, 20, true);
+        place("cbk", 20, 70, 270, 100, true);
+        place("ChKbd", 350, 90, msCheckClass::Size, msCheckClass::Size, true);
+        place("ChKbd_LB", 380, 90, 213, 20, true);
+        place("MIDIClock1", 350, 128, msCheckClass::Size, msCheckClass::Size, true);
+        place("MIDIClock1_LB", 380, 128, 213, 20, true);
+    }
+    CurrentView = view;
+    changed();
+}

@@ -1,0 +1,115 @@
+#pragma once
+#include "controls/MChannelClass.h"
+#include "controls/MSButton.h"
+#include "controls/MidiListClass.h"
+#include "controls/msCheckClass.h"
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+// The MIDI setup window's state and behaviour: port lists, controller and
+// clock switches, channel selector, status line and connection watch. One
+// instance, created hidden by its first use anywhere; the window on screen
+// (midi/view) draws it and forwards the user's actions.
+class MIDI_IO {
+public:
+    static constexpr int Width = 612;
+    static constexpr int Height = 326;
+    static constexpr uint32_t Background = 0x414141;
+    static constexpr uint32_t OffLineColour = 0xFF5959;
+    static constexpr uint32_t White = 0xFFFFFF;
+    static constexpr const char* NotConnected = "Not Connected";
+    static constexpr const char* MacHint = "Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup";
+
+    // The instance: the existing one, else a new hidden one (opened at once).
+    static MIDI_IO& Instance();
+    // The instance when one exists.
+    static MIDI_IO* Existing();
+    // Hooks the MIDI layer and the received-SysEx code to the instance (start-up).
+    static void Install();
+    static void Uninstall();
+    // Ends the instance without asking (tests, quit).
+    static void Destroy();
+
+    // The window on screen follows these.
+    static std::function<void(MIDI_IO&)> CreatedHook; // new instance: make its window, hidden
+    static std::function<void(MIDI_IO&)> ClosedHook;   // instance about to end
+    static std::function<void(MIDI_IO&)> HideHook;     // close only hides
+    // A global channel choice on the Desktop model (global index 2).
+    static std::function<void(int index, int value)> DesktopGlobalHook;
+
+    ~MIDI_IO();
+
+    // ---- Controls ----
+    MidiListClass cbk, cbi, Cbo;
+    msCheckClass ChKbd, MIDIClock1;
+    MChannelClass MChannel;
+    MSButton MSButton1, MSButton2, MSButton3;
+    bool CheckMS = false, RealCheck = false, SysChk = false;
+
+    struct Label {
+        std::string text;
+        uint32_t colour = White;
+        bool bold = false;
+        bool visible = true;
+    };
+    Label StatC;
+
+    // Place of a control after SetViews.
+    struct Place {
+        int left = 0, top = 0, width = 0, height = 0;
+        bool visible = true;
+    };
+    std::map<std::string, Place> Layout;
+    int CurrentView = -1;
+
+    // ---- Timers ----
+    QTimer TimerConn;
+    static QTimer& PArMIDITimer();
+    static QTimer& TimerNote();
+    static QTimer& WinMIDITimer();
+
+    // ---- Handlers ----
+    void Welcl_Action(); // OK: closes; may end this instance
+    void Gtt_Action();
+    void StatC_Open();
+    void CheckMS_Action(bool value);
+    void RealCheck_Open();
+    void RealCheck_Action(bool value);
+    void SysChk_Open();
+    void SysChk_Action(bool value);
+    void cbk_Change();
+    void cbi_Change();
+    void Cbo_Change();
+    void ChKbd_Clicked();
+    void MIDIClock1_Clicked();
+    void MSButton1_Changed() { SetViews(0); }
+    void MSButton2_Changed() { SetViews(1); }
+    void MChannel_Changed(int channel);
+    void TimerConn_Action();
+
+    void Event_Open();
+    void Event_Activate();
+    // True cancels the close (the window only hides).
+    bool Event_CancelClose(bool appQuitting);
+    // A close request from the window (close box or OK); may end this instance.
+    static void RequestClose(bool appQuitting = false);
+
+    void DisplayDevices();
+    void SetOffLine();
+    void SetOnLine();
+    void SetStatusText(const std::string& text);
+    void SetViews(int view);
+    bool DeviceList_Changed();
+
+    // Any look change of the status line or layout: the view refreshes.
+    std::function<void()> Changed;
+
+private:
+    MIDI_IO();
+    void changed();
+    void place(const std::string& name, int left, int top, int width, int height, bool visible);
+};

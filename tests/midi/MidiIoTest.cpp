@@ -1,0 +1,348 @@
+#include "support/MidiTestSupport.h"
+#include "app/Declarations.h"
+#include "edit/ModuleNew.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "model/ZOR_MIDI_Module.h"
+#include "piano/Key_Piano_Module.h"
+#include <gtest/gtest.h>
+#include <QTest>
+
+using miditest::LoopbackRig;
+
+namespace {
+
+const Bytes Inquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+// Reply of an x4 with main software 1.3 and voice software 2.5.
+const Bytes Reply = {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0x00, 0x00, 0x00, 0x13, 0x05, 0x02, 0x00, 0xF7};
+
+// The setup window's instance over a loopback system with two sources and one
+// destination: "Peer Out", "Keys Out" and "Peer In".
+class MidiIoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        keys = rig.hub->AddSource("Keys Out");
+        ModuleNew::VIRIR_MODEL = 0x29;
+        rig.Start();
+        MIDI_IO::Install();
+    }
+    void TearDown() override
+    {
+        MIDI_IO::Destroy();
+        MIDI_IO::Uninstall();
+        MIDI_IO::HideHook = nullptr;
+    }
+
+    int inquiriesSent() const
+    {
+        int n = 0;
+        for (const auto& b : rig.Received())
+            n += b == Inquiry;
+        return n;
+    }
+    static std::vector<std::string> names(const MidiListClass& list)
+    {
+        std::vector<std::string> out;
+        for (int r = 0; r < list.RowCount(); ++r)
+            out.push_back(list.PortName[size_t(r)]);
+        return out;
+    }
+
+    LoopbackRig rig;
+    std::shared_ptr<platform::LoopbackSource> keys;
+};
+
+TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndChannel)
+{
+    MIDI_Module::ClockOn = true;
+    Key_Piano_Module::MIDI_CH = 4;
+    ASSERT_EQ(MIDI_IO::Existing(), nullptr);
+    MIDI_Module::Poll(); // any use creates it
+    MIDI_IO* w = MIDI_IO::Existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
+    EXPECT_TRUE(w->MIDIClock1.mValue);
+    EXPECT_EQ(w->MChannel.Cap, "Channel 5");
+    EXPECT_EQ(w->CurrentView, 0);
+    EXPECT_TRUE(w->Layout["cbi"].visible);
+    EXPECT_FALSE(w->Layout["cbk"].visible);
+    EXPECT_TRUE(w->TimerConn.isActive());
+    EXPECT_EQ(w->TimerConn.interval(), 500);
+}
+
+TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
+{
+    MIDI_Module::MIDI_KBD_NUMBER = 1;
+    MIDI_IO& w = MIDI_IO::Instance();
+    w.Event_Activate();
+    EXPECT_EQ(names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out"}));
+    EXPECT_EQ(names(w.cbk), names(w.cbi));
+    EXPECT_EQ(names(w.Cbo), std::vector<std::string>{"Peer In"});
+    EXPECT_EQ(w.cbi.ListIndex(), -1);
+    EXPECT_EQ(w.cbk.ListIndex(), -1);
+    EXPECT_TRUE(w.ChKbd.mValue); // a controller number is kept
+    EXPECT_EQ(Declarations::GONOT, 0);
+    EXPECT_EQ(inquiriesSent(), 0) << "the output was not open yet";
+    EXPECT_EQ(w.StatC.text, MIDI_IO::NotConnected);
+    EXPECT_TRUE(w.StatC.bold);
+    EXPECT_EQ(w.StatC.colour, MIDI_IO::OffLineColour);
+}
+
+TEST_F(MidiIoTest, ActivationRestoresTheOutputRowWithoutOpeningIt)
+{
+    struct Case {
+        int outNumber;
+        bool withDestination;
+        int row;
+        int numberAfter;
+    };
+    // The case without a destination comes last: it unplugs the device's input.
+    for (const Case c : {Case{0, true, 0, 0}, Case{-1, true, -1, -1}, Case{1, true, 0, 0}, Case{5, true, 0, 0}, Case{-1, false, -1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.outNumber) + (c.withDestination ? " with" : " without"));
+        if (!c.withDestination)
+            rig.peerIn.reset();
+        MIDI_Module::MIDI_OUT_NUMBER = c.outNumber;
+        MIDI_IO& w = MIDI_IO::Instance();
+        w.Event_Activate();
+        EXPECT_EQ(w.Cbo.ListIndex(), c.row);
+        EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, c.numberAfter);
+        EXPECT_TRUE(MIDI_Module::MIDI_OUT_STRING.empty()) << "listing opens no port";
+        MIDI_IO::Destroy();
+    }
+}
+
+TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
+{
+    MIDI_IO& w = MIDI_IO::Instance();
+    w.Event_Activate();
+    w.Cbo.SetListIndex(0);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
+    EXPECT_EQ(inquiriesSent(), 1);
+
+    w.cbi.SetListIndex(1);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Keys Out");
+    EXPECT_EQ(inquiriesSent(), 2);
+
+    // The chosen source really is the instrument's input now.
+    keys->Send(Reply);
+    rig.Deliver();
+    EXPECT_EQ(w.StatC.text, ZOR_MIDI_Module::DeviceInqText(Reply).value());
+
+    // Choices made while the program fills controls open nothing.
+    Declarations::GONOT = 1;
+    w.cbi.SetListIndex(0);
+    Declarations::GONOT = 0;
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(inquiriesSent(), 2);
+}
+
+TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
+{
+    MIDI_IO& w = MIDI_IO::Instance();
+    MIDI_Module::MIDI_KBD_NUMBER = -1;
+    w.Event_Activate();
+    ASSERT_FALSE(w.ChKbd.mValue);
+
+    // Neither list chosen (both -1): the LED goes straight back off.
+    w.ChKbd.MouseDown();
+    EXPECT_FALSE(w.ChKbd.mValue);
+
+    // Same row in both lists: the controller list changes nothing.
+    w.cbi.SetListIndex(0);
+    w.cbk.SetListIndex(0);
+    w.ChKbd.MouseDown();
+    EXPECT_FALSE(w.ChKbd.mValue);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
+
+    // Another row with the LED on opens it as controller input.
+    w.cbk.SetListIndex(1);
+    w.ChKbd.MouseDown();
+    EXPECT_TRUE(w.ChKbd.mValue);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 1);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "Keys Out");
+
+    // The instrument input taking the controller's row switches the LED off.
+    w.cbi.SetListIndex(1);
+    EXPECT_FALSE(w.ChKbd.mValue);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Keys Out");
+
+    // LED off: choosing a controller row closes it and forgets its name.
+    w.cbk.SetListIndex(0);
+    EXPECT_TRUE(MIDI_Module::MIDI_KBD_STRING.empty());
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 1);
+}
+
+TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
+{
+    MIDI_IO& w = MIDI_IO::Instance();
+    w.MIDIClock1.MouseDown();
+    EXPECT_TRUE(MIDI_Module::ClockOn);
+    w.MIDIClock1.MouseDown();
+    EXPECT_FALSE(MIDI_Module::ClockOn);
+
+    w.RealCheck_Action(true);
+    w.SysChk_Action(true);
+    EXPECT_TRUE(MIDI_Module::RealTmCnt);
+    EXPECT_TRUE(MIDI_Module::VsysexOn);
+    w.CheckMS_Action(true);
+    EXPECT_TRUE(MIDI_Module::CCMapActive);
+    Declarations::GONOT = 1;
+    w.CheckMS_Action(false);
+    Declarations::GONOT = 0;
+    EXPECT_TRUE(MIDI_Module::CCMapActive) << "ignored while the program sets it";
+
+    // A new instance's boxes show the kept values.
+    MIDI_IO::Destroy();
+    MIDI_IO& again = MIDI_IO::Instance();
+    EXPECT_TRUE(again.RealCheck);
+    EXPECT_TRUE(again.SysChk);
+}
+
+TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
+{
+    MIDI_IO& w = MIDI_IO::Instance();
+    const char* ports[] = {"cbi", "Cbo", "cbi_LB", "cbo_LB"};
+    const char* controller[] = {"cbk", "cbk_LB", "ChKbd", "MIDIClock1", "ChKbd_LB", "MIDIClock1_LB"};
+
+    w.MSButton2.MouseDown();
+    w.MSButton2.MouseUp(10, 5, 198, 16);
+    EXPECT_EQ(w.CurrentView, 1);
+    for (auto* n : ports)
+        EXPECT_FALSE(w.Layout[n].visible) << n;
+    for (auto* n : controller)
+        EXPECT_TRUE(w.Layout[n].visible) << n;
+    EXPECT_EQ(w.Layout["MIDIClock1"].top, 128);
+
+    w.MSButton3.MouseDown();
+    w.MSButton3.MouseUp(10, 5, 198, 16);
+    EXPECT_EQ(w.CurrentView, 1) << "the empty tab does nothing";
+
+    w.MSButton1.MouseDown();
+    w.MSButton1.MouseUp(10, 5, 198, 16);
+    for (auto* n : ports)
+        EXPECT_TRUE(w.Layout[n].visible) << n;
+    for (auto* n : controller)
+        EXPECT_FALSE(w.Layout[n].visible) << n;
+    EXPECT_LT(w.Layout["cbk"].top, 0);
+
+    w.SetViews(7);
+    for (auto* n : ports)
+        EXPECT_FALSE(w.Layout[n].visible) << n;
+    for (auto* n : controller)
+        EXPECT_FALSE(w.Layout[n].visible) << n;
+    EXPECT_TRUE(w.Layout["StatC"].visible);
+}
+
+TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
+{
+    MIDI_IO& w = MIDI_IO::Instance();
+    w.Event_Activate();
+    w.Cbo.SetListIndex(0);
+    const size_t before = rig.Received().size();
+
+    w.MChannel.MenuChosen(105);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    EXPECT_EQ(w.MChannel.Cap, "Channel 5");
+    // The channel goes out as global parameter 386 with value 5.
+    const auto sent = rig.Received();
+    ASSERT_GT(sent.size(), before + 4);
+    EXPECT_EQ(sent[before + 3], (Bytes{0xB0, 38, 5}));
+
+    w.MChannel.MenuChosen(100);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(w.MChannel.Cap, "All Channels");
+
+    const size_t count = rig.Received().size();
+    w.MChannel.MenuChosen(-1);
+    EXPECT_EQ(rig.Received().size(), count);
+    EXPECT_EQ(w.MChannel.Cap, "All Channels");
+}
+
+TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
+{
+    MIDI_IO& w = MIDI_IO::Instance();
+    w.Event_Activate();
+    w.Cbo.SetListIndex(0);
+    w.cbi.SetListIndex(0);
+    ASSERT_EQ(w.StatC.text, "Not Connected");
+
+    // Real ticks: the line hides and shows in turn.
+    ASSERT_TRUE(w.StatC.visible);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.StatC.visible, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.StatC.visible, 3000);
+    EXPECT_EQ(w.StatC.text, "Not Connected");
+
+    rig.peerOut->Send(Reply);
+    rig.Deliver();
+    const std::string text = ZOR_MIDI_Module::DeviceInqText(Reply).value();
+    EXPECT_EQ(w.StatC.text, text);
+    w.TimerConn_Action();
+    EXPECT_TRUE(w.StatC.visible);
+    EXPECT_FALSE(w.StatC.bold);
+    EXPECT_EQ(w.StatC.colour, MIDI_IO::White);
+    EXPECT_FALSE(w.TimerConn.isActive());
+    EXPECT_EQ(w.StatC.text, text);
+}
+
+TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
+{
+    MIDI_IO& w = MIDI_IO::Instance();
+    MIDI_Module::Poll();
+    ASSERT_TRUE(w.StatC.bold);
+    Bytes dump = {0xF0, 0x01, 0x29, 0x0F};
+    dump.insert(dump.end(), 42, 0x00);
+    dump.push_back(0xF7);
+    MIDI_Module::SysexFilter(dump);
+    EXPECT_EQ(w.StatC.text, ZOR_MIDI_Module::OnLineText(0x29));
+    EXPECT_FALSE(w.StatC.bold);
+    EXPECT_EQ(w.StatC.colour, MIDI_IO::White);
+    EXPECT_FALSE(w.TimerConn.isActive());
+}
+
+TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
+{
+    MIDI_IO& w = MIDI_IO::Instance();
+    w.Event_Activate();
+    w.Cbo.SetListIndex(0);
+    const int polls = inquiriesSent();
+    ASSERT_EQ(w.cbi.RowCount(), 2);
+
+    auto late = rig.hub->AddSource("Late Out");
+    w.TimerConn_Action();
+    EXPECT_EQ(names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out", "Late Out"}));
+    EXPECT_EQ(inquiriesSent(), polls + 1);
+
+    // Steady: a change goes unnoticed until the next poll.
+    w.SetStatusText("ZOR");
+    w.SetOnLine();
+    auto later = rig.hub->AddSource("Later Out");
+    w.TimerConn_Action();
+    EXPECT_EQ(w.cbi.RowCount(), 3);
+    EXPECT_EQ(inquiriesSent(), polls + 1);
+}
+
+TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
+{
+    MIDI_IO::Instance().Welcl_Action();
+    EXPECT_EQ(MIDI_IO::Existing(), nullptr);
+    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 0);
+    MIDI_Module::Poll();
+    EXPECT_NE(MIDI_IO::Existing(), nullptr);
+    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
+
+    Declarations::MACX = false;
+    int hidden = 0;
+    MIDI_IO::HideHook = [&](MIDI_IO&) { ++hidden; };
+    MIDI_IO::Instance().Welcl_Action();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_NE(MIDI_IO::Existing(), nullptr);
+    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
+    MIDI_IO::RequestClose(true);
+    EXPECT_EQ(MIDI_IO::Existing(), nullptr);
+    Declarations::MACX = true;
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "support/MidiTestSupport.h"
+#include "app/Declarations.h"
+#include "controls/view/MChannelClassView.h"
+#include "controls/view/MSButtonView.h"
+#include "controls/view/MidiListClassView.h"
+#include "controls/view/msCheckClassView.h"
+#include "edit/ModuleNew.h"
+#include "midi/Debug.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/view/DebugWindow.h"
+#include "midi/view/MIDI_IOWindow.h"
+#include "piano/Key_Piano_Module.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using miditest::LoopbackRig;
+
+namespace {
+
+class MidiIoWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        keys = rig.hub->AddSource("Keys Out");
+        ModuleNew::VIRIR_MODEL = 0x29;
+        rig.Start();
+        MIDI_IOWindow::Install();
+    }
+    void TearDown() override
+    {
+        MIDI_IO::Destroy();
+        MIDI_IO::Uninstall();
+        MIDI_IO::CreatedHook = nullptr;
+        MIDI_IO::ClosedHook = nullptr;
+        MIDI_IO::HideHook = nullptr;
+        MIDI_Module::ShowSetupHook = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QPoint rowCentre(MidiListClassView* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+
+    LoopbackRig rig;
+    std::shared_ptr<platform::LoopbackSource> keys;
+};
+
+TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
+{
+    MIDI_Module::Show_MIDI_Setup();
+    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "MIDI Setup");
+    EXPECT_EQ(w->size(), QSize(612, 326));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_TRUE(w->cbi->isVisible());
+    EXPECT_FALSE(w->cbk->isVisible());
+    EXPECT_EQ(w->Control("Cbo")->geometry(), QRect(302, 70, 270, 100));
+    EXPECT_EQ(w->ChKbd->size(), QSize(20, 20));
+    EXPECT_EQ(w->MChannel->size(), QSize(110, 18));
+    EXPECT_EQ(w->Gtt->toolTip(), "Request Virir Device ID");
+}
+
+TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
+{
+    MIDI_Module::Show_MIDI_Setup();
+    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    w->Model().Event_Activate();
+    ASSERT_EQ(w->cbi->count(), 2);
+    ASSERT_EQ(w->Cbo->count(), 1);
+
+    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, rowCentre(w->Cbo, 0));
+    QTest::mouseClick(w->cbi->viewport(), Qt::LeftButton, {}, rowCentre(w->cbi, 1));
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Keys Out");
+    EXPECT_EQ(w->StatC->text(), "Not Connected");
+
+    // The chosen row is drawn as the red bar.
+    const QImage shot = w->cbi->viewport()->grab().toImage();
+    const QPoint p = rowCentre(w->cbi, 1);
+    EXPECT_EQ(shot.pixelColor(QPoint(p.x() + 100, p.y())).rgb() & 0xFFFFFF, 0xAA0000u);
+
+    QTest::mouseClick(w->MSButton2, Qt::LeftButton, {}, QPoint(20, 8));
+    EXPECT_TRUE(w->cbk->isVisible());
+    EXPECT_TRUE(w->ChKbd->isVisible());
+    EXPECT_FALSE(w->cbi->isVisible());
+
+    // Controller row, then the LED: that source becomes the controller input.
+    QTest::mouseClick(w->cbk->viewport(), Qt::LeftButton, {}, rowCentre(w->cbk, 0));
+    QTest::mouseClick(w->ChKbd, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(w->Model().ChKbd.mValue);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "Peer Out");
+    QTest::mouseClick(w->MIDIClock1, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(MIDI_Module::ClockOn);
+}
+
+TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
+{
+    MIDI_Module::Show_MIDI_Setup();
+    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    std::vector<int> tags;
+    auto saved = MChannelClassView::RunMenu;
+    MChannelClassView::RunMenu = [&](QMenu& menu, const QPoint&) {
+        for (QAction* a : menu.actions())
+            tags.push_back(a->data().toInt());
+        return menu.actions().at(9)->data().toInt();
+    };
+    QTest::mouseClick(w->MChannel, Qt::LeftButton, {}, QPoint(50, 9));
+    MChannelClassView::RunMenu = saved;
+    ASSERT_EQ(tags.size(), 17u);
+    EXPECT_EQ(tags.front(), 100);
+    EXPECT_EQ(tags.back(), 116);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 8);
+    EXPECT_EQ(w->Model().MChannel.Cap, "Channel 9");
+}
+
+TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
+{
+    MIDI_Module::Show_MIDI_Setup();
+    QPointer<MIDI_IOWindow> w = MIDI_IOWindow::Current();
+    QTest::keyClick(w.data(), Qt::Key_Return);
+    EXPECT_EQ(MIDI_IO::Existing(), nullptr);
+    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+
+    // The next use makes a new hidden window.
+    MIDI_Module::Poll();
+    ASSERT_NE(MIDI_IOWindow::Current(), nullptr);
+    EXPECT_FALSE(MIDI_IOWindow::Current()->isVisible());
+}
+
+TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
+{
+    MIDI_Module::Poll();
+    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->StatC->font().bold());
+    EXPECT_NE(w->StatC->styleSheet().indexOf("ff5959"), -1);
+    w->Model().SetStatusText("ZOR");
+    w->Model().SetOnLine();
+    EXPECT_EQ(w->StatC->text(), "ZOR");
+    EXPECT_FALSE(w->StatC->font().bold());
+    EXPECT_NE(w->StatC->styleSheet().indexOf("ffffff"), -1);
+}
+
+TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
+{
+    miditest::ResetMidiState();
+    DebugWindow::Install();
+    Declarations::Debugon = true;
+    MIDI_Module::SysexFilter({0x90, 0x3C, 0x64});
+    DebugWindow* w = DebugWindow::Current();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Debug");
+    EXPECT_TRUE(w->Text1->toPlainText().startsWith("REC (3) 90 3C 64 ")) << w->Text1->toPlainText().toStdString();
+
+    w->Text1->setPlainText("typed");
+    QTest::mouseClick(w->BevelButton1, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "REC (3) 90 3C 64 \r\n");
+    QTest::mouseClick(w->BevelButton2, Qt::LeftButton);
+    EXPECT_TRUE(w->Text1->toPlainText().isEmpty());
+    EXPECT_TRUE(Debug::Existing()->DebStr.empty());
+
+    w->close();
+    EXPECT_EQ(Debug::Existing(), nullptr);
+    Declarations::Debugon = false;
+    Debug::CreatedHook = nullptr;
+    Debug::ClosedHook = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "support/MidiTestSupport.h"
+#include "app/Declarations.h"
+#include "app/ZZZZZ.h"
+#include "edit/ModuleNew.h"
+#include "midi/Debug.h"
+#include "midi/MIDI_Module.h"
+#include "model/TQ_Program.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class TrafficLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        miditest::ResetMidiState();
+        ModuleNew::VIRIR_MODEL = 0x29;
+        Declarations::QHEAD.clear();
+    }
+    void TearDown() override
+    {
+        Declarations::Debugon = false;
+        Debug::Close();
+    }
+};
+
+TEST_F(TrafficLogTest, LinesListEveryByteInHexWithoutLeadingZeros)
+{
+    struct Case {
+        Bytes bytes;
+        std::string rec;
+    };
+    const Case cases[] = {
+        {{0x90, 0x3C, 0x64}, "REC (3) 90 3C 64 \r\n"},
+        {{0xC0, 0x05}, "REC (2) C0 5 \r\n"},
+        {{0x00, 0x0F, 0x10, 0xFF}, "REC (4) 0 F 10 FF \r\n"},
+        {{}, "REC (0) \r\n"},
+    };
+    for (const auto& c : cases) {
+        Debug d;
+        d.PrintXR(c.bytes);
+        EXPECT_EQ(d.DebStr, c.rec);
+        EXPECT_EQ(d.Text1, c.rec);
+        d.ClearD();
+        d.PrintXS(c.bytes);
+        EXPECT_EQ(d.DebStr, "TRN" + c.rec.substr(3));
+    }
+}
+
+TEST_F(TrafficLogTest, OnlyReceivedAndSentLinesReachTheCopiedLog)
+{
+    Debug d;
+    d.PrintXR({0xF8});
+    d.UserEdited("typed by the user");
+    d.PrintS("note");
+    d.PrintIL(1);
+    d.PrintIL(2);
+    EXPECT_EQ(d.Text1, "typed by the user" "note\n 1 2");
+    EXPECT_EQ(d.CopyText(), "REC (1) F8 \r\n");
+    d.PrintXS({0xB0, 0x07, 0x7F});
+    EXPECT_EQ(d.Text1, "REC (1) F8 \r\nTRN (3) B0 7 7F \r\n") << "the next line overwrites the rest";
+
+    d.Print("title");
+    EXPECT_EQ(d.Title, "title");
+    d.PrintC(0x1F, 0, -1);
+    EXPECT_NE(d.Text1.find("1F 0 -1\n"), std::string::npos);
+    d.PrintXL({0x01, 0x02, 0x03}, 2);
+    EXPECT_NE(d.Text1.find("(3) 1 2 \r\n"), std::string::npos);
+
+    d.ClearD();
+    EXPECT_TRUE(d.DebStr.empty());
+    EXPECT_TRUE(d.Text1.empty());
+    d.PrintXR({0xFE});
+    EXPECT_EQ(d.CopyText(), "REC (1) FE \r\n");
+}
+
+TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitchedOn)
+{
+    MIDI_Module::SysexFilter({0x90, 0x3C, 0x64});
+    EXPECT_EQ(Debug::Existing(), nullptr);
+
+    int created = 0;
+    Debug::CreatedHook = [&](Debug&) { ++created; };
+    Declarations::Debugon = true;
+    MIDI_Module::SysexFilter({0x90, 0x3C, 0x64});
+    ASSERT_NE(Debug::Existing(), nullptr);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(Debug::Existing()->DebStr, "REC (3) 90 3C 64 \r\n");
+
+    TQ_Program p;
+    p.INITIALIZE();
+    const Bytes dump = ZZZZZ::Format_TQ_Program_Edit(p);
+    const std::string& log = Debug::Existing()->DebStr;
+    const std::string trn = "TRN (298) F0 1 29 3 ";
+    ASSERT_NE(log.find(trn), std::string::npos);
+    EXPECT_EQ(log.substr(log.find(trn)), "TRN (298) " + Debug::Hex(dump) + "\r\n");
+
+    // Closing discards the log; the next line starts a new one.
+    Debug::Close();
+    MIDI_Module::SysexFilter({0xF8});
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(Debug::Existing()->DebStr, "REC (1) F8 \r\n");
+    Debug::CreatedHook = nullptr;
+}
+
+} // namespace
