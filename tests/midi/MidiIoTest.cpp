@@ -24,6 +24,7 @@ protected:
     {
         keys = rig.hub->AddSource("Keys Out");
         ModuleNew::VIRIR_MODEL = 0x29;
+        MIDI_Module::SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
         rig.Start();
         MIDI_IO::Install();
     }
