@@ -8,6 +8,8 @@
 #include "app/view/MesQ.h"
 #include "app/view/appMode_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/view/DebugWindow.h"
+#include "midi/view/MIDI_IOWindow.h"
 #include "model/Program_Hooks.h"
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -86,6 +88,8 @@ void InstallHooks()
         return path.toStdString();
     };
     MIDI_OSX_Module::MessageHook = [](const std::string& text) { ZZZZZ::MsgBox(text); };
+    MIDI_IOWindow::Install();
+    DebugWindow::Install();
     Declaration_Module::LoadKnobFilmImage = [] { Declaration_Module::KnobFilmImage = appMode_Module::get_Knob_Rerez_a4(); };
 }
 
