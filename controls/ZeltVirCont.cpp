@@ -1,5 +1,8 @@
 #include "controls/ZeltVirCont.h"
 
+#include "edit/ModuleNew.h"
+#include "model/CaptionModule.h"
+
 #include <cmath>
 
 std::function<void(int, int, int, int, int, bool)> ZeltVirCont::SendParamChangeHook;
@@ -23,13 +26,15 @@ void ZeltVirCont::SendParamChange(int source, int index, int kind, int nrpn, int
 {
     if (SendParamChangeHook)
         SendParamChangeHook(source, index, kind, nrpn, value, flag);
+    else
+        ModuleNew::SendParamChange(source, index, kind, nrpn, value, flag);
 }
 
 std::string ZeltVirCont::ValueText(int kind, int value)
 {
     if (ValueTextHook)
         return ValueTextHook(kind, value);
-    return std::to_string(value);
+    return CaptionModule::SndValDes(kind, value);
 }
 
 int ZeltVirCont::PrefControl(int element)

@@ -1,0 +1,86 @@
+#include "controls/view/ProgramRows.h"
+
+#include "app/view/BundlePictures.h"
+#include "controls/Module_GenSupport.h"
+#include "controls/view/ZeltDraw.h"
+#include "model/TQ_Program.h"
+
+#include <QtGui/QPainter>
+
+namespace ProgramRows {
+namespace {
+enum class Layout { Exp, Ncat, Nn };
+
+void text(QPainter& g, double size, uint32_t colour, double x, double y, const QString& t)
+{
+    g.setFont(ZeltDraw::SystemFont(g.device(), size, false));
+    g.setPen(ZeltDraw::Rgb(colour));
+    g.drawText(QPointF(x, y), t);
+}
+
+void row(const TQ_Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
+         int margin)
+{
+    const int w = size.width(), h = size.height();
+    // The caller's painter is left as it was, also when a program accessor raises.
+    struct Restore {
+        QPainter& g;
+        explicit Restore(QPainter& p) : g(p) { g.save(); }
+        ~Restore() { g.restore(); }
+    } restore(g);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (selected) {
+        g.fillRect(QRect(0, 0, w, h), ZeltDraw::Rgb(layout == Layout::Nn ? 0x000000 : 0x0078D7));
+    } else {
+        const BundlePicture lcd = _x_MoLCD_2::MoLCD_2();
+        if (lcd && !lcd->isNull())
+            g.drawImage(QRectF(0, 0, w, h), *lcd, QRectF(0, 0, 240, h));
+    }
+    const double y1 = layout == Layout::Nn ? 13 : 15;
+    text(g, 12, selected ? 0xF0C646 : 0xECB613, 6, y1, ZeltDraw::Text(Module_GenSupport::FormatPrg(bank, program)));
+    text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ZeltDraw::Text(p.Name()));
+    if (layout == Layout::Exp) {
+        text(g, 11, 0x8BB5E2, 8, 42, ZeltDraw::Text(p.Category()));
+        if (p.Arp_ON())
+            text(g, 10, 0xE18324, w - margin - 74, 42, QStringLiteral("ARP"));
+        if (p.is_Unison())
+            text(g, 10, selected ? 0xDDBFF9 : 0xCA9AF5, w - margin - 52, 42, QStringLiteral("UNI"));
+        text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - margin - 30, 42, QString::number(p.BPM()));
+    } else if (layout == Layout::Ncat) {
+        text(g, 11, 0x8BB5E2, 100, 28, ZeltDraw::Text(p.Category()));
+    }
+    g.setPen(ZeltDraw::Rgb(0x8F8F8F));
+    g.drawLine(0, h - 1, w, h - 1);
+}
+}
+
+void ROW_DRAW_exp(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
+{
+    row(p, Layout::Exp, selected, bank, program, g, size, margin);
+}
+
+void ROW_DRAW_ncat(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
+{
+    row(p, Layout::Ncat, selected, bank, program, g, size, 0);
+}
+
+void ROW_DRAW_nn(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
+{
+    row(p, Layout::Nn, selected, bank, program, g, size, 0);
+}
+
+QImage Drag_Program(const TQ_Program& p, int bank, int program, int width, int height)
+{
+    QImage pic = ZeltDraw::NewPicture(width, height);
+    QPainter g(&pic);
+    const QSize size(width, height);
+    if (height == 20)
+        ROW_DRAW_nn(p, false, bank, program, g, size);
+    else if (height == 32)
+        ROW_DRAW_ncat(p, false, bank, program, g, size);
+    else
+        ROW_DRAW_exp(p, false, bank, program, g, size, 0);
+    return pic;
+}
+}

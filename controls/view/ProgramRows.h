@@ -1,0 +1,20 @@
+#pragma once
+#include <QtCore/QSize>
+#include <QtGui/QImage>
+
+class QPainter;
+class TQ_Program;
+
+// A program drawn as one row of a program list, in three layouts for three row heights,
+// and as a drag picture. The painter's origin is the row's top-left corner; row is the
+// row's size. Errors of the program's accessors (no data, no library) reach the caller.
+namespace ProgramRows {
+// Tall row (48): number and name; category, "ARP", "UNI" and tempo placed against the right margin.
+void ROW_DRAW_exp(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize row, int margin);
+// Middle row: number and name, the category below, indented.
+void ROW_DRAW_ncat(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize row);
+// Short row (20): number and name only.
+void ROW_DRAW_nn(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize row);
+// The row, unselected, in a new picture: height 20 short, 32 middle, any other tall with margin 0.
+QImage Drag_Program(const TQ_Program& p, int bank, int program, int width, int height);
+}
