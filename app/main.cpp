@@ -1,7 +1,8 @@
 #include "app/view/AppView.h"
+#include "app/view/EditorStart.h"
 
-// The main editor window plugs in through AppView::FirstWindow before Run.
 int main(int argc, char** argv)
 {
+    EditorStart::Install();
     return AppView::Run(argc, argv);
 }

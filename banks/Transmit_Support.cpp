@@ -7,6 +7,7 @@ bool WRITE_ADD_toLIB = false;
 bool WRITE_ADD_toPHAN = false;
 bool WRITE_ADD_toWRITE = false;
 bool WRITE_ADD_toCOPY = false;
+bool WRITE_ADD_toSAVE = false;
 std::function<void()> StartTimerED;
 
 namespace {

@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config ccache
           qt6-base-dev libgl-dev librtmidi-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          jackd2 xvfb xauth fontconfig fonts-dejavu-core)
+          jackd2 xvfb xauth fontconfig fonts-dejavu-core
+          xdotool imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

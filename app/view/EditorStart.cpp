@@ -1,0 +1,80 @@
+#include "app/view/EditorStart.h"
+#include "app/ZZZZZ.h"
+#include "app/view/AppView.h"
+#include "app/view/BundlePictures.h"
+#include "banks/Transmit_Support.h"
+#include "controls/ZeltVirCont.h"
+#include "controls/view/ZeltVirContPaint.h"
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
+#include "edit/ModuleNew.h"
+#include "edit/ProgramDisplay.h"
+#include "edit/view/EditX.h"
+#include "edit/view/ModPopView.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_MIDI_Module.h"
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setFixedSize(550, 260);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - rect().center());
+    timer_ = new QTimer(this);
+    timer_->setInterval(400);
+    connect(timer_, &QTimer::timeout, this, &SplashWindow::tick);
+    timer_->start();
+}
+
+void SplashWindow::tick()
+{
+    if (++ticks_ < 6)
+        return;
+    timer_->stop();
+    EditX::Instance()->ShowAndActivate();
+    close();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x46, 0x49, 0x4B));
+    if (BundlePicture pic = BundlePictures::SplashHiRes(); pic && !pic->isNull())
+        p.drawImage(rect(), *pic);
+}
+
+namespace EditorStart {
+void Install()
+{
+    // The controls are built during start-up: their painters come first.
+    ZeltVirContPaint::Install();
+    ZeltVirCont::SendParamChangeHook = ModuleNew::SendParamChange;
+    MIDI_IO_Core::ParamChangeHook = [](int64_t index, int64_t value) { ModuleNew::GetParamChangeX4(index, value); };
+    ProgramDisplay::Register();
+    ModPopView::Register();
+
+    ModPop::Targets& t = ModPop::Hooks();
+    if (!t.Dump_Request)
+        t.Dump_Request = ZOR_MIDI_Module::Dump_Request;
+    if (!t.Send_Edit_Program)
+        t.Send_Edit_Program = [](std::shared_ptr<TQ_Program> p, bool display) {
+            if (p)
+                ZZZZZ::Send_Edit_Program(*p, display);
+        };
+    if (!t.req_DUMP_toWRITE)
+        t.req_DUMP_toWRITE = Transmit_Support::req_DUMP_toWRITE;
+    if (!t.Show_MIDI_Setup)
+        t.Show_MIDI_Setup = MIDI_Module::Show_MIDI_Setup;
+
+    EditXActions::hooks().OpenHelpPage = [] { QDesktopServices::openUrl(QUrl("https://www.example.com/support/rerez-a4")); };
+    EditX::RegisterHooks();
+    AppView::FirstWindow = []() -> QWidget* { return new SplashWindow; };
+}
+}

@@ -1,0 +1,164 @@
+#include "edit/EditXActions.h"
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/Migration_Module.h"
+#include "app/ZZZZZ.h"
+#include "banks/Transmit_Support.h"
+#include "edit/ModPop.h"
+#include "edit/ModuleNew.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_MIDI_Module.h"
+
+namespace EditXActions {
+namespace {
+void call(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+
+void checkConnection()
+{
+    if (Program_Hooks::ShowMessage)
+        Program_Hooks::ShowMessage("Check connection.");
+}
+
+void sendEdit()
+{
+    if (Declaration_Module::EVL_EDIT)
+        ZZZZZ::Send_Edit_Program(*Declaration_Module::EVL_EDIT, true);
+}
+
+// A layer goes into the edit program through a block of its own.
+void takeLayer(const Bytes& layer)
+{
+    if (!Declaration_Module::EVL_EDIT)
+        return;
+    Declaration_Module::EVL_EDIT->SetLayerA(layer);
+}
+}
+
+Hooks& hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+const std::vector<std::string>& HandlerNames()
+{
+    static const std::vector<std::string> names = {
+        "AppleAbout", "ProgramWriteProgram", "OptionsMorpher", "OptionsProgramGenetics", "mueMainSet",
+        "meuMIDISet", "meuCopyP", "EditPasteProgram", "meuIniP", "meuRenP", "OptionsVPiano",
+        "MIDIReceiveCurrentProgram", "MIDITransmitCurrentProgram", "FilePhantomBanks", "SnapShotViewSnapShots",
+        "SnapShotAddSnapshot", "HelpHelpOnLine", "ProgramLoadSingleProgram", "ProgramSaveSingleProgram",
+        "LayerCopyLayer", "LayerInitializeLayer", "LayerPasteLayer", "FileQuit", "HelpRizured08OSUpdate",
+        "FilePreferences", "ToggleControls", "ModelVirirDesktop", "ModelVirirKeyboard", "ModelRerezA4",
+        "DisplayFullScreen", "m_File_PhantomBanks", "m_File_ProgramBanks", "m_File_ProgramLibrary"};
+    return names;
+}
+
+void AddMenuHandlers(MenuHandlers& handlers, Window& window)
+{
+    Window* w = &window;
+    auto add = [&handlers](const std::string& name, std::function<bool()> f) {
+        handlers.Add(name, [f = std::move(f)](int) { return f(); });
+    };
+    add("AppleAbout", [] { call(hooks().ShowAbout); return false; });
+    add("ProgramWriteProgram", [] { Transmit_Support::req_DUMP_toWRITE(); return false; });
+    add("OptionsMorpher", [] { ModPop::AccessPRO(505, 0, 0); return false; });
+    add("OptionsProgramGenetics", [] { ModPop::AccessPRO(503, 0, 0); return false; });
+    add("mueMainSet", [] {
+        const int model = ModuleNew::VIRIR_MODEL;
+        if ((model == 0x25 || model == 0x27 || model == 0x29) && ModPop::Hooks().ShowGlobal)
+            ModPop::Hooks().ShowGlobal(model);
+        return false;
+    });
+    add("meuMIDISet", [] {
+        if (ModPop::Hooks().Show_MIDI_Setup)
+            ModPop::Hooks().Show_MIDI_Setup();
+        return false;
+    });
+    add("meuCopyP", [] { ModPop::ProgramListMenu(2, 0, 0); return false; });
+    add("EditPasteProgram", [] { ModPop::ProgramListMenu(3, 0, 0); return false; });
+    add("meuIniP", [] { ModPop::ProgramListMenu(8, 0, 0); return false; });
+    add("meuRenP", [] {
+        if (ModPop::Hooks().Set_Rename)
+            ModPop::Hooks().Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, "ED");
+        return false;
+    });
+    add("OptionsVPiano", [] { ModPop::EditorsListMenu("Piano"); return false; });
+    add("MIDIReceiveCurrentProgram", [] { ModPop::EditorsListMenu("Receive"); return false; });
+    add("MIDITransmitCurrentProgram", [] { ModPop::EditorsListMenu("Send"); return false; });
+    add("FilePhantomBanks", [] { ModPop::AccessPRO(508, 0, 0); return false; });
+    add("SnapShotViewSnapShots", [] { ModPop::AccessPRO(506, 0, 0); return false; });
+    add("SnapShotAddSnapshot", [] { ModPop::AccessPRO(800, 0, 0); return false; });
+    add("HelpHelpOnLine", [] { call(hooks().OpenHelpPage); return false; });
+    add("ProgramLoadSingleProgram", [] { ModPop::ProgramListMenu(15, 0, 0); return false; });
+    add("ProgramSaveSingleProgram", [] { ModPop::ProgramListMenu(12, 0, 0); return false; });
+    add("LayerCopyLayer", [] {
+        if (Declaration_Module::EVL_EDIT) {
+            const Bytes layer = Declaration_Module::EVL_EDIT->GetLayerA();
+            Declaration_Module::COPY_Layer.assign(layer.begin(), layer.end());
+        }
+        return false;
+    });
+    add("LayerInitializeLayer", [] {
+        TQ_Program fresh;
+        fresh.INITIALIZE();
+        takeLayer(fresh.GetLayerA());
+        sendEdit();
+        return false;
+    });
+    add("LayerPasteLayer", [] {
+        const std::string& copy = Declaration_Module::COPY_Layer;
+        // An empty copy buffer changes and sends nothing.
+        if (copy.empty())
+            return false;
+        takeLayer(Bytes(copy.begin(), copy.end()));
+        if (copy.size() == 200)
+            sendEdit();
+        return false;
+    });
+    add("FileQuit", [w] { w->CloseWindow(); return false; });
+    add("HelpRizured08OSUpdate", [] { call(App::Instance().Services.ShowOSUpdate); return false; });
+    add("FilePreferences", [] { call(hooks().ShowPreferences); return true; });
+    add("ToggleControls", [w] { w->SwitchPanels(); return true; });
+    add("ModelVirirDesktop", [] { return true; });
+    add("ModelVirirKeyboard", [] { return true; });
+    add("ModelRerezA4", [] { return true; });
+    add("DisplayFullScreen", [w] { w->SetFullScreen(!w->IsFullScreen()); return true; });
+    add("m_File_PhantomBanks", [] { call(hooks().P08_SHOW_PHAN); return true; });
+    add("m_File_ProgramBanks", [] { call(hooks().P08_SHOW_BANKS); return true; });
+    add("m_File_ProgramLibrary", [] { call(hooks().P08_SHOW_LIB); return true; });
+}
+
+void Timer1_Action() { ZOR_MIDI_Module::Dump_Request(6, 0, 0); }
+
+void TimerED_Action()
+{
+    using namespace Transmit_Support;
+    // Each test reads the flags afresh: a dump handled while a box is up counts.
+    if (WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toCOPY)
+        checkConnection();
+    if (WRITE_ADD_toSAVE || WRITE_ADD_toWRITE)
+        checkConnection();
+    if (WRITE_ADD_toWRITE)
+        call(hooks().ShowWriteWindow ? hooks().ShowWriteWindow : Program_Hooks::ShowWriteWindow);
+    WRITE_ADD_toSAVE = false;
+    WRITE_ADD_toLIB = false;
+    WRITE_ADD_toPHAN = false;
+    WRITE_ADD_toWRITE = false;
+    WRITE_ADD_toCOPY = false;
+}
+
+void TimerONLINE_Action()
+{
+    call(hooks().RepaintMainOnLine);
+    call(hooks().RepaintBankOnLine);
+}
+
+bool PlayKey(const std::string& key) { return hooks().PlayNoteON ? hooks().PlayNoteON(key) : false; }
+
+bool Event_CancelClose() { return Migration_Module::QuitApp(); }
+}

@@ -1,0 +1,471 @@
+#include "edit/view/EditX.h"
+#include "app/Declaration_Module.h"
+#include "banks/Transmit_Support.h"
+#include "banks/on_line_module.h"
+#include "controls/ZeltCommand.h"
+#include "controls/view/ZeltBut.h"
+#include "controls/view/ZeltLabel.h"
+#include "edit/EditXToolBar.h"
+#include "edit/ModPop.h"
+#include "edit/ModuleNew.h"
+#include "edit/view/EditACon.h"
+#include "edit/view/FlashEA.h"
+#include "edit/view/FlashSQ.h"
+#include "edit/view/OnLineClass.h"
+#include "edit/view/WoodClass.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "ui/MenuEdit.h"
+#include "ui/view/MenuBarView.h"
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenuBar>
+#include <cmath>
+
+std::function<EditX::SequencerSlot(QWidget*)> EditX::MakeSQ;
+std::function<void()> EditX::FlashSQHide;
+
+namespace {
+EditX* instance = nullptr;
+
+// The content area paints the window's background by model byte.
+class ContentArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QColor c = EditX::BackColour(ModuleNew::VIRIR_MODEL);
+        if (!c.isValid())
+            return;
+        QPainter p(this);
+        p.fillRect(rect(), c);
+    }
+};
+
+QTimer* singleShot(QObject* parent, int ms)
+{
+    auto* t = new QTimer(parent);
+    t->setSingleShot(true);
+    t->setInterval(ms);
+    return t;
+}
+}
+
+EditX* EditX::Instance()
+{
+    if (!instance) {
+        instance = new EditX;
+        instance->show();
+        instance->Event_Open();
+    }
+    return instance;
+}
+
+void EditX::RegisterHooks()
+{
+    // The drawn buttons and LEDs hand their codes to the editor's dispatcher.
+    ZeltCommand::SendCommandMessageHook = [](int index, int code, int x, int value) {
+        ModuleNew::SendCommandMessage(index, code, x, value);
+    };
+    ZeltCommand::SendChangeMessageHook = [](int index, int code, int x, int y) {
+        ModuleNew::SendChangeMessage(index, code, x, y);
+    };
+    EditorHooks::EditX = []() -> EditorHooks::MainWindow* { return Instance(); };
+    EditorHooks::FlashEA = []() -> EditorHooks::SectionPopup* { return FlashEA::Instance(); };
+    EditViews::EditX = []() -> EditViews::MainWindow* { return Instance(); };
+    EditViews::EditX_EA = []() -> EditViews::ProgramPanel* { return Instance()->EA(); };
+    EditViews::FlashEA_EA = []() -> EditViews::ProgramPanel* { return FlashEA::Instance()->EA(); };
+    EditViews::EditX_SQ = []() -> EditViews::SequencerPanel* { return Instance()->sq_.panel; };
+    EditorHooks::FlashSQ = []() -> EditorHooks::TrackPopup* { return FlashSQ::Instance(); };
+    EditViews::FlashSQ_SQ = []() -> EditViews::SequencerPanel* { return FlashSQ::Instance()->Panel(); };
+    FlashSQHide = [] {
+        if (FlashSQ::Exists())
+            FlashSQ::Instance()->hide();
+    };
+    EditACon::SequencerViewShown = [] { return instance && instance->Panel_Mode() == 1; };
+    Program_Hooks::SetStatusLine = [](const std::string& text) {
+        if (instance && instance->StatLab())
+            instance->StatLab()->Caption(text);
+    };
+    on_line_module::StartIndicatorTimer = [] {
+        if (instance)
+            instance->TimerONLINE()->start();
+    };
+    Transmit_Support::StartTimerED = [] {
+        if (instance)
+            instance->TimerED()->start();
+    };
+    EditXActions::hooks().RepaintMainOnLine = [] {
+        if (instance)
+            instance->STAT_OnLine()->Status();
+    };
+}
+
+EditX::EditX() : QMainWindow(nullptr)
+{
+    // The menu bar first, then the window settings, then the controls.
+    MenuEdit& bar = MenuEdit::Instance();
+    EditXActions::AddMenuHandlers(handlers_, *this);
+    menuView_ = new MenuBarView(bar, handlers_, this);
+    setMenuBar(menuView_->bar());
+
+    setWindowTitle("Virir Quorvel");
+    content_ = new ContentArea(this);
+    setCentralWidget(content_);
+    setContentSize(1150, 686);
+    setMinimumSize(380, 64);
+    setMaximumSize(1725, 1050 + menuBar()->sizeHint().height());
+    createControls();
+}
+
+EditX::~EditX()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void EditX::setContentSize(int width, int height) { resize(width, height + menuBar()->sizeHint().height()); }
+
+void EditX::createControls()
+{
+    QWidget* c = content_;
+    timer1_ = singleShot(this, 100);
+    connect(timer1_, &QTimer::timeout, this, &EditX::Timer1_Action);
+
+    if (MakeSQ)
+        sq_ = MakeSQ(c);
+    if (!sq_.widget) {
+        sq_.widget = new QWidget(c);
+        sq_.widget->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    sq_.widget->setGeometry(1160, 20, 1148, 690);
+    sq_.widget->hide();
+
+    auto makeBut = [c](int index, int left, int top) {
+        auto* b = new ZeltBut(c);
+        b->Index = index;
+        b->setBounds(left, top, 66, 15);
+        return b;
+    };
+    tbar_[0] = makeBut(0, 38, -53);
+    tbar_[1] = makeBut(1, 91, -49);
+    tbar_[2] = makeBut(2, 169, -49);
+    tbarWrite_ = makeBut(3, 241, -58);
+    tbarBank_ = makeBut(4, 313, -58);
+    connect(tbarBank_, &ZeltBut::Changed, this, &EditX::TBar_BANK_Changed);
+    tbarSeq_ = makeBut(5, 391, -58);
+    connect(tbarSeq_, &ZeltBut::Changed, this, &EditX::TBar_SEQ_Changed);
+    const int lefts[] = {460, 528, 596, 666, 733, 802, 870};
+    for (int i = 6; i <= 12; ++i)
+        tbar_[i] = makeBut(i, lefts[i - 6], -49);
+
+    ea_ = new EditACon(c);
+    ea_->setGeometry(0, 20, 1148, 667);
+    statLab_ = new ZeltLabel(c);
+    statLab_->setBounds(997, 4, 180, 14);
+    StatLab_Open();
+    woodL_ = new WoodClass(c, 0);
+    woodL_->setGeometry(-83, 0, 33, 687);
+    woodR_ = new WoodClass(c, 1);
+    woodR_->setGeometry(-46, 0, 33, 687);
+    woodR_->hide();
+    tbar_[13] = makeBut(13, 940, -49);
+
+    timerED_ = singleShot(this, 1000);
+    connect(timerED_, &QTimer::timeout, this, &EditX::TimerED_Action);
+    timerONLINE_ = singleShot(this, 500);
+    connect(timerONLINE_, &QTimer::timeout, this, &EditX::TimerONLINE_Action);
+    statOnLine_ = new OnLineClass(c);
+    statOnLine_->setGeometry(7, 0, 46, 14);
+}
+
+ZeltBut* EditX::TBar(int index) const
+{
+    const auto it = tbar_.find(index);
+    return it == tbar_.end() ? nullptr : it->second;
+}
+
+ZeltBut* EditX::button(int member) const
+{
+    switch (member) {
+    case EditXToolBar::BANK:
+        return tbarBank_;
+    case EditXToolBar::SEQ:
+        return tbarSeq_;
+    case EditXToolBar::WRITE:
+        return tbarWrite_;
+    default:
+        return TBar(member);
+    }
+}
+
+QColor EditX::BackColour(int model)
+{
+    if (model == 0x29)
+        return QColor(0x46, 0x49, 0x4B);
+    if (model == 0x25 || model == 0x27)
+        return QColor(0xD2, 0x7B, 0x08);
+    return {};
+}
+
+// ---- Control events ----
+
+void EditX::Timer1_Action() { EditXActions::Timer1_Action(); }
+void EditX::TBar_BANK_Changed()
+{
+    if (EditXActions::hooks().P08_SHOW_BANKS)
+        EditXActions::hooks().P08_SHOW_BANKS();
+}
+void EditX::TBar_SEQ_Changed() { Instance()->SwitchPanels(); }
+void EditX::StatLab_Open() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
+void EditX::TimerED_Action() { EditXActions::TimerED_Action(); }
+void EditX::TimerONLINE_Action() { EditXActions::TimerONLINE_Action(); }
+
+// ---- Window events ----
+
+void EditX::Event_Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    const int model = ModuleNew::VIRIR_MODEL;
+    if (model == 0x29) {
+        statOnLine_->move(34, statOnLine_->y());
+        setWindowTitle("Rerez a4 Quorvel");
+    } else if (model == 0x27) {
+        statOnLine_->move(34, statOnLine_->y());
+    }
+    scaleWN_ = 1.0f;
+    Constuct();
+
+    MenuEdit& bar = MenuEdit::Instance();
+    if (auto item = bar.Find("ModelVirirDesktop"))
+        item->Visible = false;
+    if (auto item = bar.Find("ModelVirirKeyboard"))
+        item->Visible = false;
+    if (auto item = bar.Find("ModelRereza4"))
+        item->Checked = true;
+    menuView_->Sync();
+
+    if (Declaration_Module::WoodON) {
+        const int ww = Declaration_Module::Wood_Width;
+        woodL_->move(0, woodL_->y());
+        woodR_->move(1150 + ww, woodR_->y());
+        setContentSize(1150 + 2 * ww, 686);
+        ea_->move(ww, ea_->y());
+        woodL_->setVisible(true);
+        woodR_->setVisible(true);
+    }
+    if (Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT->Display(false);
+}
+
+void EditX::Constuct()
+{
+    ea_->setBounds(0, 20, 1150, 670);
+    SQ_setBounds(-4000, 20, 50, 50);
+    setVisible(true);
+    Initialize();
+
+    const auto row = EditXToolBar::Layout(Declaration_Module::WoodON, Declaration_Module::Wood_Width);
+    for (const auto& b : row) {
+        ZeltBut* but = button(b.member);
+        if (!but)
+            continue;
+        but->SetMe(b.caption, b.code, b.backColor, EditXToolBar::BackColorDn, EditXToolBar::ForeColor,
+                   EditXToolBar::UpFrame, EditXToolBar::DnFrame, 0);
+        but->SetJustific(1, 11, 0, 1);
+        but->setBounds(b.left, EditXToolBar::Top, b.width, EditXToolBar::Height);
+        if (b.hidden)
+            but->setVisible(false);
+        but->setToolTip(QString::fromStdString(b.tooltip));
+    }
+    const int64_t style = EditXToolBar::StyleFor(ModuleNew::VIRIR_MODEL);
+    if (style != 0) {
+        for (int i = 0; i <= 10; ++i)
+            if (ZeltBut* b = TBar(i))
+                b->Style = style;
+        tbarBank_->Style = style;
+        tbarSeq_->Style = style;
+        tbarWrite_->Style = style;
+        tbar_[13]->Style = style;
+    }
+}
+
+void EditX::Initialize()
+{
+    MIDI_Module::PAR_MSB = 255;
+    MIDI_Module::PAR_LSB = 255;
+}
+
+void EditX::Event_Activate()
+{
+    if (Declaration_Module::Win_split == 1 && EditViews::SplitW) {
+        if (auto* picker = EditViews::SplitW())
+            if (auto* w = dynamic_cast<QWidget*>(picker))
+                w->close();
+    }
+    if (ModuleNew::Win_FlashEA == 1)
+        FlashEA::Instance()->hide();
+    if (ModuleNew::Win_FlashSQ == 1 && FlashSQHide)
+        FlashSQHide();
+    ModuleNew::Win_FlashEA = 0;
+    ModuleNew::Win_FlashSQ = 0;
+    timer1_->start();
+    setFocus();
+}
+
+bool EditX::Event_KeyDown(int qtKey, const QString& text)
+{
+    if (qtKey == Qt::Key_Home) {
+        Instance()->SwitchPanels();
+        return false;
+    }
+    if (qtKey == Qt::Key_Escape) {
+        if (isFullScreen())
+            SetFullScreen(false);
+        return false;
+    }
+    if (text.isEmpty())
+        return false;
+    return EditXActions::PlayKey(text.toStdString());
+}
+
+void EditX::Event_Resized()
+{
+    if (!opened_)
+        return;
+    ModuleNew::ScaleALL(static_cast<float>(content_->width()));
+}
+
+bool EditX::Event_CancelClose() { return EditXActions::Event_CancelClose(); }
+
+void EditX::SwitchPanels()
+{
+    if (panelMode_ == 1) {
+        panelMode_ = 0;
+        ModuleNew::SwitchPrgSeq(97);
+    } else {
+        panelMode_ = 1;
+        ModuleNew::SwitchPrgSeq(98);
+    }
+}
+
+void EditX::setBounds(int left, int top, int width, int height)
+{
+    move(left, top);
+    setContentSize(width, height);
+}
+
+void EditX::setSize(int width, int height) { setContentSize(width, height); }
+
+// ---- Framework events ----
+
+void EditX::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
+        Event_Activate();
+    QMainWindow::changeEvent(event);
+}
+
+void EditX::keyPressEvent(QKeyEvent* event)
+{
+    if (!Event_KeyDown(event->key(), event->text()))
+        QMainWindow::keyPressEvent(event);
+}
+
+void EditX::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Event_Resized();
+}
+
+void EditX::closeEvent(QCloseEvent* event)
+{
+    if (Event_CancelClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Closing the main window ends the program.
+    QTimer::singleShot(0, qApp, &QApplication::quit);
+}
+
+bool EditX::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::eventFilter(watched, event); }
+
+// ---- Layout operations ----
+
+int EditX::WindowLeft() const { return content_->mapToGlobal(QPoint(0, 0)).x(); }
+int EditX::WindowTop() const { return content_->mapToGlobal(QPoint(0, 0)).y(); }
+
+void EditX::ShowAndActivate()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void EditX::TBar_SetVisible(int index, bool visible)
+{
+    if (ZeltBut* b = TBar(index))
+        b->setVisible(visible);
+}
+
+EditorHooks::ControlBounds EditX::TBar_Bounds(int index) const
+{
+    ZeltBut* b = TBar(index);
+    if (!b)
+        return {};
+    return {b->x(), b->y(), b->width(), b->height()};
+}
+
+void EditX::TBar_SEQ_Set(const std::string& caption, int commandCode)
+{
+    tbarSeq_->CommandFlag = commandCode;
+    tbarSeq_->SetCaption(caption);
+}
+
+void EditX::StatLab_SetLeft(int left) { statLab_->move(left, statLab_->y()); }
+int EditX::SQ_Width() const { return sq_.widget->width(); }
+void EditX::SQ_SetLeft(int left) { sq_.widget->move(left, sq_.widget->y()); }
+void EditX::SQ_setBounds(int left, int top, int width, int height) { sq_.widget->setGeometry(left, top, width, height); }
+void EditX::SQ_ScaleMe(float factor)
+{
+    if (sq_.ScaleMe)
+        sq_.ScaleMe(factor);
+}
+void EditX::SQ_SetVisible(bool visible) { sq_.widget->setVisible(visible); }
+bool EditX::SQ_Visible() const { return sq_.widget->isVisible(); }
+void EditX::SQ_CloseMe()
+{
+    if (sq_.CloseMe)
+        sq_.CloseMe();
+}
+void EditX::SQ_SelectPenMode(int x, int y)
+{
+    if (sq_.SelectPenMode)
+        sq_.SelectPenMode(x, y);
+}
+void EditX::EA_SetLeft(int left) { ea_->move(left, ea_->y()); }
+void EditX::EA_SetVisible(bool visible) { ea_->setVisible(visible); }
+void EditX::EA_setBounds(int left, int top, int width, int height) { ea_->setBounds(left, top, width, height); }
+void EditX::EA_ScaleMe(float factor) { ea_->ScaleMe(factor); }
+void EditX::WoodL_ScaleMe(float factor) { woodL_->ScaleMe(factor); }
+void EditX::WoodR_ScaleMe(float factor) { woodR_->ScaleMe(factor); }
+void EditX::WoodR_SetLeft(int left) { woodR_->move(left, woodR_->y()); }
+void EditX::reDraw(bool) { update(); content_->update(); }
+void EditX::CloseWindow() { close(); }
+bool EditX::IsFullScreen() const { return isFullScreen(); }
+void EditX::SetFullScreen(bool on)
+{
+    if (on)
+        showFullScreen();
+    else
+        showNormal();
+}

@@ -1,0 +1,77 @@
+#include "edit/view/FlashEA.h"
+#include "edit/ModuleNew.h"
+#include "edit/view/EditACon.h"
+#include "edit/EditXActions.h"
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+
+FlashEA::FlashEA(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setWindowTitle("---");
+    setMinimumSize(64, 64);
+    resize(777, 433);
+    ea_ = new EditACon(this);
+    ea_->setGeometry(0, 0, 715, 300);
+    ea_->Open_Mac();
+}
+
+FlashEA* FlashEA::Instance()
+{
+    static FlashEA* one = nullptr;
+    if (!one)
+        one = new FlashEA;
+    return one;
+}
+
+bool FlashEA::SectionOf(int section, int model, Section& out)
+{
+    static const Section table[10] = {
+        {"OSCILLATORS", 13, 1, 652, 156},   {"LOW PASS FILTER", 13, 164, 564, 156},
+        {"AMP", 13, 327, 564, 156},         {"ENVELOPE 3", 13, 490, 564, 156},
+        {"MODULATORS", 587, 164, 202, 319}, {"LFO", 587, 490, 551, 156},
+        {"CONTROLS", 798, 164, 202, 319},   {"SEQUENCER", 670, 1, 467, 156},
+        {"PUSH IT", 1008, 164, 130, 142},   {"UNISON", 1008, 317, 130, 166},
+    };
+    if (section < 1 || section > 10)
+        return false;
+    out = table[section - 1];
+    if (section == 10 && model == 0x25)
+        out.title = "ASSIGN";
+    return true;
+}
+
+void FlashEA::ShowMe(int section)
+{
+    Section s{};
+    if (!SectionOf(section, ModuleNew::VIRIR_MODEL, s))
+        return;
+    setWindowTitle(s.title);
+    ea_->move(-s.x, -s.y);
+    setFixedSize(s.w, s.h);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FlashEA::reDraw(bool) { update(); }
+
+void FlashEA::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ModuleNew::Win_FlashEA = 1;
+        setFocus();
+    }
+    QWidget::changeEvent(event);
+}
+
+void FlashEA::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text().isEmpty() || !EditXActions::PlayKey(event->text().toStdString()))
+        QWidget::keyPressEvent(event);
+}
+
+void FlashEA::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 47));
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "edit/EditorHooks.h"
+#include <QtWidgets/QWidget>
+
+class EditACon;
+
+// The section pop-up: a box window holding a second program panel at base size, moved so
+// that one section fills the window. Created hidden, shown and hidden again, never closed.
+class FlashEA : public QWidget, public EditorHooks::SectionPopup {
+    Q_OBJECT
+public:
+    // The one instance, created hidden on first use.
+    static FlashEA* Instance();
+    // Title and panel rectangle (base coordinates) of a section 1..10; false for others.
+    struct Section {
+        const char* title;
+        int x, y, w, h;
+    };
+    static bool SectionOf(int section, int model, Section& out);
+
+    EditACon* EA() const { return ea_; }
+    void ShowMe(int section) override;
+    void reDraw(bool erase) override;
+
+protected:
+    explicit FlashEA(QWidget* parent = nullptr);
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    EditACon* ea_ = nullptr;
+};

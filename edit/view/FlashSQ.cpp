@@ -1,0 +1,78 @@
+#include "edit/view/FlashSQ.h"
+#include "edit/EditXActions.h"
+#include "edit/ModuleNew.h"
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+
+namespace {
+FlashSQ* one = nullptr;
+}
+
+FlashSQ::FlashSQ() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setWindowTitle("---");
+    setMinimumSize(64, 64);
+    resize(777, 433);
+    if (EditX::MakeSQ)
+        sq_ = EditX::MakeSQ(this);
+    if (!sq_.widget)
+        sq_.widget = new QWidget(this);
+    sq_.widget->setGeometry(0, 0, 567, 301);
+}
+
+FlashSQ* FlashSQ::Instance()
+{
+    if (!one)
+        one = new FlashSQ;
+    return one;
+}
+
+bool FlashSQ::Exists() { return one != nullptr; }
+
+bool FlashSQ::TrackOf(int track, Track& out)
+{
+    static const Track table[4] = {
+        {"SEQUENCER 1", 7, 1, 802, 165},
+        {"SEQUENCER 2", 7, 166, 612, 165},
+        {"SEQUENCER 3", 7, 331, 612, 165},
+        {"SEQUENCER 4", 7, 496, 612, 165},
+    };
+    if (track < 1 || track > 4)
+        return false;
+    out = table[track - 1];
+    return true;
+}
+
+void FlashSQ::ShowMe(int track)
+{
+    Track t{};
+    if (!TrackOf(track, t))
+        return;
+    setWindowTitle(t.title);
+    sq_.widget->move(-t.x, -t.y);
+    setFixedSize(t.w, t.h);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FlashSQ::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ModuleNew::Win_FlashSQ = 1;
+        setFocus();
+    }
+    QWidget::changeEvent(event);
+}
+
+void FlashSQ::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text().isEmpty() || !EditXActions::PlayKey(event->text().toStdString()))
+        QWidget::keyPressEvent(event);
+}
+
+void FlashSQ::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 47));
+}

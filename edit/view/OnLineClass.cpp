@@ -1,0 +1,23 @@
+#include "edit/view/OnLineClass.h"
+#include "banks/on_line_module.h"
+#include <QtGui/QPainter>
+
+OnLineClass::OnLineClass(QWidget* parent) : QWidget(parent) { resize(46, 14); }
+
+void OnLineClass::Status() { update(); }
+
+QString OnLineClass::Text() { return on_line_module::ON_LINE ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
+
+void OnLineClass::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(9);
+    p.setFont(f);
+    p.setPen(QColor(0xF0, 0xF0, 0xF0));
+    const QString text = Text();
+    const QFontMetrics fm(f);
+    const int x = (width() - fm.horizontalAdvance(text)) / 2;
+    p.drawText(x, height() - 2, text);
+}

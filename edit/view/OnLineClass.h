@@ -1,0 +1,17 @@
+#pragma once
+#include <QtWidgets/QWidget>
+
+// The on-line indicator: "ON-LINE" or "OFF-LINE" by whether the instrument answered the
+// last request.
+class OnLineClass : public QWidget {
+    Q_OBJECT
+public:
+    explicit OnLineClass(QWidget* parent = nullptr);
+    // Repaints from on_line_module::ON_LINE.
+    void Status();
+    // The text the indicator shows now.
+    static QString Text();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

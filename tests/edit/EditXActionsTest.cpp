@@ -1,0 +1,284 @@
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "banks/Transmit_Support.h"
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
+#include "edit/ModuleNew.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "support/ProgramFixtures.h"
+#include "ui/MenuEdit.h"
+#include <gtest/gtest.h>
+#include <cctype>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+// Records which window operation or outside routine a handler reached.
+class ActionsFixture : public ::testing::Test, public EditXActions::Window {
+protected:
+    void SetUp() override
+    {
+        ModPop::Hooks() = ModPop::Targets();
+        EditXActions::hooks() = EditXActions::Hooks();
+        ModuleNew::VIRIR_MODEL = 0x29;
+        ProgramFixtures::installInitialProgram();
+        auto& t = ModPop::Hooks();
+        t.ShowGen = [this](bool morpher) { log.push_back(morpher ? "morpher" : "genetics"); };
+        t.ShowSnap = [this] { log.push_back("snapshots"); };
+        t.AddSnapShot = [this](std::shared_ptr<TQ_Program>) { log.push_back("add snapshot"); };
+        t.ShowPiano = [this] { log.push_back("piano"); };
+        t.Show_MIDI_Setup = [this] { log.push_back("midi setup"); };
+        t.ShowGlobal = [this](int model) { log.push_back("global " + std::to_string(model)); };
+        t.Dump_Request = [this](int type, int, int) { log.push_back("request " + std::to_string(type)); };
+        t.Send_Edit_Program = [this](std::shared_ptr<TQ_Program>, bool) { log.push_back("send edit"); };
+        t.copy_Add_EditProgram = [this] { log.push_back("copy"); };
+        t.copy_PasteToEdit = [this] { log.push_back("paste"); };
+        t.F_LOAD = [this](int kind, const std::string&, int, int) { log.push_back("load " + std::to_string(kind)); };
+        t.F_SAVE = [this](int kind, const std::string& name, int, const Bytes&) {
+            log.push_back("save " + std::to_string(kind) + " " + name);
+        };
+        t.Set_Rename = [this](std::shared_ptr<TQ_Program> p, int, int, const std::string& mode) {
+            log.push_back("rename " + mode + (p == Declaration_Module::EVL_EDIT ? " edit" : " other"));
+        };
+        auto& h = EditXActions::hooks();
+        h.P08_SHOW_BANKS = [this] { log.push_back("banks"); };
+        h.P08_SHOW_LIB = [this] { log.push_back("library"); };
+        h.P08_SHOW_PHAN = [this] { log.push_back("phantom"); };
+        h.ShowPreferences = [this] { log.push_back("preferences"); };
+        h.ShowAbout = [this] { log.push_back("about"); };
+        h.OpenHelpPage = [this] { log.push_back("help page"); };
+        h.ShowWriteWindow = [this] { log.push_back("write window"); };
+        App::Instance().Services.ShowOSUpdate = [this] { log.push_back("os update"); };
+        Program_Hooks::ShowMessage = [this](const std::string& text) { log.push_back("box " + text); };
+        Transmit_Support::StartTimerED = [this] { log.push_back("watchdog"); };
+        auto edit = std::make_shared<TQ_Program>();
+        edit->Data = std::make_shared<Bytes>(256, 0);
+        edit->SetName("Edit Me");
+        Declaration_Module::EVL_EDIT = edit;
+        Declaration_Module::COPY_Layer.clear();
+        clearFlags();
+        EditXActions::AddMenuHandlers(handlers, *this);
+    }
+
+    void TearDown() override
+    {
+        ModPop::Hooks() = ModPop::Targets();
+        EditXActions::hooks() = EditXActions::Hooks();
+        App::Instance().Services.ShowOSUpdate = nullptr;
+        Program_Hooks::ShowMessage = nullptr;
+        Program_Hooks::InitialProgramKB = nullptr;
+        Transmit_Support::StartTimerED = nullptr;
+        Declaration_Module::EVL_EDIT.reset();
+        Declaration_Module::COPY_Layer.clear();
+        MIDI_Module::MIDI_DIS = false;
+        clearFlags();
+    }
+
+    static void clearFlags()
+    {
+        using namespace Transmit_Support;
+        WRITE_ADD_toLIB = WRITE_ADD_toPHAN = WRITE_ADD_toWRITE = WRITE_ADD_toCOPY = WRITE_ADD_toSAVE = false;
+    }
+
+    // Chooses an item of the main window's menu bar by name, as the framework does.
+    bool choose(const std::string& name)
+    {
+        auto item = MenuEdit::Instance().Find(name);
+        EXPECT_TRUE(item) << name;
+        return item ? handlers.Choose(*item) : false;
+    }
+
+    void SwitchPanels() override { log.push_back("switch panels"); }
+    void CloseWindow() override { log.push_back("close window"); }
+    bool IsFullScreen() const override { return fullScreen; }
+    void SetFullScreen(bool on) override { fullScreen = on; }
+
+    MenuHandlers handlers;
+    std::vector<std::string> log;
+    bool fullScreen = false;
+};
+}
+
+// Every leaf item of the bar reaches its own command, and reports handled or not as the
+// item's command says.
+TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
+{
+    struct Case {
+        const char* item;
+        std::vector<std::string> effect;
+        bool handled;
+    };
+    const std::vector<Case> cases = {
+        {"ProgramLoadSingleProgram", {"load 11"}, false},
+        {"ProgramSaveSingleProgram", {"save 11 Edit Me"}, false},
+        {"m_File_ProgramBanks", {"banks"}, true},
+        {"m_File_ProgramLibrary", {"library"}, true},
+        {"m_File_PhantomBanks", {"phantom"}, true},
+        {"FilePreferences", {"preferences"}, true},
+        {"FileQuit", {"close window"}, false},
+        {"ToggleControls", {"switch panels"}, true},
+        {"meuCopyP", {"copy"}, false},
+        {"EditPasteProgram", {"paste"}, false},
+        {"meuRenP", {"rename ED edit"}, false},
+        {"meuIniP", {"send edit"}, false},
+        {"meuMIDISet", {"midi setup"}, false},
+        {"mueMainSet", {"global 41"}, false},
+        {"MIDIReceiveCurrentProgram", {"request 6"}, false},
+        {"MIDITransmitCurrentProgram", {"send edit"}, false},
+        {"OptionsProgramGenetics", {"genetics"}, false},
+        {"OptionsMorpher", {"morpher"}, false},
+        {"OptionsVPiano", {"piano"}, false},
+        {"SnapShotAddSnapshot", {"add snapshot"}, false},
+        {"SnapShotViewSnapShots", {"snapshots"}, false},
+        {"ModelVirirDesktop", {}, true},
+        {"ModelVirirKeyboard", {}, true},
+        {"ModelRereza4", {}, true}, // bound as "ModelRerezA4": names match without case
+        {"AppleAbout", {"about"}, false},
+        {"HelpHelpOnLine", {"help page"}, false},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        EXPECT_EQ(choose(c.item), c.handled) << c.item;
+        EXPECT_EQ(log, c.effect) << c.item;
+    }
+}
+
+TEST_F(ActionsFixture, WriteProgramRequestsTheEditBufferForTheWriteWindowAndArmsTheWatchdog)
+{
+    MIDI_Module::MIDI_DIS = true; // the request itself sends nothing here
+    EXPECT_FALSE(choose("ProgramWriteProgram"));
+    EXPECT_TRUE(Transmit_Support::WRITE_ADD_toWRITE);
+    EXPECT_EQ(log, std::vector<std::string>{"watchdog"});
+}
+
+// Every leaf of the bar has a handler, and the binding holds the 33 names and no others.
+TEST_F(ActionsFixture, EveryLeafItemHasAHandlerAndOnlyTheListedNamesAreBound)
+{
+    auto lower = [](std::string s) {
+        for (char& c : s)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    std::set<std::string> bound;
+    for (const auto& n : handlers.Names())
+        bound.insert(lower(n));
+    for (const auto& item : MenuEdit::Instance().AllItems()) {
+        const bool leaf = item->Children.empty() && !item->isSeparator();
+        if (leaf) {
+            EXPECT_TRUE(bound.count(lower(item->Name))) << item->Name;
+        }
+    }
+    const auto& names = EditXActions::HandlerNames();
+    EXPECT_EQ(names.size(), 33u);
+    for (const auto& n : names)
+        EXPECT_TRUE(handlers.Has(n)) << n;
+    EXPECT_EQ(handlers.Names().size(), names.size());
+}
+
+TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnknownOne)
+{
+    for (int model : {0x25, 0x27, 0x29}) {
+        ModuleNew::VIRIR_MODEL = model;
+        log.clear();
+        choose("mueMainSet");
+        EXPECT_EQ(log, std::vector<std::string>{"global " + std::to_string(model)});
+    }
+    ModuleNew::VIRIR_MODEL = 0x30;
+    log.clear();
+    choose("mueMainSet");
+    EXPECT_TRUE(log.empty());
+}
+
+// The handlers that no item serves: layers, full screen, the OS update.
+TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
+{
+    auto data = [] { return *Declaration_Module::EVL_EDIT->Data; };
+    for (int i = 0; i < 256; ++i)
+        (*Declaration_Module::EVL_EDIT->Data)[size_t(i)] = uint8_t(i % 100);
+
+    MenuBarModel::Item layerCopy, layerPaste, fullScreenItem, osUpdate;
+    layerCopy.Name = "LayerCopyLayer";
+    layerPaste.Name = "LayerPasteLayer";
+    fullScreenItem.Name = "DisplayFullScreen";
+    osUpdate.Name = "HelpRizured08OSUpdate";
+
+    // An empty copy buffer changes and sends nothing.
+    handlers.Choose(layerPaste);
+    EXPECT_TRUE(log.empty());
+
+    handlers.Choose(layerCopy);
+    EXPECT_EQ(Declaration_Module::COPY_Layer.size(), 200u);
+    const Bytes before = data();
+    for (int i = 0; i < 256; ++i)
+        (*Declaration_Module::EVL_EDIT->Data)[size_t(i)] = 7;
+    handlers.Choose(layerPaste);
+    const Bytes d = data();
+    for (int i = 0; i <= 116; ++i)
+        EXPECT_EQ(d[size_t(i)], before[size_t(i)]) << i;
+    for (int i = 117; i < 256; ++i)
+        EXPECT_EQ(d[size_t(i)], 7) << i; // category, steps and name stay
+
+    EXPECT_TRUE(handlers.Choose(fullScreenItem));
+    EXPECT_TRUE(fullScreen);
+    EXPECT_TRUE(handlers.Choose(fullScreenItem));
+    EXPECT_FALSE(fullScreen);
+
+    handlers.Choose(osUpdate);
+    EXPECT_EQ(log.back(), "os update");
+}
+
+TEST_F(ActionsFixture, WatchdogReportsPendingDestinationsThenClearsThem)
+{
+    using namespace Transmit_Support;
+    struct Case {
+        std::vector<bool*> pending;
+        std::vector<std::string> effect;
+    };
+    const std::string box = "box Check connection.";
+    const std::vector<Case> cases = {
+        {{}, {}},
+        {{&WRITE_ADD_toCOPY}, {box}},
+        {{&WRITE_ADD_toSAVE}, {box}},
+        {{&WRITE_ADD_toWRITE}, {box, "write window"}},
+        {{&WRITE_ADD_toLIB, &WRITE_ADD_toWRITE}, {box, box, "write window"}},
+        {{&WRITE_ADD_toPHAN, &WRITE_ADD_toLIB}, {box}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        for (bool* f : c.pending)
+            *f = true;
+        EditXActions::TimerED_Action();
+        EXPECT_EQ(log, c.effect);
+        EXPECT_FALSE(WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toWRITE || WRITE_ADD_toCOPY || WRITE_ADD_toSAVE);
+    }
+}
+
+TEST_F(ActionsFixture, WatchdogCountsADumpHandledWhileItsFirstBoxIsUp)
+{
+    using namespace Transmit_Support;
+    WRITE_ADD_toCOPY = true;
+    WRITE_ADD_toWRITE = true;
+    // The write destination is served while the first box is up.
+    Program_Hooks::ShowMessage = [this](const std::string& text) {
+        log.push_back(text);
+        WRITE_ADD_toWRITE = false;
+    };
+    EditXActions::TimerED_Action();
+    EXPECT_EQ(log, std::vector<std::string>{"Check connection."});
+}
+
+TEST_F(ActionsFixture, OnLineRepaintReachesTheBankWindowOnlyOnceItIsRegistered)
+{
+    auto& h = EditXActions::hooks();
+    h.RepaintMainOnLine = [this] { log.push_back("main"); };
+    EditXActions::TimerONLINE_Action();
+    EXPECT_EQ(log, std::vector<std::string>{"main"});
+    h.RepaintBankOnLine = [this] { log.push_back("bank"); };
+    log.clear();
+    EditXActions::TimerONLINE_Action();
+    EXPECT_EQ(log, (std::vector<std::string>{"main", "bank"}));
+}

@@ -1,0 +1,228 @@
+#include "PanelFixture.h"
+#include "controls/ZeltCommand.h"
+#include "controls/view/ZeltBut.h"
+#include "controls/view/ZeltLabel.h"
+#include "edit/EditXToolBar.h"
+#include "edit/view/EditACon.h"
+#include "edit/view/EditX.h"
+#include "edit/view/FlashEA.h"
+#include "edit/view/FlashSQ.h"
+#include "edit/view/OnLineClass.h"
+#include "edit/view/WoodClass.h"
+#include "ui/MenuEdit.h"
+#include "ui/view/MenuBarView.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+
+namespace {
+class EditXFixture : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        EditX::RegisterHooks();
+    }
+    void TearDown() override
+    {
+        delete window;
+        window = nullptr;
+        ZeltCommand::SendCommandMessageHook = nullptr;
+        ZeltCommand::SendChangeMessageHook = nullptr;
+        PanelFixture::TearDown();
+        EditACon::SequencerViewShown = nullptr;
+    }
+    EditX* open(bool wood)
+    {
+        Declaration_Module::WoodON = wood;
+        window = EditX::Instance();
+        QCoreApplication::processEvents();
+        return window;
+    }
+    static void press(ZeltBut* b)
+    {
+        ASSERT_TRUE(b);
+        b->MouseDown(5, 5);
+        b->MouseUp(5, 5);
+    }
+    EditX* window = nullptr;
+};
+
+struct Expected {
+    const char* caption;
+    int64_t code;
+    int left; // with the side panels on
+};
+const Expected row[] = {
+    {"BANKS", -1, 87},     {"SEQUENCER", -1, 159}, {"RECEIVE", 71, 271}, {"SEND", 70, 343},
+    {"WRITE", 104, 415},   {"GLOBALS", 106, 487},  {"SNAP", 800, 559},   {"MORPHER", 505, 631},
+    {"GENETICS", 503, 703}, {"X-Y PAD", 741, 775}, {"Seq Template", 700, 847}, {"Draw Mode", 74, 929},
+};
+}
+
+TEST(EditXToolBar, RowStartsAfterTheWoodAndButtonsFollowTwoPixelsApart)
+{
+    for (bool wood : {true, false}) {
+        const auto buttons = EditXToolBar::Layout(wood, 33);
+        ASSERT_EQ(buttons.size(), std::size(row));
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_EQ(buttons[i].caption, row[i].caption);
+            EXPECT_EQ(buttons[i].code, row[i].code);
+            EXPECT_EQ(buttons[i].left, row[i].left - (wood ? 0 : 33)) << row[i].caption;
+        }
+        EXPECT_EQ(buttons.back().left + buttons.back().width, wood ? 1009 : 976);
+    }
+    EXPECT_EQ(EditXToolBar::StyleFor(0x29), 1);
+    EXPECT_EQ(EditXToolBar::StyleFor(0x27), 2);
+    EXPECT_EQ(EditXToolBar::StyleFor(0x25), 2);
+    EXPECT_EQ(EditXToolBar::StyleFor(0x30), 0);
+}
+
+TEST_F(EditXFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
+{
+    EditX* w = open(true);
+    EXPECT_EQ(w->Content()->width(), 1216);
+    EXPECT_EQ(w->WoodL()->x(), 0);
+    EXPECT_EQ(w->WoodR()->x(), 1183);
+    EXPECT_TRUE(w->WoodR()->isVisible());
+    EXPECT_EQ(w->EA()->x(), 33);
+    EXPECT_EQ(w->STAT_OnLine()->x(), 34);
+    EXPECT_EQ(w->windowTitle(), "Rerez a4 Quorvel");
+    EXPECT_FLOAT_EQ(w->ScaleWN(), 1.0f);
+    EXPECT_EQ(w->Panel_Mode(), 0);
+    EXPECT_EQ(w->StatLab()->xCaption, "Trn");
+    EXPECT_EQ(w->StatLab()->ForeColor, 0xFFFFFFu);
+
+    const ZeltBut* inRow[] = {w->TBar_BANK(), w->TBar_SEQ(), w->TBar(0), w->TBar(1), w->TBar_WRITE(), w->TBar(6),
+                              w->TBar(2),     w->TBar(7),    w->TBar(8), w->TBar(13), w->TBar(9),     w->TBar(10)};
+    for (size_t i = 0; i < std::size(row); ++i) {
+        const ZeltBut* b = inRow[i];
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->Caption, row[i].caption);
+        EXPECT_EQ(b->CommandFlag, row[i].code) << row[i].caption;
+        EXPECT_EQ(b->x(), row[i].left) << row[i].caption;
+        EXPECT_EQ(b->y(), 2);
+        EXPECT_EQ(b->Style, 1) << row[i].caption;
+        EXPECT_EQ(b->isVisible(), i < 10) << row[i].caption;
+    }
+    for (int missing : {3, 4, 5, 14, -1})
+        EXPECT_EQ(w->TBar(missing), nullptr);
+    // Members 11 and 12 stay blank above the content area.
+    for (int blank : {11, 12}) {
+        EXPECT_TRUE(w->TBar(blank)->Caption.empty());
+        EXPECT_LT(w->TBar(blank)->y(), 0);
+    }
+
+    // The Model menu shows only the x4 item, checked.
+    MenuBarView* bar = w->MenuView();
+    EXPECT_FALSE(bar->action("ModelVirirDesktop")->isVisible());
+    EXPECT_FALSE(bar->action("ModelVirirKeyboard")->isVisible());
+    EXPECT_TRUE(bar->action("ModelRereza4")->isVisible());
+    EXPECT_TRUE(bar->action("ModelRereza4")->isChecked());
+    bar->action("ModelRereza4")->trigger();
+    EXPECT_TRUE(MenuEdit::Instance().Find("ModelRereza4")->Checked);
+}
+
+TEST_F(EditXFixture, WithoutSidePanelsTheWindowKeepsItsLayoutWidth)
+{
+    EditX* w = open(false);
+    EXPECT_EQ(w->Content()->width(), 1150);
+    EXPECT_FALSE(w->WoodR()->isVisible());
+    EXPECT_EQ(w->EA()->x(), 0);
+    EXPECT_EQ(w->TBar_BANK()->x(), 54);
+    EXPECT_EQ(w->TBar(13)->x(), 742);
+}
+
+TEST_F(EditXFixture, SequencerButtonSwitchesViewsAndItsCaptionFollows)
+{
+    EditX* w = open(true);
+    const struct {
+        int mode;
+        const char* caption;
+        bool seqButtons;
+    } steps[] = {{1, "VOICE", true}, {0, "SEQUENCER", false}, {1, "VOICE", true}};
+    for (const auto& s : steps) {
+        press(w->TBar_SEQ());
+        EXPECT_EQ(w->Panel_Mode(), s.mode);
+        EXPECT_EQ(w->TBar_SEQ()->Caption, s.caption);
+        EXPECT_EQ(w->TBar(9)->isVisible(), s.seqButtons);
+        EXPECT_EQ(w->TBar(10)->isVisible(), s.seqButtons);
+    }
+    // A release outside the button does nothing.
+    w->TBar_SEQ()->MouseDown(5, 5);
+    w->TBar_SEQ()->MouseUp(500, 5);
+    EXPECT_EQ(w->Panel_Mode(), 1);
+    // Home switches back, and the key is not used up.
+    EXPECT_FALSE(w->Event_KeyDown(Qt::Key_Home, QString()));
+    EXPECT_EQ(w->Panel_Mode(), 0);
+    EXPECT_EQ(w->TBar_SEQ()->Caption, "SEQUENCER");
+}
+
+TEST_F(EditXFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePanels)
+{
+    const struct {
+        bool wood;
+        int width;
+        float scale;
+    } cases[] = {{true, 1520, 1.25f}, {false, 1725, 1.5f}, {true, 608, 0.5f}};
+    for (const auto& c : cases) {
+        delete window;
+        EditX* w = open(c.wood);
+        w->setContentSize(c.width, 686);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->Content()->width(), c.width);
+        EXPECT_FLOAT_EQ(w->ScaleWN(), c.scale) << c.width;
+        EXPECT_EQ(w->EA()->width(), int(1150 * c.scale));
+        // The tool bar is not scaled.
+        EXPECT_EQ(w->TBar_BANK()->width(), 70);
+    }
+}
+
+TEST_F(EditXFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
+{
+    EditX* w = open(true);
+    ModuleNew::Win_FlashEA = 1;
+    ModuleNew::Win_FlashSQ = 1;
+    w->Timer1()->stop();
+    w->Event_Activate();
+    EXPECT_EQ(ModuleNew::Win_FlashEA, 0);
+    EXPECT_EQ(ModuleNew::Win_FlashSQ, 0);
+    EXPECT_TRUE(w->Timer1()->isActive());
+    EXPECT_TRUE(w->Timer1()->isSingleShot());
+    EXPECT_EQ(w->Timer1()->interval(), 100);
+}
+
+TEST_F(EditXFixture, PopupsShowOneSectionOrTrackAtBaseSize)
+{
+    FlashEA* ea = FlashEA::Instance();
+    const struct {
+        int section;
+        const char* title;
+        int x, y, w, h;
+    } sections[] = {{1, "OSCILLATORS", 13, 1, 652, 156}, {5, "MODULATORS", 587, 164, 202, 319},
+                    {10, "UNISON", 1008, 317, 130, 166}};
+    for (const auto& s : sections) {
+        ea->ShowMe(s.section);
+        EXPECT_EQ(ea->windowTitle(), s.title);
+        EXPECT_EQ(ea->size(), QSize(s.w, s.h));
+        EXPECT_EQ(ea->EA()->pos(), QPoint(-s.x, -s.y));
+    }
+    ea->ShowMe(11); // not a section: nothing changes
+    EXPECT_EQ(ea->windowTitle(), "UNISON");
+    ea->hide();
+
+    FlashSQ* sq = FlashSQ::Instance();
+    sq->ShowMe(1);
+    EXPECT_EQ(sq->size(), QSize(802, 165));
+    sq->ShowMe(2);
+    EXPECT_EQ(sq->windowTitle(), "SEQUENCER 2");
+    EXPECT_EQ(sq->size(), QSize(612, 165));
+    EXPECT_EQ(sq->SQ()->pos(), QPoint(-7, -166));
+
+    // Activating the main window hides both and clears their flags.
+    EditX* w = open(true);
+    ModuleNew::Win_FlashSQ = 1;
+    w->Event_Activate();
+    EXPECT_FALSE(sq->isVisible());
+    EXPECT_EQ(ModuleNew::Win_FlashSQ, 0);
+}
