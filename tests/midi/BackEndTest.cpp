@@ -1,0 +1,210 @@
+#include "support/MidiTestSupport.h"
+#include "app/Declarations.h"
+#include "midi/MIDIInPortInClass.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "piano/Key_Piano_Module.h"
+#include <QCoreApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using miditest::LoopbackRig;
+
+// Both back ends on the loopback: the main one and the block-sending one.
+class BackEndTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        Declarations::MACX = GetParam();
+        MIDI_Module::SysexMessageHook = [this](const Bytes& m) { sysex.push_back(m); };
+    }
+    void TearDown() override { MIDI_Module::SysexMessageHook = nullptr; }
+    void start()
+    {
+        Declarations::MACX = GetParam();
+        rig.Start();
+    }
+
+    LoopbackRig rig;
+    std::vector<Bytes> sysex;
+};
+
+TEST_P(BackEndTest, ListsPortsAndReopensSavedNamesAfterRestart)
+{
+    auto other = rig.hub->AddSource("Other Out");
+    start();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 2);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME[1], "Peer Out");
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME[2], "Other Out");
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 1);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_NAME[1], "Peer In");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1); // nothing saved
+
+    // The user picks ports by row, as the setup window does.
+    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MIDI_IO_Core::ActivateIn();
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_IO_Core::ActivateOut();
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Peer Out");
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
+    rig.Stop();
+
+    // Restart: a new endpoint is listed first, names differ in case; the saved
+    // names still find their ports.
+    auto early = rig.hub->AddSource("Early Out");
+    MIDI_Module::MIDI_IN_STRING = "PEER OUT";
+    MIDI_Module::MIDI_IN_NUMBER = 7; // numbers from the settings are not used
+    start();
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Peer Out");
+
+    rig.peerOut->Send({0xF0, 0x01, 0x29, 0x06, 0xF7});
+    rig.Deliver();
+    ASSERT_EQ(sysex.size(), 1u);
+    MIDI_Module::Send_CC(0xB0, 1, 2);
+    EXPECT_EQ(rig.Received().back(), Bytes({0xB0, 1, 2}));
+}
+
+TEST_P(BackEndTest, MissingSavedPortStaysClosedAndKeepsItsName)
+{
+    MIDI_Module::MIDI_IN_STRING = "Gone Device";
+    MIDI_Module::MIDI_OUT_STRING = "Peer In";
+    start();
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Gone Device");
+    rig.peerOut->Send({0xF0, 0x01, 0xF7});
+    rig.Deliver();
+    EXPECT_TRUE(sysex.empty());
+}
+
+TEST_P(BackEndTest, LastOfEqualNamesWins)
+{
+    std::vector<Bytes> second;
+    auto twin = rig.hub->AddDestination("Peer In", [&](const Bytes& b) { second.push_back(b); });
+    MIDI_Module::MIDI_OUT_STRING = "peer in";
+    start();
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 1);
+    MIDI_Module::Send_CC(0xB0, 7, 100);
+    EXPECT_EQ(second, std::vector<Bytes>{Bytes({0xB0, 7, 100})});
+    EXPECT_TRUE(rig.Received().empty());
+}
+
+TEST_P(BackEndTest, DeviceListChangeIsNoticed)
+{
+    start();
+    EXPECT_FALSE(MIDI_IO_Core::DeviceList_Changed());
+    auto plugged = rig.hub->AddSource("New Keyboard");
+    EXPECT_TRUE(MIDI_IO_Core::DeviceList_Changed());
+    MIDI_IO_Core::GetDeviceNames();
+    EXPECT_FALSE(MIDI_IO_Core::DeviceList_Changed());
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME[2], "New Keyboard");
+}
+
+TEST_P(BackEndTest, InputArrivesInOrder)
+{
+    MIDI_Module::MIDI_IN_STRING = "Peer Out";
+    start();
+    std::vector<Bytes> sent;
+    for (int i = 0; i < 500; ++i) {
+        Bytes m = {0xF0, 0x01, uint8_t(i / 128), uint8_t(i % 128), 0xF7};
+        sent.push_back(m);
+        rig.peerOut->Send(m);
+    }
+    for (int i = 0; i < 200 && sysex.size() < sent.size(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(sysex, sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBackEnds, BackEndTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Main" : "BlockSending"; });
+
+// Keyboard controller on the main back end: passed to MIDI OUT, notes on the piano.
+TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
+{
+    LoopbackRig rig;
+    auto kbd = rig.hub->AddSource("Controller");
+    std::vector<std::string> keys;
+    MIDI_Module::PianoNoteOnHook = [&](int n) { keys.push_back("on" + std::to_string(n)); };
+    MIDI_Module::PianoNoteOffHook = [&](int n) { keys.push_back("off" + std::to_string(n)); };
+    std::vector<Bytes> dispatched;
+    MIDI_Module::SysexMessageHook = [&](const Bytes& m) { dispatched.push_back(m); };
+    MIDI_Module::MIDI_OUT_STRING = "Peer In";
+    MIDI_Module::MIDI_KBD_STRING = "Controller";
+    rig.Start();
+    ASSERT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 1);
+
+    struct Case {
+        Bytes in;
+        bool clockOn;
+        int piano;
+        std::vector<Bytes> out;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {{0x91, 0x3C, 0x40}, false, 1, {{0x91, 0x3C, 0x40}}, {}},       // other channel
+        {{0x90, 0x3C, 0x40}, false, 1, {{0x90, 0x3C, 0x40}}, {"on60"}},
+        {{0x90, 0x3C, 0x00}, false, 1, {{0x90, 0x3C, 0x00}}, {"on60"}},  // velocity 0 still shows pressed
+        {{0x80, 0x3C, 0x40}, false, 0, {{0x80, 0x3C, 0x40}}, {}},       // piano never opened
+        {{0x80, 0x3C, 0x40}, false, 1, {{0x80, 0x3C, 0x40}}, {"off60"}},
+        {{0xB0, 0x01, 0x40}, false, 1, {{0xB0, 0x01, 0x40}}, {}},
+        {{0xC0, 0x05}, false, 1, {{0xC0, 0x05}}, {}},
+        {{0xF8}, false, 1, {}, {}},
+        {{0xF8}, true, 1, {{0xF8}}, {}},
+        {{0x90, 0x3C, 0x40, 0x90, 0x3E, 0x40}, false, 0, {{0x90, 0x3C, 0x40}}, {}}, // first message only
+        {{0xF0, 0x01, 0x29, 0x06, 0xF7}, false, 0, {{0xF0, 0x01, 0x29}}, {}},
+    };
+    for (const auto& c : cases) {
+        rig.timeline->clear();
+        keys.clear();
+        MIDI_Module::ClockOn = c.clockOn;
+        Key_Piano_Module::VPiano_Win = c.piano;
+        kbd->Send(c.in);
+        rig.Deliver();
+        EXPECT_EQ(rig.Received(), c.out);
+        EXPECT_EQ(keys, c.keys);
+    }
+    EXPECT_TRUE(dispatched.empty()); // the controller never reaches the dispatcher
+    MIDI_Module::PianoNoteOnHook = nullptr;
+    MIDI_Module::PianoNoteOffHook = nullptr;
+    MIDI_Module::SysexMessageHook = nullptr;
+}
+
+TEST(KeyboardThru, BlockSendingBackEndThruFollowsTheOutputOfItsOpening)
+{
+    LoopbackRig rig;
+    Declarations::MACX = false;
+    auto kbd = rig.hub->AddSource("Controller");
+    std::vector<Bytes> second;
+    auto otherDest = rig.hub->AddDestination("Other In", [&](const Bytes& b) { second.push_back(b); });
+    MIDI_Module::MIDI_OUT_STRING = "Peer In";
+    MIDI_Module::MIDI_IN_STRING = "Peer Out";
+    MIDI_Module::MIDI_KBD_STRING = "Controller";
+    rig.Start();
+    ASSERT_EQ(MIDI_Module::MIDI_KBD_STRING, "Controller");
+    EXPECT_TRUE(MIDI_IO_Core::WinMIDITimer().isActive());
+
+    kbd->Send({0x90, 0x40, 0x7F});
+    rig.Deliver();
+    EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0x90, 0x40, 0x7F})});
+
+    // Another output later: the thru does not move with it.
+    MIDI_Module::MIDI_OUT_NUMBER = 1;
+    MIDI_IO_Core::ActivateOut();
+    kbd->Send({0x90, 0x41, 0x7F});
+    rig.Deliver();
+    EXPECT_TRUE(second.empty());
+
+    // The controller on the instrument's own input is not opened.
+    MIDI_Module::MIDI_KBD_NUMBER = MIDI_Module::MIDI_IN_NUMBER;
+    MIDI_Module::MIDI_KBD_STRING = "kept";
+    MIDI_IO_Core::ActivateKbd();
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "kept");
+    MIDI_IO_Core::Reset();
+}
+
+} // namespace
