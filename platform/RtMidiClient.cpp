@@ -85,7 +85,8 @@ std::string RtMidiClient::StableName(const std::string& systemName)
     };
     if (digitsBack(i) && i > 0 && systemName[i - 1] == ':') {
         --i;
-        if (digitsBack(i) && i > 0 && systemName[i - 1] == ' ')
+        // Only "client:port <c>:<p>" is an ALSA name.
+        if (digitsBack(i) && i > 0 && systemName[i - 1] == ' ' && systemName.find(':') < i - 1)
             return systemName.substr(0, i - 1);
     }
     return systemName.substr(0, end);
