@@ -1,0 +1,67 @@
+#include "platform/RtMidiClient.h"
+#include "platform/RtMidiDevice.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool jackWanted() { return qEnvironmentVariable("ZOR_JACK") == "1"; }
+
+// Spins the event loop until done() or the time runs out.
+template <class F>
+bool waitFor(F done, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+class JackMidiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!jackWanted())
+            GTEST_SKIP() << "real JACK MIDI only with ZOR_JACK=1";
+    }
+};
+
+TEST_F(JackMidiTest, ListsConnectsAndCarriesBytesBothWays)
+{
+    platform::RtMidiDevice peer("Layer Peer", platform::RtMidiClient::Backend::Jack);
+    ASSERT_TRUE(peer.IsValid());
+    platform::RtMidiClient client("Layer Editor", platform::RtMidiClient::Backend::Jack);
+    ASSERT_TRUE(client.IsValid());
+    ASSERT_TRUE(waitFor([&] { return client.FindSource(peer.SourceName()) >= 0; }));
+    EXPECT_GE(client.FindDestination(peer.DestinationName()), 0);
+
+    auto in = client.CreateInputPort("inport");
+    auto out = client.CreateOutputPort("outport");
+    std::vector<Bytes> atEditor, atPeer;
+    in->SetReadHandler([&](const Bytes& b) { atEditor.push_back(b); });
+    peer.SetReceiveHandler([&](const Bytes& b) { atPeer.push_back(b); });
+    ASSERT_TRUE(in->ConnectSource(peer.SourceName()));
+    ASSERT_TRUE(out->ConnectDestination(peer.DestinationName()));
+    for (const auto& n : client.SourceNames())
+        EXPECT_EQ(n.rfind("Layer Editor", 0), std::string::npos) << "own port listed: " << n;
+
+    // A dump sent in pieces arrives whole; a program change keeps its two bytes.
+    Bytes dump(300, 0x15);
+    dump.front() = 0xF0, dump.back() = 0xF7;
+    out->Send(Bytes(dump.begin(), dump.begin() + 256));
+    out->Send(Bytes(dump.begin() + 256, dump.end()));
+    out->Send({0xC0, 0x05});
+    ASSERT_TRUE(waitFor([&] { return atPeer.size() >= 2; }));
+    EXPECT_EQ(atPeer[0], dump);
+    EXPECT_EQ(atPeer[1], Bytes({0xC0, 0x05}));
+
+    peer.Send({0xB0, 0x63, 0x03});
+    peer.Send(dump);
+    ASSERT_TRUE(waitFor([&] { return atEditor.size() >= 2; }));
+    EXPECT_EQ(atEditor[0], Bytes({0xB0, 0x63, 0x03}));
+    EXPECT_EQ(atEditor[1], dump);
+}
+
+} // namespace
