@@ -3,6 +3,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Debug.h"
 #include "model/Program_Module.h"
+#include "model/ZOR_MIDI_Module.h"
 #include "piano/Key_Piano_Module.h"
 #include "platform/MidiStreamSplitter.h"
 
@@ -20,6 +21,8 @@ void handOver()
     message.swap(*sMIDIMes); // the buffer starts empty for the next message
     if (SysexMessageHook)
         SysexMessageHook(message);
+    else
+        ZOR_MIDI_Module::MIDIExclRec(message);
 }
 
 // False when the pair could not be queued.
