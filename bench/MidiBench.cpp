@@ -1,0 +1,89 @@
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "edit/ModuleNew.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MapModule.h"
+#include "model/TQ_Program.h"
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Wiring {
+    size_t messages = 0;
+    Wiring()
+    {
+        ModuleNew::VIRIR_MODEL = 0x29;
+        MapModule::ZidPamKB();
+        MIDI_Module::CreateQueue();
+        MIDI_Module::SysexMessageHook = [this](const Bytes&) { ++messages; };
+        if (!Declaration_Module::EVL_EDIT) {
+            Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+            Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
+        }
+        // The edit program's byte, as the received-parameter path stores it.
+        MIDI_IO_Core::ParamChangeHook = [](int64_t index, int64_t value) {
+            (*Declaration_Module::EVL_EDIT->Data)[size_t(index)] = uint8_t(value);
+        };
+    }
+    ~Wiring()
+    {
+        MIDI_Module::SysexMessageHook = nullptr;
+        MIDI_IO_Core::ParamChangeHook = nullptr;
+        MIDI_IO_Core::Reset();
+    }
+};
+
+// Packets as the instrument sends them: program dumps between runs of NRPN messages.
+std::vector<Bytes> mixedStream(size_t& bytes)
+{
+    std::vector<Bytes> packets;
+    bytes = 0;
+    for (int d = 0; d < 64; ++d) {
+        Bytes dump(300, uint8_t(d % 100));
+        dump[0] = 0xF0, dump[1] = 0x01, dump[2] = 0x29, dump[3] = 0x02, dump[4] = 0, dump[5] = uint8_t(d), dump[299] = 0xF7;
+        packets.push_back(Bytes(dump.begin(), dump.begin() + 256)); // as two packets
+        packets.push_back(Bytes(dump.begin() + 256, dump.end()));
+        for (int n = 0; n < 32; ++n) {
+            const Bytes m = MIDI_Module::NRPNMessage(0, (d + n) % 117, n);
+            for (size_t i = 0; i < m.size(); i += 3)
+                packets.push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
+        }
+    }
+    for (const auto& p : packets)
+        bytes += p.size();
+    return packets;
+}
+
+void BM_DispatcherMixedStream(benchmark::State& state)
+{
+    Wiring w;
+    size_t bytes = 0;
+    const auto packets = mixedStream(bytes);
+    for (auto _ : state) {
+        for (const auto& p : packets)
+            MIDI_Module::SysexFilter(p);
+        MIDI_IO_Core::PArMIDITimer_Action(); // the receive timer applies the burst
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+    state.counters["packets"] = double(packets.size());
+}
+BENCHMARK(BM_DispatcherMixedStream);
+
+// One received NRPN: four control-change packets, the receive timer, the map, the edit program.
+void BM_ReceivedNrpnToEditProgram(benchmark::State& state)
+{
+    Wiring w;
+    const Bytes m = MIDI_Module::NRPNMessage(0, 42, 77);
+    const Bytes p[4] = {Bytes(m.begin(), m.begin() + 3), Bytes(m.begin() + 3, m.begin() + 6), Bytes(m.begin() + 6, m.begin() + 9),
+                        Bytes(m.begin() + 9, m.end())};
+    for (auto _ : state) {
+        for (const auto& b : p)
+            MIDI_Module::SysexFilter(b);
+        MIDI_IO_Core::PArMIDITimer_Action();
+        benchmark::DoNotOptimize((*Declaration_Module::EVL_EDIT->Data)[47]);
+    }
+}
+BENCHMARK(BM_ReceivedNrpnToEditProgram);
+
+} // namespace
