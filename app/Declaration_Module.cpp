@@ -21,4 +21,5 @@ uint32_t PanelColor = 0;
 std::string CubasePatchFileName;
 std::string CakePatchFileName;
 int LRES = 0;
+int GrMode = 0;
 }

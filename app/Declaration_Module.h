@@ -33,6 +33,7 @@ extern uint32_t PanelColor; // 0xRRGGBB
 extern std::string CubasePatchFileName;
 extern std::string CakePatchFileName;
 extern int LRES; // main screen narrower than 1150 pixels
+extern int GrMode; // sequencer draw mode last chosen: 0 sliders, 1 pen
 
 // The knob film strip is a picture: the view side loads and keeps it when this is called.
 extern std::function<void()> LoadKnobFilmImage;
