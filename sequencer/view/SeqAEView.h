@@ -1,0 +1,58 @@
+#pragma once
+#include "sequencer/SeqAE.h"
+
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+#include <array>
+
+class ZeltBut;
+
+// The sequencer panel as a widget: draws the panel (SeqAE) through an offscreen
+// buffer, holds the twelve track buttons and feeds the panel the mouse and the wheel.
+// It opens (base size 1150 x 670, scale 1) when it is made; hosts then place it and,
+// for the main window, scale it with SQ().ScaleMe after setting its bounds.
+class SeqAEView : public QWidget, public SeqAESurface {
+    Q_OBJECT
+public:
+    explicit SeqAEView(QWidget* parent = nullptr);
+    ~SeqAEView() override;
+
+    // The panel: what the parameter paths, the commands and the windows call.
+    SeqAE& SQ() { return sq_; }
+
+    // The track buttons, index 0..3 = track 1..4.
+    ZeltBut* FunBut(int index) const;
+    ZeltBut* ResetBut(int index) const;
+    ZeltBut* EditBut(int index) const;
+
+    void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+    // The offscreen picture and the size it was last built for.
+    const QImage& BUFF() const { return buff_; }
+    int gWidth = 0, gHeight = 0;
+
+    // The draw-mode menu at a screen point: 0 "Sliders", 1 "Pen", -1 dismissed.
+    static int PenModeMenu(int x, int y);
+
+    // SeqAESurface.
+    void DrawPicture(const ZeltPicture& picture, int x, int y) override;
+    void PaintBUFF() override;
+    void NewBuffer() override;
+    void reDraw(bool erase) override;
+    void reDrawRect(int x, int y, int width, int height, bool erase) override;
+    void setSize(int width, int height) override;
+    void ButtonsChanged() override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    SeqAE sq_;
+    QImage buff_;
+    std::array<ZeltBut*, 4> fun_{}, reset_{}, edit_{};
+    bool dragging_ = false;
+};
