@@ -15,6 +15,10 @@
 #include "midi/MIDI_Module.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_MIDI_Module.h"
+#include "edit/view/FlashSQ.h"
+#include "model/Program_Module.h"
+#include "sequencer/SeqHooks.h"
+#include "sequencer/view/SeqAEView.h"
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -74,6 +78,22 @@ void Install()
         t.Show_MIDI_Setup = MIDI_Module::Show_MIDI_Setup;
 
     EditXActions::hooks().OpenHelpPage = [] { QDesktopServices::openUrl(QUrl("https://www.example.com/support/rerez-a4")); };
+    // The sequencer panel of the main window and of the track pop-up.
+    EditX::MakeSQ = [](QWidget* parent) {
+        auto* view = new SeqAEView(parent);
+        SeqAE* sq = &view->SQ();
+        EditX::SequencerSlot slot;
+        slot.widget = view;
+        slot.panel = sq;
+        slot.ScaleMe = [sq](float f) { sq->ScaleMe(f); };
+        slot.CloseMe = [sq] { sq->CloseMe(); };
+        slot.SelectPenMode = [sq](int x, int y) { sq->SelectPenMode(x, y); };
+        return slot;
+    };
+    if (!SeqHooks::Display_FlashSQKB)
+        SeqHooks::Display_FlashSQKB = [] { Program_Module::Display_FlashSQKB(); };
+    if (!SeqHooks::FlashSQ_ShowMe)
+        SeqHooks::FlashSQ_ShowMe = [](int track) { FlashSQ::Instance()->ShowMe(track); };
     EditX::RegisterHooks();
     AppView::FirstWindow = []() -> QWidget* { return new SplashWindow; };
 }
