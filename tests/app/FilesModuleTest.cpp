@@ -114,12 +114,13 @@ TEST_F(Dispatcher, BankSaveSuggestsTheBankName)
 
 TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
 {
-    for (int p = 0; p < 128; ++p) {
-        auto prg = std::make_shared<TQ_Program>();
-        prg->Data = std::make_shared<Bytes>(256, 0x05);
-        Declaration_Module::ZID_PROG[0][p] = prg;
-        Declaration_Module::ZID_PROG[3][p] = prg;
-    }
+    // Every user bank holds a program, whatever ran before this test.
+    for (int b = 0; b <= 3; ++b)
+        for (int p = 0; p < 128; ++p) {
+            auto prg = std::make_shared<TQ_Program>();
+            prg->Data = std::make_shared<Bytes>(256, 0x05);
+            Declaration_Module::ZID_PROG[b][p] = prg;
+        }
     const Bytes all = ZOR_FileL_Module::CollectAllData();
     for (auto& slot : Declaration_Module::ZID_PROG[0])
         slot->Data = std::make_shared<Bytes>(256, 0x06);
