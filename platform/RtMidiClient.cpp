@@ -70,6 +70,27 @@ struct RtMidiClient::Impl {
                 found = static_cast<int>(i);
         return found;
     }
+
+    // Ports are opened by system index, and other programs add and remove ports
+    // at any time: the index is checked against the name on both sides of the
+    // open, and a port that moved meanwhile is closed and looked up again.
+    static bool openByName(RtMidi& port, const std::string& name, const std::string& ownName, std::atomic<bool>& error)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const int index = systemIndex(port, name);
+            if (index < 0)
+                return false;
+            const auto at = static_cast<unsigned>(index);
+            error = false;
+            port.openPort(at, ownName);
+            if (error || !port.isPortOpen())
+                return false;
+            if (SameName(StableName(port.getPortName(at)), name))
+                return true;
+            port.closePort();
+        }
+        return false;
+    }
 };
 
 std::string RtMidiClient::StableName(const std::string& systemName)
@@ -110,14 +131,9 @@ public:
         try {
             auto in = std::make_unique<RtMidiIn>(toApi(client_->backend), client_->clientName, 1024);
             in->setErrorCallback(&noteError, &error_);
-            const int index = RtMidiClient::Impl::systemIndex(*in, listedName);
-            if (index < 0)
-                return false;
             in->ignoreTypes(false, false, true); // SysEx and clock wanted; active sensing not
             in->setCallback(&RtMidiInputPort::onMessage, this);
-            error_ = false;
-            in->openPort(static_cast<unsigned>(index), portName_);
-            if (error_ || !in->isPortOpen())
+            if (!RtMidiClient::Impl::openByName(*in, listedName, portName_, error_))
                 return false;
             in_ = std::move(in);
             connected_ = listedName;
@@ -175,12 +191,7 @@ public:
         try {
             auto out = std::make_unique<RtMidiOut>(toApi(client_->backend), client_->clientName);
             out->setErrorCallback(&noteError, &error_);
-            const int index = RtMidiClient::Impl::systemIndex(*out, listedName);
-            if (index < 0)
-                return false;
-            error_ = false;
-            out->openPort(static_cast<unsigned>(index), portName_);
-            if (error_ || !out->isPortOpen())
+            if (!RtMidiClient::Impl::openByName(*out, listedName, portName_, error_))
                 return false;
             out_ = std::move(out);
             connected_ = listedName;
