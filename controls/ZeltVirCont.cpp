@@ -2,7 +2,9 @@
 
 #include "edit/ModuleNew.h"
 #include "model/CaptionModule.h"
+#include "ui/Pref_Module.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::function<void(int, int, int, int, int, bool)> ZeltVirCont::SendParamChangeHook;
@@ -41,8 +43,13 @@ int ZeltVirCont::PrefControl(int element)
 {
     if (PrefControlHook)
         return PrefControlHook(element);
-    // Before the preferences are read: scroll down increases, circular knob motion.
-    return element == 0 ? 1 : 0;
+    // Read at every event so a change in the preferences window takes effect at once.
+    if (element < 0 || size_t(element) >= Pref_Module::Pref_Control.size())
+        return 0;
+    // The file may hold any number; bounding it keeps value + step from overflowing
+    // while leaving every meaningful setting (and "unknown mode") as it is.
+    constexpr int64_t bound = 1'000'000;
+    return int(std::clamp<int64_t>(Pref_Module::Pref_Control[size_t(element)], -bound, bound));
 }
 
 void ZeltVirCont::InitializeMe(int index, const std::string& caption, int left, int top, int width, int height,

@@ -100,7 +100,7 @@ public:
     static std::function<void(int, int, int, int, int, bool)> SendParamChangeHook;
     // The value text of a caption kind and value.
     static std::function<std::string(int, int)> ValueTextHook;
-    // The editor's preference switch of an element (0: wheel step, 1: knob drag mode).
+    // Stands in for the editor's preference switches when set (0: wheel step, 1: knob drag mode).
     static std::function<int(int)> PrefControlHook;
     // The view's painters of the control part and of the caption.
     static std::function<void(ZeltVirCont&)> PaintCntHook;

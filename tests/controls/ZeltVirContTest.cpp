@@ -1,8 +1,11 @@
 #include "controls/Module_GenSupport.h"
 #include "controls/ZeltVirCont.h"
+#include "ui/Pref_Module.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -134,6 +137,44 @@ TEST_F(ZeltVirContTest, WheelStepsDirectionAndClamping)
     c.setValue(0, false);
     c.MouseWheel(-1);
     EXPECT_TRUE(sent.empty());
+}
+
+// With nothing standing in, the knobs follow the editor preferences themselves, read at
+// every event, so a change made in the preferences window applies at the next notch or drag.
+TEST_F(ZeltVirContTest, PreferencesReachWheelAndDrag)
+{
+    const auto saved = Pref_Module::Pref_Control;
+    ZeltVirCont::PrefControlHook = nullptr;
+    ZeltVirCont c = knob();
+    c.setValue(64, false);
+
+    Pref_Module::Pref_Control[0] = 1;
+    c.MouseWheel(1);
+    Pref_Module::Pref_Control[0] = -1;
+    c.MouseWheel(1);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].value, 65);
+    EXPECT_EQ(sent[1].value, 63);
+
+    // Drag mode 1 (vertical): 10 pixels up is 10 steps; mode 0 would take the angle instead.
+    sent.clear();
+    Pref_Module::Pref_Control[1] = 1;
+    c.MouseDown(20, 20);
+    c.MouseDrag(40, 10);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value, 74);
+    c.MouseUp(40, 10);
+
+    // Any number the file may hold: no overflow, the request is limited as usual.
+    sent.clear();
+    Pref_Module::Pref_Control[0] = std::numeric_limits<int64_t>::max();
+    c.MouseWheel(1);
+    Pref_Module::Pref_Control[0] = std::numeric_limits<int64_t>::min();
+    c.MouseWheel(1);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].value, 127);
+    EXPECT_EQ(sent[1].value, 0);
+    Pref_Module::Pref_Control = saved;
 }
 
 TEST_F(ZeltVirContTest, WheelOverSwitchAndHiddenControl)

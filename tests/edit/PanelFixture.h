@@ -11,6 +11,7 @@
 #include "model/Program_Hooks.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"
+#include "ui/Pref_Module.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -69,6 +70,9 @@ protected:
         ModuleNew::Win_FlashEA = 0;
         ModuleNew::Win_FlashSQ = 0;
         Declaration_Module::WoodON = false;
+        // The preferences as start-up leaves them before the file is read.
+        Pref_Module::Pref_Control.fill(0);
+        Pref_Module::Pref_Control[0] = 1;
     }
 
     uint8_t byte(int i) const { return (*Declaration_Module::EVL_EDIT->Data)[size_t(i)]; }

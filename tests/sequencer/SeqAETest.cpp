@@ -4,6 +4,7 @@
 #include "edit/ModuleNew.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqHooks.h"
+#include "ui/Pref_Module.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -48,6 +49,7 @@ protected:
     void SetUp() override
     {
         ModuleNew::VIRIR_MODEL = 0x29;
+        Pref_Module::Pref_Control[0] = 1; // the wheel step start-up sets
         ZeltVirCont::SendParamChangeHook = [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
         };
@@ -56,6 +58,7 @@ protected:
     void TearDown() override
     {
         ZeltVirCont::SendParamChangeHook = nullptr;
+        Pref_Module::Pref_Control[0] = 0;
         SeqHooks::Reset();
         EditViews::Reset();
         Declaration_Module::SeqFun_Win = 0;
