@@ -1,5 +1,7 @@
 #include "controls/ZeltCommand.h"
 
+#include "edit/ModuleNew.h"
+
 namespace ZeltCommand {
 std::function<void(int, int, int, int)> SendCommandMessageHook;
 std::function<void(int, int, int, int)> SendChangeMessageHook;
@@ -8,12 +10,15 @@ void SendCommandMessage(int index, int code, int x, int value)
 {
     if (SendCommandMessageHook)
         SendCommandMessageHook(index, code, x, value);
+    else
+        ModuleNew::SendCommandMessage(index, code, x, value);
 }
 
 void SendChangeMessage(int index, int code, int x, int y)
 {
-    // The editor takes no action on change messages; only a listener may.
     if (SendChangeMessageHook)
         SendChangeMessageHook(index, code, x, y);
+    else
+        ModuleNew::SendChangeMessage(index, code, x, y);
 }
 }

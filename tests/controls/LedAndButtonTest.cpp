@@ -5,6 +5,7 @@
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/ZeltLabel.h"
 #include "controls/view/ZeltLed.h"
+#include "edit/EditorHooks.h"
 #include "edit/ModuleNew.h"
 #include "TestPictures.h"
 
@@ -84,6 +85,21 @@ TEST(ZeltLed, ReleaseStrictlyInsideTogglesAndSendsItsCode)
     led.MouseDown(5, 5);
     led.MouseUp(5, 5);
     EXPECT_EQ(rec.commands.back(), (Call{1, 601, 0, 0}));
+}
+
+// Nothing standing in: a click goes straight to the editor's own dispatcher.
+TEST(ZeltLed, ClickReachesTheEditorDispatcherByDefault)
+{
+    TestPictures pics;
+    ASSERT_FALSE(ZeltCommand::SendCommandMessageHook);
+    std::vector<int> shown;
+    EditorHooks::ShowSeqFun = [&](int track) { shown.push_back(track); };
+    ZeltLed led;
+    led.SetMe("Fun 3", 302, 240, 378, 100, 15, 0, 1);
+    led.MouseDown(5, 5);
+    led.MouseUp(5, 5);
+    EditorHooks::ShowSeqFun = nullptr;
+    EXPECT_EQ(shown, std::vector<int>{2});
 }
 
 TEST(ZeltLed, PicturesByStateAndLedType)
