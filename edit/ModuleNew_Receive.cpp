@@ -18,14 +18,7 @@ void MainKnob(int knob, long long value)
 void ReceivedDestination(int track, int value)
 {
     MainKnob(track, value);
-    const bool wanted = value == 1 || value == 2 || value == 3;
-    EditViews::SequencerPanel* sq = MainSQ();
-    EditViews::TrackView* view = sq ? sq->SeqC(track) : nullptr;
-    if (!view || view->KeyMode() == wanted)
-        return;
-    view->SetKeyMode(wanted);
-    view->SetValueS(view->xValue(), false);
-    sq->RefreshSeq(track);
+    ShowDestinationKeyMode(track, value, false);
 }
 }
 
@@ -43,23 +36,13 @@ void GetParamChangeKB(long long index, long long value)
     case 102: MainKnob(5, v); break;
     case 105: MainKnob(6, v); break;
     case 104:
-        if (v == 1) {
-            // Clearing the other switch goes through the send path; the caller's
-            // do-not-send flag keeps it off the wire.
-            if (auto* sq = MainSQ())
-                sq->Par_SetValue(7, 0, true, true);
-            StoreByte(106, 0);
-            if (auto* pop = PopSQ())
-                pop->Par_SetValue(7, 0, false, true);
-        }
+        // Clearing the other switch goes through the send path; the caller's
+        // do-not-send flag keeps it off the wire.
+        ClearExcludedSwitch(i, v);
         break;
     case 106:
         MainKnob(7, v);
-        if (v == 1) {
-            if (auto* ea = MainEA())
-                ea->Par_SetValue(104, 0, true, true);
-            StoreByte(104, 0);
-        }
+        ClearExcludedSwitch(i, v);
         if (auto* pop = PopSQ())
             pop->Par_SetValue(7, v, false, true);
         break;

@@ -100,21 +100,10 @@ void SwitchStep(int index, int value)
     case 102: SequencerKnob(5, value); break;
     case 105: SequencerKnob(6, value); break;
     case 104:
-        if (value == 1) {
-            // The sequencer goes off first, through its own send path.
-            if (auto* sq = MainSQ())
-                sq->Par_SetValue(7, 0, true, true);
-            StoreByte(106, 0);
-            if (auto* pop = PopSQ())
-                pop->Par_SetValue(7, 0, false, true);
-        }
+        ClearExcludedSwitch(index, value);
         break;
     case 106:
-        if (value == 1) {
-            if (auto* ea = MainEA())
-                ea->Par_SetValue(104, 0, true, true);
-            StoreByte(104, 0);
-        }
+        ClearExcludedSwitch(index, value);
         SequencerKnob(7, value);
         break;
     default:
@@ -127,21 +116,7 @@ void DestinationStep(int index, int value)
 {
     const int track = index - 107;
     SequencerKnob(track, value);
-    const bool wanted = value == 1 || value == 2 || value == 3;
-    EditViews::SequencerPanel* sq = MainSQ();
-    EditViews::TrackView* view = sq ? sq->SeqC(track) : nullptr;
-    if (!view || view->KeyMode() == wanted)
-        return;
-    view->SetKeyMode(wanted);
-    view->SetValueS(view->xValue(), false);
-    sq->RefreshSeq(track);
-    if (auto* pop = PopSQ()) {
-        if (auto* popView = pop->SeqC(track)) {
-            popView->SetKeyMode(wanted);
-            popView->SetValueS(view->xValue(), false);
-        }
-        pop->RefreshSeq(track);
-    }
+    ShowDestinationKeyMode(track, value, true);
 }
 }
 

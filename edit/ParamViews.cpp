@@ -109,4 +109,43 @@ void SetParameterViews(int index, int value)
             pop->Seq_SetValue(index - 120, value, false, true);
     }
 }
+
+void ClearExcludedSwitch(int index, int value)
+{
+    if (value != 1)
+        return;
+    if (index == 104) {
+        // The sequencer goes off first, through its own send path.
+        if (auto* sq = MainSQ())
+            sq->Par_SetValue(7, 0, true, true);
+        StoreByte(106, 0);
+        if (auto* pop = PopSQ())
+            pop->Par_SetValue(7, 0, false, true);
+    } else if (index == 106) {
+        if (auto* ea = MainEA())
+            ea->Par_SetValue(104, 0, true, true);
+        StoreByte(104, 0);
+    }
+}
+
+void ShowDestinationKeyMode(int track, int value, bool popup)
+{
+    const bool wanted = value == 1 || value == 2 || value == 3;
+    EditViews::SequencerPanel* sq = MainSQ();
+    EditViews::TrackView* view = sq ? sq->SeqC(track) : nullptr;
+    if (!view || view->KeyMode() == wanted)
+        return;
+    view->SetKeyMode(wanted);
+    view->SetValueS(view->xValue(), false);
+    sq->RefreshSeq(track);
+    if (!popup)
+        return;
+    if (auto* pop = PopSQ()) {
+        if (auto* popView = pop->SeqC(track)) {
+            popView->SetKeyMode(wanted);
+            popView->SetValueS(view->xValue(), false);
+        }
+        pop->RefreshSeq(track);
+    }
+}
 }

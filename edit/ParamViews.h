@@ -31,4 +31,12 @@ bool MaySend();
 
 // The generic path's views: program panels for 0..110, sequencer steps for 120..183.
 void SetParameterViews(int index, int value);
+
+// Arpeggiator on (104) and sequencer on (106) exclude each other: a value of 1 at one
+// clears the other, through its control's own send path, and stores the cleared byte.
+void ClearExcludedSwitch(int index, int value);
+
+// A track whose destination is an oscillator pitch (1..3) shows its steps as notes. The
+// main panel's track follows; the sequencer pop-up's too when popup is set.
+void ShowDestinationKeyMode(int track, int value, bool popup);
 }
