@@ -3,14 +3,9 @@
 #include "app/view/BundlePictures.h"
 #include "controls/view/ZeltDraw.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <cmath>
 
-ArrowButton::ArrowButton(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+ArrowButton::ArrowButton(QWidget* parent) : ZeltControl(parent) {}
 
 void ArrowButton::reDraw(bool)
 {
@@ -58,21 +53,4 @@ void ArrowButton::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     PaintMe(g);
-}
-
-void ArrowButton::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    pressClaimed_ = MouseDown(int(e->position().x()), int(e->position().y()));
-}
-
-void ArrowButton::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || !pressClaimed_)
-        return;
-    pressClaimed_ = false;
-    MouseUp(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include <QtWidgets/QWidget>
+#include "controls/view/ZeltControl.h"
 #include <cstdint>
 
 // A push button showing a left (Facing 0) or right (Facing 1) arrow on a dark framed face,
 // lighter while pressed; raises Action on a release strictly inside it.
-class ArrowButton : public QWidget {
+class ArrowButton : public ZeltControl {
     Q_OBJECT
 public:
     explicit ArrowButton(QWidget* parent = nullptr);
@@ -17,17 +17,12 @@ public:
     // Where the arrow picture's top-left corner goes.
     QPointF ArrowOrigin() const;
 
-    bool MouseDown(int x, int y);
-    void MouseUp(int x, int y);
+    bool MouseDown(int x, int y) override;
+    void MouseUp(int x, int y) override;
 
 signals:
     void Action();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    bool pressClaimed_ = false;
 };

@@ -3,14 +3,12 @@
 #include "app/view/BundlePictures.h"
 #include "controls/view/ZeltDraw.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <cmath>
 
-ButtonClass::ButtonClass(QWidget* parent) : QWidget(parent)
+ButtonClass::ButtonClass(QWidget* parent) : ZeltControl(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void ButtonClass::setCaption(const std::string& caption)
@@ -75,21 +73,4 @@ void ButtonClass::paintEvent(QPaintEvent*)
         PicDn(g);
     else
         PicUp(g);
-}
-
-void ButtonClass::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    pressClaimed_ = MouseDown(int(e->position().x()), int(e->position().y()));
-}
-
-void ButtonClass::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || !pressClaimed_)
-        return;
-    pressClaimed_ = false;
-    MouseUp(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include <QtWidgets/QWidget>
+#include "controls/view/ZeltControl.h"
 #include <cstdint>
 #include <string>
 
 // A small push button drawn from two bundle pictures (released and pressed) with a short
 // caption; raises Click on a release over it, edges included.
-class ButtonClass : public QWidget {
+class ButtonClass : public ZeltControl {
     Q_OBJECT
 public:
     explicit ButtonClass(QWidget* parent = nullptr);
@@ -29,17 +29,12 @@ public:
     void PicUp(QPainter& g);
     void PicDn(QPainter& g);
 
-    bool MouseDown(int x, int y);
-    void MouseUp(int x, int y);
+    bool MouseDown(int x, int y) override;
+    void MouseUp(int x, int y) override;
 
 signals:
     void Click();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    bool pressClaimed_ = false;
 };

@@ -9,10 +9,9 @@
 #include <QtGui/QPolygon>
 #include <cmath>
 
-EnvClass::EnvClass(QWidget* parent) : QWidget(parent)
+EnvClass::EnvClass(QWidget* parent) : ZeltControl(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFocusPolicy(Qt::NoFocus);
     // Opened at once, so a panel may bind and load the graph before it is shown.
     opened_ = true;
     Open();
@@ -298,25 +297,8 @@ void EnvClass::resizeEvent(QResizeEvent* e)
     reDraw(false);
 }
 
-void EnvClass::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    pressClaimed_ = MouseDown(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
-}
-
 void EnvClass::mouseMoveEvent(QMouseEvent* e)
 {
-    if (pressClaimed_)
-        MouseDrag(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
-}
-
-void EnvClass::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || !pressClaimed_)
-        return;
-    pressClaimed_ = false;
-    MouseUp(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
+    if (PressClaimed())
+        MouseDrag(PixelX(e), PixelY(e));
 }

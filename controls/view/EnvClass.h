@@ -1,15 +1,15 @@
 #pragma once
+#include "controls/view/ZeltControl.h"
 #include "edit/EditViews.h"
 
 #include <QtGui/QImage>
-#include <QtWidgets/QWidget>
 #include <array>
 
 // The envelope graph: four segments through five breakpoints over a background picture.
 // Handles 1 (attack time), 2 (decay time and sustain level) and 4 (release time) are
 // dragged one mouse pixel per value unit; each change goes to the send path, which sets
 // it back through SetValue and so repaints the graph.
-class EnvClass : public QWidget, public EditViews::EnvelopeGraph {
+class EnvClass : public ZeltControl, public EditViews::EnvelopeGraph {
     Q_OBJECT
 public:
     explicit EnvClass(QWidget* parent = nullptr);
@@ -56,20 +56,17 @@ public:
 
     // The canvas events, callable directly (canvas coordinates).
     void Open();
-    bool MouseDown(int x, int y);
+    bool MouseDown(int x, int y) override;
     void MouseDrag(int x, int y);
-    void MouseUp(int x, int y);
+    void MouseUp(int x, int y) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void drawEnvelope(QPainter& g);
     bool opened_ = false;
-    bool pressClaimed_ = false;
 };

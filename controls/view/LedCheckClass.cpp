@@ -14,10 +14,9 @@ BundlePicture ledPicture(bool on)
 }
 }
 
-LedCheckClass::LedCheckClass(QWidget* parent) : QWidget(parent)
+LedCheckClass::LedCheckClass(QWidget* parent) : ZeltControl(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void LedCheckClass::SetValue(bool value)
@@ -47,23 +46,11 @@ void LedCheckClass::paintEvent(QPaintEvent*)
     g.drawImage(QPoint(0, 0), *pic);
 }
 
-void LedCheckClass::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    MouseDown(int(e->position().x()), int(e->position().y()));
-}
-
-// The press is not claimed: Qt still delivers the rest of it here, and it is dropped.
-void LedCheckClass::mouseReleaseEvent(QMouseEvent*) {}
 void LedCheckClass::mouseMoveEvent(QMouseEvent*) {}
 
-LedCheckClassLb::LedCheckClassLb(QWidget* parent) : QWidget(parent)
+LedCheckClassLb::LedCheckClassLb(QWidget* parent) : ZeltControl(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void LedCheckClassLb::SetValue(bool value)
@@ -123,14 +110,4 @@ void LedCheckClassLb::paintEvent(QPaintEvent*)
     PaintMe(g);
 }
 
-void LedCheckClassLb::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    MouseDown(int(e->position().x()), int(e->position().y()));
-}
-
-void LedCheckClassLb::mouseReleaseEvent(QMouseEvent*) {}
 void LedCheckClassLb::mouseMoveEvent(QMouseEvent*) {}

@@ -1,11 +1,11 @@
 #pragma once
-#include <QtWidgets/QWidget>
+#include "controls/view/ZeltControl.h"
 #include <cstdint>
 #include <string>
 
 // An LED check box switched on the press itself; it claims no drag and no release.
 // The owner paints any text beside it.
-class LedCheckClass : public QWidget {
+class LedCheckClass : public ZeltControl {
     Q_OBJECT
 public:
     explicit LedCheckClass(QWidget* parent = nullptr);
@@ -16,20 +16,18 @@ public:
     void SetValue(bool value);
     void reDraw(bool eraseBackground);
     // The press: toggles, raises Clicked, and answers false (nothing follows).
-    bool MouseDown(int x, int y);
+    bool MouseDown(int x, int y) override;
 
 signals:
     void Clicked();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 // The captioned twin: a dark background in the light appearance, the LED and its caption.
-class LedCheckClassLb : public QWidget {
+class LedCheckClassLb : public ZeltControl {
     Q_OBJECT
 public:
     explicit LedCheckClassLb(QWidget* parent = nullptr);
@@ -44,7 +42,7 @@ public:
     void PaintMe(QPainter& g);
     void reDraw(bool eraseBackground);
     void Open();
-    bool MouseDown(int x, int y);
+    bool MouseDown(int x, int y) override;
 
 signals:
     void Clicked();
@@ -53,8 +51,6 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:

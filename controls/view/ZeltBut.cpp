@@ -4,15 +4,13 @@
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltDraw.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <cmath>
 
-ZeltBut::ZeltBut(QWidget* parent) : QWidget(parent)
+ZeltBut::ZeltBut(QWidget* parent) : ZeltControl(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void ZeltBut::SetMe(const std::string& caption, int64_t commandFlag, uint32_t backColor, uint32_t backColorDn,
@@ -183,21 +181,4 @@ void ZeltBut::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.setRenderHint(QPainter::TextAntialiasing);
     PaintBut(g);
-}
-
-void ZeltBut::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    pressClaimed_ = MouseDown(int(e->position().x()), int(e->position().y()));
-}
-
-void ZeltBut::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || !pressClaimed_)
-        return;
-    pressClaimed_ = false;
-    MouseUp(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
 }

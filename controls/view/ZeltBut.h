@@ -1,5 +1,5 @@
 #pragma once
-#include <QtWidgets/QWidget>
+#include "controls/view/ZeltControl.h"
 #include <cstdint>
 #include <string>
 
@@ -8,7 +8,7 @@
 // Claims the mouse on a press, shows the pressed look until the release without following
 // the pointer, and on a release strictly inside either sends its command code (above 0)
 // to the editor's dispatcher or raises Changed.
-class ZeltBut : public QWidget {
+class ZeltBut : public ZeltControl {
     Q_OBJECT
 public:
     explicit ZeltBut(QWidget* parent = nullptr);
@@ -39,8 +39,8 @@ public:
 
     // The canvas events, callable directly (coordinates relative to the button).
     void Open();
-    bool MouseDown(int x, int y);
-    void MouseUp(int x, int y);
+    bool MouseDown(int x, int y) override;
+    void MouseUp(int x, int y) override;
 
 signals:
     void OpenMe();
@@ -49,10 +49,7 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     bool opened_ = false;
-    bool pressClaimed_ = false;
 };

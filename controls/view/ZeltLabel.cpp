@@ -4,14 +4,9 @@
 #include "controls/view/ZeltDraw.h"
 #include "edit/ModuleNew.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <cmath>
 
-ZeltLabel::ZeltLabel(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+ZeltLabel::ZeltLabel(QWidget* parent) : ZeltControl(parent) {}
 
 void ZeltLabel::setBounds(int left, int top, int width, int height)
 {
@@ -70,21 +65,4 @@ void ZeltLabel::paintEvent(QPaintEvent*)
         return;
     QPainter g(this);
     g.drawImage(QPoint(0, 0), PPP);
-}
-
-void ZeltLabel::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    pressClaimed_ = MouseDown(int(e->position().x()), int(e->position().y()));
-}
-
-void ZeltLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || !pressClaimed_)
-        return;
-    pressClaimed_ = false;
-    MouseUp(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include <QtGui/QImage>
-#include <QtWidgets/QWidget>
+#include "controls/view/ZeltControl.h"
 #include <cstdint>
 #include <string>
 
 // A one-line status label: its caption is rendered once into an off-screen picture on the
 // model's colour whenever it changes; painting only copies that picture.
-class ZeltLabel : public QWidget {
+class ZeltLabel : public ZeltControl {
     Q_OBJECT
 public:
     explicit ZeltLabel(QWidget* parent = nullptr);
@@ -29,14 +29,9 @@ public:
     void Caption(const std::string& text);
     void reDraw(bool eraseBackground);
 
-    bool MouseDown(int x, int y) { return true; }
-    void MouseUp(int x, int y);
+    bool MouseDown(int x, int y) override { return true; }
+    void MouseUp(int x, int y) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    bool pressClaimed_ = false;
 };

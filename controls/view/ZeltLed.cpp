@@ -4,13 +4,11 @@
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltDraw.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <cmath>
 
-ZeltLed::ZeltLed(QWidget* parent) : QWidget(parent)
+ZeltLed::ZeltLed(QWidget* parent) : ZeltControl(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
     Open();
 }
 
@@ -116,21 +114,4 @@ void ZeltLed::paintEvent(QPaintEvent*)
     PaintBUFF();
     QPainter g(this);
     g.drawImage(QPoint(0, 0), BUFF);
-}
-
-void ZeltLed::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    pressClaimed_ = MouseDown(int(e->position().x()), int(e->position().y()));
-}
-
-void ZeltLed::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || !pressClaimed_)
-        return;
-    pressClaimed_ = false;
-    MouseUp(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
 }

@@ -2,14 +2,14 @@
 #include "app/view/BundlePictures.h"
 
 #include <QtGui/QImage>
-#include <QtWidgets/QWidget>
+#include "controls/view/ZeltControl.h"
 #include <cstdint>
 #include <string>
 
 // A two-state LED switch with a caption, scaled with its panel. A click (release strictly
 // inside) toggles it between 0 and 1 and passes the new value with its command code to the
 // editor's dispatcher. Its off-screen picture follows the control's size at every scale.
-class ZeltLed : public QWidget {
+class ZeltLed : public ZeltControl {
     Q_OBJECT
 public:
     explicit ZeltLed(QWidget* parent = nullptr);
@@ -35,14 +35,9 @@ public:
 
     // The canvas events, callable directly (coordinates relative to the control).
     void Open();
-    bool MouseDown(int x, int y);
-    void MouseUp(int x, int y);
+    bool MouseDown(int x, int y) override;
+    void MouseUp(int x, int y) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    bool pressClaimed_ = false;
 };
