@@ -1,13 +1,21 @@
 #include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "app/Files_Module.h"
+#include "app/Migration_Module.h"
 #include "app/PrefFolder_Module.h"
 #include "app/ZOR_FileL_Module.h"
+#include "app/ZZZZZ.h"
 #include "app/view/AppView.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
 #include "platform/LoopbackMidi.h"
+#include "ui/Pref_Module.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <random>
 
 namespace {
 // Temporary folders and a loopback MIDI system, so a run touches nothing of the user's.
@@ -63,3 +71,74 @@ static void BM_WholeDataWriteAndRead(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * 131124);
 }
 BENCHMARK(BM_WholeDataWriteAndRead)->Unit(benchmark::kMillisecond);
+
+// The three settings files as start-up reads them and quit writes them back.
+static void BM_SettingsFilesWriteAndRead(benchmark::State& state)
+{
+    BenchFolders folders;
+    for (auto _ : state) {
+        Declaration_Module::ReadWriteIni("W");
+        Declaration_Module::ReadWriteMIDI("W");
+        Pref_Module::ReadWritePref("W");
+        Declaration_Module::ReadWriteIni("R");
+        Declaration_Module::ReadWriteMIDI("R");
+        Pref_Module::ReadWritePref("R");
+    }
+}
+BENCHMARK(BM_SettingsFilesWriteAndRead)->Unit(benchmark::kMicrosecond);
+
+namespace {
+std::shared_ptr<TQ_Program> randomProgram(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    Bytes d(256);
+    for (auto& b : d)
+        b = uint8_t(rng() & 0x7F);
+    auto p = std::make_shared<TQ_Program>();
+    p->Data = std::make_shared<Bytes>(std::move(d));
+    return p;
+}
+
+// Bytes written to a file of the bench folder and read back, as the file dispatcher does.
+MemoryBlock throughFile(const std::string& path, const Bytes& data)
+{
+    Migration_Module::Save_File(path, data);
+    return Files_Module::Load_File(path);
+}
+}
+
+// A single-program file: written, read back and handed on as the edit program.
+static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
+{
+    BenchFolders folders;
+    Declarations::QHEAD = {0xF0, 0x01, 0x29};
+    int loaded = 0;
+    App::Instance().Services.Send_Edit_Program = [&](std::shared_ptr<TQ_Program>) { ++loaded; };
+    const Bytes file = ZZZZZ::Format_TQ_Program(*randomProgram(1), 0, 5);
+    const std::string path = folders.dir.path().toStdString() + "/one.m_p";
+    for (auto _ : state) {
+        MemoryBlock back = throughFile(path, file);
+        ZOR_FileL_Module::Filter_Program_Single(*back);
+    }
+    App::Instance().Services.Send_Edit_Program = nullptr;
+    if (loaded != int(state.iterations()))
+        state.SkipWithError("the program file did not load");
+}
+BENCHMARK(BM_ProgramSysexFileSaveAndLoad)->Unit(benchmark::kMicrosecond);
+
+// A bank file of 128 program dumps (38,400 bytes): made, written, read back and split into the bank.
+static void BM_BankSysexFileSaveAndLoad(benchmark::State& state)
+{
+    BenchFolders folders;
+    Declarations::QHEAD = {0xF0, 0x01, 0x29};
+    for (int p = 0; p < 128; ++p)
+        Declaration_Module::ZID_PROG[1][size_t(p)] = randomProgram(unsigned(p));
+    const std::string path = folders.dir.path().toStdString() + "/bank.m_b";
+    for (auto _ : state) {
+        const Bytes file = ZOR_FileL_Module::Save_Program_Bank(1);
+        MemoryBlock back = throughFile(path, file);
+        ZOR_FileL_Module::Load_Program_Bank(*back, 1);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * 2 * 38400);
+}
+BENCHMARK(BM_BankSysexFileSaveAndLoad)->Unit(benchmark::kMillisecond);
