@@ -13,8 +13,7 @@ EnvClass::EnvClass(QWidget* parent) : ZeltControl(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     // Opened at once, so a panel may bind and load the graph before it is shown.
-    opened_ = true;
-    Open();
+    OpenOnce();
 }
 
 void EnvClass::Open()
@@ -269,16 +268,6 @@ void EnvClass::PaintMe()
     g.setPen(ZeltDraw::Rgb(0xF5F5F5));
     g.drawLine(0, EHeight - 1, EWidth, EHeight - 1);
     g.drawLine(EWidth - 1, 0, EWidth - 1, EHeight);
-}
-
-void EnvClass::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!opened_) {
-        opened_ = true;
-        if (SLF.isNull())
-            Open();
-    }
 }
 
 void EnvClass::paintEvent(QPaintEvent*)

@@ -55,18 +55,16 @@ public:
     void reDraw(bool eraseBackground);
 
     // The canvas events, callable directly (canvas coordinates).
-    void Open();
+    void Open() override;
     bool MouseDown(int x, int y) override;
     void MouseDrag(int x, int y);
     void MouseUp(int x, int y) override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void drawEnvelope(QPainter& g);
-    bool opened_ = false;
 };

@@ -95,15 +95,6 @@ void LedCheckClassLb::PaintMe(QPainter& g)
     g.drawText(QPointF(24, double(top + tSize)), ZeltDraw::Text(Caption));
 }
 
-void LedCheckClassLb::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!opened_) {
-        opened_ = true;
-        Open();
-    }
-}
-
 void LedCheckClassLb::paintEvent(QPaintEvent*)
 {
     QPainter g(this);

@@ -41,7 +41,7 @@ public:
     void SetValue(bool value);
     void PaintMe(QPainter& g);
     void reDraw(bool eraseBackground);
-    void Open();
+    void Open() override;
     bool MouseDown(int x, int y) override;
 
 signals:
@@ -49,10 +49,7 @@ signals:
     void OpenMe();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
-private:
-    bool opened_ = false;
 };

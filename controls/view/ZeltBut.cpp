@@ -167,15 +167,6 @@ void ZeltBut::PaintBut(QPainter& g)
     g.drawText(QPointF(Style == 111 ? 4.0 : double(capX), double(topOffset + FontSize)), cap);
 }
 
-void ZeltBut::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!opened_) {
-        opened_ = true;
-        Open();
-    }
-}
-
 void ZeltBut::paintEvent(QPaintEvent*)
 {
     QPainter g(this);

@@ -38,7 +38,7 @@ public:
     void PaintBut(QPainter& g);
 
     // The canvas events, callable directly (coordinates relative to the button).
-    void Open();
+    void Open() override;
     bool MouseDown(int x, int y) override;
     void MouseUp(int x, int y) override;
 
@@ -47,9 +47,5 @@ signals:
     void Changed();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
-
-private:
-    bool opened_ = false;
 };

@@ -8,6 +8,20 @@ ZeltControl::ZeltControl(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void ZeltControl::OpenOnce()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    Open();
+}
+
+void ZeltControl::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    OpenOnce();
+}
+
 int ZeltControl::PixelX(const QMouseEvent* e)
 {
     return int(std::floor(e->position().x()));

@@ -9,7 +9,7 @@
 
 ZeltLed::ZeltLed(QWidget* parent) : ZeltControl(parent)
 {
-    Open();
+    OpenOnce();
 }
 
 void ZeltLed::Open()

@@ -34,7 +34,7 @@ public:
     void reDraw(bool eraseBackground);
 
     // The canvas events, callable directly (coordinates relative to the control).
-    void Open();
+    void Open() override;
     bool MouseDown(int x, int y) override;
     void MouseUp(int x, int y) override;
 
