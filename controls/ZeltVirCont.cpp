@@ -114,7 +114,7 @@ void ZeltVirCont::ScaleMe(float scale)
     Paint();
 }
 
-void ZeltVirCont::setValue(int value, bool send)
+void ZeltVirCont::showValue(int value)
 {
     const int u = limit(value, Min, Max);
     xValue = u;
@@ -122,6 +122,11 @@ void ZeltVirCont::setValue(int value, bool send)
         KnobIndex = GetValueK(u);
     else if (CntType == TypeSlider)
         MoveSlider(u);
+}
+
+void ZeltVirCont::setValue(int value, bool send)
+{
+    showValue(value);
     // The text names the value the program holds, even outside the range.
     xCaption = ValueText(Param, value);
     Paint();
@@ -140,12 +145,7 @@ void ZeltVirCont::ValueChanged(int value, const std::string& text)
 
 void ZeltVirCont::ValueChanging(int value, const std::string& text)
 {
-    const int u = limit(value, Min, Max);
-    xValue = u;
-    if (CntType == TypeKnob)
-        KnobIndex = GetValueK(u);
-    else if (CntType == TypeSlider)
-        MoveSlider(u);
+    showValue(value);
     xCaption = text;
 }
 

@@ -117,5 +117,7 @@ public:
     }
 
 private:
+    // The value limited to the range, with the knob frame or slider thumb that shows it.
+    void showValue(int value);
     void toggle();
 };

@@ -28,26 +28,25 @@ void ButtonClass::reDraw(bool)
     update();
 }
 
-void ButtonClass::PicUp(QPainter& g)
+// The face picture with the caption centred by an estimated character width.
+void ButtonClass::paintFace(QPainter& g, const BundlePicture& pic, uint32_t rgb, double charWidth, int baseline)
 {
-    const BundlePicture pic = _x_bbbut::bbbut();
     if (pic && !pic->isNull())
         g.drawImage(QPoint(0, 0), *pic);
-    g.setPen(ZeltDraw::Rgb(0xF5F5F5));
+    g.setPen(ZeltDraw::Rgb(rgb));
     g.setFont(ZeltDraw::SystemFont(g.device(), 10));
-    const int x = int(std::trunc((double(width()) - 6.0 * double(mCaption.size())) / 2.0));
-    g.drawText(QPointF(x, 13), ZeltDraw::Text(mCaption));
+    const int x = int(std::trunc((double(width()) - charWidth * double(mCaption.size())) / 2.0));
+    g.drawText(QPointF(x, baseline), ZeltDraw::Text(mCaption));
+}
+
+void ButtonClass::PicUp(QPainter& g)
+{
+    paintFace(g, _x_bbbut::bbbut(), 0xF5F5F5, 6.0, 13);
 }
 
 void ButtonClass::PicDn(QPainter& g)
 {
-    const BundlePicture pic = _x_bbbutdn::bbbutdn();
-    if (pic && !pic->isNull())
-        g.drawImage(QPoint(0, 0), *pic);
-    g.setPen(ZeltDraw::Rgb(0xE9E9E9));
-    g.setFont(ZeltDraw::SystemFont(g.device(), 10));
-    const int x = int(std::trunc((double(width()) - 5.5 * double(mCaption.size())) / 2.0));
-    g.drawText(QPointF(x, 12), ZeltDraw::Text(mCaption));
+    paintFace(g, _x_bbbutdn::bbbutdn(), 0xE9E9E9, 5.5, 12);
 }
 
 bool ButtonClass::MouseDown(int, int)

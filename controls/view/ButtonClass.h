@@ -1,6 +1,8 @@
 #pragma once
 #include "controls/view/ZeltControl.h"
+#include <QtGui/QImage>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // A small push button drawn from two bundle pictures (released and pressed) with a short
@@ -37,4 +39,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    void paintFace(QPainter& g, const std::shared_ptr<const QImage>& pic, uint32_t rgb, double charWidth,
+                   int baseline);
 };

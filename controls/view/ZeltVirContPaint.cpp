@@ -34,6 +34,17 @@ void drawPicture(QPainter& g, const BundlePicture& pic, const QRectF& dest, cons
     if (pic && !pic->isNull())
         g.drawImage(dest, *pic, src);
 }
+
+// The value text centred in the control; size and baseline y are unscaled.
+void drawValueText(QPainter& g, QImage& img, const ZeltVirCont& c, float size, uint32_t rgb, float y)
+{
+    const float s = c.ScaleWN;
+    const QFont f = ZeltDraw::SystemFont(&img, size * s);
+    const QString t = ZeltDraw::Text(c.xCaption);
+    g.setFont(f);
+    g.setPen(ZeltDraw::Rgb(rgb));
+    g.drawText(QPointF(centred(&img, f, t, c.mWidth, s), y * s), t);
+}
 }
 
 void Install()
@@ -90,11 +101,7 @@ void PaintCnt(ZeltVirCont& c)
         drawPicture(g, _x_LabelBoxL::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
         drawPicture(g, _x_LabelBoxR::LabelBoxR(), QRectF((c.mWidth - 14) * s, 0, 14 * s, 18 * s),
                     QRectF(0, 0, 14, 18));
-        const QFont f = ZeltDraw::SystemFont(&img, 11 * s);
-        const QString t = ZeltDraw::Text(c.xCaption);
-        g.setFont(f);
-        g.setPen(ZeltDraw::Rgb(0xB7E6FF));
-        g.drawText(QPointF(centred(&img, f, t, c.mWidth, s), 13 * s), t);
+        drawValueText(g, img, c, 11, 0xB7E6FF, 13);
         break;
     }
     case ZeltVirCont::TypeSwitch:
@@ -119,11 +126,7 @@ void PaintCnt(ZeltVirCont& c)
         if (!film.isNull())
             g.drawImage(QRectF((c.Width - 35 * s) / 2, 0, 48 * s, 48 * s), film,
                         QRectF(49 * c.KnobIndex, 0, 48, 48));
-        const QFont f = ZeltDraw::SystemFont(&img, 10 * s);
-        const QString t = ZeltDraw::Text(c.xCaption);
-        g.setFont(f);
-        g.setPen(ZeltDraw::Rgb(0xFFFFFF));
-        g.drawText(QPointF(centred(&img, f, t, c.mWidth, s), 46 * s), t);
+        drawValueText(g, img, c, 10, 0xFFFFFF, 46);
         break;
     }
     default:
