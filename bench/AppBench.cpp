@@ -87,6 +87,21 @@ static void BM_SettingsFilesWriteAndRead(benchmark::State& state)
 }
 BENCHMARK(BM_SettingsFilesWriteAndRead)->Unit(benchmark::kMicrosecond);
 
+// Start-up's share alone: the three files read and applied.
+static void BM_SettingsFilesRead(benchmark::State& state)
+{
+    BenchFolders folders;
+    Declaration_Module::ReadWriteIni("W");
+    Declaration_Module::ReadWriteMIDI("W");
+    Pref_Module::ReadWritePref("W");
+    for (auto _ : state) {
+        Declaration_Module::ReadWriteIni("R");
+        Declaration_Module::ReadWriteMIDI("R");
+        Pref_Module::ReadWritePref("R");
+    }
+}
+BENCHMARK(BM_SettingsFilesRead)->Unit(benchmark::kMicrosecond);
+
 namespace {
 std::shared_ptr<TQ_Program> randomProgram(unsigned seed)
 {
