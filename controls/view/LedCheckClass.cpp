@@ -48,32 +48,11 @@ void LedCheckClass::paintEvent(QPaintEvent*)
 
 void LedCheckClass::mouseMoveEvent(QMouseEvent*) {}
 
-LedCheckClassLb::LedCheckClassLb(QWidget* parent) : ZeltControl(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-}
-
-void LedCheckClassLb::SetValue(bool value)
-{
-    Value = value;
-    reDraw(false);
-}
-
-void LedCheckClassLb::reDraw(bool)
-{
-    update();
-}
+LedCheckClassLb::LedCheckClassLb(QWidget* parent) : LedCheckClass(parent) {}
 
 void LedCheckClassLb::Open()
 {
     emit OpenMe();
-}
-
-bool LedCheckClassLb::MouseDown(int, int)
-{
-    SetValue(!Value);
-    emit Clicked();
-    return false;
 }
 
 void LedCheckClassLb::PaintMe(QPainter& g)
@@ -100,5 +79,3 @@ void LedCheckClassLb::paintEvent(QPaintEvent*)
     QPainter g(this);
     PaintMe(g);
 }
-
-void LedCheckClassLb::mouseMoveEvent(QMouseEvent*) {}

@@ -27,29 +27,21 @@ protected:
 };
 
 // The captioned twin: a dark background in the light appearance, the LED and its caption.
-class LedCheckClassLb : public ZeltControl {
+class LedCheckClassLb : public LedCheckClass {
     Q_OBJECT
 public:
     explicit LedCheckClassLb(QWidget* parent = nullptr);
 
-    bool Value = false;
-    int64_t GroupType = 0;
     std::string Caption;
     uint32_t fcolor = 0xFFFFFF;
     int64_t tSize = 11;
 
-    void SetValue(bool value);
     void PaintMe(QPainter& g);
-    void reDraw(bool eraseBackground);
     void Open() override;
-    bool MouseDown(int x, int y) override;
 
 signals:
-    void Clicked();
     void OpenMe();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-
 };
