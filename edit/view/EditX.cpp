@@ -459,7 +459,14 @@ void EditX::EA_ScaleMe(float factor) { ea_->ScaleMe(factor); }
 void EditX::WoodL_ScaleMe(float factor) { woodL_->ScaleMe(factor); }
 void EditX::WoodR_ScaleMe(float factor) { woodR_->ScaleMe(factor); }
 void EditX::WoodR_SetLeft(int left) { woodR_->move(left, woodR_->y()); }
-void EditX::reDraw(bool) { update(); content_->update(); }
+void EditX::reDraw(bool)
+{
+    // The panels paint from pictures of their own: invalidating only the window leaves them
+    // showing what they held before.
+    update();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->update();
+}
 void EditX::CloseWindow() { close(); }
 bool EditX::IsFullScreen() const { return isFullScreen(); }
 void EditX::SetFullScreen(bool on)

@@ -53,7 +53,13 @@ void FlashEA::ShowMe(int section)
     activateWindow();
 }
 
-void FlashEA::reDraw(bool) { update(); }
+void FlashEA::reDraw(bool)
+{
+    // Its panel paints from a picture of its own: invalidate it too.
+    update();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->update();
+}
 
 void FlashEA::changeEvent(QEvent* event)
 {

@@ -13,6 +13,9 @@
 #include "ui/view/MenuBarView.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+#include <QtGui/QPaintEvent>
+#include <QtTest/QTest>
+#include <algorithm>
 #include <QtGui/QAction>
 
 namespace {
@@ -225,4 +228,51 @@ TEST_F(EditXFixture, PopupsShowOneSectionOrTrackAtBaseSize)
     w->Event_Activate();
     EXPECT_FALSE(sq->isVisible());
     EXPECT_EQ(ModuleNew::Win_FlashSQ, 0);
+}
+
+namespace {
+// Remembers the rectangles a widget was asked to paint.
+struct PaintLog : QObject {
+    std::vector<QRect> rects;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            rects.push_back(static_cast<QPaintEvent*>(e)->rect());
+        return false;
+    }
+    bool whole(const QWidget* w) const
+    {
+        const QRect shown = w->visibleRegion().boundingRect();
+        return std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return r.contains(shown); });
+    }
+};
+}
+
+// A shown program reaches the screen: the window's repaint reaches the panel that holds the
+// controls, not only the window behind it.
+TEST_F(EditXFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
+{
+    EditX* w = open(true);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    FlashEA* pop = FlashEA::Instance();
+    pop->ShowMe(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pop));
+    // Whatever the showing left to paint is painted now.
+    w->repaint();
+    pop->repaint();
+
+    const struct {
+        EditACon* panel;
+        std::function<void()> repaint;
+    } windows[] = {{w->EA(), [w] { w->reDraw(false); }}, {pop->EA(), [pop] { pop->reDraw(false); }}};
+    for (const auto& c : windows) {
+        PaintLog log;
+        c.panel->installEventFilter(&log);
+        c.panel->Par_SetValue(3, 77, false, false); // into the panel's picture only
+        c.repaint();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.whole(c.panel); }, 5000));
+        c.panel->removeEventFilter(&log);
+    }
+    pop->hide();
 }
