@@ -15,11 +15,15 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 // The built editor itself on a real X display, talking over JACK MIDI to the simulated
-// instrument program; driven with real X input as a user would.
+// instrument program; driven with real X input as a user would. Every wait is on a condition:
+// the editor built with sanitizers starts slowly on a loaded machine.
 namespace {
 const QString MainTitle = "Rerez a4 Quorvel";
+constexpr int Long = 60000; // starting a program, a window appearing
+constexpr int Short = 20000; // one message or one repaint
 
 bool waitFor(const std::function<bool()>& done, int ms)
 {
@@ -33,7 +37,7 @@ bool waitFor(const std::function<bool()>& done, int ms)
 }
 
 // Runs a tool on the test display and returns its standard output.
-QString run(const QString& display, const QString& program, const QStringList& args, int ms = 10000)
+QString run(const QString& display, const QString& program, const QStringList& args, int ms = Short)
 {
     QProcess p;
     auto env = QProcessEnvironment::systemEnvironment();
@@ -47,9 +51,43 @@ QString run(const QString& display, const QString& program, const QStringList& a
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
-// The simulated instrument with its report on stdout, read line by line.
-struct Sim {
+struct Child {
     QProcess proc;
+    ~Child()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished(5000);
+        }
+    }
+};
+
+// An X server of our own; it chooses a free display number itself and tells it on stdout.
+struct XServer : Child {
+    QString display;
+    bool start()
+    {
+        proc.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
+        if (!proc.waitForStarted(Short))
+            return false;
+        waitFor([this] { return proc.canReadLine() || proc.state() == QProcess::NotRunning; }, Long);
+        const QString number = QString::fromLocal8Bit(proc.readLine()).trimmed();
+        if (number.isEmpty())
+            return false;
+        display = ":" + number;
+        return true;
+    }
+    ~XServer()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.terminate();
+            proc.waitForFinished(5000);
+        }
+    }
+};
+
+// The simulated instrument with its report on stdout, read line by line.
+struct Sim : Child {
     QStringList lines;
     void pump()
     {
@@ -57,7 +95,7 @@ struct Sim {
             lines << QString::fromLocal8Bit(proc.readLine()).trimmed();
     }
     // Index of the first line from `from` on that the test accepts, or -1 after the time.
-    int waitLine(const std::function<bool(const QString&)>& test, int from, int ms)
+    int waitLine(const std::function<bool(const QString&)>& test, int from, int ms = Short)
     {
         int found = -1;
         waitFor([&] {
@@ -71,57 +109,20 @@ struct Sim {
         }, ms);
         return found;
     }
+    int waitLine(const QString& line, int from, int ms = Short)
+    {
+        return waitLine([&](const QString& l) { return l == line; }, from, ms);
+    }
+    // Runs a command; the instrument has reported everything it received before it.
     void command(const QString& line)
     {
         const int from = int(lines.size());
         proc.write((line + "\n").toLocal8Bit());
-        proc.waitForBytesWritten(1000);
-        waitLine([](const QString& l) { return l.startsWith("done"); }, from, 5000);
+        proc.waitForBytesWritten(Short);
+        const QString verb = line.section(' ', 0, 0);
+        waitLine("done " + verb, from);
     }
-    ~Sim()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.terminate();
-            if (!proc.waitForFinished(3000))
-                proc.kill();
-            proc.waitForFinished(1000);
-        }
-    }
-};
-
-struct Child {
-    QProcess proc;
-    ~Child()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.kill();
-            proc.waitForFinished(3000);
-        }
-    }
-};
-
-// Puts a file back as it was when the test ends.
-struct FileGuard {
-    QString path;
-    QByteArray old;
-    bool existed = false;
-    explicit FileGuard(QString p) : path(std::move(p))
-    {
-        QFile f(path);
-        existed = f.open(QIODevice::ReadOnly);
-        if (existed)
-            old = f.readAll();
-    }
-    ~FileGuard()
-    {
-        if (existed) {
-            QFile f(path);
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                f.write(old);
-        } else {
-            QFile::remove(path);
-        }
-    }
+    QString since(int from) const { return lines.mid(from).join("\n"); }
 };
 
 std::string findName(const std::vector<std::string>& names, const std::string& part)
@@ -162,9 +163,57 @@ void keysTo(const QString& display, const QString& id, const QString& keys)
 
 QString mainWindowId(const QString& display)
 {
-    return run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", MainTitle}, 30000)
+    return run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", MainTitle}, Long)
         .split('\n', Qt::SkipEmptyParts)
         .value(0);
+}
+
+QImage screenshot(const QString& display, const QString& id, const QString& path)
+{
+    QFile::remove(path);
+    run(display, "import", {"-window", id, path});
+    return QImage(path);
+}
+
+// Whether the on-line indicator reads "ON-LINE": its light text is as wide as that, not as
+// "OFF-LINE". The indicator sits at the top left of the content area.
+bool readsOnLine(const QImage& image, int contentTop)
+{
+    int minX = 1 << 20, maxX = -1;
+    for (int y = contentTop; y < contentTop + 14 && y < image.height(); ++y)
+        for (int x = 34; x < 34 + 46 && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() > 180 && c.blue() > 180) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+        }
+    if (maxX < minX)
+        return false;
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(9);
+    const QFontMetrics fm(f);
+    const int seen = maxX - minX + 1;
+    return std::abs(seen - fm.horizontalAdvance("ON-LINE")) < std::abs(seen - fm.horizontalAdvance("OFF-LINE"));
+}
+
+// Two knobs drawn alike for the same value: same caption, kind, range and size.
+std::pair<int, int> twinKnobs()
+{
+    const auto& rows = New_Fun_Module::ParamTable(0x29);
+    for (int i = 0; i <= 110; ++i) {
+        const auto& a = rows[size_t(i)];
+        if (a.Kind != New_Fun_Module::RowKind::Full || a.CntType != 3 || a.Min != 0 || a.Max != 127 || a.NRPN <= 0)
+            continue;
+        for (int j = i + 1; j <= 110; ++j) {
+            const auto& b = rows[size_t(j)];
+            if (b.Kind == a.Kind && b.CntType == 3 && b.Caption == a.Caption && b.Param == a.Param && b.Min == a.Min
+                && b.Max == a.Max && b.Width == a.Width && b.Height == a.Height)
+                return {i, j};
+        }
+    }
+    return {-1, -1};
 }
 }
 
@@ -177,41 +226,31 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
             GTEST_SKIP() << tool << " is missing (tools/install-deps.sh installs it)";
 
     const QString build = qEnvironmentVariable("ZOR_BUILD_DIR");
-    const QString editorExe = build + "/virir_editor";
-    ASSERT_TRUE(QFileInfo::exists(editorExe)) << editorExe.toStdString();
-    const qint64 pid = QCoreApplication::applicationPid();
+    const QString builtEditor = build + "/virir_editor";
+    ASSERT_TRUE(QFileInfo::exists(builtEditor)) << builtEditor.toStdString();
 
-    // A display of our own.
-    const int displayNumber = 60 + int(pid % 300);
-    const QString display = QString(":%1").arg(displayNumber);
-    Child xvfb;
-    xvfb.proc.start("Xvfb", {display, "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(xvfb.proc.waitForStarted(5000));
-    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(displayNumber)); }, 10000))
-        << "Xvfb did not start on " << display.toStdString();
+    XServer x;
+    ASSERT_TRUE(x.start()) << "Xvfb did not start";
+    const QString display = x.display;
 
-    // The instrument, with a program of its own in its edit buffer.
-    Sim sim;
-    const QString client = QString("E2E a4 %1").arg(pid);
-    sim.proc.start(build + "/tools/siminstrument/siminstrument", {"--name", client, "--report"});
-    ASSERT_TRUE(sim.proc.waitForStarted(5000));
-    ASSERT_GE(sim.waitLine([](const QString& l) { return l == "ready"; }, 0, 10000), 0)
-        << sim.proc.readAllStandardError().toStdString();
-
-    // A knob of the panel: 0 to 127, with an NRPN of its own.
-    const auto& rows = New_Fun_Module::ParamTable(0x29);
-    int knob = -1;
-    for (int i = 0; i <= 110 && knob < 0; ++i) {
-        const auto& r = rows[size_t(i)];
-        if (r.Kind == New_Fun_Module::RowKind::Full && r.CntType == 3 && r.Min == 0 && r.Max == 127 && r.NRPN > 0)
-            knob = i;
-    }
+    // The instrument, with a program of its own in its edit buffer: the knob at 77, its twin
+    // at 20.
+    const auto [knob, twin] = twinKnobs();
     ASSERT_GE(knob, 0);
-    const auto& row = rows[size_t(knob)];
+    const auto& row = New_Fun_Module::ParamTable(0x29)[size_t(knob)];
+    const auto& twinRow = New_Fun_Module::ParamTable(0x29)[size_t(twin)];
+    const int twinValue = 20;
+    Sim sim;
+    const QString client = QString("E2E a4 %1").arg(QCoreApplication::applicationPid());
+    sim.proc.start(build + "/tools/siminstrument/siminstrument", {"--name", client, "--report"});
+    ASSERT_TRUE(sim.proc.waitForStarted(Short));
+    ASSERT_GE(sim.waitLine("ready", 0, Long), 0) << sim.proc.readAllStandardError().toStdString();
     sim.command("name E2E Probe");
     sim.command(QString("set %1 77").arg(knob));
+    sim.command(QString("set %1 %2").arg(twin).arg(twinValue));
 
-    // The MIDI settings file names the instrument's ports.
+    // The editor runs from a folder of its own, beside which it keeps its settings; the MIDI
+    // settings file there names the instrument's ports.
     std::string source, destination;
     {
         platform::RtMidiClient lister("E2E lister", platform::RtMidiClient::Backend::Jack);
@@ -220,13 +259,19 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
             source = findName(lister.SourceNames(), client.toStdString() + " out");
             destination = findName(lister.DestinationNames(), client.toStdString() + " in");
             return !source.empty() && !destination.empty();
-        }, 5000);
+        }, Short);
     }
     ASSERT_FALSE(source.empty());
     ASSERT_FALSE(destination.empty());
-    const QString iniPath = build + "/zeltdsimphx.ini";
-    FileGuard iniGuard(iniPath);
-    FileGuard settingsGuard(build + "/tarnwick.ini"); // the editor keeps its settings beside itself
+    QTemporaryDir appFolder(build + "/e2e-editor-XXXXXX");
+    ASSERT_TRUE(appFolder.isValid());
+    const QString editorExe = appFolder.filePath("virir_editor");
+    // A hard link where the file system allows it, else a copy: a symbolic link would lead the
+    // editor back to the build folder.
+    if (::link(builtEditor.toLocal8Bit(), editorExe.toLocal8Bit()) != 0) {
+        ASSERT_TRUE(QFile::copy(builtEditor, editorExe));
+    }
+    const QString iniPath = appFolder.filePath("zeltdsimphx.ini");
     {
         QFile ini(iniPath);
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -249,82 +294,71 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     editor->proc.setProcessEnvironment(env);
     editor->proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     editor->proc.start(editorExe, {});
-    ASSERT_TRUE(editor->proc.waitForStarted(5000));
+    ASSERT_TRUE(editor->proc.waitForStarted(Short));
     const QString id = mainWindowId(display);
     ASSERT_FALSE(id.isEmpty()) << "the main window did not appear";
     run(display, "xdotool", {"windowfocus", "--sync", id});
-    int at = sim.waitLine(isRequest, 0, 15000);
-    ASSERT_GE(at, 0) << "no edit-buffer request reached the instrument";
-    // The instrument's answer is its edit-buffer dump.
-    waitFor([] { return false; }, 1500);
+    ASSERT_GE(sim.waitLine(isRequest, 0, Long), 0) << "no edit-buffer request reached the instrument";
 
-    // Screenshot of the main window, kept with the build.
-    QDir(build).mkpath("artifacts");
-    const QString shot = build + "/artifacts/editor-main-window.png";
-    run(display, "import", {"-window", id, shot}, 20000);
-    QImage image(shot);
-    ASSERT_FALSE(image.isNull()) << "no screenshot";
-    EXPECT_GE(image.width(), 1216);
-
-    // The indicator reads ON-LINE: its light text is as wide as "ON-LINE", not "OFF-LINE".
-    // The content area starts at the first row of the window's own colour.
-    int top = -1;
-    for (int y = 0; y < image.height() && top < 0; ++y)
-        if (image.pixelColor(84, y) == QColor(0x46, 0x49, 0x4B))
-            top = y;
-    ASSERT_GE(top, 0);
-    int minX = 1000, maxX = -1;
-    for (int y = top; y < top + 14; ++y)
-        for (int x = 34; x < 34 + 46; ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 180 && c.green() > 180 && c.blue() > 180) {
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-            }
-        }
-    ASSERT_GE(maxX, minX) << "the indicator shows no text";
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(9);
-    const QFontMetrics fm(f);
-    const int seen = maxX - minX + 1;
-    EXPECT_LT(std::abs(seen - fm.horizontalAdvance("ON-LINE")), std::abs(seen - fm.horizontalAdvance("OFF-LINE")))
-        << "text width " << seen;
-
-    // A wheel turn up on the knob: the received 77 becomes 78 on the instrument.
-    const int kx = 33 + row.Left + row.Width / 2;
-    const int ky = top + 20 + row.StandingTop() + row.Height / 2;
+    // The window: menu bar, then the content area of 686 rows; the panel right of the side panel.
     const Geometry g = geometryOf(display, id);
-    const QString px = QString::number(g.x + kx), py = QString::number(g.y + ky);
-    run(display, "xdotool", {"mousemove", "--sync", px, py});
-    int from = int(sim.lines.size());
-    run(display, "xdotool", {"click", "4"});
-    const QString edited78 = QString("edit %1 78").arg(knob);
-    EXPECT_GE(sim.waitLine([&](const QString& l) { return l == edited78; }, from, 5000), 0)
-        << "the knob did not send 78 for parameter " << knob;
+    EXPECT_EQ(g.w, 1216);
+    const int top = g.h - 686;
+    const int left = (g.w - 1150) / 2;
+    auto knobRect = [&](const New_Fun_Module::ParamRow& r) {
+        return QRect(left + r.Left, top + 20 + r.StandingTop(), r.Width, r.Height);
+    };
+    const QString shot = home.filePath("screen.png");
+    auto knobsAlike = [&] {
+        const QImage image = screenshot(display, id, shot);
+        return !image.isNull() && image.copy(knobRect(row)) == image.copy(knobRect(twinRow));
+    };
 
-    // An NRPN from the instrument moves the knob and is not echoed back.
-    waitFor([] { return false; }, 300);
-    sim.pump();
+    // The instrument's answer shows: the indicator reads ON-LINE and the two knobs differ.
+    // The screenshot of the main window is kept with the build.
+    QImage image;
+    EXPECT_TRUE(waitFor([&] {
+        image = screenshot(display, id, shot);
+        return !image.isNull() && readsOnLine(image, top) && image.copy(knobRect(row)) != image.copy(knobRect(twinRow));
+    }, Long)) << "the received program is not shown";
+    ASSERT_FALSE(image.isNull()) << "no screenshot";
+    QDir(build).mkpath("artifacts");
+    const QString kept = build + "/artifacts/editor-main-window.png";
+    QFile::remove(kept);
+    EXPECT_TRUE(QFile::copy(shot, kept));
+
+    // A wheel turn down on the knob raises it: the received 77 becomes 78 on the instrument.
+    const QRect k = knobRect(row);
+    run(display, "xdotool", {"mousemove", "--sync", QString::number(g.x + k.center().x()), QString::number(g.y + k.center().y())});
+    int from = int(sim.lines.size());
+    run(display, "xdotool", {"click", "5"});
+    EXPECT_GE(sim.waitLine(QString("edit %1 78").arg(knob), from), 0)
+        << "the knob did not send 78 for parameter " << knob << ":\n" << sim.since(from).toStdString();
+
+    // An NRPN from the instrument moves the knob to its twin's value, and is not sent back:
+    // the next wheel turn starts from it, and until that turn the instrument receives nothing.
     from = int(sim.lines.size());
-    sim.command(QString("nrpn %1 40").arg(row.NRPN));
-    waitFor([] { return false; }, 1000);
-    sim.pump();
-    for (int i = from; i < sim.lines.size(); ++i)
-        EXPECT_FALSE(sim.lines[i].startsWith("in")) << "echoed: " << sim.lines[i].toStdString();
-    from = int(sim.lines.size());
-    run(display, "xdotool", {"click", "4"});
-    const QString edited41 = QString("edit %1 41").arg(knob);
-    EXPECT_GE(sim.waitLine([&](const QString& l) { return l == edited41; }, from, 5000), 0)
-        << "the knob did not follow the received NRPN";
+    sim.command(QString("nrpn %1 %2").arg(row.NRPN).arg(twinValue));
+    EXPECT_TRUE(waitFor(knobsAlike, Long)) << "the knob did not show the received value";
+    run(display, "xdotool", {"click", "5"});
+    const int turned = sim.waitLine(QString("edit %1 %2").arg(knob).arg(twinValue + 1), from);
+    EXPECT_GE(turned, 0) << "the knob did not follow the received NRPN:\n" << sim.since(from).toStdString();
+    QStringList received;
+    for (int i = from; i < turned; ++i)
+        if (sim.lines[i].startsWith("in "))
+            received << sim.lines[i];
+    const QString turnValue = QString::number(twinValue + 1, 16).toUpper().rightJustified(2, '0');
+    EXPECT_EQ(received.filter("in B0 26 ").join(", ").toStdString(), ("in B0 26 " + turnValue).toStdString())
+        << "received: " << received.join(", ").toStdString();
+    EXPECT_TRUE(received.filter("in F0").isEmpty()) << received.join(", ").toStdString();
 
     // Transmit Current Program sends back what the editor holds: the instrument's own program
     // with the edits, so its edit buffer stays as it is (name included).
     from = int(sim.lines.size());
     keysTo(display, id, "ctrl+t");
-    EXPECT_GE(sim.waitLine([](const QString& l) { return l.startsWith("in F0 01 29 03"); }, from, 5000), 0);
-    waitFor([] { return false; }, 500);
-    sim.pump();
+    const int dump = sim.waitLine([](const QString& l) { return l.startsWith("in F0 01 29 03"); }, from, Long);
+    EXPECT_GE(dump, 0) << "Ctrl+T sent no program:\n" << sim.since(from).toStdString();
+    sim.command("ping");
     for (int i = from; i < sim.lines.size(); ++i)
         EXPECT_FALSE(sim.lines[i].startsWith("edit")) << "the editor held another program: " << sim.lines[i].toStdString();
 
@@ -339,10 +373,10 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
             if (w != id)
                 question = w;
         return !question.isEmpty();
-    }, 5000);
+    }, Short);
     ASSERT_FALSE(question.isEmpty()) << "no exit question";
     keysTo(display, question, "alt+y");
-    EXPECT_TRUE(waitFor([&] { return editor->proc.state() == QProcess::NotRunning; }, 15000)) << "the editor did not quit";
+    EXPECT_TRUE(waitFor([&] { return editor->proc.state() == QProcess::NotRunning; }, Long)) << "the editor did not quit";
     bool dataFile = false;
     QDirIterator it(home.path() + "/config", {"dunmere_x4.dat"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -364,9 +398,9 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     editor->proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     from = int(sim.lines.size());
     editor->proc.start(editorExe, {});
-    ASSERT_TRUE(editor->proc.waitForStarted(5000));
+    ASSERT_TRUE(editor->proc.waitForStarted(Short));
     const QString id2 = mainWindowId(display);
     ASSERT_FALSE(id2.isEmpty());
     run(display, "xdotool", {"windowfocus", "--sync", id2});
-    EXPECT_GE(sim.waitLine(isRequest, from, 15000), 0) << "the second start did not reach the instrument";
+    EXPECT_GE(sim.waitLine(isRequest, from, Long), 0) << "the second start did not reach the instrument";
 }
