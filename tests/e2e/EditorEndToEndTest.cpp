@@ -335,6 +335,16 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     EXPECT_GE(sim.waitLine(QString("edit %1 78").arg(knob), from), 0)
         << "the knob did not send 78 for parameter " << knob << ":\n" << sim.since(from).toStdString();
 
+    // A drag upwards on the knob turns it as well; whatever the drag mode, it leaves 78.
+    from = int(sim.lines.size());
+    run(display, "xdotool", {"mousedown", "1"});
+    run(display, "xdotool", {"mousemove", "--sync", QString::number(g.x + k.center().x()), QString::number(g.y + k.center().y() - 12)});
+    run(display, "xdotool", {"mouseup", "1"});
+    const QString editPrefix = QString("edit %1 ").arg(knob);
+    EXPECT_GE(sim.waitLine([&](const QString& l) { return l.startsWith(editPrefix) && l != editPrefix + "78"; }, from), 0)
+        << "the drag sent nothing:\n" << sim.since(from).toStdString();
+    run(display, "xdotool", {"mousemove", "--sync", QString::number(g.x + k.center().x()), QString::number(g.y + k.center().y())});
+
     // An NRPN from the instrument moves the knob to its twin's value, and is not sent back:
     // the next wheel turn starts from it, and until that turn the instrument receives nothing.
     from = int(sim.lines.size());
@@ -358,7 +368,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     keysTo(display, id, "ctrl+t");
     const int dump = sim.waitLine([](const QString& l) { return l.startsWith("in F0 01 29 03"); }, from, Long);
     EXPECT_GE(dump, 0) << "Ctrl+T sent no program:\n" << sim.since(from).toStdString();
-    sim.command("ping");
+    sim.command("name E2E Probe"); // changes nothing; the instrument has reported the dump's effect
     for (int i = from; i < sim.lines.size(); ++i)
         EXPECT_FALSE(sim.lines[i].startsWith("edit")) << "the editor held another program: " << sim.lines[i].toStdString();
 
