@@ -1,5 +1,6 @@
 #include "platform/RtMidiClient.h"
 #include "platform/GuiRelay.h"
+#include "platform/JackPacer.h"
 #include "platform/MidiStreamSplitter.h"
 #include <rtmidi/RtMidi.h>
 #include <atomic>
@@ -193,6 +194,8 @@ public:
             out->setErrorCallback(&noteError, &error_);
             if (!RtMidiClient::Impl::openByName(*out, listedName, portName_, error_))
                 return false;
+            if (client_->backend == RtMidiClient::Backend::Jack)
+                pacer_ = std::make_unique<JackPacer>(JackPacer::ServerTiming());
             out_ = std::move(out);
             connected_ = listedName;
             return true;
@@ -207,6 +210,7 @@ public:
             out_->closePort();
             out_.reset();
         }
+        pacer_.reset();
         connected_.clear();
         splitter_.Reset();
     }
@@ -223,8 +227,16 @@ public:
 private:
     void sendWhole(const Bytes& message)
     {
-        // JACK hands messages over through a bounded buffer; a full buffer is a
-        // warning there, so wait for room instead of losing the message.
+        if (pacer_)
+            pacer_->Send(message, [this](const Bytes& piece) { sendNow(piece); });
+        else
+            sendNow(message);
+    }
+
+    void sendNow(const Bytes& message)
+    {
+        // Some RtMidi versions report a full JACK ring buffer as a warning and
+        // drop the message: wait for room and send it again.
         for (int attempt = 0; attempt < 2000; ++attempt) {
             error_ = false;
             try {
@@ -243,6 +255,7 @@ private:
     std::unique_ptr<RtMidiOut> out_;
     std::string connected_;
     std::atomic<bool> error_{false};
+    std::unique_ptr<JackPacer> pacer_;
     MidiStreamSplitter splitter_;
 };
 

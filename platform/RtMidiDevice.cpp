@@ -1,5 +1,6 @@
 #include "platform/RtMidiDevice.h"
 #include "platform/GuiRelay.h"
+#include "platform/JackPacer.h"
 #include "platform/MidiStreamSplitter.h"
 #include <rtmidi/RtMidi.h>
 #include <atomic>
@@ -28,6 +29,8 @@ RtMidi::Api pickApi(RtMidiClient::Backend b)
 
 struct RtMidiDevice::Impl {
     std::string name;
+    std::string sourcePort;
+    std::string destinationPort;
     std::unique_ptr<RtMidiOut> out;
     std::unique_ptr<RtMidiIn> in;
     std::atomic<bool> outError{false};
@@ -37,6 +40,7 @@ struct RtMidiDevice::Impl {
     bool direct = false;
     std::unique_ptr<GuiRelay> relay;
     std::unique_ptr<MidiStreamSplitter> splitter;
+    std::unique_ptr<JackPacer> pacer;
 
     static void onMessage(double, std::vector<unsigned char>* message, void* userData)
     {
@@ -55,6 +59,14 @@ struct RtMidiDevice::Impl {
 
     void sendWhole(const Bytes& m)
     {
+        if (pacer)
+            pacer->Send(m, [this](const Bytes& piece) { sendNow(piece); });
+        else
+            sendNow(m);
+    }
+
+    void sendNow(const Bytes& m)
+    {
         for (int attempt = 0; attempt < 4000; ++attempt) {
             outError = false;
             try {
@@ -69,9 +81,13 @@ struct RtMidiDevice::Impl {
     }
 };
 
-RtMidiDevice::RtMidiDevice(const std::string& name, RtMidiClient::Backend backend) : impl_(std::make_unique<Impl>())
+RtMidiDevice::RtMidiDevice(const std::string& name, RtMidiClient::Backend backend, const std::string& sourcePort,
+                           const std::string& destinationPort)
+    : impl_(std::make_unique<Impl>())
 {
     impl_->name = name;
+    impl_->sourcePort = sourcePort;
+    impl_->destinationPort = destinationPort;
     impl_->relay = std::make_unique<GuiRelay>([this](const Bytes& b) {
         Handler h;
         {
@@ -86,12 +102,14 @@ RtMidiDevice::RtMidiDevice(const std::string& name, RtMidiClient::Backend backen
         const auto api = pickApi(backend);
         impl_->out = std::make_unique<RtMidiOut>(api, name);
         impl_->out->setErrorCallback(&noteError, &impl_->outError);
-        impl_->out->openVirtualPort("out");
+        impl_->out->openVirtualPort(sourcePort);
+        if (api == RtMidi::UNIX_JACK)
+            impl_->pacer = std::make_unique<JackPacer>(JackPacer::ServerTiming());
         impl_->in = std::make_unique<RtMidiIn>(api, name + " In", 1024);
         impl_->in->setErrorCallback(&noteError, &impl_->inError);
         impl_->in->ignoreTypes(false, false, true);
         impl_->in->setCallback(&Impl::onMessage, impl_.get());
-        impl_->in->openVirtualPort("in");
+        impl_->in->openVirtualPort(destinationPort);
     } catch (const RtMidiError&) {
         impl_->out.reset();
         impl_->in.reset();
@@ -111,8 +129,8 @@ RtMidiDevice::~RtMidiDevice()
 }
 
 bool RtMidiDevice::IsValid() const { return impl_->in && impl_->out && !impl_->outError && !impl_->inError; }
-std::string RtMidiDevice::SourceName() const { return impl_->name + ":out"; }
-std::string RtMidiDevice::DestinationName() const { return impl_->name + " In:in"; }
+std::string RtMidiDevice::SourceName() const { return impl_->name + ":" + impl_->sourcePort; }
+std::string RtMidiDevice::DestinationName() const { return impl_->name + " In:" + impl_->destinationPort; }
 
 void RtMidiDevice::Send(const Bytes& bytes)
 {

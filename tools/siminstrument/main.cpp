@@ -1,12 +1,18 @@
-// A simulated Rerez a4 on JACK MIDI. It opens the ports "Sim a4 out" (what the instrument
-// sends) and "Sim a4 in" (what it receives) under the client name given by --name
-// (default "Sim a4"), prints "ready" once both exist, and runs until SIGTERM or SIGINT.
-// With --report it also prints every message it receives ("in F0 01 ..."), every change of
-// its edit buffer ("edit <index> <value>"), and takes commands on stdin, one a line:
-// "nrpn <number> <value>" sends an NRPN parameter change on channel 1, "set <index> <value>"
-// changes its edit buffer silently, "name <text>" sets the edit buffer's program name.
+// A simulated Rerez a4 on JACK MIDI. It opens the ports "<name> out" (what the instrument
+// sends, client <name>) and "<name> in" (what it receives, client "<name> In"), <name> given
+// by --name (default "Sim a4"), prints "ready" once both exist, and runs until SIGTERM or
+// SIGINT. With --report it also prints every message it receives ("in F0 01 ..."), every
+// change of its edit buffer ("edit <index> <value>"), and takes commands on stdin, one a line
+// (each answered by "done <command>" once its messages are sent):
+//   nrpn <number> <value>      sends an NRPN parameter change on channel 1
+//   flood <count> <first>      sends count NRPN changes on channel 1: change i sets number
+//                              first + i / 256 to i % 256
+//   set <index> <value>        changes its edit buffer silently
+//   name <text>                sets the edit buffer's program name
+//   store <bank> <program>     writes the edit buffer into its memory
+//   dump <bank> <program>      sends that stored program as a program dump
+#include "platform/RtMidiDevice.h"
 #include "support/SimInstrument.h"
-#include <rtmidi/RtMidi.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -60,15 +66,35 @@ void runCommand(SimInstrument& sim, const std::string& line)
     std::istringstream in(line);
     std::string verb;
     in >> verb;
-    if (verb == "nrpn") {
-        int number = -1, value = -1;
-        in >> number >> value;
-        if (number < 0 || number > 16383 || value < 0 || value > 16383)
-            return;
+    auto nrpn = [&sim](int number, int value) {
         for (const Bytes& m : {Bytes{0xB0, 99, uint8_t(number >> 7)}, Bytes{0xB0, 98, uint8_t(number & 127)},
                                Bytes{0xB0, 6, uint8_t(value >> 7)}, Bytes{0xB0, 38, uint8_t(value & 127)}})
             if (sim.Output)
                 sim.Output(m);
+    };
+    auto slotOk = [](int bank, int program) {
+        return bank >= 0 && bank < SimInstrument::Banks && program >= 0 && program < SimInstrument::Programs;
+    };
+    if (verb == "nrpn") {
+        int number = -1, value = -1;
+        in >> number >> value;
+        if (number >= 0 && number <= 16383 && value >= 0 && value <= 16383)
+            nrpn(number, value);
+    } else if (verb == "flood") {
+        int count = -1, first = -1;
+        in >> count >> first;
+        if (count >= 0 && first >= 0 && first + count / 256 <= 16383)
+            for (int i = 0; i < count; ++i)
+                nrpn(first + i / 256, i % 256);
+    } else if (verb == "store" || verb == "dump") {
+        int bank = -1, program = -1;
+        in >> bank >> program;
+        if (!slotOk(bank, program))
+            return;
+        if (verb == "store")
+            sim.Memory[size_t(bank)][size_t(program)] = sim.EditBuffer;
+        else if (sim.Output)
+            sim.Output(sim.ProgramDump(bank, program));
     } else if (verb == "set") {
         int index = -1, value = -1;
         in >> index >> value;
@@ -84,13 +110,11 @@ void runCommand(SimInstrument& sim, const std::string& line)
     std::cout << "done " << verb << std::endl;
 }
 
-void onInput(double, std::vector<unsigned char>* message, void*)
+void onInput(const Bytes& message)
 {
-    if (!message || message->empty())
-        return;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        inbox.emplace_back(message->begin(), message->end());
+        inbox.push_back(message);
     }
     wake.notify_one();
 }
@@ -110,19 +134,17 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, onSignal);
     std::signal(SIGINT, onSignal);
 
-    try {
-        RtMidiOut out(RtMidi::UNIX_JACK, client);
-        RtMidiIn in(RtMidi::UNIX_JACK, client, 4096);
-        in.ignoreTypes(false, true, true); // SysEx wanted; clock and active sensing not
-        in.setCallback(&onInput);
-        out.openVirtualPort(client + " out");
-        in.openVirtualPort(client + " in");
+    {
+        // Its sends are paced to what the server carries per period: a flood arrives whole.
+        platform::RtMidiDevice device(client, platform::RtMidiClient::Backend::Jack, client + " out", client + " in");
+        if (!device.IsValid()) {
+            std::cerr << "siminstrument: no JACK MIDI ports" << std::endl;
+            return 1;
+        }
+        device.SetReceiveHandler(&onInput, true);
 
         SimInstrument sim;
-        sim.Output = [&out](const Bytes& m) {
-            std::vector<unsigned char> bytes(m.begin(), m.end());
-            out.sendMessage(&bytes);
-        };
+        sim.Output = [&device](const Bytes& m) { device.Send(m); };
         std::cout << "ready" << std::endl;
         if (report)
             std::thread(readCommands).detach();
@@ -131,7 +153,7 @@ int main(int argc, char** argv)
             std::deque<Bytes> batch;
             {
                 std::unique_lock<std::mutex> lock(mutex);
-                wake.wait_for(lock, std::chrono::milliseconds(100), [] { return !inbox.empty(); });
+                wake.wait_for(lock, std::chrono::milliseconds(100), [] { return !inbox.empty() || !commands.empty(); });
                 batch.swap(inbox);
             }
             std::deque<std::string> orders;
@@ -153,11 +175,7 @@ int main(int argc, char** argv)
                 std::cout.flush();
             }
         }
-        in.closePort();
-        out.closePort();
-    } catch (const RtMidiError& e) {
-        std::cerr << "siminstrument: " << e.getMessage() << std::endl;
-        return 1;
+        device.SetReceiveHandler(nullptr, true);
     }
     return 0;
 }

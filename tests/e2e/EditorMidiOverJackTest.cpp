@@ -1,0 +1,183 @@
+#include "SimInstrumentProcess.h"
+#include "app/Declaration_Module.h"
+#include "app/Declarations.h"
+#include "app/PrefFolder_Module.h"
+#include "edit/ModuleNew.h"
+#include "midi/MIDIInPortInClass.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MapModule.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "platform/RtMidiClient.h"
+#include "platform/RtMidiDevice.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimInstrument.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using Declaration_Module::EVL_EDIT;
+
+namespace {
+
+std::vector<std::string> listed(const std::array<std::string, MIDI_Module::PortNameBound + 1>& names, int count)
+{
+    return {names.begin() + 1, names.begin() + 1 + count};
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The editor's MIDI core on real JACK MIDI, the simulated instrument running as its own
+// program, the MIDI settings file in a folder of the test's own.
+class EditorOverJack : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!JackWanted())
+            GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
+        ProgramFixtures::resetModelState();
+        ASSERT_TRUE(folder.isValid());
+        PrefFolder_Module::SetAppFolderOverride(folder.path().toStdString());
+        MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
+        MapModule::ZidPamKB();
+        MIDI_Module::CreateQueue();
+        // As the editor wires it at start-up, with every applied change noted.
+        MIDI_IO_Core::ParamChangeHook = [this](int64_t index, int64_t value) {
+            applied.emplace_back(index, value);
+            ModuleNew::GetParamChangeX4(index, value);
+        };
+        Program_Hooks::SetupStatus = [this](const std::string& text) { setupStatus = text; };
+        Declarations::MACX = true;
+        MIDI_OSX_Module::SetClientFactory(
+            [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
+
+        ASSERT_TRUE(sim.Start()) << sim.Error();
+        auto lister = MIDI_OSX_Module::MakeClient();
+        ASSERT_TRUE(lister->IsValid());
+        ASSERT_TRUE(WaitFor([&] {
+            source = sim.ListedSource(lister->SourceNames());
+            destination = sim.ListedDestination(lister->DestinationNames());
+            return !source.empty() && !destination.empty();
+        }, 20000)) << "the instrument's ports are not listed";
+    }
+
+    void TearDown() override
+    {
+        MIDI_OSX_Module::Reset();
+        MIDI_OSX_Module::SetClientFactory(nullptr);
+        MIDI_OSX_Module::ReadWriteMIDIHook = nullptr;
+        MIDI_IO_Core::ParamChangeHook = nullptr;
+        MIDI_IO_Core::Reset();
+        MIDI_Module::MIDI_IN_STRING.clear();
+        MIDI_Module::MIDI_OUT_STRING.clear();
+        MIDI_Module::MIDI_KBD_STRING.clear();
+        PrefFolder_Module::SetAppFolderOverride("");
+        ProgramFixtures::resetModelState();
+    }
+
+    // Starts the MIDI core with the instrument's ports chosen, as the setup window leaves them.
+    void startWithInstrument()
+    {
+        MIDI_Module::MIDI_IN_STRING = source;
+        MIDI_Module::MIDI_OUT_STRING = destination;
+        MIDI_Module::MIDI_KBD_STRING.clear();
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+    }
+
+    // Both directions carry: a device inquiry is answered. A connection is live from the
+    // server's next period on, so the inquiry is repeated until the answer comes.
+    bool online()
+    {
+        setupStatus.clear();
+        for (int attempt = 0; attempt < 40 && setupStatus.empty(); ++attempt) {
+            MIDI_Module::Poll();
+            WaitFor([&] { return !setupStatus.empty(); }, 500);
+        }
+        return setupStatus.find("Rerez a4") != std::string::npos;
+    }
+
+    QTemporaryDir folder;
+    SimInstrumentProcess sim;
+    std::string source, destination, setupStatus;
+    std::vector<std::pair<int64_t, int64_t>> applied;
+};
+
+TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARestart)
+{
+    startWithInstrument();
+    EXPECT_TRUE(contains(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT), source));
+    EXPECT_TRUE(contains(listed(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT), destination));
+    EXPECT_EQ(MIDI_OSX_Module::currentSource, source);
+    EXPECT_EQ(MIDI_OSX_Module::currentDest, destination);
+
+    // Shut-down writes the settings; another device appears before the next start, so the
+    // saved entry numbers may point elsewhere now, and only the names find the instrument.
+    MIDI_OSX_Module::KillMIDI_OSX();
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name())));
+    platform::RtMidiDevice other("Another Device " + sim.Client(), platform::RtMidiClient::Backend::Jack);
+    ASSERT_TRUE(other.IsValid());
+    MIDI_Module::MIDI_IN_STRING.clear();
+    MIDI_Module::MIDI_OUT_STRING.clear();
+    MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = -1;
+
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, source);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, destination);
+    ASSERT_TRUE(MIDI_OSX_Module::outport && MIDI_OSX_Module::outport->IsConnected());
+    EXPECT_EQ(MIDI_OSX_Module::outport->ConnectedName(), destination);
+    EXPECT_EQ(MIDI_OSX_Module::MIDIOSXPortIN->Port().ConnectedName(), source);
+    ASSERT_TRUE(online()) << "status: " << setupStatus;
+
+    // An NRPN from the editor is applied by the instrument: NRPN 23 is parameter 28.
+    ASSERT_TRUE(sim.Command("set 28 1"));
+    MIDI_Module::Send_NRPN(23, 77);
+    EXPECT_TRUE(sim.WaitForLine("edit 28 77", 20000));
+}
+
+TEST_F(EditorOverJack, AnNrpnAndAProgramDumpFromTheInstrumentReachTheEditProgramAndTheBankMemory)
+{
+    startWithInstrument();
+    ASSERT_TRUE(online()) << "status: " << setupStatus;
+
+    ASSERT_TRUE(sim.Command("nrpn 23 99"));
+    EXPECT_TRUE(WaitFor([] { return (*EVL_EDIT->Data)[28] == 99; }, 20000));
+    EXPECT_EQ(applied, (std::vector<std::pair<int64_t, int64_t>>{{28, 99}}));
+
+    // A program sent from the instrument's front panel: slot B18.
+    const SimInstrument reference;
+    const Bytes& stored = reference.Memory[1][17];
+    ASSERT_TRUE(sim.Command("dump 1 17"));
+    const auto& slot = Declaration_Module::ZID_PROG[1][17];
+    EXPECT_TRUE(WaitFor([&] { return slot && slot->Data && *slot->Data == stored; }, 20000));
+    EXPECT_EQ(*EVL_EDIT->Data, stored);
+    EXPECT_EQ(EVL_EDIT->trimName(), "Sim B18");
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(Program_Module::Cur_SPr, 17);
+}
+
+TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
+{
+    startWithInstrument();
+    ASSERT_TRUE(online()) << "status: " << setupStatus;
+
+    // Change i sets NRPN 120 + i / 256 (sequencer bytes 120..159) to i % 256.
+    constexpr int count = 10000;
+    ASSERT_TRUE(sim.Command("flood " + std::to_string(count) + " 120", 120000));
+    WaitFor([&] { return applied.size() >= size_t(count) && MIDI_Module::PRMC->Count == 0; }, 120000);
+    ASSERT_EQ(applied.size(), size_t(count));
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(applied[size_t(i)], std::make_pair(int64_t(120 + i / 256), int64_t(i % 256))) << "change " << i;
+    EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
+    for (int n = 120; n < 159; ++n)
+        EXPECT_EQ((*EVL_EDIT->Data)[size_t(n)], 255) << n;
+    EXPECT_EQ((*EVL_EDIT->Data)[159], (count - 1) % 256);
+}
+
+} // namespace
