@@ -57,15 +57,17 @@ void JackPacer::Admit(size_t messageBytes)
 {
     const double cost = double(std::min(Cost(messageBytes), budget_));
     const double perSecond = double(budget_) / timing_.periodSeconds;
-    for (;;) {
-        const double t = now_();
-        tokens_ = std::min(double(budget_), tokens_ + std::max(0.0, t - last_) * perSecond);
-        last_ = std::max(last_, t);
-        if (tokens_ >= cost)
-            break;
-        sleep_((cost - tokens_) / perSecond);
-    }
+    const double t = now_();
+    tokens_ = std::min(double(budget_), tokens_ + std::max(0.0, t - last_) * perSecond);
+    last_ = std::max(last_, t);
     tokens_ -= cost;
+    if (tokens_ < 0) {
+        // Wait until the room is earned; a longer sleep than asked counts next time.
+        const double wait = -tokens_ / perSecond;
+        sleep_(wait);
+        tokens_ = 0;
+        last_ += wait;
+    }
 }
 
 void JackPacer::Send(const Bytes& message, const std::function<void(const Bytes&)>& send)

@@ -62,6 +62,18 @@ TEST_F(JackMidiTest, ListsConnectsAndCarriesBytesBothWays)
     ASSERT_TRUE(waitFor([&] { return atEditor.size() >= 2; }));
     EXPECT_EQ(atEditor[0], Bytes({0xB0, 0x63, 0x03}));
     EXPECT_EQ(atEditor[1], dump);
+
+    // SysEx longer than one JACK event can carry still arrives whole, both ways.
+    Bytes big(40000, 0x22);
+    big.front() = 0xF0, big.back() = 0xF7;
+    out->Send(big);
+    out->Send({0xC0, 0x06});
+    ASSERT_TRUE(waitFor([&] { return atPeer.size() >= 4; }));
+    EXPECT_EQ(atPeer[2], big);
+    EXPECT_EQ(atPeer[3], Bytes({0xC0, 0x06}));
+    peer.Send(big);
+    ASSERT_TRUE(waitFor([&] { return atEditor.size() >= 3; }));
+    EXPECT_EQ(atEditor[2], big);
 }
 
 } // namespace
