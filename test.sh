@@ -8,13 +8,13 @@ BUILD=${ZOR_TEST_BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOR_SANITIZE=ON -DZOR_TESTS=ON -DZOR_BENCH=ON
 cmake --build "$BUILD" -j"$(nproc)"
 
-# A JACK server with the dummy driver carries real MIDI for the end-to-end tests. It runs
-# synchronously (-S, generous client time-out): on loaded machines a client that misses
-# its period would otherwise lose or repeat that period's MIDI events.
+# A JACK server with the dummy driver carries real MIDI for the end-to-end tests. Its period
+# is long (1024 frames, 21 ms): on a loaded machine a client that misses a short period
+# loses or repeats that period's MIDI events.
 export ZOR_JACK_SERVER=zortest$$
 export JACK_DEFAULT_SERVER=$ZOR_JACK_SERVER
 export JACK_NO_AUDIO_RESERVATION=1
-jackd --no-realtime -S -t 5000 -n "$ZOR_JACK_SERVER" -d dummy -r 48000 -p 256 >"$BUILD/jackd.log" 2>&1 &
+jackd --no-realtime -n "$ZOR_JACK_SERVER" -d dummy -r 48000 -p 1024 >"$BUILD/jackd.log" 2>&1 &
 JACK_PID=$!
 trap 'kill $JACK_PID 2>/dev/null; wait $JACK_PID 2>/dev/null || true' EXIT
 for _ in $(seq 1 50); do

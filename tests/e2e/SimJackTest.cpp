@@ -3,6 +3,7 @@
 #include "app/ZZZZZ.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "model/Program_Hooks.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_MIDI_Module.h"
@@ -74,7 +75,14 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, source);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, destination);
-    waitFor([] { return false; }, 300); // let JACK settle the connections
+    // A connection carries from the server's next period on: ask until the instrument answers.
+    std::string status;
+    Program_Hooks::SetupStatus = [&](const std::string& text) { status = text; };
+    for (int attempt = 0; attempt < 40 && status.empty(); ++attempt) {
+        MIDI_Module::Poll();
+        waitFor([&] { return !status.empty(); }, 500);
+    }
+    ASSERT_FALSE(status.empty()) << "no answer to the device inquiry";
 
     // Write a program into a slot, select it (the instrument loads it into its edit buffer),
     // then ask for the edit buffer.
