@@ -4,7 +4,9 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MapModule.h"
+#include "model/Program_Module.h"
 #include "model/TQ_Program.h"
+#include "app/ZZZZZ.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,10 +23,8 @@ struct Wiring {
             Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
             Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
         }
-        // The edit program's byte, as the received-parameter path stores it.
-        MIDI_IO_Core::ParamChangeHook = [](int64_t index, int64_t value) {
-            (*Declaration_Module::EVL_EDIT->Data)[size_t(index)] = uint8_t(value);
-        };
+        // The received-parameter path the editor wires at start-up (no panels open).
+        MIDI_IO_Core::ParamChangeHook = [](int64_t index, int64_t value) { ModuleNew::GetParamChangeX4(index, value); };
     }
     ~Wiring()
     {
@@ -69,6 +69,45 @@ void BM_DispatcherMixedStream(benchmark::State& state)
     state.counters["packets"] = double(packets.size());
 }
 BENCHMARK(BM_DispatcherMixedStream);
+
+// The same kind of stream with real program dumps, handed to the editor's SysEx handler:
+// each dump is unpacked into the bank memory and the edit program.
+void BM_MixedStreamIntoBankMemory(benchmark::State& state)
+{
+    Wiring w;
+    MIDI_Module::SysexMessageHook = nullptr;
+    Program_Module::Receive_ON = false;
+    std::vector<Bytes> packets;
+    size_t bytes = 0;
+    TQ_Program p;
+    p.SetData(Bytes(256, 0));
+    for (int d = 0; d < 64; ++d) {
+        for (size_t i = 0; i < 184; ++i)
+            (*p.Data)[i] = uint8_t((i * 7 + size_t(d)) & 0x7F);
+        const Bytes dump = ZZZZZ::Format_TQ_Program(p, d % 4, d);
+        packets.push_back(Bytes(dump.begin(), dump.begin() + 256));
+        packets.push_back(Bytes(dump.begin() + 256, dump.end()));
+        for (int n = 0; n < 32; ++n) {
+            const Bytes m = MIDI_Module::NRPNMessage(0, (d + n) % 117, n);
+            for (size_t i = 0; i < m.size(); i += 3)
+                packets.push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
+        }
+    }
+    for (const auto& b : packets)
+        bytes += b.size();
+    Declaration_Module::ZID_PROG[3][63].reset();
+    for (auto _ : state) {
+        for (const auto& b : packets)
+            MIDI_Module::SysexFilter(b);
+        MIDI_IO_Core::PArMIDITimer_Action();
+    }
+    const auto& last = Declaration_Module::ZID_PROG[3][63];
+    if (!last || !last->Data || (*last->Data)[1] != uint8_t((7 + 63) & 0x7F))
+        state.SkipWithError("the dumps did not reach the bank memory");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+    state.counters["packets"] = double(packets.size());
+}
+BENCHMARK(BM_MixedStreamIntoBankMemory);
 
 // One received NRPN: four control-change packets, the receive timer, the map, the edit program.
 void BM_ReceivedNrpnToEditProgram(benchmark::State& state)
