@@ -1,6 +1,7 @@
 #include "SimInstrumentProcess.h"
 #include "app/Declaration_Module.h"
 #include "app/Declarations.h"
+#include "app/ZZZZZ.h"
 #include "app/PrefFolder_Module.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDIInPortInClass.h"
@@ -27,6 +28,19 @@ namespace {
 std::vector<std::string> listed(const std::array<std::string, MIDI_Module::PortNameBound + 1>& names, int count)
 {
     return {names.begin() + 1, names.begin() + 1 + count};
+}
+
+// A message as the instrument's report prints it: "in F0 01 ...".
+std::string reported(const Bytes& m)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string s = "in";
+    for (uint8_t b : m) {
+        s += ' ';
+        s += digits[b >> 4];
+        s += digits[b & 15];
+    }
+    return s;
 }
 
 bool contains(const std::vector<std::string>& names, const std::string& name)
@@ -178,6 +192,26 @@ TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
     for (int n = 120; n < 159; ++n)
         EXPECT_EQ((*EVL_EDIT->Data)[size_t(n)], 255) << n;
     EXPECT_EQ((*EVL_EDIT->Data)[159], (count - 1) % 256);
+}
+
+TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
+{
+    startWithInstrument();
+    ASSERT_TRUE(online()) << "status: " << setupStatus;
+
+    std::vector<std::string> sent;
+    for (int program = 0; program < 128; ++program) {
+        TQ_Program p;
+        p.SetData(ProgramFixtures::sampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
+        ZZZZZ::Send_Write_Program(p, 1, program);
+        sent.push_back(reported(ZZZZZ::Format_TQ_Program(p, 1, program)));
+    }
+    ASSERT_TRUE(sim.WaitForLine(sent.back(), 60000)) << "the last program did not arrive";
+    std::vector<std::string> received;
+    for (const std::string& line : sim.Lines())
+        if (line.rfind("in F0 01 29 02 ", 0) == 0)
+            received.push_back(line);
+    EXPECT_EQ(received, sent);
 }
 
 } // namespace
