@@ -34,6 +34,16 @@ struct Wiring {
     }
 };
 
+// 32 NRPNs after dump d, each controller message in a packet of its own.
+void appendNrpnPackets(std::vector<Bytes>& packets, int d)
+{
+    for (int n = 0; n < 32; ++n) {
+        const Bytes m = MIDI_Module::NRPNMessage(0, (d + n) % 117, n);
+        for (size_t i = 0; i < m.size(); i += 3)
+            packets.push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
+    }
+}
+
 // Packets as the instrument sends them: program dumps between runs of NRPN messages.
 std::vector<Bytes> mixedStream(size_t& bytes)
 {
@@ -44,11 +54,7 @@ std::vector<Bytes> mixedStream(size_t& bytes)
         dump[0] = 0xF0, dump[1] = 0x01, dump[2] = 0x29, dump[3] = 0x02, dump[4] = 0, dump[5] = uint8_t(d), dump[299] = 0xF7;
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256)); // as two packets
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
-        for (int n = 0; n < 32; ++n) {
-            const Bytes m = MIDI_Module::NRPNMessage(0, (d + n) % 117, n);
-            for (size_t i = 0; i < m.size(); i += 3)
-                packets.push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
-        }
+        appendNrpnPackets(packets, d);
     }
     for (const auto& p : packets)
         bytes += p.size();
@@ -87,11 +93,7 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
         const Bytes dump = ZZZZZ::Format_TQ_Program(p, d % 4, d);
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256));
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
-        for (int n = 0; n < 32; ++n) {
-            const Bytes m = MIDI_Module::NRPNMessage(0, (d + n) % 117, n);
-            for (size_t i = 0; i < m.size(); i += 3)
-                packets.push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
-        }
+        appendNrpnPackets(packets, d);
     }
     for (const auto& b : packets)
         bytes += b.size();

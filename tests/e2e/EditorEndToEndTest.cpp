@@ -1,5 +1,6 @@
 #include "model/New_Fun_Module.h"
 #include "platform/RtMidiClient.h"
+#include "SimInstrumentProcess.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -24,17 +25,6 @@ namespace {
 const QString MainTitle = "Rerez a4 Quorvel";
 constexpr int Long = 60000; // starting a program, a window appearing
 constexpr int Short = 20000; // one message or one repaint
-
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    return done();
-}
 
 // Runs a tool on the test display and returns its standard output.
 QString run(const QString& display, const QString& program, const QStringList& args, int ms = Short)
@@ -70,7 +60,7 @@ struct XServer : Child {
         proc.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
         if (!proc.waitForStarted(Short))
             return false;
-        waitFor([this] { return proc.canReadLine() || proc.state() == QProcess::NotRunning; }, Long);
+        WaitFor([this] { return proc.canReadLine() || proc.state() == QProcess::NotRunning; }, Long);
         const QString number = QString::fromLocal8Bit(proc.readLine()).trimmed();
         if (number.isEmpty())
             return false;
@@ -98,7 +88,7 @@ struct Sim : Child {
     int waitLine(const std::function<bool(const QString&)>& test, int from, int ms = Short)
     {
         int found = -1;
-        waitFor([&] {
+        WaitFor([&] {
             pump();
             for (int i = from; i < lines.size(); ++i)
                 if (test(lines[i])) {
@@ -219,7 +209,7 @@ std::pair<int, int> twinKnobs()
 
 TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
 {
-    if (qEnvironmentVariable("ZOR_JACK") != "1")
+    if (!JackWanted())
         GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
     for (const char* tool : {"Xvfb", "xdotool", "import"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
@@ -255,7 +245,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     {
         platform::RtMidiClient lister("E2E lister", platform::RtMidiClient::Backend::Jack);
         ASSERT_TRUE(lister.IsValid());
-        waitFor([&] {
+        WaitFor([&] {
             source = findName(lister.SourceNames(), client.toStdString() + " out");
             destination = findName(lister.DestinationNames(), client.toStdString() + " in");
             return !source.empty() && !destination.empty();
@@ -317,7 +307,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     // The instrument's answer shows: the indicator reads ON-LINE and the two knobs differ.
     // The screenshot of the main window is kept with the build.
     QImage image;
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(WaitFor([&] {
         image = screenshot(display, id, shot);
         return !image.isNull() && readsOnLine(image, top) && image.copy(knobRect(row)) != image.copy(knobRect(twinRow));
     }, Long)) << "the received program is not shown";
@@ -349,7 +339,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     // the next wheel turn starts from it, and until that turn the instrument receives nothing.
     from = int(sim.lines.size());
     sim.command(QString("nrpn %1 %2").arg(row.NRPN).arg(twinValue));
-    EXPECT_TRUE(waitFor(knobsAlike, Long)) << "the knob did not show the received value";
+    EXPECT_TRUE(WaitFor(knobsAlike, Long)) << "the knob did not show the received value";
     run(display, "xdotool", {"click", "5"});
     const int turned = sim.waitLine(QString("edit %1 %2").arg(knob).arg(twinValue + 1), from);
     EXPECT_GE(turned, 0) << "the knob did not follow the received NRPN:\n" << sim.since(from).toStdString();
@@ -375,7 +365,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     // Quit, answered Yes: the whole-data file is written and the program ends.
     keysTo(display, id, "ctrl+q");
     QString question;
-    waitFor([&] {
+    WaitFor([&] {
         const QStringList ids = run(display, "xdotool", {"search", "--all", "--onlyvisible", "--pid",
                                                          QString::number(editor->proc.processId()), "--name", ".*"})
                                     .split('\n', Qt::SkipEmptyParts);
@@ -386,7 +376,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     }, Short);
     ASSERT_FALSE(question.isEmpty()) << "no exit question";
     keysTo(display, question, "alt+y");
-    EXPECT_TRUE(waitFor([&] { return editor->proc.state() == QProcess::NotRunning; }, Long)) << "the editor did not quit";
+    EXPECT_TRUE(WaitFor([&] { return editor->proc.state() == QProcess::NotRunning; }, Long)) << "the editor did not quit";
     bool dataFile = false;
     QDirIterator it(home.path() + "/config", {"dunmere_x4.dat"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {

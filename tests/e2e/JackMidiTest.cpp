@@ -1,3 +1,4 @@
+#include "SimInstrumentProcess.h"
 #include "platform/RtMidiClient.h"
 #include "platform/RtMidiDevice.h"
 #include <QCoreApplication>
@@ -6,24 +7,12 @@
 
 namespace {
 
-bool jackWanted() { return qEnvironmentVariable("ZOR_JACK") == "1"; }
-
-// Spins the event loop until done() or the time runs out.
-template <class F>
-bool waitFor(F done, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
 
 class JackMidiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!jackWanted())
+        if (!JackWanted())
             GTEST_SKIP() << "real JACK MIDI only with ZOR_JACK=1";
     }
 };
@@ -34,7 +23,7 @@ TEST_F(JackMidiTest, ListsConnectsAndCarriesBytesBothWays)
     ASSERT_TRUE(peer.IsValid());
     platform::RtMidiClient client("Layer Editor", platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(client.IsValid());
-    ASSERT_TRUE(waitFor([&] { return client.FindSource(peer.SourceName()) >= 0; }));
+    ASSERT_TRUE(WaitFor([&] { return client.FindSource(peer.SourceName()) >= 0; }, 20000));
     EXPECT_GE(client.FindDestination(peer.DestinationName()), 0);
 
     auto in = client.CreateInputPort("inport");
@@ -53,13 +42,13 @@ TEST_F(JackMidiTest, ListsConnectsAndCarriesBytesBothWays)
     out->Send(Bytes(dump.begin(), dump.begin() + 256));
     out->Send(Bytes(dump.begin() + 256, dump.end()));
     out->Send({0xC0, 0x05});
-    ASSERT_TRUE(waitFor([&] { return atPeer.size() >= 2; }));
+    ASSERT_TRUE(WaitFor([&] { return atPeer.size() >= 2; }, 20000));
     EXPECT_EQ(atPeer[0], dump);
     EXPECT_EQ(atPeer[1], Bytes({0xC0, 0x05}));
 
     peer.Send({0xB0, 0x63, 0x03});
     peer.Send(dump);
-    ASSERT_TRUE(waitFor([&] { return atEditor.size() >= 2; }));
+    ASSERT_TRUE(WaitFor([&] { return atEditor.size() >= 2; }, 20000));
     EXPECT_EQ(atEditor[0], Bytes({0xB0, 0x63, 0x03}));
     EXPECT_EQ(atEditor[1], dump);
 
@@ -68,11 +57,11 @@ TEST_F(JackMidiTest, ListsConnectsAndCarriesBytesBothWays)
     big.front() = 0xF0, big.back() = 0xF7;
     out->Send(big);
     out->Send({0xC0, 0x06});
-    ASSERT_TRUE(waitFor([&] { return atPeer.size() >= 4; }));
+    ASSERT_TRUE(WaitFor([&] { return atPeer.size() >= 4; }, 20000));
     EXPECT_EQ(atPeer[2], big);
     EXPECT_EQ(atPeer[3], Bytes({0xC0, 0x06}));
     peer.Send(big);
-    ASSERT_TRUE(waitFor([&] { return atEditor.size() >= 3; }));
+    ASSERT_TRUE(WaitFor([&] { return atEditor.size() >= 3; }, 20000));
     EXPECT_EQ(atEditor[2], big);
 }
 

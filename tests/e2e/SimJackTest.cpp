@@ -8,6 +8,7 @@
 #include "model/TQ_Program.h"
 #include "model/ZOR_MIDI_Module.h"
 #include "platform/RtMidiClient.h"
+#include "SimInstrumentProcess.h"
 #include "support/ProgramFixtures.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,17 +19,6 @@
 using Declaration_Module::EVL_EDIT;
 
 namespace {
-// Spins the event loop until done() or the time is up.
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return done();
-}
 
 std::string findName(const std::vector<std::string>& names, const std::string& part)
 {
@@ -43,7 +33,7 @@ std::string findName(const std::vector<std::string>& names, const std::string& p
 // over real JACK MIDI ports.
 TEST(SimInstrumentOverJack, EditBufferRoundTrip)
 {
-    if (qEnvironmentVariable("ZOR_JACK") != "1")
+    if (!JackWanted())
         GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
     ProgramFixtures::resetModelState();
 
@@ -52,7 +42,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     QProcess sim;
     sim.start(exe, {"--name", QString::fromStdString(client)});
     ASSERT_TRUE(sim.waitForStarted(5000)) << exe.toStdString();
-    ASSERT_TRUE(waitFor([&] { return sim.canReadLine() || sim.state() != QProcess::Running; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return sim.canReadLine() || sim.state() != QProcess::Running; }, 10000));
     ASSERT_EQ(sim.readLine().trimmed().toStdString(), "ready") << sim.readAllStandardError().toStdString();
 
     Declarations::MACX = true;
@@ -61,7 +51,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     auto lister = MIDI_OSX_Module::MakeClient();
     ASSERT_TRUE(lister->IsValid());
     std::string source, destination;
-    waitFor([&] {
+    WaitFor([&] {
         source = findName(lister->SourceNames(), client + " out");
         destination = findName(lister->DestinationNames(), client + " in");
         return !source.empty() && !destination.empty();
@@ -80,7 +70,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     Program_Hooks::SetupStatus = [&](const std::string& text) { status = text; };
     for (int attempt = 0; attempt < 40 && status.empty(); ++attempt) {
         MIDI_Module::Poll();
-        waitFor([&] { return !status.empty(); }, 500);
+        WaitFor([&] { return !status.empty(); }, 500);
     }
     ASSERT_FALSE(status.empty()) << "no answer to the device inquiry";
 
@@ -90,10 +80,10 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     p.SetData(ProgramFixtures::sampleData(41, "Over JACK"));
     ZZZZZ::Send_Write_Program(p, 2, 7);
     Program_Module::SelectPrg(2, 7);
-    EXPECT_TRUE(waitFor([&] { return *EVL_EDIT->Data == *p.Data; }, 5000)) << "program dump not answered";
+    EXPECT_TRUE(WaitFor([&] { return *EVL_EDIT->Data == *p.Data; }, 5000)) << "program dump not answered";
     EVL_EDIT->SetData(Bytes(256, 0));
     ZOR_MIDI_Module::Dump_Request(6, 0, 0);
-    EXPECT_TRUE(waitFor([&] { return *EVL_EDIT->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
+    EXPECT_TRUE(WaitFor([&] { return *EVL_EDIT->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
     EXPECT_EQ(EVL_EDIT->trimName(), "Over JACK");
 
     MIDI_OSX_Module::Reset();
