@@ -6,6 +6,7 @@
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_Module.h"
 #include "piano/Key_Piano_Module.h"
+#include "model/TextCase.h"
 
 namespace Declaration_Module {
 std::function<void()> LoadKnobFilmImage;
@@ -77,7 +78,7 @@ bool ReadWriteIni(const std::string& mode)
 {
     const std::string path = PrefFolder_Module::app_App_Path() + INI_File_Name();
     auto& sss = Declarations::sss;
-    if (TextLines::EqualsNoCase(mode, "R")) {
+    if (TextCase::EqualsNoCase(mode, "R")) {
         const std::optional<Bytes> data = TextLines::ReadFile(path);
         if (!data)
             return true;
@@ -94,7 +95,7 @@ bool ReadWriteIni(const std::string& mode)
         Key_Piano_Module::MIDIVolume = asInt(sss[32]);
         return true;
     }
-    if (TextLines::EqualsNoCase(mode, "W")) {
+    if (TextCase::EqualsNoCase(mode, "W")) {
         std::vector<std::string> lines(50);
         lines[0] = sss[0];
         lines[1] = sss[1];
@@ -115,7 +116,7 @@ bool ReadWriteIni(const std::string& mode)
 bool ReadWriteMIDI(const std::string& mode)
 {
     const std::string path = PrefFolder_Module::app_App_Path() + MIDI_File_Name();
-    if (TextLines::EqualsNoCase(mode, "R")) {
+    if (TextCase::EqualsNoCase(mode, "R")) {
         const std::optional<Bytes> data = TextLines::ReadFile(path);
         if (!data)
             return true;
@@ -128,14 +129,14 @@ bool ReadWriteMIDI(const std::string& mode)
         MIDI_Module::MIDI_IN_STRING = buf[3];
         MIDI_Module::MIDI_KBD_STRING = buf[4];
         MIDI_Module::MIDI_OUT_STRING = buf[5];
-        if (TextLines::EqualsNoCase(buf[6], "on"))
+        if (TextCase::EqualsNoCase(buf[6], "on"))
             MIDI_Module::ClockOn = true;
-        MIDI_Module::RealTmCnt = !TextLines::EqualsNoCase(buf[7], "off");
-        MIDI_Module::VsysexOn = TextLines::EqualsNoCase(buf[8], "on");
-        Declarations::XP_ON = TextLines::EqualsNoCase(buf[9], "on");
+        MIDI_Module::RealTmCnt = !TextCase::EqualsNoCase(buf[7], "off");
+        MIDI_Module::VsysexOn = TextCase::EqualsNoCase(buf[8], "on");
+        Declarations::XP_ON = TextCase::EqualsNoCase(buf[9], "on");
         return true;
     }
-    if (TextLines::EqualsNoCase(mode, "W")) {
+    if (TextCase::EqualsNoCase(mode, "W")) {
         auto sw = [](bool on) { return std::string(on ? "on" : "off"); };
         return writeLines(path, {std::to_string(MIDI_Module::MIDI_IN_NUMBER), std::to_string(MIDI_Module::MIDI_OUT_NUMBER),
                                  std::to_string(MIDI_Module::MIDI_KBD_NUMBER), MIDI_Module::MIDI_IN_STRING,

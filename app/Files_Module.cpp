@@ -4,7 +4,7 @@
 #include "app/FileH.h"
 #include "app/Migration_Module.h"
 #include "app/TQ_FileTypes.h"
-#include "app/TextLines.h"
+#include "model/TextCase.h"
 #include "app/ZOR_FileL_Module.h"
 #include "app/ZZZZZ.h"
 #include <QFile>
@@ -167,7 +167,7 @@ MemoryBlock Load_File(const std::string& path)
 bool CheckExtensions(const std::string& extension)
 {
     for (const char* known : {".m_p", ".m_m", ".syx", ".m_l", ".m_s", ".zid", ".m_b"})
-        if (TextLines::EqualsNoCase(extension, known))
+        if (TextCase::EqualsNoCase(extension, known))
             return true;
     return false;
 }

@@ -15,6 +15,4 @@ std::vector<std::string> Split(const Bytes& data);
 int64_t Val(const std::string& line);
 // Whole file at a path; nothing when it cannot be opened (missing included).
 std::optional<Bytes> ReadFile(const std::string& path);
-// Case-insensitive ASCII comparison.
-bool EqualsNoCase(const std::string& a, const std::string& b);
 }

@@ -1,17 +1,9 @@
 #include "platform/MidiClient.h"
-#include <cctype>
+#include "model/TextCase.h"
 
 namespace platform {
 
-bool SameName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+bool SameName(const std::string& a, const std::string& b) { return TextCase::EqualsNoCase(a, b); }
 
 int FindLastName(const std::vector<std::string>& names, const std::string& name)
 {

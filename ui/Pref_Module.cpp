@@ -3,6 +3,7 @@
 #include "app/Migration_Module.h"
 #include "app/PrefFolder_Module.h"
 #include "app/TextLines.h"
+#include "model/TextCase.h"
 
 namespace Pref_Module {
 std::array<int64_t, 21> Pref_Control{};
@@ -16,7 +17,7 @@ constexpr size_t ColorLines = 6;
 bool ReadWritePref(const std::string& mode)
 {
     const std::string path = PrefFolder_Module::app_App_Path() + Declaration_Module::PREF_File_Name();
-    if (TextLines::EqualsNoCase(mode, "R")) {
+    if (TextCase::EqualsNoCase(mode, "R")) {
         // A file that cannot be opened keeps every preference.
         const std::optional<Bytes> data = TextLines::ReadFile(path);
         if (!data)
@@ -32,7 +33,7 @@ bool ReadWritePref(const std::string& mode)
             Pref_Control[k] = TextLines::Val(lines[k + ColorLines]);
         return true;
     }
-    if (TextLines::EqualsNoCase(mode, "W")) {
+    if (TextCase::EqualsNoCase(mode, "W")) {
         std::string text;
         for (size_t k = 0; k < ColorLines; ++k)
             text += PrefColor[k].value_or("") + "\n";
