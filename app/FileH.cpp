@@ -1,6 +1,6 @@
 #include "app/FileH.h"
-#include "app/Migration_Module.h"
-#include "app/ZZZZZ.h"
+#include "model/Migration_Module.h"
+#include "midi/ZZZZZ.h"
 #include <cctype>
 
 namespace FileH {

@@ -1,12 +1,12 @@
 #include "app/Files_Module.h"
 #include "app/App.h"
-#include "app/Declarations.h"
+#include "model/Declarations.h"
 #include "app/FileH.h"
-#include "app/Migration_Module.h"
-#include "app/TQ_FileTypes.h"
-#include "model/TextCase.h"
-#include "app/ZOR_FileL_Module.h"
-#include "app/ZZZZZ.h"
+#include "model/Migration_Module.h"
+#include "model/TQ_FileTypes.h"
+#include "base/TextCase.h"
+#include "model/ZOR_FileL_Module.h"
+#include "midi/ZZZZZ.h"
 #include <QFile>
 #include <QFileInfo>
 

@@ -1,12 +1,12 @@
-#include "app/Declaration_Module.h"
-#include "app/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MapModule.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "app/ZZZZZ.h"
+#include "midi/ZZZZZ.h"
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -1,5 +1,5 @@
-#include "app/Declaration_Module.h"
-#include "app/ZZZZZ.h"
+#include "model/Declaration_Module.h"
+#include "midi/ZZZZZ.h"
 #include "model/New_Fun_Module.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"

@@ -2,7 +2,7 @@
 
 #include "edit/ModuleNew.h"
 #include "model/CaptionModule.h"
-#include "ui/Pref_Module.h"
+#include "model/Pref_Module.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
 #include "edit/EditXActions.h"
 #include "app/App.h"
-#include "app/Declaration_Module.h"
-#include "app/Migration_Module.h"
-#include "app/ZZZZZ.h"
-#include "banks/Transmit_Support.h"
+#include "model/Declaration_Module.h"
+#include "model/Migration_Module.h"
+#include "midi/ZZZZZ.h"
+#include "midi/Transmit_Support.h"
 #include "edit/ModPop.h"
 #include "edit/ModuleNew.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_MIDI_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
 
 namespace EditXActions {
 namespace {

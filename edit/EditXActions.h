@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/MenuBarModel.h"
+#include "edit/MenuBarModel.h"
 #include <functional>
 #include <string>
 #include <vector>

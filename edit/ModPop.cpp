@@ -1,5 +1,5 @@
 #include "edit/ModPop.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModuleNew.h"
 #include "model/Program_Hooks.h"

@@ -1,9 +1,9 @@
-#include "app/ZZZZZ.h"
-#include "banks/Transmit_Support.h"
+#include "midi/ZZZZZ.h"
+#include "midi/Transmit_Support.h"
 #include "edit/ModPop.h"
 #include "midi/MIDI_Module.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_MIDI_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
 
 namespace ModPop {
 

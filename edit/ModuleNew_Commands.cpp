@@ -1,4 +1,4 @@
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "edit/EditViews.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"

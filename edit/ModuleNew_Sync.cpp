@@ -1,6 +1,6 @@
 #include "edit/ModuleNew.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "edit/EditViews.h"
 #include "edit/ParamViews.h"
 #include "midi/MIDI_Module.h"

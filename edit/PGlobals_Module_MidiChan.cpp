@@ -1,6 +1,6 @@
 #include "edit/PGlobals_Module.h"
 #include "midi/MIDI_Module.h"
-#include "piano/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 
 namespace PGlobals_Module {
 

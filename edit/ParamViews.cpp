@@ -1,7 +1,7 @@
 #include "edit/ParamViews.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "model/TQ_Program.h"
 

@@ -1,6 +1,6 @@
 #include "edit/ProgramDisplay.h"
-#include "app/Declaration_Module.h"
-#include "app/GonotGuard.h"
+#include "model/Declaration_Module.h"
+#include "model/GonotGuard.h"
 #include "edit/EditAConLayout.h"
 #include "edit/EditViews.h"
 #include "edit/EditorHooks.h"

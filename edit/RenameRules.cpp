@@ -1,5 +1,5 @@
 #include "edit/RenameRules.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "edit/ModPop.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"

@@ -1,5 +1,5 @@
 #include "midi/Debug.h"
-#include "app/Declarations.h"
+#include "model/Declarations.h"
 #include <cstdio>
 
 std::function<void(Debug&)> Debug::CreatedHook;

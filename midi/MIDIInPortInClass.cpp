@@ -1,6 +1,6 @@
 #include "midi/MIDIInPortInClass.h"
 #include "midi/MIDI_Module.h"
-#include "piano/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 #include "platform/MidiStreamSplitter.h"
 #include <algorithm>
 

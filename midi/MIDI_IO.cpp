@@ -1,11 +1,11 @@
 #include "midi/MIDI_IO.h"
-#include "app/Declarations.h"
+#include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "edit/PGlobals_Module.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
-#include "piano/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 
 std::function<void(MIDI_IO&)> MIDI_IO::CreatedHook;
 std::function<void(MIDI_IO&)> MIDI_IO::ClosedHook;

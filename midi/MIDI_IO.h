@@ -1,8 +1,8 @@
 #pragma once
-#include "controls/MChannelClass.h"
-#include "controls/MSButton.h"
-#include "controls/MidiListClass.h"
-#include "controls/msCheckClass.h"
+#include "midi/MChannelClass.h"
+#include "midi/MSButton.h"
+#include "midi/MidiListClass.h"
+#include "midi/msCheckClass.h"
 #include <QTimer>
 #include <cstdint>
 #include <functional>

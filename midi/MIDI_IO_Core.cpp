@@ -1,6 +1,6 @@
 #include "midi/MIDI_IO_Core.h"
-#include "app/Declaration_Module.h"
-#include "app/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "midi/Keyboard.h"
 #include "midi/MIDI_Module.h"

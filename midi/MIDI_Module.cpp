@@ -1,6 +1,6 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_IO_Core.h"
-#include "model/ZOR_MIDI_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
 
 namespace MIDI_Module {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "midi/ColClass.h"
-#include "model/Bytes.h"
+#include "base/Bytes.h"
 #include <array>
 #include <cstdint>
 #include <functional>

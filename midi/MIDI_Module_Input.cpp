@@ -1,10 +1,10 @@
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Debug.h"
 #include "model/Program_Module.h"
-#include "model/ZOR_MIDI_Module.h"
-#include "piano/Key_Piano_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "midi/Key_Piano_Module.h"
 #include "platform/MidiStreamSplitter.h"
 
 namespace MIDI_Module {

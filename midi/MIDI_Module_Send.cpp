@@ -1,10 +1,10 @@
-#include "app/Declarations.h"
+#include "model/Declarations.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
-#include "piano/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 #include "platform/PauseClock.h"
 #include <algorithm>
 

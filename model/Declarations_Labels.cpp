@@ -1,6 +1,6 @@
-#include "app/Declarations.h"
+#include "model/Declarations.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/CaptionModule.h"
 
 namespace Declarations {

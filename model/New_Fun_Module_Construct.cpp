@@ -1,6 +1,6 @@
 #include "model/New_Fun_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/Module_GenSupport.h"
 #include "controls/ZeltVirCont.h"
 #include "edit/ModuleNew.h"

@@ -1,4 +1,4 @@
-#include "app/ZOR_FileL_Module.h"
+#include "model/ZOR_FileL_Module.h"
 #include "edit/ModuleNew.h"
 #include "model/New_Fun_Module.h"
 #include "model/Program_Hooks.h"

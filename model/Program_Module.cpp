@@ -1,14 +1,14 @@
 #include "model/Program_Module.h"
-#include "app/Declaration_Module.h"
-#include "banks/Transmit_Support.h"
+#include "model/Declaration_Module.h"
+#include "midi/Transmit_Support.h"
 #include "controls/Module_GenSupport.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_MIDI_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
 #include "model/ZOR_Zip.h"
-#include "piano/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 
 namespace Program_Module {
 int Cur_SBn = 0;

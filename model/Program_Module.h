@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Bytes.h"
+#include "base/Bytes.h"
 
 namespace Program_Module {
 extern int Cur_SBn;       // bank of the current program (0 = A)

@@ -1,8 +1,8 @@
 #include "model/TQ_Program.h"
-#include "app/BundleFiles.h"
+#include "model/BundleFiles.h"
 #include "edit/ModuleNew.h"
 #include "model/Program_Hooks.h"
-#include "model/RuntimeErrors.h"
+#include "base/RuntimeErrors.h"
 #include "model/ZOR_Zip.h"
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "app/ZZZZZ.h"
+#include "midi/ZZZZZ.h"
 #include "model/TQ_Program.h"
 
 void TQ_Program::sendEdit() { ZZZZZ::Send_Edit_Program(*this, true); }

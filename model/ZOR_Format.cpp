@@ -1,8 +1,8 @@
 #include "model/ZOR_Format.h"
-#include "app/Declaration_Module.h"
-#include "app/ZZZZZ.h"
+#include "model/Declaration_Module.h"
+#include "midi/ZZZZZ.h"
 #include "model/Program_Hooks.h"
-#include "model/RuntimeErrors.h"
+#include "base/RuntimeErrors.h"
 #include "model/TQ_Program.h"
 
 namespace ZOR_Format {

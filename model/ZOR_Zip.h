@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Bytes.h"
+#include "base/Bytes.h"
 
 // The instrument's 7-bit packing of 256 parameter bytes into 293 SysEx data bytes:
 // groups of one flag byte (bit k = bit 7 of the k-th byte) followed by seven 7-bit bytes.

@@ -1,5 +1,5 @@
 #include "platform/MidiClient.h"
-#include "model/TextCase.h"
+#include "base/TextCase.h"
 
 namespace platform {
 

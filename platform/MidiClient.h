@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Bytes.h"
+#include "base/Bytes.h"
 #include <functional>
 #include <memory>
 #include <string>

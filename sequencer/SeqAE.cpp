@@ -1,6 +1,6 @@
 #include "sequencer/SeqAE.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "edit/ModuleNew.h"
 #include "sequencer/SeqHooks.h"
 

@@ -1,6 +1,6 @@
 #include "controls/view/ArrowButton.h"
 
-#include "app/view/BundlePictures.h"
+#include "model/view/BundlePictures.h"
 #include "controls/view/ZeltDraw.h"
 
 #include <QtGui/QPainter>

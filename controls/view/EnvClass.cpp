@@ -1,6 +1,6 @@
 #include "controls/view/EnvClass.h"
 
-#include "app/view/BundlePictures.h"
+#include "model/view/BundlePictures.h"
 #include "controls/ZeltVirCont.h"
 #include "controls/view/ZeltDraw.h"
 

@@ -1,6 +1,6 @@
 #include "controls/view/ProgramRows.h"
 
-#include "app/view/BundlePictures.h"
+#include "model/view/BundlePictures.h"
 #include "controls/Module_GenSupport.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/TQ_Program.h"

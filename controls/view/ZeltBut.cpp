@@ -1,6 +1,6 @@
 #include "controls/view/ZeltBut.h"
 
-#include "app/view/BundlePictures.h"
+#include "model/view/BundlePictures.h"
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltDraw.h"
 

@@ -1,6 +1,6 @@
 #include "controls/view/ZeltLed.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltDraw.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/view/BundlePictures.h"
+#include "model/view/BundlePictures.h"
 
 #include <QtGui/QImage>
 #include "controls/view/ZeltControl.h"

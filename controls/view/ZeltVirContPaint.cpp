@@ -1,8 +1,8 @@
 #include "controls/view/ZeltVirContPaint.h"
 
-#include "app/Declaration_Module.h"
-#include "app/view/BundlePictures.h"
-#include "app/view/appMode_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/view/BundlePictures.h"
+#include "model/view/appMode_Module.h"
 #include "controls/ZeltVirCont.h"
 #include "controls/view/ZeltDraw.h"
 

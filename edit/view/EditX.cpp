@@ -1,7 +1,7 @@
 #include "edit/view/EditX.h"
-#include "app/Declaration_Module.h"
-#include "banks/Transmit_Support.h"
-#include "banks/on_line_module.h"
+#include "model/Declaration_Module.h"
+#include "midi/Transmit_Support.h"
+#include "midi/on_line_module.h"
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltLabel.h"
@@ -16,8 +16,8 @@
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
-#include "ui/MenuEdit.h"
-#include "ui/view/MenuBarView.h"
+#include "edit/MenuEdit.h"
+#include "edit/view/MenuBarView.h"
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>

@@ -2,7 +2,7 @@
 #include "edit/EditViews.h"
 #include "edit/EditXActions.h"
 #include "edit/EditorHooks.h"
-#include "ui/MenuBarModel.h"
+#include "edit/MenuBarModel.h"
 #include <QtWidgets/QMainWindow>
 #include <functional>
 #include <map>

@@ -1,5 +1,5 @@
 #include "edit/view/OnLineClass.h"
-#include "banks/on_line_module.h"
+#include "midi/on_line_module.h"
 #include <QtGui/QPainter>
 
 OnLineClass::OnLineClass(QWidget* parent) : QWidget(parent) { resize(46, 14); }

@@ -1,5 +1,5 @@
 #include "edit/view/WoodClass.h"
-#include "app/view/BundlePictures.h"
+#include "model/view/BundlePictures.h"
 #include "edit/EditAConLayout.h"
 #include <QtGui/QPainter>
 

@@ -1,8 +1,8 @@
 #include "midi/view/MIDI_IOWindow.h"
-#include "controls/view/MChannelClassView.h"
-#include "controls/view/MSButtonView.h"
-#include "controls/view/MidiListClassView.h"
-#include "controls/view/msCheckClassView.h"
+#include "midi/view/MChannelClassView.h"
+#include "midi/view/MSButtonView.h"
+#include "midi/view/MidiListClassView.h"
+#include "midi/view/msCheckClassView.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include <QtCore/QPointer>

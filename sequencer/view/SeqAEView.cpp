@@ -1,8 +1,8 @@
 #include "sequencer/view/SeqAEView.h"
 
-#include "app/Declaration_Module.h"
-#include "app/view/BundlePictures.h"
-#include "app/view/appMode_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/view/BundlePictures.h"
+#include "model/view/appMode_Module.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltDraw.h"
 #include "controls/view/ZeltVirContPaint.h"

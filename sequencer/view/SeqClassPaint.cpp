@@ -1,6 +1,6 @@
 #include "sequencer/view/SeqClassPaint.h"
 
-#include "app/view/BundlePictures.h"
+#include "model/view/BundlePictures.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/CaptionModule.h"
 #include "sequencer/SeqClass.h"

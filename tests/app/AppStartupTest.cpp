@@ -3,7 +3,7 @@
 #include "support/ProgramFixtures.h"
 #include "model/New_Fun_Module.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_MIDI_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include <unistd.h>
 

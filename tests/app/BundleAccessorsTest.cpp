@@ -1,7 +1,7 @@
-#include "app/BundleFiles.h"
-#include "app/Bundle_Module.h"
-#include "app/view/BundlePictures.h"
-#include "app/view/appMode_Module.h"
+#include "model/BundleFiles.h"
+#include "model/Bundle_Module.h"
+#include "model/view/BundlePictures.h"
+#include "model/view/appMode_Module.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>

@@ -1,8 +1,8 @@
 // Checks the bundle that the build draws and writes into <build>/resources.
-#include "app/BundleFiles.h"
-#include "app/Bundle_Module.h"
-#include "app/view/BundlePictures.h"
-#include "app/view/appMode_Module.h"
+#include "model/BundleFiles.h"
+#include "model/Bundle_Module.h"
+#include "model/view/BundlePictures.h"
+#include "model/view/appMode_Module.h"
 #include "edit/ModuleNew.h"
 #include "model/New_Fun_Module.h"
 #include "model/Program_Hooks.h"

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "app/FileH.h"
 #include "app/Files_Module.h"
-#include "app/TQ_FileTypes.h"
+#include "model/TQ_FileTypes.h"
 #include "model/TQ_Program.h"
 
 // A dialog that records what it was shown and answers with a chosen path (or cancels).

@@ -1,5 +1,5 @@
 #include "AppFixture.h"
-#include "app/TextLines.h"
+#include "base/TextLines.h"
 
 using Settings = AppFiles;
 

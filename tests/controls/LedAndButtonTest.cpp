@@ -1,4 +1,4 @@
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ZeltCommand.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/ButtonClass.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Bundle_Module.h"
+#include "model/Bundle_Module.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>

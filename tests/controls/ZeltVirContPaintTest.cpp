@@ -1,4 +1,4 @@
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ZeltVirCont.h"
 #include "controls/view/ZeltVirContPaint.h"
 #include "TestPictures.h"

@@ -1,6 +1,6 @@
 #include "controls/Module_GenSupport.h"
 #include "controls/ZeltVirCont.h"
-#include "ui/Pref_Module.h"
+#include "model/Pref_Module.h"
 
 #include <gtest/gtest.h>
 

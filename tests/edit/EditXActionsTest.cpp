@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "app/Declaration_Module.h"
-#include "banks/Transmit_Support.h"
+#include "model/Declaration_Module.h"
+#include "midi/Transmit_Support.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
 #include "edit/ModuleNew.h"
@@ -8,7 +8,7 @@
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"
-#include "ui/MenuEdit.h"
+#include "edit/MenuEdit.h"
 #include <gtest/gtest.h>
 #include <cctype>
 #include <memory>

@@ -9,8 +9,8 @@
 #include "edit/view/FlashSQ.h"
 #include "edit/view/OnLineClass.h"
 #include "edit/view/WoodClass.h"
-#include "ui/MenuEdit.h"
-#include "ui/view/MenuBarView.h"
+#include "edit/MenuEdit.h"
+#include "edit/view/MenuBarView.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QPaintEvent>

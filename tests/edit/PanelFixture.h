@@ -1,6 +1,6 @@
 #pragma once
-#include "app/Declaration_Module.h"
-#include "app/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "controls/Module_GenSupport.h"
 #include "controls/ZeltVirCont.h"
 #include "edit/EditViews.h"
@@ -11,7 +11,7 @@
 #include "model/Program_Hooks.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "ui/Pref_Module.h"
+#include "model/Pref_Module.h"
 #include <gtest/gtest.h>
 #include <memory>
 

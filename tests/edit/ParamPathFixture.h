@@ -1,12 +1,12 @@
 #pragma once
 #include "support/RecordingViews.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "model/New_Fun_Module.h"
 #include "model/TQ_Program.h"
-#include "piano/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "edit/SentMidi.h"
 
-#include "app/Declarations.h"
+#include "model/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
 
 void SentMidi::Start(Report report)

@@ -1,11 +1,11 @@
 #include "support/MidiTestSupport.h"
-#include "app/Declarations.h"
+#include "model/Declarations.h"
 #include "midi/MIDIInPortInClass.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
-#include "piano/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>

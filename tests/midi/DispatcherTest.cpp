@@ -1,9 +1,9 @@
 #include "support/MidiTestSupport.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Module.h"
-#include "piano/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "support/MidiTestSupport.h"
-#include "app/Declarations.h"
+#include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
-#include "model/ZOR_MIDI_Module.h"
-#include "piano/Key_Piano_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "midi/Key_Piano_Module.h"
 #include <gtest/gtest.h>
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "support/MidiTestSupport.h"
-#include "app/Declarations.h"
+#include "model/Declarations.h"
 #include "edit/PGlobals_Module.h"
 #include "midi/MIDI_Module.h"
-#include "piano/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 #include <gtest/gtest.h>
 
 using miditest::LoopbackRig;

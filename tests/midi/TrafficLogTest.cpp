@@ -1,6 +1,6 @@
 #include "support/MidiTestSupport.h"
-#include "app/Declarations.h"
-#include "app/ZZZZZ.h"
+#include "model/Declarations.h"
+#include "midi/ZZZZZ.h"
 #include "edit/ModuleNew.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_Module.h"

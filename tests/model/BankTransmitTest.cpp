@@ -1,4 +1,4 @@
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Format.h"

@@ -1,7 +1,7 @@
 #include "model/New_Fun_Module.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "controls/Module_GenSupport.h"
 #include "controls/ZeltVirCont.h"
 #include "edit/ModuleNew.h"

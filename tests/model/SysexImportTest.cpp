@@ -1,5 +1,5 @@
-#include "app/ZOR_FileL_Module.h"
-#include "app/ZZZZZ.h"
+#include "model/ZOR_FileL_Module.h"
+#include "midi/ZZZZZ.h"
 #include "model/New_Fun_Module.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"

@@ -1,8 +1,8 @@
-#include "app/Declaration_Module.h"
-#include "app/ZZZZZ.h"
+#include "model/Declaration_Module.h"
+#include "midi/ZZZZZ.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Format.h"
-#include "model/ZOR_MIDI_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
 #include "model/ZOR_Zip.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/ProgramFixtures.h"
 #include "edit/ModuleNew.h"
 #include "model/Program_Hooks.h"
-#include "model/RuntimeErrors.h"
+#include "base/RuntimeErrors.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
 #include <gtest/gtest.h>

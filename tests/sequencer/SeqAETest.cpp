@@ -1,10 +1,10 @@
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ZeltVirCont.h"
 #include "edit/EditViews.h"
 #include "edit/ModuleNew.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqHooks.h"
-#include "ui/Pref_Module.h"
+#include "model/Pref_Module.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,5 +1,5 @@
-#include "app/Declaration_Module.h"
-#include "app/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "controls/ZeltVirCont.h"
 #include "controls/view/ZeltBut.h"
 #include "edit/EditViews.h"

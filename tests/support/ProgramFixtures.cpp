@@ -1,6 +1,6 @@
 #include "ProgramFixtures.h"
-#include "app/Declaration_Module.h"
-#include "app/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "model/Program_Hooks.h"
 #include "model/Program_Module.h"

@@ -1,8 +1,8 @@
 #include "SimLoopback.h"
-#include "app/Declarations.h"
+#include "model/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "model/ZOR_MIDI_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
 
 class SimLoopback::Clock : public platform::PauseClock {
 public:

@@ -1,0 +1,94 @@
+#include "edit/MenuEdit.h"
+
+MenuEdit& MenuEdit::Instance()
+{
+    static MenuEdit bar;
+    return bar;
+}
+
+void MenuEdit::Constructor()
+{
+    Untitled0();
+    Untitled1();
+    Untitled2();
+    Untitled3();
+    Untitled4();
+    Untitled5();
+    Untitled6();
+}
+
+void MenuEdit::Untitled0()
+{
+    AddTop("FileMenu", "&File");
+    const std::vector<std::string> p{"FileMenu"};
+    AddItem(p, "ProgramLoadSingleProgram", "Load Single Program", "Cmd+0");
+    AddItem(p, "ProgramSaveSingleProgram", "Save Single Program", "Cmd+S");
+    AddItem(p, "UntitledSeparator", "-");
+    AddItem(p, "m_File_ProgramBanks", "Program Banks", "F2");
+    AddItem(p, "m_File_ProgramLibrary", "Virir Bank Manager/Librarian", "F3");
+    AddItem(p, "m_File_PhantomBanks", "Phantom Banks", "F4");
+    AddItem(p, "UntitledMenu18", "-");
+    AddItem(p, "FilePreferences", "Preferences", "Cmd+'", Kind::ApplicationMenu);
+    AddItem(p, "UntitledSeparator4", "-");
+    AddItem(p, "FileQuit", "Quit", "Cmd+Q", Kind::Quit);
+}
+
+void MenuEdit::Untitled1()
+{
+    AddTop("EditMenu", "&Edit");
+    const std::vector<std::string> p{"EditMenu"};
+    AddItem(p, "ToggleControls", "Sequencer/Controls     Home key");
+    AddItem(p, "UntitledSeparator0", "-");
+    AddItem(p, "meuCopyP", "Copy Program", "Cmd+C");
+    AddItem(p, "EditPasteProgram", "Paste Program", "Cmd+V");
+    AddItem(p, "ProgramWriteProgram", "Write Program", "Cmd+W");
+    AddItem(p, "UntitledMenu17", "-");
+    AddItem(p, "meuRenP", "Rename Program", "Cmd+N");
+    AddItem(p, "meuIniP", "Initialize Program", "Cmd+I");
+}
+
+void MenuEdit::Untitled2()
+{
+    AddTop("MIDImnu", "MIDI");
+    const std::vector<std::string> p{"MIDImnu"};
+    AddItem(p, "meuMIDISet", "MIDI Setup", "Cmd+M");
+    AddItem(p, "mueMainSet", "Global Settings", "Cmd+G");
+    AddItem(p, "UntitledMenu14", "-");
+    AddItem(p, "MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R");
+    AddItem(p, "MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T");
+}
+
+void MenuEdit::Untitled3()
+{
+    AddTop("OptionMenu", "Options");
+    const std::vector<std::string> p{"OptionMenu"};
+    AddItem(p, "OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G");
+    AddItem(p, "OptionsMorpher", "Morpher", "Cmd+Shift+M");
+    AddItem(p, "UntitledSeparator2", "-");
+    AddItem(p, "OptionsVPiano", "V-Piano", "Cmd+P");
+}
+
+void MenuEdit::Untitled4()
+{
+    AddTop("SnapShotMenu", "Snap Shots");
+    const std::vector<std::string> p{"SnapShotMenu"};
+    AddItem(p, "SnapShotAddSnapshot", "Add Snapshot", "Cmd+A");
+    AddItem(p, "SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A");
+}
+
+void MenuEdit::Untitled5()
+{
+    AddTop("ModelMenu", "Model");
+    const std::vector<std::string> p{"ModelMenu"};
+    AddItem(p, "ModelVirirDesktop", "Rodud Ovuvovo");
+    AddItem(p, "ModelVirirKeyboard", "Vudor Idovazav");
+    AddItem(p, "ModelRereza4", "Rerez a4");
+}
+
+void MenuEdit::Untitled6()
+{
+    AddTop("HelpMenu", "Help");
+    const std::vector<std::string> p{"HelpMenu"};
+    AddItem(p, "AppleAbout", "About", {}, Kind::ApplicationMenu);
+    AddItem(p, "HelpHelpOnLine", "Help On Line");
+}

@@ -1,0 +1,148 @@
+#include "midi/ZOR_MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "midi/on_line_module.h"
+#include "edit/ModuleNew.h"
+#include "edit/PGlobals_Module.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include <cstdio>
+
+namespace ZOR_MIDI_Module {
+
+namespace {
+// Filling controls from received data must send nothing back; cleared on every way out.
+struct SendSuppression {
+    SendSuppression() { Declarations::GONOT = 1; }
+    ~SendSuppression() { Declarations::GONOT = 0; }
+};
+}
+
+Bytes Header()
+{
+    if (Declarations::QHEAD.size() == 3)
+        return Declarations::QHEAD;
+    return {0xF0, ZorManufacturer, uint8_t(ModuleNew::VIRIR_MODEL)};
+}
+
+void Dump_Request(int kind, int bank, int program)
+{
+    if (MIDI_Module::MIDI_DIS) {
+        MIDI_Module::MIDI_DIS = false;
+        return;
+    }
+    Bytes msg = Header();
+    switch (kind) {
+    case CmdProgramRequest:
+        msg.push_back(CmdProgramRequest);
+        msg.push_back(uint8_t(bank & 0x7F));
+        msg.push_back(uint8_t(program & 0x7F));
+        break;
+    case CmdEditRequest:
+    case CmdGlobalRequest:
+        msg.push_back(uint8_t(kind));
+        on_line_module::OnLine_test();
+        break;
+    default:
+        return;
+    }
+    msg.push_back(0xF7);
+    Declaration_Module::MIDIOutXBuffer = msg;
+    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+}
+
+std::string OnLineText(int model)
+{
+    switch (model) {
+    case 0x25: return "VUVI DADUR OROREDARAVE:  Rodud Ovuvovo ON-LINE";
+    case 0x27: return "VUVI DADUR OROREDARAVE:  Vudor Idovazav ON-LINE";
+    case 0x29: return "VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE";
+    default: return {};
+    }
+}
+
+void MIDIExclRec(const Bytes& m)
+{
+    SendSuppression guard;
+    if (m.size() < 4)
+        return;
+    if (m[3] == 0x06 && m[1] == 0x7E) {
+        DeviceInq(m);
+        return;
+    }
+    const int model = m[2];
+    if (model != 0x25 && model != 0x27 && model != 0x29)
+        return;
+    switch (m[3]) {
+    case CmdProgramDump:
+        on_line_module::ON_LINE = true;
+        Program_Module::Sound_Dump(m);
+        break;
+    case CmdEditDump:
+        on_line_module::ON_LINE = true;
+        Program_Module::Panel_Dump(m);
+        break;
+    case CmdGlobalDump:
+        on_line_module::ON_LINE = true;
+        if (MIDI_Module::Win_MIDI_IO == 1) {
+            if (Program_Hooks::SetupStatus)
+                Program_Hooks::SetupStatus(OnLineText(model));
+            if (Program_Hooks::SetupOnLine)
+                Program_Hooks::SetupOnLine();
+        }
+        PGlobals_Module::Main_Dump(m);
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<std::string> DeviceInqText(const Bytes& m)
+{
+    if (m.size() < 13)
+        return std::nullopt;
+    const int hi = m[10] >> 4, lo = m[10] & 0x0F;
+    std::string prefix;
+    std::string main;
+    switch (m[6]) {
+    case 0x25:
+        prefix = " ZOR - Rodud Ovuvovo - Main Software version: ";
+        main = std::to_string(lo) + "." + std::to_string(hi);
+        break;
+    case 0x27:
+        prefix = " ZOR - Vudor Idovazav - Main Software version: ";
+        main = std::to_string(hi) + "." + std::to_string(lo);
+        break;
+    case 0x29:
+        prefix = " ZOR - Rerez a4 - Main Software version: ";
+        main = std::to_string(hi) + "." + std::to_string(lo);
+        break;
+    default:
+        return std::string("Connected - Device Unknown");
+    }
+    return prefix + main + " Voice Software version: " + std::to_string(m[12]) + "." + std::to_string(m[11]);
+}
+
+void DeviceInq(const Bytes& m)
+{
+    auto text = DeviceInqText(m);
+    if (text && Program_Hooks::SetupStatus)
+        Program_Hooks::SetupStatus(*text);
+}
+
+std::string Display_Excl(const Bytes& m)
+{
+    std::string out;
+    char buf[4];
+    for (uint8_t b : m) {
+        std::snprintf(buf, sizeof buf, "%X", unsigned(b));
+        out += buf;
+        out += ' ';
+    }
+    if (!out.empty())
+        out.pop_back();
+    return out;
+}
+
+}

@@ -1,0 +1,42 @@
+#include "midi/ZZZZZ.h"
+#include "model/Declaration_Module.h"
+#include "base/FileError.h"
+#include "model/Migration_Module.h"
+#include "model/Program_Hooks.h"
+#include <QFile>
+#include <QFileInfo>
+
+namespace ZZZZZ {
+std::function<int(const std::string&)> MOKBoxHook;
+
+Bytes Open_File(const std::string& path)
+{
+    const QString p = QString::fromStdString(path);
+    const QFileInfo info(p);
+    if (!info.exists() || info.size() == 0)
+        return {};
+    QFile f(p);
+    if (!f.open(QIODevice::ReadOnly))
+        throw FileError(path, "cannot open");
+    const QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw FileError(path, "cannot read");
+    return Bytes(all.begin(), all.end());
+}
+
+bool Save_Settings(const std::string& path, const Bytes& data) { return Migration_Module::Save_File(path, data); }
+
+void MOKBox(const std::string& text)
+{
+    if (MOKBoxHook)
+        Declaration_Module::OKSelect = MOKBoxHook(text);
+}
+
+void MsgBox(const std::string& text)
+{
+    if (Program_Hooks::ShowMessage)
+        Program_Hooks::ShowMessage(text);
+}
+
+bool YesNo(const std::string& text) { return Program_Hooks::AskYesNo ? Program_Hooks::AskYesNo(text) : false; }
+}

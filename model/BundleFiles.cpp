@@ -1,0 +1,68 @@
+#include "model/BundleFiles.h"
+#include "model/Bundle_Module.h"
+
+#include <QtCore/QFile>
+#include <algorithm>
+
+namespace {
+// One data file: read whole once, on first use, and kept for the run.
+struct HeldFile {
+    explicit HeldFile(const char* fileName) : name(fileName) {}
+    const char* name;
+    bool loaded = false;
+    int generation = 0;
+    Bytes permaText;
+
+    const Bytes& get()
+    {
+        if (loaded && generation == Bundle_Module::Generation())
+            return permaText;
+        // Marked loaded before the read: a failed read is not retried.
+        loaded = true;
+        generation = Bundle_Module::Generation();
+        permaText.clear();
+        const std::string folder = Bundle_Module::ResourcesFolder();
+        if (folder.empty())
+            return permaText;
+        QFile file(QString::fromStdString(folder + name));
+        if (!file.open(QIODevice::ReadOnly))
+            return permaText;
+        const QByteArray all = file.readAll();
+        permaText.assign(all.begin(), all.end());
+        return permaText;
+    }
+};
+}
+
+namespace _x_InitialProgramKB {
+const Bytes& InitialProgramKB() { static HeldFile f{"InitialProgramKB.m_p"}; return f.get(); }
+}
+namespace _x_InitialProgramDK {
+const Bytes& InitialProgramDK() { static HeldFile f{"InitialProgramDK.m_p"}; return f.get(); }
+}
+namespace _x_X4_AllBanks {
+const Bytes& X4_AllBanks() { static HeldFile f{"X4_AllBanks.zid"}; return f.get(); }
+}
+namespace _x_virirbanksKB {
+const Bytes& virirbanksKB() { static HeldFile f{"virirbanksKB.zid"}; return f.get(); }
+}
+namespace _x_dudidedaziVU {
+const Bytes& dudidedaziVU() { static HeldFile f{"dudidedaziVU.dat"}; return f.get(); }
+}
+namespace _x_knapxslpak {
+const Bytes& knapxslpak() { static HeldFile f{"knapxslpak.dat"}; return f.get(); }
+}
+namespace _x_ebkxgpak {
+const Bytes& ebkxgpak() { static HeldFile f{"ebkxgpak.dat"}; return f.get(); }
+}
+
+namespace BundleFiles {
+Bytes Cut(const Bytes& data, PackSlice slice)
+{
+    const long size = static_cast<long>(data.size());
+    if (slice.offset < 0 || slice.length <= 0 || slice.offset >= size)
+        return {};
+    const long end = std::min(size, slice.offset + slice.length);
+    return Bytes(data.begin() + slice.offset, data.begin() + end);
+}
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "base/Bytes.h"
+
+// The bundle's data files. Each accessor reads its file whole on the first call
+// and returns the same bytes from then on; a file that can't be read stays empty
+// for the whole run.
+
+namespace _x_InitialProgramKB {
+const Bytes& InitialProgramKB(); // "InitialProgramKB.m_p": initial program, Keyboard and x4
+}
+namespace _x_InitialProgramDK {
+const Bytes& InitialProgramDK(); // "InitialProgramDK.m_p": initial program, Desktop
+}
+namespace _x_X4_AllBanks {
+const Bytes& X4_AllBanks(); // "X4_AllBanks.zid": factory banks of the x4
+}
+namespace _x_virirbanksKB {
+const Bytes& virirbanksKB(); // "virirbanksKB.zid": factory banks of the Keyboard
+}
+namespace _x_dudidedaziVU {
+const Bytes& dudidedaziVU(); // "dudidedaziVU.dat": factory banks of the Desktop
+}
+namespace _x_knapxslpak {
+const Bytes& knapxslpak(); // "knapxslpak.dat": knob strip and splash picture
+}
+namespace _x_ebkxgpak {
+const Bytes& ebkxgpak(); // "ebkxgpak.dat": editor and sequencer panel backgrounds
+}
+
+namespace BundleFiles {
+// Byte ranges of the skin pictures inside the two packs.
+struct PackSlice {
+    long offset;
+    long length;
+};
+inline constexpr PackSlice KnobStrip{4096, 423414};        // in knapxslpak.dat
+inline constexpr PackSlice Splash{445236, 162091};         // in knapxslpak.dat
+inline constexpr PackSlice EditorBackground{4096, 2416454}; // in ebkxgpak.dat
+inline constexpr PackSlice SequencerBackground{2420550, 2416454}; // in ebkxgpak.dat
+
+// Bytes [offset, offset+length) of data, cut short where data ends.
+Bytes Cut(const Bytes& data, PackSlice slice);
+
+// Knob strip geometry: 61 frames of 48 x 48, frame n at x = 49 n.
+inline constexpr int KnobFrames = 61;
+inline constexpr int KnobFrameSize = 48;
+inline constexpr int KnobFramePitch = 49;
+// Panel backgrounds are drawn from this source rectangle.
+inline constexpr int PanelWidth = 1150;
+inline constexpr int PanelHeight = 700;
+}

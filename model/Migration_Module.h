@@ -1,0 +1,19 @@
+#pragma once
+#include "base/Bytes.h"
+#include <string>
+#include <vector>
+
+namespace Migration_Module {
+// The user has confirmed the exit; later close requests pass at once.
+extern bool QUITED;
+// The exit question and the saves; true keeps the program running.
+bool QuitApp();
+// Replaces the file at a full path with the bytes (temporary file, then rename). Throws FileError.
+bool Save_File(const std::string& path, const Bytes& data);
+// Native path of a chosen file item (paths are plain strings here).
+std::string GetFolderPath(const std::string& item);
+
+// Files that failed to save since the list was last cleared; the quit sequence reports them.
+void NoteSaveFailure(const std::string& path);
+std::vector<std::string> TakeSaveFailures();
+}

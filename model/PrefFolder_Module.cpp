@@ -1,0 +1,81 @@
+#include "model/PrefFolder_Module.h"
+#include "app/App.h"
+#include "model/Migration_Module.h"
+#include "midi/ZZZZZ.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace PrefFolder_Module {
+namespace {
+std::string appOverride;
+std::string configOverride;
+
+std::string withSep(QString folder)
+{
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return folder.toStdString();
+}
+
+QString executablePath()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+}
+
+std::string FILE_SEP() { return "/"; }
+
+std::string app_App_Path()
+{
+    if (!appOverride.empty())
+        return withSep(QString::fromStdString(appOverride));
+    const QString exe = executablePath();
+    const qsizetype cut = exe.lastIndexOf('/');
+    if (cut < 0)
+        return {};
+    const QString folder = exe.left(cut + 1);
+    // An installed copy's folder is not ours to write: keep the settings with the user.
+    if (!QFileInfo(folder).isWritable())
+        return app_Pref_Path();
+    return folder.toStdString();
+}
+
+std::string app_Pref_Path()
+{
+    if (!configOverride.empty())
+        return withSep(QString::fromStdString(configOverride));
+    return withSep(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+std::string PREFER_FOLDER() { return app_Pref_Path() + App::Instance().PREF_FOLDER() + "/"; }
+
+Bytes Load_PREFER(const std::string& name)
+{
+    try {
+        return ZZZZZ::Open_File(PREFER_FOLDER() + name);
+    } catch (...) {
+        return {};
+    }
+}
+
+bool Save_PREFER(const std::string& name, const Bytes& data)
+{
+    const std::string folder = PREFER_FOLDER();
+    try {
+        if (!QDir().mkpath(QString::fromStdString(folder))) {
+            Migration_Module::NoteSaveFailure(folder + name);
+            return false;
+        }
+        return Migration_Module::Save_File(folder + name, data);
+    } catch (...) {
+        return false; // Save_File has noted the failure
+    }
+}
+
+void SetAppFolderOverride(const std::string& folder) { appOverride = folder; }
+void SetConfigFolderOverride(const std::string& folder) { configOverride = folder; }
+}

@@ -1,0 +1,50 @@
+#include "model/Pref_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Migration_Module.h"
+#include "model/PrefFolder_Module.h"
+#include "base/TextLines.h"
+#include "base/TextCase.h"
+
+namespace Pref_Module {
+std::array<int64_t, 21> Pref_Control{};
+std::array<std::optional<std::string>, 21> PrefColor{};
+
+namespace {
+constexpr size_t StoreLines = 41;
+constexpr size_t ColorLines = 6;
+}
+
+bool ReadWritePref(const std::string& mode)
+{
+    const std::string path = PrefFolder_Module::app_App_Path() + Declaration_Module::PREF_File_Name();
+    if (TextCase::EqualsNoCase(mode, "R")) {
+        // A file that cannot be opened keeps every preference.
+        const std::optional<Bytes> data = TextLines::ReadFile(path);
+        if (!data)
+            return true;
+        // Only the first lines carry anything; the rest are dropped.
+        std::vector<std::string> lines = TextLines::Split(*data);
+        if (lines.size() > StoreLines)
+            lines.resize(StoreLines);
+        lines.resize(StoreLines);
+        for (size_t k = 0; k < ColorLines; ++k)
+            PrefColor[k] = lines[k];
+        for (size_t k = 0; k < Pref_Control.size(); ++k)
+            Pref_Control[k] = TextLines::Val(lines[k + ColorLines]);
+        return true;
+    }
+    if (TextCase::EqualsNoCase(mode, "W")) {
+        std::string text;
+        for (size_t k = 0; k < ColorLines; ++k)
+            text += PrefColor[k].value_or("") + "\n";
+        for (int64_t v : Pref_Control)
+            text += std::to_string(v) + "\n";
+        try {
+            return Migration_Module::Save_File(path, toBytes(text));
+        } catch (...) {
+            return false;
+        }
+    }
+    return true;
+}
+}

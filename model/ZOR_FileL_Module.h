@@ -1,0 +1,53 @@
+#pragma once
+#include "base/Bytes.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+// Readers and writers of the program's data files.
+namespace ZOR_FileL_Module {
+// Markers of the all-banks format.
+inline const std::string StartMarker = "Virir  Data >";
+inline const std::string EndMarker = "< Virir  Data";
+inline const std::string StartMarkerX4 = "Rereza4Data >";
+inline const std::string EndMarkerX4 = "< Rereza4Data";
+inline constexpr int BankBytes = 32768;
+inline constexpr int ThreeBankBytes = 3 * BankBytes;
+
+// Dialog state of the file-kind dispatcher.
+extern std::string FILEMANFileName;
+extern std::string FILEMANDialogTitle;
+// The F0..F7 messages of the last SysEx split, in file order; each split replaces it.
+extern std::vector<Bytes> SysexCol;
+
+// Factory banks (all-banks format); when empty, the bundle file of the model.
+extern std::function<const Bytes&()> FactoryBanks;
+
+// Bytes strictly between the first start marker and the first end marker at position 15 or later.
+Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data);
+
+// Whole-data file.
+void PreLoad_App(const Bytes& state);
+void PreSave_App();
+Bytes CollectAllData();
+Bytes Save_Virir_All_Banks();
+Bytes FormatVirir();
+Bytes FormatRerezA4();
+void Load_Virir_All(const Bytes& data);
+void Load_Virir_Data(const Bytes& section);
+void Load_Virir_DataX4(const Bytes& section);
+void Load_Virir_Bank_Data(int bank, const Bytes& data);
+
+// Single-program and bank SysEx files.
+void Filter_Program_Single(const Bytes& data);
+void Load_Program_Single_File(const Bytes& data);
+Bytes Save_Program_Bank(int bank);
+void Load_Program_Bank(const Bytes& data, int bank);
+int SortSysexFile(const Bytes& data);
+void Load_ProgramLibrary(const Bytes& data);
+bool Load_Library_File(const Bytes& data);
+bool Load_LibrarySysex_File(const Bytes& data);
+bool Load_Program_Single_to_Lib(const Bytes& data);
+Bytes Save_Library();
+void OSUPDATER();
+}

@@ -1,0 +1,204 @@
+#include "model/ZOR_FileL_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/BundleFiles.h"
+#include "model/PrefFolder_Module.h"
+#include "edit/ModuleNew.h"
+#include "model/TQ_Program.h"
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace ZOR_FileL_Module {
+std::string FILEMANFileName;
+std::string FILEMANDialogTitle;
+
+namespace {
+const Bytes& noFactory()
+{
+    static const Bytes empty;
+    return empty;
+}
+
+void giveTurn()
+{
+    // Long fills let timers and redraws run as they go.
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+const Bytes& factory()
+{
+    if (FactoryBanks)
+        return FactoryBanks();
+    switch (ModuleNew::VIRIR_MODEL) {
+    case 0x29: return _x_X4_AllBanks::X4_AllBanks();
+    case 0x27: return _x_virirbanksKB::virirbanksKB();
+    case 0x25: return _x_dudidedaziVU::dudidedaziVU();
+    default: return noFactory();
+    }
+}
+
+Bytes B(const std::string& s) { return toBytes(s); }
+
+Bytes section(const Bytes& data, const std::string& start, const std::string& end)
+{
+    return GET_DATA_FROM_FILE(B(start), B(end), data);
+}
+
+// The 256 bytes of one program of a bank slice; bytes the data lacks come from the fallback
+// slice, then zeros, so every program holds 256 bytes.
+Bytes programBytes(const Bytes& data, size_t offset, const Bytes* fallback, size_t fallbackOffset)
+{
+    Bytes out(256, 0);
+    for (size_t i = 0; i < 256; ++i) {
+        if (offset + i < data.size())
+            out[i] = data[offset + i];
+        else if (fallback && fallbackOffset + i < fallback->size())
+            out[i] = (*fallback)[fallbackOffset + i];
+    }
+    return out;
+}
+
+// Fills a bank from bytes at an offset; short data borrows the factory program of that slot.
+void fillBank(int bank, const Bytes& data, size_t offset, const Bytes* fallback, size_t fallbackOffset)
+{
+    for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
+        auto prg = std::make_shared<TQ_Program>();
+        prg->Data = std::make_shared<Bytes>(programBytes(data, offset + 256 * size_t(p), fallback, fallbackOffset + 256 * size_t(p)));
+        Declaration_Module::ZID_PROG[bank][p] = prg;
+        giveTurn();
+    }
+}
+
+Bytes formatBanks(int first, int last)
+{
+    Bytes out;
+    out.reserve(size_t(last - first + 1) * BankBytes);
+    for (int b = first; b <= last; ++b)
+        for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
+            const auto& prg = Declaration_Module::ZID_PROG[b][p];
+            if (prg && prg->Data)
+                out.insert(out.end(), prg->Data->begin(), prg->Data->end());
+        }
+    return out;
+}
+}
+
+std::function<const Bytes&()> FactoryBanks;
+
+Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data)
+{
+    if (startMarker.empty() || endMarker.empty())
+        return {};
+    auto s = std::search(data.begin(), data.end(), startMarker.begin(), startMarker.end());
+    if (s == data.end())
+        return {};
+    // An end marker that begins within the first 14 bytes is not seen.
+    if (data.size() < 15)
+        return {};
+    auto e = std::search(data.begin() + 14, data.end(), endMarker.begin(), endMarker.end());
+    if (e == data.end() || e <= s)
+        return {};
+    const auto from = s + ptrdiff_t(startMarker.size());
+    if (e <= from)
+        return {};
+    return Bytes(from, e);
+}
+
+Bytes FormatVirir() { return formatBanks(0, 2); }
+Bytes FormatRerezA4() { return formatBanks(3, 3); }
+
+Bytes CollectAllData()
+{
+    Bytes out = B(StartMarker);
+    const Bytes three = FormatVirir();
+    out.insert(out.end(), three.begin(), three.end());
+    const Bytes end = B(EndMarker);
+    out.insert(out.end(), end.begin(), end.end());
+    if (ModuleNew::VIRIR_MODEL != 0x29)
+        return out;
+    const Bytes s4 = B(StartMarkerX4), x4 = FormatRerezA4(), e4 = B(EndMarkerX4);
+    out.insert(out.end(), s4.begin(), s4.end());
+    out.insert(out.end(), x4.begin(), x4.end());
+    out.insert(out.end(), e4.begin(), e4.end());
+    return out;
+}
+
+Bytes Save_Virir_All_Banks() { return CollectAllData(); }
+
+void Load_Virir_Bank_Data(int bank, const Bytes& data)
+{
+    if (bank < 0 || bank > Declaration_Module::BankBound)
+        return;
+    fillBank(bank, data, 0, nullptr, 0);
+}
+
+void Load_Virir_Data(const Bytes& sectionBytes)
+{
+    for (int b = 0; b < 3; ++b) {
+        fillBank(b, sectionBytes, size_t(b) * BankBytes, nullptr, 0);
+        giveTurn();
+    }
+}
+
+void Load_Virir_DataX4(const Bytes& sectionBytes) { fillBank(3, sectionBytes, 0, nullptr, 0); }
+
+void Load_Virir_All(const Bytes& data)
+{
+    const Bytes three = section(data, StartMarker, EndMarker);
+    if (three.size() == size_t(ThreeBankBytes))
+        Load_Virir_Data(three);
+    if (ModuleNew::VIRIR_MODEL == 0x29) {
+        const Bytes x4 = section(data, StartMarkerX4, EndMarkerX4);
+        if (x4.size() == size_t(BankBytes))
+            Load_Virir_DataX4(x4);
+    }
+}
+
+void PreLoad_App(const Bytes& state)
+{
+    using namespace Declaration_Module;
+    for (int b = 0; b <= 7; ++b) {
+        for (int p = 0; p <= ProgramBound; ++p)
+            ZID_PROG[b][p] = std::make_shared<TQ_Program>();
+        giveTurn();
+    }
+    const Bytes& fac = factory();
+    const Bytes facThree = section(fac, StartMarker, EndMarker);
+    const Bytes facX4 = section(fac, StartMarkerX4, EndMarkerX4);
+    const bool x4 = ModuleNew::VIRIR_MODEL == 0x29;
+    const size_t threshold = x4 ? 100 : 1000;
+
+    Bytes three, four;
+    if (state.size() >= 100) {
+        three = section(state, StartMarker, EndMarker);
+        if (x4)
+            four = section(state, StartMarkerX4, EndMarkerX4);
+    }
+    // A section that is present but short keeps what it has; the rest of its banks come from the factory.
+    for (int b = 0; b < 3; ++b) {
+        if (three.size() > threshold)
+            fillBank(b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
+        else
+            fillBank(b, facThree, size_t(b) * BankBytes, nullptr, 0);
+        giveTurn();
+    }
+    if (!x4)
+        return; // the other models keep empty objects in banks 3 to 7
+    if (four.size() > threshold)
+        fillBank(3, four, 0, &facX4, 0);
+    else
+        fillBank(3, facX4, 0, nullptr, 0);
+    for (int b = 4; b < 7; ++b)
+        fillBank(b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
+    fillBank(7, facX4, 0, nullptr, 0);
+}
+
+void PreSave_App()
+{
+    try {
+        PrefFolder_Module::Save_PREFER(Declaration_Module::Data_File_Name(), CollectAllData());
+    } catch (...) {
+        // The quit goes on; a failed write is noted for the report.
+    }
+}
+}

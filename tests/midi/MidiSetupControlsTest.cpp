@@ -1,0 +1,177 @@
+#include "midi/MChannelClass.h"
+#include "midi/MSButton.h"
+#include "midi/MidiListClass.h"
+#include "midi/msCheckClass.h"
+#include "midi/MIDI_Module.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MSButtonTest, ReleaseInsideRaisesChangedOnlyWithinTheEdges)
+{
+    struct Case {
+        double x, y;
+        bool raised;
+    };
+    const Case cases[] = {{0, 5, false}, {0.5, 5, true}, {198, 5, true}, {198.5, 5, false}, {50, 0, true},
+                          {50, 16, true}, {50, -1, false}, {50, 17, false}};
+    for (const auto& c : cases) {
+        MSButton b;
+        int changed = 0;
+        b.Changed = [&] { ++changed; };
+        b.MouseDown();
+        EXPECT_TRUE(b.Down);
+        b.MouseUp(c.x, c.y, 198, 16);
+        EXPECT_FALSE(b.Down);
+        EXPECT_EQ(changed, c.raised ? 1 : 0) << c.x << "," << c.y;
+    }
+}
+
+TEST(MSButtonTest, StylesCaptionPlaceAndOpenReset)
+{
+    ASSERT_TRUE(MSButton::Pieces(16));
+    EXPECT_STREQ(MSButton::Pieces(16)->first, "msButtSlvL.png");
+    EXPECT_STREQ(MSButton::Pieces(18)->second, "msButtSlvR18.png");
+    EXPECT_FALSE(MSButton::Pieces(0));
+    EXPECT_EQ(MSButton::CaptionX(198, 57.6), 70);
+    EXPECT_EQ(MSButton::CaptionX(100, 120), -10);
+
+    MSButton b;
+    b.ForeColor = 0xFF0000;
+    b.topOffset = 4;
+    b.Caption = "X";
+    b.Style = 16;
+    int opened = 0;
+    b.OpenMe = [&] { ++opened; EXPECT_EQ(b.ForeColor, 0u); };
+    b.Open();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(b.topOffset, 0);
+    EXPECT_EQ(b.Caption, "X");
+    EXPECT_EQ(b.FontSize, 12);
+}
+
+TEST(msCheckClassTest, PressFlipsBeforeClickedAndSetValueRaisesNothing)
+{
+    msCheckClass led;
+    std::vector<bool> seen;
+    int redraws = 0;
+    led.Clicked = [&] { seen.push_back(led.mValue); };
+    led.Redraw = [&] { ++redraws; };
+    led.MouseDown();
+    led.MouseDown();
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    led.SetValue(true);
+    led.SetValue(true);
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(redraws, 4) << "every SetValue repaints, also with the value held";
+}
+
+TEST(MChannelClassTest, MenuOffersAllChannelsThenOneToSixteenAsTags100To116)
+{
+    const auto items = MChannelClass::MenuItems();
+    ASSERT_EQ(items.size(), 17u);
+    EXPECT_EQ(items[0].text, "All Channels");
+    for (int c = 0; c <= 16; ++c)
+        EXPECT_EQ(items[size_t(c)].tag, 100 + c);
+    EXPECT_EQ(items[16].text, "Channel 16");
+    EXPECT_EQ(items[1].text, "Channel 1");
+}
+
+TEST(MChannelClassTest, ChoiceRaisesChangedBeforeTheCaptionFollows)
+{
+    MChannelClass sel;
+    sel.SetChannel(3);
+    std::vector<std::pair<int, std::string>> seen;
+    sel.Changed = [&](int c) { seen.push_back({c, sel.Cap}); };
+    sel.MenuChosen(116);
+    sel.MenuChosen(100);
+    sel.MenuChosen(100); // same again still raises
+    sel.MenuChosen(-1);  // dismissed
+    sel.MenuChosen(117); // no such item
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], std::make_pair(16, std::string("Channel 3")));
+    EXPECT_EQ(seen[1], std::make_pair(0, std::string("Channel 16")));
+    EXPECT_EQ(sel.Cap, "All Channels");
+
+    sel.SetChannel(17);
+    EXPECT_EQ(sel.Cap, "Channel 17");
+    sel.SetChannel(-2);
+    EXPECT_EQ(sel.Cap, "Channel -2");
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+class MidiListClassTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        MIDI_Module::MIDIPORT_IN_NAME.fill({});
+        MIDI_Module::MIDIPORT_OUT_NAME.fill({});
+        MIDI_Module::MIDIPORT_IN_COUNT = MIDI_Module::MIDIPORT_OUT_COUNT = 0;
+    }
+    static void listInputs(std::vector<std::string> names)
+    {
+        MIDI_Module::MIDIPORT_IN_COUNT = int(names.size());
+        for (size_t i = 0; i < names.size(); ++i)
+            MIDI_Module::MIDIPORT_IN_NAME[i + 1] = names[i];
+    }
+};
+
+TEST_F(MidiListClassTest, FillsFromTheListedNamesInOrderWithNothingChosen)
+{
+    listInputs({"A:one", "B:two", "C:three"});
+    MIDI_Module::MIDIPORT_OUT_COUNT = 1;
+    MIDI_Module::MIDIPORT_OUT_NAME[1] = "Out";
+    MidiListClass in, out;
+    int changes = 0;
+    in.Change = [&] { ++changes; };
+    in.Set_Ports_In();
+    out.Set_Ports_Out();
+    ASSERT_EQ(in.RowCount(), 3);
+    EXPECT_EQ(in.ROW_DRAW(false, 0).name, "A:one");
+    EXPECT_EQ(in.ROW_DRAW(false, 2).name, "C:three");
+    EXPECT_EQ(in.ROW_DRAW(false, 2).number, "3");
+    EXPECT_EQ(in.ListIndex(), -1);
+    EXPECT_EQ(out.RowCount(), 1);
+    EXPECT_EQ(out.ROW_DRAW(false, 0).name, "Out");
+
+    in.SetListIndex(0);
+    EXPECT_EQ(in.ListIndex(), 0);
+    EXPECT_EQ(changes, 1);
+
+    // Refilling with fewer ports drops the old rows and the choice.
+    listInputs({"Z"});
+    in.Set_Ports_In();
+    EXPECT_EQ(in.RowCount(), 1);
+    EXPECT_EQ(in.ListIndex(), -1);
+    EXPECT_EQ(changes, 2);
+    in.SetListIndex(2);
+    EXPECT_EQ(in.ListIndex(), -1) << "no such row";
+
+    listInputs({});
+    in.Set_Ports_In();
+    EXPECT_EQ(in.RowCount(), 0);
+}
+
+TEST_F(MidiListClassTest, RowLooksAndBounds)
+{
+    MidiListClass list;
+    for (int i = 0; i < 140; ++i)
+        list.add_Row("port " + std::to_string(i));
+    EXPECT_EQ(list.RowCount(), MidiListClass::RowBound + 1);
+    EXPECT_EQ(list.ROW_DRAW(false, 9).number, "10");
+
+    const auto sel = list.ROW_DRAW(true, 0);
+    EXPECT_FALSE(sel.picture);
+    EXPECT_EQ(sel.background, 0xAA0000u);
+    EXPECT_TRUE(sel.bold);
+    EXPECT_EQ(sel.numberColour, 0xF0C646u);
+    EXPECT_EQ(sel.nameColour, 0xFFFFFEu);
+    const auto plain = list.ROW_DRAW(false, 0);
+    EXPECT_TRUE(plain.picture);
+    EXPECT_FALSE(plain.bold);
+    EXPECT_EQ(plain.numberColour, 0xECB613u);
+    EXPECT_EQ(plain.nameColour, 0xF4F4F4u);
+    EXPECT_EQ(plain.separator, 0x8F8F8Fu);
+}
+
+} // namespace
