@@ -1,4 +1,5 @@
 #include "edit/EditAConLayout.h"
+#include "edit/EditorCommand.h"
 #include <cmath>
 #include <cstdio>
 
@@ -96,8 +97,8 @@ bool EnvelopeBinding(int model, int g, EnvBinding& out)
     }
 }
 
-LedSetup SyncOscLed() { return {"Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1}; }
-LedSetup SyncEnvLed() { return {"Adj  All Env", 601, 240, 378, 100, 15, 0, 1}; }
+LedSetup SyncOscLed() { return {"Adj Osc 1+2", EditorCommand::SyncOsc, 522, 24, 100, 15, 0, 1}; }
+LedSetup SyncEnvLed() { return {"Adj  All Env", EditorCommand::SyncEnv, 240, 378, 100, 15, 0, 1}; }
 
 const std::array<RectF, 20>& Boxes()
 {

@@ -1,4 +1,5 @@
 #include "edit/EditXActions.h"
+#include "edit/EditorCommand.h"
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Migration_Module.h"
@@ -66,8 +67,8 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     };
     add("AppleAbout", [] { call(hooks().ShowAbout); return false; });
     add("ProgramWriteProgram", [] { Transmit_Support::req_DUMP_toWRITE(); return false; });
-    add("OptionsMorpher", [] { ModPop::AccessPRO(505, 0, 0); return false; });
-    add("OptionsProgramGenetics", [] { ModPop::AccessPRO(503, 0, 0); return false; });
+    add("OptionsMorpher", [] { ModPop::AccessPRO(EditorCommand::Morpher, 0, 0); return false; });
+    add("OptionsProgramGenetics", [] { ModPop::AccessPRO(EditorCommand::Genetics, 0, 0); return false; });
     add("mueMainSet", [] {
         const int model = ModuleNew::VIRIR_MODEL;
         if ((model == 0x25 || model == 0x27 || model == 0x29) && ModPop::Hooks().ShowGlobal)
@@ -90,9 +91,9 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("OptionsVPiano", [] { ModPop::EditorsListMenu("Piano"); return false; });
     add("MIDIReceiveCurrentProgram", [] { ModPop::EditorsListMenu("Receive"); return false; });
     add("MIDITransmitCurrentProgram", [] { ModPop::EditorsListMenu("Send"); return false; });
-    add("FilePhantomBanks", [] { ModPop::AccessPRO(508, 0, 0); return false; });
-    add("SnapShotViewSnapShots", [] { ModPop::AccessPRO(506, 0, 0); return false; });
-    add("SnapShotAddSnapshot", [] { ModPop::AccessPRO(800, 0, 0); return false; });
+    add("FilePhantomBanks", [] { ModPop::AccessPRO(EditorCommand::PhantomBanks, 0, 0); return false; });
+    add("SnapShotViewSnapShots", [] { ModPop::AccessPRO(EditorCommand::SnapShots, 0, 0); return false; });
+    add("SnapShotAddSnapshot", [] { ModPop::AccessPRO(EditorCommand::AddSnapshot, 0, 0); return false; });
     add("HelpHelpOnLine", [] { call(hooks().OpenHelpPage); return false; });
     add("ProgramLoadSingleProgram", [] { ModPop::ProgramListMenu(15, 0, 0); return false; });
     add("ProgramSaveSingleProgram", [] { ModPop::ProgramListMenu(12, 0, 0); return false; });

@@ -1,4 +1,5 @@
 #include "edit/ModPop.h"
+#include "edit/EditorCommand.h"
 #include "model/Declaration_Module.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModuleNew.h"
@@ -122,7 +123,7 @@ void EditorsListMenu(const std::string& name)
         if (Declaration_Module::EVL_EDIT)
             call(t.Send_Edit_Program, Declaration_Module::EVL_EDIT, true);
     } else if (name == "Snap") {
-        AccessPRO(800, 0, 0);
+        AccessPRO(EditorCommand::AddSnapshot, 0, 0);
     } else if (name == "Write") {
         call(t.req_DUMP_toWRITE);
     } else if (name == "Layer A") {
@@ -146,11 +147,11 @@ void EditorsListMenu(const std::string& name)
     } else if (name == "Load All") {
         call(t.F_LOAD, 6, std::string(), 0, 0);
     } else if (name == "Morpher") {
-        AccessPRO(505, 0, 0);
+        AccessPRO(EditorCommand::Morpher, 0, 0);
     } else if (name == "Genetics") {
-        AccessPRO(503, 0, 0);
+        AccessPRO(EditorCommand::Genetics, 0, 0);
     } else if (name == "Mouse Pad") {
-        AccessPRO(741, 0, 0);
+        AccessPRO(EditorCommand::XYPad, 0, 0);
     }
     // "Controls", "Banks" and unknown names: no action
 }
@@ -159,16 +160,16 @@ void AccessPRO(int code, int, int)
 {
     Targets& t = Hooks();
     switch (code) {
-    case 503: call(t.ShowGen, false); break;
-    case 505: call(t.ShowGen, true); break;
-    case 506: call(t.ShowSnap); break;
-    case 700: call(t.ShowSeqlib); break;
-    case 741: call(t.ShowMousePad); break;
-    case 800:
+    case EditorCommand::Genetics: call(t.ShowGen, false); break;
+    case EditorCommand::Morpher: call(t.ShowGen, true); break;
+    case EditorCommand::SnapShots: call(t.ShowSnap); break;
+    case EditorCommand::SeqTemplates: call(t.ShowSeqlib); break;
+    case EditorCommand::XYPad: call(t.ShowMousePad); break;
+    case EditorCommand::AddSnapshot:
         if (Declaration_Module::EVL_EDIT)
             call(t.AddSnapShot, Declaration_Module::EVL_EDIT);
         break;
-    default: break; // 508 and unknown codes: no action
+    default: break; // PhantomBanks and unknown codes: no action
     }
 }
 

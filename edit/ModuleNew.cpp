@@ -1,13 +1,7 @@
 #include "edit/ModuleNew.h"
+#include "base/ModuleState.h"
 
 namespace ModuleNew {
-int VIRIR_MODEL = 0x29;
-bool SYNCosc = false;
-bool SYNCenv = false;
-int MenuFlag = 0;
-int Win_FlashEA = 0;
-int Win_FlashSQ = 0;
-int FlashTypeEA = 0;
-int FlashTypeSQ = 0;
-bool Updating = false;
+State state;
+static const ModuleState::Registrar reg("ModuleNew", [] { state = State{}; });
 }

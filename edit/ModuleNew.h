@@ -2,22 +2,34 @@
 
 // Model-wide state and the entry points of parameter sending and editor commands.
 namespace ModuleNew {
+struct State {
+    int VIRIR_MODEL = 0x29;
+    bool SYNCosc = false;
+    bool SYNCenv = false;
+    int MenuFlag = 0;
+    int Win_FlashEA = 0;
+    int Win_FlashSQ = 0;
+    int FlashTypeEA = 0;
+    int FlashTypeSQ = 0;
+    bool Updating = false;
+};
+extern State state;
 // SysEx model byte: 0x25, 0x27 or 0x29; set to 0x29 at start-up.
-extern int VIRIR_MODEL;
+inline int& VIRIR_MODEL = state.VIRIR_MODEL;
 
 // Oscillator sync editing (editor command 600) and envelope sync editing (601).
-extern bool SYNCosc;
-extern bool SYNCenv;
+inline bool& SYNCosc = state.SYNCosc;
+inline bool& SYNCenv = state.SYNCenv;
 // Caption kind (400, 401, 403) of the destination menu being opened.
-extern int MenuFlag;
+inline int& MenuFlag = state.MenuFlag;
 // 1 while the section pop-up / the track pop-up is up.
-extern int Win_FlashEA;
-extern int Win_FlashSQ;
+inline int& Win_FlashEA = state.Win_FlashEA;
+inline int& Win_FlashSQ = state.Win_FlashSQ;
 // Section and track of the last pop-up opened; kept for the windows.
-extern int FlashTypeEA;
-extern int FlashTypeSQ;
+inline int& FlashTypeEA = state.FlashTypeEA;
+inline int& FlashTypeSQ = state.FlashTypeSQ;
 // True while the instrument OS update runs.
-extern bool Updating;
+inline bool& Updating = state.Updating;
 
 // Entry of every on-screen parameter edit. Source 99 asks for the value menu, any
 // other source is a change. Chooses the model's send path by VIRIR_MODEL.

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "edit/EditorCommand.h"
 #include "edit/EditViews.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
@@ -42,7 +43,7 @@ void penModeMenu()
 void syncEditing(int code, int value)
 {
     const bool on = value != 0;
-    if (code == 600)
+    if (code == EditorCommand::SyncOsc)
         SYNCosc = on;
     else
         SYNCenv = on;
@@ -57,32 +58,37 @@ void syncEditing(int code, int value)
 void SendCommandMessage(int, int code, int, int value)
 {
     switch (code) {
-    case 70: ModPop::EditorsListMenu("Send"); break;
-    case 71: ModPop::EditorsListMenu("Receive"); break;
-    case 74: penModeMenu(); break;
-    case 97: panelSwitch(1); break; // SwitchPanels flips 1 to 0: the program view
-    case 98: panelSwitch(0); break; // and 0 to 1: the sequencer view
-    case 99: ModPop::EditorsListMenu("Banks"); break;
-    case 104: ModPop::EditorsListMenu("Write"); break;
-    case 106: ModPop::EditorsListMenu("Global"); break;
-    case 200: ModPop::EditorsListMenu("Piano"); break;
-    case 300: case 301: case 302: case 303:
+    case EditorCommand::SendProgram: ModPop::EditorsListMenu("Send"); break;
+    case EditorCommand::ReceiveProgram: ModPop::EditorsListMenu("Receive"); break;
+    case EditorCommand::PenModeMenu: penModeMenu(); break;
+    case EditorCommand::ProgramView: panelSwitch(1); break; // SwitchPanels flips 1 to 0: the program view
+    case EditorCommand::SequencerView: panelSwitch(0); break; // and 0 to 1: the sequencer view
+    case EditorCommand::Banks: ModPop::EditorsListMenu("Banks"); break;
+    case EditorCommand::WriteProgram: ModPop::EditorsListMenu("Write"); break;
+    case EditorCommand::Globals: ModPop::EditorsListMenu("Global"); break;
+    case EditorCommand::Piano: ModPop::EditorsListMenu("Piano"); break;
+    case EditorCommand::SeqFunTrack1: case EditorCommand::SeqFunTrack1 + 1:
+    case EditorCommand::SeqFunTrack1 + 2: case EditorCommand::SeqFunTrack1 + 3:
         if (EditorHooks::ShowSeqFun)
-            EditorHooks::ShowSeqFun(static_cast<int>(code - 300));
+            EditorHooks::ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));
         break;
-    case 400: case 401: case 402: case 403: ResetTrack(code - 400); break;
-    case 500: case 501: case 502:
+    case EditorCommand::ResetTrack1: case EditorCommand::ResetTrack1 + 1:
+    case EditorCommand::ResetTrack1 + 2: case EditorCommand::ResetTrack1 + 3:
+        ResetTrack(code - EditorCommand::ResetTrack1);
+        break;
+    case EditorCommand::EditTrack1: case EditorCommand::EditTrack1 + 1: case EditorCommand::EditTrack1 + 2:
         if (EditorHooks::SeqEdit_ShowMe)
-            EditorHooks::SeqEdit_ShowMe(0, static_cast<int>(code - 500));
+            EditorHooks::SeqEdit_ShowMe(0, static_cast<int>(code - EditorCommand::EditTrack1));
         break;
     case EditTrack4Code:
         if (EditorHooks::SeqEdit_ShowMe)
             EditorHooks::SeqEdit_ShowMe(0, 3);
         break;
-    case 503: case 505: case 508: case 700: case 741: case 800:
+    case EditorCommand::Genetics: case EditorCommand::Morpher: case EditorCommand::PhantomBanks:
+    case EditorCommand::SeqTemplates: case EditorCommand::XYPad: case EditorCommand::AddSnapshot:
         ModPop::AccessPRO(static_cast<int>(code), 0, 0);
         break;
-    case 600: case 601: syncEditing(code, value); break;
+    case EditorCommand::SyncOsc: case EditorCommand::SyncEnv: syncEditing(code, value); break;
     default: break; // unknown codes, 0 and negative ones do nothing
     }
 }
@@ -113,17 +119,17 @@ void SendChangeMessage(long long, long long, long long, long long) {}
 
 void SwitchPrgSeq(long long view)
 {
-    if (view != 97 && view != 98)
+    if (view != EditorCommand::ProgramView && view != EditorCommand::SequencerView)
         return;
     auto* w = mainWindow();
     if (!w)
         return;
     const double S = w->ScaleWN();
     const int W = Declaration_Module::WoodON ? trunc(S * Declaration_Module::Wood_Width) : 0;
-    if (view == 98) {
+    if (view == EditorCommand::SequencerView) {
         w->TBar_SetVisible(9, true);
         w->TBar_SetVisible(10, true);
-        w->TBar_SEQ_Set("VOICE", 97);
+        w->TBar_SEQ_Set("VOICE", EditorCommand::ProgramView);
         w->SQ_SetLeft(W);
         w->SQ_setBounds(W, 20, trunc(S * 1150), trunc(S * 670));
         w->SQ_ScaleMe(w->ScaleWN());
@@ -137,7 +143,7 @@ void SwitchPrgSeq(long long view)
     } else {
         w->TBar_SetVisible(9, false);
         w->TBar_SetVisible(10, false);
-        w->TBar_SEQ_Set("SEQUENCER", 98);
+        w->TBar_SEQ_Set("SEQUENCER", EditorCommand::SequencerView);
         w->SQ_CloseMe();
         w->SQ_SetLeft(-w->SQ_Width());
         w->EA_SetLeft(W);

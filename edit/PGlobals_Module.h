@@ -6,8 +6,12 @@
 
 // The instrument's global settings.
 namespace PGlobals_Module {
+struct State {
+    std::array<int64_t, 51> MAIN_PAR{};
+};
+extern State state;
 // Raw values by global parameter index 0..50; a dump fills 0..20 (0..16 on the Desktop).
-extern std::array<int64_t, 51> MAIN_PAR;
+inline std::array<int64_t, 51>& MAIN_PAR = state.MAIN_PAR;
 
 // Reads a received global parameter dump (F0 01 <model> 0F, value pairs low nibble first, F7)
 // into MAIN_PAR, then refreshes the global settings window.

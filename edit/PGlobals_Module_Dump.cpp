@@ -1,9 +1,11 @@
 #include "edit/PGlobals_Module.h"
+#include "base/ModuleState.h"
 #include "edit/ModuleNew.h"
 #include <algorithm>
 
 namespace PGlobals_Module {
-std::array<int64_t, 51> MAIN_PAR{};
+State state;
+static const ModuleState::Registrar reg("PGlobals_Module", [] { state = State{}; });
 std::function<void()> RefreshWindow;
 
 void Main_Dump(const Bytes& message)

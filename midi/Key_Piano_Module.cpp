@@ -1,8 +1,7 @@
 #include "midi/Key_Piano_Module.h"
+#include "base/ModuleState.h"
 
 namespace Key_Piano_Module {
-int MIDI_CH = 0;
-int VPiano_Win = 0;
-int MIDIVolume = 0;
-int octave = 0;
+State state;
+static const ModuleState::Registrar reg("Key_Piano_Module", [] { state = State{}; });
 }

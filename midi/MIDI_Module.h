@@ -11,37 +11,70 @@
 // through, and the input dispatcher for everything the instrument sends.
 namespace MIDI_Module {
 
-// ---- Logical ports (numbers: entry in the last listing from 0, -1 for none) ----
-extern int MIDI_IN_NUMBER;
-extern int MIDI_OUT_NUMBER;
-extern int MIDI_KBD_NUMBER;
-// Listed name of the endpoint each port is connected to (saved; reopened by name).
-extern std::string MIDI_IN_STRING;
-extern std::string MIDI_OUT_STRING;
-extern std::string MIDI_KBD_STRING;
-// Listed names: endpoint k of the last listing sits at position k + 1 (1..64).
 inline constexpr int PortNameBound = 64;
-extern std::array<std::string, PortNameBound + 1> MIDIPORT_IN_NAME;
-extern std::array<std::string, PortNameBound + 1> MIDIPORT_OUT_NAME;
-extern int MIDIPORT_IN_COUNT;
-extern int MIDIPORT_OUT_COUNT;
+
+struct State {
+    int MIDI_IN_NUMBER = 0;
+    int MIDI_OUT_NUMBER = 0;
+    int MIDI_KBD_NUMBER = 0;
+    std::string MIDI_IN_STRING;
+    std::string MIDI_OUT_STRING;
+    std::string MIDI_KBD_STRING;
+    std::array<std::string, PortNameBound + 1> MIDIPORT_IN_NAME;
+    std::array<std::string, PortNameBound + 1> MIDIPORT_OUT_NAME;
+    int MIDIPORT_IN_COUNT = 0;
+    int MIDIPORT_OUT_COUNT = 0;
+    bool ClockOn = false;
+    bool RealTmCnt = false;
+    bool VsysexOn = false;
+    bool CCMapActive = false;
+    int Win_MIDI_IO = 0;
+    int Receive_TYPE = 0;
+    bool MIDI_DIS = false;
+    Bytes SYSEXSTR;
+    std::unique_ptr<ColClass> PRMC;
+    int PAR_MSB = 0;
+    int PAR_LSB = 0;
+    int VAL_MSB = 0;
+    int VAL_LSB = 0;
+    int PAR_ON = 0;
+    MemoryBlock sMIDIMes;
+};
+extern State state;
+
+// ---- Logical ports (numbers: entry in the last listing from 0, -1 for none) ----
+inline int& MIDI_IN_NUMBER = state.MIDI_IN_NUMBER;
+inline int& MIDI_OUT_NUMBER = state.MIDI_OUT_NUMBER;
+inline int& MIDI_KBD_NUMBER = state.MIDI_KBD_NUMBER;
+// Listed name of the endpoint each port is connected to (saved; reopened by name).
+inline std::string& MIDI_IN_STRING = state.MIDI_IN_STRING;
+inline std::string& MIDI_OUT_STRING = state.MIDI_OUT_STRING;
+inline std::string& MIDI_KBD_STRING = state.MIDI_KBD_STRING;
+// Listed names: endpoint k of the last listing sits at position k + 1 (1..64).
+inline std::array<std::string, PortNameBound + 1>& MIDIPORT_IN_NAME = state.MIDIPORT_IN_NAME;
+inline std::array<std::string, PortNameBound + 1>& MIDIPORT_OUT_NAME = state.MIDIPORT_OUT_NAME;
+inline int& MIDIPORT_IN_COUNT = state.MIDIPORT_IN_COUNT;
+inline int& MIDIPORT_OUT_COUNT = state.MIDIPORT_OUT_COUNT;
 
 // ---- Options (kept in the MIDI settings file) ----
-extern bool ClockOn;    // system messages from the controller port pass to MIDI OUT
-extern bool RealTmCnt;  // "Enable editor's controls real time update."
-extern bool VsysexOn;   // "Use Sysex parameter messages"
-extern bool CCMapActive; // "Activate CC Mapping" (not saved)
+inline bool& ClockOn = state.ClockOn;    // system messages from the controller port pass to MIDI OUT
+inline bool& RealTmCnt = state.RealTmCnt;  // "Enable editor's controls real time update."
+inline bool& VsysexOn = state.VsysexOn;   // "Use Sysex parameter messages"
+inline bool& CCMapActive = state.CCMapActive; // "Activate CC Mapping" (not saved)
 
-extern int Win_MIDI_IO;   // 1 while the setup window's instance exists
-extern int Receive_TYPE;  // running bank receive: -1 none yet, bank+1, 7 all, 0 closed
-extern bool MIDI_DIS;     // one-shot: the next dump request sends nothing
-extern Bytes SYSEXSTR;    // instrument OS file chosen for the update
+inline int& Win_MIDI_IO = state.Win_MIDI_IO;   // 1 while the setup window's instance exists
+inline int& Receive_TYPE = state.Receive_TYPE;  // running bank receive: -1 none yet, bank+1, 7 all, 0 closed
+inline bool& MIDI_DIS = state.MIDI_DIS;     // one-shot: the next dump request sends nothing
+inline Bytes& SYSEXSTR = state.SYSEXSTR;    // instrument OS file chosen for the update
 
 // ---- Received-NRPN assembly ----
-extern std::unique_ptr<ColClass> PRMC; // created at start-up (CreateQueue)
-extern int PAR_MSB, PAR_LSB, VAL_MSB, VAL_LSB;
-extern int PAR_ON;        // receive timer's work: 0 none, 1 NRPN pairs, 2 load program
-extern MemoryBlock sMIDIMes; // SysEx assembly buffer; none until the first F0
+inline std::unique_ptr<ColClass>& PRMC = state.PRMC; // created at start-up (CreateQueue)
+inline int& PAR_MSB = state.PAR_MSB;
+inline int& PAR_LSB = state.PAR_LSB;
+inline int& VAL_MSB = state.VAL_MSB;
+inline int& VAL_LSB = state.VAL_LSB;
+inline int& PAR_ON = state.PAR_ON;        // receive timer's work: 0 none, 1 NRPN pairs, 2 load program
+inline MemoryBlock& sMIDIMes = state.sMIDIMes; // SysEx assembly buffer; none until the first F0
 
 // Creates PRMC once (start-up); later calls keep the existing queue.
 void CreateQueue();

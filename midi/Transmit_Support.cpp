@@ -1,13 +1,11 @@
 #include "midi/Transmit_Support.h"
+#include "base/ModuleState.h"
 #include "model/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 
 namespace Transmit_Support {
-bool WRITE_ADD_toLIB = false;
-bool WRITE_ADD_toPHAN = false;
-bool WRITE_ADD_toWRITE = false;
-bool WRITE_ADD_toCOPY = false;
-bool WRITE_ADD_toSAVE = false;
+State state;
+static const ModuleState::Registrar reg("Transmit_Support", [] { state = State{}; });
 std::function<void()> StartTimerED;
 
 namespace {

@@ -1,7 +1,9 @@
 #include "midi/on_line_module.h"
+#include "base/ModuleState.h"
 
 namespace on_line_module {
-bool ON_LINE = false;
+State state;
+static const ModuleState::Registrar reg("on_line_module", [] { state = State{}; });
 std::function<void()> StartIndicatorTimer;
 
 void OnLine_test()

@@ -4,7 +4,11 @@
 // Whether the instrument answers: cleared before each edit-buffer and global request, set by
 // every program, edit-buffer or global dump that arrives.
 namespace on_line_module {
-extern bool ON_LINE;
+struct State {
+    bool ON_LINE = false;
+};
+extern State state;
+inline bool& ON_LINE = state.ON_LINE;
 // Clears ON_LINE and starts the main window's 500 ms timer that repaints the on-line indicators.
 void OnLine_test();
 // Starts that timer (registered by the main editor window). Empty: nothing is repainted.

@@ -32,9 +32,6 @@ std::string ResourcesFolder()
         if (isFolder(beside))
             return withSlash(QFileInfo(beside).canonicalFilePath());
     }
-    const QString build = qEnvironmentVariable("ZOR_BUILD_DIR");
-    if (!build.isEmpty() && isFolder(build + "/resources"))
-        return withSlash(QFileInfo(build + "/resources").canonicalFilePath());
     if (QCoreApplication::instance()) {
         // programs one folder down in the build tree (the test programs)
         const QString above = QCoreApplication::applicationDirPath() + "/../resources";

@@ -4,9 +4,9 @@
 // Where the application's bundle resources (pictures, packs, data files) lie.
 namespace Bundle_Module {
 // The resources folder, ending with "/", or "" when none is found.
-// Looked up in this order: the folder set by SetResourcesFolder, "resources"
-// beside the executable, "resources" in $ZOR_BUILD_DIR (test runs), then
-// "resources" one folder above the executable (test programs in the build tree).
+// Looked up in this order: the folder set by SetResourcesFolder (the test seam),
+// "resources" beside the executable, then "resources" one folder above the
+// executable (test programs in the build tree).
 std::string ResourcesFolder();
 
 // Points every accessor at another folder (tests); "" goes back to the search.

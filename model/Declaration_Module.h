@@ -13,27 +13,50 @@ namespace Declaration_Module {
 inline constexpr int BankBound = 8;      // banks 0..8: A-D, factory E-H, genetics children
 inline constexpr int ProgramBound = 127; // programs 0..127
 
-extern std::array<std::array<std::shared_ptr<TQ_Program>, ProgramBound + 1>, BankBound + 1> ZID_PROG;
-extern std::shared_ptr<TQ_Program> EVL_EDIT;
-extern std::array<int, 401> sp_max;
+struct State {
+    std::array<std::array<std::shared_ptr<TQ_Program>, ProgramBound + 1>, BankBound + 1> ZID_PROG{};
+    std::shared_ptr<TQ_Program> EVL_EDIT;
+    std::array<int, 401> sp_max{};
+    std::array<int, 51> TransPar{};
+    int OKSelect = 0;
+    int TimeIntRP = 0;
+    Bytes MIDIOutXBuffer;
+    int Win_Main = 0;
+    int Win_split = 0;
+    int SeqFun_Win = 0;
+    int Win_Open_SN = 0;
+    std::string COPY_Layer;
+    bool LIVEEDIT = false;
+    bool WoodON = false;
+    int Wood_Width = 33;
+    uint32_t PanelColor = 0;
+    std::string CubasePatchFileName;
+    std::string CakePatchFileName;
+    int LRES = 0;
+    int GrMode = 0;
+};
+extern State state;
+inline std::array<std::array<std::shared_ptr<TQ_Program>, ProgramBound + 1>, BankBound + 1>& ZID_PROG = state.ZID_PROG;
+inline std::shared_ptr<TQ_Program>& EVL_EDIT = state.EVL_EDIT;
+inline std::array<int, 401>& sp_max = state.sp_max;
 
-extern std::array<int, 51> TransPar;
-extern int OKSelect;
-extern int TimeIntRP;
-extern Bytes MIDIOutXBuffer;
-extern int Win_Main;
-extern int Win_split;
-extern int SeqFun_Win;
-extern int Win_Open_SN;
-extern std::string COPY_Layer;
-extern bool LIVEEDIT;
-extern bool WoodON;
-extern int Wood_Width;
-extern uint32_t PanelColor; // 0xRRGGBB
-extern std::string CubasePatchFileName;
-extern std::string CakePatchFileName;
-extern int LRES; // main screen narrower than 1150 pixels
-extern int GrMode; // sequencer draw mode last chosen: 0 sliders, 1 pen
+inline std::array<int, 51>& TransPar = state.TransPar;
+inline int& OKSelect = state.OKSelect;
+inline int& TimeIntRP = state.TimeIntRP;
+inline Bytes& MIDIOutXBuffer = state.MIDIOutXBuffer;
+inline int& Win_Main = state.Win_Main;
+inline int& Win_split = state.Win_split;
+inline int& SeqFun_Win = state.SeqFun_Win;
+inline int& Win_Open_SN = state.Win_Open_SN;
+inline std::string& COPY_Layer = state.COPY_Layer;
+inline bool& LIVEEDIT = state.LIVEEDIT;
+inline bool& WoodON = state.WoodON;
+inline int& Wood_Width = state.Wood_Width;
+inline uint32_t& PanelColor = state.PanelColor; // 0xRRGGBB
+inline std::string& CubasePatchFileName = state.CubasePatchFileName;
+inline std::string& CakePatchFileName = state.CakePatchFileName;
+inline int& LRES = state.LRES; // main screen narrower than 1150 pixels
+inline int& GrMode = state.GrMode; // sequencer draw mode last chosen: 0 sliders, 1 pen
 
 // The knob film strip is a picture: the view side loads and keeps it when this is called.
 extern std::function<void()> LoadKnobFilmImage;

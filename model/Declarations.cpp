@@ -1,10 +1,7 @@
 #include "model/Declarations.h"
+#include "base/ModuleState.h"
 
 namespace Declarations {
-int GONOT = 0;
-Bytes QHEAD;
-bool MACX = false;
-bool XP_ON = false;
-std::array<std::string, 101> sss{};
-bool Debugon = false;
+State state;
+static const ModuleState::Registrar reg("Declarations", [] { state = State{}; });
 }

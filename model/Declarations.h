@@ -12,25 +12,36 @@ namespace Declarations {
 // Start-up label loading: the sequencer step maxima in Declaration_Module::sp_max
 // (127 for track 1, 126 for tracks 2 to 4) and the step editor's note labels.
 void LoadLabels();
+struct State {
+    std::array<std::string, 128> KeyListSeq;
+    std::array<std::string, 101> ssA;
+    int GONOT = 0;
+    Bytes QHEAD;
+    bool MACX = false;
+    bool XP_ON = false;
+    std::array<std::string, 101> sss{};
+    bool Debugon = false;
+};
+extern State state;
 // Note names of the sequencer step values 0..127, filled by LoadLabels.
-extern std::array<std::string, 128> KeyListSeq;
+inline std::array<std::string, 128>& KeyListSeq = state.KeyListSeq;
 // Lines of the older settings file; kept, read by nothing.
-extern std::array<std::string, 101> ssA;
+inline std::array<std::string, 101>& ssA = state.ssA;
 // Splits text into lines (LF, CR LF or CR) and stores line n in entry n, never
 // past the table's last entry; entries after the last line keep their text.
 // An empty text gives an empty entry 0. Returns the number of entries written;
 // *more is set when the text had lines beyond the table.
 size_t ReadLines(std::string_view text, std::array<std::string, 101>& into, bool* more = nullptr);
 // 1 while the program itself updates controls: nothing is sent.
-extern int GONOT;
+inline int& GONOT = state.GONOT;
 // SysEx header: F0 01 <model byte>.
-extern Bytes QHEAD;
+inline Bytes& QHEAD = state.QHEAD;
 // Set at start-up; off selects the block-sending back end path.
-extern bool MACX;
+inline bool& MACX = state.MACX;
 // Block-sending back end: each SysEx string goes out as one block (MIDI settings file).
-extern bool XP_ON;
+inline bool& XP_ON = state.XP_ON;
 // Line buffer of the settings file: lines 0, 1 and 48 are written back as read.
-extern std::array<std::string, 101> sss;
+inline std::array<std::string, 101>& sss = state.sss;
 // MIDI traffic log switch; nothing sets it.
-extern bool Debugon;
+inline bool& Debugon = state.Debugon;
 }

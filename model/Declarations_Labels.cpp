@@ -5,9 +5,6 @@
 
 namespace Declarations {
 
-std::array<std::string, 128> KeyListSeq;
-std::array<std::string, 101> ssA;
-
 void LoadLabels()
 {
     for (int i = 120; i <= 135; ++i)

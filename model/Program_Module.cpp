@@ -1,4 +1,5 @@
 #include "model/Program_Module.h"
+#include "base/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "midi/Transmit_Support.h"
 #include "controls/Module_GenSupport.h"
@@ -11,10 +12,8 @@
 #include "midi/Key_Piano_Module.h"
 
 namespace Program_Module {
-int Cur_SBn = 0;
-int Cur_SPr = 0;
-bool Receive_ON = false;
-bool SeqEdit_Win = false;
+State state;
+static const ModuleState::Registrar reg("Program_Module", [] { state = State{}; });
 int BankCount() { return ModuleNew::VIRIR_MODEL == 0x29 ? 3 : 2; }
 
 namespace {

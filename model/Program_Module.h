@@ -2,10 +2,17 @@
 #include "base/Bytes.h"
 
 namespace Program_Module {
-extern int Cur_SBn;       // bank of the current program (0 = A)
-extern int Cur_SPr;       // program 0..127
-extern bool Receive_ON;   // a bank receive is running
-extern bool SeqEdit_Win;  // the step editor is open
+struct State {
+    int Cur_SBn = 0;
+    int Cur_SPr = 0;
+    bool Receive_ON = false;
+    bool SeqEdit_Win = false;
+};
+extern State state;
+inline int& Cur_SBn = state.Cur_SBn;       // bank of the current program (0 = A)
+inline int& Cur_SPr = state.Cur_SPr;       // program 0..127
+inline bool& Receive_ON = state.Receive_ON;   // a bank receive is running
+inline bool& SeqEdit_Win = state.SeqEdit_Win;  // the step editor is open
 // Highest user bank number of the served model.
 int BankCount();
 

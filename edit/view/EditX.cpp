@@ -1,4 +1,5 @@
 #include "edit/view/EditX.h"
+#include "edit/EditorCommand.h"
 #include "model/Declaration_Module.h"
 #include "midi/Transmit_Support.h"
 #include "midi/on_line_module.h"
@@ -350,10 +351,10 @@ void EditX::SwitchPanels()
 {
     if (panelMode_ == 1) {
         panelMode_ = 0;
-        ModuleNew::SwitchPrgSeq(97);
+        ModuleNew::SwitchPrgSeq(EditorCommand::ProgramView);
     } else {
         panelMode_ = 1;
-        ModuleNew::SwitchPrgSeq(98);
+        ModuleNew::SwitchPrgSeq(EditorCommand::SequencerView);
     }
 }
 

@@ -11,28 +11,10 @@ namespace miditest {
 
 void ResetMidiState()
 {
-    using namespace MIDI_Module;
     MIDI_OSX_Module::Reset();
     MIDI_PC_Module::Reset();
     MIDI_IO_Core::Reset();
-    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
-    MIDI_IN_STRING.clear();
-    MIDI_OUT_STRING.clear();
-    MIDI_KBD_STRING.clear();
-    MIDIPORT_IN_NAME.fill({});
-    MIDIPORT_OUT_NAME.fill({});
-    MIDIPORT_IN_COUNT = MIDIPORT_OUT_COUNT = 0;
-    ClockOn = RealTmCnt = VsysexOn = CCMapActive = false;
-    PAR_MSB = PAR_LSB = VAL_MSB = VAL_LSB = 0;
-    PAR_ON = 0;
-    sMIDIMes.reset();
-    PRMC.reset();
-    CreateQueue();
-    Key_Piano_Module::MIDI_CH = 0;
-    Key_Piano_Module::VPiano_Win = 0;
-    Program_Module::SeqEdit_Win = false;
-    Declarations::GONOT = 0;
-    Declarations::XP_ON = false;
+    MIDI_Module::CreateQueue();
     Declarations::MACX = true;
     platform::SetPauseClock(nullptr);
 }

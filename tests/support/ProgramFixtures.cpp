@@ -61,13 +61,7 @@ void resetModelState()
     Program_Hooks::PhantomProgram = nullptr;
     Program_Hooks::SetupStatus = nullptr;
     Program_Hooks::SetupOnLine = nullptr;
-    ModuleNew::VIRIR_MODEL = 0x29;
-    Declarations::GONOT = 0;
     Declarations::QHEAD = {0xF0, 0x01, 0x29};
-    Program_Module::Cur_SBn = 0;
-    Program_Module::Cur_SPr = 0;
-    Program_Module::Receive_ON = false;
-    Declaration_Module::MIDIOutXBuffer.clear();
     Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
     Declaration_Module::EVL_EDIT->SetData(Bytes(256, 0));
     for (auto& bank : Declaration_Module::ZID_PROG)

@@ -1,5 +1,13 @@
+#include "base/ModuleState.h"
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+// Every test starts from the modules' start values, whatever the tests before it left.
+class ResetModuleState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ModuleState::ResetAll(); }
+};
+}
 
 // Every test program gets one QApplication, so widget tests can run offscreen.
 int main(int argc, char** argv)
@@ -12,5 +20,6 @@ int main(int argc, char** argv)
         qputenv("ZOR_SOURCE_DIR", ZOR_SOURCE_DIR_DEFAULT);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState);
     return RUN_ALL_TESTS();
 }
