@@ -16,24 +16,15 @@
 
 #include "edit/SentMidi.h"
 
+// (Module state starts from its start values: the test main resets it before each test.)
 // A fresh edit program, the x4 maxima, every mode off and recording views; MIDI
 // output is captured into the same log as the views ("NRPN 23=50").
 class ParamPathTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ModuleNew::VIRIR_MODEL = 0x29;
-        ModuleNew::SYNCosc = false;
-        ModuleNew::SYNCenv = false;
-        ModuleNew::MenuFlag = 0;
-        ModuleNew::Win_FlashEA = 0;
-        ModuleNew::Win_FlashSQ = 0;
-        Declarations::GONOT = 0;
-        Key_Piano_Module::MIDI_CH = 0;
-        savedEdit = Declaration_Module::EVL_EDIT;
         Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
         Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
-        savedMax = Declaration_Module::sp_max;
         for (int i = 0; i <= 110; ++i)
             if (const auto* row = New_Fun_Module::X4Row(i))
                 Declaration_Module::sp_max[static_cast<size_t>(i)] = row->Max;
@@ -46,13 +37,6 @@ protected:
     {
         midi.Stop();
         views.reset();
-        Declaration_Module::EVL_EDIT = savedEdit;
-        Declaration_Module::sp_max = savedMax;
-        Declarations::GONOT = 0;
-        ModuleNew::SYNCosc = false;
-        ModuleNew::SYNCenv = false;
-        ModuleNew::Win_FlashEA = 0;
-        ModuleNew::Win_FlashSQ = 0;
     }
 
     static Bytes& Data() { return *Declaration_Module::EVL_EDIT->Data; }
@@ -65,8 +49,4 @@ protected:
 
     std::unique_ptr<RecordingViews::Windows> views;
     SentMidi midi;
-
-private:
-    std::shared_ptr<TQ_Program> savedEdit;
-    std::array<int, 401> savedMax{};
 };

@@ -25,14 +25,10 @@ protected:
     }
     void TearDown() override
     {
-        ModuleNew::VIRIR_MODEL = savedModel;
         ParV = savedParV;
-        Declaration_Module::sp_max = savedMax;
         ZeltVirCont::ValueTextHook = savedHook;
     }
-    int savedModel = ModuleNew::VIRIR_MODEL;
     decltype(ParV) savedParV = ParV;
-    decltype(Declaration_Module::sp_max) savedMax = Declaration_Module::sp_max;
     decltype(ZeltVirCont::ValueTextHook) savedHook = ZeltVirCont::ValueTextHook;
 };
 

@@ -103,16 +103,11 @@ class WiredFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ModuleNew::VIRIR_MODEL = 0x29;
-        ModuleNew::Win_FlashSQ = 0;
-        Declarations::GONOT = 0;
-        savedEdit = Declaration_Module::EVL_EDIT;
         Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
         Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
         Declarations::LoadLabels();
         ZeltVirCont::SendParamChangeHook = &ModuleNew::SendParamChange;
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
-        savedMacx = Declarations::MACX;
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
@@ -126,10 +121,8 @@ protected:
         MIDI_OSX_Module::Reset();
         synth.reset();
         hub.reset();
-        Declarations::MACX = savedMacx;
         ZeltVirCont::SendParamChangeHook = nullptr;
         EditViews::Reset();
-        Declaration_Module::EVL_EDIT = savedEdit;
     }
     // Each complete NRPN as number=value.
     void take(const Bytes& m)
@@ -149,8 +142,6 @@ protected:
     std::vector<std::string> nrpns;
     std::shared_ptr<platform::LoopbackHub> hub;
     std::shared_ptr<platform::LoopbackDestination> synth;
-    std::shared_ptr<TQ_Program> savedEdit;
-    bool savedMacx = false;
 };
 
 TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
