@@ -3,6 +3,7 @@
 #include "edit/EditViews.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
+#include "edit/MainWindowLayout.h"
 #include "edit/ModuleNew.h"
 #include "model/TQ_Program.h"
 #include <cmath>
@@ -126,17 +127,19 @@ void SwitchPrgSeq(long long view)
         return;
     const double S = w->ScaleWN();
     const int W = Declaration_Module::WoodON ? trunc(S * Declaration_Module::Wood_Width) : 0;
-    if (view == EditorCommand::SequencerView) {
+    const bool seq = view == EditorCommand::SequencerView;
+    const MainWindowLayout::Panels p = MainWindowLayout::ForSwitch(seq, S, W);
+    if (seq) {
         w->TBar_SetVisible(9, true);
         w->TBar_SetVisible(10, true);
         w->TBar_SEQ_Set("VOICE", EditorCommand::ProgramView);
-        w->SQ_SetLeft(W);
-        w->SQ_setBounds(W, 20, trunc(S * 1150), trunc(S * 670));
+        w->SQ_SetLeft(p.sequencer.left);
+        w->SQ_setBounds(p.sequencer.left, p.sequencer.top, p.sequencer.width, p.sequencer.height);
         w->SQ_ScaleMe(w->ScaleWN());
         w->SQ_SetVisible(true);
         w->EA_SetVisible(false);
-        w->EA_setBounds(trunc(S * 630 + W), trunc(S * 170 + 20), trunc(S * 442), trunc(S * 257));
-        w->EA_ScaleMe(static_cast<float>(S / 2.6));
+        w->EA_setBounds(p.program.left, p.program.top, p.program.width, p.program.height);
+        w->EA_ScaleMe(p.programScale);
         const EditorHooks::ControlBounds b = w->TBar_Bounds(10);
         w->StatLab_SetLeft(b.left + b.width + 4);
         w->EA_SetVisible(true);
@@ -146,9 +149,9 @@ void SwitchPrgSeq(long long view)
         w->TBar_SEQ_Set("SEQUENCER", EditorCommand::SequencerView);
         w->SQ_CloseMe();
         w->SQ_SetLeft(-w->SQ_Width());
-        w->EA_SetLeft(W);
+        w->EA_SetLeft(p.program.left);
         w->EA_SetVisible(false);
-        w->EA_setBounds(W, 20, trunc(S * 1150), trunc(S * 670));
+        w->EA_setBounds(p.program.left, p.program.top, p.program.width, p.program.height);
         w->EA_ScaleMe(w->ScaleWN());
         const EditorHooks::ControlBounds b = w->TBar_Bounds(13);
         w->StatLab_SetLeft(b.left + b.width + 4);
@@ -163,26 +166,22 @@ void ScaleALL(float width)
         return;
     const bool wood = Declaration_Module::WoodON;
     const int ww = Declaration_Module::Wood_Width;
-    const float s = wood ? static_cast<float>(width / static_cast<double>(ww + 1150 + ww))
-                         : static_cast<float>(width / 1150.0);
+    const float s = MainWindowLayout::ScaleFor(width, wood, ww);
     w->SetScaleWN(s);
-    const double sd = s;
-    const int L0 = wood ? trunc(ww * sd) : 0;
-    if (w->Panel_Mode() == 1) {
-        w->SQ_setBounds(L0, 20, trunc(sd * 1150), trunc(sd * 670));
-        w->SQ_ScaleMe(s);
-        const int L1 = wood ? trunc(sd * (ww + 630)) : trunc(sd * 630);
-        w->EA_setBounds(L1, trunc(sd * 170 + 20), trunc(sd * 442), trunc(sd * 257));
-        w->EA_ScaleMe(static_cast<float>(sd / 2.6));
+    const bool seq = w->Panel_Mode() == 1;
+    const MainWindowLayout::Panels p = MainWindowLayout::ForScale(seq, s, wood, ww);
+    if (seq) {
+        w->SQ_setBounds(p.sequencer.left, p.sequencer.top, p.sequencer.width, p.sequencer.height);
+        w->SQ_ScaleMe(p.sequencerScale);
     } else {
         w->SQ_SetVisible(false);
-        w->EA_setBounds(L0, 20, trunc(sd * 1150), trunc(sd * 670));
-        w->EA_ScaleMe(s);
     }
+    w->EA_setBounds(p.program.left, p.program.top, p.program.width, p.program.height);
+    w->EA_ScaleMe(p.programScale);
     if (wood) {
         w->WoodL_ScaleMe(s);
         w->WoodR_ScaleMe(s);
-        w->WoodR_SetLeft(trunc(ww * sd + 1150 * sd));
+        w->WoodR_SetLeft(MainWindowLayout::RightWoodLeft(s, ww));
     }
 }
 

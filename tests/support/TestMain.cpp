@@ -1,5 +1,11 @@
 #include "base/ModuleState.h"
+#ifdef ZOR_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,7 +15,8 @@ class ResetModuleState : public ::testing::EmptyTestEventListener {
 };
 }
 
-// Every test program gets one QApplication, so widget tests can run offscreen.
+// Every test program gets one application object: view tests a QApplication (run
+// offscreen), engine tests a QCoreApplication, as they link no widgets.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -18,7 +25,7 @@ int main(int argc, char** argv)
         qputenv("ZOR_BUILD_DIR", ZOR_BUILD_DIR_DEFAULT);
     if (qEnvironmentVariableIsEmpty("ZOR_SOURCE_DIR"))
         qputenv("ZOR_SOURCE_DIR", ZOR_SOURCE_DIR_DEFAULT);
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState);
     return RUN_ALL_TESTS();

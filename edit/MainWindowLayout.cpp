@@ -1,0 +1,53 @@
+#include "edit/MainWindowLayout.h"
+#include <cmath>
+
+namespace MainWindowLayout {
+namespace {
+int trunc(double v) { return static_cast<int>(std::trunc(v)); }
+}
+
+Panels ForSwitch(bool sequencerView, double S, int W)
+{
+    Panels p;
+    if (sequencerView) {
+        p.sequencer = {W, 20, trunc(S * 1150), trunc(S * 670)};
+        p.sequencerScale = static_cast<float>(S);
+        p.program = {trunc(S * 630 + W), trunc(S * 170 + 20), trunc(S * 442), trunc(S * 257)};
+        p.programScale = static_cast<float>(S / 2.6);
+    } else {
+        p.program = {W, 20, trunc(S * 1150), trunc(S * 670)};
+        p.programScale = static_cast<float>(S);
+    }
+    return p;
+}
+
+float ScaleFor(float width, bool wood, int ww)
+{
+    return wood ? static_cast<float>(width / static_cast<double>(ww + 1150 + ww))
+                : static_cast<float>(width / 1150.0);
+}
+
+Panels ForScale(bool sequencerView, float s, bool wood, int ww)
+{
+    const double sd = s;
+    const int L0 = wood ? trunc(ww * sd) : 0;
+    Panels p;
+    if (sequencerView) {
+        p.sequencer = {L0, 20, trunc(sd * 1150), trunc(sd * 670)};
+        p.sequencerScale = s;
+        const int L1 = wood ? trunc(sd * (ww + 630)) : trunc(sd * 630);
+        p.program = {L1, trunc(sd * 170 + 20), trunc(sd * 442), trunc(sd * 257)};
+        p.programScale = static_cast<float>(sd / 2.6);
+    } else {
+        p.program = {L0, 20, trunc(sd * 1150), trunc(sd * 670)};
+        p.programScale = s;
+    }
+    return p;
+}
+
+int RightWoodLeft(float s, int ww)
+{
+    const double sd = s;
+    return trunc(ww * sd + 1150 * sd);
+}
+}

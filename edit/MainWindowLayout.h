@@ -1,0 +1,31 @@
+#pragma once
+
+// The main window's panel arithmetic as plain functions: the window applies the
+// rectangles and scales; ModuleNew::SwitchPrgSeq and ScaleALL only pass them on.
+namespace MainWindowLayout {
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+// Sequencer view: the sequencer panel fills the window, the program panel sits small
+// in its lower right. Program view: only the program panel, filling the window.
+struct Panels {
+    Rect sequencer;        // sequencer view only
+    Rect program;
+    float sequencerScale = 0;
+    float programScale = 0;
+};
+
+// Switching views at scale S; woodLeft is the left side panel's width at that scale (0 without).
+Panels ForSwitch(bool sequencerView, double scale, int woodLeft);
+
+// Scale factor for a window width: the panel is 1150 wide, plus both wood panels when on.
+float ScaleFor(float windowWidth, bool wood, int woodWidth);
+
+// Rescaling at scale s in the current view; woodWidth counts only when wood is on.
+Panels ForScale(bool sequencerView, float scale, bool wood, int woodWidth);
+
+// Left edge of the right wood panel at scale s.
+int RightWoodLeft(float scale, int woodWidth);
+}
