@@ -11,6 +11,13 @@ namespace miditest {
 
 void ResetMidiState()
 {
+    // Whole module objects back to their start values; a test may call this between
+    // cases, after the test main's reset of every module.
+    MIDI_Module::state = {};
+    Key_Piano_Module::state = {};
+    Program_Module::SeqEdit_Win = false;
+    Declarations::GONOT = 0;
+    Declarations::XP_ON = false;
     MIDI_OSX_Module::Reset();
     MIDI_PC_Module::Reset();
     MIDI_IO_Core::Reset();

@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "edit/PanelFixture.h"
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltLabel.h"

@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "edit/PanelFixture.h"
 #include "edit/EditAConLayout.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/WoodClass.h"

@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "edit/PanelFixture.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/EditACon.h"
 #include <QtCore/QCoreApplication>

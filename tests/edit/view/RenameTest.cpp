@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "edit/PanelFixture.h"
 #include "edit/RenameRules.h"
 #include "edit/view/ModPopView.h"
 #include "edit/view/renwin.h"
