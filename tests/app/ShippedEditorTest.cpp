@@ -7,6 +7,7 @@
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "controls/Module_GenSupport.h"
+#include "controls/ZeltVirCont.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/EditX.h"
@@ -17,6 +18,7 @@
 #include "sequencer/SeqHooks.h"
 #include "ui/view/MenuBarView.h"
 #include "ui/view/SplitW.h"
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -75,22 +77,24 @@ protected:
     Bytes factory = factoryFile();
     std::string dialogPath;
     EditX* window = nullptr;
+    QWidget* splash = nullptr;
 
     void SetUp() override
     {
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        AppView::InstallHooks();
-        // Seams: the bundle's initial program and factory banks, the message boxes and the file dialog.
+        // Seams: the bundle's initial program and factory banks (read by the start-up), then the
+        // message boxes and the file dialog.
         ProgramFixtures::installInitialProgram();
         ZOR_FileL_Module::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        splash = AppView::Start();
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
         Program_Hooks::AskYesNo = [](const std::string&) { return false; };
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) {
             return std::optional<std::string>(dialogPath);
         };
-        App::Instance().Event_Open();
+        splash->close(); // the splash window would open the main window after its ticks
         window = EditX::Instance();
         window->ShowAndActivate();
         QCoreApplication::processEvents();
@@ -157,10 +161,9 @@ TEST_F(ShippedEditor, SaveThenLoadSingleProgramRoundTripsTheEditProgram)
     window->MenuView()->action("ProgramLoadSingleProgram")->trigger();
     EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, original);
     // The instrument's edit buffer gets it too.
-    const auto got = rig->Received();
-    ASSERT_FALSE(got.empty());
-    EXPECT_EQ(got.front().size(), 298u);
-    EXPECT_EQ(got.front()[3], 0x03);
+    const std::string file = read(dialogPath);
+    EXPECT_EQ(file[3], 0x03); // an edit-buffer dump
+    EXPECT_TRUE(received(Bytes(file.begin(), file.end())));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -202,8 +205,8 @@ TEST_F(ShippedEditor, TheModelKeepsItsCheckMarkWhenChosen)
 
 TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
 {
-    const int note = indexOf("Play Note");
-    ASSERT_EQ(note, 96);
+    const int note = 96; // "Play Note": the one control of caption kind 111
+    ASSERT_EQ(Module_GenSupport::ParV[size_t(note)]->Param, 111);
     clickControl(note);
     ASSERT_TRUE(SplitW::Exists());
     SplitW* picker = SplitW::Instance();
