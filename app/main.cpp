@@ -1,8 +1,3 @@
 #include "app/view/AppView.h"
-#include "app/view/EditorStart.h"
 
-int main(int argc, char** argv)
-{
-    EditorStart::Install();
-    return AppView::Run(argc, argv);
-}
+int main(int argc, char** argv) { return AppView::Run(argc, argv); }

@@ -1,6 +1,5 @@
 #include "controls/ZeltCommand.h"
 
-#include "edit/ModuleNew.h"
 
 namespace ZeltCommand {
 std::function<void(int, int, int, int)> SendCommandMessageHook;
@@ -10,15 +9,11 @@ void SendCommandMessage(int index, int code, int x, int value)
 {
     if (SendCommandMessageHook)
         SendCommandMessageHook(index, code, x, value);
-    else
-        ModuleNew::SendCommandMessage(index, code, x, value);
 }
 
 void SendChangeMessage(int index, int code, int x, int y)
 {
     if (SendChangeMessageHook)
         SendChangeMessageHook(index, code, x, y);
-    else
-        ModuleNew::SendChangeMessage(index, code, x, y);
 }
 }

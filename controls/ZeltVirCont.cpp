@@ -1,7 +1,5 @@
 #include "controls/ZeltVirCont.h"
 
-#include "edit/ModuleNew.h"
-#include "model/CaptionModule.h"
 #include "model/Pref_Module.h"
 
 #include <algorithm>
@@ -28,15 +26,11 @@ void ZeltVirCont::SendParamChange(int source, int index, int kind, int nrpn, int
 {
     if (SendParamChangeHook)
         SendParamChangeHook(source, index, kind, nrpn, value, flag);
-    else
-        ModuleNew::SendParamChange(source, index, kind, nrpn, value, flag);
 }
 
 std::string ZeltVirCont::ValueText(int kind, int value)
 {
-    if (ValueTextHook)
-        return ValueTextHook(kind, value);
-    return CaptionModule::SndValDes(kind, value);
+    return ValueTextHook ? ValueTextHook(kind, value) : std::string();
 }
 
 int ZeltVirCont::PrefControl(int element)
@@ -195,6 +189,8 @@ bool ZeltVirCont::MouseDown(int x, int y)
     case TypeKnob:
         DragOn = true;
         bValue = xValue;
+        dragAngle = -1;
+        dragHeldEnd = 0;
         return true;
     case TypeSlider:
     case TypeArmed:
@@ -243,7 +239,15 @@ void ZeltVirCont::MouseDrag(int x, int y)
             const int m = int(std::trunc(double(Width) / 2.0));
             if (x == m && y == m)
                 return; // no angle at the very centre: keep the value
-            const int v = limit(KnobImg_Turn(x, y, m) + Min, Min, Max);
+            // Crossing the gap under the knob wraps the angle; the value then holds at the
+            // end it came from until the pointer crosses back.
+            const double a = KnobAngle(x, y, m);
+            if (dragAngle >= 0 && std::abs(a - dragAngle) > 180.0)
+                dragHeldEnd = dragHeldEnd != 0 ? 0 : (dragAngle > 180.0 ? 1 : -1);
+            dragAngle = a;
+            const int v = dragHeldEnd > 0   ? Max
+                          : dragHeldEnd < 0 ? Min
+                                            : limit(KnobImg_Turn(x, y, m) + Min, Min, Max);
             if (v == chValue)
                 return;
             chValue = v;
@@ -311,6 +315,17 @@ void ZeltVirCont::MoveSlider(int value)
 
 int ZeltVirCont::KnobImg_Turn(int x, int y, int m) const
 {
+    double g = KnobAngle(x, y, m) - 35.0;
+    if (g < 0.0)
+        g = 0.0;
+    if (g > 290.0)
+        g = 290.0;
+    const float k = float(double(Max - Min) / 290.0);
+    return int(k * float(g));
+}
+
+double ZeltVirCont::KnobAngle(int x, int y, int m)
+{
     double angle = 0;
     if (x > m) {
         if (y < m)
@@ -329,11 +344,5 @@ int ZeltVirCont::KnobImg_Turn(int x, int y, int m) const
         else
             angle = 90.0;
     }
-    double g = angle - 35.0;
-    if (g < 0.0)
-        g = 0.0;
-    if (g > 290.0)
-        g = 290.0;
-    const float k = float(double(Max - Min) / 290.0);
-    return int(k * float(g));
+    return angle;
 }

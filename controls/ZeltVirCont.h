@@ -49,6 +49,10 @@ public:
     int NRPN = 0;
     float mLeft = 0, mTop = 0, mWidth = 0, mHeight = 0; // unscaled rectangle
     int bValue = 0;          // value when the current drag began
+    // Circular drag: the last pointer angle (-1 before the first move) and the end held
+    // while the pointer is past the gap under the knob (0 none, 1 highest, -1 lowest).
+    double dragAngle = -1;
+    int dragHeldEnd = 0;
     float ScaleWN = 0;       // current scale factor
     int Left = 0, Top = 0, Width = 0, Height = 0;       // scaled rectangle
     std::shared_ptr<ZeltPicture> ImageX;
@@ -88,6 +92,9 @@ public:
     virtual int GetValueV(int y) const;
     virtual void MoveSlider(int value);
     virtual int KnobImg_Turn(int x, int y, int centre) const;
+    // Pointer angle around the knob's centre in degrees, 0 straight down, growing clockwise
+    // (90 left, 180 up, 270 right); the knob's travel is 35 to 325.
+    static double KnobAngle(int x, int y, int centre);
 
     // Scaled-rectangle hit test of the panels: strict on every edge.
     bool Contains(int x, int y) const { return Left < x && x < Left + Width && Top < y && y < Top + Height; }

@@ -9,8 +9,8 @@ class TQ_Program;
 
 // The switchboard behind the editor's menus and buttons: program commands by code, named
 // editor commands, tool windows by editor command code, and the category pop-ups. Keeps no
-// state. What lies in subsystems built elsewhere is reached through the hooks below; an empty
-// hook does nothing.
+// state. What lies in subsystems built elsewhere is reached through the hooks below, which the
+// start-up connects; a hook still empty belongs to a window not built yet and does nothing.
 namespace ModPop {
 
 // A pop-up menu as plain data: each item carries its value as its tag.
@@ -84,9 +84,3 @@ struct Targets {
 Targets& Hooks();
 
 } // namespace ModPop
-
-namespace ModPop {
-// Connects the targets that the program model, the MIDI layer and the write queue already
-// provide (senders, formatter, dump request, write request, MIDI setup).
-void WireModel();
-}

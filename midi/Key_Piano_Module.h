@@ -12,3 +12,8 @@ inline int& VPiano_Win = state.VPiano_Win;
 inline int& MIDIVolume = state.MIDIVolume;
 inline int& octave = state.octave;
 }
+
+namespace Key_Piano_Module {
+// All Notes Off (control change 123, value 0) on each of the sixteen channels, 0 first.
+void Set_Silence();
+}

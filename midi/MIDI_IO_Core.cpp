@@ -1,6 +1,7 @@
 #include "midi/MIDI_IO_Core.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/GonotGuard.h"
 #include "edit/ModuleNew.h"
 #include "midi/Keyboard.h"
 #include "midi/MIDI_Module.h"
@@ -84,14 +85,15 @@ void DrainQueue()
     auto& q = MIDI_Module::PRMC;
     if (!q)
         return;
-    Declarations::GONOT = 1;
+    // Sending stays off for the whole drain: a global pair in the middle must not switch it
+    // back on for the pairs after it.
+    const Declarations::GonotGuard quiet;
     while (q->Count > 0) {
         const int64_t n = q->A[0];
         const int64_t v = q->B[0];
         FirePar(n, v);
         q->Remove();
     }
-    Declarations::GONOT = 0;
 }
 
 void PArMIDITimer_Action()
@@ -124,10 +126,9 @@ void FirePar(int64_t number, int64_t value)
     if (value < 0 || value > 255)
         return;
     if (number >= GlobalFirst() && number <= GlobalLast()) {
-        Declarations::GONOT = 1;
+        const Declarations::GonotGuard quiet;
         if (GlobalParamHook)
             GlobalParamHook(number, value);
-        Declarations::GONOT = 0;
     } else {
         int64_t index;
         if (number >= 0 && number <= 116) {

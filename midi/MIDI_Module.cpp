@@ -13,7 +13,7 @@ std::function<void()> SetOffLineHook;
 std::function<void(int)> PianoNoteOnHook;
 std::function<void(int)> PianoNoteOffHook;
 std::function<void(int)> SeqEditChangeByKeyHook;
-std::function<void(const Bytes&)> SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
+std::function<void(const Bytes&)> SysexMessageHook;
 
 void CreateQueue()
 {

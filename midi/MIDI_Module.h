@@ -121,7 +121,7 @@ extern std::function<void(int note)> PianoNoteOnHook;
 extern std::function<void(int note)> PianoNoteOffHook;
 // Step editor: enter a received note (SeqEdit.ChangeByKey).
 extern std::function<void(int note)> SeqEditChangeByKeyHook;
-// Every complete received SysEx message; empty: ZOR_MIDI_Module::MIDIExclRec.
+// Every complete received SysEx message (ZOR_MIDI_Module::MIDIExclRec, connected at start-up).
 extern std::function<void(const Bytes& message)> SysexMessageHook;
 
 } // namespace MIDI_Module

@@ -21,8 +21,6 @@ void handOver()
     message.swap(*sMIDIMes); // the buffer starts empty for the next message
     if (SysexMessageHook)
         SysexMessageHook(message);
-    else
-        ZOR_MIDI_Module::MIDIExclRec(message);
 }
 
 // False when the pair could not be queued.

@@ -33,10 +33,6 @@ void Construct_TQ()
 {
     InitGroupNames();
 
-    // The knobs show the value captions unless a caller installed its own.
-    if (!ZeltVirCont::ValueTextHook)
-        ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };
-
     auto& ParV = Module_GenSupport::ParV;
     for (int i = 0; i < ParamCount; ++i)
         ParV[size_t(i)] = std::make_shared<ZeltVirCont>();

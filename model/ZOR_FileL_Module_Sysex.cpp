@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/ZOR_FileL_Module.h"
+#include "model/ZOR_Format.h"
 #include "midi/ZZZZZ.h"
 #include "model/TQ_Program.h"
 #include "model/Declarations.h"
@@ -78,17 +79,12 @@ Bytes Save_Program_Bank(int bank)
         ZZZZZ::MsgBox("Program Bank not complete!");
         return {};
     }
-    // 128 program dumps: header, 02, bank, program, 293 packed bytes, F7.
+    // The same 128 program dumps the bank transmit sends.
+    ZOR_Format::Format_Program_Bank(bank, true);
     Bytes out;
     out.reserve(128 * 300);
-    for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
-        const Bytes packed = ZOR_Zip::PackData(*Declaration_Module::ZID_PROG[bank][p]->Data);
-        out.insert(out.end(), Declarations::QHEAD.begin(), Declarations::QHEAD.end());
-        out.push_back(0x02);
-        out.push_back(uint8_t(bank));
-        out.push_back(uint8_t(p));
-        out.insert(out.end(), packed.begin(), packed.end());
-        out.push_back(0xF7);
+    for (const Bytes& dump : ZOR_Format::Q_BANK_Q) {
+        out.insert(out.end(), dump.begin(), dump.end());
         giveTurn();
     }
     return out;

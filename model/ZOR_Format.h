@@ -7,7 +7,7 @@ class TQ_Program;
 // Bank dumps and the entry points of bank transmits.
 namespace ZOR_Format {
 
-// Program dumps of the last bank or banks formatted; item 1 of the spec is element 0.
+// Program dumps of the last bank or banks formatted, in sending order.
 extern std::vector<Bytes> Q_BANK_Q;
 
 // Appends the program dump of the program for (bank, program) to Q_BANK_Q.

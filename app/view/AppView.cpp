@@ -7,16 +7,41 @@
 #include "midi/ZZZZZ.h"
 #include "app/view/MesQ.h"
 #include "model/view/appMode_Module.h"
+#include "app/Files_Module.h"
+#include "app/view/EditorStart.h"
+#include "midi/Transmit_Support.h"
+#include "controls/ZeltVirCont.h"
+#include "controls/view/ZeltVirContPaint.h"
+#include "edit/EditViews.h"
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
+#include "edit/ModuleNew.h"
+#include "edit/ProgramDisplay.h"
+#include "edit/view/EditX.h"
+#include "edit/view/FlashSQ.h"
+#include "edit/view/ModPopView.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
+#include "model/CaptionModule.h"
 #include "model/Program_Hooks.h"
-#include <QCloseEvent>
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "model/view/ValueMenuPopup.h"
+#include "midi/Key_Piano_Module.h"
+#include "piano/view/GrandPiano_Roll.h"
+#include "sequencer/SeqHooks.h"
+#include "sequencer/view/SeqAEView.h"
+#include "sequencer/view/SeqClassPaint.h"
+#include "ui/view/SplitW.h"
+#include <QDesktopServices>
 #include <QFileDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QVBoxLayout>
+#include <QUrl>
 
 namespace Declaration_Module {
 QImage KnobFilmImage;
@@ -36,24 +61,6 @@ bool ZorApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-PlaceholderMainWindow::PlaceholderMainWindow()
-{
-    setWindowTitle("Virir Editor");
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel("Rerez a4", this);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    resize(480, 240);
-}
-
-void PlaceholderMainWindow::closeEvent(QCloseEvent* event)
-{
-    if (Migration_Module::QuitApp())
-        event->ignore();
-    else
-        event->accept();
-}
-
 namespace AppView {
 std::function<QWidget*()> FirstWindow;
 
@@ -64,19 +71,19 @@ QString FilterFor(const TQ_FileType* type)
     return QString::fromStdString(type->FilterText());
 }
 
-void InstallHooks()
+namespace {
+// Message boxes, the modal question window and the file dialogs.
+void WireMessages()
 {
     ZZZZZ::MOKBoxHook = [](const std::string& text) { return MesQ::Ask(QString::fromStdString(text)); };
-    if (!Program_Hooks::ShowMessage)
-        Program_Hooks::ShowMessage = [](const std::string& text) {
-            QMessageBox::information(QApplication::activeWindow(), QString(), QString::fromStdString(text));
-        };
-    if (!Program_Hooks::AskYesNo)
-        Program_Hooks::AskYesNo = [](const std::string& text) {
-            return QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                == QMessageBox::Yes;
-        };
+    Program_Hooks::ShowMessage = [](const std::string& text) {
+        QMessageBox::information(QApplication::activeWindow(), QString(), QString::fromStdString(text));
+    };
+    Program_Hooks::AskYesNo = [](const std::string& text) {
+        return QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    };
     FileH::DialogHook = [](bool save, const std::string& title, const TQ_FileType* filter,
                            const std::string& name) -> std::optional<std::string> {
         const QString t = QString::fromStdString(title);
@@ -88,9 +95,116 @@ void InstallHooks()
         return path.toStdString();
     };
     MIDI_OSX_Module::MessageHook = [](const std::string& text) { ZZZZZ::MsgBox(text); };
+}
+
+// The drawn controls: their painters, value texts, value menus and where their changes go.
+// The controls are built during start-up, so this comes before anything makes a panel.
+void WireControls()
+{
+    Declaration_Module::LoadKnobFilmImage = [] { Declaration_Module::KnobFilmImage = appMode_Module::get_Knob_Rerez_a4(); };
+    ZeltVirContPaint::Install();
+    SeqClassPaint::Install();
+    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };
+    ZeltVirCont::SendParamChangeHook = ModuleNew::SendParamChange;
+    ValueMenuPopup::Install();
+    SeqHooks::PenModeMenu = &SeqAEView::PenModeMenu;
+}
+
+// Parameters received from the instrument, and the edit program shown on the panels.
+void WireParameterPaths()
+{
+    MIDI_Module::SysexMessageHook = [](const Bytes& message) { ZOR_MIDI_Module::MIDIExclRec(message); };
+    MIDI_IO_Core::ParamChangeHook = [](int64_t index, int64_t value) { ModuleNew::GetParamChangeX4(index, value); };
+    ProgramDisplay::Register();
+}
+
+// The MIDI setup window and the traffic log.
+void WireMidi()
+{
     MIDI_IOWindow::Install();
     DebugWindow::Install();
-    Declaration_Module::LoadKnobFilmImage = [] { Declaration_Module::KnobFilmImage = appMode_Module::get_Knob_Rerez_a4(); };
+}
+
+// The editor's commands and menus: the program model, the files and the instrument.
+void WireEditorCommands()
+{
+    ModPopView::Register();
+    ModPop::Targets& t = ModPop::Hooks();
+    t.F_SAVE = [](int kind, const std::string& name, int bank, const Bytes& data) {
+        Files_Module::F_SAVE(kind, name, bank, data);
+    };
+    t.F_LOAD = [](int kind, const std::string& name, int bank, int reserved) {
+        Files_Module::F_LOAD(kind, name, bank, reserved);
+    };
+    t.Format_TQ_Program_Edit = [](const TQ_Program& p) { return ZZZZZ::Format_TQ_Program_Edit(p); };
+    t.Send_Write_Program = [](std::shared_ptr<TQ_Program> p, int bank, int program) {
+        if (p)
+            ZZZZZ::Send_Write_Program(*p, bank, program);
+    };
+    t.Send_Edit_Program = [](std::shared_ptr<TQ_Program> p, bool display) {
+        if (p)
+            ZZZZZ::Send_Edit_Program(*p, display);
+    };
+    t.Dump_Request = [](int type, int bank, int program) { ZOR_MIDI_Module::Dump_Request(type, bank, program); };
+    t.req_DUMP_toWRITE = [] { Transmit_Support::req_DUMP_toWRITE(); };
+    t.Show_MIDI_Setup = [] { MIDI_Module::Show_MIDI_Setup(); };
+    // A program file loaded from disk becomes the edit program and goes to the instrument.
+    App::Instance().Services.Send_Edit_Program = [](std::shared_ptr<TQ_Program> p) {
+        if (p)
+            ZZZZZ::Send_Edit_Program(*p, true);
+    };
+    EditXActions::hooks().OpenHelpPage = [] { QDesktopServices::openUrl(QUrl("https://www.example.com/support/rerez-a4")); };
+}
+
+// The main editor window, its sequencer panel, its pop-ups and the note picker.
+void WireWindows()
+{
+    EditX::MakeSQ = [](QWidget* parent) {
+        auto* view = new SeqAEView(parent);
+        SeqAE* sq = &view->SQ();
+        EditX::SequencerSlot slot;
+        slot.widget = view;
+        slot.panel = sq;
+        slot.ScaleMe = [sq](float f) { sq->ScaleMe(f); };
+        slot.CloseMe = [sq] { sq->CloseMe(); };
+        slot.SelectPenMode = [sq](int x, int y) { sq->SelectPenMode(x, y); };
+        return slot;
+    };
+    // The window's accessors, its status line and timers, and the drawn buttons' commands.
+    EditX::RegisterHooks();
+    MIDI_Module::StatusTextHook = Program_Hooks::SetStatusLine;
+    SeqHooks::Display_FlashSQKB = [] { Program_Module::Display_FlashSQKB(); };
+    SeqHooks::FlashSQ_ShowMe = [](int track) { FlashSQ::Instance()->ShowMe(track); };
+
+    SplitW::MakePiano = [](QWidget* parent) -> QWidget* { return new GrandPiano_Roll(parent); };
+    SplitW::Targets& picker = SplitW::Hooks();
+    picker.Set_Silence = [] { Key_Piano_Module::Set_Silence(); };
+    picker.SetParameter = [](int index, int value) {
+        if (EditViews::ProgramPanel* ea = EditViews::EditX_EA())
+            ea->Par_SetValue(index, value, true, true);
+    };
+    picker.SetStep = [](int step, int value) {
+        if (EditViews::SequencerPanel* sq = EditViews::EditX_SQ())
+            sq->Seq_SetValue(step, value, true, true);
+    };
+    EditViews::SplitW = []() -> EditViews::NotePicker* { return SplitW::Instance(); };
+}
+}
+
+// The one place that connects the editor: each hook is set once, here, in this order.
+// Subsystems built later add one Wire_<Subsystem>() line below the windows they need.
+// The hooks still left empty (their windows are not built yet) are listed in
+// tests/app/WiringTest.cpp.
+void InstallHooks()
+{
+    WireMessages();
+    WireControls();
+    WireParameterPaths();
+    WireMidi();
+    WireEditorCommands();
+    WireWindows();
+    // Left for the piano window: EditXActions::hooks().PlayNoteON (computer-keyboard notes).
+    FirstWindow = []() -> QWidget* { return new SplashWindow; };
 }
 
 QWidget* Start()
@@ -101,9 +215,7 @@ QWidget* Start()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         Declaration_Module::LRES = screen->size().width() < 1150 ? 1 : 0;
     app.Event_Open();
-    QWidget* first = FirstWindow ? FirstWindow() : nullptr;
-    if (!first)
-        first = new PlaceholderMainWindow;
+    QWidget* first = FirstWindow();
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     return first;

@@ -18,20 +18,11 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Stands in for the main editor window until it exists: closing it asks the exit question.
-class PlaceholderMainWindow : public QWidget {
-public:
-    PlaceholderMainWindow();
-protected:
-    void closeEvent(QCloseEvent* event) override;
-};
-
 namespace AppView {
-// Fills the engine's hooks with the Qt message boxes, the modal message window,
-// the file dialogs and the knob picture loader.
+// The composition root: builds nothing yet, connects every hook of the editor once.
 void InstallHooks();
-// Makes the first window after start-up (the splash window, which later opens the main
-// editor window). Empty: a placeholder main window.
+// Makes the first window after start-up: the splash window, which later opens the main
+// editor window.
 extern std::function<QWidget*()> FirstWindow;
 // The whole start-up, in its fixed order, ending with the first window shown; returns it.
 QWidget* Start();

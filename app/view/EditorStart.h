@@ -19,9 +19,3 @@ private:
     QTimer* timer_ = nullptr;
     int ticks_ = 0;
 };
-
-// Joins the editor's parts at start-up: the send and receive paths, the program display,
-// the editor's pop-ups and windows, and the first window of the run.
-namespace EditorStart {
-void Install();
-}

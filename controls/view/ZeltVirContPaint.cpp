@@ -49,10 +49,8 @@ void drawValueText(QPainter& g, QImage& img, const ZeltVirCont& c, float size, u
 
 void Install()
 {
-    if (!ZeltVirCont::PaintCntHook)
-        ZeltVirCont::PaintCntHook = &PaintCnt;
-    if (!ZeltVirCont::PaintCapHook)
-        ZeltVirCont::PaintCapHook = &PaintCap;
+    ZeltVirCont::PaintCntHook = &PaintCnt;
+    ZeltVirCont::PaintCapHook = &PaintCap;
 }
 
 const QImage& KnobFilmImage()

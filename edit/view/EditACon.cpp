@@ -85,7 +85,6 @@ EditACon::EditACon(QWidget* parent) : QWidget(parent), parts_(std::make_unique<P
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    ZeltVirContPaint::Install();
     curSndT_ = makeLabel(this, "Untitled", "Arial", 18, true, QColor(16, 16, 16), "Program name -click to rename");
     parts_->env[0] = new EnvClass(this);
     parts_->env[2] = new EnvClass(this);

@@ -17,7 +17,8 @@ FlashSQ::FlashSQ() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
         sq_ = EditX::MakeSQ(this);
     if (!sq_.widget)
         sq_.widget = new QWidget(this);
-    sq_.widget->setGeometry(0, 0, 567, 301);
+    // The panel opened at its base size (1150 x 670), which it keeps: ShowMe only moves it.
+    sq_.widget->move(0, 0);
 }
 
 FlashSQ* FlashSQ::Instance()

@@ -49,7 +49,12 @@ void MenuBarView::addItems(QWidget* parentMenu, const MenuBarModel::ItemRef& ite
         act->setMenuRole(QAction::NoRole);
     }
     const MenuBarModel::Item* raw = item.get();
-    connect(act, &QAction::triggered, this, [this, raw] { handlers_.Choose(*raw); });
+    connect(act, &QAction::triggered, this, [this, raw, act] {
+        handlers_.Choose(*raw);
+        // A checkable action flips itself when chosen; the menu model decides the mark.
+        if (act->isCheckable())
+            act->setChecked(raw->Checked);
+    });
     actions_[raw] = act;
 }
 

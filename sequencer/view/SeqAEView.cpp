@@ -34,10 +34,6 @@ void apply(ZeltBut& b, const SeqAE::TrackButton& d)
 
 SeqAEView::SeqAEView(QWidget* parent) : QWidget(parent), sq_(this)
 {
-    ZeltVirContPaint::Install();
-    SeqClassPaint::Install();
-    if (!SeqHooks::PenModeMenu)
-        SeqHooks::PenModeMenu = &SeqAEView::PenModeMenu;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setMouseTracking(true);

@@ -38,8 +38,7 @@ QImage Image(const ZeltPicture& picture)
 
 void Install()
 {
-    if (!SeqClass::PaintHook)
-        SeqClass::PaintHook = &PaintME;
+    SeqClass::PaintHook = &PaintME;
 }
 
 void PaintME(SeqClass& track, int step)

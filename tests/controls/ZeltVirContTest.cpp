@@ -273,6 +273,35 @@ TEST_F(ZeltVirContTest, CircularDrag)
     EXPECT_EQ(sent[1].value, 102);
 }
 
+TEST_F(ZeltVirContTest, CircularDragHoldsItsEndAcrossTheGapUnderTheKnob)
+{
+    const int m = 65 / 2;
+    // From the right side down through the gap to the left side and back: held at the top
+    // until the pointer crosses back; and the same from the left, held at the bottom.
+    struct Case {
+        std::vector<std::pair<int, int>> path;
+        std::vector<int> values;
+    };
+    const Case cases[] = {
+        {{{64, m}, {m + 1, 60}, {m - 1, 60}, {0, m}, {m - 1, 60}, {m + 1, 60}, {64, m}}, {102, 127, 102}},
+        {{{0, m}, {m - 1, 60}, {m + 1, 60}, {64, m}, {m + 1, 60}, {m - 1, 60}, {0, m}}, {24, 0, 24}},
+    };
+    for (const Case& k : cases) {
+        sent.clear();
+        ZeltVirCont c = knob();
+        echoTo = &c;
+        c.setValue(64, false);
+        ASSERT_TRUE(c.MouseDown(10, 10));
+        for (auto [x, y] : k.path)
+            c.MouseDrag(x, y);
+        std::vector<int> values;
+        for (const auto& p : sent)
+            values.push_back(p.value);
+        EXPECT_EQ(values, k.values);
+        echoTo = nullptr;
+    }
+}
+
 TEST_F(ZeltVirContTest, LinearDragModes)
 {
     struct Case {

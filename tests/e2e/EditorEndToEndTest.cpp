@@ -352,6 +352,24 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
         << "received: " << received.join(", ").toStdString();
     EXPECT_TRUE(received.filter("in F0").isEmpty()) << received.join(", ").toStdString();
 
+    // A click on a list control opens its value menu; the entry picked from the keyboard goes
+    // to the instrument as the parameter's NRPN (Glide Mode: its second entry, value 1).
+    {
+        const auto& rows = New_Fun_Module::ParamTable(0x29);
+        const auto glide = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.Caption == "Glide Mode"; });
+        ASSERT_NE(glide, rows.end());
+        const QRect list = knobRect(*glide);
+        from = int(sim.lines.size());
+        run(display, "xdotool", {"mousemove", "--sync", QString::number(g.x + list.center().x()), QString::number(g.y + list.top() + 5)});
+        run(display, "xdotool", {"click", "1"});
+        QThread::msleep(300); // the menu opens under the pointer
+        run(display, "xdotool", {"key", "Down", "Down", "Return"});
+        const QString lsb = QString::number(glide->NRPN & 0x7F, 16).toUpper().rightJustified(2, '0');
+        const int number = sim.waitLine(QString("in B0 62 %1").arg(lsb), from, Long);
+        EXPECT_GE(number, 0) << "the menu pick sent no NRPN " << glide->NRPN << ":\n" << sim.since(from).toStdString();
+        EXPECT_GE(sim.waitLine("in B0 26 01", number < 0 ? from : number, Long), 0) << sim.since(from).toStdString();
+    }
+
     // Transmit Current Program sends back what the editor holds: the instrument's own program
     // with the edits, so its edit buffer stays as it is (name included).
     from = int(sim.lines.size());

@@ -12,6 +12,7 @@
 #include "model/Program_Hooks.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"
+#include "midi/ZOR_MIDI_Module.h"
 #include "platform/RtMidiClient.h"
 #include "platform/RtMidiDevice.h"
 #include "support/ProgramFixtures.h"
@@ -60,6 +61,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         PrefFolder_Module::SetAppFolderOverride(folder.path().toStdString());
         MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
+        // Received SysEx goes where the start-up sends it.
+        MIDI_Module::SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
         MapModule::ZidPamKB();
         MIDI_Module::CreateQueue();
         // As the editor wires it at start-up, with every applied change noted.

@@ -46,6 +46,8 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     ASSERT_EQ(sim.readLine().trimmed().toStdString(), "ready") << sim.readAllStandardError().toStdString();
 
     Declarations::MACX = true;
+    // Received SysEx goes where the start-up sends it.
+    MIDI_Module::SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
     MIDI_OSX_Module::SetClientFactory(
         [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
     auto lister = MIDI_OSX_Module::MakeClient();

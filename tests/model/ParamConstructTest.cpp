@@ -172,7 +172,8 @@ TEST_F(Construct, OtherModelBytesLeaveTheSoundRowsAsNew)
 
 TEST_F(Construct, KnobsShowTheValueCaptions)
 {
-    ZeltVirCont::ValueTextHook = nullptr;
+    // The value captions the start-up gives the knobs.
+    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };
     build(0x29);
     ParV[2]->setValue(4, false);
     EXPECT_EQ(ParV[2]->xCaption, "PW 00");

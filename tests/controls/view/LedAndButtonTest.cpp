@@ -88,10 +88,11 @@ TEST(ZeltLed, ReleaseStrictlyInsideTogglesAndSendsItsCode)
 }
 
 // Nothing standing in: a click goes straight to the editor's own dispatcher.
-TEST(ZeltLed, ClickReachesTheEditorDispatcherByDefault)
+TEST(ZeltLed, ClickReachesTheEditorDispatcher)
 {
     TestPictures pics;
-    ASSERT_FALSE(ZeltCommand::SendCommandMessageHook);
+    // Connected as the start-up connects it.
+    ZeltCommand::SendCommandMessageHook = ModuleNew::SendCommandMessage;
     std::vector<int> shown;
     EditorHooks::ShowSeqFun = [&](int track) { shown.push_back(track); };
     ZeltLed led;
@@ -99,6 +100,7 @@ TEST(ZeltLed, ClickReachesTheEditorDispatcherByDefault)
     led.MouseDown(5, 5);
     led.MouseUp(5, 5);
     EditorHooks::ShowSeqFun = nullptr;
+    ZeltCommand::SendCommandMessageHook = nullptr;
     EXPECT_EQ(shown, std::vector<int>{2});
 }
 

@@ -1,5 +1,7 @@
 #include "edit/PanelFixture.h"
+#include "controls/view/ZeltVirContPaint.h"
 #include "edit/ProgramDisplay.h"
+#include "model/CaptionModule.h"
 #include "edit/view/EditACon.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -32,6 +34,8 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
+        ZeltVirContPaint::Install(); // as the start-up connects it
+        ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };
         New_Fun_Module::Construct_TQ();
         Declaration_Module::PanelColor = 0x242424;
         Program_Hooks::CategoryName = [](int) { return std::string("Pads"); };

@@ -163,7 +163,7 @@ TEST_F(ReceiveTest, FireParRoutesByNumber)
 TEST_F(ReceiveTest, TimerDrainsQueueInOrderWithSendingSuppressed)
 {
     nrpn(42, 5);
-    nrpn(386, 3); // global in the middle clears the flag early
+    nrpn(386, 3); // a global pair in the middle keeps sending off for the pairs after it
     nrpn(150, 60);
     nrpn(42, 6);
     EXPECT_EQ(MIDI_Module::PRMC->Count, 4);
@@ -171,7 +171,7 @@ TEST_F(ReceiveTest, TimerDrainsQueueInOrderWithSendingSuppressed)
     MIDI_IO_Core::PArMIDITimer_Action();
     EXPECT_EQ(program, (std::vector<Pair>{{47, 5}, {150, 60}, {47, 6}}));
     EXPECT_EQ(global, (std::vector<Pair>{{386, 3}}));
-    EXPECT_EQ(gonotSeen, (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(gonotSeen, (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
     EXPECT_EQ(MIDI_Module::PAR_ON, 0);
     EXPECT_EQ(Declarations::GONOT, 0);

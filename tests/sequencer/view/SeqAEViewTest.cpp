@@ -1,3 +1,5 @@
+#include "controls/view/ZeltVirContPaint.h"
+#include "sequencer/view/SeqClassPaint.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "controls/ZeltVirCont.h"
@@ -33,6 +35,9 @@ protected:
     {
         ModuleNew::VIRIR_MODEL = 0x29;
         Declaration_Module::PanelColor = 0x242424;
+        // The painters the start-up connects.
+        ZeltVirContPaint::Install();
+        SeqClassPaint::Install();
     }
 };
 

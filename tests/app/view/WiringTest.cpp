@@ -1,0 +1,188 @@
+// The shipped start-up connects every hook of a built subsystem. Each hook is listed once:
+// either it must be set after start-up, or it waits for a window that is not built yet.
+// Building such a window means moving its hooks from the second list to the first.
+#include "AppFixture.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+#include "app/FileH.h"
+#include "midi/ZZZZZ.h"
+#include "base/ModuleState.h"
+#include "app/view/AppView.h"
+#include "midi/Transmit_Support.h"
+#include "midi/on_line_module.h"
+#include "controls/ZeltCommand.h"
+#include "controls/ZeltVirCont.h"
+#include "midi/view/MChannelClassView.h"
+#include "edit/EditViews.h"
+#include "edit/EditXActions.h"
+#include "edit/EditorHooks.h"
+#include "edit/ModPop.h"
+#include "edit/PGlobals_Module.h"
+#include "edit/ProgramDisplay.h"
+#include "edit/RenameRules.h"
+#include "edit/view/EditACon.h"
+#include "edit/view/EditX.h"
+#include "midi/Debug.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/CaptionModule.h"
+#include "model/New_Fun_Module.h"
+#include "sequencer/SeqAE.h"
+#include "sequencer/SeqClass.h"
+#include "sequencer/SeqHooks.h"
+#include "ui/view/SplitW.h"
+#include <QtWidgets/QApplication>
+#include <functional>
+#include <set>
+
+namespace {
+struct Hook {
+    const char* name;
+    std::function<bool()> set;
+};
+#define HOOK(expr) Hook{#expr, [] { return bool(expr); }}
+
+std::vector<Hook> everyHook()
+{
+    const ModPop::Targets& mp = ModPop::Hooks();
+    (void)mp;
+    return {
+        // Messages, dialogs, start-up.
+        HOOK(ZZZZZ::MOKBoxHook), HOOK(Program_Hooks::ShowMessage), HOOK(Program_Hooks::AskYesNo),
+        HOOK(FileH::DialogHook), HOOK(MIDI_OSX_Module::MessageHook), HOOK(MIDI_OSX_Module::ReadWriteMIDIHook),
+        HOOK(AppView::FirstWindow), HOOK(Declaration_Module::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
+        // Drawn controls.
+        HOOK(ZeltVirCont::PaintCntHook), HOOK(ZeltVirCont::PaintCapHook), HOOK(ZeltVirCont::ValueTextHook),
+        HOOK(ZeltVirCont::SendParamChangeHook), HOOK(ZeltCommand::SendCommandMessageHook),
+        HOOK(ZeltCommand::SendChangeMessageHook), HOOK(CaptionModule::PopupHook), HOOK(SeqClass::PaintHook),
+        HOOK(SeqHooks::PenModeMenu), HOOK(MChannelClassView::RunMenu),
+        // Parameter paths and the program display.
+        HOOK(MIDI_Module::SysexMessageHook), HOOK(MIDI_IO_Core::ParamChangeHook), HOOK(Program_Hooks::Display),
+        // MIDI setup window and traffic log.
+        HOOK(MIDI_IO::CreatedHook), HOOK(MIDI_IO::ClosedHook), HOOK(MIDI_IO::HideHook),
+        HOOK(MIDI_Module::ShowSetupHook), HOOK(MIDI_Module::SetOffLineHook), HOOK(MIDI_IO_Core::EnsureWindowHook),
+        HOOK(Program_Hooks::SetupStatus), HOOK(Program_Hooks::SetupOnLine), HOOK(Debug::CreatedHook),
+        HOOK(Debug::ClosedHook),
+        // Editor commands, files, the instrument.
+        HOOK(ModPop::PopupMenu), HOOK(ModPop::Hooks().F_SAVE), HOOK(ModPop::Hooks().F_LOAD),
+        HOOK(ModPop::Hooks().Format_TQ_Program_Edit), HOOK(ModPop::Hooks().Send_Write_Program),
+        HOOK(ModPop::Hooks().Send_Edit_Program), HOOK(ModPop::Hooks().Dump_Request),
+        HOOK(ModPop::Hooks().req_DUMP_toWRITE), HOOK(ModPop::Hooks().Show_MIDI_Setup),
+        HOOK(ModPop::Hooks().Set_Rename), HOOK(ModPop::Hooks().renwin_SetCategory),
+        HOOK(App::Instance().Services.Send_Edit_Program), HOOK(EditXActions::hooks().OpenHelpPage),
+        // Main window, pop-ups, sequencer panel, note picker.
+        HOOK(EditX::MakeSQ), HOOK(EditX::FlashSQHide), HOOK(EditACon::SequencerViewShown),
+        HOOK(EditorHooks::EditX), HOOK(EditorHooks::FlashEA), HOOK(EditorHooks::FlashSQ), HOOK(EditViews::EditX),
+        HOOK(EditViews::EditX_EA), HOOK(EditViews::EditX_SQ), HOOK(EditViews::FlashEA_EA),
+        HOOK(EditViews::FlashSQ_SQ), HOOK(EditViews::SplitW), HOOK(Program_Hooks::SetStatusLine),
+        HOOK(MIDI_Module::StatusTextHook), HOOK(on_line_module::StartIndicatorTimer),
+        HOOK(Transmit_Support::StartTimerED), HOOK(EditXActions::hooks().RepaintMainOnLine),
+        HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::MakePiano),
+        HOOK(SplitW::Hooks().Set_Silence), HOOK(SplitW::Hooks().SetParameter), HOOK(SplitW::Hooks().SetStep),
+
+        // ---- the hooks below wait for windows not built yet ----
+        // Piano window and computer-keyboard playing.
+        HOOK(EditXActions::hooks().PlayNoteON), HOOK(ModPop::Hooks().ShowPiano), HOOK(MIDI_Module::PianoNoteOnHook),
+        HOOK(MIDI_Module::PianoNoteOffHook), HOOK(MIDI_IO_Core::NoteKeySetHook), HOOK(MIDI_IO_Core::PlayNoteOffHook),
+        // Sequencer step editor and sequencer functions.
+        HOOK(EditorHooks::ShowSeqFun), HOOK(EditorHooks::SeqEdit_ShowMe), HOOK(SeqHooks::HideSeqFun),
+        HOOK(MIDI_Module::SeqEditChangeByKeyHook),
+        // Global settings window.
+        HOOK(ModPop::Hooks().ShowGlobal), HOOK(MIDI_IO_Core::GlobalParamHook), HOOK(PGlobals_Module::RefreshWindow),
+        // Bank window, bank receive, transmit and write dialogs.
+        HOOK(EditXActions::hooks().P08_SHOW_BANKS), HOOK(EditXActions::hooks().RepaintBankOnLine),
+        HOOK(EditXActions::hooks().ShowWriteWindow), HOOK(Program_Hooks::SelectInBankWindow),
+        HOOK(Program_Hooks::DisplayBanks), HOOK(Program_Hooks::ReceiveProgress), HOOK(Program_Hooks::FireReq),
+        HOOK(Program_Hooks::CloseReceive), HOOK(Program_Hooks::ShowTransmit), HOOK(Program_Hooks::ShowWriteWindow),
+        HOOK(ModPop::Hooks().writesnd_SetCategory), HOOK(App::Instance().Services.New_DRAG_P),
+        // Program library.
+        HOOK(EditXActions::hooks().P08_SHOW_LIB), HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
+        HOOK(Program_Hooks::CopyToLibraryBuffer), HOOK(ModPop::Hooks().copy_Add_OneProgram),
+        HOOK(ModPop::Hooks().copy_Add_EditProgram), HOOK(ModPop::Hooks().copy_PasteToEdit),
+        HOOK(ModPop::Hooks().copy_PasteToBank), HOOK(App::Instance().Services.New_PLIB),
+        HOOK(App::Instance().Services.PreSave_Lib), HOOK(RenameRules::Hooks().Library_get_Name),
+        HOOK(RenameRules::Hooks().Library_set_Name), HOOK(RenameRules::Hooks().LibraryListRedraw),
+        // Phantom banks.
+        HOOK(EditXActions::hooks().P08_SHOW_PHAN), HOOK(Program_Hooks::AddToPhantom), HOOK(Program_Hooks::PhantomProgram),
+        HOOK(App::Instance().Services.New_PhC), HOOK(App::Instance().Services.PreSave_PHANTOM),
+        HOOK(RenameRules::Hooks().PhantomProgram), HOOK(RenameRules::Hooks().Phantom_Update_Row),
+        // Snapshots and sequence templates.
+        HOOK(ModPop::Hooks().ShowSnap), HOOK(ModPop::Hooks().AddSnapShot), HOOK(ModPop::Hooks().ShowSeqlib),
+        HOOK(App::Instance().Services.Load_ProgramSnaps), HOOK(App::Instance().Services.Save_SnapPrg),
+        HOOK(App::Instance().Services.Load_Sequence_Templates), HOOK(App::Instance().Services.Save_Sequence_Templates),
+        HOOK(RenameRules::Hooks().Snapshot), HOOK(RenameRules::Hooks().SnapList),
+        // Genetics, morpher and XY pad.
+        HOOK(ModPop::Hooks().ShowGen), HOOK(ModPop::Hooks().ShowMousePad),
+        // Preferences, about and the instrument OS update.
+        HOOK(EditXActions::hooks().ShowPreferences), HOOK(EditXActions::hooks().ShowAbout),
+        HOOK(App::Instance().Services.ShowOSUpdate),
+        // The Desktop and Keyboard models, which this build never selects.
+        HOOK(New_Fun_Module::SetParametersDK), HOOK(ProgramDisplay::DisplayDK), HOOK(SeqHooks::Display_FlashSQDK),
+        HOOK(SeqAE::SetParametersDKHook), HOOK(MIDI_IO::DesktopGlobalHook), HOOK(App::Instance().Services.ZidPamDK),
+        // Seams for tests only: the start-up leaves them empty and reads the bundle.
+        HOOK(Program_Hooks::InitialProgramKB), HOOK(Program_Hooks::InitialProgramDK),
+        HOOK(ZOR_FileL_Module::FactoryBanks), HOOK(ZeltVirCont::PrefControlHook),
+    };
+}
+#undef HOOK
+
+// Hooks whose window is not built yet (or that only tests fill). Each later window takes its
+// own lines out of here as it connects them.
+const std::set<std::string> leftForLaterWindows = {
+    // The piano window (computer-keyboard notes: EditX and the pop-ups pass their keys to it).
+    "EditXActions::hooks().PlayNoteON", "ModPop::Hooks().ShowPiano", "MIDI_Module::PianoNoteOnHook",
+    "MIDI_Module::PianoNoteOffHook", "MIDI_IO_Core::NoteKeySetHook", "MIDI_IO_Core::PlayNoteOffHook",
+    // Sequencer step editor and functions.
+    "EditorHooks::ShowSeqFun", "EditorHooks::SeqEdit_ShowMe", "SeqHooks::HideSeqFun", "MIDI_Module::SeqEditChangeByKeyHook",
+    // Global settings window.
+    "ModPop::Hooks().ShowGlobal", "MIDI_IO_Core::GlobalParamHook", "PGlobals_Module::RefreshWindow",
+    // Bank window and its dialogs.
+    "EditXActions::hooks().P08_SHOW_BANKS", "EditXActions::hooks().RepaintBankOnLine",
+    "EditXActions::hooks().ShowWriteWindow", "Program_Hooks::SelectInBankWindow", "Program_Hooks::DisplayBanks",
+    "Program_Hooks::ReceiveProgress", "Program_Hooks::FireReq", "Program_Hooks::CloseReceive",
+    "Program_Hooks::ShowTransmit", "Program_Hooks::ShowWriteWindow", "ModPop::Hooks().writesnd_SetCategory",
+    "App::Instance().Services.New_DRAG_P",
+    // Program library.
+    "EditXActions::hooks().P08_SHOW_LIB", "Program_Hooks::CategoryName", "Program_Hooks::AddToLibrary",
+    "Program_Hooks::CopyToLibraryBuffer", "ModPop::Hooks().copy_Add_OneProgram", "ModPop::Hooks().copy_Add_EditProgram",
+    "ModPop::Hooks().copy_PasteToEdit", "ModPop::Hooks().copy_PasteToBank", "App::Instance().Services.New_PLIB",
+    "App::Instance().Services.PreSave_Lib", "RenameRules::Hooks().Library_get_Name",
+    "RenameRules::Hooks().Library_set_Name", "RenameRules::Hooks().LibraryListRedraw",
+    // Phantom banks.
+    "EditXActions::hooks().P08_SHOW_PHAN", "Program_Hooks::AddToPhantom", "Program_Hooks::PhantomProgram",
+    "App::Instance().Services.New_PhC", "App::Instance().Services.PreSave_PHANTOM",
+    "RenameRules::Hooks().PhantomProgram", "RenameRules::Hooks().Phantom_Update_Row",
+    // Snapshots and sequence templates.
+    "ModPop::Hooks().ShowSnap", "ModPop::Hooks().AddSnapShot", "ModPop::Hooks().ShowSeqlib",
+    "App::Instance().Services.Load_ProgramSnaps", "App::Instance().Services.Save_SnapPrg",
+    "App::Instance().Services.Load_Sequence_Templates", "App::Instance().Services.Save_Sequence_Templates",
+    "RenameRules::Hooks().Snapshot", "RenameRules::Hooks().SnapList",
+    // Genetics, morpher, XY pad.
+    "ModPop::Hooks().ShowGen", "ModPop::Hooks().ShowMousePad",
+    // Preferences, about, OS update.
+    "EditXActions::hooks().ShowPreferences", "EditXActions::hooks().ShowAbout", "App::Instance().Services.ShowOSUpdate",
+    // Desktop and Keyboard models (never selected by this build).
+    "New_Fun_Module::SetParametersDK", "ProgramDisplay::DisplayDK", "SeqHooks::Display_FlashSQDK",
+    "SeqAE::SetParametersDKHook", "MIDI_IO::DesktopGlobalHook", "App::Instance().Services.ZidPamDK",
+    // Test seams.
+    "Program_Hooks::InitialProgramKB", "Program_Hooks::InitialProgramDK", "ZOR_FileL_Module::FactoryBanks",
+    "ZeltVirCont::PrefControlHook",
+};
+}
+
+TEST(Wiring, StartUpSetsEveryHookOfABuiltSubsystemAndOnlyThose)
+{
+    ModuleState::ResetAll();
+    AppView::InstallHooks();
+    std::set<std::string> listed;
+    for (const Hook& h : everyHook()) {
+        listed.insert(h.name);
+        if (leftForLaterWindows.count(h.name))
+            EXPECT_FALSE(h.set()) << h.name << " is connected now: move it out of leftForLaterWindows";
+        else
+            EXPECT_TRUE(h.set()) << h.name << " is empty after start-up";
+    }
+    for (const std::string& name : leftForLaterWindows)
+        EXPECT_TRUE(listed.count(name)) << name << " is not a hook of the list";
+}

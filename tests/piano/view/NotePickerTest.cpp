@@ -1,0 +1,136 @@
+#include "piano/view/GrandPiano_Roll.h"
+#include "model/Declaration_Module.h"
+#include "ui/view/SplitW.h"
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+int argOf(const QSignalSpy& spy, int i) { return spy.at(i).at(0).toInt(); }
+}
+
+TEST(GrandPiano_Roll, PressesPickTheKeyUnderThePointer)
+{
+    struct Case {
+        int x, y, key;
+    };
+    const Case cases[] = {
+        {9, 40, 0},    {10, 40, 2},   {14, 10, 2},    {6, 28, 1},    {6, 29, 0},
+        {63, 40, 12},  {666, 40, 125}, {667, 40, 127}, {675, 40, 127}, {321, 10, 61},
+    };
+    for (const Case& c : cases) {
+        GrandPiano_Roll roll;
+        roll.xqx = -1;
+        QSignalSpy on(&roll, &GrandPiano_Roll::KeyON), off(&roll, &GrandPiano_Roll::KeyOFF);
+        ASSERT_TRUE(roll.Event_MouseDown(c.x, c.y)) << c.x << "," << c.y;
+        roll.Event_MouseUp();
+        ASSERT_EQ(on.count(), 1);
+        ASSERT_EQ(off.count(), 1);
+        EXPECT_EQ(argOf(on, 0), c.key) << c.x << "," << c.y;
+        EXPECT_EQ(argOf(off, 0), c.key);
+        EXPECT_EQ(roll.xqx, -1);
+    }
+}
+
+TEST(GrandPiano_Roll, PressesOffTheKeysOrInPlaceAreNotTaken)
+{
+    GrandPiano_Roll roll;
+    QSignalSpy on(&roll, &GrandPiano_Roll::KeyON);
+    EXPECT_FALSE(roll.Event_MouseDown(0, 40)); // xqx starts at 0
+    EXPECT_FALSE(roll.Event_MouseDown(673, 10)); // key 128
+    EXPECT_FALSE(roll.Event_MouseDown(673, 40)); // same x as the press before
+    EXPECT_TRUE(roll.Event_MouseDown(674, 40));
+    ASSERT_EQ(on.count(), 1);
+    EXPECT_EQ(argOf(on, 0), 127);
+    EXPECT_EQ(roll.PianoZone(-1, 5), -1);
+    EXPECT_EQ(roll.PianoZone(677, 5), -1);
+}
+
+TEST(GrandPiano_Roll, MovingNamesEachNewKeyOnce)
+{
+    for (int row : {40, 10}) {
+        GrandPiano_Roll roll;
+        QSignalSpy shown(&roll, &GrandPiano_Roll::ShowKey);
+        for (int x = 0; x <= 26; ++x)
+            roll.Event_MouseMove(x, row);
+        std::vector<int> keys;
+        for (int i = 0; i < shown.count(); ++i)
+            keys.push_back(argOf(shown, i));
+        EXPECT_EQ(keys, row == 40 ? std::vector<int>({2, 4}) : std::vector<int>({1, 2, 3, 4})) << row;
+    }
+    GrandPiano_Roll roll;
+    roll.SetValue(61);
+    EXPECT_EQ(roll.CurX, 321);
+    EXPECT_EQ(roll.CurK, 1);
+}
+
+class NotePicker : public ::testing::Test {
+protected:
+    std::vector<std::string> calls;
+    void SetUp() override
+    {
+        SplitW::MakePiano = [](QWidget* parent) -> QWidget* { return new GrandPiano_Roll(parent); };
+        SplitW::Hooks().Set_Silence = [this] { calls.push_back("silence"); };
+        SplitW::Hooks().SetParameter = [this](int i, int v) { calls.push_back("param " + std::to_string(i) + "=" + std::to_string(v)); };
+        SplitW::Hooks().SetStep = [this](int s, int v) { calls.push_back("step " + std::to_string(s) + "=" + std::to_string(v)); };
+    }
+    void TearDown() override
+    {
+        if (SplitW::Exists())
+            delete SplitW::Instance();
+        SplitW::Hooks() = {};
+        SplitW::MakePiano = nullptr;
+        Declaration_Module::Win_split = 0;
+    }
+    static void pick(SplitW* w, int key)
+    {
+        w->Piano_C_KeyON(key);
+        w->Piano_C_KeyOFF(key);
+    }
+};
+
+TEST_F(NotePicker, AParameterTargetSilencesThenSetsAndARepeatedPickCloses)
+{
+    SplitW* w = SplitW::Instance();
+    EXPECT_EQ(Declaration_Module::Win_split, 1);
+    w->ShowMe(96);
+    EXPECT_EQ(w->width(), 676);
+    pick(w, 60);
+    pick(w, 62);
+    pick(w, 60);
+    EXPECT_EQ(Declaration_Module::Win_split, 1);
+    pick(w, 60);
+    EXPECT_EQ(Declaration_Module::Win_split, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"silence", "param 96=60", "silence", "param 96=62", "silence",
+                                               "param 96=60", "silence", "param 96=60"}));
+}
+
+TEST_F(NotePicker, AStepTargetStoresTwiceTheKeyAndIgnoresKeysAbove62)
+{
+    SplitW* w = SplitW::Instance();
+    w->ShowMe(120 + 16 * 2 + 5);
+    EXPECT_EQ(w->width(), 332);
+    pick(w, 62);
+    pick(w, 63);
+    pick(w, 127);
+    EXPECT_EQ(calls, (std::vector<std::string>{"step 37=124"}));
+}
+
+TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
+{
+    SplitW* w = SplitW::Instance();
+    w->ShowMe(96);
+    pick(w, 0);
+    EXPECT_EQ(Declaration_Module::Win_split, 0);
+    EXPECT_EQ(calls.back(), "param 96=0");
+}
+
+TEST_F(NotePicker, HoverNamesTheKeyInTheLabel)
+{
+    SplitW* w = SplitW::Instance();
+    EXPECT_EQ(w->STAT()->text(), "C#12");
+    for (auto [key, name] : {std::pair{0, "C0"}, {60, "C5"}, {127, "G10"}}) {
+        w->Piano_C_ShowKey(key);
+        EXPECT_EQ(w->STAT()->text(), name);
+    }
+}

@@ -1,0 +1,110 @@
+#include "ui/view/SplitW.h"
+#include "model/Declaration_Module.h"
+#include "model/CaptionModule.h"
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QLabel>
+
+std::function<QWidget*(QWidget*)> SplitW::MakePiano;
+
+namespace {
+SplitW* one = nullptr;
+constexpr int ParamWidth = 676;
+constexpr int StepWidth = 332;
+}
+
+SplitW::Targets& SplitW::Hooks()
+{
+    static Targets targets;
+    return targets;
+}
+
+SplitW* SplitW::Instance()
+{
+    if (!one)
+        one = new SplitW;
+    return one;
+}
+
+bool SplitW::Exists() { return one != nullptr; }
+
+SplitW::SplitW() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Split Point");
+    setMinimumSize(ParamWidth, 48);
+    setMaximumSize(716, 716);
+    resize(716, 48);
+    piano_ = MakePiano ? MakePiano(this) : new QWidget(this);
+    piano_->setGeometry(0, 0, 676, 48);
+    // Bound by name: the keyboard is a control of the piano's, made by the factory above.
+    connect(piano_, SIGNAL(KeyON(int)), this, SLOT(Piano_C_KeyON(int)));
+    connect(piano_, SIGNAL(KeyOFF(int)), this, SLOT(Piano_C_KeyOFF(int)));
+    connect(piano_, SIGNAL(ShowKey(int)), this, SLOT(Piano_C_ShowKey(int)));
+    stat_ = new QLabel(QStringLiteral("C#12"), this);
+    stat_->setGeometry(676, 0, 40, 48);
+    stat_->setAlignment(Qt::AlignCenter);
+    stat_->setStyleSheet(QStringLiteral("color: #C0C0C0; background: transparent;"));
+    QFont f = stat_->font();
+    f.setBold(true);
+    f.setPointSize(12);
+    stat_->setFont(f);
+    // Open.
+    Declaration_Module::Win_split = 1;
+}
+
+SplitW::~SplitW()
+{
+    if (one == this)
+        one = nullptr;
+}
+
+void SplitW::closeEvent(QCloseEvent* event)
+{
+    Declaration_Module::Win_split = 0;
+    if (one == this)
+        one = nullptr;
+    QWidget::closeEvent(event);
+}
+
+void SplitW::SetTop(int top) { move(x(), top); }
+void SplitW::SetLeft(int left) { move(left, y()); }
+
+void SplitW::ShowMe(int target)
+{
+    ParamX = target;
+    const int w = target < 120 ? ParamWidth : StepWidth;
+    setMinimumWidth(w);
+    setMaximumWidth(w);
+    resize(w, height());
+    show();
+    raise();
+}
+
+void SplitW::Piano_C_KeyON(int key)
+{
+    Targets& t = Hooks();
+    if (ParamX < 120) {
+        if (t.Set_Silence)
+            t.Set_Silence();
+        if (t.SetParameter)
+            t.SetParameter(ParamX, key);
+        return;
+    }
+    const int value = 2 * key;
+    if (value > 125)
+        return;
+    if (t.SetStep)
+        t.SetStep(ParamX - 120, value);
+}
+
+void SplitW::Piano_C_KeyOFF(int key)
+{
+    const bool again = key == mValue && Declaration_Module::Win_split == 1;
+    mValue = key;
+    // The keyboard is still inside its release handling: the close only schedules the
+    // deletion, so both stay valid until that handling has returned.
+    if (again)
+        close();
+}
+
+void SplitW::Piano_C_ShowKey(int key) { stat_->setText(QString::fromStdString(CaptionModule::KeyListCol(key))); }
