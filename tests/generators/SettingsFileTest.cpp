@@ -155,3 +155,24 @@ TEST_F(Settings, ParentsRecordFields)
     e->set_MOMDAD_name(1, "");
     EXPECT_EQ(e->get_MOMDAD_name(), "");
 }
+
+TEST_F(Settings, AFailedSaveIsSwallowedAndKeepsTheOldFile)
+{
+    // The preferences folder's place is taken by a plain file: the folder cannot be made.
+    QFile blocker(root.path() + "/Rerez A4");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("x");
+    blocker.close();
+    auto e = newEngine();
+    e->set_ParFilter(1, true);
+    EXPECT_NO_THROW(e->File_Save_Instance(GeneratParClass::GeneticsChannel));
+    EXPECT_FALSE(e->File_Load_Instance(GeneratParClass::GeneticsChannel));
+    blocker.remove();
+
+    // A save over an existing file replaces it whole.
+    write("soundGen.prfn", Bytes(2100, 1));
+    e->File_Save_Instance(GeneratParClass::GeneticsChannel);
+    Bytes expect(2100, 0);
+    expect[1] = 1;
+    EXPECT_EQ(read("soundGen.prfn"), expect);
+}
