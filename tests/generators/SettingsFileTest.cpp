@@ -176,3 +176,18 @@ TEST_F(Settings, AFailedSaveIsSwallowedAndKeepsTheOldFile)
     expect[1] = 1;
     EXPECT_EQ(read("soundGen.prfn"), expect);
 }
+
+TEST_F(Settings, AFileOfTheWrittenSizeCallsTheParentsRecordHookWithItsChannel)
+{
+    struct Recording : GeneratParClass {
+        std::vector<int64_t> calls;
+        void default_MOMDAD(int64_t channel) override { calls.push_back(channel); }
+    };
+    write("soundMorph.prfn", Bytes(2100, 0));
+    write("soundGen.prfn", Bytes(2200, 0));
+    Recording e;
+    e.Constructor();
+    EXPECT_TRUE(e.File_Load_Instance(GeneratParClass::MorpherChannel));
+    EXPECT_TRUE(e.File_Load_Instance(GeneratParClass::GeneticsChannel));
+    EXPECT_EQ(e.calls, std::vector<int64_t>{88});
+}
