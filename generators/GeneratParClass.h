@@ -23,6 +23,11 @@ inline constexpr int64_t Random = 3;
 // generators may change), the exclusion filters, the XY-pad record and the parents record,
 // breeding, morphing, the data of the morph bar graph and the entry menu, and the settings
 // file of the panel that owns it. Every owner makes its own: create, then Constructor().
+// Owners: each exclude-parameter filter panel (genetics: channel 77, morpher: 88) and each
+// XY pad's preset list, which uses only the entry list and Pad_Pop. The genetics panel calls
+// Generate_p8 and reads Module_GenSupport::MW_Kid; the morpher sets MOM_P12 and DAD_P12,
+// calls Morph_Function and reads Module_GenSupport::Morphers; the generator window calls
+// File_Load_Instance once (then sets Pref_Loaded) and File_Save_Instance on each switch.
 //
 // Entries are referred to by number (their position in the list) everywhere outside the
 // list: the filter bytes, the settings files, the menu tags and the XY pad's axes.

@@ -4,8 +4,8 @@
 
 class TQ_Program;
 
-// The shared generator results (the parameter controls ParV of the same module live with
-// the controls, below the model).
+// The shared generator results. The module's parameter controls ParV are in
+// controls/Module_GenSupport.h, which the model layer reads too.
 namespace Module_GenSupport {
 struct State {
     // The 128 children of the last breeding run; empty until the first.

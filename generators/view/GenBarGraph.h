@@ -10,6 +10,9 @@ class QPainter;
 // The morph bar graph of an engine: per shown entry three bar outlines in its group's
 // colour (program A, program B, the current step) over the background picture. Drawn
 // off screen into tq_PPP_image, then copied onto the target in one piece.
+// The morpher keeps one beside its engine: tq_InitializeMe(34, 10, 607, 130) on its first
+// showing, then tq_SetGraph(painter of its canvas picture, slider position) after every
+// morph and every slider move.
 class GenBarGraph {
 public:
     explicit GenBarGraph(GeneratParClass& engine) : engine_(engine) {}
