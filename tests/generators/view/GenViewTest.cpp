@@ -191,6 +191,10 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
     EXPECT_TRUE(colourNear(304, 127, 0xFF8000)); // LPF Amount, A at 254 / 2
     EXPECT_TRUE(colourNear(304, 63, 0xFF8000));
     EXPECT_EQ(target.pixel(5, 40) & 0xFFFFFF, graph.tq_PPP_image().pixel(5, 40) & 0xFFFFFF);
+    // Between the bars lies the bundle's background picture.
+    const std::shared_ptr<const QImage> bg = GenBarGraph::BackgroundHook();
+    ASSERT_TRUE(bg && !bg->isNull());
+    EXPECT_EQ(target.pixel(5, 40), bg->convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(5, 40));
 
     // With one shown entry nothing is drawn and the target keeps its picture.
     for (int j : {24, 100})
