@@ -1,5 +1,8 @@
 #include "controls/view/Listbox.h"
 
+#include <QtCore/QMimeData>
+#include <QtGui/QDrag>
+#include <QtGui/QDragEnterEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHeaderView>
@@ -185,6 +188,62 @@ void Listbox::resizeEvent(QResizeEvent* e)
 {
     QTreeWidget::resizeEvent(e);
     applyWidths();
+}
+
+// ---- Drag and drop ----
+
+void Listbox::SetDragRow(std::function<std::optional<std::string>(int row)> dragRow)
+{
+    dragRow_ = std::move(dragRow);
+    setDragEnabled(bool(dragRow_));
+}
+
+void Listbox::AcceptTextDrop()
+{
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+}
+
+void Listbox::startDrag(Qt::DropActions actions)
+{
+    const int row = currentIndex().isValid() ? currentIndex().row() : ListIndex();
+    if (!dragRow_ || row < 0)
+        return;
+    const std::optional<std::string> text = dragRow_(row);
+    if (!text)
+        return;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(*text));
+    drag->setMimeData(data);
+    drag->exec(actions);
+}
+
+void Listbox::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void Listbox::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void Listbox::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    emit DropObject(e->mimeData()->text());
 }
 
 // ---- Opening ----

@@ -1,5 +1,7 @@
 #pragma once
 #include <QtWidgets/QTreeWidget>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,12 @@ public:
     int GridLinesHorizontal = 0;
     int GridLinesVertical = 0;
 
+    // Drag of rows out of the list: the hook answers the text the drag carries for the row
+    // under the press, none to refuse. An empty hook lets no row be dragged.
+    void SetDragRow(std::function<std::optional<std::string>(int row)> dragRow);
+    // Lets text be dropped on the list; each drop raises DropObject.
+    void AcceptTextDrop();
+
     // Runs the open step now unless it ran (it also runs when first shown).
     void Open();
     // The whole list as it paints now.
@@ -49,6 +57,7 @@ public:
 signals:
     void Change();
     void DoubleClick();
+    void DropObject(const QString& text);
 
 protected:
     virtual void Event_Open() {}
@@ -63,6 +72,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void startDrag(Qt::DropActions actions) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void paintCell(QPainter& g, const QRect& rect, int row, int column, const QString& text) const;
@@ -71,5 +84,6 @@ private:
 
     int rowHeight_ = 20;
     std::string widths_;
+    std::function<std::optional<std::string>(int row)> dragRow_;
     bool opened_ = false;
 };

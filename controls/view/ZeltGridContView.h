@@ -9,6 +9,18 @@
 // feeds it presses, drags, releases, moves, the wheel, the keys and row drops. A row drag
 // leaves as a platform drag carrying the text "Obj_Bank" and the row's picture. Without a
 // model given it keeps one of its own; Model() is the grid to fill and listen to.
+//
+// In a panel (the grid opens when first shown, so set Style and the events before that):
+//   auto* grid = new ZeltGridContView(nullptr, panel);
+//   grid->setGeometry(x, y, 208, 154);
+//   ZeltGridCont& g = *grid->Model();
+//   g.Style = 1;
+//   g.GetCaption = [](int64_t row, int64_t col) { return ...; };
+//   g.ValueChanged = [&g](int64_t row) { use(g.BN[row], g.PR[row]); };
+//   g.mouse_DoubleClick = ...;                      // optional
+//   // fill: g.BN = ...; g.PR = ...; g.Rows = int64_t(g.PR.size()); g.ResetTopIndex();
+// A set of style-0 grids over the banks gives each its bank in Index, handles Pop and
+// Pop_Menu, and has app/ connect GridDrag::Exchanger to the bank memory's exchange.
 class ZeltGridContView : public QWidget {
     Q_OBJECT
 public:

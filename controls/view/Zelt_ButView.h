@@ -10,6 +10,14 @@ class QMenu;
 // Shows a Zelt_But: renders its look into the off-screen picture BUFF whenever the button
 // asks, paints by copying BUFF, hands it the left mouse button and shows its drop-down menu.
 // Without a model given it keeps one of its own; Model() is the button to configure.
+//
+// In a tool bar (the button opens when first shown, so set OpenMe before that):
+//   auto* v = new Zelt_ButView(nullptr, bar);
+//   v->setGeometry(x, y, 80, 18);
+//   Zelt_But& b = *v->Model();
+//   b.OpenMe = [&b] { b.SetMe("BANKS", -1, 0); };
+//   b.Changed = [] { ... };
+//   // on look: b.SetValue(true); drop-down: b.AddMenuItem("Item", checked); b.PopMenu = ...;
 class Zelt_ButView : public ZeltControl {
     Q_OBJECT
 public:

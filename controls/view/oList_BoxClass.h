@@ -6,7 +6,12 @@
 // space below the last item is black, numbers, names and categories (columns 0, 1, 2) have
 // colours of their own and the selected row's text is pale. Opening sets 22-pixel rows,
 // "System" at 12 points and default grid lines, over whatever the layout or OpenMe set.
-// Rows, cells, columns and selection are the list box's, used by the owner.
+// Rows, cells, columns and selection are the list box's, used by the owner:
+//   auto* list = new oList_BoxClass(panel);
+//   list->SetColumnCount(2);
+//   list->SetColumnWidths("45,170");
+//   list->AddRow({"1", "Name"});
+//   QObject::connect(list, &Listbox::Change, [list] { use(list->ListIndex()); });
 class oList_BoxClass : public Listbox {
     Q_OBJECT
 public:

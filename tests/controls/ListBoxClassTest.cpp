@@ -3,7 +3,11 @@
 #include "controls/view/oList_BoxClass.h"
 #include "ListGridPictures.h"
 
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -137,6 +141,36 @@ TEST(SkinnedListBox, SeveralSelectedRowsOnlyTheListIndexRowIsPale)
     const QPoint o = l.box.viewport()->geometry().topLeft();
     EXPECT_GT(Near(img, QRect(o.x(), o.y() + 22, 45, 22), 0xFFFFEE), 0);
     EXPECT_EQ(Near(img, QRect(o.x(), o.y() + 66, 45, 22), 0xFFFFEE), 0);
+}
+
+TEST(SkinnedListBox, TakesTextDropsOnceAllowedAndRaisesChangeForCodeAndUser)
+{
+    Listed<oList_BoxClass> l(3);
+    std::vector<QString> dropped;
+    QObject::connect(&l.box, &Listbox::DropObject, [&](const QString& t) { dropped.push_back(t); });
+    QMimeData data;
+    data.setText("drag prx prg");
+    auto drop = [&] {
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(l.box.viewport(), &enter);
+        QDragMoveEvent move(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(l.box.viewport(), &move);
+        QDropEvent e(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(l.box.viewport(), &e);
+    };
+    drop();
+    EXPECT_TRUE(dropped.empty());
+    l.box.AcceptTextDrop();
+    drop();
+    EXPECT_EQ(dropped, std::vector<QString>{"drag prx prg"});
+
+    QSignalSpy change(&l.box, &Listbox::Change);
+    QTest::mouseClick(l.box.viewport(), Qt::LeftButton, {}, QPoint(60, 22 * 2 + 5));
+    EXPECT_EQ(l.box.ListIndex(), 2);
+    l.box.SetListIndex(-1);
+    EXPECT_EQ(l.box.ListIndex(), -1);
+    EXPECT_EQ(change.count(), 2);
+    EXPECT_EQ(l.box.Cell(2, 1), "Program 3");
 }
 
 } // namespace
