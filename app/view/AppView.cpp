@@ -22,6 +22,8 @@
 #include "edit/view/ModPopView.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
+#include "app/view/Wire_Generators.h"
+#include "app/view/Wire_ListGridControls.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -204,6 +206,8 @@ void InstallHooks()
     WireEditorCommands();
     WireWindows();
     // Left for the piano window: EditXActions::hooks().PlayNoteON (computer-keyboard notes).
+    Wire_ListGridControls();
+    Wire_Generators();
     FirstWindow = []() -> QWidget* { return new SplashWindow; };
 }
 

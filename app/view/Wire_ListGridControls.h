@@ -1,0 +1,5 @@
+#pragma once
+
+// Connects the list and grid controls to the application: the program grids' shared
+// double-click detector.
+void Wire_ListGridControls();

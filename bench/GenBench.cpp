@@ -1,0 +1,76 @@
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "app/view/Wire_Generators.h"
+#include "edit/ModuleNew.h"
+#include "generators/GeneratParClass.h"
+#include "generators/Module_GenSupport.h"
+#include "generators/view/GenBarGraph.h"
+#include "model/New_Fun_Module.h"
+#include "model/TQ_Program.h"
+#include <QtGui/QPainter>
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+std::shared_ptr<TQ_Program> randomProgram(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    auto p = std::make_shared<TQ_Program>();
+    p->Data = std::make_shared<Bytes>(256);
+    for (auto& b : *p->Data)
+        b = uint8_t(rng() % 128);
+    return p;
+}
+
+// An x4 engine as the start-up leaves it, with two parents in the bank memory.
+std::unique_ptr<GeneratParClass> engine()
+{
+    ModuleNew::VIRIR_MODEL = 0x29;
+    Declarations::LoadLabels();
+    New_Fun_Module::Construct_TQ();
+    Wire_Generators();
+    Declaration_Module::ZID_PROG[0][0] = randomProgram(1);
+    Declaration_Module::ZID_PROG[0][1] = randomProgram(2);
+    auto e = std::make_unique<GeneratParClass>();
+    e->Constructor();
+    e->set_LayerFilter(0, true);
+    e->MOM_P12 = Declaration_Module::ZID_PROG[0][0];
+    e->DAD_P12 = Declaration_Module::ZID_PROG[0][1];
+    return e;
+}
+}
+
+// One press of a genetics function button: 128 children.
+static void BM_BreedMix(benchmark::State& state)
+{
+    auto e = engine();
+    for (auto _ : state)
+        e->Generate_p8(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
+}
+BENCHMARK(BM_BreedMix);
+
+// One change of the morpher's filters: 101 steps.
+static void BM_Morph(benchmark::State& state)
+{
+    auto e = engine();
+    for (auto _ : state)
+        e->Morph_Function();
+}
+BENCHMARK(BM_Morph);
+
+// One move of the morpher's slider: the graph collected and drawn again.
+static void BM_BarGraphStep(benchmark::State& state)
+{
+    auto e = engine();
+    e->Morph_Function();
+    GenBarGraph graph(*e);
+    graph.tq_InitializeMe(34, 10, 607, 130);
+    QImage target(607, 130, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&target);
+    int64_t step = 0;
+    for (auto _ : state) {
+        graph.tq_SetGraph(g, step);
+        step = (step + 1) % 101;
+    }
+}
+BENCHMARK(BM_BarGraphStep);

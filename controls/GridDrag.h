@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+// The one row drag that all program grids share: a row dragged out of any grid may be
+// dropped on any other, and one mouse means one drag at a time.
+namespace GridDrag {
+
+// Text of a program row dragged out of a grid.
+inline constexpr const char* DragText = "Obj_Bank";
+
+// A drag under way: its text and where its picture starts, in the source grid's
+// coordinates; Row is the row whose picture it shows.
+struct DragItem {
+    std::string Text;
+    int64_t Left = 0, Top = 0, Width = 0, Height = 0;
+    int64_t Row = -1;
+};
+
+struct State {
+    // A row drag has begun since the last press on any grid: tells a click from a drag
+    // at the release of a style-0 grid.
+    bool dragprg_OBJ = false;
+    // The drag item of the row drag under way; empty once a grid has taken its drop.
+    std::shared_ptr<DragItem> DPR;
+};
+extern State state;
+inline bool& dragprg_OBJ = state.dragprg_OBJ;
+inline std::shared_ptr<DragItem>& DPR = state.DPR;
+
+// The bank memory's program exchange, owned by the bank window panels; app/ connects it.
+// A grid gives the first program at a style-0 click or a drag start, the second while a
+// drag passes over it, and runs the exchange when it takes the drop. The exchange does
+// nothing unless both are set (no negative value) and differ. Empty hooks are skipped.
+struct Exchange {
+    std::function<void(int64_t bank, int64_t program)> SetSource_A;
+    std::function<void(int64_t bank, int64_t program)> SetSource_B;
+    std::function<void()> Execute;
+};
+extern Exchange Exchanger;
+
+void Exchange_SetSource_A(int64_t bank, int64_t program);
+void Exchange_SetSource_B(int64_t bank, int64_t program);
+void Exchange_Execute();
+}

@@ -1,0 +1,496 @@
+#include "controls/ZeltGridCont.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::function<bool(int64_t, int64_t)> ZeltGridCont::is_DoubleClick;
+
+namespace {
+// Truncation toward zero; a quotient by zero (a grid without row height or scroll range)
+// counts as 0 rather than an undefined conversion.
+int64_t Trunc(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return int64_t(std::trunc(v));
+}
+
+struct StyleColumn {
+    int64_t width, size, left, top;
+    uint32_t fore, foreSel;
+};
+constexpr std::array<StyleColumn, 6> Style0 = {{
+    {40, 12, 6, 13, 0xEFEFEF, 0xFFFFFF},
+    {140, 12, 6, 27, 0xEFEFEF, 0xFFFFFF},
+    {140, 11, 116, 41, 0x61D0DA, 0x61D0DA},
+    {20, 10, 90, 13, 0xF0D6B3, 0xFFFFFF},
+    {20, 10, 130, 13, 0x009FEC, 0x009FEC},
+    {20, 10, 170, 13, 0xE85757, 0xE85757},
+}};
+constexpr std::array<StyleColumn, 2> Style1 = {{
+    {40, 12, 4, 13, 0xEFEFEF, 0xFFFFFF},
+    {140, 12, 64, 13, 0x5BD3F7, 0x5BD3F7},
+}};
+}
+
+// ---- Styles ----
+
+void ZeltGridCont::setWidths(const std::vector<int64_t>& w)
+{
+    for (int64_t c = 0; c <= Cols && c < int64_t(ColWidth.size()) && c < int64_t(w.size()); ++c)
+        ColWidth[size_t(c)] = w[size_t(c)];
+}
+
+void ZeltGridCont::setTextSizes(const std::vector<int64_t>& s)
+{
+    for (size_t c = 0; c < s.size() && c < TextSizes.size(); ++c)
+        TextSizes[c] = s[c];
+}
+
+void ZeltGridCont::setTextLefts(const std::vector<int64_t>& l)
+{
+    for (size_t c = 0; c < l.size() && c < TextLefts.size(); ++c)
+        TextLefts[c] = l[c];
+}
+
+void ZeltGridCont::setTextTops(const std::vector<int64_t>& t)
+{
+    for (size_t c = 0; c < t.size() && c < TextTops.size(); ++c)
+        TextTops[c] = t[c];
+}
+
+void ZeltGridCont::setColors_Columns(int64_t column, uint32_t fore, uint32_t foreSel)
+{
+    if (column < 0 || column >= int64_t(Color_Fore.size()))
+        return;
+    Color_Fore[size_t(column)] = fore;
+    Color_ForeSel[size_t(column)] = foreSel;
+}
+
+void ZeltGridCont::SetColors_Back(uint32_t back, uint32_t backSel, uint32_t grid)
+{
+    Color_Back = back;
+    Color_BackSel = backSel;
+    Color_Grid = grid;
+}
+
+void ZeltGridCont::Set_Style(int64_t style)
+{
+    Style = style;
+    auto apply = [this](const auto& table, int64_t rows, int64_t rowHeight) {
+        Cols = int64_t(table.size()) - 1;
+        Rows = rows;
+        RowHeight = rowHeight;
+        std::vector<int64_t> list(table.size());
+        auto fill = [&](auto field) {
+            for (size_t c = 0; c < table.size(); ++c)
+                list[c] = table[c].*field;
+        };
+        fill(&StyleColumn::width);
+        setWidths(list);
+        fill(&StyleColumn::size);
+        setTextSizes(list);
+        fill(&StyleColumn::left);
+        setTextLefts(list);
+        fill(&StyleColumn::top);
+        setTextTops(list);
+        for (size_t c = 0; c < table.size(); ++c)
+            setColors_Columns(int64_t(c), table[c].fore, table[c].foreSel);
+        SetColors_Back(0x000000, 0x4E4E4E, 0x7C7C7C);
+    };
+    if (style == 0)
+        apply(Style0, 128, 46);
+    else if (style == 1)
+        apply(Style1, 127, 22);
+}
+
+// ---- Drawing ----
+
+ZeltGridCont::RowLook ZeltGridCont::f_DrawRow(int64_t row) const
+{
+    RowLook look;
+    look.width = Width - ScrollStrip;
+    look.height = RowHeight;
+    look.selected = row == Row;
+    look.background = Color_BackSel;
+    if (row > Rows - 1)
+        return look;
+    for (int64_t c = 0; c <= Cols && c < 6; ++c) {
+        CellLook cell;
+        cell.size = TextSizes[size_t(c)];
+        cell.colour = look.selected ? Color_ForeSel[size_t(c)] : Color_Fore[size_t(c)];
+        cell.bold = look.selected;
+        cell.left = TextLefts[size_t(c)];
+        cell.baseline = TextTops[size_t(c)];
+        if (GetCaption)
+            cell.text = GetCaption(row, c);
+        look.cells.push_back(std::move(cell));
+    }
+    look.separator = true;
+    look.separatorColour = Color_Grid;
+    return look;
+}
+
+ZeltGridCont::ListLook ZeltGridCont::Make_LIst() const
+{
+    ListLook look;
+    look.width = Width - ScrollStrip;
+    look.height = Height;
+    look.fillColour = Color_Back;
+    look.frameColour = Color_Grid;
+    const int64_t v = VisibleRows();
+    const int64_t last = std::min(TopIndex + v, Rows - 1);
+    if (Style != 0 && Style != 1)
+        return look;
+    int64_t y = 0;
+    for (int64_t i = TopIndex; i <= last; ++i) {
+        look.rows.emplace_back(i, y);
+        y += RowHeight;
+    }
+    look.frame = true;
+    look.frameFirst = Style == 1;
+    look.fill = y < Height;
+    look.fillTop = y;
+    return look;
+}
+
+ZeltGridCont::PaintLook ZeltGridCont::RePaint()
+{
+    PaintLook look;
+    if (Rows <= 0)
+        return look;
+    look.paint = true;
+    SetMax();
+    look.list = Make_LIst();
+    Make_Scroll();
+    look.track = SLD;
+    return look;
+}
+
+int64_t ZeltGridCont::get_Row(int64_t, int64_t y) const
+{
+    int64_t r = RowHeight > 0 ? Trunc(double(TopIndex) + double(y) / double(RowHeight)) : TopIndex;
+    if (r < 0)
+        r = 0;
+    if (r > Rows - 1)
+        r = Rows - 1;
+    return r;
+}
+
+int64_t ZeltGridCont::find_column(int64_t x) const
+{
+    int64_t sum = 0;
+    for (int64_t c = 0; c <= Cols && c < int64_t(ColWidth.size()); ++c) {
+        sum += ColWidth[size_t(c)];
+        if (x < sum)
+            return c;
+    }
+    return Cols;
+}
+
+// ---- Scroll model ----
+
+int64_t ZeltGridCont::VisibleRows() const
+{
+    return RowHeight > 0 ? Trunc(double(Height) / double(RowHeight)) : 0;
+}
+
+void ZeltGridCont::SetMax()
+{
+    const int64_t v = VisibleRows();
+    Max = Rows - 1;
+    if (Max < v) {
+        scrollVisible = false;
+        return;
+    }
+    scrollVisible = true;
+    Max = Rows - v + 1;
+}
+
+void ZeltGridCont::setTopIndex(int64_t i)
+{
+    const int64_t v = VisibleRows();
+    if (Rows < v || i < 0)
+        TopIndex = 0;
+    else
+        TopIndex = std::min(i, Rows - v + 1);
+    SetMax();
+}
+
+void ZeltGridCont::SetPosition(int64_t p)
+{
+    if (p == Value)
+        return;
+    if (p < 0)
+        p = 0;
+    if (p > Max)
+        p = Max;
+    if (p == Value)
+        return;
+    if (p < 0)
+        p = 0;
+    Value = p;
+    SetMax();
+    TopIndex = Value;
+    Action();
+}
+
+void ZeltGridCont::Increase(int64_t n)
+{
+    const int64_t p = Value + n;
+    if (p < 0)
+        SetPosition(0);
+    else if (p > Max)
+        SetPosition(Max);
+    else
+        SetPosition(p);
+}
+
+float ZeltGridCont::thumbStep() const
+{
+    return float(double(Height - 74) / double(Max));
+}
+
+int64_t ZeltGridCont::CalculateTop() const
+{
+    return Trunc(double(Value) * double(thumbStep()));
+}
+
+void ZeltGridCont::Make_Scroll()
+{
+    if (!scrollVisible)
+        return;
+    SLD = TrackLook{Height - 2 * ArrowSize, CalculateTop()};
+}
+
+bool ZeltGridCont::Scroll_MouseDown(int64_t y)
+{
+    if (!scrollVisible)
+        return false;
+    SetMax();
+    const int64_t t = CalculateTop();
+    if (y < ArrowSize)
+        Increase(-LargeChange);
+    else if (y > Height - ArrowSize)
+        Increase(LargeChange);
+    else if (y < ArrowSize + t)
+        Increase(-10);
+    else if (y > ArrowSize + t + ThumbHeight)
+        Increase(10);
+    else {
+        drag_On = true;
+        return true;
+    }
+    return false;
+}
+
+// ---- Mouse, wheel and keys ----
+
+bool ZeltGridCont::Event_MouseDown(int64_t x, int64_t y, bool contextual, bool dragKeys)
+{
+    drag_On = false;
+    drag_OBJ = false;
+    GridDrag::dragprg_OBJ = false;
+    if (is_DoubleClick && is_DoubleClick(x, y)) {
+        if (mouse_DoubleClick)
+            mouse_DoubleClick();
+        return false;
+    }
+    if (SetFocus)
+        SetFocus();
+    if (Rows <= 0)
+        return false;
+    if (x > Width - ScrollStrip)
+        return Scroll_MouseDown(y);
+    if (ClearHelpTag)
+        ClearHelpTag();
+    const int64_t row = get_Row(x, y);
+    const int64_t yIn = RowHeight > 0 ? y - RowHeight * Trunc(double(y) / double(RowHeight)) : y;
+    if (Style == 0) {
+        if (contextual) {
+            if (Pop_Menu)
+                Pop_Menu(row, find_column(x), x, y);
+            Action();
+            return false;
+        }
+        if (x > TextLefts[3] && yIn > 30) {
+            if (Pop)
+                Pop(row, 2, x, y);
+            return false;
+        }
+    }
+    Row = row;
+    if (ValueChanged)
+        ValueChanged(row);
+    Action();
+    if (dragKeys)
+        drag_OBJ = true;
+    return true;
+}
+
+void ZeltGridCont::Event_MouseDrag(int64_t x, int64_t y)
+{
+    if (drag_On) {
+        const float offset = float(y - 21 - ArrowSize);
+        const float p = offset / thumbStep();
+        SetPosition(Trunc(double(p)));
+    } else if (drag_OBJ) {
+        GridDrag::dragprg_OBJ = true;
+        Bank_Drag_start(x, y, Index, Row);
+        drag_OBJ = false;
+    }
+}
+
+void ZeltGridCont::Event_MouseUp(int64_t, int64_t)
+{
+    if (Style == 0 && !GridDrag::dragprg_OBJ)
+        GridDrag::Exchange_SetSource_A(Index, Row);
+}
+
+void ZeltGridCont::Event_MouseMove(int64_t x, int64_t)
+{
+    msX = x;
+}
+
+bool ZeltGridCont::Event_MouseWheel(int64_t, int64_t, int64_t, int64_t deltaY)
+{
+    if (!scrollVisible)
+        return true;
+    if (msX > Width - ScrollStrip) {
+        if (deltaY < 0)
+            Increase(1);
+        else if (deltaY > 0)
+            Increase(-1);
+    } else {
+        if (deltaY < 0)
+            setTopIndex(TopIndex - 1);
+        else if (deltaY > 0)
+            setTopIndex(TopIndex + 1);
+        SetPosition(TopIndex);
+    }
+    return true;
+}
+
+bool ZeltGridCont::Event_KeyDown(const std::string& key)
+{
+    if (key.empty())
+        return false;
+    switch (static_cast<unsigned char>(key[0])) {
+    case 28:
+    case 30:
+        Increment(-1);
+        return true;
+    case 29:
+    case 31:
+        Increment(1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZeltGridCont::Increment(int64_t d)
+{
+    int64_t r = Row + d;
+    if (r < 0)
+        r = 0;
+    if (r > Rows - 1)
+        r = r - 1;
+    if (r == Row)
+        return;
+    Row = r;
+    if (ValueChanged)
+        ValueChanged(r);
+    if (d < 0) {
+        if (r < TopIndex && TopIndex > 0)
+            SetPosition(TopIndex - 1);
+    } else {
+        const int64_t lastVisible = RowHeight > 0 ? Trunc(double(Height) / double(RowHeight) - 1.0) : 0;
+        if ((r - TopIndex > lastVisible || r < TopIndex) && TopIndex + 1 < Max)
+            SetPosition(TopIndex + 1);
+    }
+    reDraw(false);
+}
+
+// ---- Selection by the owner ----
+
+void ZeltGridCont::ListIndex(int64_t i)
+{
+    if (i < 0)
+        Row = -1;
+    else if (i > Rows - 1)
+        Row = Rows - 1;
+    else
+        Row = i;
+    reDraw(false);
+}
+
+void ZeltGridCont::ResetTopIndex()
+{
+    Row = -1;
+    Value = -999;
+    setTopIndex(0);
+    SetPosition(TopIndex);
+    Row = -1;
+}
+
+void ZeltGridCont::Action()
+{
+    reDraw(false);
+}
+
+void ZeltGridCont::reDraw(bool erase)
+{
+    if (Invalidate)
+        Invalidate(erase);
+}
+
+// ---- Opening ----
+
+void ZeltGridCont::Event_Open()
+{
+    const bool ownSetUp = OpenMe && OpenMe();
+    if (!ownSetUp)
+        Set_Style(Style);
+    if (Style == 0 && AcceptTextDrop)
+        AcceptTextDrop();
+}
+
+// ---- Row drag ----
+
+void ZeltGridCont::Bank_Drag_start(int64_t x, int64_t y, int64_t bank, int64_t row)
+{
+    GridDrag::Exchange_SetSource_A(bank, row);
+    GridDrag::DPR.reset();
+    auto item = std::make_shared<GridDrag::DragItem>();
+    item->Text = GridDrag::DragText;
+    item->Left = x;
+    item->Top = y;
+    item->Width = Width - ScrollStrip;
+    item->Height = RowHeight;
+    item->Row = Row;
+    GridDrag::DPR = item;
+    if (StartDrag)
+        StartDrag(*item);
+}
+
+bool ZeltGridCont::Event_DragOver(int64_t x, int64_t y, const std::string& text)
+{
+    if (text == GridDrag::DragText)
+        GridDrag::Exchange_SetSource_B(Index, get_Row(x, y));
+    return false;
+}
+
+void ZeltGridCont::Event_DropObject(const std::string& text)
+{
+    if (text == GridDrag::DragText)
+        Bank_Drag_End();
+}
+
+void ZeltGridCont::Bank_Drag_End()
+{
+    if (!GridDrag::DPR)
+        return;
+    GridDrag::Exchange_Execute();
+    GridDrag::DPR.reset();
+}

@@ -1,0 +1,180 @@
+#pragma once
+#include "controls/GridDrag.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The scrolling program grid: one row per stored program (bank BN(row), program PR(row)),
+// cells whose texts the owner gives through GetCaption, a narrow scroll bar of its own at
+// the right edge, selection by mouse and arrow keys, the wheel, double clicks and the drag
+// of a row onto another grid. This is the grid's whole behaviour; ZeltGridContView paints
+// it and feeds it the mouse and keys, and every Event_ call can be made directly as the
+// widget would.
+//
+// Filling, by the owner: rebuild BN and PR with one entry per row, set Rows to their length
+// and call ResetTopIndex. Reading the choice: on ValueChanged(row), BN[Row] and PR[Row].
+//
+// Style 0 (46-pixel rows, six columns on three lines) is meant for a grid that is one of a
+// set over the banks, its Index the bank: it raises Pop and Pop_Menu, takes row drops and
+// makes a clicked row the first program of an exchange. Style 1 (22-pixel rows, number and
+// name on one line) only selects, and starts drags that no style-1 grid takes.
+class ZeltGridCont {
+public:
+    // ---- Model (every size in pixels, every colour 0xRRGGBB) ----
+    int64_t Rows = 0;          // number of rows
+    int64_t RowHeight = 0;
+    uint32_t Color_Grid = 0;   // separator under each row, frame of the list
+    int64_t Row = -1;          // selected row, -1 none
+    int64_t Cols = 0;          // last column drawn (0..Cols)
+    std::array<int64_t, 6> ColWidth{};
+    uint32_t Color_Back = 0;   // below the last row
+    uint32_t Color_BackSel = 0;
+    std::array<uint32_t, 6> Color_Fore{};
+    std::array<uint32_t, 6> Color_ForeSel{};
+    int64_t TopIndex = 0;      // first visible row
+    std::array<int64_t, 6> TextSizes{};
+    int64_t LargeChange = 10;  // step of the arrow buttons
+    int64_t Max = 100;         // highest scroll position
+    int64_t Value = 0;         // scroll position; TopIndex follows it
+    bool scrollVisible = false; // more rows than fit: the scroll bar works
+    int64_t Style = 0;
+    std::array<int64_t, 6> TextTops{};  // baselines, from the row's top
+    std::array<int64_t, 6> TextLefts{}; // text left edges
+    std::vector<int64_t> BN = std::vector<int64_t>(128);
+    std::vector<int64_t> PR = std::vector<int64_t>(128);
+    bool drag_On = false;      // the scroll thumb is held
+    bool drag_OBJ = false;     // a row drag is armed for the coming mouse drag
+    int64_t msX = 0;           // x of the last mouse move
+
+    // Element index in a set of grids (the bank of a style-0 grid); negative outside a set,
+    // so that no drag out of such a grid completes an exchange.
+    int64_t Index = -1;
+    // Control size; the view keeps it in step.
+    int64_t Width = 0, Height = 0;
+
+    static constexpr int64_t ScrollStrip = 20;  // right strip that belongs to the scroll bar
+    static constexpr int64_t ArrowSize = 16;
+    static constexpr int64_t ThumbHeight = 42;
+    static constexpr uint32_t TrackColour = 0x454545, TrackFrame = 0x858585;
+
+    // ---- Events to the owner; an empty one is skipped (empty text, False) ----
+    std::function<std::string(int64_t row, int64_t column)> GetCaption;
+    std::function<void(int64_t row)> ValueChanged;      // a row chosen by press or arrow key
+    std::function<void(int64_t row, int64_t column, int64_t x, int64_t y)> Pop;      // style 0
+    std::function<void(int64_t row, int64_t column, int64_t x, int64_t y)> Pop_Menu; // style 0
+    std::function<bool()> OpenMe;                       // True: the owner set the grid up
+    std::function<void()> mouse_DoubleClick;
+
+    // ---- What the grid asks of its widget ----
+    std::function<void(bool erase)> Invalidate;
+    std::function<void()> SetFocus;
+    std::function<void()> ClearHelpTag;
+    std::function<void()> AcceptTextDrop;
+    // Starts the platform drag of DPR (picture: f_DrawRow(item.Row)); may return at once.
+    std::function<void(const GridDrag::DragItem& item)> StartDrag;
+
+    // The application's one double-click detector, shared by all grids (app/ connects it):
+    // True when this press completes a double click.
+    static std::function<bool(int64_t x, int64_t y)> is_DoubleClick;
+
+    // ---- Canvas events ----
+    void Event_Open();
+    // contextual: the secondary button (or the platform's contextual press);
+    // dragKeys: Option, Shift or Command held at this moment. True keeps the mouse.
+    bool Event_MouseDown(int64_t x, int64_t y, bool contextual = false, bool dragKeys = false);
+    void Event_MouseDrag(int64_t x, int64_t y);
+    void Event_MouseUp(int64_t x, int64_t y);
+    void Event_MouseMove(int64_t x, int64_t y);
+    // deltaY > 0 turns toward the end of the list. Always used up.
+    bool Event_MouseWheel(int64_t x, int64_t y, int64_t deltaX, int64_t deltaY);
+    // The key's text: its first byte 28..31 are the arrow keys (left, right, up, down).
+    // False leaves the key to the window.
+    bool Event_KeyDown(const std::string& key);
+    // True would refuse the drop.
+    bool Event_DragOver(int64_t x, int64_t y, const std::string& text);
+    void Event_DropObject(const std::string& text);
+
+    // ---- Operations ----
+    void Set_Style(int64_t style);
+    void SetMax();
+    bool Scroll_MouseDown(int64_t y);
+    int64_t find_column(int64_t x) const;
+    // Selects row i (limited to -1..Rows-1) without an event or scrolling.
+    void ListIndex(int64_t i);
+    // Clears the selection and scrolls to the top; after every refill.
+    void ResetTopIndex();
+    void Action();
+    int64_t get_Row(int64_t x, int64_t y) const;
+    void Bank_Drag_End();
+    void Bank_Drag_start(int64_t x, int64_t y, int64_t bank, int64_t row);
+    void reDraw(bool erase);
+
+    // Number of whole rows that fit.
+    int64_t VisibleRows() const;
+    // Thumb offset inside the track.
+    int64_t CalculateTop() const;
+
+    // ---- Drawing, as data the widget paints ----
+    struct CellLook {
+        std::string text;
+        int64_t size = 0;      // points
+        uint32_t colour = 0;
+        bool bold = false;
+        int64_t left = 0, baseline = 0;
+    };
+    struct RowLook {
+        int64_t width = 0, height = 0;
+        bool selected = false;  // solid background; else the row picture stretched
+        uint32_t background = 0;
+        std::vector<CellLook> cells; // empty for a row beyond the last
+        bool separator = false;
+        uint32_t separatorColour = 0;
+    };
+    // One row; raises GetCaption for each column of a row that exists.
+    RowLook f_DrawRow(int64_t row) const;
+
+    struct ListLook {
+        int64_t width = 0, height = 0;
+        std::vector<std::pair<int64_t, int64_t>> rows; // (row, y) in drawing order
+        bool frameFirst = false;
+        bool frame = false;
+        bool fill = false;       // below the last row
+        int64_t fillTop = 0;
+        uint32_t fillColour = 0, frameColour = 0;
+    };
+    // The visible rows composed into the list picture.
+    ListLook Make_LIst() const;
+
+    // The scroll track picture made by the last paint that had a working scroll bar.
+    struct TrackLook {
+        int64_t height = 0;
+        int64_t thumbTop = 0;
+    };
+    std::optional<TrackLook> SLD;
+
+    struct PaintLook {
+        bool paint = false;  // nothing at all is painted for an empty grid
+        ListLook list;
+        std::optional<TrackLook> track;
+    };
+    // What one paint draws; recomputes the scroll model and the track as a paint does.
+    PaintLook RePaint();
+
+private:
+    void setTopIndex(int64_t i);
+    void SetPosition(int64_t p);
+    void Increase(int64_t n);
+    void Make_Scroll();
+    void Increment(int64_t d);
+    float thumbStep() const;
+    void setWidths(const std::vector<int64_t>& w);
+    void setTextSizes(const std::vector<int64_t>& s);
+    void setTextLefts(const std::vector<int64_t>& l);
+    void setTextTops(const std::vector<int64_t>& t);
+    void setColors_Columns(int64_t column, uint32_t fore, uint32_t foreSel);
+    void SetColors_Back(uint32_t back, uint32_t backSel, uint32_t grid);
+};

@@ -1,0 +1,335 @@
+#include "controls/view/Listbox.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QDrag>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyledItemDelegate>
+#include <algorithm>
+
+namespace {
+// Every row is DefaultRowHeight high.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    RowHeightDelegate(const int* height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {10, *height_}; }
+
+private:
+    const int* height_;
+};
+}
+
+Listbox::Listbox(QWidget* parent) : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new RowHeightDelegate(&rowHeight_, this));
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(1);
+    setColumnCount(1);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &Listbox::Change);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DoubleClick(); });
+}
+
+// ---- Rows and cells ----
+
+void Listbox::AddRow(const std::vector<std::string>& cells)
+{
+    auto* item = new QTreeWidgetItem(this);
+    for (size_t c = 0; c < cells.size(); ++c)
+        item->setText(int(c), QString::fromStdString(cells[c]));
+}
+
+void Listbox::DeleteAllRows()
+{
+    const bool hadSelection = !selectedItems().isEmpty();
+    blockSignals(true);
+    clear();
+    blockSignals(false);
+    if (hadSelection)
+        emit Change();
+}
+
+void Listbox::RemoveRow(int row)
+{
+    if (row >= 0 && row < ListCount())
+        delete takeTopLevelItem(row);
+}
+
+int Listbox::ListCount() const { return topLevelItemCount(); }
+
+std::string Listbox::Cell(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->text(column).toStdString() : std::string();
+}
+
+void Listbox::SetCell(int row, int column, const std::string& text)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        item->setText(column, QString::fromStdString(text));
+}
+
+// ---- Selection ----
+
+int Listbox::ListIndex() const
+{
+    for (int r = 0; r < ListCount(); ++r)
+        if (topLevelItem(r)->isSelected())
+            return r;
+    return -1;
+}
+
+void Listbox::SetListIndex(int row)
+{
+    if (row < 0 || row >= ListCount()) {
+        clearSelection();
+        return;
+    }
+    QTreeWidgetItem* item = topLevelItem(row);
+    setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollToItem(item);
+}
+
+bool Listbox::Selected(int row) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item && item->isSelected();
+}
+
+void Listbox::SetSelected(int row, bool selected)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        item->setSelected(selected);
+}
+
+void Listbox::SetMultipleSelection(bool multiple)
+{
+    setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+// ---- Columns and look ----
+
+void Listbox::SetColumnCount(int count)
+{
+    setColumnCount(std::max(count, 1));
+    applyWidths();
+}
+
+void Listbox::SetColumnWidths(const std::string& widths)
+{
+    widths_ = widths;
+    applyWidths();
+}
+
+void Listbox::applyWidths()
+{
+    const int n = columnCount();
+    std::vector<int> fixed(size_t(n), -1);
+    size_t start = 0;
+    for (int c = 0; c < n && start <= widths_.size() && !widths_.empty(); ++c) {
+        const size_t comma = widths_.find(',', start);
+        const std::string part = widths_.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        try {
+            size_t used = 0;
+            const int w = std::stoi(part, &used);
+            if (used > 0 && w >= 0)
+                fixed[size_t(c)] = w;
+        } catch (...) {
+            // "*" and empty entries share what is left
+        }
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    int taken = 0, shared = 0;
+    for (int w : fixed) {
+        if (w >= 0)
+            taken += w;
+        else
+            ++shared;
+    }
+    const int total = viewport()->width();
+    const int share = shared > 0 ? std::max(total - taken, 0) / shared : 0;
+    for (int c = 0; c < n; ++c)
+        header()->resizeSection(c, fixed[size_t(c)] >= 0 ? fixed[size_t(c)] : std::max(share, 1));
+}
+
+void Listbox::SetDefaultRowHeight(int height)
+{
+    rowHeight_ = std::max(height, 1);
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+void Listbox::SetTextFont(const std::string& name)
+{
+    QFont f = font();
+    f.setFamily(QString::fromStdString(name));
+    setFont(f);
+}
+
+void Listbox::SetTextSize(double points)
+{
+    QFont f = font();
+    if (points > 0)
+        f.setPointSizeF(points);
+    setFont(f);
+}
+
+void Listbox::resizeEvent(QResizeEvent* e)
+{
+    QTreeWidget::resizeEvent(e);
+    applyWidths();
+}
+
+// ---- Drag and drop ----
+
+void Listbox::SetDragRow(std::function<std::optional<std::string>(int row)> dragRow)
+{
+    dragRow_ = std::move(dragRow);
+    setDragEnabled(bool(dragRow_));
+}
+
+void Listbox::AcceptTextDrop()
+{
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+}
+
+void Listbox::startDrag(Qt::DropActions actions)
+{
+    const int row = currentIndex().isValid() ? currentIndex().row() : ListIndex();
+    if (!dragRow_ || row < 0)
+        return;
+    const std::optional<std::string> text = dragRow_(row);
+    if (!text)
+        return;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(*text));
+    drag->setMimeData(data);
+    drag->exec(actions);
+}
+
+void Listbox::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void Listbox::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void Listbox::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    emit DropObject(e->mimeData()->text());
+}
+
+// ---- Opening ----
+
+void Listbox::Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    Event_Open();
+}
+
+void Listbox::showEvent(QShowEvent* e)
+{
+    QTreeWidget::showEvent(e);
+    Open();
+}
+
+// ---- Painting ----
+
+bool Listbox::Event_CellBackgroundPaint(QPainter&, QSize, int, int) { return false; }
+bool Listbox::Event_CellTextPaint(QPainter&, QSize, int, int, int, int) { return false; }
+
+QRect Listbox::columnRect(int column, int top) const
+{
+    const int x = header()->sectionViewportPosition(column);
+    return QRect(x, top, header()->sectionSize(column), rowHeight_);
+}
+
+void Listbox::paintCell(QPainter& g, const QRect& rect, int row, int column, const QString& text) const
+{
+    auto* self = const_cast<Listbox*>(this); // the paint hooks are events of the list
+    g.save();
+    g.translate(rect.topLeft());
+    g.setClipRect(QRect(QPoint(0, 0), rect.size()));
+    if (!self->Event_CellBackgroundPaint(g, rect.size(), row, column) && row < ListCount() && Selected(row)) {
+        QColor h = palette().color(QPalette::Highlight);
+        h.setAlpha(90);
+        g.fillRect(QRect(QPoint(0, 0), rect.size()), h);
+    }
+    if (row < ListCount()) {
+        const QFontMetrics fm(font());
+        const int x = 4;
+        const int y = (rect.height() + fm.ascent() - fm.descent()) / 2;
+        g.setFont(font());
+        g.setPen(palette().color(QPalette::Text));
+        if (!self->Event_CellTextPaint(g, rect.size(), row, column, x, y))
+            g.drawText(QPoint(x, y), text);
+    }
+    if (GridLinesHorizontal != 0) {
+        g.setPen(palette().color(QPalette::Mid));
+        g.drawLine(0, rect.height() - 1, rect.width(), rect.height() - 1);
+    }
+    if (GridLinesVertical != 0) {
+        g.setPen(palette().color(QPalette::Mid));
+        g.drawLine(rect.width() - 1, 0, rect.width() - 1, rect.height());
+    }
+    g.restore();
+}
+
+void Listbox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int row = index.row();
+    const QTreeWidgetItem* item = topLevelItem(row);
+    for (int c = 0; c < columnCount(); ++c)
+        paintCell(*painter, columnRect(c, option.rect.top()), row, c, item ? item->text(c) : QString());
+}
+
+void Listbox::paintEvent(QPaintEvent* e)
+{
+    QTreeWidget::paintEvent(e);
+    // The space below the last row gets the background pass as rows of its own.
+    int top = 0;
+    if (ListCount() > 0) {
+        const QRect last = visualItemRect(topLevelItem(ListCount() - 1));
+        top = last.isValid() ? last.bottom() + 1 : 0;
+    }
+    QPainter g(viewport());
+    const int bottom = viewport()->height();
+    for (int row = ListCount(); top < bottom; ++row, top += rowHeight_)
+        for (int c = 0; c < columnCount(); ++c)
+            paintCell(g, columnRect(c, top), row, c, QString());
+}
+
+QImage Listbox::Grab()
+{
+    doItemsLayout();
+    return grab().toImage();
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include <QtWidgets/QTreeWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A list box of rows and columns whose cells a subclass may paint itself: for each visible
+// cell a background pass and then a text pass, and the background pass also for the
+// visible space below the last row (rows at or above ListCount). Rows and columns count
+// from 0. Change is raised whenever the selection changes, by the user or in code.
+class Listbox : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit Listbox(QWidget* parent = nullptr);
+
+    // Rows and cells.
+    void AddRow(const std::vector<std::string>& cells);
+    void DeleteAllRows();
+    void RemoveRow(int row);
+    int ListCount() const;
+    std::string Cell(int row, int column) const;
+    void SetCell(int row, int column, const std::string& text);
+
+    // Selection: the lowest selected row, -1 when none; setting it selects that row alone.
+    int ListIndex() const;
+    void SetListIndex(int row);
+    bool Selected(int row) const;
+    void SetSelected(int row, bool selected);
+    void SetMultipleSelection(bool multiple);
+
+    // Columns: widths as a list such as "45,170" or "38,*": numbers in pixels, "*" or an
+    // empty entry shares what is left; an empty text gives every column an equal share.
+    int ColumnCount() const { return columnCount(); }
+    void SetColumnCount(int count);
+    void SetColumnWidths(const std::string& widths);
+
+    int DefaultRowHeight() const { return rowHeight_; }
+    void SetDefaultRowHeight(int height);
+    void SetTextFont(const std::string& name);
+    void SetTextSize(double points);
+    // Grid lines: 0 the default (none drawn), any other value a thin line.
+    int GridLinesHorizontal = 0;
+    int GridLinesVertical = 0;
+
+    // Drag of rows out of the list: the hook answers the text the drag carries for the row
+    // under the press, none to refuse. An empty hook lets no row be dragged.
+    void SetDragRow(std::function<std::optional<std::string>(int row)> dragRow);
+    // Lets text be dropped on the list; each drop raises DropObject.
+    void AcceptTextDrop();
+
+    // Runs the open step now unless it ran (it also runs when first shown).
+    void Open();
+    // The whole list as it paints now.
+    QImage Grab();
+
+signals:
+    void Change();
+    void DoubleClick();
+    void DropObject(const QString& text);
+
+protected:
+    virtual void Event_Open() {}
+    // g's origin is the cell's top-left corner and g is clipped to the cell. True: the
+    // background is complete; false: the list adds its selection highlight.
+    virtual bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column);
+    // (x, y): where the list would draw the text. False: the list draws the cell's text in
+    // g's current pen.
+    virtual bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y);
+
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void startDrag(Qt::DropActions actions) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void paintCell(QPainter& g, const QRect& rect, int row, int column, const QString& text) const;
+    void applyWidths();
+    QRect columnRect(int column, int top) const;
+
+    int rowHeight_ = 20;
+    std::string widths_;
+    std::function<std::optional<std::string>(int row)> dragRow_;
+    bool opened_ = false;
+};

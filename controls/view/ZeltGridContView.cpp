@@ -1,0 +1,296 @@
+#include "controls/view/ZeltGridContView.h"
+
+#include "model/view/BundlePictures.h"
+#include "controls/view/ZeltDraw.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QDrag>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtGui/QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int64_t PixelX(const QPointF& p) { return int64_t(std::floor(p.x())); }
+int64_t PixelY(const QPointF& p) { return int64_t(std::floor(p.y())); }
+
+// The platform's contextual press: the secondary button, or on macOS the primary one with
+// Control held.
+bool IsContextual(const QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton)
+        return true;
+#ifdef Q_OS_MACOS
+    return e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier);
+#else
+    return false;
+#endif
+}
+
+// Option (Alt), Shift or Command (Control outside macOS) held right now.
+bool DragKeysDown()
+{
+    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+    return m & (Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier);
+}
+}
+
+ZeltGridContView::ZeltGridContView(ZeltGridCont* model, QWidget* parent) : QWidget(parent), model_(model)
+{
+    if (!model_) {
+        own_ = std::make_unique<ZeltGridCont>();
+        model_ = own_.get();
+    }
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::TabFocus); // a press takes the focus itself, after the double-click test
+    setMouseTracking(true);
+    model_->Width = width();
+    model_->Height = height();
+    model_->Invalidate = [this](bool) { update(); };
+    model_->SetFocus = [this] { setFocus(Qt::MouseFocusReason); };
+    model_->ClearHelpTag = [this] { setToolTip(QString()); };
+    model_->AcceptTextDrop = [this] { setAcceptDrops(true); };
+    model_->StartDrag = [this](const GridDrag::DragItem& item) { startDrag(item); };
+}
+
+ZeltGridContView::~ZeltGridContView()
+{
+    model_->Invalidate = nullptr;
+    model_->SetFocus = nullptr;
+    model_->ClearHelpTag = nullptr;
+    model_->AcceptTextDrop = nullptr;
+    model_->StartDrag = nullptr;
+}
+
+void ZeltGridContView::syncSize()
+{
+    model_->Width = width();
+    model_->Height = height();
+}
+
+void ZeltGridContView::Open()
+{
+    syncSize();
+    if (opened_)
+        return;
+    opened_ = true;
+    model_->Event_Open();
+}
+
+void ZeltGridContView::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Open();
+}
+
+void ZeltGridContView::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    syncSize();
+}
+
+// ---- Painting ----
+
+QImage ZeltGridContView::RowPicture(const ZeltGridCont::RowLook& look)
+{
+    const int w = int(std::max<int64_t>(look.width, 1)), h = int(std::max<int64_t>(look.height, 1));
+    QImage p = ZeltDraw::NewPicture(w, h);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    if (look.selected) {
+        g.fillRect(0, 0, w, h, ZeltDraw::Rgb(look.background));
+    } else {
+        const BundlePicture strip = _x_Plistrow::Plistrow();
+        if (strip && !strip->isNull())
+            g.drawImage(QRectF(0, 0, w, h), *strip, QRectF(0, 0, 208, 45));
+        else
+            g.fillRect(0, 0, w, h, ZeltDraw::Rgb(0x000000));
+    }
+    for (const auto& cell : look.cells) {
+        g.setFont(ZeltDraw::SystemFont(&p, double(cell.size), cell.bold));
+        g.setPen(ZeltDraw::Rgb(cell.colour));
+        g.drawText(QPointF(double(cell.left), double(cell.baseline)), ZeltDraw::Text(cell.text));
+    }
+    if (look.separator) {
+        g.setPen(ZeltDraw::Rgb(look.separatorColour));
+        g.drawLine(0, h - 1, w, h - 1);
+    }
+    return p;
+}
+
+void ZeltGridContView::paintGrid(QPainter& g)
+{
+    syncSize();
+    const ZeltGridCont::PaintLook look = model_->RePaint();
+    if (!look.paint)
+        return;
+    const int W = width(), H = height();
+    const auto& list = look.list;
+    QImage LIST = ZeltDraw::NewPicture(int(list.width), int(list.height));
+    {
+        QPainter l(&LIST);
+        for (const auto& [row, y] : list.rows)
+            l.drawImage(QPoint(0, int(y)), RowPicture(model_->f_DrawRow(row)));
+        auto frame = [&] {
+            if (!list.frame)
+                return;
+            l.setPen(ZeltDraw::Rgb(list.frameColour));
+            l.setBrush(Qt::NoBrush);
+            l.drawRect(QRect(0, 0, int(list.width) - 1, int(list.height) - 1));
+        };
+        auto fill = [&] {
+            if (list.fill)
+                l.fillRect(QRect(0, int(list.fillTop), int(list.width), int(list.height - list.fillTop)),
+                           ZeltDraw::Rgb(list.fillColour));
+        };
+        if (list.frameFirst) {
+            frame();
+            fill();
+        } else {
+            fill();
+            frame();
+        }
+    }
+    g.drawImage(QPoint(0, 0), LIST);
+    if (look.track) {
+        const int th = int(std::max<int64_t>(look.track->height, 1));
+        QImage SLD(16, th, QImage::Format_ARGB32_Premultiplied);
+        SLD.fill(ZeltDraw::Rgb(ZeltGridCont::TrackColour));
+        QPainter s(&SLD);
+        s.setPen(ZeltDraw::Rgb(ZeltGridCont::TrackFrame));
+        s.drawRect(QRect(0, 0, 15, th - 1));
+        const BundlePicture thumb = _x_Thumb_Ver::Thumb_Ver();
+        if (thumb && !thumb->isNull())
+            s.drawImage(QPoint(0, int(look.track->thumbTop)), *thumb);
+        s.end();
+        g.drawImage(QPoint(W - 16, 16), SLD);
+    }
+    if (const BundlePicture top = _x_Top_Ver::Top_Ver(); top && !top->isNull())
+        g.drawImage(QPoint(W - 16, 0), *top);
+    if (const BundlePicture bottom = _x_Bottom_Ver::Bottom_Ver(); bottom && !bottom->isNull())
+        g.drawImage(QPoint(W - 16, H - 16), *bottom);
+}
+
+void ZeltGridContView::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    paintGrid(g);
+}
+
+QImage ZeltGridContView::Grab()
+{
+    QImage img = ZeltDraw::NewPicture(width(), height());
+    QPainter g(&img);
+    paintGrid(g);
+    return img;
+}
+
+// ---- Mouse, wheel and keys ----
+
+void ZeltGridContView::mousePressEvent(QMouseEvent* e)
+{
+    syncSize();
+    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) {
+        e->ignore();
+        return;
+    }
+    const QPointF p = e->position();
+    pressClaimed_ = model_->Event_MouseDown(PixelX(p), PixelY(p), IsContextual(e), DragKeysDown());
+}
+
+void ZeltGridContView::mouseMoveEvent(QMouseEvent* e)
+{
+    syncSize();
+    const QPointF p = e->position();
+    if (e->buttons() == Qt::NoButton)
+        model_->Event_MouseMove(PixelX(p), PixelY(p));
+    else if (pressClaimed_)
+        model_->Event_MouseDrag(PixelX(p), PixelY(p));
+}
+
+void ZeltGridContView::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!pressClaimed_)
+        return;
+    pressClaimed_ = false;
+    const QPointF p = e->position();
+    model_->Event_MouseUp(PixelX(p), PixelY(p));
+}
+
+void ZeltGridContView::wheelEvent(QWheelEvent* e)
+{
+    syncSize();
+    // The wheel turned toward the user scrolls toward the end of the list.
+    const QPoint d = e->angleDelta();
+    const QPointF p = e->position();
+    if (model_->Event_MouseWheel(PixelX(p), PixelY(p), -d.x(), -d.y()))
+        e->accept();
+    else
+        e->ignore();
+}
+
+void ZeltGridContView::keyPressEvent(QKeyEvent* e)
+{
+    syncSize();
+    std::string key;
+    switch (e->key()) {
+    case Qt::Key_Left: key = std::string(1, char(28)); break;
+    case Qt::Key_Right: key = std::string(1, char(29)); break;
+    case Qt::Key_Up: key = std::string(1, char(30)); break;
+    case Qt::Key_Down: key = std::string(1, char(31)); break;
+    default: key = e->text().toStdString(); break;
+    }
+    if (model_->Event_KeyDown(key))
+        e->accept();
+    else
+        e->ignore(); // the window plays it
+}
+
+// ---- Row drag ----
+
+void ZeltGridContView::startDrag(const GridDrag::DragItem& item)
+{
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(item.Text));
+    drag->setMimeData(data);
+    drag->setPixmap(QPixmap::fromImage(RowPicture(model_->f_DrawRow(item.Row))));
+    drag->setHotSpot(QPoint(0, 0));
+    pressClaimed_ = false; // the platform takes the mouse until the drop
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
+}
+
+void ZeltGridContView::dragEnterEvent(QDragEnterEvent* e)
+{
+    syncSize();
+    if (!e->mimeData()->hasText())
+        return;
+    const QPointF p = e->position();
+    if (!model_->Event_DragOver(PixelX(p), PixelY(p), e->mimeData()->text().toStdString()))
+        e->acceptProposedAction();
+}
+
+void ZeltGridContView::dragMoveEvent(QDragMoveEvent* e)
+{
+    syncSize();
+    if (!e->mimeData()->hasText())
+        return;
+    const QPointF p = e->position();
+    if (!model_->Event_DragOver(PixelX(p), PixelY(p), e->mimeData()->text().toStdString()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void ZeltGridContView::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText())
+        return;
+    model_->Event_DropObject(e->mimeData()->text().toStdString());
+    e->acceptProposedAction();
+}

@@ -1,0 +1,127 @@
+#include "controls/view/Zelt_ButView.h"
+
+#include "model/view/BundlePictures.h"
+#include "controls/view/ZeltDraw.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QPainter>
+#include <QtWidgets/QMenu>
+#include <cmath>
+
+Zelt_ButView::Zelt_ButView(Zelt_But* model, QWidget* parent) : ZeltControl(parent), model_(model)
+{
+    if (!model_) {
+        own_ = std::make_unique<Zelt_But>();
+        model_ = own_.get();
+    }
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    model_->Width = width();
+    model_->Height = height();
+    model_->NewBUFF = [this] { makeBuff(); };
+    model_->Render = [this] { render(); };
+    model_->Invalidate = [this](bool) { update(); };
+    model_->Place = [this](int64_t l, int64_t t, int64_t w, int64_t h) { setGeometry(int(l), int(t), int(w), int(h)); };
+    model_->ShowMenu = [this](const std::vector<Zelt_But::MenuItem>& items, int64_t x, int64_t y) {
+        return showMenu(items, x, y);
+    };
+}
+
+Zelt_ButView::~Zelt_ButView()
+{
+    model_->NewBUFF = nullptr;
+    model_->Render = nullptr;
+    model_->Invalidate = nullptr;
+    model_->Place = nullptr;
+    model_->ShowMenu = nullptr;
+}
+
+void Zelt_ButView::Open()
+{
+    model_->Width = width();
+    model_->Height = height();
+    model_->Event_Open();
+}
+
+bool Zelt_ButView::MouseDown(int x, int y)
+{
+    model_->Width = width();
+    model_->Height = height();
+    return model_->Event_MouseDown(x, y);
+}
+
+void Zelt_ButView::MouseUp(int x, int y)
+{
+    model_->Event_MouseUp(x, y);
+}
+
+void Zelt_ButView::resizeEvent(QResizeEvent* e)
+{
+    ZeltControl::resizeEvent(e);
+    model_->Width = width();
+    model_->Height = height();
+}
+
+void Zelt_ButView::makeBuff()
+{
+    buff_ = ZeltDraw::NewPicture(width(), height());
+}
+
+void Zelt_ButView::render()
+{
+    if (buff_.isNull())
+        makeBuff();
+    const BundlePicture left = _x_ButtSlvL18::ButtSlvL18();
+    const BundlePicture right = _x_ButtSlvR18::ButtSlvR18();
+    // Without its skin nothing is drawn: the picture keeps what it showed.
+    if (!left || !right || left->isNull() || right->isNull())
+        return;
+    const int W = width(), H = height();
+    const Zelt_But::Look look = model_->CurrentLook();
+    QImage skin = ZeltDraw::ChangeBrightnessAbsolute(ZeltDraw::NewPicture(W, H), Zelt_But::Look::Lighten);
+    {
+        QPainter s(&skin);
+        s.drawImage(QPoint(0, 0), *left);
+        s.drawImage(QPoint(W - Zelt_But::RightPieceAt, 0), *right);
+    }
+    if (look.darkened)
+        skin = ZeltDraw::ChangeBrightnessAbsolute(skin, Zelt_But::Darken);
+
+    buff_.fill(Qt::transparent);
+    QPainter g(&buff_);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    const QFont font = ZeltDraw::SystemFont(&buff_, double(look.fontSize), look.bold);
+    g.setFont(font);
+    const QString caption = ZeltDraw::Text(model_->Caption);
+    int x = 0;
+    if (look.centred)
+        x = int(std::trunc((double(W) - ZeltDraw::TextWidth(&buff_, font, caption)) / 2.0));
+    g.drawImage(QPoint(0, 0), skin);
+    g.setPen(ZeltDraw::Rgb(look.captionColour));
+    g.drawText(QPointF(x, double(look.baseline)), caption);
+}
+
+int64_t Zelt_ButView::showMenu(const std::vector<Zelt_But::MenuItem>& items, int64_t x, int64_t y)
+{
+    QMenu menu(this);
+    for (const auto& item : items) {
+        QAction* a = menu.addAction(ZeltDraw::Text(item.text));
+        a->setData(qlonglong(item.tag));
+        a->setCheckable(true);
+        a->setChecked(item.checked);
+    }
+    const QPoint mouse = QCursor::pos();
+    const QPoint at(mouse.x() - int(x), mouse.y() - int(y) + height());
+    shownMenu_ = &menu;
+    QAction* chosen = menu.exec(at);
+    shownMenu_ = nullptr;
+    return chosen ? chosen->data().toLongLong() : 0;
+}
+
+void Zelt_ButView::paintEvent(QPaintEvent*)
+{
+    if (buff_.isNull())
+        return;
+    QPainter g(this);
+    g.drawImage(QPoint(0, 0), buff_);
+}

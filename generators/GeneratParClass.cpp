@@ -1,0 +1,245 @@
+#include "generators/GeneratParClass.h"
+#include "generators/GenRandom.h"
+#include "generators/GeneratorLinks.h"
+
+#include <algorithm>
+
+GeneratParClass::GeneratParClass() : MakeRandom([] { return GenRandom::Platform(); }) {}
+
+void GeneratParClass::Constructor()
+{
+    GF_BUTSET.assign(1000, 0);
+    GF_FILTER.assign(1000, 0);
+    GF_PADSET.assign(100, 0);
+    GF_MOMDAD.assign(100, 0);
+    Init_Generator();
+}
+
+void GeneratParClass::Init_Generator()
+{
+    const int model = GeneratorLinks::ModelByte ? GeneratorLinks::ModelByte() : 0;
+    if (model == 0x25)
+        Init_Generator_DK();
+    else if (model == 0x27)
+        Init_Generator_KB();
+    else if (model == 0x29)
+        Init_Generator_X4();
+}
+
+bool GeneratParClass::Included(int64_t entry) const
+{
+    return entry >= 0 && size_t(entry) < GF_FILTER.size() && GF_FILTER[size_t(entry)] == 0;
+}
+
+// ---- filters ----
+
+void GeneratParClass::set_ButFilter(int64_t box, bool on)
+{
+    if (box >= 0 && size_t(box) < GF_BUTSET.size())
+        GF_BUTSET[size_t(box)] = on ? 1 : 0;
+}
+
+void GeneratParClass::set_ParFilter(int64_t entry, bool on)
+{
+    if (entry >= 0 && size_t(entry) < GF_FILTER.size())
+        GF_FILTER[size_t(entry)] = on ? 1 : 0;
+}
+
+void GeneratParClass::set_LayerFilter(int64_t index, bool on)
+{
+    if (index == 0 || index == 1)
+        LAY_F[size_t(index)] = on;
+}
+
+// ---- parents record: one byte per field, the marker in byte 99 ----
+
+namespace {
+constexpr size_t MomBank = 60, MomProg = 61, DadBank = 70, DadProg = 71, Fun = 80, Perc = 90, Marker = 99;
+constexpr size_t NameBytes = 60;
+}
+
+void GeneratParClass::default_MOMDAD(int64_t) {}
+
+static int64_t recordByte(const Bytes& r, size_t at) { return at < r.size() ? int64_t(r[at]) : 0; }
+
+int64_t GeneratParClass::get_MOMDAD_BN_dad() const { return recordByte(GF_MOMDAD, DadBank); }
+int64_t GeneratParClass::get_MOMDAD_BN_mom() const { return recordByte(GF_MOMDAD, MomBank); }
+int64_t GeneratParClass::get_MOMDAD_fun() const { return recordByte(GF_MOMDAD, Fun); }
+int64_t GeneratParClass::get_MOMDAD_perc() const { return recordByte(GF_MOMDAD, Perc); }
+int64_t GeneratParClass::get_MOMDAD_PR_dad() const { return recordByte(GF_MOMDAD, DadProg); }
+int64_t GeneratParClass::get_MOMDAD_PR_mom() const { return recordByte(GF_MOMDAD, MomProg); }
+
+std::string GeneratParClass::get_MOMDAD_name() const
+{
+    if (GF_MOMDAD.size() < 100)
+        return {};
+    size_t end = 0;
+    for (size_t k = 0; k < NameBytes; ++k)
+        if (GF_MOMDAD[k] != 0)
+            end = k + 1;
+    return std::string(GF_MOMDAD.begin(), GF_MOMDAD.begin() + std::ptrdiff_t(end));
+}
+
+void GeneratParClass::set_MOMDAD_name(int64_t marker, const std::string& name)
+{
+    if (marker == 0 || GF_MOMDAD.size() < 100)
+        return;
+    GF_MOMDAD[Marker] = uint8_t(marker);
+    const size_t n = std::min(name.size(), NameBytes);
+    for (size_t k = 0; k < NameBytes; ++k)
+        GF_MOMDAD[k] = k < n ? uint8_t(name[k]) : 0;
+}
+
+void GeneratParClass::set_MOMDAD(int64_t marker, const std::string& name, int64_t bankMom, int64_t progMom,
+                                 int64_t bankDad, int64_t progDad, int64_t function, int64_t percentage)
+{
+    if (marker == 0 || GF_MOMDAD.size() < 100)
+        return;
+    GF_MOMDAD[Marker] = uint8_t(marker);
+    set_MOMDAD_name(marker, name);
+    GF_MOMDAD[MomBank] = uint8_t(bankMom);
+    GF_MOMDAD[MomProg] = uint8_t(progMom);
+    GF_MOMDAD[DadBank] = uint8_t(bankDad);
+    GF_MOMDAD[DadProg] = uint8_t(progDad);
+    GF_MOMDAD[Fun] = uint8_t(function);
+    GF_MOMDAD[Perc] = uint8_t(percentage);
+}
+
+void GeneratParClass::set_MOMDAD_dad(int64_t marker, int64_t bank, int64_t program)
+{
+    if (marker == 0 || GF_MOMDAD.size() < 100)
+        return;
+    GF_MOMDAD[Marker] = uint8_t(marker);
+    GF_MOMDAD[DadBank] = uint8_t(bank);
+    GF_MOMDAD[DadProg] = uint8_t(program);
+}
+
+void GeneratParClass::set_MOMDAD_mom(int64_t marker, int64_t bank, int64_t program)
+{
+    if (marker == 0 || GF_MOMDAD.size() < 100)
+        return;
+    GF_MOMDAD[Marker] = uint8_t(marker);
+    GF_MOMDAD[MomBank] = uint8_t(bank);
+    GF_MOMDAD[MomProg] = uint8_t(program);
+}
+
+void GeneratParClass::set_MOMDAD_fun(int64_t marker, int64_t function)
+{
+    if (marker == 0 || GF_MOMDAD.size() < 100)
+        return;
+    GF_MOMDAD[Marker] = uint8_t(marker);
+    GF_MOMDAD[Fun] = uint8_t(function);
+}
+
+void GeneratParClass::set_MOMDAD_perc(int64_t marker, int64_t percentage)
+{
+    if (marker == 0 || GF_MOMDAD.size() < 100)
+        return;
+    GF_MOMDAD[Marker] = uint8_t(marker);
+    GF_MOMDAD[Perc] = uint8_t(percentage);
+}
+
+// ---- settings files: filters (1000), group boxes (1000), pad record (100) ----
+
+std::string GeneratParClass::settingsFileName(int64_t channel)
+{
+    if (channel == GeneticsChannel)
+        return "soundGen.prfn";
+    if (channel == MorpherChannel)
+        return "soundMorph.prfn";
+    return {};
+}
+
+void GeneratParClass::File_Save_Instance(int64_t channel)
+{
+    const std::string name = settingsFileName(channel);
+    if (name.empty() || !GeneratorLinks::PrefSaveBin)
+        return;
+    Bytes data;
+    data.reserve(2100);
+    data.insert(data.end(), GF_FILTER.begin(), GF_FILTER.end());
+    data.insert(data.end(), GF_BUTSET.begin(), GF_BUTSET.end());
+    data.insert(data.end(), GF_PADSET.begin(), GF_PADSET.end());
+    GeneratorLinks::PrefSaveBin(name, data);
+}
+
+bool GeneratParClass::File_Load_Instance(int64_t channel)
+{
+    const std::string name = settingsFileName(channel);
+    if (name.empty() || !GeneratorLinks::PrefLoadBin)
+        return false;
+    const std::optional<Bytes> block = GeneratorLinks::PrefLoadBin(name);
+    if (!block || block->size() < 1000)
+        return false;
+    const Bytes& b = *block;
+    // A file shorter than the system writes is read as far as it goes, never past its end.
+    auto copy = [&b](Bytes& to, size_t from, size_t count) {
+        for (size_t n = 0; n < count && n < to.size() && from + n < b.size(); ++n)
+            to[n] = b[from + n];
+    };
+    copy(GF_FILTER, 0, size_t(std::max<int64_t>(GenPar_Count + 1, 0)));
+    copy(GF_BUTSET, 1000, 121);
+    copy(GF_PADSET, 2000, 100);
+    if (b.size() < 2200)
+        default_MOMDAD(channel);
+    else
+        copy(GF_MOMDAD, 2100, 100);
+    return true;
+}
+
+// ---- bar graph data ----
+
+void GeneratParClass::tq_InitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
+{
+    tq_Left = left;
+    tq_Top = top;
+    tq_Width = width;
+    tq_Height = height;
+    static constexpr uint32_t first[21] = {0xFFFFFF, 0x11EEE9, 0xEDCE96, 0xFF8000, 0xFFFF00, 0x00FFFF, 0x00FF40,
+                                           0xFD93BB, 0xFF8040, 0xC0C0C0, 0x20B7FF, 0xFFA54A, 0x35FF35, 0xFF9DCE,
+                                           0x9F9FFF, 0xC2BFF0, 0xF0F000, 0xCCCCFF, 0xDDEEEA, 0xC0C0C0, 0xC0C0C0};
+    for (size_t n = 0; n <= 20; ++n)
+        tq_Kolory[n] = first[n];
+    for (size_t n = 21; n <= 31; ++n)
+        tq_Kolory[n] = first[n - 20];
+    for (uint32_t n = 32; n <= 127; ++n)
+        tq_Kolory[n] = (2 * n) << 16 | (2 * n) << 8 | (256 - 2 * n);
+}
+
+void GeneratParClass::tq_SetParams()
+{
+    tq_Par_End = int64_t(tq_Par_MA.size()) - 1;
+    if (tq_Par_End >= 1)
+        tq_Spacer = float(double(tq_Width) / double(tq_Par_End));
+}
+
+// ---- entry menu ----
+
+CaptionModule::MenuItem GeneratParClass::BuildEntryMenu() const
+{
+    using CaptionModule::MenuItem;
+    static const std::pair<int64_t, const char*> groups[] = {
+        {0, "OSCILLATOR 1"}, {1, "OSCILLATOR 2"}, {2, "MIXER"},       {3, "LOW PASS FILTER"}, {4, "FILTER ENVELOPE"},
+        {5, "VCA"},          {6, "VCA ENVELOPE"}, {7, "AUX ENVELOPE"}, {8, "LFO 1"},          {9, "LFO 2"},
+        {10, "LFO 3"},       {11, "LFO 4"},       {12, "CONTROLLERS"}, {13, "MOD CONTROLS"},   {14, "ARP"},
+        {15, "SEQUENCER"},   {20, "CLOCK"},       {21, "UNISON"}};
+    MenuItem root{{}, -1, {}, true};
+    root.Children.push_back(MenuItem{"NONE", -1, {}, false});
+    for (const auto& [group, caption] : groups) {
+        MenuItem sub{caption, -1, {}, true};
+        for (int64_t i = 0; i <= GenPar_Count && size_t(i) < GenPar_Group.size(); ++i)
+            if (GenPar_Group[size_t(i)] == group)
+                sub.Children.push_back(MenuItem{GenPar_Desc[size_t(i)], i, {}, false});
+        root.Children.push_back(std::move(sub));
+    }
+    return root;
+}
+
+int64_t GeneratParClass::Pad_Pop(int64_t, int64_t)
+{
+    CaptionModule::BaseMenu = std::make_shared<CaptionModule::MenuItem>(BuildEntryMenu());
+    if (!GeneratorLinks::PopupEntryMenu)
+        return NoChoice;
+    const std::optional<int64_t> chosen = GeneratorLinks::PopupEntryMenu(*CaptionModule::BaseMenu);
+    return chosen ? *chosen : NoChoice;
+}

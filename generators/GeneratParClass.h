@@ -1,0 +1,128 @@
+#pragma once
+#include "base/Bytes.h"
+#include "model/CaptionModule.h"
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GenRandom;
+class TQ_Program;
+
+// Breeding function codes: the index of the genetics panel's function buttons.
+namespace GeneratorFunctionCode {
+inline constexpr int64_t Mix = 0;
+inline constexpr int64_t Morph = 1;
+inline constexpr int64_t Mutate = 2;
+inline constexpr int64_t Random = 3;
+}
+
+// The generator engine: the entry list of the current model (which program bytes the
+// generators may change), the exclusion filters, the XY-pad record and the parents record,
+// breeding, morphing, the data of the morph bar graph and the entry menu, and the settings
+// file of the panel that owns it. Every owner makes its own: create, then Constructor().
+// Owners: each exclude-parameter filter panel (genetics: channel 77, morpher: 88) and each
+// XY pad's preset list, which uses only the entry list and Pad_Pop. The genetics panel calls
+// Generate_p8 and reads Module_GenSupport::MW_Kid; the morpher sets MOM_P12 and DAD_P12,
+// calls Morph_Function and reads Module_GenSupport::Morphers; the generator window calls
+// File_Load_Instance once (then sets Pref_Loaded) and File_Save_Instance on each switch.
+//
+// Entries are referred to by number (their position in the list) everywhere outside the
+// list: the filter bytes, the settings files, the menu tags and the XY pad's axes.
+class GeneratParClass {
+public:
+    // Channels: which panel a settings-file operation is for.
+    static constexpr int64_t GeneticsChannel = 77; // "soundGen.prfn"
+    static constexpr int64_t MorpherChannel = 88;  // "soundMorph.prfn"
+    static constexpr int64_t NoChoice = 10000;     // Pad_Pop: the menu was dismissed
+
+    // ---- the entry list (fixed once the constructor has run) ----
+    std::vector<int64_t> GenPar_Inx;       // parameter byte of each entry (0..199)
+    std::vector<std::string> GenPar_Desc;  // description of each entry
+    std::vector<int64_t> GenPar_Group;     // group of each entry: 0..23, 100 for the name characters
+    int64_t GenPar_Count = 0;              // number of the last entry (not a count)
+    int64_t GenUsablePar_Count = 0;        // number of the last entry before the name characters
+
+    // ---- the morpher's programs A (step 0) and B (step 100), set before each morph ----
+    std::shared_ptr<TQ_Program> MOM_P12;
+    std::shared_ptr<TQ_Program> DAD_P12;
+
+    // ---- bar graph data (drawn by generators/view/GenBarGraph) ----
+    int64_t tq_Left = 0, tq_Top = 0, tq_Width = 0, tq_Height = 0;
+    std::array<uint32_t, 257> tq_Kolory{};  // 0xRRGGBB per group number
+    std::vector<int64_t> tq_Par_MA, tq_Par_DA, tq_Par_RA, tq_Par_G;
+    int64_t tq_Par_End = 0;                 // index of the last bar
+    float tq_Spacer = 0;                    // bar pitch and bar width
+
+    // ---- filters and records ----
+    bool Pref_Loaded = false;  // the generator window has tried to read the settings file
+    Bytes GF_BUTSET;           // 1000 bytes: byte n is 1 while group check box n is on
+    Bytes GF_FILTER;           // 1000 bytes: byte n is 1 while entry n is excluded
+    Bytes GF_PADSET;           // 100 bytes: the XY pad's record, carried in the settings file
+    Bytes GF_MOMDAD;           // 100 bytes: the parents record
+    std::array<bool, 2> LAY_F{}; // layer switches: morphing moves entries only while LAY_F[0]
+
+    // The random source of each breeding run; the platform's unless replaced.
+    std::function<std::unique_ptr<GenRandom>()> MakeRandom;
+
+    GeneratParClass();
+    virtual ~GeneratParClass() = default;
+
+    // Makes the four byte buffers, then builds the entry list of the current model.
+    virtual void Constructor();
+    // Pops up the menu of entries by group (at the mouse; x and y are not used). Returns the
+    // chosen entry number, -1 for "NONE", NoChoice when dismissed.
+    virtual int64_t Pad_Pop(int64_t x, int64_t y);
+    virtual void Init_Generator();
+    // Fills Module_GenSupport::Morphers[0..100] from MOM_P12 to DAD_P12.
+    virtual void Morph_Function();
+    // Sets the graph's rectangle and the group colours (the view makes the buffer).
+    virtual void tq_InitializeMe(int64_t left, int64_t top, int64_t width, int64_t height);
+    // Collects the bars of one morph step, then tq_SetParams (the view then paints them).
+    virtual void tq_CollectGraph(int64_t step);
+    virtual void tq_SetParams();
+    // Settings file of a channel: true when a file of at least 1000 bytes was read.
+    virtual bool File_Load_Instance(int64_t channel);
+    virtual void File_Save_Instance(int64_t channel);
+    virtual void set_ButFilter(int64_t box, bool on);
+    virtual void set_ParFilter(int64_t entry, bool on);
+
+    // ---- parents record ----
+    virtual void default_MOMDAD(int64_t channel);
+    virtual int64_t get_MOMDAD_BN_dad() const;
+    virtual int64_t get_MOMDAD_BN_mom() const;
+    virtual int64_t get_MOMDAD_fun() const;
+    virtual std::string get_MOMDAD_name() const;
+    virtual int64_t get_MOMDAD_perc() const;
+    virtual int64_t get_MOMDAD_PR_dad() const;
+    virtual int64_t get_MOMDAD_PR_mom() const;
+    virtual void set_MOMDAD(int64_t marker, const std::string& name, int64_t bankMom, int64_t progMom,
+                            int64_t bankDad, int64_t progDad, int64_t function, int64_t percentage);
+    virtual void set_MOMDAD_dad(int64_t marker, int64_t bank, int64_t program);
+    virtual void set_MOMDAD_fun(int64_t marker, int64_t function);
+    virtual void set_MOMDAD_mom(int64_t marker, int64_t bank, int64_t program);
+    virtual void set_MOMDAD_name(int64_t marker, const std::string& name);
+    virtual void set_MOMDAD_perc(int64_t marker, int64_t percentage);
+
+    virtual void set_LayerFilter(int64_t index, bool on);
+    // Entry lists by model: the Desktop's arrives with the Desktop model; the Keyboard's is
+    // the x4 list with some descriptions of its own.
+    virtual void Init_Generator_DK();
+    virtual void Init_Generator_KB();
+    virtual void Init_Generator_X4();
+    // Breeds 128 children of the bank-memory slots (bank1, program1) and (bank2, program2)
+    // into Module_GenSupport::MW_Kid by a GeneratorFunctionCode.
+    virtual void Generate_p8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2);
+
+    // The entry menu as plain data (the root of what Pad_Pop shows).
+    CaptionModule::MenuItem BuildEntryMenu() const;
+    // True when entry j takes part (its filter byte is 0).
+    bool Included(int64_t entry) const;
+
+private:
+    void appendEntry(std::string desc, int64_t byte, int64_t group);
+    void appendKeyboardList(bool x4);
+    static std::string settingsFileName(int64_t channel);
+};

@@ -1,0 +1,138 @@
+#include "generators/GenRandom.h"
+#include "generators/GeneratParClass.h"
+#include "generators/GeneratorLinks.h"
+#include "generators/Module_GenSupport.h"
+#include "model/TQ_Program.h"
+
+#include <cmath>
+
+namespace {
+
+using Row = std::array<int64_t, 256>;
+
+// The 256 data bytes of a program as unsigned values; false when it has no full block.
+bool snapshot(const std::shared_ptr<TQ_Program>& p, Row& row)
+{
+    if (!p || !p->Data || p->Data->size() < 256)
+        return false;
+    for (size_t k = 0; k < 256; ++k)
+        row[k] = int64_t((*p->Data)[k]);
+    return true;
+}
+
+// Upper bound first: with Min above Max the result is Min.
+int64_t clampToRange(int64_t v, const GeneratorLinks::ParamLimits& lim)
+{
+    if (v > lim.Max)
+        v = lim.Max;
+    if (v < lim.Min)
+        v = lim.Min;
+    return v;
+}
+
+std::shared_ptr<TQ_Program> newProgram(const Row& w)
+{
+    auto p = std::make_shared<TQ_Program>();
+    auto block = std::make_shared<Bytes>(256);
+    for (size_t k = 0; k < 256; ++k)
+        (*block)[k] = uint8_t(w[k]);
+    p->Data = std::move(block);
+    return p;
+}
+
+}
+
+void GeneratParClass::Generate_p8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2)
+{
+    std::unique_ptr<GenRandom> random = MakeRandom ? MakeRandom() : GenRandom::Platform();
+    Row a{}, b{};
+    if (!GeneratorLinks::BankProgram || !snapshot(GeneratorLinks::BankProgram(bank1, program1), a)
+        || !snapshot(GeneratorLinks::BankProgram(bank2, program2), b))
+        return; // no parents: the children of the last run stay
+    Row w = a;
+    std::array<std::shared_ptr<TQ_Program>, 128> kids;
+    for (int64_t i = 0; i < 128; ++i) {
+        for (int64_t j = 0; j <= GenPar_Count && size_t(j) < GenPar_Inx.size(); ++j) {
+            if (!Included(j))
+                continue;
+            const int64_t e = GenPar_Inx[size_t(j)];
+            if (e < 0 || e > 255)
+                continue;
+            const size_t E = size_t(e);
+            const GeneratorLinks::ParamLimits lim = GeneratorLinks::LimitsOf(e);
+            switch (function) {
+            case GeneratorFunctionCode::Mix:
+            case GeneratorFunctionCode::Mutate:
+                w[E] = random->draw(0, 1) == 0 ? a[E] : b[E];
+                break;
+            case GeneratorFunctionCode::Morph: {
+                const double f = double(i) / 127.0;
+                const double x = double(b[E] - a[E]) * f;
+                w[E] = a[E] + int64_t(std::floor(x));
+                break;
+            }
+            case GeneratorFunctionCode::Random:
+                w[E] = random->draw(lim.Min, lim.Max);
+                break;
+            default:
+                break;
+            }
+            w[E] = clampToRange(w[E], lim);
+        }
+        kids[size_t(i)] = newProgram(w);
+    }
+    Module_GenSupport::MW_Kid = kids;
+}
+
+void GeneratParClass::Morph_Function()
+{
+    Row a{}, b{};
+    if (!snapshot(MOM_P12, a) || !snapshot(DAD_P12, b))
+        return; // no programs: the steps of the last morph stay
+    Row w = a;
+    for (int64_t i = 0; i <= 100; ++i) {
+        for (int64_t j = 0; j <= GenPar_Count && size_t(j) < GenPar_Inx.size(); ++j) {
+            if (!Included(j) || !LAY_F[0])
+                continue;
+            const int64_t e = GenPar_Inx[size_t(j)];
+            if (e < 0 || e > 255)
+                continue;
+            const size_t E = size_t(e);
+            const double f = double(i) / 100.0;
+            const double d = double(b[E] - a[E]);
+            const double v = d * f + double(a[E]);
+            w[E] = clampToRange(int64_t(std::trunc(v)), GeneratorLinks::LimitsOf(e));
+        }
+        Module_GenSupport::Morphers[size_t(i)] = newProgram(w);
+    }
+}
+
+void GeneratParClass::tq_CollectGraph(int64_t step)
+{
+    tq_Par_MA.clear();
+    tq_Par_DA.clear();
+    tq_Par_RA.clear();
+    tq_Par_G.clear();
+    Row a{}, b{}, r{};
+    if (step < 0 || step > 100 || !snapshot(MOM_P12, a) || !snapshot(DAD_P12, b)
+        || !snapshot(Module_GenSupport::Morphers[size_t(step)], r)) {
+        tq_SetParams(); // nothing to show
+        return;
+    }
+    for (int64_t j = 0; j <= GenPar_Count && size_t(j) < GenPar_Inx.size(); ++j) {
+        if (!Included(j))
+            continue;
+        const int64_t p = GenPar_Inx[size_t(j)];
+        if (p < 0 || p > 255)
+            continue;
+        const GeneratorLinks::ParamLimits lim = GeneratorLinks::LimitsOf(p);
+        tq_Par_G.push_back(lim.Group);
+        const size_t P = size_t(p);
+        // Ranges above 127 are halved so every bar stays within 0..127.
+        const auto shown = [&lim](int64_t v) { return lim.Max < 128 ? v : int64_t(std::trunc(double(v) / 2.0)); };
+        tq_Par_MA.push_back(shown(a[P]));
+        tq_Par_DA.push_back(shown(b[P]));
+        tq_Par_RA.push_back(shown(r[P]));
+    }
+    tq_SetParams();
+}

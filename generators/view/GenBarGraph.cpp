@@ -1,0 +1,43 @@
+#include "generators/view/GenBarGraph.h"
+#include "generators/GeneratParClass.h"
+
+#include <QtGui/QPainter>
+
+std::function<std::shared_ptr<const QImage>()> GenBarGraph::BackgroundHook;
+
+void GenBarGraph::tq_InitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
+{
+    engine_.tq_InitializeMe(left, top, width, height);
+    buffer_ = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    buffer_.fill(Qt::black);
+}
+
+void GenBarGraph::tq_SetGraph(QPainter& g, int64_t step)
+{
+    engine_.tq_CollectGraph(step);
+    tq_PaintGraph(g);
+}
+
+void GenBarGraph::tq_PaintGraph(QPainter& g)
+{
+    const GeneratParClass& e = engine_;
+    if (e.tq_Par_End < 1 || buffer_.isNull())
+        return;
+    {
+        QPainter p(&buffer_);
+        if (BackgroundHook)
+            if (std::shared_ptr<const QImage> bg = BackgroundHook(); bg && !bg->isNull())
+                p.drawImage(QPointF(0, 0), *bg);
+        p.setBrush(Qt::NoBrush);
+        const double w = double(e.tq_Spacer);
+        for (int64_t n = 0; n <= e.tq_Par_End; ++n) {
+            const int64_t group = e.tq_Par_G[size_t(n)];
+            const uint32_t rgb = group >= 0 && group <= 256 ? e.tq_Kolory[size_t(group)] : 0;
+            p.setPen(QPen(QColor::fromRgb(QRgb(0xFF000000u | rgb)), 1));
+            const double x = double(n) * w;
+            for (const int64_t y : {e.tq_Par_MA[size_t(n)], e.tq_Par_DA[size_t(n)], e.tq_Par_RA[size_t(n)]})
+                p.drawRect(QRectF(x, double(y), w, 4));
+        }
+    }
+    g.drawImage(QPointF(0, 0), buffer_);
+}

@@ -1,0 +1,61 @@
+#include "app/App.h"
+#include "app/view/AppView.h"
+#include "base/ModuleState.h"
+#include "controls/view/ZeltGridContView.h"
+
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The shipped start-up connects the program grids to the application's one double-click
+// detector: quick presses count together across grids, and a third press starts over.
+TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
+{
+    ModuleState::ResetAll();
+    ZeltGridCont::is_DoubleClick = nullptr;
+    AppView::InstallHooks();
+    ASSERT_TRUE(ZeltGridCont::is_DoubleClick);
+
+    App& app = App::Instance();
+    const auto keep = app.TickCount;
+    int64_t now = 5000;
+    app.TickCount = [&now] { return now; };
+    app.DB_X = app.DB_Y = -100;
+    app.m_Ticks = 0;
+
+    ZeltGridContView first, second;
+    int doubles[2] = {0, 0};
+    std::vector<int64_t> chosen;
+    ZeltGridContView* views[2] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+        ZeltGridCont& g = *views[i]->Model();
+        g.Style = 1;
+        views[i]->resize(208, 154);
+        views[i]->show();
+        g.Rows = 20;
+        g.BN.assign(20, 0);
+        g.PR.assign(20, 0);
+        g.ResetTopIndex();
+        g.mouse_DoubleClick = [&doubles, i] { ++doubles[i]; };
+        g.ValueChanged = [&chosen](int64_t r) { chosen.push_back(r); };
+    }
+
+    QTest::mouseClick(&first, Qt::LeftButton, {}, QPoint(50, 30));
+    now += 20;
+    QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(51, 31));
+    EXPECT_EQ(doubles[0], 0);
+    EXPECT_EQ(doubles[1], 1);
+    now += 5;
+    QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(51, 31));
+    EXPECT_EQ(doubles[1], 1);
+    now += 40;
+    QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(51, 31));
+    EXPECT_EQ(doubles[1], 1);
+    EXPECT_EQ(chosen, (std::vector<int64_t>{1, 1, 1}));
+
+    app.TickCount = keep;
+    ZeltGridCont::is_DoubleClick = nullptr;
+}
+
+} // namespace

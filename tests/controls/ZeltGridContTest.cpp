@@ -1,0 +1,501 @@
+#include "controls/ZeltGridCont.h"
+#include "base/ModuleState.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A style-1 grid of the genetics panel's size, filled as the owners fill it, with its events
+// recorded.
+struct Grid {
+    ZeltGridCont g;
+    std::vector<int64_t> changed;
+    int repaints = 0;
+    int doubleClicks = 0;
+
+    explicit Grid(int64_t rows, int64_t height = 154, int64_t style = 1)
+    {
+        g.Width = 208;
+        g.Height = height;
+        g.Style = style;
+        g.Event_Open();
+        g.BN.assign(size_t(rows), 0);
+        g.PR.assign(size_t(rows), 0);
+        for (int64_t i = 0; i < rows; ++i)
+            g.PR[size_t(i)] = i;
+        g.Rows = rows;
+        g.ResetTopIndex();
+        g.ValueChanged = [this](int64_t r) { changed.push_back(r); };
+        g.Invalidate = [this](bool) { ++repaints; };
+        g.mouse_DoubleClick = [this] { ++doubleClicks; };
+    }
+    void key(int code) { g.Event_KeyDown(std::string(1, char(code))); }
+};
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        ZeltGridCont::is_DoubleClick = nullptr;
+    }
+    void TearDown() override { GridDrag::Exchanger = {}; }
+};
+
+TEST_F(GridTest, StylesSetColumnsRowsAndColours)
+{
+    ZeltGridCont g;
+    g.Set_Style(0);
+    EXPECT_EQ(g.Cols, 5);
+    EXPECT_EQ(g.Rows, 128);
+    EXPECT_EQ(g.RowHeight, 46);
+    EXPECT_EQ(g.ColWidth, (std::array<int64_t, 6>{40, 140, 140, 20, 20, 20}));
+    EXPECT_EQ(g.TextLefts, (std::array<int64_t, 6>{6, 6, 116, 90, 130, 170}));
+    EXPECT_EQ(g.TextTops, (std::array<int64_t, 6>{13, 27, 41, 13, 13, 13}));
+    EXPECT_EQ(g.Color_ForeSel[2], 0x61D0DAu);
+    EXPECT_EQ(g.Color_BackSel, 0x4E4E4Eu);
+    EXPECT_EQ(g.Color_Grid, 0x7C7C7Cu);
+
+    // Style 1 over style 0: entries 2 to 5 keep their style-0 values.
+    g.Set_Style(1);
+    EXPECT_EQ(g.Cols, 1);
+    EXPECT_EQ(g.Rows, 127);
+    EXPECT_EQ(g.RowHeight, 22);
+    EXPECT_EQ(g.ColWidth, (std::array<int64_t, 6>{40, 140, 140, 20, 20, 20}));
+    EXPECT_EQ(g.TextLefts, (std::array<int64_t, 6>{4, 64, 116, 90, 130, 170}));
+    EXPECT_EQ(g.Color_Fore[1], 0x5BD3F7u);
+    EXPECT_EQ(g.Color_Fore[5], 0xE85757u);
+
+    // Any other style changes nothing but Style, and draws no rows.
+    g.Set_Style(7);
+    EXPECT_EQ(g.Style, 7);
+    EXPECT_EQ(g.Cols, 1);
+    g.Width = 208;
+    g.Height = 154;
+    EXPECT_TRUE(g.Make_LIst().rows.empty());
+
+    // An owner that sets the grid up itself keeps its own settings.
+    ZeltGridCont own;
+    own.Style = 1;
+    own.OpenMe = [&own] { own.RowHeight = 30; return true; };
+    own.Event_Open();
+    EXPECT_EQ(own.RowHeight, 30);
+    EXPECT_EQ(own.Rows, 0);
+}
+
+TEST_F(GridTest, RowsAreDrawnFromCaptionsWithTheSelectionLook)
+{
+    Grid t(3);
+    std::vector<std::pair<int64_t, int64_t>> asked;
+    t.g.GetCaption = [&](int64_t r, int64_t c) {
+        asked.emplace_back(r, c);
+        return "r" + std::to_string(r) + "c" + std::to_string(c);
+    };
+    t.g.Row = 1;
+    const auto sel = t.g.f_DrawRow(1);
+    EXPECT_EQ(sel.width, 188);
+    EXPECT_EQ(sel.height, 22);
+    EXPECT_TRUE(sel.selected);
+    EXPECT_EQ(sel.background, 0x4E4E4Eu);
+    ASSERT_EQ(sel.cells.size(), 2u);
+    EXPECT_EQ(sel.cells[1].text, "r1c1");
+    EXPECT_TRUE(sel.cells[1].bold);
+    EXPECT_EQ(sel.cells[0].colour, 0xFFFFFFu);
+    EXPECT_EQ(sel.cells[1].left, 64);
+    EXPECT_EQ(sel.cells[1].baseline, 13);
+    EXPECT_TRUE(sel.separator);
+    EXPECT_EQ(asked, (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {1, 1}}));
+
+    const auto plain = t.g.f_DrawRow(0);
+    EXPECT_FALSE(plain.selected);
+    EXPECT_FALSE(plain.cells[0].bold);
+    EXPECT_EQ(plain.cells[0].colour, 0xEFEFEFu);
+
+    // Beyond the last row: background only.
+    const auto beyond = t.g.f_DrawRow(3);
+    EXPECT_TRUE(beyond.cells.empty());
+    EXPECT_FALSE(beyond.separator);
+
+    // No caption handler: empty texts, the row still drawn.
+    t.g.GetCaption = nullptr;
+    EXPECT_EQ(t.g.f_DrawRow(2).cells[1].text, "");
+}
+
+TEST_F(GridTest, ListDrawsOneRowMoreThanFitsAndFillsBelowTheLast)
+{
+    struct Case {
+        int64_t rows, height, style, top;
+        int64_t firstRow, lastRow;
+        bool fill;
+        int64_t fillTop;
+        bool frameFirst;
+    };
+    const Case cases[] = {
+        {128, 154, 1, 0, 0, 7, false, 0, true},      // eighth row starts at 154, unseen
+        {128, 222, 1, 5, 5, 15, false, 0, true},     // eleventh row shows its top 2 pixels
+        {3, 154, 1, 0, 0, 2, true, 66, true},        // fill covers the frame below the rows
+        {3, 154, 0, 0, 0, 2, true, 138, false},      // the frame is drawn over the fill
+    };
+    for (const auto& c : cases) {
+        Grid t(c.rows, c.height, c.style);
+        t.g.TopIndex = c.top;
+        const auto look = t.g.Make_LIst();
+        ASSERT_FALSE(look.rows.empty());
+        EXPECT_EQ(look.rows.front(), (std::pair<int64_t, int64_t>{c.firstRow, 0}));
+        EXPECT_EQ(look.rows.back().first, c.lastRow) << c.rows << "/" << c.height;
+        EXPECT_EQ(look.fill, c.fill);
+        if (c.fill) {
+            EXPECT_EQ(look.fillTop, c.fillTop);
+        }
+        EXPECT_EQ(look.frameFirst, c.frameFirst);
+        EXPECT_TRUE(look.frame);
+    }
+
+    // An empty grid paints nothing at all.
+    Grid empty(0);
+    EXPECT_FALSE(empty.g.RePaint().paint);
+}
+
+TEST_F(GridTest, HitTests)
+{
+    Grid t(128);
+    EXPECT_EQ(t.g.get_Row(5, -1), 0);
+    EXPECT_EQ(t.g.get_Row(5, 21), 0);
+    EXPECT_EQ(t.g.get_Row(5, 22), 1);
+    t.g.TopIndex = 5;
+    EXPECT_EQ(t.g.get_Row(5, -1), 4);
+    EXPECT_EQ(t.g.get_Row(5, 21), 5);
+    EXPECT_EQ(t.g.get_Row(5, 22), 6);
+    Grid few(3);
+    EXPECT_EQ(few.g.get_Row(5, 150), 2);
+
+    for (auto [x, col] : std::vector<std::pair<int64_t, int64_t>>{{-4, 0}, {0, 0}, {39, 0}, {40, 1}, {179, 1}, {180, 1}, {500, 1}})
+        EXPECT_EQ(t.g.find_column(x), col) << x;
+}
+
+TEST_F(GridTest, ScrollModelBarAndWheel)
+{
+    Grid t(128);
+    t.g.SetMax();
+    EXPECT_EQ(t.g.VisibleRows(), 7);
+    EXPECT_EQ(t.g.Max, 122);
+    EXPECT_TRUE(t.g.scrollVisible);
+
+    // Bottom arrow: ten rows a press, up to Max.
+    for (int i = 0; i < 13; ++i)
+        EXPECT_FALSE(t.g.Event_MouseDown(200, 150));
+    EXPECT_EQ(t.g.Value, 122);
+    EXPECT_EQ(t.g.TopIndex, 122);
+    // Top arrow back by ten.
+    t.g.Event_MouseDown(200, 3);
+    EXPECT_EQ(t.g.TopIndex, 112);
+    EXPECT_TRUE(t.changed.empty()); // scrolling selects nothing
+
+    // Track above and below the thumb move ten as well; the thumb itself is held.
+    t.g.ResetTopIndex();
+    t.g.Event_MouseDown(200, 120); // below the thumb at T 0
+    EXPECT_EQ(t.g.Value, 10);
+    const int64_t T = t.g.CalculateTop();
+    EXPECT_EQ(T, int64_t(10 * float(double(154 - 74) / 122.0)));
+    ASSERT_GT(T, 1);
+    t.g.Event_MouseDown(200, 16 + T - 1);
+    EXPECT_EQ(t.g.Value, 0);
+    EXPECT_TRUE(t.g.Event_MouseDown(200, 16 + 20)); // on the thumb
+    EXPECT_TRUE(t.g.drag_On);
+    // Thumb drag: pointer at 37 is position 0; it follows (y - 37) / s within 0..Max.
+    t.g.Event_MouseDrag(200, 37 + 40);
+    EXPECT_EQ(t.g.Value, int64_t(40.0f / float(double(80) / 122.0)));
+    t.g.Event_MouseDrag(200, 37);
+    EXPECT_EQ(t.g.Value, 0);
+    t.g.Event_MouseDrag(200, 1000);
+    EXPECT_EQ(t.g.Value, 122);
+    t.g.Event_MouseDrag(200, -50);
+    EXPECT_EQ(t.g.Value, 0);
+
+    // Wheel: over the list it moves the view, over the bar the position, the other way.
+    t.g.Event_MouseMove(50, 50);
+    t.g.Event_MouseWheel(0, 0, 0, 1);
+    EXPECT_EQ(t.g.TopIndex, 1);
+    t.g.Event_MouseWheel(0, 0, 0, -120);
+    EXPECT_EQ(t.g.TopIndex, 0);
+    t.g.Event_MouseMove(195, 50);
+    EXPECT_TRUE(t.g.Event_MouseWheel(0, 0, 0, -3));
+    EXPECT_EQ(t.g.Value, 1);
+    EXPECT_EQ(t.g.TopIndex, 1);
+    // The wheel reaches Max, both ways.
+    for (int i = 0; i < 200; ++i)
+        t.g.Event_MouseWheel(0, 0, 0, -1);
+    EXPECT_EQ(t.g.TopIndex, 122);
+    t.g.Event_MouseMove(50, 50);
+    for (int i = 0; i < 5; ++i)
+        t.g.Event_MouseWheel(0, 0, 0, 1);
+    EXPECT_EQ(t.g.TopIndex, 122);
+
+    // Seven rows fit: no scroll bar; strip presses and the wheel do nothing.
+    Grid few(7);
+    few.g.SetMax();
+    EXPECT_EQ(few.g.Max, 6);
+    EXPECT_FALSE(few.g.scrollVisible);
+    EXPECT_FALSE(few.g.Event_MouseDown(200, 150));
+    EXPECT_TRUE(few.g.Event_MouseWheel(0, 0, 0, 1));
+    EXPECT_EQ(few.g.TopIndex, 0);
+    EXPECT_EQ(few.g.Value, 0);
+    EXPECT_EQ(few.g.Row, -1);
+}
+
+TEST_F(GridTest, PressSelectsAndRaisesValueChangedEvenForTheSameRow)
+{
+    Grid t(128);
+    t.g.TopIndex = 0;
+    EXPECT_TRUE(t.g.Event_MouseDown(30, 50));
+    EXPECT_EQ(t.g.Row, 2);
+    EXPECT_TRUE(t.g.Event_MouseDown(30, 45));
+    EXPECT_EQ(t.changed, (std::vector<int64_t>{2, 2}));
+    EXPECT_FALSE(t.g.drag_OBJ);
+    EXPECT_TRUE(t.g.Event_MouseDown(30, 10, false, true));
+    EXPECT_TRUE(t.g.drag_OBJ);
+
+    // Owner selection: limited, silent, no scrolling.
+    t.changed.clear();
+    t.g.ListIndex(500);
+    EXPECT_EQ(t.g.Row, 127);
+    t.g.ListIndex(-5);
+    EXPECT_EQ(t.g.Row, -1);
+    EXPECT_EQ(t.g.TopIndex, 0);
+    EXPECT_TRUE(t.changed.empty());
+
+    // Reset after a refill: top, no selection, one repaint, no event.
+    t.g.Event_MouseMove(195, 0);
+    for (int i = 0; i < 60; ++i)
+        t.g.Event_MouseWheel(0, 0, 0, -1);
+    t.g.ListIndex(70);
+    ASSERT_EQ(t.g.TopIndex, 60);
+    t.repaints = 0;
+    t.g.ResetTopIndex();
+    EXPECT_EQ(t.g.TopIndex, 0);
+    EXPECT_EQ(t.g.Value, 0);
+    EXPECT_EQ(t.g.Row, -1);
+    EXPECT_EQ(t.repaints, 1);
+    EXPECT_TRUE(t.changed.empty());
+
+    // An empty grid ignores presses.
+    Grid empty(0);
+    EXPECT_FALSE(empty.g.Event_MouseDown(30, 10));
+    EXPECT_EQ(empty.g.Row, -1);
+}
+
+TEST_F(GridTest, ArrowKeysStepTheSelectionAndScrollOneRow)
+{
+    Grid t(128);
+    t.key(30); // up with nothing chosen
+    EXPECT_EQ(t.g.Row, 0);
+    EXPECT_EQ(t.changed, std::vector<int64_t>{0});
+    t.key(28); // left acts as up: already on row 0
+    EXPECT_EQ(t.changed.size(), 1u);
+    t.key(29); // right acts as down
+    EXPECT_EQ(t.g.Row, 1);
+
+    // Within the view the view stays; on the last visible row it moves along.
+    t.g.ListIndex(50);
+    t.g.Event_MouseMove(195, 0);
+    for (int i = 0; i < 50; ++i)
+        t.g.Event_MouseWheel(0, 0, 0, -1);
+    ASSERT_EQ(t.g.TopIndex, 50);
+    t.key(31);
+    EXPECT_EQ(t.g.Row, 51);
+    EXPECT_EQ(t.g.TopIndex, 50);
+    t.g.ListIndex(56); // last whole row of the 7 that fit
+    t.key(31);
+    EXPECT_EQ(t.g.Row, 57);
+    EXPECT_EQ(t.g.TopIndex, 51);
+    // Up above the view scrolls back one.
+    t.g.ListIndex(51);
+    t.key(30);
+    EXPECT_EQ(t.g.Row, 50);
+    EXPECT_EQ(t.g.TopIndex, 50);
+
+    // The keys scroll no further than Max - 1; the last row does nothing more.
+    for (int i = 0; i < 200; ++i)
+        t.key(31);
+    EXPECT_EQ(t.g.Row, 127);
+    EXPECT_EQ(t.g.TopIndex, 121);
+    t.changed.clear();
+    t.key(31);
+    EXPECT_TRUE(t.changed.empty());
+
+    // Other keys go on to the window; an empty grid ignores the arrows.
+    EXPECT_FALSE(t.g.Event_KeyDown("a"));
+    EXPECT_FALSE(t.g.Event_KeyDown(""));
+    Grid empty(0);
+    empty.key(31);
+    empty.key(30);
+    EXPECT_EQ(empty.g.Row, -1);
+    EXPECT_TRUE(empty.changed.empty());
+}
+
+TEST_F(GridTest, DoubleClickReplacesEverythingThePressWouldDo)
+{
+    Grid t(128);
+    bool next = false;
+    ZeltGridCont::is_DoubleClick = [&](int64_t, int64_t) { return next; };
+    t.g.Event_MouseDown(30, 10);
+    next = true;
+    EXPECT_FALSE(t.g.Event_MouseDown(30, 50));
+    EXPECT_FALSE(t.g.Event_MouseDown(200, 150)); // on the bottom arrow
+    EXPECT_EQ(t.doubleClicks, 2);
+    EXPECT_EQ(t.changed, std::vector<int64_t>{0});
+    EXPECT_EQ(t.g.TopIndex, 0);
+    // Without a handler it does nothing at all.
+    t.g.mouse_DoubleClick = nullptr;
+    EXPECT_FALSE(t.g.Event_MouseDown(30, 50));
+    EXPECT_EQ(t.g.Row, 0);
+}
+
+TEST_F(GridTest, StyleZeroPopEventsAndClickSource)
+{
+    Grid t(128, 154, 0);
+    std::vector<std::array<int64_t, 4>> pops, menus;
+    std::vector<std::pair<int64_t, int64_t>> sourceA;
+    t.g.Pop = [&](int64_t r, int64_t c, int64_t x, int64_t y) { pops.push_back({r, c, x, y}); };
+    t.g.Pop_Menu = [&](int64_t r, int64_t c, int64_t x, int64_t y) { menus.push_back({r, c, x, y}); };
+    GridDrag::Exchanger.SetSource_A = [&](int64_t b, int64_t p) { sourceA.emplace_back(b, p); };
+    t.g.Index = 2;
+
+    EXPECT_FALSE(t.g.Event_MouseDown(45, 46 + 10, true));
+    EXPECT_EQ(menus, (std::vector<std::array<int64_t, 4>>{{1, 1, 45, 56}}));
+    EXPECT_EQ(t.g.Row, -1);
+
+    EXPECT_FALSE(t.g.Event_MouseDown(100, 46 + 35));
+    EXPECT_EQ(pops, (std::vector<std::array<int64_t, 4>>{{1, 2, 100, 81}}));
+    EXPECT_EQ(t.g.Row, -1);
+
+    // 30 pixels down, or at x 90, selects instead; the release makes it exchange source A.
+    EXPECT_TRUE(t.g.Event_MouseDown(100, 46 + 30));
+    t.g.Event_MouseUp(100, 76);
+    EXPECT_TRUE(t.g.Event_MouseDown(90, 46 * 3 + 40));
+    t.g.Event_MouseUp(90, 178);
+    EXPECT_EQ(t.changed, (std::vector<int64_t>{1, 3}));
+    EXPECT_EQ(pops.size(), 1u);
+    EXPECT_EQ(sourceA, (std::vector<std::pair<int64_t, int64_t>>{{2, 1}, {2, 3}}));
+
+    // Style 1 raises neither pop event and takes no source at a click.
+    Grid s1(128);
+    s1.g.Pop_Menu = t.g.Pop_Menu;
+    EXPECT_TRUE(s1.g.Event_MouseDown(100, 10, true));
+    s1.g.Event_MouseUp(100, 10);
+    EXPECT_EQ(menus.size(), 1u);
+    EXPECT_EQ(sourceA.size(), 2u);
+}
+
+// The bank memory as the exchange sees it: programs by (bank, program), the exchange
+// behaving as the bank panels' one does.
+struct BankMemory {
+    std::map<std::pair<int64_t, int64_t>, std::string> slots;
+    int64_t bankA = -1, progA = 0, bankB = -1, progB = 0;
+    int executed = 0;
+
+    BankMemory()
+    {
+        for (int64_t b = 0; b < 4; ++b)
+            for (int64_t p = 0; p < 128; ++p)
+                slots[{b, p}] = std::string(1, char('A' + b)) + std::to_string(p);
+        GridDrag::Exchanger.SetSource_A = [this](int64_t b, int64_t p) { bankA = b; progA = p; };
+        GridDrag::Exchanger.SetSource_B = [this](int64_t b, int64_t p) { bankB = b; progB = p; };
+        GridDrag::Exchanger.Execute = [this] {
+            ++executed;
+            if (bankA < 0 || progA < 0 || bankB < 0 || progB < 0 || (bankA == bankB && progA == progB))
+                return;
+            std::swap(slots[{bankA, progA}], slots[{bankB, progB}]);
+            bankA = bankB = progA = progB = -1;
+        };
+    }
+};
+
+TEST_F(GridTest, RowDraggedOntoAnotherBankGridSwapsTwoPrograms)
+{
+    BankMemory mem;
+    Grid a(128, 154, 0), b(128, 154, 0);
+    a.g.Index = 0;
+    b.g.Index = 2;
+    std::vector<GridDrag::DragItem> started;
+    a.g.StartDrag = [&](const GridDrag::DragItem& item) { started.push_back(item); };
+
+    // A Shift press on row 3 arms the drag; the first mouse drag starts it, once.
+    ASSERT_TRUE(a.g.Event_MouseDown(20, 46 * 3 + 5, false, true));
+    a.g.Event_MouseDrag(22, 46 * 3 + 9);
+    a.g.Event_MouseDrag(40, 46 * 3 + 20);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].Text, "Obj_Bank");
+    EXPECT_EQ(started[0].Row, 3);
+    EXPECT_EQ(started[0].Width, 188);
+    EXPECT_EQ(started[0].Height, 46);
+    EXPECT_EQ(started[0].Left, 22);
+    ASSERT_TRUE(GridDrag::DPR);
+    EXPECT_TRUE(GridDrag::dragprg_OBJ);
+    EXPECT_EQ(mem.bankA, 0);
+    EXPECT_EQ(mem.progA, 3);
+
+    // Over the other grid: the row under the pointer at the drop counts.
+    EXPECT_FALSE(b.g.Event_DragOver(30, 46 * 9 + 1, "Obj_Bank"));
+    EXPECT_FALSE(b.g.Event_DragOver(30, 46 * 1 + 1, "Obj_Bank"));
+    b.g.Event_DropObject("Obj_Bank");
+    EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{0, 3})], "C1");
+    EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{2, 1})], "A3");
+    EXPECT_FALSE(GridDrag::DPR);
+    // The release after a drag is not a click: no new source A.
+    a.g.Event_MouseUp(40, 46 * 3 + 20);
+    EXPECT_EQ(mem.bankA, -1);
+
+    // Dropped on its own place: nothing changes.
+    a.g.Event_MouseDown(20, 46 * 5 + 5, false, true);
+    a.g.Event_MouseDrag(22, 46 * 5 + 9);
+    a.g.Event_DragOver(20, 46 * 5 + 5, "Obj_Bank");
+    a.g.Event_DropObject("Obj_Bank");
+    EXPECT_EQ(mem.slots[(std::pair<int64_t, int64_t>{0, 5})], "A5");
+    EXPECT_FALSE(GridDrag::DPR);
+
+    // Other drag texts change nothing; a drop without a drag under way runs no exchange.
+    const int before = mem.executed;
+    b.g.Event_DragOver(30, 10, "drag prx prg");
+    b.g.Event_DropObject("drag prx prg");
+    b.g.Event_DropObject("Obj_Bank");
+    EXPECT_EQ(mem.executed, before);
+
+    // Without a drag key a press never starts a drag.
+    a.g.Event_MouseDown(20, 46 * 2 + 5);
+    a.g.Event_MouseDrag(30, 46 * 2 + 30);
+    EXPECT_EQ(started.size(), 2u);
+}
+
+TEST_F(GridTest, StyleOneGridStartsDragsButTakesNoDrop)
+{
+    Grid g1(128);
+    int accepted = 0;
+    g1.g.AcceptTextDrop = [&] { ++accepted; };
+    g1.g.Event_Open();
+    EXPECT_EQ(accepted, 0);
+    ZeltGridCont s0;
+    s0.Style = 0;
+    s0.AcceptTextDrop = [&] { ++accepted; };
+    s0.Event_Open();
+    EXPECT_EQ(accepted, 1);
+
+    int started = 0;
+    g1.g.StartDrag = [&](const GridDrag::DragItem&) { ++started; };
+    g1.g.Event_MouseDown(20, 5, false, true);
+    g1.g.Event_MouseDrag(20, 30);
+    EXPECT_EQ(started, 1);
+    // Outside a set of grids the bank given to the exchange is negative.
+    BankMemory mem;
+    g1.g.Event_MouseDown(20, 50, false, true);
+    g1.g.Event_MouseDrag(20, 60);
+    EXPECT_EQ(mem.bankA, -1);
+    EXPECT_EQ(mem.progA, 2);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "GenFixture.h"
+
+#include <set>
+
+namespace {
+class EntryList : public GenTest {};
+}
+
+TEST_F(EntryList, NewX4EngineHasTheFullListAndEmptyFilters)
+{
+    auto e = newEngine();
+    EXPECT_EQ(e->GenUsablePar_Count, 168);
+    EXPECT_EQ(e->GenPar_Count, 184);
+    ASSERT_EQ(e->GenPar_Inx.size(), 185u);
+    ASSERT_EQ(e->GenPar_Desc.size(), 185u);
+    ASSERT_EQ(e->GenPar_Group.size(), 185u);
+    EXPECT_EQ(e->GF_FILTER, Bytes(1000, 0));
+    EXPECT_EQ(e->GF_BUTSET, Bytes(1000, 0));
+    EXPECT_EQ(e->GF_PADSET, Bytes(100, 0));
+    EXPECT_EQ(e->GF_MOMDAD, Bytes(100, 0));
+    EXPECT_FALSE(e->LAY_F[0]);
+    EXPECT_FALSE(e->LAY_F[1]);
+    EXPECT_FALSE(e->Pref_Loaded);
+    EXPECT_FALSE(e->MOM_P12);
+    EXPECT_FALSE(e->DAD_P12);
+}
+
+TEST_F(EntryList, SpotChecksOfTheX4Table)
+{
+    auto e = newEngine();
+    struct Row { int entry; int byte; int group; const char* desc; };
+    const Row rows[] = {
+        {0, 0, 0, "Osc 1 Freq"},       {2, 2, 0, "Osc 1 Shape/PW"},   {11, 11, 1, "Osc 2 Sub"},
+        {13, 13, 2, "Glide Mode"},     {15, 16, 2, "Mix"},            {24, 25, 3, "LPF Amount"},
+        {33, 34, 5, "VCA Velocity"},   {34, 40, 5, "Pan Spread"},     {36, 35, 6, "VCA Env Delay"},
+        {40, 39, 6, "Release"},        {41, 62, 7, "Env 3 Destination"}, {46, 67, 7, "Decay"},
+        {47, 68, 7, "Sustain"},        {49, 70, 7, "Env 3 Repeat Mode "}, {50, 42, 8, "LFO 1 Frequency"},
+        {70, 83, 12, "Mod Wheel Amount"}, {80, 71, 13, "Mod 1 Source"}, {82, 73, 13, "Mod 1 Dest"},
+        {92, 103, 14, "Arp Mode"},     {100, 101, 20, "BPM Tempo"},  {101, 102, 20, "Clock Divide"},
+        {102, 93, 21, "Unison Mode"},  {104, 95, 21, "Unison ON/OFF"}, {105, 120, 16, "Seq 1 Step 1"},
+        {168, 183, 19, "Seq 4 Step 16"}, {169, 184, 100, "Name Char 1"}, {184, 199, 100, "Name Char 16"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.entry);
+        EXPECT_EQ(e->GenPar_Inx[size_t(r.entry)], r.byte);
+        EXPECT_EQ(e->GenPar_Group[size_t(r.entry)], r.group);
+        EXPECT_EQ(e->GenPar_Desc[size_t(r.entry)], r.desc);
+    }
+}
+
+TEST_F(EntryList, BytesAreUniqueUnnamedOnesAreLeftOutAndGroupsMatchTheParameterTable)
+{
+    auto e = newEngine();
+    std::set<int64_t> named;
+    for (size_t j = 0; j < e->GenPar_Inx.size(); ++j) {
+        const int64_t b = e->GenPar_Inx[j];
+        EXPECT_TRUE(named.insert(b).second) << "byte named twice: " << b;
+        // The bar graph colours by the table's group; the filter boxes by the list's.
+        EXPECT_EQ(Module_GenSupport::ParV[size_t(b)]->Group, e->GenPar_Group[j]) << "entry " << j;
+    }
+    std::set<int64_t> missing;
+    for (int64_t b = 0; b < 200; ++b)
+        if (!named.count(b))
+            missing.insert(b);
+    EXPECT_EQ(missing, (std::set<int64_t>{15, 96, 97, 98, 99, 100, 111, 112, 113, 114, 115, 116, 117, 118, 119}));
+}
+
+TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
+{
+    auto x4 = newEngine();
+    ModuleNew::VIRIR_MODEL = 0x27;
+    auto kb = newEngine();
+    EXPECT_EQ(kb->GenPar_Inx, x4->GenPar_Inx);
+    EXPECT_EQ(kb->GenPar_Group, x4->GenPar_Group);
+    EXPECT_EQ(kb->GenUsablePar_Count, 168);
+    EXPECT_EQ(kb->GenPar_Count, 184);
+    std::set<size_t> differ;
+    for (size_t j = 0; j < 185; ++j)
+        if (kb->GenPar_Desc[j] != x4->GenPar_Desc[j])
+            differ.insert(j);
+    EXPECT_EQ(differ, (std::set<size_t>{11, 13, 24, 40, 46, 47, 80, 82, 85, 87, 88, 91}));
+    EXPECT_EQ(kb->GenPar_Desc[2], "Osc 1 Shape/PW");
+    EXPECT_EQ(kb->GenPar_Desc[80], "Mod 1  Source");
+    EXPECT_EQ(kb->GenPar_Desc[87], "Mod 3Amount");
+    EXPECT_EQ(kb->GenPar_Desc[24], "LPF Env Amount");
+}
+
+TEST_F(EntryList, OtherModelBytesBuildNoList)
+{
+    for (int model : {0x25, 0x00, 0x30}) {
+        ModuleNew::VIRIR_MODEL = model;
+        auto e = newEngine();
+        EXPECT_TRUE(e->GenPar_Inx.empty()) << model;
+        EXPECT_EQ(e->GenPar_Count, 0);
+        EXPECT_EQ(e->GenUsablePar_Count, 0);
+        EXPECT_EQ(e->GF_FILTER.size(), 1000u);
+    }
+}
+
+TEST_F(EntryList, FilterSettersWriteOneByteAndEnginesStaySeparate)
+{
+    auto gen = newEngine();
+    auto morph = newEngine();
+    gen->set_ParFilter(5, true);
+    gen->set_ParFilter(5, true);
+    Bytes expect(1000, 0);
+    expect[5] = 1;
+    EXPECT_EQ(gen->GF_FILTER, expect);
+    EXPECT_EQ(morph->GF_FILTER, Bytes(1000, 0));
+    gen->set_ParFilter(5, false);
+    EXPECT_EQ(gen->GF_FILTER, Bytes(1000, 0));
+
+    gen->set_ButFilter(100, true);
+    EXPECT_EQ(gen->GF_BUTSET[100], 1);
+    EXPECT_EQ(gen->GF_FILTER, Bytes(1000, 0)); // the group's entries are the panel's business
+
+    gen->set_LayerFilter(1, true);
+    EXPECT_FALSE(gen->LAY_F[0]);
+    EXPECT_TRUE(gen->LAY_F[1]);
+
+    // Out-of-range indexes are ignored rather than written past the buffers.
+    gen->set_ParFilter(1000, true);
+    gen->set_ButFilter(-1, true);
+    gen->set_LayerFilter(2, true);
+    EXPECT_EQ(gen->GF_FILTER.size(), 1000u);
+}

@@ -1,0 +1,193 @@
+#include "GenFixture.h"
+#include "model/PrefFolder_Module.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// The preferences folder of the shipped App, in a temporary place.
+class Settings : public GenTest {
+protected:
+    QTemporaryDir root;
+    void SetUp() override
+    {
+        GenTest::SetUp();
+        ASSERT_TRUE(root.isValid());
+        PrefFolder_Module::SetConfigFolderOverride(root.path().toStdString());
+    }
+    void TearDown() override
+    {
+        PrefFolder_Module::SetConfigFolderOverride({});
+        GenTest::TearDown();
+    }
+    QString path(const char* name) const { return root.path() + "/Rerez A4/" + name; }
+    Bytes read(const char* name) const
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray all = f.readAll();
+        return Bytes(all.begin(), all.end());
+    }
+    void write(const char* name, const Bytes& b) const
+    {
+        QDir().mkpath(root.path() + "/Rerez A4");
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(b.data()), qint64(b.size()));
+    }
+};
+
+}
+
+TEST_F(Settings, SaveAndLoadRoundTripThroughThePreferencesFolder)
+{
+    auto e = newEngine();
+    e->set_ParFilter(3, true);
+    e->set_ParFilter(184, true);
+    e->set_ButFilter(0, true);
+    e->set_ButFilter(100, true);
+    for (size_t n = 0; n < 100; ++n)
+        e->GF_PADSET[n] = uint8_t(n + 1);
+    e->File_Save_Instance(GeneratParClass::GeneticsChannel);
+
+    const Bytes file = read("soundGen.prfn");
+    ASSERT_EQ(file.size(), 2100u);
+    for (size_t n = 0; n < 2000; ++n)
+        ASSERT_EQ(file[n], (n == 3 || n == 184 || n == 1000 || n == 1100) ? 1 : 0) << n;
+    EXPECT_EQ(Bytes(file.begin() + 2000, file.end()), e->GF_PADSET);
+    EXPECT_FALSE(QFile::exists(path("soundMorph.prfn")));
+
+    auto back = newEngine();
+    back->GF_BUTSET[500] = 7; // boxes above 120 are never read
+    EXPECT_TRUE(back->File_Load_Instance(GeneratParClass::GeneticsChannel));
+    EXPECT_EQ(back->GF_FILTER, e->GF_FILTER);
+    EXPECT_EQ(back->GF_PADSET, e->GF_PADSET);
+    EXPECT_EQ(back->GF_BUTSET[0], 1);
+    EXPECT_EQ(back->GF_BUTSET[100], 1);
+    EXPECT_EQ(back->GF_BUTSET[500], 7);
+    EXPECT_EQ(back->GF_MOMDAD, Bytes(100, 0));
+    // The morpher's file is its own.
+    EXPECT_FALSE(back->File_Load_Instance(GeneratParClass::MorpherChannel));
+}
+
+TEST_F(Settings, ShortMissingOrForeignFilesAreRefusedAndChangeNothing)
+{
+    auto e = newEngine();
+    EXPECT_FALSE(e->File_Load_Instance(GeneratParClass::MorpherChannel)); // no file
+    write("soundMorph.prfn", Bytes(999, 1));
+    EXPECT_FALSE(e->File_Load_Instance(GeneratParClass::MorpherChannel));
+    write("soundMorph.prfn", {});
+    EXPECT_FALSE(e->File_Load_Instance(GeneratParClass::MorpherChannel));
+    EXPECT_FALSE(e->File_Load_Instance(55));
+    EXPECT_EQ(e->GF_FILTER, Bytes(1000, 0));
+    EXPECT_EQ(e->GF_BUTSET, Bytes(1000, 0));
+    EXPECT_EQ(e->GF_PADSET, Bytes(100, 0));
+
+    e->File_Save_Instance(55); // names no file
+    EXPECT_EQ(QDir(root.path() + "/Rerez A4").entryList(QDir::Files), QStringList{"soundMorph.prfn"});
+
+    // After a refused read the next save replaces the bad file with a whole one.
+    e->File_Save_Instance(GeneratParClass::MorpherChannel);
+    EXPECT_EQ(read("soundMorph.prfn"), Bytes(2100, 0));
+}
+
+TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
+{
+    Bytes file(2300, 0);
+    file[0] = 1;
+    for (size_t n = 0; n < 100; ++n)
+        file[2100 + n] = uint8_t(200 - n);
+    file[2250] = 9; // past the record: ignored
+    write("soundGen.prfn", file);
+    auto e = newEngine();
+    ASSERT_TRUE(e->File_Load_Instance(GeneratParClass::GeneticsChannel));
+    EXPECT_EQ(e->GF_FILTER[0], 1);
+    EXPECT_EQ(Bytes(e->GF_MOMDAD), Bytes(file.begin() + 2100, file.begin() + 2200));
+    EXPECT_EQ(e->get_MOMDAD_BN_mom(), 140);
+
+    // A file of 1000 to 2099 bytes is read as far as it goes.
+    Bytes partial(1050, 0);
+    partial[184] = 1;
+    partial[1000] = 1;
+    write("soundGen.prfn", partial);
+    auto p = newEngine();
+    p->GF_PADSET[0] = 5;
+    ASSERT_TRUE(p->File_Load_Instance(GeneratParClass::GeneticsChannel));
+    EXPECT_EQ(p->GF_FILTER[184], 1);
+    EXPECT_EQ(p->GF_BUTSET[0], 1);
+    EXPECT_EQ(p->GF_PADSET[0], 5);
+}
+
+TEST_F(Settings, ParentsRecordFields)
+{
+    auto e = newEngine();
+    EXPECT_EQ(e->get_MOMDAD_name(), "");
+    e->default_MOMDAD(77);
+    EXPECT_EQ(e->GF_MOMDAD, Bytes(100, 0));
+
+    e->set_MOMDAD_mom(1, 3, 127);
+    EXPECT_EQ(e->get_MOMDAD_BN_mom(), 3);
+    EXPECT_EQ(e->get_MOMDAD_PR_mom(), 127);
+    EXPECT_EQ(e->get_MOMDAD_BN_dad(), 0);
+    EXPECT_EQ(e->GF_MOMDAD[99], 1);
+
+    const Bytes before = e->GF_MOMDAD;
+    e->set_MOMDAD(0, "ignored", 1, 2, 3, 4, 5, 6);
+    e->set_MOMDAD_name(0, "ignored");
+    EXPECT_EQ(e->GF_MOMDAD, before);
+
+    e->set_MOMDAD(4, "Long parent name", 8, 9, 2, 300, 1, 50);
+    EXPECT_EQ(e->get_MOMDAD_name(), "Long parent name");
+    EXPECT_EQ(e->get_MOMDAD_PR_dad(), 300 & 0xFF);
+    EXPECT_EQ(e->get_MOMDAD_fun(), 1);
+    EXPECT_EQ(e->get_MOMDAD_perc(), 50);
+    EXPECT_EQ(e->GF_MOMDAD[99], 4);
+
+    e->set_MOMDAD_name(2, "abc");
+    EXPECT_EQ(e->get_MOMDAD_name(), "abc");
+    e->set_MOMDAD_name(2, std::string(70, 'x'));
+    EXPECT_EQ(e->get_MOMDAD_name(), std::string(60, 'x'));
+    e->set_MOMDAD_name(2, std::string("a\0b\0\0", 5));
+    EXPECT_EQ(e->get_MOMDAD_name(), std::string("a\0b", 3));
+    e->set_MOMDAD_name(1, "");
+    EXPECT_EQ(e->get_MOMDAD_name(), "");
+}
+
+TEST_F(Settings, AFailedSaveIsSwallowedAndKeepsTheOldFile)
+{
+    // The preferences folder's place is taken by a plain file: the folder cannot be made.
+    QFile blocker(root.path() + "/Rerez A4");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("x");
+    blocker.close();
+    auto e = newEngine();
+    e->set_ParFilter(1, true);
+    EXPECT_NO_THROW(e->File_Save_Instance(GeneratParClass::GeneticsChannel));
+    EXPECT_FALSE(e->File_Load_Instance(GeneratParClass::GeneticsChannel));
+    blocker.remove();
+
+    // A save over an existing file replaces it whole.
+    write("soundGen.prfn", Bytes(2100, 1));
+    e->File_Save_Instance(GeneratParClass::GeneticsChannel);
+    Bytes expect(2100, 0);
+    expect[1] = 1;
+    EXPECT_EQ(read("soundGen.prfn"), expect);
+}
+
+TEST_F(Settings, AFileOfTheWrittenSizeCallsTheParentsRecordHookWithItsChannel)
+{
+    struct Recording : GeneratParClass {
+        std::vector<int64_t> calls;
+        void default_MOMDAD(int64_t channel) override { calls.push_back(channel); }
+    };
+    write("soundMorph.prfn", Bytes(2100, 0));
+    write("soundGen.prfn", Bytes(2200, 0));
+    Recording e;
+    e.Constructor();
+    EXPECT_TRUE(e.File_Load_Instance(GeneratParClass::MorpherChannel));
+    EXPECT_TRUE(e.File_Load_Instance(GeneratParClass::GeneticsChannel));
+    EXPECT_EQ(e.calls, std::vector<int64_t>{88});
+}

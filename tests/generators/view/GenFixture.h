@@ -1,0 +1,103 @@
+#pragma once
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "app/view/AppView.h"
+#include "base/ModuleState.h"
+#include "controls/Module_GenSupport.h"
+#include "controls/ZeltVirCont.h"
+#include "edit/ModuleNew.h"
+#include "generators/GenRandom.h"
+#include "generators/GeneratParClass.h"
+#include "generators/GeneratorLinks.h"
+#include "generators/Module_GenSupport.h"
+#include "model/New_Fun_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+
+#include <gtest/gtest.h>
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// A random source that answers from a script (then lo) and records every draw.
+struct ScriptedRandom {
+    struct Log {
+        std::vector<std::pair<int64_t, int64_t>> draws; // (lo, hi) of each draw
+        std::deque<int64_t> answers;                    // next results; empty: lo
+    };
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+
+    std::function<std::unique_ptr<GenRandom>()> factory() const
+    {
+        struct R : GenRandom {
+            std::shared_ptr<Log> log;
+            int64_t draw(int64_t lo, int64_t hi) override
+            {
+                log->draws.emplace_back(lo, hi);
+                if (log->answers.empty())
+                    return lo;
+                const int64_t v = log->answers.front();
+                log->answers.pop_front();
+                return v;
+            }
+        };
+        return [l = log] {
+            auto r = std::make_unique<R>();
+            r->log = l;
+            return r;
+        };
+    }
+};
+
+// The x4 editor as the start-up leaves it for the generators: the parameter table built,
+// the generator links wired by the shipped wiring.
+class GenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        savedModel = ModuleNew::VIRIR_MODEL;
+        savedParV = Module_GenSupport::ParV;
+        savedHook = ZeltVirCont::ValueTextHook;
+        ModuleNew::VIRIR_MODEL = 0x29;
+        Declarations::LoadLabels();
+        New_Fun_Module::Construct_TQ();
+        AppView::InstallHooks(); // the shipped start-up wiring
+        Program_Hooks::ShowMessage = nullptr;
+        Program_Hooks::AskYesNo = nullptr;
+    }
+    void TearDown() override
+    {
+        ModuleNew::VIRIR_MODEL = savedModel;
+        Module_GenSupport::ParV = savedParV;
+        ZeltVirCont::ValueTextHook = savedHook;
+        for (auto& bank : Declaration_Module::ZID_PROG)
+            for (auto& p : bank)
+                p.reset();
+        ModuleState::ResetAll();
+    }
+
+    static std::unique_ptr<GeneratParClass> newEngine()
+    {
+        auto e = std::make_unique<GeneratParClass>();
+        e->Constructor();
+        return e;
+    }
+
+    // A program of 256 bytes, all `fill`, in a bank-memory slot.
+    static std::shared_ptr<TQ_Program> program(uint8_t fill)
+    {
+        auto p = std::make_shared<TQ_Program>();
+        p->Data = std::make_shared<Bytes>(256, fill);
+        return p;
+    }
+    static std::shared_ptr<TQ_Program>& slot(int bank, int prog) { return Declaration_Module::ZID_PROG[size_t(bank)][size_t(prog)]; }
+
+    static uint8_t kid(int i, int byte) { return (*Module_GenSupport::MW_Kid[size_t(i)]->Data)[size_t(byte)]; }
+    static uint8_t step(int i, int byte) { return (*Module_GenSupport::Morphers[size_t(i)]->Data)[size_t(byte)]; }
+
+    int savedModel = 0;
+    decltype(Module_GenSupport::ParV) savedParV;
+    decltype(ZeltVirCont::ValueTextHook) savedHook;
+};

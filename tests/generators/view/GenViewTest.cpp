@@ -1,0 +1,211 @@
+#include "../GenFixture.h"
+#include "generators/view/GenBarGraph.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+
+using CaptionModule::MenuItem;
+
+namespace {
+
+class GenView : public GenTest {};
+
+QAction* actionNamed(QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// Answers the next pop-up as a user would with the keyboard: opens the group's submenu and
+// picks the entry, picks a top-level item when group is empty, or dismisses when both are.
+void answerNextPopup(const QString& group, const QString& entry)
+{
+    QTimer::singleShot(50, [group, entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (entry.isEmpty()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        if (group.isEmpty()) {
+            menu->setActiveAction(actionNamed(menu, entry));
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+        menu->setActiveAction(actionNamed(menu, group));
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTimer::singleShot(50, [entry, menu] {
+            auto* sub = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!sub || sub == menu) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+                return;
+            }
+            sub->setActiveAction(actionNamed(sub, entry));
+            QTest::keyClick(sub, Qt::Key_Return);
+        });
+    });
+}
+
+}
+
+TEST_F(GenView, StartUpWiringConnectsTheGeneratorLinks)
+{
+    GeneratorLinks::ModelByte = nullptr;
+    GeneratorLinks::Limits = nullptr;
+    GeneratorLinks::BankProgram = nullptr;
+    GeneratorLinks::PrefLoadBin = nullptr;
+    GeneratorLinks::PrefSaveBin = nullptr;
+    GeneratorLinks::PopupEntryMenu = nullptr;
+    GenBarGraph::BackgroundHook = nullptr;
+    AppView::InstallHooks();
+    EXPECT_TRUE(GeneratorLinks::ModelByte);
+    EXPECT_TRUE(GeneratorLinks::Limits);
+    EXPECT_TRUE(GeneratorLinks::BankProgram);
+    EXPECT_TRUE(GeneratorLinks::PrefLoadBin);
+    EXPECT_TRUE(GeneratorLinks::PrefSaveBin);
+    EXPECT_TRUE(GeneratorLinks::PopupEntryMenu);
+    EXPECT_TRUE(GenBarGraph::BackgroundHook);
+    EXPECT_EQ(GeneratorLinks::ModelByte(), 0x29);
+    EXPECT_EQ(GeneratorLinks::Limits(101).Max, 250);
+    EXPECT_EQ(GeneratorLinks::Limits(184).Group, 100);
+    slot(8, 127) = program(1);
+    EXPECT_EQ(GeneratorLinks::BankProgram(8, 127), slot(8, 127));
+    EXPECT_FALSE(GeneratorLinks::BankProgram(9, 0));
+    EXPECT_FALSE(GeneratorLinks::BankProgram(0, 128));
+    Program_Hooks::ShowMessage = nullptr;
+    Program_Hooks::AskYesNo = nullptr;
+}
+
+TEST_F(GenView, EntryMenuOffersTheParameterEntriesByGroup)
+{
+    auto e = newEngine();
+    e->set_ParFilter(100, true); // excluded entries are still offered
+    const MenuItem root = e->BuildEntryMenu();
+    ASSERT_EQ(root.Children.size(), 19u);
+    EXPECT_EQ(root.Children[0], (MenuItem{"NONE", -1, {}, false}));
+    const std::vector<std::pair<std::string, size_t>> groups = {
+        {"OSCILLATOR 1", 6}, {"OSCILLATOR 2", 6}, {"MIXER", 7},  {"LOW PASS FILTER", 7}, {"FILTER ENVELOPE", 5},
+        {"VCA", 5},          {"VCA ENVELOPE", 5}, {"AUX ENVELOPE", 9}, {"LFO 1", 5},     {"LFO 2", 5},
+        {"LFO 3", 5},        {"LFO 4", 5},        {"CONTROLLERS", 10}, {"MOD CONTROLS", 12}, {"ARP", 2},
+        {"SEQUENCER", 6},    {"CLOCK", 2},        {"UNISON", 3}};
+    std::vector<int64_t> tags;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const MenuItem& sub = root.Children[g + 1];
+        EXPECT_TRUE(sub.IsSubmenu);
+        EXPECT_EQ(sub.Text, groups[g].first);
+        EXPECT_EQ(sub.Children.size(), groups[g].second) << sub.Text;
+        for (const MenuItem& item : sub.Children) {
+            EXPECT_EQ(item.Text, e->GenPar_Desc[size_t(item.Tag)]);
+            tags.push_back(item.Tag);
+        }
+    }
+    // Entries 0..104 each once, in order; no sequencer step or name character.
+    ASSERT_EQ(tags.size(), 105u);
+    for (size_t i = 0; i < tags.size(); ++i)
+        EXPECT_EQ(tags[i], int64_t(i));
+    EXPECT_EQ(root.Children[17].Children[0], (MenuItem{"BPM Tempo", 100, {}, false}));
+}
+
+TEST_F(GenView, PadPopShowsTheMenuAndReturnsTheEntryNumber)
+{
+    auto e = newEngine();
+    answerNextPopup("CLOCK", "BPM Tempo");
+    EXPECT_EQ(e->Pad_Pop(0, 0), 100); // the entry number, not its parameter byte 101
+    ASSERT_TRUE(CaptionModule::BaseMenu);
+    EXPECT_EQ(*CaptionModule::BaseMenu, e->BuildEntryMenu());
+    answerNextPopup("UNISON", "Unison ON/OFF");
+    EXPECT_EQ(e->Pad_Pop(0, 0), 104);
+    answerNextPopup("", "NONE");
+    EXPECT_EQ(e->Pad_Pop(0, 0), -1);
+    answerNextPopup("", "");
+    EXPECT_EQ(e->Pad_Pop(0, 0), GeneratParClass::NoChoice);
+}
+
+TEST_F(GenView, GroupColoursOfTheGraph)
+{
+    auto e = newEngine();
+    GenBarGraph graph(*e);
+    graph.tq_InitializeMe(34, 10, 607, 130);
+    EXPECT_EQ(graph.tq_PPP_image().size(), QSize(607, 130));
+    EXPECT_EQ(e->tq_Left, 34);
+    EXPECT_EQ(e->tq_Kolory[0], 0xFFFFFFu);
+    EXPECT_EQ(e->tq_Kolory[3], 0xFF8000u);
+    EXPECT_EQ(e->tq_Kolory[20], 0xC0C0C0u);
+    EXPECT_EQ(e->tq_Kolory[21], 0x11EEE9u);
+    EXPECT_EQ(e->tq_Kolory[31], 0xFFA54Au);
+    EXPECT_EQ(e->tq_Kolory[32], 0x4040C0u);
+    EXPECT_EQ(e->tq_Kolory[100], 0xC8C838u);
+    EXPECT_EQ(e->tq_Kolory[127], 0xFEFE02u);
+    EXPECT_EQ(e->tq_Kolory[128], 0u);
+}
+
+TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
+{
+    auto e = newEngine();
+    e->set_LayerFilter(0, true);
+    for (int j = 0; j <= e->GenPar_Count; ++j)
+        e->set_ParFilter(j, !(j == 15 || j == 24 || j == 100));
+    e->MOM_P12 = program(0);
+    e->DAD_P12 = program(0);
+    auto set = [](const std::shared_ptr<TQ_Program>& p, int byte, uint8_t v) { (*p->Data)[size_t(byte)] = v; };
+    set(e->MOM_P12, 16, 10);   // Mix, Max 127: drawn as is
+    set(e->DAD_P12, 16, 100);
+    set(e->MOM_P12, 25, 254);  // LPF Amount, Max 254: halved
+    set(e->DAD_P12, 25, 1);
+    set(e->MOM_P12, 101, 30);  // BPM Tempo, Max 250: halved
+    set(e->DAD_P12, 101, 250);
+    e->Morph_Function();
+
+    GenBarGraph graph(*e);
+    graph.tq_InitializeMe(34, 10, 607, 130);
+    QImage target(607, 130, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::magenta);
+    {
+        QPainter g(&target);
+        graph.tq_SetGraph(g, 50);
+    }
+    EXPECT_EQ(e->tq_Par_G, (std::vector<int64_t>{2, 3, 20}));
+    EXPECT_EQ(e->tq_Par_MA, (std::vector<int64_t>{10, 127, 15}));
+    EXPECT_EQ(e->tq_Par_DA, (std::vector<int64_t>{100, 0, 125}));
+    EXPECT_EQ(e->tq_Par_RA, (std::vector<int64_t>{55, 63, 70}));
+    EXPECT_EQ(e->tq_Par_End, 2);
+    EXPECT_FLOAT_EQ(e->tq_Spacer, 303.5f);
+
+    // The target shows the buffer; each bar's outline is in its group's colour.
+    auto colourNear = [&target](int x, int y, QRgb rgb) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (target.rect().contains(x + dx, y + dy) && (target.pixel(x + dx, y + dy) & 0xFFFFFF) == rgb)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(colourNear(0, 10, 0xEDCE96));    // Mix, A
+    EXPECT_TRUE(colourNear(0, 100, 0xEDCE96));   // Mix, B
+    EXPECT_TRUE(colourNear(100, 55, 0xEDCE96));  // Mix, step 50, along the top edge
+    EXPECT_TRUE(colourNear(304, 127, 0xFF8000)); // LPF Amount, A at 254 / 2
+    EXPECT_TRUE(colourNear(304, 63, 0xFF8000));
+    EXPECT_EQ(target.pixel(5, 40) & 0xFFFFFF, graph.tq_PPP_image().pixel(5, 40) & 0xFFFFFF);
+    // Between the bars lies the bundle's background picture.
+    const std::shared_ptr<const QImage> bg = GenBarGraph::BackgroundHook();
+    ASSERT_TRUE(bg && !bg->isNull());
+    EXPECT_EQ(target.pixel(5, 40), bg->convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(5, 40));
+
+    // With one shown entry nothing is drawn and the target keeps its picture.
+    for (int j : {24, 100})
+        e->set_ParFilter(j, true);
+    QImage before = graph.tq_PPP_image().copy();
+    target.fill(Qt::magenta);
+    {
+        QPainter g(&target);
+        graph.tq_SetGraph(g, 0);
+    }
+    EXPECT_EQ(e->tq_Par_End, 0);
+    EXPECT_EQ(target.pixel(0, 10) & 0xFFFFFF, 0xFF00FFu);
+    EXPECT_EQ(graph.tq_PPP_image(), before);
+}
