@@ -25,11 +25,9 @@ int SeqEdit::ButSLeft(int step) { return 67 + 45 * step + 7 * (step / 4); }
 
 int SeqEdit::SlidSLeft(int step)
 {
-    if (step == 0)
-        return 81;
-    if (step == 14)
-        return 727;
-    return ButSLeft(step) + 10;
+    // Mostly 10 pixels right of the step's button; the first and the last two differ.
+    static constexpr int left[16] = {81, 122, 167, 212, 264, 309, 354, 399, 451, 496, 541, 586, 638, 683, 727, 772};
+    return step >= 0 && step < 16 ? left[step] : 0;
 }
 
 void SeqEdit::Set_SlidS(int step, int value)

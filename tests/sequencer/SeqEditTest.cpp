@@ -39,6 +39,10 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
+        // Table cases run SetUp again: each starts with a new window's engine.
+        sent.clear();
+        surface = RecordingSurface{};
+        edit = SeqEdit{&surface};
         Declarations::LoadLabels();
         Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
         Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);

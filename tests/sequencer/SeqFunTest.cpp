@@ -28,6 +28,9 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
+        // Table cases run SetUp again: each starts with a new window's engine.
+        sent.clear();
+        fun = SeqFun{};
         ModuleNew::VIRIR_MODEL = 0x29;
         Declarations::LoadLabels();
         Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
@@ -72,7 +75,7 @@ protected:
         Seq_Module::SeqFunFrom = from;
         Seq_Module::SeqFunTo = to;
     }
-    std::vector<bool> marks(int t) const { return {panel.SeqC(t)->Selected.begin(), panel.SeqC(t)->Selected.end()}; }
+    std::vector<bool> marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected.begin(), panel.SeqC(t)->Selected.end()); }
 
     SeqAE panel;
     SeqFun fun;
