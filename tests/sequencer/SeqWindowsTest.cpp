@@ -260,3 +260,57 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     EXPECT_EQ(SeqEditView::Existing(), nullptr);
     EXPECT_FALSE(Program_Module::SeqEdit_Win);
 }
+
+TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
+{
+    ASSERT_TRUE(panel);
+    showSequencer();
+    click(panel->EditBut(0)); // command 500
+    SeqEditView* w = SeqEditView::Existing();
+    ASSERT_TRUE(w);
+    click(w->ButS(2));
+    const QImage selected = w->ButS(2)->grab().toImage(), other = w->ButS(3)->grab().toImage();
+    EXPECT_EQ(selected.pixelColor(10, 8), QColor(0x04, 0x1A, 0x31));
+    EXPECT_EQ(other.pixelColor(10, 8), QColor(0x07, 0x27, 0x4B));
+    EXPECT_EQ(other.pixelColor(10, 1), QColor(0x3D, 0x91, 0xED)); // light bevel on top when raised
+    EXPECT_EQ(selected.pixelColor(10, 1), QColor(0x0E, 0x4D, 0x91));
+
+    // The left octave button at octave 0: drawn held until the release, octave unchanged.
+    QTest::mousePress(w->ButO(0), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0, 0, 0));
+    EXPECT_EQ(w->Edit().transp, 0);
+    QTest::mouseRelease(w->ButO(0), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0x80, 0x80, 0x80));
+    click(w->ButO(1));
+    EXPECT_EQ(w->Edit().transp, 1);
+    EXPECT_EQ(w->Edit().KBarLabel(0), "C1");
+
+    // Closing with the close button; the next opening starts at octave 0 and "NONE".
+    w->OfsKey()->setCurrentIndex(7);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    click(panel->EditBut(2));
+    w = SeqEditView::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Edit().transp, 0);
+    EXPECT_EQ(w->OfsKey()->currentText(), "NONE");
+    EXPECT_EQ(w->Edit().SeqN, 2);
+}
+
+TEST_F(SeqWindows, FunctionListsPaintTheirRows)
+{
+    ASSERT_TRUE(panel);
+    showSequencer();
+    click(panel->FunBut(0));
+    SeqFunView* w = SeqFunView::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->List2()->count(), 9);
+    EXPECT_EQ(w->List2()->item(8)->text(), " ");
+    clickRow(w->List2(), 8); // the blank row: an undo record, no step
+    EXPECT_EQ(Seq_Module::SeqFunUndo->size(), 1u);
+    clickRow(w->List1(), 0);
+    EXPECT_EQ(w->List2()->currentRow(), -1);
+    const QImage rows = w->List1()->viewport()->grab().toImage();
+    const QRect unselected = w->List1()->visualItemRect(w->List1()->item(4));
+    EXPECT_EQ(rows.pixelColor(unselected.right() - 2, unselected.center().y()), QColor(0x3D, 0x3D, 0x3D));
+}
