@@ -24,6 +24,7 @@
 #include "midi/MIDI_Module.h"
 #include "app/view/Wire_Generators.h"
 #include "app/view/Wire_ListGridControls.h"
+#include "app/view/Wire_Sequencer.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -208,6 +209,7 @@ void InstallHooks()
     // Left for the piano window: EditXActions::hooks().PlayNoteON (computer-keyboard notes).
     Wire_ListGridControls();
     Wire_Generators();
+    Wire_Sequencer();
     FirstWindow = []() -> QWidget* { return new SplashWindow; };
 }
 

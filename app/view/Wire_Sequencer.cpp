@@ -1,0 +1,31 @@
+#include "app/view/Wire_Sequencer.h"
+#include "edit/EditXActions.h"
+#include "edit/EditorHooks.h"
+#include "midi/MIDI_Module.h"
+#include "sequencer/SeqFun.h"
+#include "sequencer/SeqHooks.h"
+#include "sequencer/Seq_Module.h"
+#include "sequencer/view/SeqEditView.h"
+#include "sequencer/view/SeqFunView.h"
+
+void Wire_Sequencer()
+{
+    // "Functions" of a track (commands 300 to 303).
+    EditorHooks::ShowSeqFun = [](int track) {
+        Seq_Module::SeqFunSeq = track;
+        SeqFunView::Instance()->ShowAndActivate();
+    };
+    // The main window left its sequencer view: hide, keeping the window's state.
+    SeqHooks::HideSeqFun = [] {
+        if (SeqFunView* w = SeqFunView::Existing())
+            w->hide();
+    };
+    SeqFun::PlayNoteON = [](const std::string& key) { return EditXActions::PlayKey(key); };
+    // "Edit" of a track (commands 500 to 502 and 504).
+    EditorHooks::SeqEdit_ShowMe = [](int first, int track) { SeqEditView::Instance()->Edit().ShowMe(first, track); };
+    // Notes from the instrument while the step editor is open; they never open it.
+    MIDI_Module::SeqEditChangeByKeyHook = [](int note) {
+        if (SeqEditView* w = SeqEditView::Existing())
+            w->Edit().ChangeByKey(note);
+    };
+}

@@ -1,0 +1,220 @@
+#include "sequencer/SeqEdit.h"
+#include "model/Declaration_Module.h"
+#include "controls/ZeltVirCont.h"
+#include "model/CaptionModule.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "sequencer/SeqClass.h"
+
+#include <algorithm>
+
+const std::array<const char*, 9> SeqEdit::OfsKeyRows{"-4 Oct", "-3 Oct", "-2 Oct", "-1 Oct", "NONE",
+                                                      "+1 Oct", "+2 Oct", "+3 Oct", "+4 Oct"};
+
+namespace {
+int editStep(int64_t track, int step)
+{
+    const auto& edit = Declaration_Module::EVL_EDIT;
+    if (!edit || !edit->Data || edit->Data->size() < 184 || track < 0 || track > 3)
+        return 0;
+    return (*edit->Data)[size_t(120 + 16 * track + step)];
+}
+}
+
+int SeqEdit::ButSLeft(int step) { return 67 + 45 * step + 7 * (step / 4); }
+
+int SeqEdit::SlidSLeft(int step)
+{
+    // Mostly 10 pixels right of the step's button; the first and the last two differ.
+    static constexpr int left[16] = {81, 122, 167, 212, 264, 309, 354, 399, 451, 496, 541, 586, 638, 683, 727, 772};
+    return step >= 0 && step < 16 ? left[step] : 0;
+}
+
+void SeqEdit::Set_SlidS(int step, int value)
+{
+    if (step < 0 || step > 15)
+        return;
+    value = std::clamp(value, 0, 127);
+    if (SlidSValue[size_t(step)] == value)
+        return;
+    SlidSValue[size_t(step)] = value;
+    if (surface_)
+        surface_->SetScrollBar(step, value);
+    SlidS_ValueChanged(step);
+}
+
+void SeqEdit::ChangeTrans(int delta)
+{
+    transp = std::clamp<int64_t>(transp + delta, 0, 5);
+    if (surface_)
+        surface_->RepaintBars();
+}
+
+void SeqEdit::ChangeStepNo(int step)
+{
+    if (step < 0 || step > 15 || step == Cur_Pos)
+        return;
+    const int64_t old = Cur_Pos;
+    Cur_Pos = step;
+    if (surface_) {
+        surface_->RepaintStep(int(old));
+        surface_->RepaintStep(step);
+    }
+}
+
+void SeqEdit::ChangeStepVal(int step, int value)
+{
+    if (step < 0 || step > 15 || value < 0 || value > 127)
+        return;
+    // The panel holds 126 at most on tracks 2 to 4: keep and send what it shows.
+    value = SeqClass::Clamp(int(SeqN), value);
+    if (surface_) {
+        surface_->PaintKeyUP(int(StepVal[size_t(step)] / 2 - 12 * transp));
+        surface_->PaintKeyDN(int(value / 2 - 12 * transp));
+    }
+    StepVal[size_t(step)] = value;
+    if (surface_)
+        surface_->RepaintStep(step);
+    Set_SlidS(step, 127 - value);
+    if (!GO_NOT) {
+        const int p = int(120 + 16 * SeqN + step);
+        ZeltVirCont::SendParamChange(1, p, 0, p, value, true);
+    }
+}
+
+void SeqEdit::ShowMe(int, int track)
+{
+    if (track < 0 || track > 3)
+        return;
+    GO_NOT = true;
+    SeqN = track;
+    for (int i = 0; i < 16; ++i) {
+        ChangeStepNo(i);
+        ChangeStepVal(i, editStep(track, i));
+    }
+    ChangeStepNo(0);
+    GO_NOT = false;
+    if (surface_)
+        surface_->ShowWindow();
+}
+
+void SeqEdit::ChangeByKey(int note)
+{
+    ChangeStepVal(int(Cur_Pos), int(2 * (note + 12 * KeyOffset)));
+    ChangeStepNo(Cur_Pos == 15 ? 0 : int(Cur_Pos + 1));
+}
+
+void SeqEdit::GrandP_Key_ON(int key)
+{
+    const int64_t n = key + 12 * transp;
+    if (n <= 127)
+        ChangeStepVal(int(Cur_Pos), int(2 * n));
+}
+
+void SeqEdit::SlidS_ValueChanged(int step)
+{
+    ChangeStepNo(step);
+    ChangeStepVal(step, 127 - SlidSValue[size_t(step)]);
+}
+
+void SeqEdit::reload()
+{
+    const bool was = GO_NOT;
+    const int64_t selected = Cur_Pos;
+    GO_NOT = true;
+    for (int i = 0; i < 16; ++i)
+        ChangeStepVal(i, editStep(SeqN, i));
+    GO_NOT = was;
+    ChangeStepNo(int(selected));
+}
+
+int SeqEdit::lowest() const { return *std::min_element(StepVal.begin(), StepVal.begin() + 16); }
+int SeqEdit::highest() const { return *std::max_element(StepVal.begin(), StepVal.begin() + 16); }
+
+void SeqEdit::transpose(int change)
+{
+    for (int j = 0; j < 16; ++j)
+        ChangeStepVal(j, StepVal[size_t(j)] + change);
+}
+
+// Each transpose works on the track as it stands now, so edits made elsewhere while the
+// window is open are moved along rather than overwritten.
+void SeqEdit::TransS_Up()
+{
+    reload();
+    if (highest() <= 124)
+        transpose(1);
+}
+
+void SeqEdit::TransS_Down()
+{
+    reload();
+    if (lowest() >= 1)
+        transpose(-1);
+}
+
+void SeqEdit::TransO_Up()
+{
+    reload();
+    if (highest() + 12 <= 124)
+        transpose(12);
+}
+
+void SeqEdit::TransO_Down()
+{
+    reload();
+    if (lowest() > 12)
+        transpose(-12);
+}
+
+void SeqEdit::OfsKey_Open() { OfsKeyRow = int(KeyOffset + 4); }
+
+void SeqEdit::OfsKey_Change(int row)
+{
+    if (row < 0 || row > 8)
+        return;
+    OfsKeyRow = row;
+    KeyOffset = row - 4;
+}
+
+void SeqEdit::PushButton1_Action()
+{
+    if (surface_)
+        surface_->CloseWindow();
+    else
+        Event_Close();
+}
+
+void SeqEdit::Event_Open() { Program_Module::SeqEdit_Win = true; }
+
+void SeqEdit::Event_Close() { Program_Module::SeqEdit_Win = false; }
+
+bool SeqEdit::ButS_MouseDown(int step)
+{
+    ChangeStepNo(step);
+    return true;
+}
+
+bool SeqEdit::ButO_MouseDown(int index)
+{
+    if (index < 0 || index > 1)
+        return false;
+    ButO_Down[size_t(index)] = true;
+    ChangeTrans(index == 0 ? -1 : 1);
+    if (surface_)
+        surface_->RepaintButO(index);
+    return true;
+}
+
+void SeqEdit::ButO_MouseUp(int index)
+{
+    if (index < 0 || index > 1)
+        return;
+    ButO_Down[size_t(index)] = false;
+    if (surface_)
+        surface_->RepaintButO(index);
+}
+
+std::string SeqEdit::KBarLabel(int label) const { return CaptionModule::KeyListCol(12 * transp + 12 * label); }
+
+std::string SeqEdit::NBarLabel(int label) const { return std::to_string(12 * transp + 12 * label); }

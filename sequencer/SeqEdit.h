@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+// What the step editor's widget does for the engine. Tests put a recording fake here.
+class SeqEditSurface {
+public:
+    virtual ~SeqEditSurface() = default;
+    // The step button and the value label of a step.
+    virtual void RepaintStep(int step) = 0;
+    // The octave captions above and below the piano.
+    virtual void RepaintBars() = 0;
+    virtual void RepaintButO(int index) = 0;
+    // Moves a step's scroll bar without reporting the move back.
+    virtual void SetScrollBar(int step, int value) = 0;
+    // Draws a piano key (0 = leftmost) released or held, at once.
+    virtual void PaintKeyUP(int key) = 0;
+    virtual void PaintKeyDN(int key) = 0;
+    // Shows the window and brings it to the front.
+    virtual void ShowWindow() = 0;
+    virtual void CloseWindow() = 0;
+};
+
+// The "Sequencer Edit" step editor's logic: the 16 steps of one track, set from the
+// scroll bars, the on-screen piano, notes received from the instrument and the
+// transpose arrows. Every change outside loading is passed on as a parameter change,
+// which stores it in the edit program, shows it on the sequencer panel and sends it.
+// Values are kept within what the track holds (126 at most on tracks 2 to 4), so the
+// window, the panel and the instrument agree.
+class SeqEdit {
+public:
+    static const std::array<const char*, 9> OfsKeyRows;
+
+    int64_t transp = 0;
+    int64_t Cur_Pos = 0;
+    std::array<int, 17> StepVal{};
+    int64_t SeqN = 0;
+    int64_t KeyOffset = 0;
+    bool GO_NOT = false;
+    std::array<bool, 17> ButO_Down{};
+
+    // Control state as the layout creates it: every bar at 0, the combo box on row 0.
+    std::array<int, 16> SlidSValue{};
+    int OfsKeyRow = 0;
+
+    explicit SeqEdit(SeqEditSurface* surface = nullptr) : surface_(surface) {}
+    void SetSurface(SeqEditSurface* surface) { surface_ = surface; }
+
+    // Setting a bar runs its change handler when the value changes (the user's moves too).
+    void Set_SlidS(int step, int value);
+
+    void ChangeTrans(int delta);
+    void ChangeStepNo(int step);
+    void ChangeStepVal(int step, int value);
+    void ShowMe(int first, int track);
+    void ChangeByKey(int note);
+
+    void GrandP_Key_ON(int key);
+    void GrandP_Key_OFF(int key) {}
+    void SlidS_ValueChanged(int step);
+    void TransS_Up();
+    void TransS_Down();
+    void TransO_Up();
+    void TransO_Down();
+    void OfsKey_Open();
+    void OfsKey_Change(int row);
+    void PushButton1_Action();
+    void Event_Open();
+    void Event_Close();
+
+    bool ButS_MouseDown(int step);
+    bool ButO_MouseDown(int index);
+    void ButO_MouseUp(int index);
+
+    // Captions of the octave bars, label 0..6.
+    std::string KBarLabel(int label) const;
+    std::string NBarLabel(int label) const;
+
+    // Left edges of a step's button (and value label) and of its scroll bar.
+    static int ButSLeft(int step);
+    static int SlidSLeft(int step);
+
+private:
+    // Takes the steps as the edit program holds them now, passing nothing on.
+    void reload();
+    void transpose(int change);
+    int lowest() const;
+    int highest() const;
+
+    SeqEditSurface* surface_ = nullptr;
+};

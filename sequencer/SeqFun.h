@@ -1,0 +1,91 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// What the functions window's widget does for the engine. Tests leave it out.
+class SeqFunSurface {
+public:
+    virtual ~SeqFunSurface() = default;
+    // The engine's control state (sliders, labels, Undo, list selections) changed.
+    virtual void ControlsChanged() = 0;
+    // Takes the keyboard focus to the window itself, off every control.
+    virtual void FocusWindow() = 0;
+    // Closes the window as its close button does.
+    virtual void CloseWindow() = 0;
+};
+
+// The "Sequencer Functions" window's logic: chord patterns and step functions on the
+// step range of one track, the Move slider, Control Adjust and Undo. Every step it
+// changes goes through ChangeStep to the main window's sequencer panel, which stores,
+// shows and sends it. The widget (SeqFunView) mirrors the control state kept here and
+// hands every control event to the handler named after it.
+class SeqFun {
+public:
+    static constexpr int AdjustUp = 101;
+    static constexpr int AdjustDown = 102;
+    static constexpr int RampTop = 101;
+
+    static const std::array<const char*, 9> ChordRows;
+    static const std::array<const char*, 9> FunctionRows;
+    // The 16 step values one application of a chord writes, from the range's first step.
+    static std::array<int, 16> ChordTable(int chord);
+
+    // Copy buffer and the Move slider's copy of the range.
+    std::array<int64_t, 16> CopyST{};
+    bool GN = false;
+    std::array<int64_t, 16> msVal{};
+
+    // Control state, as the layout creates it.
+    std::array<int, 2> qSvValue{0, 1};
+    static constexpr std::array<int, 2> qSvMin{0, 1};
+    static constexpr std::array<int, 2> qSvMax{14, 15};
+    std::array<std::string, 2> QspText{"-", "-"};
+    int qSMMax = 15;
+    int qSMValue = 0;
+    bool ButUEnabled = true;
+    int List1Index = -1;
+    int List2Index = -1;
+
+    explicit SeqFun(SeqFunSurface* surface = nullptr) : surface_(surface) {}
+    void SetSurface(SeqFunSurface* surface) { surface_ = surface; }
+
+    // Setting a control's value runs its change handler when the value changes.
+    void Set_qSv(int index, int value);
+    void Set_qSM(int value);
+
+    void ApplyFunction(int code);
+    void ApplyChord(int chord);
+    void ChangeStep(int index, int value);
+    void ButU_Action();
+    void SeqNu_Action(int index) { SeqNu_Click(index); }
+    void SeqNu_Click(int track);
+    bool List1_CellClick(int row);
+    bool List2_CellClick(int row);
+    void qSv_ValueChanged(int index);
+    // A move starts: the slider got the focus or was pressed.
+    void qSM_GotFocus();
+    void qSM_ValueChanged();
+    void LittleArrows1_Up() { ApplyFunction(AdjustUp); }
+    void LittleArrows1_Down() { ApplyFunction(AdjustDown); }
+    void ButD_Action();
+    void Event_Activate();
+    void Event_Deactivate();
+    void Event_Close();
+    bool Event_KeyDown(const std::string& key);
+
+    // The computer-keyboard note player; true when it used the key.
+    static std::function<bool(const std::string& key)> PlayNoteON;
+
+private:
+    std::array<int, 16> snapshot(int track) const;
+    void pushUndo(int track, const std::array<int, 16>& values);
+    void selectSteps(int track, int first, int last, bool on);
+    // The Move slider's copy no longer matches the track: the next move takes a new one.
+    void dropMoveCopy();
+    void changed();
+
+    SeqFunSurface* surface_ = nullptr;
+    bool moveCopyTaken_ = false;
+};

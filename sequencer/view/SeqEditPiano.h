@@ -1,0 +1,41 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <array>
+#include <functional>
+
+// The step editor's piano keyboard: six octaves of drawn keys from a C at the left
+// edge, 12 keys to an octave 126 pixels wide. It plays nothing itself: a press on a key
+// raises Key_ON with the key number, the release raises Key_OFF for every held key.
+// Drags play no further keys.
+class SeqEditPiano : public QWidget {
+public:
+    static constexpr int Keys = 72;
+    static constexpr int OctaveWidth = 126;
+    static constexpr int KeyHeight = 92;
+
+    explicit SeqEditPiano(QWidget* parent = nullptr);
+
+    std::function<void(int key)> Key_ON, Key_OFF;
+    // The key last pressed with the mouse and still held; -1 when none, also at the
+    // start, so the very first press on the lowest key plays it.
+    int LastN = -1;
+
+    // Draws a key held or released; keys outside the keyboard are ignored.
+    void PaintKeyDN(int key);
+    void PaintKeyUP(int key);
+    bool Held(int key) const { return key >= 0 && key < Keys && held_[size_t(key)]; }
+
+    // The key under a point, or -1.
+    int KeyAt(QPoint p) const;
+    // Where a key's face is, for tests that press it.
+    QRect KeyRect(int key) const;
+    static bool IsBlack(int key);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::array<bool, Keys> held_{};
+};

@@ -1,0 +1,267 @@
+#include "sequencer/view/SeqEditView.h"
+#include "sequencer/view/SeqEditPiano.h"
+#include "sequencer/view/UpDownArrows.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <functional>
+
+namespace {
+SeqEditView* instance = nullptr;
+
+QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+QFont systemFont(int points)
+{
+    QFont f;
+    f.setPointSize(points);
+    return f;
+}
+
+// A drawn control of the window: paints and takes the mouse through the window's handlers.
+class Canvas : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter&)> Paint;
+    std::function<void()> Press, Release;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!Paint)
+            return;
+        QPainter p(this);
+        Paint(p);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (Press)
+            Press();
+        else
+            e->ignore();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (Release)
+            Release();
+        else
+            e->ignore();
+    }
+};
+
+Canvas* canvas(QWidget* parent, int x, int y, int w, int h)
+{
+    auto* c = new Canvas(parent);
+    c->setGeometry(x, y, w, h);
+    c->setFocusPolicy(Qt::NoFocus);
+    c->setAttribute(Qt::WA_TranslucentBackground);
+    return c;
+}
+
+// A step button, raised or pressed.
+void paintStep(QPainter& g, int w, int h, bool pressed)
+{
+    const QColor light = rgb(0x3D91ED), dark = rgb(0x0E4D91);
+    g.setPen(rgb(0x000000));
+    g.drawRect(0, 0, w - 2, h - 2);
+    g.setPen(pressed ? dark : light);
+    g.drawLine(1, 1, w - 2, 1);
+    g.drawLine(1, 1, 1, h - 3);
+    g.setPen(pressed ? light : dark);
+    g.drawLine(w - 3, 1, w - 3, h - 3);
+    g.drawLine(1, h - 3, w - 3, h - 3);
+    g.fillRect(2, 2, w - 5, h - 5, rgb(pressed ? 0x041A31 : 0x07274B));
+}
+}
+
+SeqEditView* SeqEditView::Instance()
+{
+    if (!instance) {
+        instance = new SeqEditView;
+        instance->show();
+    }
+    return instance;
+}
+
+SeqEditView* SeqEditView::Existing() { return instance; }
+
+SeqEditView::SeqEditView()
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Sequencer Edit");
+    setFixedSize(870, 431);
+    edit_.SetSurface(this);
+    createControls();
+    edit_.OfsKey_Open();
+    {
+        QSignalBlocker block(ofsKey_);
+        ofsKey_->setCurrentIndex(edit_.OfsKeyRow);
+    }
+    edit_.Event_Open();
+}
+
+SeqEditView::~SeqEditView()
+{
+    edit_.SetSurface(nullptr);
+    if (instance == this)
+        instance = nullptr;
+}
+
+void SeqEditView::createControls()
+{
+    piano_ = new SeqEditPiano(this);
+    piano_->setGeometry(57, 250, 754, 92);
+    piano_->Key_ON = [this](int key) { edit_.GrandP_Key_ON(key); };
+    piano_->Key_OFF = [this](int key) { edit_.GrandP_Key_OFF(key); };
+
+    for (int i = 0; i < 2; ++i) {
+        Canvas* b = canvas(this, i == 0 ? 33 : 815, 252, 20, 90);
+        b->Paint = [this, b, i](QPainter& g) {
+            const bool down = edit_.ButO_Down[size_t(i)];
+            const int w = b->width(), h = b->height();
+            const QColor grey = rgb(0x808080), black = rgb(0x000000);
+            g.setPen(down ? black : grey);
+            g.drawLine(0, 0, w, 0);
+            g.drawLine(0, 0, 0, h);
+            g.setPen(down ? grey : black);
+            g.drawLine(w - 1, 0, w - 1, h - 1);
+            g.drawLine(0, h - 1, w, h - 1);
+        };
+        b->Press = [this, i] { edit_.ButO_MouseDown(i); };
+        b->Release = [this, i] { edit_.ButO_MouseUp(i); };
+        butO_[size_t(i)] = b;
+    }
+    for (int s = 0; s < 16; ++s) {
+        Canvas* b = canvas(this, SeqEdit::ButSLeft(s), 186, 40, 19);
+        b->Paint = [this, b, s](QPainter& g) { paintStep(g, b->width(), b->height(), edit_.Cur_Pos == s); };
+        b->Press = [this, s] { edit_.ButS_MouseDown(s); };
+        butS_[size_t(s)] = b;
+    }
+    auto bar = [this](int y, bool names) {
+        Canvas* c = canvas(this, 33, y, 802, 16);
+        c->Paint = [this, names](QPainter& g) {
+            g.setPen(Qt::white);
+            g.setFont(systemFont(12));
+            for (int i = 0; i < 7; ++i) {
+                const std::string text = names ? edit_.KBarLabel(i) : edit_.NBarLabel(i);
+                g.drawText(20 + 125 * i, 10, QString::fromStdString(text));
+            }
+        };
+        return c;
+    };
+    kBar_ = bar(234, true);
+    nBar_ = bar(343, false);
+    for (int s = 0; s < 16; ++s) {
+        Canvas* n = canvas(this, SeqEdit::ButSLeft(s), 206, 40, 19);
+        n->Paint = [this, s](QPainter& g) {
+            g.setPen(Qt::white);
+            g.setFont(systemFont(10));
+            g.drawText(10, 14, QString::number(edit_.StepVal[size_t(s)]));
+        };
+        butN_[size_t(s)] = n;
+    }
+    ok_ = new QPushButton("OK", this);
+    ok_->setGeometry(755, 401, 80, 20);
+    ok_->setAutoDefault(false);
+    ok_->setDefault(false);
+    connect(ok_, &QPushButton::clicked, this, [this] { edit_.PushButton1_Action(); });
+    transS_ = new UpDownArrows(this);
+    transS_->setGeometry(814, 115, 13, 23);
+    transS_->Up = [this] { edit_.TransS_Up(); };
+    transS_->Down = [this] { edit_.TransS_Down(); };
+    transO_ = new UpDownArrows(this);
+    transO_->setGeometry(833, 115, 13, 23);
+    transO_->Up = [this] { edit_.TransO_Up(); };
+    transO_->Down = [this] { edit_.TransO_Down(); };
+    ofsKey_ = new QComboBox(this);
+    ofsKey_->setGeometry(99, 368, 72, 20);
+    for (const char* row : SeqEdit::OfsKeyRows)
+        ofsKey_->addItem(row);
+    ofsKey_->setCurrentIndex(0);
+    connect(ofsKey_, &QComboBox::currentIndexChanged, this, [this](int row) { edit_.OfsKey_Change(row); });
+    keyLabel_ = new QLabel("Key offset:", this);
+    keyLabel_->setGeometry(33, 369, 66, 20);
+    keyLabel_->setFont(QFont("Arial", 11));
+    keyLabel_->setStyleSheet("color: #C0C0C0");
+    autoI_ = new QCheckBox(this);
+    autoI_->setGeometry(44, 405, 11, 11);
+    autoI_->setChecked(true);
+    for (int s = 0; s < 16; ++s) {
+        auto* b = new QScrollBar(Qt::Vertical, this);
+        b->setGeometry(SeqEdit::SlidSLeft(s), 21, 16, 153);
+        b->setRange(0, 127);
+        b->setSingleStep(1);
+        b->setPageStep(10);
+        b->setTracking(true);
+        connect(b, &QScrollBar::valueChanged, this, [this, s](int v) { edit_.Set_SlidS(s, v); });
+        slidS_[size_t(s)] = b;
+    }
+}
+
+void SeqEditView::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), rgb(Background));
+    g.setFont(systemFont(12));
+    g.setPen(rgb(0xCC941E));
+    g.drawText(210, 382, "To change Sequencer Step values select a step and press keys on your keyboard.");
+    g.setPen(Qt::white);
+    for (int i = 0; i < 16; ++i)
+        g.drawText(slidS_[size_t(i)]->x() + (i < 9 ? 7 : 4), 20, QString("%1.").arg(i + 1));
+    g.setFont(systemFont(10));
+    g.drawText(813, 105, "Xpose:");
+    g.drawText(autoI_->x() + 18, autoI_->y() + 8, "Auto Increment");
+}
+
+void SeqEditView::RepaintStep(int step)
+{
+    if (step < 0 || step > 15)
+        return;
+    butS_[size_t(step)]->update();
+    butN_[size_t(step)]->update();
+}
+
+void SeqEditView::RepaintBars()
+{
+    kBar_->update();
+    nBar_->update();
+}
+
+void SeqEditView::RepaintButO(int index)
+{
+    if (index >= 0 && index < 2)
+        butO_[size_t(index)]->update();
+}
+
+void SeqEditView::SetScrollBar(int step, int value)
+{
+    QSignalBlocker block(slidS_[size_t(step)]);
+    slidS_[size_t(step)]->setValue(value);
+}
+
+void SeqEditView::PaintKeyUP(int key) { piano_->PaintKeyUP(key); }
+
+void SeqEditView::PaintKeyDN(int key) { piano_->PaintKeyDN(key); }
+
+void SeqEditView::ShowWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void SeqEditView::CloseWindow() { close(); }
+
+void SeqEditView::closeEvent(QCloseEvent* e)
+{
+    edit_.Event_Close();
+    e->accept();
+}

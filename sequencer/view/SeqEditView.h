@@ -1,0 +1,71 @@
+#pragma once
+#include "sequencer/SeqEdit.h"
+
+#include <QtWidgets/QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class SeqEditPiano;
+class UpDownArrows;
+
+// The "Sequencer Edit" step editor window: draws the engine's state (SeqEdit) and hands
+// it every control event. Closing discards it; the next opening starts afresh.
+class SeqEditView : public QWidget, public SeqEditSurface {
+public:
+    static constexpr uint32_t Background = 0x2E3335;
+
+    // The single instance, created on first use.
+    static SeqEditView* Instance();
+    // The open window, or null: a received note never creates one.
+    static SeqEditView* Existing();
+
+    SeqEdit& Edit() { return edit_; }
+
+    SeqEditPiano* GrandP() const { return piano_; }
+    QWidget* ButO(int i) const { return butO_.at(size_t(i)); }
+    QWidget* ButS(int i) const { return butS_.at(size_t(i)); }
+    QWidget* ButN(int i) const { return butN_.at(size_t(i)); }
+    QWidget* KBar() const { return kBar_; }
+    QWidget* NBar() const { return nBar_; }
+    QPushButton* PushButton1() const { return ok_; }
+    UpDownArrows* TransS() const { return transS_; }
+    UpDownArrows* TransO() const { return transO_; }
+    QComboBox* OfsKey() const { return ofsKey_; }
+    QCheckBox* AutoI() const { return autoI_; }
+    QScrollBar* SlidS(int i) const { return slidS_.at(size_t(i)); }
+
+    // SeqEditSurface.
+    void RepaintStep(int step) override;
+    void RepaintBars() override;
+    void RepaintButO(int index) override;
+    void SetScrollBar(int step, int value) override;
+    void PaintKeyUP(int key) override;
+    void PaintKeyDN(int key) override;
+    void ShowWindow() override;
+    void CloseWindow() override;
+
+protected:
+    ~SeqEditView() override;
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    SeqEditView();
+    void createControls();
+
+    SeqEdit edit_;
+    SeqEditPiano* piano_ = nullptr;
+    std::array<QWidget*, 2> butO_{};
+    std::array<QWidget*, 16> butS_{}, butN_{};
+    QWidget *kBar_ = nullptr, *nBar_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    UpDownArrows *transS_ = nullptr, *transO_ = nullptr;
+    QComboBox* ofsKey_ = nullptr;
+    QLabel* keyLabel_ = nullptr;
+    QCheckBox* autoI_ = nullptr;
+    std::array<QScrollBar*, 16> slidS_{};
+};

@@ -1,0 +1,222 @@
+#include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/UpDownArrows.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QStyledItemDelegate>
+
+namespace {
+SeqFunView* instance = nullptr;
+
+// Rows on dark grey: white text, black on the selected row's highlight.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        p->fillRect(option.rect, QColor(0x3D, 0x3D, 0x3D));
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            p->fillRect(option.rect, option.palette.highlight());
+        p->setPen(selected ? Qt::black : Qt::white);
+        p->setFont(option.font);
+        p->drawText(option.rect.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {100, 14}; }
+};
+
+QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h, int points = 12)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    QFont f = l->font();
+    f.setPointSize(points);
+    l->setFont(f);
+    l->setStyleSheet("color: black");
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QSlider* slider(QWidget* parent, int x, int y, int low, int high, int value)
+{
+    auto* s = new QSlider(Qt::Horizontal, parent);
+    s->setGeometry(x, y, 100, 16);
+    s->setRange(low, high);
+    s->setValue(value);
+    s->setSingleStep(1);
+    s->setPageStep(1);
+    s->setTracking(true);
+    s->setTickPosition(QSlider::NoTicks);
+    return s;
+}
+}
+
+SeqFunView* SeqFunView::Instance()
+{
+    if (!instance) {
+        instance = new SeqFunView;
+        // Centred over the window in front when it first opens.
+        if (QWidget* parent = QApplication::activeWindow())
+            instance->move(parent->frameGeometry().center() - instance->rect().center());
+    }
+    return instance;
+}
+
+SeqFunView* SeqFunView::Existing() { return instance; }
+
+SeqFunView::SeqFunView()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Sequencer Functions");
+    setFixedSize(674, 142);
+    setFocusPolicy(Qt::StrongFocus);
+    fun_.SetSurface(this);
+    createControls();
+}
+
+SeqFunView::~SeqFunView()
+{
+    fun_.SetSurface(nullptr);
+    if (instance == this)
+        instance = nullptr;
+}
+
+void SeqFunView::createControls()
+{
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString("Seq %1").arg(i + 1), this);
+        b->setGeometry(16, 12 + 32 * i, 69, 20);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { fun_.SeqNu_Action(i); });
+        seqNu_[size_t(i)] = b;
+    }
+    auto makeList = [this](int x, const std::array<const char*, 9>& rows, bool chords) {
+        auto* l = new QListWidget(this);
+        l->setGeometry(x, 13, 100, 127);
+        QFont f = l->font();
+        f.setPointSize(11);
+        l->setFont(f);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setItemDelegate(new RowDelegate(l));
+        for (const char* r : rows)
+            l->addItem(QString::fromUtf8(r));
+        l->setCurrentRow(-1);
+        // A click applies at once, also on the selected row; keyboard moves apply nothing.
+        connect(l, &QListWidget::clicked, this, [this, chords](const QModelIndex& index) {
+            chords ? fun_.List1_CellClick(index.row()) : fun_.List2_CellClick(index.row());
+        });
+        return l;
+    };
+    list1_ = makeList(332, SeqFun::ChordRows, true);
+    list2_ = makeList(444, SeqFun::FunctionRows, false);
+    label(this, "Chords", 332, -4, 100, 20);
+    label(this, "Functions", 444, -4, 100, 20);
+    label(this, "From Step:", 97, 40, 60, 20);
+    label(this, "To Step:", 97, 68, 60, 20);
+    qSv_[0] = slider(this, 160, 45, 0, 14, 0);
+    qSv_[1] = slider(this, 160, 73, 1, 15, 1);
+    for (int i = 0; i < 2; ++i)
+        connect(qSv_[size_t(i)], &QSlider::valueChanged, this, [this, i](int v) { fun_.Set_qSv(i, v); });
+    for (int i = 0; i < 2; ++i) {
+        qsp_[size_t(i)] = label(this, "-", 266, 40 + 28 * i, 30, 20);
+        qsp_[size_t(i)]->setAlignment(Qt::AlignCenter);
+    }
+    QLabel* title = label(this, "Sequencer Functions", 118, 13, 186, 20, 14);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    arrows_ = new UpDownArrows(this);
+    arrows_->setGeometry(556, 16, 13, 23);
+    arrows_->Up = [this] { fun_.LittleArrows1_Up(); };
+    arrows_->Down = [this] { fun_.LittleArrows1_Down(); };
+    label(this, "Control Adjust", 543, -4, 93, 20);
+    label(this, "Move <>", 97, 102, 60, 20);
+    qSM_ = slider(this, 160, 107, 0, 15, 0);
+    // A move starts when the slider is pressed or gets the focus: the copy is taken then.
+    connect(qSM_, &QSlider::sliderPressed, this, [this] { fun_.qSM_GotFocus(); });
+    qSM_->installEventFilter(this);
+    connect(qSM_, &QSlider::valueChanged, this, [this](int v) { fun_.Set_qSM(v); });
+    butU_ = new QPushButton("Undo", this);
+    butU_->setGeometry(570, 89, 69, 20);
+    butU_->setAutoDefault(false);
+    connect(butU_, &QPushButton::clicked, this, [this] { fun_.ButU_Action(); });
+    butD_ = new QPushButton("Done", this);
+    butD_->setGeometry(570, 114, 69, 20);
+    butD_->setAutoDefault(false);
+    connect(butD_, &QPushButton::clicked, this, [this] { fun_.ButD_Action(); });
+}
+
+void SeqFunView::ShowAndActivate()
+{
+    const bool wasActive = isVisible() && isActiveWindow();
+    show();
+    raise();
+    activateWindow();
+    // An active window gets no new activation: run it for the new track.
+    if (wasActive)
+        fun_.Event_Activate();
+}
+
+void SeqFunView::ControlsChanged()
+{
+    for (int i = 0; i < 2; ++i) {
+        QSignalBlocker block(qSv_[size_t(i)]);
+        qSv_[size_t(i)]->setValue(fun_.qSvValue[size_t(i)]);
+        qsp_[size_t(i)]->setText(QString::fromStdString(fun_.QspText[size_t(i)]));
+    }
+    {
+        QSignalBlocker block(qSM_);
+        qSM_->setMaximum(fun_.qSMMax);
+        qSM_->setValue(fun_.qSMValue);
+    }
+    butU_->setEnabled(fun_.ButUEnabled);
+    for (auto [list, row] : {std::pair{list1_, fun_.List1Index}, std::pair{list2_, fun_.List2Index}}) {
+        QSignalBlocker block(list);
+        if (row < 0)
+            list->clearSelection();
+        list->setCurrentRow(row);
+        list->viewport()->update();
+    }
+}
+
+void SeqFunView::FocusWindow() { setFocus(Qt::OtherFocusReason); }
+
+void SeqFunView::CloseWindow() { close(); }
+
+bool SeqFunView::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        fun_.Event_Activate();
+    else if (e->type() == QEvent::WindowDeactivate)
+        fun_.Event_Deactivate();
+    return QWidget::event(e);
+}
+
+bool SeqFunView::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == qSM_ && e->type() == QEvent::FocusIn)
+        fun_.qSM_GotFocus();
+    return QWidget::eventFilter(watched, e);
+}
+
+void SeqFunView::closeEvent(QCloseEvent* e)
+{
+    fun_.Event_Close();
+    e->accept();
+}
+
+void SeqFunView::keyPressEvent(QKeyEvent* e)
+{
+    if (!e->text().isEmpty() && fun_.Event_KeyDown(e->text().toStdString()))
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}

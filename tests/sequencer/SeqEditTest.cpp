@@ -1,0 +1,265 @@
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "base/ModuleState.h"
+#include "controls/ZeltVirCont.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "sequencer/SeqEdit.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+using Track = std::array<int, 16>;
+
+struct Sent {
+    int index, value;
+    bool operator==(const Sent&) const = default;
+};
+
+class RecordingSurface : public SeqEditSurface {
+public:
+    void RepaintStep(int step) override { repaints.push_back(step); }
+    void RepaintBars() override { ++bars; }
+    void RepaintButO(int) override {}
+    void SetScrollBar(int step, int value) override { bar[size_t(step)] = value; }
+    void PaintKeyUP(int) override {}
+    void PaintKeyDN(int key) override { lastDown = key; }
+    void ShowWindow() override { ++shown; }
+    void CloseWindow() override { ++closed; }
+    std::vector<int> repaints;
+    std::array<int, 16> bar{};
+    int bars = 0, shown = 0, closed = 0, lastDown = -1;
+};
+
+// The step editor engine; the send path stores each step in the edit program and
+// records the NRPN it would send.
+class SeqEditFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        // Table cases run SetUp again: each starts with a new window's engine.
+        sent.clear();
+        surface = RecordingSurface{};
+        edit = SeqEdit{&surface};
+        Declarations::LoadLabels();
+        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+        Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
+        ZeltVirCont::SendParamChangeHook = [this](int source, int index, int, int nrpn, int value, bool) {
+            EXPECT_EQ(source, 1);
+            EXPECT_EQ(nrpn, index);
+            (*Declaration_Module::EVL_EDIT->Data)[size_t(index)] = uint8_t(value);
+            sent.push_back({index, value});
+        };
+        edit.Event_Open();
+        edit.OfsKey_Open();
+    }
+    void TearDown() override
+    {
+        ZeltVirCont::SendParamChangeHook = nullptr;
+        Declaration_Module::EVL_EDIT.reset();
+        Program_Module::SeqEdit_Win = false;
+    }
+    void load(int t, const Track& values)
+    {
+        for (int s = 0; s < 16; ++s)
+            (*Declaration_Module::EVL_EDIT->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
+    }
+    Track stored(int t) const
+    {
+        Track out{};
+        for (int s = 0; s < 16; ++s)
+            out[size_t(s)] = (*Declaration_Module::EVL_EDIT->Data)[size_t(120 + 16 * t + s)];
+        return out;
+    }
+    Track shown() const
+    {
+        Track out{};
+        std::copy(edit.StepVal.begin(), edit.StepVal.begin() + 16, out.begin());
+        return out;
+    }
+    // The indexes passed on, each run of repeats counted once.
+    std::vector<int> sentOrder() const
+    {
+        std::vector<int> out;
+        for (const Sent& s : sent)
+            if (out.empty() || out.back() != s.index)
+                out.push_back(s.index);
+        return out;
+    }
+    RecordingSurface surface;
+    SeqEdit edit{&surface};
+    std::vector<Sent> sent;
+};
+
+const Track ramp{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+}
+
+TEST_F(SeqEditFixture, ShowMeLoadsATrackAndPassesNothingOn)
+{
+    EXPECT_TRUE(Program_Module::SeqEdit_Win);
+    EXPECT_EQ(edit.OfsKeyRow, 4);
+    load(2, ramp);
+    load(0, {127, 126, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    edit.ShowMe(0, 2);
+    EXPECT_EQ(edit.SeqN, 2);
+    EXPECT_EQ(edit.Cur_Pos, 0);
+    EXPECT_FALSE(edit.GO_NOT);
+    EXPECT_EQ(shown(), ramp);
+    EXPECT_EQ(surface.bar[5], 127 - 15);
+    EXPECT_EQ(surface.shown, 1);
+    EXPECT_TRUE(sent.empty());
+
+    edit.ShowMe(0, 0);
+    EXPECT_EQ(edit.StepVal[0], 127);
+    EXPECT_EQ(surface.bar[0], 0);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(SeqEditFixture, ReceivedNotesTakeTheKeyOffsetAndMoveTheSelectionOn)
+{
+    struct Case {
+        int row, selected, note;
+        int value; // -1: the step keeps its value
+        int next;
+    } cases[] = {
+        {4, 0, 60, 120, 1}, {5, 3, 40, 104, 4},  {8, 0, 15, 126, 1}, {8, 0, 16, -1, 1},
+        {0, 6, 47, -1, 7},  {0, 6, 48, 0, 7},   {2, 15, 30, 12, 0}, {4, 15, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        load(1, ramp);
+        edit.ShowMe(0, 1);
+        edit.OfsKey_Change(c.row);
+        EXPECT_EQ(edit.KeyOffset, c.row - 4);
+        edit.ChangeStepNo(c.selected);
+        sent.clear();
+        edit.ChangeByKey(c.note);
+        const int expected = c.value < 0 ? ramp[size_t(c.selected)] : c.value;
+        EXPECT_EQ(edit.StepVal[size_t(c.selected)], expected) << c.row << " " << c.note;
+        EXPECT_EQ(stored(1)[size_t(c.selected)], expected) << c.row << " " << c.note;
+        EXPECT_EQ(sent.empty(), c.value < 0);
+        EXPECT_EQ(edit.Cur_Pos, c.next);
+        TearDown();
+    }
+}
+
+TEST_F(SeqEditFixture, TransposesAreRefusedAtTheirLimits)
+{
+    using Handler = void (SeqEdit::*)();
+    struct Case {
+        const char* name;
+        Handler handler;
+        int extreme; // one step holds this
+        int change;  // 0: refused
+    } cases[] = {
+        {"S up 124", &SeqEdit::TransS_Up, 124, 1},     {"S up 125", &SeqEdit::TransS_Up, 125, 0},
+        {"S up 126", &SeqEdit::TransS_Up, 126, 0},     {"S down 1", &SeqEdit::TransS_Down, 1, -1},
+        {"S down 0", &SeqEdit::TransS_Down, 0, 0},     {"O up 112", &SeqEdit::TransO_Up, 112, 12},
+        {"O up 113", &SeqEdit::TransO_Up, 113, 0},     {"O down 13", &SeqEdit::TransO_Down, 13, -12},
+        {"O down 12", &SeqEdit::TransO_Down, 12, 0},   {"O down 126", &SeqEdit::TransO_Down, 126, -12},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Track before{};
+        before.fill(c.extreme < 60 ? 60 : 30);
+        before[6] = c.extreme;
+        load(0, before);
+        edit.ShowMe(0, 0);
+        edit.ChangeStepNo(4);
+        (edit.*c.handler)();
+        Track after = before;
+        for (int& v : after)
+            v += c.change;
+        EXPECT_EQ(shown(), after) << c.name;
+        EXPECT_EQ(stored(0), after) << c.name;
+        if (c.change == 0) {
+            EXPECT_TRUE(sent.empty()) << c.name;
+            EXPECT_EQ(edit.Cur_Pos, 4) << c.name;
+        } else {
+            std::vector<int> order;
+            for (int i = 0; i < 16; ++i)
+                order.push_back(120 + i);
+            EXPECT_EQ(sentOrder(), order) << c.name;
+            EXPECT_EQ(edit.Cur_Pos, 15) << c.name;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(SeqEditFixture, TransposeMovesEditsMadeElsewhereAlong)
+{
+    load(3, ramp);
+    edit.ShowMe(0, 3);
+    // The panel changes step 2 while the editor is open.
+    (*Declaration_Module::EVL_EDIT->Data)[120 + 48 + 2] = 90;
+    edit.TransS_Up();
+    EXPECT_EQ(stored(3)[2], 91);
+    EXPECT_EQ(stored(3)[3], 14);
+    // And a limit is judged on the track as it stands now.
+    (*Declaration_Module::EVL_EDIT->Data)[120 + 48 + 9] = 0;
+    sent.clear();
+    edit.TransS_Down();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(edit.StepVal[9], 0);
+}
+
+TEST_F(SeqEditFixture, TheTopOfABarGivesWhatTheTrackHolds)
+{
+    for (int t : {0, 1, 3}) {
+        SetUp();
+        edit.ShowMe(0, t);
+        edit.Set_SlidS(7, 0);
+        const int top = t == 0 ? 127 : 126;
+        EXPECT_EQ(edit.Cur_Pos, 7);
+        EXPECT_EQ(edit.StepVal[7], top) << t;
+        EXPECT_EQ(stored(t)[7], top) << t;
+        ASSERT_FALSE(sent.empty());
+        for (const Sent& s : sent)
+            EXPECT_EQ(s, (Sent{120 + 16 * t + 7, top}));
+        EXPECT_EQ(edit.SlidSValue[7], 127 - top);
+        TearDown();
+    }
+}
+
+TEST_F(SeqEditFixture, PianoKeysWriteTheSelectedStepAndStay)
+{
+    edit.ShowMe(0, 1);
+    edit.ChangeStepNo(5);
+    edit.GrandP_Key_ON(63);
+    EXPECT_EQ(edit.StepVal[5], 126);
+    edit.GrandP_Key_ON(64);
+    EXPECT_EQ(edit.StepVal[5], 126);
+    edit.GrandP_Key_ON(7);
+    EXPECT_EQ(edit.StepVal[5], 14);
+    EXPECT_EQ(edit.Cur_Pos, 5);
+
+    for (int i = 0; i < 6; ++i)
+        edit.ButO_MouseDown(1);
+    EXPECT_EQ(edit.transp, 5);
+    EXPECT_EQ(edit.KBarLabel(0), "C5");
+    EXPECT_EQ(edit.KBarLabel(6), "C11");
+    EXPECT_EQ(edit.NBarLabel(6), "132");
+    edit.GrandP_Key_ON(3);
+    EXPECT_EQ(edit.StepVal[5], 126);
+    edit.GrandP_Key_ON(2);
+    EXPECT_EQ(edit.StepVal[5], 124);
+    edit.GrandP_Key_ON(4);
+    EXPECT_EQ(edit.StepVal[5], 124);
+    for (int i = 0; i < 7; ++i)
+        edit.ButO_MouseDown(0);
+    EXPECT_EQ(edit.transp, 0);
+    EXPECT_EQ(edit.KBarLabel(0), "C0");
+    EXPECT_EQ(edit.NBarLabel(6), "72");
+}
+
+TEST_F(SeqEditFixture, StepColumnsFollowTheirGroups)
+{
+    const int buttons[16] = {67, 112, 157, 202, 254, 299, 344, 389, 441, 486, 531, 576, 628, 673, 718, 763};
+    const int bars[16] = {81, 122, 167, 212, 264, 309, 354, 399, 451, 496, 541, 586, 638, 683, 727, 772};
+    for (int s = 0; s < 16; ++s) {
+        EXPECT_EQ(SeqEdit::ButSLeft(s), buttons[s]);
+        EXPECT_EQ(SeqEdit::SlidSLeft(s), bars[s]);
+    }
+}

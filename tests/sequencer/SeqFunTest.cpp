@@ -1,0 +1,337 @@
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "base/ModuleState.h"
+#include "controls/ZeltVirCont.h"
+#include "edit/EditViews.h"
+#include "edit/ModuleNew.h"
+#include "model/TQ_Program.h"
+#include "sequencer/SeqAE.h"
+#include "sequencer/SeqFun.h"
+#include "sequencer/SeqHooks.h"
+#include "sequencer/Seq_Module.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+using Track = std::array<int, 16>;
+
+struct Sent {
+    int index, value;
+    bool operator==(const Sent&) const = default;
+};
+
+// The functions engine on the real sequencer panel; the send path stores each step in
+// the edit program and records the NRPN it would send.
+class SeqFunFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        // Table cases run SetUp again: each starts with a new window's engine.
+        sent.clear();
+        fun = SeqFun{};
+        ModuleNew::VIRIR_MODEL = 0x29;
+        Declarations::LoadLabels();
+        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+        Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
+        ZeltVirCont::SendParamChangeHook = [this](int source, int index, int, int nrpn, int value, bool) {
+            EXPECT_EQ(source, 1);
+            EXPECT_EQ(nrpn, index);
+            (*Declaration_Module::EVL_EDIT->Data)[size_t(index)] = uint8_t(value);
+            sent.push_back({index, value});
+        };
+        panel.Event_Open();
+        EditViews::EditX_SQ = [this] { return &panel; };
+    }
+    void TearDown() override
+    {
+        ZeltVirCont::SendParamChangeHook = nullptr;
+        EditViews::Reset();
+        SeqHooks::Reset();
+        SeqFun::PlayNoteON = nullptr;
+        Declaration_Module::EVL_EDIT.reset();
+        Declaration_Module::SeqFun_Win = 0;
+        ModuleState::ResetAll();
+    }
+    // Puts values into a track as the panel holds them, without sending.
+    void load(int t, const Track& values)
+    {
+        for (int s = 0; s < 16; ++s) {
+            (*Declaration_Module::EVL_EDIT->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
+            panel.Seq_SetValue(16 * t + s, values[size_t(s)], false, false);
+        }
+    }
+    Track track(int t) const
+    {
+        Track out{};
+        for (int s = 0; s < 16; ++s)
+            out[size_t(s)] = (*Declaration_Module::EVL_EDIT->Data)[size_t(120 + 16 * t + s)];
+        return out;
+    }
+    void range(int t, int from, int to)
+    {
+        Seq_Module::SeqFunSeq = t;
+        Seq_Module::SeqFunFrom = from;
+        Seq_Module::SeqFunTo = to;
+    }
+    std::vector<bool> marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected.begin(), panel.SeqC(t)->Selected.end()); }
+
+    SeqAE panel;
+    SeqFun fun;
+    std::vector<Sent> sent;
+};
+
+const Track ramp{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+}
+
+TEST_F(SeqFunFixture, ChordsWriteTheirPatternFromTheRangesFirstStep)
+{
+    struct Case {
+        int chord, t, from, to;
+        Track expected;
+    } cases[] = {
+        {1, 1, 0, 15, {0, 8, 14, 0, 8, 14, 0, 8, 14, 0, 8, 14, 0, 8, 14, 0}},
+        {6, 0, 4, 9, {10, 11, 12, 13, 0, 6, 14, 20, 0, 6, 20, 21, 22, 23, 24, 25}},
+        {7, 2, 10, 15, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 14, 20, 24, 32, 38}},
+        {0, 3, 14, 15, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 0, 8}},
+        {4, 1, 0, 15, {0, 14, 24, 30, 38, 0, 14, 24, 30, 38, 0, 14, 24, 30, 38, 0}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        load(c.t, ramp);
+        range(c.t, c.from, c.to);
+        sent.clear();
+        fun.List1_CellClick(c.chord);
+        EXPECT_EQ(track(c.t), c.expected) << SeqFun::ChordRows[size_t(c.chord)];
+        ASSERT_EQ(int(sent.size()), c.to - c.from + 1);
+        for (size_t i = 0; i < sent.size(); ++i)
+            EXPECT_EQ(sent[i].index, 120 + 16 * c.t + c.from + int(i));
+        EXPECT_EQ(Seq_Module::SeqFunUndo->size(), 1u);
+        TearDown();
+    }
+    EXPECT_EQ(SeqFun::ChordTable(3), (Track{0, 14, 24, 32, 38, 0, 14, 24, 32, 38, 0, 14, 24, 32, 38, 0}));
+}
+
+TEST_F(SeqFunFixture, FunctionsOnKnownTracks)
+{
+    struct Case {
+        const char* name;
+        int code, t, from, to;
+        Track before, after;
+        int writes;
+    } cases[] = {
+        {"Reverse whole", 2, 0, 0, 15, ramp, {25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10}, 16},
+        {"Reverse half", 2, 1, 0, 7, ramp, {25, 24, 23, 22, 21, 20, 19, 18, 18, 19, 20, 21, 22, 23, 24, 25}, 8},
+        {"Invert", 3, 1, 0, 15, {0, 1, 50, 101, 126, 126, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {101, 100, 51, 0, 0, 0, 101, 101, 101, 101, 101, 101, 101, 101, 101, 101}, 16},
+        {"Step Up stops at 101", 6, 0, 0, 15, {98, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+         {98, 99, 100, 101, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 4},
+        {"Step Q stops at 101", 7, 0, 0, 15, {98, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+         {98, 100, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 2},
+        {"Step Up from step 0", 6, 2, 4, 7, {40, 0, 0, 0, 77, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {40, 0, 0, 0, 40, 41, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0}, 4},
+        {"Step Up above 101", 6, 0, 0, 15, {102, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+         {102, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 0},
+        {"Adjust up", 101, 0, 0, 5, {0, 100, 101, 126, 127, 50, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7},
+         {1, 101, 101, 101, 101, 51, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}, 6},
+        {"Adjust down", 102, 0, 0, 3, {0, 1, 126, 127, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9},
+         {0, 0, 125, 126, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, 4},
+        {"Paste before Copy", 1, 3, 2, 5, ramp, {10, 11, 0, 0, 0, 0, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}, 4},
+        {"Copy", 0, 0, 0, 15, ramp, ramp, 0},
+        {"blank row", 8, 0, 0, 15, ramp, ramp, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        load(c.t, c.before);
+        range(c.t, c.from, c.to);
+        fun.ButUEnabled = false;
+        sent.clear();
+        fun.List2_CellClick(c.code > 8 ? -1 : c.code);
+        if (c.code > 8)
+            c.code == SeqFun::AdjustUp ? fun.LittleArrows1_Up() : fun.LittleArrows1_Down();
+        EXPECT_EQ(track(c.t), c.after) << c.name;
+        EXPECT_EQ(int(sent.size()), c.writes) << c.name;
+        // Every function pushes its record, also when it writes nothing.
+        ASSERT_TRUE(Seq_Module::SeqFunUndo) << c.name;
+        EXPECT_EQ(Seq_Module::SeqFunUndo->size(), 1u) << c.name;
+        EXPECT_TRUE(fun.ButUEnabled) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(SeqFunFixture, CopyAndPasteAcrossTracksKeepTheTrackMaximum)
+{
+    load(0, {127, 126, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    range(0, 4, 7);
+    fun.ApplyFunction(0);
+    range(1, 0, 15);
+    fun.ApplyFunction(1);
+    EXPECT_EQ(track(1), (Track{126, 126, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+}
+
+TEST_F(SeqFunFixture, RandomizeStaysInItsRanges)
+{
+    range(1, 0, 15);
+    for (int round = 0; round < 40; ++round) {
+        fun.ApplyFunction(4);
+        for (int v : track(1))
+            EXPECT_TRUE(v >= 0 && v <= 101) << v;
+        fun.ApplyFunction(5);
+        for (int v : track(1))
+            EXPECT_TRUE(v >= 0 && v <= 100 && v % 2 == 0) << v;
+    }
+}
+
+TEST_F(SeqFunFixture, UndoReplaysTheNewestRecordIntoItsOwnTrack)
+{
+    const Track withSpecials{126, 127, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    load(0, withSpecials);
+    load(2, ramp);
+    range(0, 0, 15);
+    fun.ApplyChord(1);
+    fun.ApplyChord(1);
+    fun.SeqNu_Click(2);
+    fun.ApplyFunction(2);
+    const Track chord = track(0);
+
+    sent.clear();
+    fun.ButU_Action(); // the reverse on track 2
+    EXPECT_EQ(track(2), ramp);
+    ASSERT_EQ(sent.size(), 16u);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(sent[size_t(i)], (Sent{152 + i, ramp[size_t(i)]}));
+    fun.ButU_Action(); // the second chord: the values it restores are the chord's
+    EXPECT_EQ(track(0), chord);
+    EXPECT_TRUE(fun.ButUEnabled);
+    sent.clear();
+    fun.ButU_Action(); // into track 0 though track 2 is chosen
+    EXPECT_EQ(track(0), withSpecials);
+    EXPECT_EQ(sent.size(), 16u);
+    EXPECT_FALSE(fun.ButUEnabled);
+    fun.ButUEnabled = true;
+    sent.clear();
+    fun.ButU_Action(); // empty list: nothing, the button stays
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(fun.ButUEnabled);
+
+    // Copy pushes a record too: undo then takes back panel edits made since.
+    fun.ApplyFunction(0);
+    panel.Seq_SetValue(32 + 3, 99, true, false);
+    fun.ButU_Action();
+    EXPECT_EQ(track(2), ramp);
+}
+
+TEST_F(SeqFunFixture, MoveTurnsTheRangeFromItsCopy)
+{
+    load(0, ramp);
+    range(0, 4, 7); // w x y z = 14 15 16 17
+    fun.Event_Activate();
+    fun.qSM_GotFocus();
+    const std::array<std::array<int, 4>, 5> expected{{{15, 16, 17, 14}, {16, 17, 14, 15}, {17, 14, 15, 16},
+                                                      {14, 15, 16, 17}, {14, 15, 16, 17}}};
+    EXPECT_EQ(fun.qSMMax, 4);
+    for (int m : {1, 2, 3, 4, 0}) {
+        fun.Set_qSM(m);
+        const Track t = track(0);
+        EXPECT_EQ((std::array<int, 4>{t[4], t[5], t[6], t[7]}), expected[size_t(m == 0 ? 4 : m - 1)]) << m;
+        EXPECT_EQ(t[3], 13);
+        EXPECT_EQ(t[8], 18);
+    }
+    EXPECT_EQ(Seq_Module::SeqFunUndo.value_or(std::vector<Seq_Module::UndoRecord>{}).size(), 0u);
+}
+
+TEST_F(SeqFunFixture, MoveNeverWritesAStaleCopy)
+{
+    // A move in a new window before the slider had the focus: the copy is taken from the
+    // track at the start of the move, not zeros.
+    load(1, ramp);
+    range(1, 0, 3);
+    fun.Event_Activate();
+    fun.Set_qSM(1);
+    EXPECT_EQ(track(1)[0], 11);
+    EXPECT_EQ(track(1)[3], 10);
+
+    // After a change of track the move works on the new track, not the old copy.
+    load(3, {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65});
+    fun.SeqNu_Action(3);
+    EXPECT_EQ(fun.qSMValue, 0);
+    fun.Set_qSM(2);
+    EXPECT_EQ(track(3)[0], 52);
+    EXPECT_EQ(track(3)[2], 50);
+    EXPECT_EQ(track(1)[0], 11);
+
+    // A function applied after a move: the next move starts from its result.
+    fun.ApplyFunction(SeqFun::AdjustUp);
+    EXPECT_EQ(track(3)[0], 53);
+    EXPECT_EQ(fun.qSMValue, 0);
+    fun.Set_qSM(1);
+    EXPECT_EQ(track(3)[0], 54);
+    EXPECT_EQ(track(3)[3], 53);
+}
+
+TEST_F(SeqFunFixture, RangeSlidersKeepTwoStepsAndMarkThePanel)
+{
+    range(2, 0, 0);
+    fun.Event_Activate();
+    EXPECT_EQ(Seq_Module::SeqFunTo, 15);
+    EXPECT_EQ(fun.QspText, (std::array<std::string, 2>{"1", "16"}));
+    EXPECT_EQ(fun.qSMMax, 16);
+    EXPECT_EQ(Declaration_Module::SeqFun_Win, 1);
+    EXPECT_EQ(marks(2), std::vector<bool>(16, true));
+    EXPECT_EQ(marks(0), std::vector<bool>(16, false));
+
+    fun.Set_qSv(1, 14);
+    fun.Set_qSv(0, 14);
+    EXPECT_EQ(fun.qSvValue, (std::array<int, 2>{14, 15}));
+    EXPECT_EQ(fun.QspText, (std::array<std::string, 2>{"15", "16"}));
+    fun.Set_qSv(0, 1);
+    fun.Set_qSv(1, 1);
+    EXPECT_EQ(fun.qSvValue, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(fun.QspText, (std::array<std::string, 2>{"1", "2"}));
+    EXPECT_EQ(fun.qSMMax, 2);
+    fun.Set_qSv(0, 20); // the slider's own range
+    EXPECT_EQ(fun.qSvValue[0], 14);
+
+    fun.Set_qSv(0, 2);
+    fun.Set_qSv(1, 5);
+    fun.SeqNu_Action(2);
+    std::vector<bool> expected(16, false);
+    for (int s = 2; s <= 5; ++s)
+        expected[size_t(s)] = true;
+    EXPECT_EQ(marks(2), expected);
+    EXPECT_TRUE(sent.empty()); // range and track changes send nothing
+
+    fun.Event_Deactivate();
+    EXPECT_EQ(marks(2), std::vector<bool>(16, false));
+    fun.Event_Activate();
+    EXPECT_EQ(marks(2), expected);
+}
+
+TEST_F(SeqFunFixture, ClosingDropsTheUndoListAndKeepsTheRange)
+{
+    range(1, 3, 9);
+    fun.Event_Activate();
+    fun.ApplyFunction(3);
+    fun.Event_Close();
+    EXPECT_FALSE(Seq_Module::SeqFunUndo);
+    EXPECT_EQ(Declaration_Module::SeqFun_Win, 0);
+    EXPECT_EQ(marks(1), std::vector<bool>(16, false));
+    EXPECT_EQ(Seq_Module::SeqFunSeq, 1);
+    EXPECT_EQ(Seq_Module::SeqFunFrom, 3);
+    EXPECT_EQ(Seq_Module::SeqFunTo, 9);
+
+    SeqFun again;
+    sent.clear();
+    again.ButU_Action();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(again.CopyST, (std::array<int64_t, 16>{}));
+}
+
+TEST_F(SeqFunFixture, KeysGoToTheNotePlayer)
+{
+    EXPECT_FALSE(fun.Event_KeyDown("a"));
+    SeqFun::PlayNoteON = [](const std::string& k) { return k == "a"; };
+    EXPECT_TRUE(fun.Event_KeyDown("a"));
+    EXPECT_FALSE(fun.Event_KeyDown("!"));
+}

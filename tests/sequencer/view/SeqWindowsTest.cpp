@@ -1,0 +1,316 @@
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "app/view/AppView.h"
+#include "app/view/EditorStart.h"
+#include "base/ModuleState.h"
+#include "controls/ZeltCommand.h"
+#include "controls/ZeltVirCont.h"
+#include "controls/view/ZeltBut.h"
+#include "edit/EditViews.h"
+#include "edit/EditorHooks.h"
+#include "edit/ModuleNew.h"
+#include "edit/view/EditX.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "platform/LoopbackMidi.h"
+#include "sequencer/SeqFun.h"
+#include "sequencer/SeqHooks.h"
+#include "sequencer/Seq_Module.h"
+#include "sequencer/view/SeqAEView.h"
+#include "sequencer/view/SeqEditPiano.h"
+#include "sequencer/view/SeqEditView.h"
+#include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/UpDownArrows.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
+#include <gtest/gtest.h>
+
+namespace {
+// The shipped start-up's wiring with the main editor window, its sequencer panel, the
+// real parameter send path and the MIDI output captured on the loopback.
+class SeqWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        ModuleNew::VIRIR_MODEL = 0x29;
+        ModuleNew::Win_FlashSQ = 0;
+        Declarations::GONOT = 0;
+        savedEdit = Declaration_Module::EVL_EDIT;
+        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+        Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
+        Declarations::LoadLabels();
+        savedMacx = Declarations::MACX;
+        Declarations::MACX = true;
+        hub = platform::LoopbackHub::Create();
+        synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
+        MIDI_OSX_Module::Reset();
+        MIDI_OSX_Module::client = std::make_unique<platform::LoopbackClient>(hub);
+        MIDI_OSX_Module::outport = MIDI_OSX_Module::client->CreateOutputPort("outport");
+        MIDI_OSX_Module::outport->ConnectDestination("Rerez a4");
+
+        EditorStart::Install();
+        AppView::InstallHooks();
+        main = EditX::Instance();
+        QCoreApplication::processEvents();
+        panel = dynamic_cast<SeqAEView*>(main->SQ());
+    }
+    void TearDown() override
+    {
+        if (SeqFunView* f = SeqFunView::Existing())
+            f->close();
+        if (SeqEditView* e = SeqEditView::Existing())
+            e->close();
+        delete main;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MIDI_OSX_Module::Reset();
+        synth.reset();
+        hub.reset();
+        Declarations::MACX = savedMacx;
+        ZeltVirCont::SendParamChangeHook = nullptr;
+        ZeltCommand::SendCommandMessageHook = nullptr;
+        ZeltCommand::SendChangeMessageHook = nullptr;
+        EditViews::Reset();
+        EditorHooks::Reset();
+        SeqHooks::Reset();
+        MIDI_Module::SeqEditChangeByKeyHook = nullptr;
+        SeqFun::PlayNoteON = nullptr;
+        Declaration_Module::EVL_EDIT = savedEdit;
+        Declaration_Module::SeqFun_Win = 0;
+        Program_Module::SeqEdit_Win = false;
+        ModuleState::ResetAll();
+    }
+    void take(const Bytes& m)
+    {
+        if (m.size() != 3 || (m[0] & 0xF0) != 0xB0)
+            return;
+        parts.push_back(m[2]);
+        if (parts.size() == 4) {
+            nrpns.push_back(std::to_string(parts[0] * 128 + parts[1]) + "=" + std::to_string(parts[2] * 128 + parts[3]));
+            parts.clear();
+        }
+    }
+    int Byte(int i) const { return (*Declaration_Module::EVL_EDIT->Data)[size_t(i)]; }
+    void showSequencer()
+    {
+        if (main->Panel_Mode() != 1)
+            QTest::mouseClick(main->TBar_SEQ(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+    }
+    static void click(QWidget* w, QPoint at = {5, 5})
+    {
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+    static void clickRow(QListWidget* list, int row)
+    {
+        const QRect r = list->visualItemRect(list->item(row));
+        click(list->viewport(), r.center());
+    }
+
+    EditX* main = nullptr;
+    SeqAEView* panel = nullptr;
+    std::vector<int> parts;
+    std::vector<std::string> nrpns;
+    std::shared_ptr<platform::LoopbackHub> hub;
+    std::shared_ptr<platform::LoopbackDestination> synth;
+    std::shared_ptr<TQ_Program> savedEdit;
+    bool savedMacx = false;
+};
+}
+
+TEST_F(SeqWindows, StartUpWiresBothWindows)
+{
+    EXPECT_TRUE(EditorHooks::ShowSeqFun);
+    EXPECT_TRUE(EditorHooks::SeqEdit_ShowMe);
+    EXPECT_TRUE(SeqHooks::HideSeqFun);
+    EXPECT_TRUE(MIDI_Module::SeqEditChangeByKeyHook);
+    EXPECT_TRUE(SeqFun::PlayNoteON);
+    // A received note opens nothing.
+    MIDI_Module::SysexFilter({0x90, 60, 100});
+    EXPECT_EQ(SeqEditView::Existing(), nullptr);
+}
+
+TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
+{
+    ASSERT_TRUE(panel);
+    showSequencer();
+    ASSERT_EQ(main->Panel_Mode(), 1);
+    click(panel->FunBut(1)); // "Functions" of track 2: command 301
+    SeqFunView* w = SeqFunView::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Sequencer Functions");
+    EXPECT_EQ(w->size(), QSize(674, 142));
+    EXPECT_EQ(Seq_Module::SeqFunSeq, 1);
+    if (!QTest::qWaitForWindowActive(w, 500))
+        w->Fun().Event_Activate(); // platforms that do not activate tool windows
+    EXPECT_EQ(w->Qsp(0)->text(), "1");
+    EXPECT_EQ(w->Qsp(1)->text(), "16");
+    EXPECT_EQ(w->qSM()->maximum(), 16);
+    EXPECT_EQ(Declaration_Module::SeqFun_Win, 1);
+    EXPECT_TRUE(panel->SQ().SeqC(1)->Selected[15]);
+
+    nrpns.clear();
+    clickRow(w->List1(), 1); // "Major"
+    std::vector<std::string> expected;
+    const int major[3] = {0, 8, 14};
+    for (int s = 0; s < 16; ++s) {
+        expected.push_back(std::to_string(136 + s) + "=" + std::to_string(major[s % 3]));
+        EXPECT_EQ(panel->SQ().SeqC(1)->xValue(s), major[s % 3]);
+    }
+    EXPECT_EQ(nrpns, expected);
+    EXPECT_EQ(w->List1()->currentRow(), 1);
+
+    // Move by one over steps 1..3 (To dragged down to 3), then undo the chord.
+    w->qSv(1)->setValue(2);
+    EXPECT_EQ(w->Qsp(1)->text(), "3");
+    EXPECT_EQ(w->qSM()->maximum(), 3);
+    w->qSM()->setFocus();
+    w->qSM()->setValue(1);
+    EXPECT_EQ(Byte(136), 8);
+    EXPECT_EQ(Byte(137), 14);
+    EXPECT_EQ(Byte(138), 0);
+
+    // Leaving the sequencer view hides the window and keeps its undo list.
+    showSequencer();
+    click(main->TBar_SEQ());
+    EXPECT_EQ(main->Panel_Mode(), 0);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(SeqFunView::Existing(), w);
+    showSequencer();
+    click(panel->FunBut(1));
+    EXPECT_TRUE(w->isVisible());
+    nrpns.clear();
+    click(w->ButU());
+    EXPECT_EQ(nrpns.size(), 16u);
+    for (int s = 0; s < 16; ++s)
+        EXPECT_EQ(Byte(136 + s), 0);
+    EXPECT_FALSE(w->ButU()->isEnabled());
+
+    click(w->ButD());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(SeqFunView::Existing(), nullptr);
+    EXPECT_EQ(Declaration_Module::SeqFun_Win, 0);
+    EXPECT_FALSE(Seq_Module::SeqFunUndo);
+}
+
+TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
+{
+    ASSERT_TRUE(panel);
+    for (int s = 0; s < 16; ++s)
+        panel->SQ().Seq_SetValue(48 + s, 20 + s, true, false);
+    showSequencer();
+    nrpns.clear();
+    click(panel->EditBut(3)); // "Edit" of track 4: command 504
+    SeqEditView* w = SeqEditView::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Sequencer Edit");
+    EXPECT_EQ(w->size(), QSize(870, 431));
+    EXPECT_EQ(w->Edit().SeqN, 3);
+    EXPECT_TRUE(Program_Module::SeqEdit_Win);
+    EXPECT_EQ(w->SlidS(2)->value(), 127 - 22);
+    EXPECT_EQ(w->OfsKey()->currentText(), "NONE");
+    EXPECT_TRUE(nrpns.empty()); // loading sends nothing
+
+    // The first press on the lowest piano key plays it.
+    click(w->ButS(5));
+    EXPECT_EQ(w->Edit().Cur_Pos, 5);
+    click(w->GrandP(), w->GrandP()->KeyRect(0).center() + QPoint(0, 30));
+    EXPECT_EQ(w->Edit().StepVal[5], 0);
+    EXPECT_EQ(Byte(120 + 48 + 5), 0);
+    EXPECT_EQ(panel->SQ().SeqC(3)->xValue(5), 0);
+    EXPECT_EQ(nrpns.back(), "173=0");
+
+    // A note from the instrument, one octave up: step 5 takes it and step 6 is selected.
+    w->OfsKey()->setCurrentIndex(5);
+    MIDI_Module::SysexFilter({0x93, 30, 0});
+    EXPECT_EQ(w->Edit().StepVal[5], 84);
+    EXPECT_EQ(w->Edit().Cur_Pos, 6);
+    EXPECT_EQ(nrpns.back(), "173=84");
+
+    // The top of a bar on track 4 gives the 126 the panel shows.
+    w->SlidS(9)->setValue(0);
+    EXPECT_EQ(Byte(120 + 48 + 9), 126);
+    EXPECT_EQ(panel->SQ().SeqC(3)->xValue(9), 126);
+    EXPECT_EQ(nrpns.back(), "177=126");
+
+    // Transpose up is refused while a step holds 126; down moves the track as it stands.
+    nrpns.clear();
+    click(w->TransS(), {5, 3});
+    EXPECT_TRUE(nrpns.empty());
+    panel->SQ().Seq_SetValue(48 + 2, 60, true, false);
+    click(w->TransS(), {5, 20});
+    EXPECT_EQ(Byte(120 + 48 + 2), 59);
+    EXPECT_EQ(Byte(120 + 48 + 9), 125);
+    EXPECT_EQ(w->Edit().Cur_Pos, 15);
+
+    click(w->PushButton1());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(SeqEditView::Existing(), nullptr);
+    EXPECT_FALSE(Program_Module::SeqEdit_Win);
+}
+
+TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
+{
+    ASSERT_TRUE(panel);
+    showSequencer();
+    click(panel->EditBut(0)); // command 500
+    SeqEditView* w = SeqEditView::Existing();
+    ASSERT_TRUE(w);
+    click(w->ButS(2));
+    const QImage selected = w->ButS(2)->grab().toImage(), other = w->ButS(3)->grab().toImage();
+    EXPECT_EQ(selected.pixelColor(10, 8), QColor(0x04, 0x1A, 0x31));
+    EXPECT_EQ(other.pixelColor(10, 8), QColor(0x07, 0x27, 0x4B));
+    EXPECT_EQ(other.pixelColor(10, 1), QColor(0x3D, 0x91, 0xED)); // light bevel on top when raised
+    EXPECT_EQ(selected.pixelColor(10, 1), QColor(0x0E, 0x4D, 0x91));
+
+    // The left octave button at octave 0: drawn held until the release, octave unchanged.
+    QTest::mousePress(w->ButO(0), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0, 0, 0));
+    EXPECT_EQ(w->Edit().transp, 0);
+    QTest::mouseRelease(w->ButO(0), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w->ButO(0)->grab().toImage().pixelColor(5, 0), QColor(0x80, 0x80, 0x80));
+    click(w->ButO(1));
+    EXPECT_EQ(w->Edit().transp, 1);
+    EXPECT_EQ(w->Edit().KBarLabel(0), "C1");
+
+    // Closing with the close button; the next opening starts at octave 0 and "NONE".
+    w->OfsKey()->setCurrentIndex(7);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    click(panel->EditBut(2));
+    w = SeqEditView::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Edit().transp, 0);
+    EXPECT_EQ(w->OfsKey()->currentText(), "NONE");
+    EXPECT_EQ(w->Edit().SeqN, 2);
+}
+
+TEST_F(SeqWindows, FunctionListsPaintTheirRows)
+{
+    ASSERT_TRUE(panel);
+    showSequencer();
+    click(panel->FunBut(0));
+    SeqFunView* w = SeqFunView::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->List2()->count(), 9);
+    EXPECT_EQ(w->List2()->item(8)->text(), " ");
+    clickRow(w->List2(), 8); // the blank row: an undo record, no step
+    EXPECT_EQ(Seq_Module::SeqFunUndo->size(), 1u);
+    clickRow(w->List1(), 0);
+    EXPECT_EQ(w->List2()->currentRow(), -1);
+    const QImage rows = w->List1()->viewport()->grab().toImage();
+    const QRect unselected = w->List1()->visualItemRect(w->List1()->item(4));
+    EXPECT_EQ(rows.pixelColor(unselected.right() - 2, unselected.center().y()), QColor(0x3D, 0x3D, 0x3D));
+}
