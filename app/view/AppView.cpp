@@ -6,6 +6,7 @@
 #include "app/TQ_FileTypes.h"
 #include "app/ZZZZZ.h"
 #include "app/view/MesQ.h"
+#include "app/view/Wire_Globals.h"
 #include "app/view/appMode_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
@@ -90,6 +91,7 @@ void InstallHooks()
     MIDI_OSX_Module::MessageHook = [](const std::string& text) { ZZZZZ::MsgBox(text); };
     MIDI_IOWindow::Install();
     DebugWindow::Install();
+    Wire_Globals();
     Declaration_Module::LoadKnobFilmImage = [] { Declaration_Module::KnobFilmImage = appMode_Module::get_Knob_Rerez_a4(); };
 }
 
