@@ -34,7 +34,7 @@ QString run(const QString& display, const QString& program, const QStringList& a
 
 QString windowNamed(const QString& display, const QString& title)
 {
-    return run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, Long)
+    return run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", title}, Long)
         .split('\n', Qt::SkipEmptyParts)
         .value(0);
 }

@@ -245,14 +245,21 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
     Key_Piano_Module::MIDI_CH = 1;
     sent();
 
+    // The window opened on the stored 0: the slider at its left end.
+    EXPECT_EQ(g->VS(0)->value(), 0);
     g->VS(0)->setFocus();
-    QTest::keyClick(g->VS(0), Qt::Key_Home);
-    EXPECT_EQ(g->Qsp(0)->text(), "-12");
-    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 0));
     QTest::keyClick(g->VS(0), Qt::Key_End);
     EXPECT_EQ(g->Qsp(0)->text(), "12");
     EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 24));
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[0], 24);
+    QTest::keyClick(g->VS(0), Qt::Key_Home);
+    EXPECT_EQ(g->Qsp(0)->text(), "-12");
+    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 0));
+    // Fine tune in the middle reads 0 and goes out as 50.
+    for (int i = 0; i < 50; ++i)
+        QTest::keyClick(g->VS(1), Qt::Key_Right);
+    EXPECT_EQ(g->Qsp(1)->text(), "0");
+    EXPECT_EQ(withoutRequests(sent()).back(), Bytes({0xB1, 38, 50}));
 
     // The pedal's last row is 5; MIDI out select goes out as 406.
     QTest::keyClick(g->qSc(14), Qt::Key_End);
