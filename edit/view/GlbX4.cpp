@@ -151,10 +151,11 @@ void GlbX4::Layout()
 
 void GlbX4::CreateControls()
 {
+    // The layout's 12 and 11 points are sized for 72 dots an inch: as pixels they fit it.
     QFont font = this->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     QFont buttonFont = font;
-    buttonFont.setPointSize(11);
+    buttonFont.setPixelSize(11);
     for (const Row& r : Rows) {
         QWidget* c = nullptr;
         switch (r.array) {
