@@ -4,6 +4,7 @@
 #include "app/view/EditorStart.h"
 #include "base/ModuleState.h"
 #include "controls/view/ZeltBut.h"
+#include "edit/EditXActions.h"
 #include "edit/PGlobals_Module.h"
 #include "edit/view/EditX.h"
 #include "edit/view/GlbX4.h"
@@ -332,5 +333,22 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
     EXPECT_TRUE(withoutRequests(sent()).empty());
     EXPECT_EQ(Declarations::GONOT, 0);
+}
+}
+
+namespace {
+// Keys typed into the window play the computer keyboard, as in the main window.
+TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
+{
+    GlbX4* g = openFromToolBar();
+    ASSERT_TRUE(g);
+    std::vector<std::string> played;
+    EditXActions::hooks().PlayNoteON = [&](const std::string& key) {
+        played.push_back(key);
+        return true;
+    };
+    QTest::keyClick(g, Qt::Key_A, Qt::NoModifier);
+    EditXActions::hooks().PlayNoteON = nullptr;
+    EXPECT_EQ(played, std::vector<std::string>{"a"});
 }
 }
