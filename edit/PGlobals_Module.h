@@ -2,25 +2,61 @@
 #include "base/Bytes.h"
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <string>
+#include <vector>
 
-// The instrument's global settings.
+// The instrument's global settings: the editor's copy of them, the global dump, the MIDI
+// channel change, and on the x4 the NRPN numbers of single settings both ways and the
+// display of the copy in the global settings window.
 namespace PGlobals_Module {
 struct State {
+    // Raw values by global parameter index 0..50; a dump fills 0..20 (0..16 on the Desktop).
     std::array<int64_t, 51> MAIN_PAR{};
 };
 extern State state;
-// Raw values by global parameter index 0..50; a dump fills 0..20 (0..16 on the Desktop).
 inline std::array<int64_t, 51>& MAIN_PAR = state.MAIN_PAR;
 
 // Reads a received global parameter dump (F0 01 <model> 0F, value pairs low nibble first, F7)
-// into MAIN_PAR, then refreshes the global settings window.
+// into MAIN_PAR, then refreshes the global settings window. A dump of another model than the
+// editor's, or too short to carry every value before its F7, is ignored.
 void Main_Dump(const Bytes& message);
-
-// Refreshes the served model's global settings window (registered by it). Empty: nothing.
-extern std::function<void()> RefreshWindow;
 
 // Makes channel (0 = all channels, 1..16) the editor's MIDI channel and sends it
 // to the instrument as its global MIDI channel.
 void SetMidiChan(int channel);
+
+// ---- x4 ----
+
+// NRPN number that sends global index (384..414), or -1 for an index that is not sent.
+int SendNumberX4(int64_t index);
+// Global index that a received NRPN number sets, or -1 for a number that sets none.
+int ReceivedIndexX4(int64_t number);
+// Whether value lies in the range the setting of index takes (0..50; false beyond).
+bool InRangeX4(int64_t index, int64_t value);
+
+// One change of a global setting: stored; shown while the window is open and sending is
+// suppressed; sent as its NRPN when sending is not suppressed.
+void MAIN_ParameterX4(int64_t index, int64_t value);
+// A global NRPN received from the instrument: a number without a setting, or a value outside
+// the setting's range, changes nothing.
+void MAIN_ParameterMapX4(int64_t number, int64_t value);
+// Sets every control of the open window from MAIN_PAR (only while sending is suppressed).
+void Display_MainX4();
+
+// Items of the pop-up menu of global index (empty for an index without one).
+std::vector<std::string> PopupItemsX4(int64_t index);
+// What the value label beside the slider of index shows for a slider value.
+std::string ValueTextX4(int64_t index, int64_t value);
+
+// The controls of the open x4 window, as the display sets them. The window registers itself
+// in X4Window while it is open.
+class X4Controls {
+public:
+    virtual ~X4Controls() = default;
+    virtual void SetSlider(int index, int value) = 0;
+    virtual void SetValueLabel(int index, const std::string& text) = 0;
+    virtual void SetPopupRow(int index, int row) = 0;
+    virtual void SetChecked(int index, bool on) = 0;
+};
+extern X4Controls* X4Window;
 }

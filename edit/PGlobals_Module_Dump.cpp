@@ -1,24 +1,25 @@
 #include "edit/PGlobals_Module.h"
 #include "base/ModuleState.h"
 #include "edit/ModuleNew.h"
-#include <algorithm>
 
 namespace PGlobals_Module {
 State state;
 static const ModuleState::Registrar reg("PGlobals_Module", [] { state = State{}; });
-std::function<void()> RefreshWindow;
 
 void Main_Dump(const Bytes& message)
 {
-    // The count follows the editor's model, not the message's model byte.
-    const size_t count = ModuleNew::VIRIR_MODEL == 0x25 ? 34 : 42;
-    const size_t end = std::min(message.size(), 4 + count);
-    for (size_t k = 0; 4 + 2 * k < end && k < MAIN_PAR.size(); ++k) {
-        const size_t lo = 4 + 2 * k;
-        const int64_t high = lo + 1 < end ? message[lo + 1] : 0;
-        MAIN_PAR[k] = message[lo] + 16 * high;
-    }
-    if (RefreshWindow)
-        RefreshWindow();
+    const int model = ModuleNew::VIRIR_MODEL;
+    // The count follows the editor's model; a dump of another model has another layout.
+    const size_t count = model == 0x25 ? 34 : 42;
+    if (message.size() < 4 + count + 1 || message[2] != model)
+        return;
+    // Every value byte is a data byte: a status byte (the F7 of a cut dump) is no value.
+    for (size_t i = 4; i < 4 + count; ++i)
+        if (message[i] & 0x80)
+            return;
+    for (size_t k = 0; k < count / 2; ++k)
+        MAIN_PAR[k] = message[4 + 2 * k] + 16 * int64_t(message[5 + 2 * k]);
+    if (model == 0x29)
+        Display_MainX4();
 }
 }

@@ -25,6 +25,7 @@
 #include "app/view/Wire_Generators.h"
 #include "app/view/Wire_ListGridControls.h"
 #include "app/view/Wire_Sequencer.h"
+#include "app/view/Wire_Globals.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -210,6 +211,7 @@ void InstallHooks()
     Wire_ListGridControls();
     Wire_Generators();
     Wire_Sequencer();
+    Wire_Globals();
     FirstWindow = []() -> QWidget* { return new SplashWindow; };
 }
 

@@ -47,6 +47,17 @@ int SimInstrument::ParameterIndexOfNrpn(int number)
     return number < 256 ? number : -1;
 }
 
+int SimInstrument::GlobalIndexOfNrpn(int number)
+{
+    // The numbers it takes its settings under, by global index 0..18.
+    static const int numbers[] = {384, 385, 386, 388, 390, 391, 394, 395, 406, 387,
+                                  389, 400, 404, 397, 396, 393, 399, 398, 414};
+    for (int i = 0; i < int(std::size(numbers)); ++i)
+        if (numbers[i] == number)
+            return i;
+    return -1;
+}
+
 void SimInstrument::send(const Bytes& message)
 {
     if (Output)
@@ -161,8 +172,10 @@ void SimInstrument::controlChange(int controller, int value)
     case 38: {
         const int number = nrpnMsb_ * 128 + nrpnLsb_;
         const int v = valueMsb_ * 128 + value;
-        if (number >= 384 && number < 384 + GlobalCount) {
-            Globals[size_t(number - 384)] = v;
+        if (number >= 384) {
+            const int global = GlobalIndexOfNrpn(number);
+            if (global >= 0)
+                Globals[size_t(global)] = v;
         } else {
             const int index = ParameterIndexOfNrpn(number);
             if (index >= 0)

@@ -7,8 +7,9 @@
 // A Rerez a4 on the wire, bytes in and bytes out: an edit buffer, four banks of 128
 // programs and 21 global values. It answers the program request (05), the edit-buffer
 // request (06), the global request (0E) and the device inquiry; it stores the program and
-// edit-buffer dumps it receives, applies NRPN parameter changes to its edit buffer and loads
-// a stored program on bank select + program change.
+// edit-buffer dumps it receives, applies NRPN parameter changes to its edit buffer and global
+// NRPN changes to its global values (by global index), and loads a stored program on bank
+// select + program change.
 class SimInstrument {
 public:
     static constexpr int Banks = 4;
@@ -41,6 +42,8 @@ public:
 
     // Parameter index that an NRPN number sets (-1: none); 384.. are the globals.
     static int ParameterIndexOfNrpn(int number);
+    // Global index that a received NRPN number sets (-1: none).
+    static int GlobalIndexOfNrpn(int number);
 
 private:
     void handle(const Bytes& message);

@@ -2,12 +2,14 @@
 // sends, client <name>) and "<name> in" (what it receives, client "<name> In"), <name> given
 // by --name (default "Sim a4"), prints "ready" once both exist, and runs until SIGTERM or
 // SIGINT. With --report it also prints every message it receives ("in F0 01 ..."), every
-// change of its edit buffer ("edit <index> <value>"), and takes commands on stdin, one a line
+// change of its edit buffer ("edit <index> <value>") and of its global values
+// ("global <index> <value>"), and takes commands on stdin, one a line
 // (each answered by "done <command>" once its messages are sent):
 //   nrpn <number> <value>      sends an NRPN parameter change on channel 1
 //   flood <count> <first>      sends count NRPN changes on channel 1: change i sets number
 //                              first + i / 256 to i % 256
 //   set <index> <value>        changes its edit buffer silently
+//   global <index> <value>     changes one of its global values silently
 //   name <text>                sets the edit buffer's program name
 //   store <bank> <program>     writes the edit buffer into its memory
 //   dump <bank> <program>      sends that stored program as a program dump
@@ -100,6 +102,11 @@ void runCommand(SimInstrument& sim, const std::string& line)
         in >> index >> value;
         if (index >= 0 && size_t(index) < sim.EditBuffer.size() && value >= 0 && value < 256)
             sim.EditBuffer[size_t(index)] = uint8_t(value);
+    } else if (verb == "global") {
+        int index = -1, value = -1;
+        in >> index >> value;
+        if (index >= 0 && index < SimInstrument::GlobalCount && value >= 0 && value < 256)
+            sim.Globals[size_t(index)] = value;
     } else if (verb == "name") {
         std::string text;
         std::getline(in >> std::ws, text);
@@ -165,6 +172,7 @@ int main(int argc, char** argv)
                 runCommand(sim, line);
             for (const Bytes& m : batch) {
                 const Bytes before = sim.EditBuffer;
+                const auto globalsBefore = sim.Globals;
                 sim.Receive(m);
                 if (!report)
                     continue;
@@ -172,6 +180,9 @@ int main(int argc, char** argv)
                 for (size_t i = 0; i < sim.EditBuffer.size() && i < before.size(); ++i)
                     if (sim.EditBuffer[i] != before[i])
                         std::cout << "edit " << i << ' ' << int(sim.EditBuffer[i]) << "\n";
+                for (size_t i = 0; i < sim.Globals.size(); ++i)
+                    if (sim.Globals[i] != globalsBefore[i])
+                        std::cout << "global " << i << ' ' << sim.Globals[i] << "\n";
                 std::cout.flush();
             }
         }

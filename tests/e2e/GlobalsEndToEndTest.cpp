@@ -1,0 +1,181 @@
+#include "platform/RtMidiClient.h"
+#include "SimInstrumentProcess.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <unistd.h>
+
+// The built editor on its own X display and the simulated instrument on JACK: the global
+// settings window, opened from the editor's menu as a user opens it, asks for the instrument's
+// settings, shows them, and sends a change that the instrument applies.
+namespace {
+constexpr int Long = 60000;
+constexpr int Short = 20000;
+
+QString run(const QString& display, const QString& program, const QStringList& args, int ms = Short)
+{
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(ms)) {
+        p.kill();
+        p.waitForFinished(1000);
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString windowNamed(const QString& display, const QString& title)
+{
+    return run(display, "xdotool", {"search", "--sync", "--onlyvisible", "--name", title}, Long)
+        .split('\n', Qt::SkipEmptyParts)
+        .value(0);
+}
+
+QPoint originOf(const QString& display, const QString& id)
+{
+    QPoint p;
+    for (const QString& line : run(display, "xdotool", {"getwindowgeometry", "--shell", id}).split('\n')) {
+        const auto kv = line.split('=');
+        if (kv.size() == 2 && kv[0] == "X")
+            p.setX(kv[1].toInt());
+        else if (kv.size() == 2 && kv[0] == "Y")
+            p.setY(kv[1].toInt());
+    }
+    return p;
+}
+
+struct Process {
+    QProcess proc;
+    ~Process()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.terminate();
+            if (!proc.waitForFinished(5000)) {
+                proc.kill();
+                proc.waitForFinished(5000);
+            }
+        }
+    }
+};
+
+bool seen(SimInstrumentProcess& sim, const std::string& line, size_t from)
+{
+    const auto lines = sim.Lines();
+    return std::find(lines.begin() + long(std::min(from, lines.size())), lines.end(), line) != lines.end();
+}
+}
+
+TEST(GlobalsEndToEnd, WindowAsksShowsAndSendsOverJackUnderX)
+{
+    if (!JackWanted())
+        GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
+    for (const char* tool : {"Xvfb", "xdotool", "import"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool << " is missing (tools/install-deps.sh installs it)";
+    const QString build = qEnvironmentVariable("ZOR_BUILD_DIR");
+    const QString builtEditor = build + "/virir_editor";
+    ASSERT_TRUE(QFileInfo::exists(builtEditor));
+
+    Process x;
+    x.proc.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(x.proc.waitForStarted(Short));
+    WaitFor([&] { return x.proc.canReadLine() || x.proc.state() == QProcess::NotRunning; }, Long);
+    const QString display = ":" + QString::fromLocal8Bit(x.proc.readLine()).trimmed();
+    ASSERT_NE(display, ":");
+
+    // Master transpose 3 and fine tune 41 both read "-9" once the window shows them; at its
+    // opening, before the instrument answers, they read "-12" and "-50".
+    SimInstrumentProcess sim;
+    ASSERT_TRUE(sim.Start()) << sim.Error();
+    ASSERT_TRUE(sim.Command("global 0 3"));
+    ASSERT_TRUE(sim.Command("global 1 41"));
+
+    std::string source, destination;
+    {
+        platform::RtMidiClient lister("E2E globals lister", platform::RtMidiClient::Backend::Jack);
+        ASSERT_TRUE(lister.IsValid());
+        WaitFor([&] {
+            source = sim.ListedSource(lister.SourceNames());
+            destination = sim.ListedDestination(lister.DestinationNames());
+            return !source.empty() && !destination.empty();
+        }, Short);
+    }
+    ASSERT_FALSE(source.empty());
+    ASSERT_FALSE(destination.empty());
+
+    QTemporaryDir appFolder(build + "/e2e-globals-XXXXXX");
+    ASSERT_TRUE(appFolder.isValid());
+    const QString editorExe = appFolder.filePath("virir_editor");
+    if (::link(builtEditor.toLocal8Bit(), editorExe.toLocal8Bit()) != 0) {
+        ASSERT_TRUE(QFile::copy(builtEditor, editorExe));
+    }
+    {
+        QFile ini(appFolder.filePath("zeltdsimphx.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QString("0\n0\n0\n%1\n\n%2\noff\non\noff\noff\n")
+                      .arg(QString::fromStdString(source), QString::fromStdString(destination))
+                      .toUtf8());
+    }
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", home.path());
+
+    Process editor;
+    editor.proc.setProcessEnvironment(env);
+    editor.proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    editor.proc.start(editorExe, {});
+    ASSERT_TRUE(editor.proc.waitForStarted(Short));
+    const QString mainId = windowNamed(display, "Rerez a4 Quorvel");
+    ASSERT_FALSE(mainId.isEmpty()) << "the main window did not appear";
+    ASSERT_TRUE(sim.WaitForLine("in F0 01 29 06 F7", Long)) << "the editor did not reach the instrument";
+
+    // The Global Settings item of the MIDI menu, by its shortcut.
+    size_t from = sim.Lines().size();
+    run(display, "xdotool", {"windowfocus", "--sync", mainId});
+    run(display, "xdotool", {"key", "--clearmodifiers", "ctrl+g"});
+    const QString id = windowNamed(display, "Global Settings");
+    ASSERT_FALSE(id.isEmpty()) << "the global settings window did not appear";
+    EXPECT_TRUE(WaitFor([&] { return seen(sim, "in F0 01 29 0E F7", from); }, Long))
+        << "the window's activation sent no global request";
+
+    // The instrument's dump fills the window: both value labels come to read alike.
+    const QString shot = home.filePath("globals.png");
+    QImage image;
+    const QRect transposeLabel(291, 5, 59, 20), fineTuneLabel(291, 35, 59, 20);
+    EXPECT_TRUE(WaitFor([&] {
+        QFile::remove(shot);
+        run(display, "import", {"-window", id, shot});
+        image = QImage(shot);
+        return !image.isNull() && image.copy(transposeLabel) == image.copy(fineTuneLabel);
+    }, Long)) << "the window does not show the instrument's settings";
+    QDir(build).mkpath("artifacts");
+    QFile::remove(build + "/artifacts/global-settings-window.png");
+    QFile::copy(shot, build + "/artifacts/global-settings-window.png");
+
+    // A click on the transpose slider right of its thumb pages it up by 20, from the 3 shown:
+    // the instrument applies 23.
+    from = sim.Lines().size();
+    const QPoint origin = originOf(display, id);
+    run(display, "xdotool", {"mousemove", "--sync", QString::number(origin.x() + 131 + 140), QString::number(origin.y() + 5 + 11)});
+    run(display, "xdotool", {"click", "1"});
+    EXPECT_TRUE(WaitFor([&] { return seen(sim, "global 0 23", from); }, Short)) << [&] {
+        std::string all;
+        const auto lines = sim.Lines();
+        for (size_t i = from; i < lines.size(); ++i)
+            all += lines[i] + "\n";
+        return all;
+    }();
+}

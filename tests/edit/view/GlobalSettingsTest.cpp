@@ -1,0 +1,251 @@
+#include "support/MidiTestSupport.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "app/view/Wire_Globals.h"
+#include "base/ModuleState.h"
+#include "edit/ModuleNew.h"
+#include "edit/PGlobals_Module.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "midi/Key_Piano_Module.h"
+#include <gtest/gtest.h>
+
+using miditest::LoopbackRig;
+
+namespace {
+
+Bytes globalDump(const std::vector<std::pair<int, int>>& pairs, int model = 0x29)
+{
+    Bytes m = {0xF0, 0x01, uint8_t(model), 0x0F};
+    for (auto [lo, hi] : pairs) {
+        m.push_back(uint8_t(lo));
+        m.push_back(uint8_t(hi));
+    }
+    m.push_back(0xF7);
+    return m;
+}
+
+std::vector<std::pair<int, int>> pairsOf(int count)
+{
+    std::vector<std::pair<int, int>> p;
+    for (int k = 0; k < count; ++k)
+        p.push_back({k % 16, k / 16 + 1});
+    return p;
+}
+
+// The editor on the loopback, its received global NRPN numbers wired as start-up wires them.
+class GlobalSettings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        ModuleNew::VIRIR_MODEL = 0x29;
+        Declarations::GONOT = 0;
+        Declaration_Module::Win_Main = 0;
+        Key_Piano_Module::MIDI_CH = 0;
+        MIDI_Module::MIDI_OUT_STRING = "Peer In";
+        rig.Start();
+        Wire_Globals();
+    }
+    void TearDown() override
+    {
+        MIDI_IO_Core::GlobalParamHook = nullptr;
+        Declarations::GONOT = 0;
+        ModuleState::ResetAll();
+    }
+    std::vector<Bytes> sent()
+    {
+        auto r = rig.Received();
+        rig.timeline->clear();
+        return r;
+    }
+    static std::vector<Bytes> nrpn(int channel, int number, int value)
+    {
+        const uint8_t st = uint8_t(0xB0 + channel);
+        return {{st, 99, uint8_t(number >> 7)}, {st, 98, uint8_t(number & 127)}, {st, 6, uint8_t(value >> 7)},
+                {st, 38, uint8_t(value & 127)}};
+    }
+    LoopbackRig rig;
+};
+
+TEST_F(GlobalSettings, DumpFillsTheTwentyOneValuesFromNibblePairs)
+{
+    for (size_t i = 21; i <= 24; ++i)
+        PGlobals_Module::MAIN_PAR[i] = 7;
+    // 12 as 0C 00, 100 as 04 06, and the pairs used whole, not masked to four bits.
+    auto pairs = pairsOf(21);
+    pairs[0] = {0x0C, 0x00};
+    pairs[1] = {0x04, 0x06};
+    pairs[20] = {0x1C, 0x01};
+    ZOR_MIDI_Module::MIDIExclRec(globalDump(pairs));
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[0], 12);
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[1], 100);
+    for (int k = 2; k < 20; ++k)
+        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], k % 16 + 16 * (k / 16 + 1)) << k;
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[20], 0x1C + 16);
+    for (size_t i = 21; i <= 24; ++i)
+        EXPECT_EQ(PGlobals_Module::MAIN_PAR[i], 7) << i;
+    EXPECT_TRUE(sent().empty());
+
+    // A longer message is read as far as the count.
+    Bytes longer = globalDump(pairsOf(23));
+    PGlobals_Module::MAIN_ParameterX4(21, 7);
+    PGlobals_Module::MAIN_ParameterX4(22, 7);
+    ZOR_MIDI_Module::MIDIExclRec(longer);
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[20], 4 + 16 * 2);
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[21], 7);
+}
+
+TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
+{
+    Bytes cutShort = globalDump(pairsOf(21));
+    cutShort.erase(cutShort.end() - 2); // 46 bytes: the F7 would be the last value's high nibble
+    Bytes statusInside = globalDump(pairsOf(21));
+    statusInside[10] = 0x90;
+    const Bytes cases[] = {
+        cutShort,
+        globalDump(pairsOf(20)),
+        Bytes{0xF0, 0x01, 0x29, 0x0F, 0x05, 0xF7},
+        Bytes{0xF0, 0x01, 0x29, 0x0F, 0x05},       // ends after the first byte of a pair
+        globalDump(pairsOf(21), 0x27),              // another model's dump
+        globalDump(pairsOf(21), 0x25),
+        statusInside,
+    };
+    for (const Bytes& m : cases) {
+        PGlobals_Module::MAIN_PAR.fill(-1);
+        ZOR_MIDI_Module::MIDIExclRec(m);
+        for (int k = 0; k < 51; ++k)
+            ASSERT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], -1) << "size " << m.size() << " index " << k;
+    }
+    // On the Desktop model its 37-byte dump fills 0..16.
+    ModuleNew::VIRIR_MODEL = 0x25;
+    PGlobals_Module::MAIN_PAR.fill(-1);
+    ZOR_MIDI_Module::MIDIExclRec(globalDump(pairsOf(17), 0x25));
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[16], 16 % 16 + 16 * 2);
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[17], -1);
+}
+
+// Index to NRPN on the way out; the user's change is stored and sent on the sending channel.
+TEST_F(GlobalSettings, SendTableGivesEachSettingItsNumber)
+{
+    const int numbers[] = {384, 385, 386, 388, 390, 391, 394, 395, 406, 387,
+                           389, 400, 404, 397, 396, 393, 399, 398, 414};
+    Key_Piano_Module::MIDI_CH = 2;
+    for (int i = 0; i <= 18; ++i) {
+        EXPECT_EQ(PGlobals_Module::SendNumberX4(i), numbers[i]) << i;
+        PGlobals_Module::MAIN_ParameterX4(i, i == 0 ? 24 : 1);
+        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(i)], i == 0 ? 24 : 1);
+        EXPECT_EQ(sent(), nrpn(2, numbers[i], i == 0 ? 24 : 1)) << i;
+    }
+    // No number: stored, nothing sent. Outside the table: refused.
+    for (int i : {19, 20, 21, 24, 25, 50}) {
+        EXPECT_EQ(PGlobals_Module::SendNumberX4(i), -1) << i;
+        PGlobals_Module::MAIN_ParameterX4(i, 3);
+        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(i)], 3);
+    }
+    PGlobals_Module::MAIN_ParameterX4(-1, 3);
+    PGlobals_Module::MAIN_ParameterX4(51, 3);
+    EXPECT_TRUE(sent().empty());
+    // Sending suppressed: stored only.
+    Declarations::GONOT = 1;
+    PGlobals_Module::MAIN_ParameterX4(15, 0);
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[15], 0);
+    EXPECT_TRUE(sent().empty());
+}
+
+// NRPN to index on the way in, through the received-NRPN path for the whole 384..414.
+TEST_F(GlobalSettings, ReceivedNumbersReachTheirSettingsAndAreNotEchoed)
+{
+    struct Case {
+        int number, value, index; // index -1: ignored
+    };
+    const Case cases[] = {
+        {384, 24, 0}, {385, 0, 1}, {386, 16, 2}, {405, 1, 8}, {406, 1, -1}, {392, 1, -1}, {403, 1, -1},
+        {401, 1, -1}, {407, 1, -1}, {413, 1, -1}, {414, 1, 18}, {391, 2, 5}, {387, 6, 9}, {404, 2, 12},
+    };
+    for (const Case& c : cases) {
+        PGlobals_Module::MAIN_PAR.fill(-1);
+        MIDI_IO_Core::FirePar(c.number, c.value);
+        EXPECT_EQ(Declarations::GONOT, 0);
+        for (int k = 0; k < 51; ++k)
+            EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], k == c.index ? c.value : -1) << c.number << " " << k;
+        EXPECT_EQ(PGlobals_Module::ReceivedIndexX4(c.number), c.index) << c.number;
+    }
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
+{
+    const std::pair<int, int> refused[] = {{384, 25}, {385, 101}, {386, 17}, {386, 127}, {388, 4},
+                                           {387, 7},  {396, 6},   {389, 2},  {414, 2}};
+    Declaration_Module::Win_Main = 1; // the channel row would move the sending channel
+    Key_Piano_Module::MIDI_CH = 3;
+    for (auto [number, value] : refused) {
+        PGlobals_Module::MAIN_PAR.fill(-1);
+        MIDI_IO_Core::FirePar(number, value);
+        const int index = PGlobals_Module::ReceivedIndexX4(number);
+        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(index)], -1) << number << " " << value;
+        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 3);
+    }
+    // The ends of the ranges are taken; a received channel moves the sending channel.
+    MIDI_IO_Core::FirePar(386, 16);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    MIDI_IO_Core::FirePar(386, 0);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    MIDI_IO_Core::FirePar(385, 100);
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[1], 100);
+    EXPECT_TRUE(sent().empty());
+}
+
+// A dump whose channel is out of range, shown in the open window, keeps the sending channel:
+// nothing sent afterwards leaves B0..BF.
+TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChanges)
+{
+    Declaration_Module::Win_Main = 1;
+    Key_Piano_Module::MIDI_CH = 6;
+    auto pairs = pairsOf(21);
+    pairs[2] = {0x04, 0x01}; // 20
+    ZOR_MIDI_Module::MIDIExclRec(globalDump(pairs));
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 20);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 6);
+    PGlobals_Module::MAIN_ParameterX4(3, 1);
+    PGlobals_Module::SetMidiChan(17);
+    PGlobals_Module::SetMidiChan(-1);
+    EXPECT_EQ(sent(), nrpn(6, 388, 1));
+}
+
+TEST_F(GlobalSettings, ChannelChangeSendsOnTheOldChannelThenOnAllSixteen)
+{
+    Key_Piano_Module::MIDI_CH = 2;
+    PGlobals_Module::SetMidiChan(16);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    auto got = sent();
+    ASSERT_EQ(got.size(), 36u);
+    const auto head = nrpn(2, 386, 16);
+    EXPECT_EQ(std::vector<Bytes>(got.begin(), got.begin() + 4), head);
+    for (int ch = 0; ch < 16; ++ch) {
+        EXPECT_EQ(got[size_t(4 + 2 * ch)], Bytes({uint8_t(0xB0 + ch), 6, 0}));
+        EXPECT_EQ(got[size_t(5 + 2 * ch)], Bytes({uint8_t(0xB0 + ch), 38, 16}));
+    }
+    // The stored channel waits for the instrument.
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 0);
+}
+
+TEST(GlobalSettingsText, PopupRowsAndValueLabels)
+{
+    const auto channels = PGlobals_Module::PopupItemsX4(2);
+    ASSERT_EQ(channels.size(), 17u);
+    EXPECT_EQ(channels.front(), "All Channels");
+    EXPECT_EQ(channels.back(), "Channel 16");
+    EXPECT_EQ(PGlobals_Module::PopupItemsX4(14).back(), "LP Filter Half");
+    EXPECT_EQ(PGlobals_Module::PopupItemsX4(9).back(), "Out 16");
+    EXPECT_EQ(PGlobals_Module::PopupItemsX4(18), (std::vector<std::string>{"Normal", "ReLatch"}));
+    for (int none : {0, 1, 6, 7, 10, 15, 19, 20})
+        EXPECT_TRUE(PGlobals_Module::PopupItemsX4(none).empty()) << none;
+    EXPECT_EQ(PGlobals_Module::ValueTextX4(0, 0), "-12");
+    EXPECT_EQ(PGlobals_Module::ValueTextX4(0, 24), "12");
+    EXPECT_EQ(PGlobals_Module::ValueTextX4(1, 50), "0");
+    EXPECT_EQ(PGlobals_Module::ValueTextX4(22, 0), "-14");
+}
+}

@@ -1,0 +1,354 @@
+#include "PanelFixture.h"
+#include "support/MidiTestSupport.h"
+#include "app/view/AppView.h"
+#include "app/view/EditorStart.h"
+#include "base/ModuleState.h"
+#include "controls/view/ZeltBut.h"
+#include "edit/EditXActions.h"
+#include "edit/PGlobals_Module.h"
+#include "edit/view/EditX.h"
+#include "edit/view/GlbX4.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "midi/Key_Piano_Module.h"
+#include "edit/view/MenuBarView.h"
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtTest/QTest>
+#include <algorithm>
+
+using miditest::LoopbackRig;
+
+namespace {
+const Bytes GlobalRequest = {0xF0, 0x01, 0x29, 0x0E, 0xF7};
+
+// The editor as the shipped start-up wires it, on the loopback MIDI system.
+class GlobalWindow : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        ModuleState::ResetAll();
+        Declaration_Module::Win_Main = 0;
+        Key_Piano_Module::MIDI_CH = 0;
+        MIDI_Module::MIDI_DIS = false;
+        MIDI_Module::MIDI_OUT_STRING = "Peer In";
+        rig.Start();
+        EditorStart::Install();
+        AppView::InstallHooks();
+    }
+    void TearDown() override
+    {
+        if (GlbX4* g = GlbX4::Existing())
+            delete g;
+        delete editor;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MIDI_IO::Destroy();
+        MIDI_IO_Core::GlobalParamHook = nullptr;
+        PanelFixture::TearDown();
+        ModuleState::ResetAll();
+    }
+    std::vector<Bytes> sent()
+    {
+        auto r = rig.Received();
+        rig.timeline->clear();
+        return r;
+    }
+    static size_t requests(const std::vector<Bytes>& got) { return size_t(std::count(got.begin(), got.end(), GlobalRequest)); }
+    static std::vector<Bytes> withoutRequests(std::vector<Bytes> got)
+    {
+        std::erase_if(got, [](const Bytes& b) { return b.size() > 3; });
+        return got;
+    }
+    static std::vector<Bytes> nrpn(int channel, int number, int value)
+    {
+        const uint8_t st = uint8_t(0xB0 + channel);
+        return {{st, 99, uint8_t(number >> 7)}, {st, 98, uint8_t(number & 127)}, {st, 6, uint8_t(value >> 7)},
+                {st, 38, uint8_t(value & 127)}};
+    }
+    // Opens the window from the editor window's tool bar, as a click on GLOBALS does.
+    GlbX4* openFromToolBar()
+    {
+        if (!editor)
+            editor = EditX::Instance();
+        editor->show();
+        ZeltBut* button = editor->TBar(6);
+        EXPECT_EQ(button->Caption, "GLOBALS");
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 8));
+        GlbX4* g = GlbX4::Existing();
+        if (g) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(g));
+        }
+        return g;
+    }
+    // Answers the next modal message box with the given button, and keeps its text.
+    void answerNextBox(QMessageBox::StandardButton button)
+    {
+        QTimer::singleShot(0, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            boxText = box->text();
+            box->button(button)->click();
+        });
+    }
+    static Bytes dump(const std::array<int, 21>& values)
+    {
+        Bytes m = {0xF0, 0x01, 0x29, 0x0F};
+        for (int v : values) {
+            m.push_back(uint8_t(v & 15));
+            m.push_back(uint8_t(v >> 4));
+        }
+        m.push_back(0xF7);
+        return m;
+    }
+
+    LoopbackRig rig;
+    EditX* editor = nullptr;
+    QString boxText;
+};
+
+TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
+{
+    EXPECT_TRUE(ModPop::Hooks().ShowGlobal);
+    EXPECT_TRUE(MIDI_IO_Core::GlobalParamHook);
+    // Other models' windows are not built: nothing opens for them.
+    ModPop::Hooks().ShowGlobal(0x27);
+    EXPECT_EQ(GlbX4::Existing(), nullptr);
+}
+
+TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivation)
+{
+    GlbX4* g = openFromToolBar();
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->windowTitle(), "Global Settings");
+    EXPECT_EQ(g->size(), QSize(583, 427));
+    EXPECT_EQ(g->minimumSize(), g->maximumSize());
+    EXPECT_EQ(Declaration_Module::Win_Main, 1);
+    EXPECT_EQ(requests(sent()), 1u);
+
+    // "Get" asks once more; so does each return to the window.
+    QTest::mouseClick(g->PushButton2(), Qt::LeftButton);
+    EXPECT_EQ(sent(), std::vector<Bytes>{GlobalRequest});
+    EXPECT_EQ(g->PushButton2()->toolTip(), "Request Global Settings");
+    QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+    QApplication::sendEvent(g, &deactivate);
+    QApplication::sendEvent(g, &activate);
+    EXPECT_EQ(requests(sent()), 1u);
+
+    // The menu item shows the same window.
+    editor->MenuView()->action("mueMainSet")->trigger();
+    EXPECT_EQ(GlbX4::Existing(), g);
+
+    // OK closes it; the menu item then makes a new one.
+    QTest::mouseClick(g->PushButton1(), Qt::LeftButton);
+    EXPECT_EQ(Declaration_Module::Win_Main, 0);
+    EXPECT_EQ(GlbX4::Existing(), nullptr);
+    QApplication::processEvents();
+    sent();
+    editor->MenuView()->action("mueMainSet")->trigger();
+    GlbX4* again = GlbX4::Existing();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(again));
+    EXPECT_EQ(requests(sent()), 1u);
+}
+
+TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
+{
+    GlbX4* g = openFromToolBar();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->SText(7)->text(), "MIDI Out Select: ");
+    EXPECT_EQ(g->SText(19)->text(), "Pedal:");
+    EXPECT_EQ(g->SText(16), nullptr);
+    EXPECT_EQ(g->VS(2), nullptr);
+    EXPECT_EQ(g->qSc(19), nullptr);
+    EXPECT_EQ(g->qSk(19), nullptr);
+    EXPECT_EQ(g->VS(0)->geometry(), QRect(131, 5, 148, 23));
+    EXPECT_EQ(g->VS(0)->maximum(), 24);
+    EXPECT_EQ(g->VS(1)->maximum(), 100);
+    EXPECT_EQ(g->qSc(18)->geometry(), QRect(165, 394, 106, 16));
+    // The single balance tweak lies beyond the right edge; the four others are hidden.
+    EXPECT_GE(g->VS(20)->x(), g->width());
+    EXPECT_TRUE(g->VS(20)->isVisibleTo(g));
+    for (int i = 21; i <= 24; ++i) {
+        EXPECT_FALSE(g->VS(i)->isVisibleTo(g));
+        EXPECT_FALSE(g->VS(i)->isEnabled());
+        EXPECT_FALSE(g->Qsp(i)->isEnabled());
+    }
+    EXPECT_EQ(g->qSc(2)->count(), 17);
+    EXPECT_EQ(g->qSc(2)->itemText(16), "Channel 16");
+    EXPECT_EQ(g->qSc(13)->itemText(3), "Arp Latch Normally Closed");
+    EXPECT_EQ(g->qSk(10)->text(), "Local Control On/Off");
+    EXPECT_EQ(g->PushButton1()->geometry(), QRect(476, 396, 80, 20));
+    EXPECT_EQ(g->PushButton2()->geometry(), QRect(384, 396, 80, 20));
+}
+
+// The instrument's dump fills the open window without sending anything back.
+TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
+{
+    GlbX4* g = openFromToolBar();
+    ASSERT_TRUE(g);
+    sent();
+    //                    0  1    2   3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
+    ZOR_MIDI_Module::MIDIExclRec(dump({0, 100, 16, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    EXPECT_EQ(g->VS(0)->value(), 0);
+    EXPECT_EQ(g->Qsp(0)->text(), "-12");
+    EXPECT_EQ(g->VS(1)->value(), 100);
+    EXPECT_EQ(g->Qsp(1)->text(), "50");
+    EXPECT_EQ(g->qSc(2)->currentText(), "Channel 16");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(g->qSc(3)->currentIndex(), 3);
+    EXPECT_EQ(g->qSc(9)->currentText(), "Out 16");
+    EXPECT_EQ(g->qSc(14)->currentText(), "LP Filter Half");
+    EXPECT_EQ(g->qSc(18)->currentText(), "ReLatch");
+    EXPECT_TRUE(g->qSk(6)->isChecked());
+    EXPECT_FALSE(g->qSk(7)->isChecked()); // 2 is not on
+    EXPECT_TRUE(g->qSk(10)->isChecked());
+    EXPECT_FALSE(g->qSk(15)->isChecked());
+    EXPECT_EQ(g->VS(20)->value(), 15); // index 20 has no row
+    EXPECT_TRUE(sent().empty());
+
+    // The hidden balance tweaks show their own indices, less 14; 12 and 50 read 0.
+    Declarations::GONOT = 1;
+    PGlobals_Module::MAIN_PAR[21] = 0;
+    PGlobals_Module::MAIN_PAR[0] = 12;
+    PGlobals_Module::MAIN_PAR[1] = 50;
+    PGlobals_Module::Display_MainX4();
+    Declarations::GONOT = 0;
+    EXPECT_EQ(g->Qsp(21)->text(), "-14");
+    EXPECT_EQ(g->Qsp(0)->text(), "0");
+    EXPECT_EQ(g->Qsp(1)->text(), "0");
+
+    // A damaged dump's out-of-range values leave the controls and the channel as they were.
+    ZOR_MIDI_Module::MIDIExclRec(dump({30, 100, 20, 9, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    EXPECT_EQ(g->VS(0)->value(), 12);
+    EXPECT_EQ(g->qSc(2)->currentText(), "Channel 16");
+    EXPECT_EQ(g->qSc(3)->currentIndex(), 3);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_TRUE(sent().empty());
+
+    // Closed, the window is left alone, and so is the sending channel.
+    g->close();
+    ZOR_MIDI_Module::MIDIExclRec(dump({5, 100, 3, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 3);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+}
+
+TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
+{
+    GlbX4* g = openFromToolBar();
+    ASSERT_TRUE(g);
+    Key_Piano_Module::MIDI_CH = 1;
+    sent();
+
+    // The window opened on the stored 0: the slider at its left end.
+    EXPECT_EQ(g->VS(0)->value(), 0);
+    g->VS(0)->setFocus();
+    QTest::keyClick(g->VS(0), Qt::Key_End);
+    EXPECT_EQ(g->Qsp(0)->text(), "12");
+    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 24));
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[0], 24);
+    QTest::keyClick(g->VS(0), Qt::Key_Home);
+    EXPECT_EQ(g->Qsp(0)->text(), "-12");
+    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 0));
+    // Fine tune in the middle reads 0 and goes out as 50.
+    for (int i = 0; i < 50; ++i)
+        QTest::keyClick(g->VS(1), Qt::Key_Right);
+    EXPECT_EQ(g->Qsp(1)->text(), "0");
+    EXPECT_EQ(withoutRequests(sent()).back(), Bytes({0xB1, 38, 50}));
+
+    // The pedal's last row is 5; MIDI out select goes out as 406.
+    QTest::keyClick(g->qSc(14), Qt::Key_End);
+    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 396, 5));
+    QTest::keyClick(g->qSc(8), Qt::Key_End);
+    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 406, 1));
+
+    // The channel menu goes through the channel change, never through its number alone.
+    QTest::keyClick(g->qSc(2), Qt::Key_Home);
+    QTest::keyClick(g->qSc(2), Qt::Key_End);
+    auto got = withoutRequests(sent());
+    ASSERT_EQ(got.size(), 36u);
+    EXPECT_EQ(std::vector<Bytes>(got.begin(), got.begin() + 4), nrpn(1, 386, 16));
+    EXPECT_EQ(got.back(), Bytes({0xBF, 38, 16}));
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+
+    // Pressure enable goes off and on at once, without a question.
+    QTest::mouseClick(g->qSk(15), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(withoutRequests(sent()), nrpn(15, 393, 1));
+    QTest::mouseClick(g->qSk(15), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(withoutRequests(sent()), nrpn(15, 393, 0));
+}
+
+TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
+{
+    GlbX4* g = openFromToolBar();
+    ASSERT_TRUE(g);
+    GlbX4qSk* local = g->qSk(10);
+    QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9)); // on: no question
+    EXPECT_TRUE(local->isChecked());
+    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 389, 1));
+
+    answerNextBox(QMessageBox::Cancel);
+    QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(boxText, "If Local Control On/Off is set to OFF - the editor will not communicate with the instrument!");
+    EXPECT_TRUE(local->isChecked());
+    EXPECT_TRUE(withoutRequests(sent()).empty());
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[10], 1);
+
+    boxText.clear();
+    answerNextBox(QMessageBox::Ok);
+    QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_FALSE(boxText.isEmpty());
+    EXPECT_FALSE(local->isChecked());
+    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 389, 0));
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[10], 0);
+}
+
+// Changes the instrument reports show in the open window and are not sent back.
+TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
+{
+    GlbX4* g = openFromToolBar();
+    ASSERT_TRUE(g);
+    sent();
+    MIDI_IO::Instance();
+    MIDI_Module::Win_MIDI_IO = 1;
+    MIDI_IO_Core::FirePar(391, 2);
+    EXPECT_EQ(g->qSc(5)->currentText(), "CC only");
+    MIDI_IO_Core::FirePar(386, 5);
+    EXPECT_EQ(g->qSc(2)->currentText(), "Channel 5");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    EXPECT_EQ(MIDI_IO::Instance().MChannel.Cap, "Channel 5");
+    MIDI_IO_Core::FirePar(414, 1);
+    EXPECT_EQ(g->qSc(18)->currentText(), "ReLatch");
+    MIDI_IO_Core::FirePar(405, 1);
+    EXPECT_EQ(g->qSc(8)->currentText(), "MIDI Thru");
+    MIDI_IO_Core::FirePar(389, 0);
+    EXPECT_FALSE(g->qSk(10)->isChecked());
+    MIDI_IO_Core::FirePar(384, 0);
+    EXPECT_EQ(g->Qsp(0)->text(), "-12");
+    EXPECT_TRUE(withoutRequests(sent()).empty());
+    EXPECT_EQ(Declarations::GONOT, 0);
+}
+}
+
+namespace {
+// Keys typed into the window play the computer keyboard, as in the main window.
+TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
+{
+    GlbX4* g = openFromToolBar();
+    ASSERT_TRUE(g);
+    std::vector<std::string> played;
+    EditXActions::hooks().PlayNoteON = [&](const std::string& key) {
+        played.push_back(key);
+        return true;
+    };
+    QTest::keyClick(g, Qt::Key_A, Qt::NoModifier);
+    EditXActions::hooks().PlayNoteON = nullptr;
+    EXPECT_EQ(played, std::vector<std::string>{"a"});
+}
+}
