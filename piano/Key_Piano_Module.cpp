@@ -1,8 +1,13 @@
 #include "piano/Key_Piano_Module.h"
+#include "midi/MIDI_Module.h"
 
 namespace Key_Piano_Module {
-int MIDI_CH = 0;
-int VPiano_Win = 0;
-int MIDIVolume = 0;
-int octave = 0;
+State state;
+static const ModuleState::Registrar reg("Key_Piano_Module", [] { state = State{}; });
+
+void Set_Silence()
+{
+    for (int channel = 0; channel < 16; ++channel)
+        MIDI_Module::Send_CC(0xB0 + channel, 123, 0);
+}
 }

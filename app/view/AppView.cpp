@@ -6,6 +6,7 @@
 #include "app/TQ_FileTypes.h"
 #include "app/ZZZZZ.h"
 #include "app/view/MesQ.h"
+#include "app/view/Wire_Piano.h"
 #include "app/view/appMode_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
@@ -91,6 +92,7 @@ void InstallHooks()
     MIDI_IOWindow::Install();
     DebugWindow::Install();
     Declaration_Module::LoadKnobFilmImage = [] { Declaration_Module::KnobFilmImage = appMode_Module::get_Knob_Rerez_a4(); };
+    Wire_Piano::Wire_Piano();
 }
 
 QWidget* Start()
