@@ -73,9 +73,9 @@ int asInt(const std::string& line)
     return int(v);
 }
 
-// A saved channel or velocity: a line without a number in range keeps the start value
-// (an empty velocity line would otherwise make every note a note-off).
-void takeInRange(const std::string& line, int low, int high, int& target)
+// The saved velocity: a line without a number from 0 to 127 keeps the start velocity
+// (an empty line would otherwise make every note a note-off).
+void takeVelocity(const std::string& line, int& target)
 {
     const size_t first = line.find_first_not_of(" \t");
     const size_t last = line.find_last_not_of(" \t");
@@ -85,7 +85,7 @@ void takeInRange(const std::string& line, int low, int high, int& target)
     if (t.find_first_not_of("0123456789") != std::string::npos)
         return;
     const int v = asInt(t);
-    if (v >= low && v <= high)
+    if (v >= 0 && v <= 127)
         target = v;
 }
 }
@@ -105,10 +105,11 @@ bool ReadWriteIni(const std::string& mode)
         MIDI_Module::MIDI_IN_NUMBER = asInt(sss[2]);
         MIDI_Module::MIDI_OUT_NUMBER = asInt(sss[3]);
         MIDI_Module::MIDI_KBD_NUMBER = asInt(sss[4]);
-        takeInRange(sss[29], 0, 15, Key_Piano_Module::MIDI_CH);
+        if (const int ch = asInt(sss[29]); ch >= 0 && ch <= 15)
+            Key_Piano_Module::MIDI_CH = ch; // another number would make other kinds of message
         CubasePatchFileName = sss[30];
         CakePatchFileName = sss[31];
-        takeInRange(sss[32], 0, 127, Key_Piano_Module::MIDIVolume);
+        takeVelocity(sss[32], Key_Piano_Module::MIDIVolume);
         return true;
     }
     if (TextCase::EqualsNoCase(mode, "W")) {

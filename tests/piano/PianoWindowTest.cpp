@@ -26,6 +26,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
@@ -95,16 +96,26 @@ protected:
         ModuleState::ResetAll();
     }
 
+    // Channel messages the instrument received since the last call (the main window's
+    // own program requests left out).
     std::vector<Bytes> take()
     {
-        std::vector<Bytes> got = rig.Received();
+        std::vector<Bytes> got = channelMessages();
         rig.timeline->clear();
         return got;
     }
-    // Waits until the instrument has received something.
+    std::vector<Bytes> channelMessages() const
+    {
+        std::vector<Bytes> got;
+        for (const Bytes& b : rig.Received())
+            if (!b.empty() && b[0] < 0xF0)
+                got.push_back(b);
+        return got;
+    }
+    // Waits until the instrument has received a channel message.
     std::vector<Bytes> awaitSent()
     {
-        QTest::qWaitFor([this] { return !rig.Received().empty(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !channelMessages().empty(); }, 2000));
         return take();
     }
     // A drag step with the left button held.
@@ -116,7 +127,7 @@ protected:
     static QWidget* focusOf(QWidget* window)
     {
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         QWidget* f = QApplication::focusWidget();
         return f && f->window() == window ? f : window;
     }
@@ -152,9 +163,12 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
     QTest::keyRelease(target, Qt::Key_Z);
     EXPECT_EQ(awaitSent(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
 
-    // Seven octave steps show the pop-up; the top octave's B is note 127.
-    for (int i = 0; i < 7; ++i)
+    // Seven octave steps show the pop-up; the top octave's B is note 127. Each press
+    // waits for the scan to find the key up, or it counts as held.
+    for (int i = 0; i < 7; ++i) {
         QTest::keyClick(target, Qt::Key_P);
+        QTest::qWait(40);
+    }
     ASSERT_TRUE(StatWin::Current());
     EXPECT_EQ(StatWin::Current()->Stat()->text(), "Octave 8");
     QTest::keyPress(target, Qt::Key_M);

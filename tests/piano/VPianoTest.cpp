@@ -9,6 +9,8 @@ protected:
     {
         PianoRig::SetUp();
         piano.GrandP.SetWidth(738);
+        piano.WheelC11.Event_Open(90, 16); // the wheels' track and thumb heights
+        piano.ModC11.Event_Open(90, 16);
         piano.Event_Open();
         piano.Event_Activate();
     }
