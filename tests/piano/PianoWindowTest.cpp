@@ -171,6 +171,12 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
     }
     ASSERT_TRUE(StatWin::Current());
     EXPECT_EQ(StatWin::Current()->Stat()->text(), "Octave 8");
+    // Note keys typed on the pop-up play and leave its text alone.
+    QTest::keyPress(StatWin::Current(), Qt::Key_Z);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x78, 0x64}}));
+    QTest::keyRelease(StatWin::Current(), Qt::Key_Z);
+    EXPECT_EQ(awaitSent(), (std::vector<Bytes>{{0x80, 0x78, 0x64}}));
+    EXPECT_EQ(StatWin::Current()->Stat()->text(), "Octave 8");
     QTest::keyPress(target, Qt::Key_M);
     EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x7F, 0x64}}));
     QTest::keyRelease(target, Qt::Key_M);
@@ -183,6 +189,12 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
 
 TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes)
 {
+    // Notes received before the piano has ever opened do not make it.
+    rig.peerOut->Send({0x90, 0x30, 0x40});
+    rig.Deliver();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(VPianoView::Existing(), nullptr);
+
     QAction* item = main->MenuView()->action("OptionsVPiano");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->text(), "V-Piano");
