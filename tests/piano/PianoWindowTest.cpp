@@ -268,8 +268,9 @@ TEST_F(ShippedEditor, TransparencyButtonSetsThePianosOpacityAndRemembersIt)
     EXPECT_EQ(box->StaticT()->text(), "10 %");
     EXPECT_NEAR(piano->windowOpacity(), 0.1, 0.01);
     EXPECT_EQ(Declaration_Module::TransPar[9], 10);
-    // Hidden and opened again, it shows the value the piano has.
-    box->hide();
+    // Another window taking the focus hides it; opened again, it shows the piano's value.
+    main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, 2000));
     QTest::mousePress(piano->CTrans(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->Slider1()->value(), 10);
