@@ -72,6 +72,22 @@ int asInt(const std::string& line)
         return INT32_MIN;
     return int(v);
 }
+
+// The saved velocity: a line without a number from 0 to 127 keeps the start velocity
+// (an empty line would otherwise make every note a note-off).
+void takeVelocity(const std::string& line, int& target)
+{
+    const size_t first = line.find_first_not_of(" \t");
+    const size_t last = line.find_last_not_of(" \t");
+    if (first == std::string::npos)
+        return;
+    const std::string t = line.substr(first, last - first + 1);
+    if (t.find_first_not_of("0123456789") != std::string::npos)
+        return;
+    const int v = asInt(t);
+    if (v >= 0 && v <= 127)
+        target = v;
+}
 }
 
 bool ReadWriteIni(const std::string& mode)
@@ -89,10 +105,11 @@ bool ReadWriteIni(const std::string& mode)
         MIDI_Module::MIDI_IN_NUMBER = asInt(sss[2]);
         MIDI_Module::MIDI_OUT_NUMBER = asInt(sss[3]);
         MIDI_Module::MIDI_KBD_NUMBER = asInt(sss[4]);
-        Key_Piano_Module::MIDI_CH = asInt(sss[29]);
+        if (const int ch = asInt(sss[29]); ch >= 0 && ch <= 15)
+            Key_Piano_Module::MIDI_CH = ch; // another number would make other kinds of message
         CubasePatchFileName = sss[30];
         CakePatchFileName = sss[31];
-        Key_Piano_Module::MIDIVolume = asInt(sss[32]);
+        takeVelocity(sss[32], Key_Piano_Module::MIDIVolume);
         return true;
     }
     if (TextCase::EqualsNoCase(mode, "W")) {

@@ -26,6 +26,7 @@
 #include "app/view/Wire_ListGridControls.h"
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Globals.h"
+#include "app/view/Wire_Piano.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"

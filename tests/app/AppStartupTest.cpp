@@ -66,7 +66,7 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(ModuleNew::VIRIR_MODEL, 0x29);
     EXPECT_EQ(App::Instance().PREF_FOLDER(), "Rerez A4");
     EXPECT_EQ(Declarations::QHEAD, (Bytes{0xF0, 0x01, 0x29}));
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0); // line 32 of the file is empty
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(Key_Piano_Module::octave, 36);
     EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
     EXPECT_TRUE(Declaration_Module::LIVEEDIT);

@@ -69,7 +69,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 4);
     EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 6);
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100); // no velocity saved: the start velocity stays
 
     // More lines than the buffer: the first lines still apply, nothing runs past the buffer.
     std::vector<std::string> many(150, "junk");
@@ -82,16 +82,40 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 12);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 64);
 
-    // Empty file: everything becomes 0 or empty.
+    // Empty file: everything becomes 0 or empty, but the velocity keeps its start value.
     Declarations::sss.fill({});
+    Key_Piano_Module::MIDIVolume = 100;
     write(appDir + "tarnwick.ini", "");
     Declaration_Module::ReadWriteIni("R");
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
     EXPECT_EQ(Declaration_Module::CubasePatchFileName, "");
 
     // Any other mode does nothing.
     EXPECT_TRUE(Declaration_Module::ReadWriteIni("X"));
+}
+
+TEST_F(Settings, OnlyAVelocityAndChannelInRangeReplaceTheStartValues)
+{
+    const struct {
+        const char* channel;
+        const char* velocity;
+        int channelAfter, velocityAfter;
+    } cases[] = {
+        {"", "", 0, 100},       {"3", "abc", 3, 100},  {"20", "128", 7, 100}, {"-1", "-1", 7, 100},
+        {"15", "0", 15, 0},     {"0", " 87 ", 0, 87},  {"x", "64x", 0, 100},
+    };
+    for (const auto& c : cases) {
+        Key_Piano_Module::MIDI_CH = 7;
+        Key_Piano_Module::MIDIVolume = 100;
+        std::vector<std::string> l(33);
+        l[29] = c.channel;
+        l[32] = c.velocity;
+        write(appDir + "tarnwick.ini", lines(l));
+        Declaration_Module::ReadWriteIni("R");
+        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.channelAfter) << c.channel;
+        EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.velocityAfter) << c.velocity;
+    }
 }
 
 TEST(TextLinesVal, NumbersAtTheStartOfALine)

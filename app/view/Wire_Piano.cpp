@@ -1,0 +1,36 @@
+#include "app/view/Wire_Piano.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/Migration_Module.h"
+#include "model/view/BundlePictures.h"
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/view/KeyStateFilter.h"
+#include "piano/Key_Play_Module.h"
+#include "piano/view/PianoPictures.h"
+#include "piano/view/StatWin.h"
+#include "piano/view/TransWin.h"
+#include "piano/view/VPianoView.h"
+
+namespace Wire_Piano {
+void Wire_Piano()
+{
+    // The release scan reads the key state that this filter keeps for the whole application.
+    KeyStateFilter::Install();
+    MIDI_IO_Core::NoteKeySetHook = Key_Play_Module::IsFlagged;
+    MIDI_IO_Core::PlayNoteOffHook = Key_Play_Module::PlayNoteOff;
+    Key_Play_Module::StartReleaseScan = MIDI_IO_Core::StartTimerNote;
+    Key_Play_Module::ShowStat = StatWin::ShowStat;
+    EditXActions::hooks().PlayNoteON = Key_Play_Module::PlayNoteON;
+
+    ModPop::Hooks().ShowPiano = VPianoView::ShowPiano;
+    MIDI_Module::PianoNoteOnHook = VPianoView::NoteON;
+    MIDI_Module::PianoNoteOffHook = VPianoView::NoteOFF;
+    VPianoView::ShowTransButton = [] { return Declarations::MACX; };
+    VPianoView::Quitting = [] { return Migration_Module::QUITED; };
+    TransWin::TransPar = &Declaration_Module::TransPar;
+    PianoPictures::Open = [](const std::string& name) { return BundlePictures::OpenFromBundle(name.c_str()); };
+}
+}

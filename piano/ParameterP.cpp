@@ -1,0 +1,66 @@
+#include "piano/ParameterP.h"
+
+void ParameterP::Event_Open(int trackHeight, int thumbHeight)
+{
+    mValue = -99;
+    Value = Min;
+    height_ = trackHeight;
+    thumbHeight_ = thumbHeight;
+    SetMinMax(Min, Max);
+}
+
+void ParameterP::SetMinMax(int min, int max)
+{
+    Min = min;
+    Max = max;
+    // A track no taller than its thumb leaves no travel: the wheel keeps its value.
+    const int travel = height_ - thumbHeight_;
+    Range = travel > 0 ? float(double(Max - Min) / double(travel)) : 0.0f;
+    if (CntType == PitchWheel)
+        SetValue(64);
+}
+
+void ParameterP::SetValue(int v)
+{
+    Value = v;
+    if (v < 0 || v == mValue)
+        return;
+    mValue = v;
+    if (reDraw)
+        reDraw();
+}
+
+void ParameterP::Increment(int delta)
+{
+    const int v = Value + delta;
+    if (v >= Min && v <= Max && v != mValue) {
+        Value = v;
+        if (ValueChanged)
+            ValueChanged();
+    }
+}
+
+void ParameterP::Event_MouseDrag(int y)
+{
+    int d = y - 10;
+    if (d < 0)
+        d = 0;
+    const int steps = int(double(d) * double(Range));
+    int v = Max + Min - steps;
+    if (v > Max)
+        v = Max;
+    if (v < Min)
+        v = Min;
+    if (v == mValue)
+        return;
+    SetValue(v);
+    if (ValueChanged)
+        ValueChanged();
+}
+
+int ParameterP::ThumbTop() const
+{
+    if (Range <= 0.0f)
+        return 0;
+    return int(double(Max - Value) / double(Range));
+}

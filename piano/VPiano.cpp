@@ -1,0 +1,148 @@
+#include "piano/VPiano.h"
+#include "midi/MIDI_Module.h"
+#include "model/CaptionModule.h"
+#include "midi/Key_Piano_Module.h"
+#include "piano/Key_Play_Module.h"
+
+namespace {
+int channel() { return Key_Piano_Module::MIDI_CH & 0x0F; }
+}
+
+VPiano::VPiano()
+{
+    GrandP.DragMe = true;
+    GrandP.Key_ON = [this](int key) { GrandP_Key_ON(key); };
+    GrandP.Key_OFF = [this](int key) { GrandP_Key_OFF(key); };
+    WheelC11.CntType = ParameterP::PitchWheel;
+    ModC11.CntType = ParameterP::ModulationWheel;
+    ModC11.ValueChanged = [this] { ModC11_ValueChanged(); };
+    WheelC11.ValueChanged = [this] { WheelC11_ValueChanged(); };
+}
+
+VPiano::Places VPiano::ResizeMe(int windowWidth)
+{
+    Places p{};
+    p.GrandPWidth = windowWidth - 146;
+    const int right = 70 + p.GrandPWidth;
+    p.CTransLeft = right + 50;
+    p.LabelsLeft = right + 6;
+    p.SlidLeft = right + 54;
+    return p;
+}
+
+void VPiano::Event_Open()
+{
+    Transp = 36;
+    LabOct = " Oct + " + std::to_string(Transp / 12);
+    Key_Piano_Module::VPiano_Win = 1;
+    changed();
+}
+
+void VPiano::Event_Activate()
+{
+    LabVol = "Vel." + std::to_string(Key_Piano_Module::MIDIVolume);
+    MIDIbox = "Chn. " + std::to_string(Key_Piano_Module::MIDI_CH + 1);
+    changed();
+}
+
+bool VPiano::Event_KeyDown(const std::string& text) { return Key_Play_Module::PlayNoteON(text); }
+
+void VPiano::FirePiano(int note, int velocity)
+{
+    if (note <= 127)
+        MIDI_Module::Send_CC(0x90 + channel(), note, velocity);
+}
+
+void VPiano::GrandP_Key_ON(int key)
+{
+    const int note = key + Transp;
+    if (note > 127)
+        return;
+    FirePiano(note, Key_Piano_Module::MIDIVolume);
+    Stat = "Play Chn: " + std::to_string(Key_Piano_Module::MIDI_CH + 1) + " Key: " + CaptionModule::KeyListCol(note)
+           + " Vel: " + std::to_string(Key_Piano_Module::MIDIVolume);
+    changed();
+}
+
+void VPiano::GrandP_Key_OFF(int key)
+{
+    const int note = key + Transp;
+    if (note <= 127)
+        MIDI_Module::Send_CC(0x80 + channel(), note, 0);
+}
+
+void VPiano::ModC11_ValueChanged()
+{
+    const int v = ModC11.Value;
+    Stat = "Modul: " + std::to_string(v);
+    changed();
+    MIDI_Module::Send_CC(0xB0 + channel(), 1, v);
+}
+
+void VPiano::WheelC11_ValueChanged()
+{
+    const int v = WheelC11.Value;
+    Stat = "Pitch: " + std::to_string(v);
+    changed();
+    MIDI_Module::Send_CC(0xE0 + channel(), 0, v);
+}
+
+void VPiano::WheelC11_MouseUp()
+{
+    WheelC11.SetValue(64);
+    MIDI_Module::Send_CC(0xE0 + channel(), 0, 64);
+}
+
+void VPiano::Label_MouseUp(AdjMode mode)
+{
+    Adj = AdjNone;
+    switch (mode) {
+    case AdjChannel: Slid = {0, 15, Key_Piano_Module::MIDI_CH, true}; break;
+    case AdjVelocity: Slid = {0, 127, Key_Piano_Module::MIDIVolume, true}; break;
+    case AdjOctave: Slid = {0, 6, Transp / 12, true}; break;
+    default: return;
+    }
+    Adj = mode;
+    changed();
+}
+
+void VPiano::Slid_ValueChanged(int value)
+{
+    Slid.Value = value;
+    switch (Adj) {
+    case AdjChannel:
+        Key_Piano_Module::MIDI_CH = value;
+        MIDIbox = "Chn. " + std::to_string(value + 1);
+        break;
+    case AdjVelocity:
+        Key_Piano_Module::MIDIVolume = value;
+        LabVol = "Vel." + std::to_string(value);
+        break;
+    case AdjOctave:
+        Transp = value * 12;
+        LabOct = " Oct + " + std::to_string(Transp / 12);
+        break;
+    default: return;
+    }
+    changed();
+}
+
+void VPiano::Slid_MouseExit()
+{
+    Slid.Visible = false;
+    changed();
+}
+
+void VPiano::NoteON(int note)
+{
+    const int key = note - Transp;
+    if (key >= 0 && key <= 127)
+        GrandP.PaintKeyDN(key, true);
+}
+
+void VPiano::NoteOFF(int note)
+{
+    const int key = note - Transp;
+    if (key >= 0 && key <= 127)
+        GrandP.PaintKeyUP(key, true);
+}

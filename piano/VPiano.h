@@ -1,0 +1,72 @@
+#pragma once
+#include "piano/GrandPiano_Class.h"
+#include "piano/ParameterP.h"
+#include <functional>
+#include <string>
+
+// The "V-Piano" window's logic: the keyboard plays notes on the system's channel, the
+// wheels send modulation and pitch bend, three small labels edit the channel, the
+// velocity and the keyboard's octave shift through one hidden slider, and received
+// notes light the keys. The window (piano/view/VPianoView) holds the widgets.
+class VPiano {
+public:
+    static constexpr int StartWidth = 900;
+    static constexpr int Height = 124;
+    static constexpr int MinWidth = 200;
+    static constexpr int MaxWidth = 1480;
+    static constexpr int TransparencyIndex = 9;
+    // What the hidden slider edits.
+    enum AdjMode { AdjNone = 0, AdjChannel = 1, AdjVelocity = 2, AdjOctave = 3 };
+
+    int Transp = 0;
+    int Adj = AdjNone;
+    GrandPiano_Class GrandP;
+    ParameterP ModC11, WheelC11;
+
+    // Label texts.
+    std::string Stat = "-";
+    std::string MIDIbox, LabVol, LabOct;
+
+    // The hidden slider as the labels set it up.
+    struct Slider {
+        int Min = 0, Max = 100, Value = 0;
+        bool Visible = false;
+    } Slid;
+
+    // Horizontal places of the controls for a window width.
+    struct Places {
+        int GrandPWidth, CTransLeft, LabelsLeft, SlidLeft;
+    };
+    static Places ResizeMe(int windowWidth);
+
+    // Tells the window that texts or the slider changed.
+    std::function<void()> Changed;
+
+    VPiano();
+
+    void Event_Open();
+    void Event_Activate();
+    bool Event_KeyDown(const std::string& text);
+
+    void FirePiano(int note, int velocity);
+    void GrandP_Key_ON(int key);
+    void GrandP_Key_OFF(int key);
+    void ModC11_ValueChanged();
+    void WheelC11_ValueChanged();
+    void WheelC11_MouseUp();
+    // Mouse up on one of the three labels: sets the slider up for it and shows it.
+    void Label_MouseUp(AdjMode mode);
+    void Slid_ValueChanged(int value);
+    void Slid_MouseExit();
+
+    // Received notes on the system's channel.
+    void NoteON(int note);
+    void NoteOFF(int note);
+
+private:
+    void changed()
+    {
+        if (Changed)
+            Changed();
+    }
+};

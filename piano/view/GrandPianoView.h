@@ -1,0 +1,30 @@
+#pragma once
+#include "piano/GrandPiano_Class.h"
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+
+// The playable keyboard as a widget: keeps an offscreen picture of the keys, draws the
+// keys the control asks for into it and feeds the control the mouse.
+class GrandPianoView : public QWidget, public GrandPiano_Class::Surface {
+public:
+    GrandPianoView(GrandPiano_Class& keys, QWidget* parent);
+    ~GrandPianoView() override;
+    GrandPiano_Class& Keys() { return keys_; }
+    const QImage& BUFF() const { return buff_; }
+
+    void DrawKey(int key, bool pressed) override;
+    void reDrawKey(int key) override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void drawPicture(QPainter& p, int key, bool pressed);
+    GrandPiano_Class& keys_;
+    QImage buff_;
+    bool pressTaken_ = false;
+};

@@ -1,0 +1,66 @@
+#include "piano/view/ParameterPView.h"
+#include "piano/view/PianoPictures.h"
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+
+namespace {
+// Sizes used when the pictures are missing.
+const QSize TrackSize(19, 90);
+const QSize ThumbSize(11, 16);
+
+QSize sizeOf(const PianoPictures::Picture& pic, QSize fallback)
+{
+    return pic && !pic->isNull() ? pic->size() : fallback;
+}
+}
+
+ParameterPView::ParameterPView(ParameterP& wheel, QWidget* parent) : QWidget(parent), wheel_(wheel)
+{
+    wheel_.reDraw = [this] { update(); };
+}
+
+void ParameterPView::Open()
+{
+    const QSize track = sizeOf(PianoPictures::Get("SliderVBlue.bmp"), TrackSize);
+    const QSize thumb = sizeOf(PianoPictures::Get("ThumbBlue.bmp"), ThumbSize);
+    resize(track);
+    wheel_.Event_Open(track.height(), thumb.height());
+}
+
+void ParameterPView::paintEvent(QPaintEvent*)
+{
+    QImage pic(size(), QImage::Format_ARGB32_Premultiplied);
+    pic.fill(QColor(0x29, 0x29, 0x29));
+    {
+        QPainter g(&pic);
+        const PianoPictures::Picture track = PianoPictures::Get("SliderVBlue.bmp");
+        const PianoPictures::Picture thumb = PianoPictures::Get("ThumbBlue.bmp");
+        if (track && !track->isNull())
+            g.drawImage(QPoint(0, 0), *track);
+        else
+            g.fillRect(QRect(QPoint(0, 0), TrackSize), QColor(0x0a, 0x0b, 0x0d));
+        const int top = wheel_.ThumbTop();
+        if (thumb && !thumb->isNull())
+            g.drawImage(QPoint(4, top), *thumb);
+        else
+            g.fillRect(QRect(QPoint(4, top), ThumbSize), QColor(0x4a, 0x9d, 0xd8));
+    }
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), pic);
+}
+
+void ParameterPView::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void ParameterPView::mouseMoveEvent(QMouseEvent* e)
+{
+    if (e->buttons() & Qt::LeftButton)
+        wheel_.Event_MouseDrag(int(e->position().y()));
+}
+
+void ParameterPView::mouseReleaseEvent(QMouseEvent*)
+{
+    if (MouseUp)
+        MouseUp();
+}
+
+void ParameterPView::wheelEvent(QWheelEvent* e) { e->ignore(); }

@@ -1,0 +1,25 @@
+#pragma once
+#include "piano/ParameterP.h"
+#include <QtWidgets/QWidget>
+#include <functional>
+
+// A wheel as a widget: track and thumb pictures, the mouse fed to the wheel's logic.
+// The release goes to the holder (MouseUp); keys and the mouse wheel change nothing.
+class ParameterPView : public QWidget {
+public:
+    ParameterPView(ParameterP& wheel, QWidget* parent);
+    ParameterP& Wheel() { return wheel_; }
+    // Takes the track picture's size and works out the scale.
+    void Open();
+    std::function<void()> MouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    ParameterP& wheel_;
+};

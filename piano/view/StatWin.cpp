@@ -1,0 +1,79 @@
+#include "piano/view/StatWin.h"
+#include "piano/Key_Play_Module.h"
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+namespace {
+QPointer<StatWin>& instance()
+{
+    static QPointer<StatWin> w;
+    return w;
+}
+}
+
+StatWin* StatWin::Current() { return instance(); }
+
+StatWin* StatWin::Instance()
+{
+    if (!instance())
+        instance() = new StatWin;
+    return instance();
+}
+
+void StatWin::ShowStat(const std::string& text)
+{
+    StatWin* w = Instance();
+    w->stat_->setText(QString::fromStdString(text));
+    w->timer_->stop();
+    w->timer_->start();
+    w->show();
+}
+
+StatWin::StatWin()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setFixedSize(275, 20);
+    setFocusPolicy(Qt::StrongFocus);
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &QWidget::close);
+    timer_->start();
+    stat_ = new QLabel("Label:", this);
+    stat_->setGeometry(15, 1, 240, 20);
+    stat_->setAlignment(Qt::AlignCenter);
+    QFont f = stat_->font();
+    f.setPointSize(12);
+    f.setBold(true);
+    stat_->setFont(f);
+    stat_->setStyleSheet("color: #DDDDDD; background: transparent;");
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - rect().center());
+}
+
+void StatWin::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x29, 0x29, 0x29));
+}
+
+void StatWin::keyPressEvent(QKeyEvent* e)
+{
+    if (e->text().isEmpty() || !Key_Play_Module::PlayNoteON(e->text().toStdString()))
+        QWidget::keyPressEvent(e);
+}
+
+void StatWin::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // Keys go to the pop-up itself, not to a control.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <QtWidgets/QWidget>
+
+class QLabel;
+class QTimer;
+
+// The one-line pop-up that shows the computer keyboard's new octave or velocity in the
+// middle of the screen and closes itself a second after the last such key. Keys typed
+// while it is in front go on playing notes.
+class StatWin : public QWidget {
+public:
+    // The open pop-up, or a new one centred on the main screen.
+    static StatWin* Instance();
+    // The pop-up while it is open, else null.
+    static StatWin* Current();
+    // Sets the text, restarts the one-second close and shows the pop-up.
+    static void ShowStat(const std::string& text);
+
+    QLabel* Stat() const { return stat_; }
+    QTimer* Timer1() const { return timer_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    StatWin();
+    QLabel* stat_ = nullptr;
+    QTimer* timer_ = nullptr;
+};

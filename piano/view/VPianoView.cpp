@@ -1,0 +1,225 @@
+#include "piano/view/VPianoView.h"
+#include "piano/view/GrandPianoView.h"
+#include "piano/view/ParameterPView.h"
+#include "piano/view/PianoPictures.h"
+#include "piano/view/TransWin.h"
+#include <QtCore/QPointer>
+#include <QtCore/QSignalBlocker>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
+
+std::function<bool()> VPianoView::ShowTransButton;
+std::function<bool()> VPianoView::Quitting;
+
+namespace {
+QPointer<VPianoView>& instance()
+{
+    static QPointer<VPianoView> w;
+    return w;
+}
+
+const QColor Back(0x29, 0x29, 0x29);
+
+QLabel* smallLabel(QWidget* parent, const QRect& r, const char* colour, int size, const char* tip)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(r);
+    QFont f = l->font();
+    f.setPixelSize(size);
+    l->setFont(f);
+    l->setStyleSheet(QString("color: %1; background: transparent;").arg(colour));
+    if (tip)
+        l->setToolTip(tip);
+    return l;
+}
+
+// The transparency button: the round picture, a press opens the dialog.
+class TransButton : public QWidget {
+public:
+    explicit TransButton(QWidget* parent) : QWidget(parent) {}
+    std::function<void()> Pressed;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (PianoPictures::Picture pic = PianoPictures::Get("RoundT.bmp"); pic && !pic->isNull())
+            p.drawImage(QPoint(0, 0), *pic);
+        else
+            p.fillRect(rect(), QColor(0x90, 0x94, 0x9a));
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (Pressed)
+            Pressed();
+        e->ignore();
+    }
+};
+}
+
+VPianoView* VPianoView::Existing() { return instance(); }
+
+VPianoView* VPianoView::Instance()
+{
+    if (!instance()) {
+        instance() = new VPianoView;
+        instance()->show();
+    }
+    return instance();
+}
+
+void VPianoView::ShowPiano()
+{
+    VPianoView* w = Instance();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void VPianoView::NoteON(int note)
+{
+    if (VPianoView* w = Existing())
+        w->piano_.NoteON(note);
+}
+
+void VPianoView::NoteOFF(int note)
+{
+    if (VPianoView* w = Existing())
+        w->piano_.NoteOFF(note);
+}
+
+VPianoView::VPianoView()
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                           | Qt::CustomizeWindowHint)
+{
+    setWindowTitle("V-Piano");
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(VPiano::MinWidth, VPiano::Height);
+    setMaximumSize(VPiano::MaxWidth, VPiano::Height);
+
+    wheelC11_ = new ParameterPView(piano_.WheelC11, this);
+    wheelC11_->setGeometry(11, 13, 18, 90);
+    wheelC11_->MouseUp = [this] { piano_.WheelC11_MouseUp(); };
+    modC11_ = new ParameterPView(piano_.ModC11, this);
+    modC11_->setGeometry(39, 13, 19, 90);
+    grandP_ = new GrandPianoView(piano_.GrandP, this);
+    grandP_->setGeometry(70, 11, 738, 94);
+    midiBox_ = smallLabel(this, {822, 40, 51, 13}, "#a6a6ff", 12, "MIDI Channel");
+    labVol_ = smallLabel(this, {822, 64, 53, 13}, "#a6a6ff", 12, "Piano Note Velocity");
+    labOct_ = smallLabel(this, {822, 85, 53, 13}, "#a6a6ff", 12, "Keyboard Octave Shift");
+    for (QLabel* l : {midiBox_, labVol_, labOct_})
+        l->installEventFilter(this);
+    auto* trans = new TransButton(this);
+    trans->setGeometry(856, 10, 17, 18);
+    trans->setToolTip("Window Transparency");
+    trans->Pressed = [this] { TransWin::Instance()->ShowMe(this, VPiano::TransparencyIndex); };
+    trans->setVisible(ShowTransButton && ShowTransButton());
+    cTrans_ = trans;
+    slid_ = new QSlider(Qt::Vertical, this);
+    slid_->setGeometry(870, 30, 30, 82);
+    slid_->setRange(0, 100);
+    slid_->setValue(0);
+    slid_->setSingleStep(1);
+    slid_->setPageStep(20);
+    slid_->setTracking(true);
+    slid_->hide();
+    slid_->installEventFilter(this);
+    connect(slid_, &QSlider::valueChanged, this, [this](int v) { piano_.Slid_ValueChanged(v); });
+    stat_ = smallLabel(this, {70, 108, 181, 14}, "#ff9d3c", 10, nullptr);
+    stat_->setText("-");
+
+    piano_.Changed = [this] { refresh(); };
+    wheelC11_->Open();
+    modC11_->Open();
+    piano_.Event_Open();
+    resize(VPiano::StartWidth, VPiano::Height);
+    opened_ = true;
+}
+
+void VPianoView::refresh()
+{
+    stat_->setText(QString::fromStdString(piano_.Stat));
+    midiBox_->setText(QString::fromStdString(piano_.MIDIbox));
+    labVol_->setText(QString::fromStdString(piano_.LabVol));
+    labOct_->setText(QString::fromStdString(piano_.LabOct));
+    // Range and value are set without the change handler, as the labels set them up.
+    const VPiano::Slider& s = piano_.Slid;
+    {
+        const QSignalBlocker block(slid_);
+        slid_->setRange(s.Min, s.Max);
+        slid_->setValue(s.Value);
+    }
+    slid_->setVisible(s.Visible);
+}
+
+void VPianoView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Back);
+}
+
+void VPianoView::resizeEvent(QResizeEvent*)
+{
+    // Until the window is first resized from its creation width the controls keep
+    // their layout places.
+    if (!opened_ || (!resized_ && width() == VPiano::StartWidth))
+        return;
+    resized_ = true;
+    const VPiano::Places places = VPiano::ResizeMe(width());
+    grandP_->setGeometry(70, grandP_->y(), places.GrandPWidth, grandP_->height());
+    cTrans_->move(places.CTransLeft, cTrans_->y());
+    for (QLabel* l : {midiBox_, labOct_, labVol_})
+        l->move(places.LabelsLeft, l->y());
+    slid_->move(places.SlidLeft, slid_->y());
+}
+
+void VPianoView::closeEvent(QCloseEvent* e)
+{
+    if (Quitting && Quitting()) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    hide();
+}
+
+void VPianoView::keyPressEvent(QKeyEvent* e)
+{
+    if (e->text().isEmpty() || !piano_.Event_KeyDown(e->text().toStdString()))
+        QWidget::keyPressEvent(e);
+}
+
+void VPianoView::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        piano_.Event_Activate();
+        setFocus();
+    }
+}
+
+bool VPianoView::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == slid_ && e->type() == QEvent::Leave) {
+        piano_.Slid_MouseExit();
+        setFocus();
+        return false;
+    }
+    const VPiano::AdjMode mode = watched == midiBox_ ? VPiano::AdjChannel
+                                 : watched == labVol_ ? VPiano::AdjVelocity
+                                 : watched == labOct_ ? VPiano::AdjOctave
+                                                      : VPiano::AdjNone;
+    if (mode != VPiano::AdjNone) {
+        if (e->type() == QEvent::MouseButtonPress)
+            return true;
+        if (e->type() == QEvent::MouseButtonRelease) {
+            piano_.Label_MouseUp(mode);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include "piano/VPiano.h"
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class QLabel;
+class QSlider;
+class GrandPianoView;
+class ParameterPView;
+
+// The "V-Piano" window: keyboard, pitch and modulation wheels, the channel, velocity and
+// octave labels with their hidden slider, the transparency button and the status line.
+// One instance for the run; closing it only hides it.
+class VPianoView : public QWidget {
+public:
+    // Whether the transparency button is shown (set at start-up).
+    static std::function<bool()> ShowTransButton;
+    // True while the application quits: the close then goes ahead.
+    static std::function<bool()> Quitting;
+
+    // The window, created (opened and shown) on first use.
+    static VPianoView* Instance();
+    // The window if it has been created, else null.
+    static VPianoView* Existing();
+    // The "Piano" editor command: shows the window and brings it to the front.
+    static void ShowPiano();
+    // Received notes on the system's channel.
+    static void NoteON(int note);
+    static void NoteOFF(int note);
+
+    VPiano& Piano() { return piano_; }
+    GrandPianoView* GrandP() const { return grandP_; }
+    ParameterPView* ModC11() const { return modC11_; }
+    ParameterPView* WheelC11() const { return wheelC11_; }
+    QLabel* MIDIbox() const { return midiBox_; }
+    QLabel* LabVol() const { return labVol_; }
+    QLabel* LabOct() const { return labOct_; }
+    QWidget* CTrans() const { return cTrans_; }
+    QSlider* Slid() const { return slid_; }
+    QLabel* Stat() const { return stat_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    VPianoView();
+    void refresh();
+    VPiano piano_;
+    GrandPianoView* grandP_ = nullptr;
+    ParameterPView* modC11_ = nullptr;
+    ParameterPView* wheelC11_ = nullptr;
+    QLabel* midiBox_ = nullptr;
+    QLabel* labVol_ = nullptr;
+    QLabel* labOct_ = nullptr;
+    QWidget* cTrans_ = nullptr;
+    QSlider* slid_ = nullptr;
+    QLabel* stat_ = nullptr;
+    bool opened_ = false;
+    bool resized_ = false;
+};

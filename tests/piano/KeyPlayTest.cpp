@@ -1,0 +1,184 @@
+#include "PianoRig.h"
+#include "midi/Keyboard.h"
+#include "midi/MIDI_IO_Core.h"
+#include "piano/Key_Play_Module.h"
+#include <QtCore/QTimer>
+
+namespace {
+// The computer keyboard with the release scan of the MIDI layer; keys go down and up
+// in the application-wide key state as the key filter would note them.
+class ComputerKeyboard : public PianoRig {
+protected:
+    void SetUp() override
+    {
+        PianoRig::SetUp();
+        Keyboard::ReleaseAll();
+        Key_Play_Module::ShowStat = [this](const std::string& t) { shown.push_back(t); };
+    }
+    void TearDown() override
+    {
+        Keyboard::ReleaseAll();
+        MIDI_IO_Core::TimerNote().stop();
+        PianoRig::TearDown();
+    }
+    // A press as a window hands it over, with the key down.
+    bool press(const std::string& text, int code)
+    {
+        if (code >= 0)
+            Keyboard::SetKeyDown(code, true);
+        return Key_Play_Module::PlayNoteON(text);
+    }
+    // The key goes up and the release scan runs once.
+    void release(int code)
+    {
+        Keyboard::SetKeyDown(code, false);
+        MIDI_IO_Core::TimerNote_Action();
+    }
+    void tap(const std::string& text, int code)
+    {
+        press(text, code);
+        release(code);
+    }
+    std::vector<std::string> shown;
+};
+}
+
+TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
+{
+    EXPECT_TRUE(press("z", 6));
+    EXPECT_TRUE(press("z", 6)); // repeats are consumed, nothing sent
+    EXPECT_TRUE(press("z", 6));
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}}));
+    EXPECT_TRUE(MIDI_IO_Core::TimerNote().isActive());
+    MIDI_IO_Core::TimerNote_Action(); // still held: nothing
+    EXPECT_TRUE(take().empty());
+    release(6);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
+    EXPECT_FALSE(MIDI_IO_Core::TimerNote().isActive());
+    EXPECT_FALSE(Key_Play_Module::NOTE_KEY[6]);
+}
+
+TEST_F(ComputerKeyboard, SevenOctaveStepsReachTheTopAndNotesStopAt127)
+{
+    for (int i = 0; i < 7; ++i)
+        tap("p", 35);
+    EXPECT_EQ(Key_Piano_Module::octave, 120);
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_EQ(shown.front(), "Octave 2");
+    EXPECT_EQ(shown.back(), "Octave 8");
+    tap("p", 35); // at the top: unchanged, still shown
+    EXPECT_EQ(shown.back(), "Octave 8");
+    EXPECT_TRUE(take().empty());
+    EXPECT_TRUE(press("m", 46));
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x7F, 0x64}}));
+    release(46);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x7F, 0x64}}));
+}
+
+TEST_F(ComputerKeyboard, SpaceSilencesEveryChannelOnEachPressAndRepeat)
+{
+    Key_Piano_Module::MIDI_CH = 5; // not looked at
+    EXPECT_TRUE(press(" ", 49));
+    std::vector<Bytes> expected;
+    for (int c = 0; c < 16; ++c)
+        expected.push_back({uint8_t(0xB0 + c), 0x7B, 0x00});
+    EXPECT_EQ(take(), expected);
+    EXPECT_TRUE(press(" ", 49));
+    EXPECT_EQ(take().size(), 16u);
+}
+
+TEST_F(ComputerKeyboard, NoteOffEndsTheNoteThatWasPlayedAfterAnOctaveChange)
+{
+    press("z", 6);
+    tap("p", 35);
+    EXPECT_EQ(Key_Piano_Module::octave, 48);
+    press("c", 8);
+    release(6);
+    release(8);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x90, 0x34, 0x64}, {0x80, 0x24, 0x64}, {0x80, 0x34, 0x64}}));
+}
+
+TEST_F(ComputerKeyboard, ControlKeysStepOncePerPressWithinTheirLimits)
+{
+    struct Case {
+        const char* key;
+        int code;
+        int octave, velocity; // before
+        int presses;
+        int octaveAfter, velocityAfter;
+        const char* lastShown;
+    };
+    const Case cases[] = {
+        {"o", 31, 36, 100, 1, 24, 100, "Octave 0"},
+        {"o", 31, 0, 100, 1, 0, 100, "Octave -2"},
+        {"p", 35, 36, 100, 5, 96, 100, "Octave 6"},
+        {"u", 32, 36, 100, 20, 36, 0, "Note Velocity: 0"},
+        {"u", 32, 36, 100, 22, 36, 0, "Note Velocity: 0"},
+        {"i", 34, 36, 127, 1, 36, 127, "Note Velocity: 127"},
+        {"u", 32, 36, 127, 25, 36, 2, "Note Velocity: 2"},
+        {"i", 34, 36, 121, 1, 36, 126, "Note Velocity: 126"},
+    };
+    for (const Case& c : cases) {
+        Key_Piano_Module::octave = c.octave;
+        Key_Piano_Module::MIDIVolume = c.velocity;
+        for (int i = 0; i < c.presses; ++i)
+            tap(c.key, c.code);
+        EXPECT_EQ(Key_Piano_Module::octave, c.octaveAfter) << c.key << " x" << c.presses;
+        EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.velocityAfter) << c.key << " x" << c.presses;
+        EXPECT_EQ(shown.back(), c.lastShown) << c.key << " x" << c.presses;
+    }
+    // Held: the repeats change nothing and are not used.
+    Key_Piano_Module::octave = 36;
+    EXPECT_TRUE(press("o", 31));
+    EXPECT_FALSE(press("o", 31));
+    EXPECT_FALSE(press("o", 31));
+    EXPECT_EQ(Key_Piano_Module::octave, 24);
+    release(31);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(ComputerKeyboard, VelocityZeroAndChannelGoIntoEveryNote)
+{
+    Key_Piano_Module::MIDIVolume = 0;
+    Key_Piano_Module::MIDI_CH = 2;
+    press("h", 4);
+    release(4);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x92, 0x2C, 0x00}, {0x82, 0x2C, 0x00}}));
+}
+
+TEST_F(ComputerKeyboard, OtherKeysAreLeftToTheWindow)
+{
+    for (const char* key : {"Z", "1", "", "q", "\x1b"})
+        EXPECT_FALSE(Key_Play_Module::PlayNoteON(key)) << key;
+    EXPECT_TRUE(take().empty());
+    EXPECT_TRUE(shown.empty());
+    // Every note key is used, held or not.
+    for (const auto& e : Key_Play_Module::ComputerKeyboardNoteMap())
+        if (e.semitone >= 0) {
+            EXPECT_TRUE(press(std::string(1, e.character), e.keyCode));
+            EXPECT_TRUE(press(std::string(1, e.character), e.keyCode));
+        }
+    EXPECT_EQ(take().size(), 12u);
+}
+
+TEST_F(ComputerKeyboard, AnyHeldKeyKeepsTheScanRunning)
+{
+    press("z", 6);
+    Keyboard::SetKeyDown(56, true); // shift
+    release(6);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x64}}));
+    EXPECT_TRUE(MIDI_IO_Core::TimerNote().isActive());
+    Keyboard::SetKeyDown(56, false);
+    MIDI_IO_Core::TimerNote_Action();
+    EXPECT_FALSE(MIDI_IO_Core::TimerNote().isActive());
+}
+
+TEST_F(PianoRig, SilenceSendsAllNotesOffOnSixteenChannelsEachCall)
+{
+    Key_Piano_Module::Set_Silence();
+    Key_Piano_Module::Set_Silence();
+    const auto got = take();
+    ASSERT_EQ(got.size(), 32u);
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i], (Bytes{uint8_t(0xB0 + i % 16), 0x7B, 0x00}));
+}

@@ -1,0 +1,157 @@
+#include "piano/GrandPiano_Class.h"
+#include "piano/ParameterP.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+// The piano window's keyboard: 738 pixels, glissando on; what it raises is recorded.
+struct Keys : ::testing::Test {
+    GrandPiano_Class keys;
+    std::vector<std::string> raised;
+    void SetUp() override
+    {
+        keys.SetWidth(738);
+        keys.DragMe = true;
+        keys.Key_ON = [this](int k) { raised.push_back("on" + std::to_string(k)); };
+        keys.Key_OFF = [this](int k) { raised.push_back("off" + std::to_string(k)); };
+    }
+    using Raised = std::vector<std::string>;
+};
+}
+
+TEST(PianoZone, FindsTheKeyUnderThePoint)
+{
+    GrandPiano_Class keys;
+    struct Case {
+        int x, y, key;
+    };
+    const Case cases[] = {
+        {15, 40, 1},  {15, 70, 0},  {10, 62, 1},  {10, 63, 0},  {9, 10, 0},    {21, 10, 1},  {22, 10, 2},
+        {31, 10, 2},  {32, 10, 3},  {42, 10, 3},  {43, 10, 4},  {53, 62, 4},   {54, 10, 5},  {65, 10, 6},
+        {76, 10, 7},  {84, 20, 8},  {94, 20, 8},  {95, 20, 9},  {104, 0, 10},  {114, 0, 10}, {115, 0, 11},
+        {125, 94, 11}, {126, 10, 12}, {126 + 15, 40, 13}, {734, 10, 70}, {252, 80, 24}, {-1, 10, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keys.PianoZone(c.x, c.y), c.key) << c.x << "," << c.y;
+    // Key tables: 13 octaves of left edges and pitch classes.
+    EXPECT_EQ(keys.kLeft[70], 734);
+    EXPECT_EQ(keys.kLeft[155], 12 * 126 + 108);
+    EXPECT_EQ(keys.kIndex[155], 11);
+}
+
+TEST_F(Keys, PressStrikesOnceAndReleaseEndsWhatThePressStruck)
+{
+    EXPECT_TRUE(keys.Event_MouseDown(5, 80));
+    keys.Event_MouseUp();
+    EXPECT_EQ(raised, (Raised{"on0", "off0"}));
+    EXPECT_FALSE(keys.KON[0]);
+    EXPECT_EQ(keys.xqx, -1);
+    EXPECT_EQ(keys.LastN, -1);
+    // Outside the columns or below row 95: not taken.
+    for (auto [x, y] : {std::pair{-1, 10}, {738, 10}, {10, -1}, {10, 96}})
+        EXPECT_FALSE(keys.Event_MouseDown(x, y)) << x << "," << y;
+    EXPECT_TRUE(keys.Event_MouseDown(10, 95));
+}
+
+TEST_F(Keys, GlissandoStrikesEachNewKeyAndReleasesThemInOrder)
+{
+    keys.Event_MouseDown(5, 80);  // C
+    keys.Event_MouseDrag(5, 90);  // same column: nothing
+    keys.Event_MouseDrag(20, 80); // D
+    keys.Event_MouseDrag(-5, 80); // outside: ignored, the last place stays
+    keys.Event_MouseDrag(20, 120);
+    keys.Event_MouseDrag(40, 80); // E
+    keys.Event_MouseDrag(5, 80);  // C again while it is on
+    EXPECT_TRUE(keys.KON[0] && keys.KON[2] && keys.KON[4]);
+    keys.Event_MouseUp();
+    EXPECT_EQ(raised, (Raised{"on0", "on2", "on4", "on0", "off0", "off2", "off4"}));
+    EXPECT_FALSE(keys.KON[0] || keys.KON[2] || keys.KON[4]);
+}
+
+TEST_F(Keys, DraggingDownFromABlackKeyOrWithoutGlissandoStrikesNothing)
+{
+    keys.Event_MouseDown(15, 30);
+    keys.Event_MouseDrag(15, 80);
+    keys.Event_MouseUp();
+    EXPECT_EQ(raised, (Raised{"on1", "off1"}));
+    raised.clear();
+    keys.DragMe = false;
+    keys.Event_MouseDown(5, 80);
+    keys.Event_MouseDrag(40, 80);
+    keys.Event_MouseUp();
+    EXPECT_EQ(raised, (Raised{"on0", "off0"}));
+}
+
+TEST_F(Keys, KeysLitByTheHolderStayLitAndGetNoReleaseFromTheMouse)
+{
+    keys.PaintKeyDN(5, true); // a note received over MIDI
+    EXPECT_TRUE(keys.Event_MouseDown(60, 80)); // F: lit last, so nothing is struck
+    keys.Event_MouseDrag(80, 80);              // G
+    keys.Event_MouseUp();
+    EXPECT_EQ(raised, (Raised{"on7", "off7"}));
+    EXPECT_TRUE(keys.KON[5]);
+    keys.PaintKeyUP(5, true);
+    EXPECT_FALSE(keys.KON[5]);
+    // Keys outside 0..127 change nothing.
+    keys.PaintKeyDN(128, true);
+    keys.PaintKeyDN(-1, true);
+    EXPECT_EQ(keys.LastN, -1);
+    // A key beyond the width is marked on without being drawn.
+    keys.PaintKeyDN(100, true);
+    EXPECT_TRUE(keys.KON[100]);
+}
+
+namespace {
+// A wheel on the 19 x 90 track with its 16-row thumb, as the piano window opens it.
+struct Wheel {
+    ParameterP w;
+    int changes = 0, redraws = 0;
+    explicit Wheel(int kind)
+    {
+        w.CntType = kind;
+        w.ValueChanged = [this] { ++changes; };
+        w.reDraw = [this] { ++redraws; };
+        w.Event_Open(90, 16);
+    }
+};
+}
+
+TEST(WheelControl, OpensAtItsRestWithoutAnnouncingIt)
+{
+    Wheel pitch(ParameterP::PitchWheel), mod(ParameterP::ModulationWheel);
+    EXPECT_EQ(pitch.w.Value, 64);
+    EXPECT_EQ(mod.w.Value, 0);
+    EXPECT_EQ(pitch.changes + mod.changes, 0);
+    EXPECT_FLOAT_EQ(pitch.w.Range, 127.0f / 74.0f);
+    EXPECT_EQ(pitch.w.ThumbTop(), 36);
+    EXPECT_EQ(mod.w.ThumbTop(), 74);
+    const int drawn = pitch.redraws;
+    pitch.w.SetValue(64);
+    EXPECT_EQ(pitch.redraws, drawn);
+}
+
+TEST(WheelControl, DraggingSetsTheValueFromTheRowAndAnnouncesEachChangeOnce)
+{
+    Wheel mod(ParameterP::ModulationWheel);
+    struct Case {
+        int y, value;
+        bool announced;
+    };
+    // The first step announces even 0; the scale is kept in single precision, so row 84
+    // (74 rows below row 10) still gives 1.
+    const Case cases[] = {{200, 0, true}, {10, 127, true}, {-40, 127, false}, {11, 126, true},
+                          {47, 64, true}, {84, 1, true},   {85, 0, true},     {300, 0, false}};
+    for (const Case& c : cases) {
+        const int before = mod.changes;
+        mod.w.Event_MouseDrag(c.y);
+        EXPECT_EQ(mod.w.Value, c.value) << c.y;
+        EXPECT_EQ(mod.changes - before, c.announced ? 1 : 0) << c.y;
+    }
+    // Setting never announces; a negative value is kept but not drawn.
+    const int drawn = mod.redraws;
+    mod.w.SetValue(-3);
+    EXPECT_EQ(mod.w.Value, -3);
+    EXPECT_EQ(mod.redraws, drawn);
+    EXPECT_EQ(mod.w.mValue, 0);
+}

@@ -1,0 +1,131 @@
+#include "PianoRig.h"
+#include "piano/VPiano.h"
+
+namespace {
+// The piano window's logic, opened, its keyboard 738 pixels wide.
+class PianoWindowLogic : public PianoRig {
+protected:
+    void SetUp() override
+    {
+        PianoRig::SetUp();
+        piano.GrandP.SetWidth(738);
+        piano.WheelC11.Event_Open(90, 16); // the wheels' track and thumb heights
+        piano.ModC11.Event_Open(90, 16);
+        piano.Event_Open();
+        piano.Event_Activate();
+    }
+    // A click on the key with that index (white-key rows).
+    void click(int key)
+    {
+        const int x = piano.GrandP.kLeft[size_t(key)] + 3;
+        ASSERT_TRUE(piano.GrandP.Event_MouseDown(x, GrandPiano_Class::IsBlack(key % 12) ? 30 : 80));
+        piano.GrandP.Event_MouseUp();
+    }
+    VPiano piano;
+};
+}
+
+TEST_F(PianoWindowLogic, OpeningSetsTheShiftAndTellsTheInputTheWindowExists)
+{
+    EXPECT_EQ(piano.Transp, 36);
+    EXPECT_EQ(piano.LabOct, " Oct + 3");
+    EXPECT_EQ(piano.LabVol, "Vel.100");
+    EXPECT_EQ(piano.MIDIbox, "Chn. 1");
+    EXPECT_EQ(piano.Stat, "-");
+    EXPECT_EQ(Key_Piano_Module::VPiano_Win, 1);
+}
+
+TEST_F(PianoWindowLogic, KeyPlaysTheShiftedNoteAndItsReleaseSendsVelocityZero)
+{
+    piano.GrandP.Event_MouseDown(252 + 3, 80);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
+    EXPECT_EQ(piano.Stat, "Play Chn: 1 Key: C5 Vel: 100");
+    piano.GrandP.Event_MouseUp();
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x3C, 0x00}}));
+    EXPECT_EQ(piano.Stat, "Play Chn: 1 Key: C5 Vel: 100");
+}
+
+TEST_F(PianoWindowLogic, WheelsSendModulationAndPitchBendAndThePitchWheelReturnsToTheCentre)
+{
+    piano.WheelC11_MouseUp(); // not moved: the centre is still sent
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0xE0, 0x00, 0x40}}));
+    piano.WheelC11.Event_MouseDrag(10);
+    EXPECT_EQ(piano.Stat, "Pitch: 127");
+    piano.WheelC11_MouseUp();
+    EXPECT_EQ(piano.WheelC11.Value, 64);
+    EXPECT_EQ(piano.Stat, "Pitch: 127");
+    piano.ModC11.Event_MouseDrag(47);
+    EXPECT_EQ(piano.Stat, "Modul: 64");
+    piano.ModC11.Event_MouseDrag(47);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0xE0, 0x00, 0x7F}, {0xE0, 0x00, 0x40}, {0xB0, 0x01, 0x40}}));
+    EXPECT_EQ(piano.ModC11.Value, 64); // the modulation wheel stays where it was left
+}
+
+TEST_F(PianoWindowLogic, TheLabelsSliderSetsChannelVelocityAndShift)
+{
+    piano.Slid_ValueChanged(9); // nothing chosen yet
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+
+    piano.Label_MouseUp(VPiano::AdjChannel);
+    EXPECT_TRUE(piano.Slid.Visible);
+    EXPECT_EQ(piano.Slid.Max, 15);
+    EXPECT_EQ(piano.Slid.Value, 0);
+    piano.Slid_ValueChanged(15);
+    EXPECT_EQ(piano.MIDIbox, "Chn. 16");
+    piano.Slid_MouseExit();
+    EXPECT_FALSE(piano.Slid.Visible);
+    EXPECT_EQ(piano.Adj, VPiano::AdjChannel);
+
+    piano.Label_MouseUp(VPiano::AdjVelocity);
+    EXPECT_EQ(piano.Slid.Max, 127);
+    EXPECT_EQ(piano.Slid.Value, 100);
+    piano.Slid_ValueChanged(0);
+    EXPECT_EQ(piano.LabVol, "Vel.0");
+
+    piano.Label_MouseUp(VPiano::AdjOctave);
+    EXPECT_EQ(piano.Slid.Max, 6);
+    EXPECT_EQ(piano.Slid.Value, 3);
+    piano.Slid_ValueChanged(6);
+    EXPECT_EQ(piano.LabOct, " Oct + 6");
+    EXPECT_TRUE(take().empty()); // none of these sends anything
+
+    // Key 55 is note 127, on channel 16 at velocity 0; key 56 and up send nothing.
+    click(55);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x9F, 0x7F, 0x00}, {0x8F, 0x7F, 0x00}}));
+    EXPECT_EQ(piano.Stat, "Play Chn: 16 Key: G10 Vel: 0");
+    click(56);
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(piano.Stat, "Play Chn: 16 Key: G10 Vel: 0");
+    // The editor's parameter messages follow the channel too.
+    MIDI_Module::Send_NRPN(5, 9);
+    const auto nrpn = take();
+    ASSERT_EQ(nrpn.size(), 4u);
+    EXPECT_EQ(nrpn[0][0], 0xBF);
+}
+
+TEST_F(PianoWindowLogic, ReceivedNotesLightKeysThatTheMouseReleaseLeavesAlone)
+{
+    piano.NoteON(30); // below the keyboard
+    piano.NoteON(128 + 36); // above the keyboard
+    for (bool on : piano.GrandP.KON)
+        EXPECT_FALSE(on);
+    piano.NoteON(36);
+    EXPECT_TRUE(piano.GrandP.KON[0]);
+    click(2);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x26, 0x64}, {0x80, 0x26, 0x00}}));
+    EXPECT_TRUE(piano.GrandP.KON[0]);
+    piano.NoteOFF(36);
+    EXPECT_FALSE(piano.GrandP.KON[0]);
+}
+
+TEST(PianoWindowPlaces, ResizingMovesTheControlsWithTheKeyboardsRightEdge)
+{
+    const VPiano::Places at900 = VPiano::ResizeMe(900);
+    EXPECT_EQ(at900.GrandPWidth, 754);
+    EXPECT_EQ(at900.LabelsLeft, 830);
+    EXPECT_EQ(at900.CTransLeft, 874);
+    EXPECT_EQ(at900.SlidLeft, 878);
+    const VPiano::Places at200 = VPiano::ResizeMe(200);
+    EXPECT_EQ(at200.GrandPWidth, 54);
+    EXPECT_EQ(at200.LabelsLeft, 130);
+}

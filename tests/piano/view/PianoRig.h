@@ -1,0 +1,39 @@
+#pragma once
+#include "model/Declarations.h"
+#include "app/view/Wire_Piano.h"
+#include "base/ModuleState.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Key_Piano_Module.h"
+#include "support/MidiTestSupport.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// The piano's playing state at its start values, the shipped wiring of the piano, and the
+// MIDI output open on the loopback so every byte sent can be read back.
+class PianoRig : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        MIDI_Module::MIDI_OUT_STRING = "Peer In";
+        MIDI_Module::MIDI_IN_STRING = "Peer Out";
+        Declarations::MACX = true;
+        rig.Start();
+        ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+        Key_Piano_Module::MIDIVolume = Key_Piano_Module::StartVolume;
+        Key_Piano_Module::octave = Key_Piano_Module::StartOctave;
+        Wire_Piano::Wire_Piano();
+    }
+    void TearDown() override { ModuleState::ResetAll(); }
+
+    // Messages the instrument received since the last call.
+    std::vector<Bytes> take()
+    {
+        std::vector<Bytes> got = rig.Received();
+        rig.timeline->clear();
+        return got;
+    }
+
+    miditest::LoopbackRig rig;
+};

@@ -1,0 +1,278 @@
+#include "app/App.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/Migration_Module.h"
+#include "model/PrefFolder_Module.h"
+#include "model/ZOR_FileL_Module.h"
+#include "app/view/AppView.h"
+#include "app/view/EditorStart.h"
+#include "base/ModuleState.h"
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
+#include "edit/view/EditX.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "midi/Key_Piano_Module.h"
+#include "piano/view/GrandPianoView.h"
+#include "piano/view/ParameterPView.h"
+#include "piano/view/StatWin.h"
+#include "piano/view/TransWin.h"
+#include "piano/view/VPianoView.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+#include "edit/view/MenuBarView.h"
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
+#include <gtest/gtest.h>
+
+namespace {
+Bytes factoryBanks()
+{
+    Bytes out = toBytes(ZOR_FileL_Module::StartMarker);
+    out.insert(out.end(), size_t(ZOR_FileL_Module::ThreeBankBytes), uint8_t(0x21));
+    const Bytes e = toBytes(ZOR_FileL_Module::EndMarker), s4 = toBytes(ZOR_FileL_Module::StartMarkerX4),
+                e4 = toBytes(ZOR_FileL_Module::EndMarkerX4);
+    out.insert(out.end(), e.begin(), e.end());
+    out.insert(out.end(), s4.begin(), s4.end());
+    out.insert(out.end(), size_t(ZOR_FileL_Module::BankBytes), uint8_t(0x22));
+    out.insert(out.end(), e4.begin(), e4.end());
+    return out;
+}
+
+// The editor started as the program starts it, on temporary folders, its MIDI ports
+// saved as the loopback's device: everything the instrument receives is recorded.
+class ShippedEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        ASSERT_TRUE(root.isValid());
+        const std::string appDir = root.path().toStdString() + "/bin/";
+        const std::string configDir = root.path().toStdString() + "/config/";
+        QDir().mkpath(QString::fromStdString(appDir));
+        QDir().mkpath(QString::fromStdString(configDir));
+        PrefFolder_Module::SetAppFolderOverride(appDir);
+        PrefFolder_Module::SetConfigFolderOverride(configDir);
+        QFile ini(QString::fromStdString(appDir + "zeltdsimphx.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        ini.close();
+        ProgramFixtures::installInitialProgram();
+        ZOR_FileL_Module::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        Program_Hooks::ShowMessage = [](const std::string&) {};
+        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+
+        EditorStart::Install();
+        QPointer<QWidget> splash = AppView::Start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
+        main = EditX::Instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+        rig.timeline->clear();
+    }
+    void TearDown() override
+    {
+        MIDI_IO_Core::TimerNote().stop();
+        delete StatWin::Current();
+        delete TransWin::Instance();
+        delete VPianoView::Existing();
+        delete main.data();
+        QCoreApplication::processEvents();
+        PrefFolder_Module::SetAppFolderOverride({});
+        PrefFolder_Module::SetConfigFolderOverride({});
+        ZOR_FileL_Module::FactoryBanks = nullptr;
+        Program_Hooks::ShowMessage = nullptr;
+        Program_Hooks::AskYesNo = nullptr;
+        Program_Hooks::InitialProgramKB = nullptr;
+        ModuleState::ResetAll();
+    }
+
+    // Channel messages the instrument received since the last call (the main window's
+    // own program requests left out).
+    std::vector<Bytes> take()
+    {
+        std::vector<Bytes> got = channelMessages();
+        rig.timeline->clear();
+        return got;
+    }
+    std::vector<Bytes> channelMessages() const
+    {
+        std::vector<Bytes> got;
+        for (const Bytes& b : rig.Received())
+            if (!b.empty() && b[0] < 0xF0)
+                got.push_back(b);
+        return got;
+    }
+    // Waits until the instrument has received a channel message.
+    std::vector<Bytes> awaitSent()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !channelMessages().empty(); }, 2000));
+        return take();
+    }
+    // A drag step with the left button held.
+    static void drag(QWidget* w, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    static QWidget* focusOf(QWidget* window)
+    {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* f = QApplication::focusWidget();
+        return f && f->window() == window ? f : window;
+    }
+
+    miditest::LoopbackRig rig;
+    QTemporaryDir root;
+    Bytes factory = factoryBanks();
+    QPointer<EditX> main;
+};
+}
+
+TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
+{
+    EXPECT_TRUE(EditXActions::hooks().PlayNoteON);
+    EXPECT_TRUE(ModPop::Hooks().ShowPiano);
+    EXPECT_TRUE(MIDI_IO_Core::NoteKeySetHook);
+    EXPECT_TRUE(MIDI_IO_Core::PlayNoteOffHook);
+    EXPECT_TRUE(MIDI_Module::PianoNoteOnHook);
+    EXPECT_TRUE(MIDI_Module::PianoNoteOffHook);
+    EXPECT_EQ(TransWin::TransPar, &Declaration_Module::TransPar);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100); // no settings file
+    EXPECT_EQ(Key_Piano_Module::octave, 36);
+    EXPECT_EQ(VPianoView::Existing(), nullptr);
+}
+
+TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
+{
+    QWidget* target = focusOf(main);
+    QTest::keyPress(target, Qt::Key_Z);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}}));
+    QTest::qWait(60); // held: the scan sends nothing
+    EXPECT_TRUE(take().empty());
+    QTest::keyRelease(target, Qt::Key_Z);
+    EXPECT_EQ(awaitSent(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
+
+    // Seven octave steps show the pop-up; the top octave's B is note 127. Each press
+    // waits for the scan to find the key up, or it counts as held.
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(target, Qt::Key_P);
+        QTest::qWait(40);
+    }
+    ASSERT_TRUE(StatWin::Current());
+    EXPECT_EQ(StatWin::Current()->Stat()->text(), "Octave 8");
+    // Note keys typed on the pop-up play and leave its text alone.
+    QTest::keyPress(StatWin::Current(), Qt::Key_Z);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x78, 0x64}}));
+    QTest::keyRelease(StatWin::Current(), Qt::Key_Z);
+    EXPECT_EQ(awaitSent(), (std::vector<Bytes>{{0x80, 0x78, 0x64}}));
+    EXPECT_EQ(StatWin::Current()->Stat()->text(), "Octave 8");
+    QTest::keyPress(target, Qt::Key_M);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x7F, 0x64}}));
+    QTest::keyRelease(target, Qt::Key_M);
+    EXPECT_EQ(awaitSent(), (std::vector<Bytes>{{0x80, 0x7F, 0x64}}));
+    QTest::keyClick(target, Qt::Key_Space);
+    EXPECT_EQ(take().size(), 16u);
+    // The pop-up closes a second after the last step.
+    EXPECT_TRUE(QTest::qWaitFor([] { return StatWin::Current() == nullptr; }, 3000));
+}
+
+TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes)
+{
+    // Notes received before the piano has ever opened do not make it.
+    rig.peerOut->Send({0x90, 0x30, 0x40});
+    rig.Deliver();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(VPianoView::Existing(), nullptr);
+
+    QAction* item = main->MenuView()->action("OptionsVPiano");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text(), "V-Piano");
+    item->trigger();
+    QPointer<VPianoView> piano = VPianoView::Existing();
+    ASSERT_TRUE(piano);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
+    EXPECT_EQ(piano->windowTitle(), "V-Piano");
+    EXPECT_EQ(piano->size(), QSize(900, 124));
+    EXPECT_EQ(Key_Piano_Module::VPiano_Win, 1);
+    EXPECT_EQ(piano->LabOct()->text(), " Oct + 3");
+    EXPECT_TRUE(piano->CTrans()->isVisible());
+
+    // Key index 24 is C5.
+    QTest::mousePress(piano->GrandP(), Qt::LeftButton, {}, QPoint(252 + 4, 80));
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
+    EXPECT_EQ(piano->Stat()->text(), "Play Chn: 1 Key: C5 Vel: 100");
+    QTest::mouseRelease(piano->GrandP(), Qt::LeftButton, {}, QPoint(252 + 4, 80));
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x3C, 0x00}}));
+
+    // The pitch wheel bends while dragged and returns to the centre at the release.
+    ParameterPView* wheel = piano->WheelC11();
+    QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(5, 40));
+    drag(wheel, QPoint(5, 2));
+    QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(5, 2));
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0xE0, 0x00, 0x7F}, {0xE0, 0x00, 0x40}}));
+    EXPECT_EQ(piano->Stat()->text(), "Pitch: 127");
+
+    // A note from the instrument lights its key; the mouse release leaves it lit.
+    rig.peerOut->Send({0x90, 0x30, 0x40});
+    rig.Deliver();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(piano->Piano().GrandP.KON[12]);
+    QTest::mouseClick(piano->GrandP(), Qt::LeftButton, {}, QPoint(4, 80));
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x00}}));
+    EXPECT_TRUE(piano->Piano().GrandP.KON[12]);
+
+    // Channel 16 from the channel label; typed keys on the piano play on it.
+    QTest::mouseClick(piano->MIDIbox(), Qt::LeftButton);
+    ASSERT_TRUE(piano->Slid()->isVisible());
+    EXPECT_EQ(piano->Slid()->maximum(), 15);
+    piano->Slid()->setValue(15);
+    EXPECT_EQ(piano->MIDIbox()->text(), "Chn. 16");
+    QWidget* target = focusOf(piano);
+    QTest::keyPress(target, Qt::Key_X);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x9F, 0x26, 0x64}}));
+    QTest::keyRelease(target, Qt::Key_X);
+    EXPECT_EQ(awaitSent(), (std::vector<Bytes>{{0x8F, 0x26, 0x64}}));
+
+    // Closing only hides it: the menu item brings back the same window.
+    piano->close();
+    EXPECT_TRUE(piano);
+    EXPECT_FALSE(piano->isVisible());
+    item->trigger();
+    EXPECT_EQ(VPianoView::Existing(), piano.data());
+    EXPECT_TRUE(piano->isVisible());
+}
+
+TEST_F(ShippedEditor, TransparencyButtonSetsThePianosOpacityAndRemembersIt)
+{
+    main->MenuView()->action("OptionsVPiano")->trigger();
+    VPianoView* piano = VPianoView::Existing();
+    ASSERT_TRUE(piano);
+    QTest::mousePress(piano->CTrans(), Qt::LeftButton, {}, QPoint(5, 5));
+    TransWin* box = TransWin::Instance();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->Slider1()->value(), 100);
+    EXPECT_EQ(box->StaticT()->text(), "100 %");
+    EXPECT_DOUBLE_EQ(piano->windowOpacity(), 1.0);
+    box->Slider1()->setValue(0); // the slider stops at 10
+    EXPECT_EQ(box->StaticT()->text(), "10 %");
+    EXPECT_NEAR(piano->windowOpacity(), 0.1, 0.01);
+    EXPECT_EQ(Declaration_Module::TransPar[9], 10);
+    // Another window taking the focus hides it; opened again, it shows the piano's value.
+    main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, 2000));
+    QTest::mousePress(piano->CTrans(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->Slider1()->value(), 10);
+    EXPECT_EQ(box->StaticT()->text(), "10 %");
+}
