@@ -208,11 +208,11 @@ void InstallHooks()
     WireMidi();
     WireEditorCommands();
     WireWindows();
-    // Left for the piano window: EditXActions::hooks().PlayNoteON (computer-keyboard notes).
     Wire_ListGridControls();
     Wire_Generators();
     Wire_Sequencer();
     Wire_Globals();
+    Wire_Piano::Wire_Piano();
     FirstWindow = []() -> QWidget* { return new SplashWindow; };
 }
 
