@@ -63,7 +63,7 @@ void MidiStreamSplitter::Feed(const uint8_t* data, size_t size)
             if (b < 0x80) {
                 if (dropping_)
                     continue;
-                if (pending_.size() >= MaxSysex) {
+                if (pending_.size() + 1 >= MaxSysex) { // room left for the F7
                     pending_.clear();
                     dropping_ = true;
                     continue;

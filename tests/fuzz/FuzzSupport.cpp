@@ -11,6 +11,7 @@
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
+#include "platform/PauseClock.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -124,6 +125,11 @@ Editor& StartEditor()
         e.largestSent = std::max(e.largestSent, m.size());
     });
     e.toInstrument = e.hub->AddDestination("Rerez a4 In", [&e](const Bytes& b) { e.output->Feed(b); });
+    // Pauses between SysEx pieces pass at once: the loopback needs no pacing.
+    struct NoPause : platform::PauseClock {
+        void Pause(std::chrono::microseconds) override {}
+    };
+    platform::SetPauseClock(std::make_shared<NoPause>());
     auto hub = e.hub;
     MIDI_OSX_Module::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
     // The saved ports, and clock thru on so real-time bytes from the keys go through too.

@@ -4,7 +4,8 @@
 // out to the instrument.
 //
 // Input: records of [head][length][length bytes]. Head bit 0 picks the port (0 instrument,
-// 1 controller); with bit 5 set the packet is sent 2^(bits 1..4) times (a flooding source).
+// 1 controller); a head of F0 or more sends the packet 2^(bits 1..3 x 2 + 1) times, up to
+// 32768 (a flooding source).
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/Declaration_Module.h"
@@ -38,7 +39,7 @@ void run(const uint8_t* data, size_t size)
         const Bytes packet = in.Take(in.Byte());
         if (packet.empty())
             continue;
-        const size_t times = (head & 0x20) ? size_t(1) << ((head >> 1) & 0x0F) : 1;
+        const size_t times = head >= 0xF0 ? size_t(1) << (((head >> 1) & 7) * 2 + 1) : 1;
         auto& source = (head & 1) ? e.keys : e.instrument;
         for (size_t k = 0; k < times && packets < MaxPackets; ++k, ++packets) {
             source->Send(packet);
@@ -54,15 +55,16 @@ void run(const uint8_t* data, size_t size)
     e.hub->DeliverPending();
 
     // Nothing longer than the input side accepts goes to the instrument.
-    fuzz::Check(e.largestSent <= platform::MidiStreamSplitter::MaxSysex + 1, "oversized message sent to the instrument");
+    fuzz::Check(e.largestSent <= platform::MidiStreamSplitter::MaxSysex, "oversized message sent to the instrument");
 }
 
+// One record; repeatExponent (odd, 1..15) makes it a flood of 2^repeatExponent packets.
 Bytes record(int port, const Bytes& packet, int repeatExponent = -1)
 {
     Bytes out;
     uint8_t head = uint8_t(port & 1);
-    if (repeatExponent >= 0)
-        head |= uint8_t(0x20 | (repeatExponent << 1));
+    if (repeatExponent >= 0) // 1, 3, .. 15
+        head |= uint8_t(0xF0 | ((repeatExponent / 2) << 1));
     for (size_t at = 0; at < packet.size(); at += 255) {
         const size_t n = std::min<size_t>(255, packet.size() - at);
         out.push_back(head);
