@@ -54,6 +54,9 @@ run_one() {
   local dir=$WORK/$t
   local exe=$ROOT/$BUILD/tests/fuzz/fuzz_$t
   mkdir -p "$dir/corpus" "$dir/findings"
+  local tmp=/dev/shm
+  [ -d "$tmp" ] || tmp=${TMPDIR:-/tmp}
+  export ZOR_FUZZ_TMP=$tmp/zor-fuzz-$t-$$
   ZOR_FUZZ_SEEDS="$dir/corpus" "$exe" >/dev/null 2>&1
   # Kept crash inputs stay out: test_fuzz replays them, and some are slow on purpose.
   [ -d "tests/fuzz/corpus/$t" ] && cp -n "tests/fuzz/corpus/$t/"* "$dir/corpus/" 2>/dev/null || true
@@ -62,6 +65,7 @@ run_one() {
   # A run that takes over 60 s counts as a hang; 2 GB of memory as a runaway.
   "$exe" "$dir/corpus" "${dict[@]}" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
     -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$dir/findings/" >"$dir/log" 2>&1 || true
+  rm -rf "$ZOR_FUZZ_TMP"
 }
 
 running=0

@@ -105,8 +105,14 @@ Editor& StartEditor()
     if (editor)
         return *editor;
     EnsureQt();
-    // Files go to memory where it exists: every save syncs to its disk.
-    static QTemporaryDir root(QDir("/dev/shm").exists() ? "/dev/shm/zor-fuzz-XXXXXX" : QDir::tempPath() + "/zor-fuzz-XXXXXX");
+    // Files go to memory where it exists: every save syncs to its disk. libFuzzer ends
+    // without running destructors, so tools/fuzz.sh names the folder (ZOR_FUZZ_TMP) and
+    // removes it afterwards.
+    const QString parent = qEnvironmentVariableIsEmpty("ZOR_FUZZ_TMP")
+        ? (QDir("/dev/shm").exists() ? QString("/dev/shm") : QDir::tempPath())
+        : qEnvironmentVariable("ZOR_FUZZ_TMP");
+    QDir().mkpath(parent);
+    static QTemporaryDir root(parent + "/zor-fuzz-XXXXXX");
     editor = new Editor;
     Editor& e = *editor;
     e.appDir = root.path().toStdString() + "/bin/";
