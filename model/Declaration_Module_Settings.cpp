@@ -63,31 +63,17 @@ bool writeLines(const std::string& path, const std::vector<std::string>& lines)
     }
 }
 
-int asInt(const std::string& line)
+// A number from a settings line, or the fallback when it lies outside lo..hi: the users
+// of these values do arithmetic on them (channel + 1, 0x90 + channel) and show them.
+int inRange(const std::string& line, int64_t lo, int64_t hi, int fallback)
 {
     const int64_t v = TextLines::Val(line);
-    if (v > INT32_MAX)
-        return INT32_MAX;
-    if (v < INT32_MIN)
-        return INT32_MIN;
-    return int(v);
+    return v < lo || v > hi ? fallback : int(v);
 }
 
-// The saved velocity: a line without a number from 0 to 127 keeps the start velocity
-// (an empty line would otherwise make every note a note-off).
-void takeVelocity(const std::string& line, int& target)
-{
-    const size_t first = line.find_first_not_of(" \t");
-    const size_t last = line.find_last_not_of(" \t");
-    if (first == std::string::npos)
-        return;
-    const std::string t = line.substr(first, last - first + 1);
-    if (t.find_first_not_of("0123456789") != std::string::npos)
-        return;
-    const int v = asInt(t);
-    if (v >= 0 && v <= 127)
-        target = v;
-}
+// A port number is a list index, or -1 for no port.
+constexpr int64_t PortLow = -1;
+constexpr int64_t PortHigh = INT32_MAX;
 }
 
 bool ReadWriteIni(const std::string& mode)
@@ -102,14 +88,14 @@ bool ReadWriteIni(const std::string& mode)
         const std::vector<std::string> lines = TextLines::Split(*data);
         for (size_t n = 0; n < lines.size() && n < sss.size(); ++n)
             sss[n] = lines[n];
-        MIDI_Module::MIDI_IN_NUMBER = asInt(sss[2]);
-        MIDI_Module::MIDI_OUT_NUMBER = asInt(sss[3]);
-        MIDI_Module::MIDI_KBD_NUMBER = asInt(sss[4]);
-        if (const int ch = asInt(sss[29]); ch >= 0 && ch <= 15)
-            Key_Piano_Module::MIDI_CH = ch; // another number would make other kinds of message
+        // Out-of-range values take the start values: ports 0, channel 0, velocity 100.
+        MIDI_Module::MIDI_IN_NUMBER = inRange(sss[2], PortLow, PortHigh, 0);
+        MIDI_Module::MIDI_OUT_NUMBER = inRange(sss[3], PortLow, PortHigh, 0);
+        MIDI_Module::MIDI_KBD_NUMBER = inRange(sss[4], PortLow, PortHigh, 0);
+        Key_Piano_Module::MIDI_CH = inRange(sss[29], 0, 15, 0);
         CubasePatchFileName = sss[30];
         CakePatchFileName = sss[31];
-        takeVelocity(sss[32], Key_Piano_Module::MIDIVolume);
+        Key_Piano_Module::MIDIVolume = inRange(sss[32], 0, 127, 100);
         return true;
     }
     if (TextCase::EqualsNoCase(mode, "W")) {
@@ -140,9 +126,10 @@ bool ReadWriteMIDI(const std::string& mode)
         std::vector<std::string> buf = TextLines::Split(*data);
         // Only the first ten lines carry anything; more are ignored.
         buf.resize(10);
-        MIDI_Module::MIDI_IN_NUMBER = asInt(buf[0]);
-        MIDI_Module::MIDI_OUT_NUMBER = asInt(buf[1]);
-        MIDI_Module::MIDI_KBD_NUMBER = asInt(buf[2]);
+        // An out-of-range port number keeps the start value the settings file gave.
+        MIDI_Module::MIDI_IN_NUMBER = inRange(buf[0], PortLow, PortHigh, MIDI_Module::MIDI_IN_NUMBER);
+        MIDI_Module::MIDI_OUT_NUMBER = inRange(buf[1], PortLow, PortHigh, MIDI_Module::MIDI_OUT_NUMBER);
+        MIDI_Module::MIDI_KBD_NUMBER = inRange(buf[2], PortLow, PortHigh, MIDI_Module::MIDI_KBD_NUMBER);
         MIDI_Module::MIDI_IN_STRING = buf[3];
         MIDI_Module::MIDI_KBD_STRING = buf[4];
         MIDI_Module::MIDI_OUT_STRING = buf[5];

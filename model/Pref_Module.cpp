@@ -12,6 +12,21 @@ std::array<std::optional<std::string>, 21> PrefColor{};
 namespace {
 constexpr size_t StoreLines = 41;
 constexpr size_t ColorLines = 6;
+
+int64_t StartValue(size_t k) { return k == 0 ? 1 : 0; }
+
+// What each switch's users can hold: the wheel step is added to control values (bounded
+// there to a million), the drag mode and the sequencer method are rows of the
+// preferences window's boxes; the reserved ones are only written back.
+bool inRange(size_t k, int64_t v)
+{
+    switch (k) {
+    case 0: return v >= -1'000'000 && v <= 1'000'000;
+    case 1: return v >= 0 && v <= 2;
+    case 2: return v >= 0 && v <= 1;
+    default: return true;
+    }
+}
 }
 
 bool ReadWritePref(const std::string& mode)
@@ -29,8 +44,10 @@ bool ReadWritePref(const std::string& mode)
         lines.resize(StoreLines);
         for (size_t k = 0; k < ColorLines; ++k)
             PrefColor[k] = lines[k];
-        for (size_t k = 0; k < Pref_Control.size(); ++k)
-            Pref_Control[k] = TextLines::Val(lines[k + ColorLines]);
+        for (size_t k = 0; k < Pref_Control.size(); ++k) {
+            const int64_t v = TextLines::Val(lines[k + ColorLines]);
+            Pref_Control[k] = inRange(k, v) ? v : StartValue(k);
+        }
         return true;
     }
     if (TextCase::EqualsNoCase(mode, "W")) {

@@ -25,6 +25,7 @@ void MidiStreamSplitter::Reset()
 {
     pending_.clear();
     inSysex_ = false;
+    dropping_ = false;
     running_ = 0;
 }
 
@@ -39,31 +40,43 @@ void MidiStreamSplitter::Feed(const uint8_t* data, size_t size)
             continue;
         }
         if (b == 0xF0) {
-            if (inSysex_ && !pending_.empty())
+            if (inSysex_ && !dropping_ && !pending_.empty())
                 emit_(pending_); // an unterminated message goes out as it stands
             pending_.assign(1, b);
             inSysex_ = true;
+            dropping_ = false;
             running_ = 0;
             continue;
         }
         if (b == 0xF7) {
             if (inSysex_) {
                 pending_.push_back(b);
-                emit_(pending_);
+                if (!dropping_)
+                    emit_(pending_);
                 pending_.clear();
                 inSysex_ = false;
+                dropping_ = false;
             }
             continue;
         }
         if (inSysex_) {
             if (b < 0x80) {
+                if (dropping_)
+                    continue;
+                if (pending_.size() + 1 >= MaxSysex) { // room left for the F7
+                    pending_.clear();
+                    dropping_ = true;
+                    continue;
+                }
                 pending_.push_back(b);
                 continue;
             }
             // A status byte ends a SysEx that lost its F7.
-            emit_(pending_);
+            if (!dropping_)
+                emit_(pending_);
             pending_.clear();
             inSysex_ = false;
+            dropping_ = false;
         }
         if (b >= 0x80) {
             const int len = MessageLength(b);

@@ -21,10 +21,16 @@ public:
     // Length of the message a status byte begins (0 for SysEx and stray bytes).
     static int MessageLength(uint8_t status);
 
+    // A SysEx longer than this (F0 and F7 included) is no message of the instrument: it is
+    // dropped, up to its F7, rather than gathered without end (the input side keeps the
+    // same limit).
+    static constexpr size_t MaxSysex = size_t(1) << 20;
+
 private:
     Emit emit_;
     Bytes pending_;
     bool inSysex_ = false;
+    bool dropping_ = false; // in a SysEx past MaxSysex
     uint8_t running_ = 0;
 };
 

@@ -1,0 +1,122 @@
+// Received MIDI on the instrument's input and the keyboard controller's input: the
+// dispatcher, SysEx assembly, the NRPN queue and its drain into the edit program, program,
+// edit-buffer and global dumps, device-inquiry replies, and the controller's thru path
+// out to the instrument.
+//
+// Input: records of [head][length][length bytes]. Head bit 0 picks the port (0 instrument,
+// 1 controller); a head of F0 or more sends the packet 2^(bits 1..3 x 2 + 1) times, up to
+// 32768 (a flooding source).
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzTarget.h"
+#include "model/Declaration_Module.h"
+#include "midi/ZZZZZ.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "model/TQ_Program.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include <QTimer>
+
+namespace {
+
+// Packets per input, repeats included: enough for a flood past the 1 MiB a message may
+// hold (the thru path passes three bytes a packet), few enough to keep a run short.
+constexpr size_t MaxPackets = 400000;
+
+void run(const uint8_t* data, size_t size)
+{
+    fuzz::Editor& e = fuzz::StartEditor();
+    e.output->Reset();
+    e.sentMessages = 0;
+    e.largestSent = 0;
+    MIDI_Module::sMIDIMes.reset();
+    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = MIDI_Module::VAL_MSB = MIDI_Module::VAL_LSB = 0;
+    MIDI_Module::PAR_ON = 0;
+
+    fuzz::Input in(data, size);
+    size_t packets = 0;
+    while (!in.Empty() && packets < MaxPackets) {
+        const uint8_t head = in.Byte();
+        const Bytes packet = in.Take(in.Byte());
+        if (packet.empty())
+            continue;
+        const size_t times = head >= 0xF0 ? size_t(1) << (((head >> 1) & 7) * 2 + 1) : 1;
+        auto& source = (head & 1) ? e.keys : e.instrument;
+        for (size_t k = 0; k < times && packets < MaxPackets; ++k, ++packets) {
+            source->Send(packet);
+            if (k % 256 == 255)
+                e.hub->DeliverPending();
+        }
+        e.hub->DeliverPending();
+    }
+    // What the 10 ms receive timer would do next.
+    MIDI_IO_Core::PArMIDITimer_Action();
+    MIDI_IO_Core::PArMIDITimer().stop();
+    MIDI_IO_Core::DrainQueue();
+    e.hub->DeliverPending();
+
+    // Nothing longer than the input side accepts goes to the instrument.
+    fuzz::Check(e.largestSent <= platform::MidiStreamSplitter::MaxSysex, "oversized message sent to the instrument");
+}
+
+// One record; repeatExponent (odd, 1..15) makes it a flood of 2^repeatExponent packets.
+Bytes record(int port, const Bytes& packet, int repeatExponent = -1)
+{
+    Bytes out;
+    uint8_t head = uint8_t(port & 1);
+    if (repeatExponent >= 0) // 1, 3, .. 15
+        head |= uint8_t(0xF0 | ((repeatExponent / 2) << 1));
+    for (size_t at = 0; at < packet.size(); at += 255) {
+        const size_t n = std::min<size_t>(255, packet.size() - at);
+        out.push_back(head);
+        out.push_back(uint8_t(n));
+        out.insert(out.end(), packet.begin() + long(at), packet.begin() + long(at + n));
+    }
+    return out;
+}
+
+std::vector<Bytes> seeds()
+{
+    fuzz::Editor& e = fuzz::StartEditor();
+    std::vector<Bytes> out;
+    TQ_Program program;
+    program.INITIALIZE();
+    program.SetName("Fuzz Seed");
+    // Dumps as the editor writes them; the instrument sends the same layouts.
+    out.push_back(record(0, ZZZZZ::Format_TQ_Program(program, 1, 5)));
+    out.push_back(record(0, ZZZZZ::Format_TQ_Program_Edit(program)));
+    // A dump cut into pieces, as a MIDI interface delivers it.
+    const Bytes dump = ZZZZZ::Format_TQ_Program(program, 0, 0);
+    out.push_back(fuzz::Join({record(0, Bytes(dump.begin(), dump.begin() + 100)), record(0, Bytes(dump.begin() + 100, dump.end()))}));
+
+    // NRPNs, program changes and requests as the editor sends them, captured on the way out.
+    std::vector<Bytes> sent;
+    e.toInstrument->SetHandler([&sent](const Bytes& b) { sent.push_back(b); });
+    MIDI_Module::Send_NRPN(5, 64);
+    MIDI_Module::Send_NRPN(390, 3);
+    MIDI_Module::Send_CC(0xB0, 32, 1);
+    MIDI_Module::Send_CC(0xC0, 7, 0);
+    e.toInstrument->SetHandler([&e](const Bytes& b) { e.output->Feed(b); });
+    Bytes nrpn;
+    for (const Bytes& b : sent)
+        nrpn = fuzz::Join({nrpn, record(0, b)});
+    out.push_back(nrpn);
+
+    // A global parameter dump of the x4, and a device-inquiry reply.
+    Bytes global = {0xF0, 0x01, 0x29, ZOR_MIDI_Module::CmdGlobalDump};
+    for (int i = 0; i < 21; ++i) {
+        global.push_back(uint8_t(i & 0x0F));
+        global.push_back(0);
+    }
+    global.push_back(0xF7);
+    out.push_back(record(0, global));
+    out.push_back(record(0, {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0x00, 0x01, 0x00, 0x12, 0x00, 0x00, 0x00, 0xF7}));
+
+    // The controller: notes, clock, a SysEx passing through.
+    out.push_back(fuzz::Join({record(1, {0x90, 0x3C, 0x64}), record(1, {0x80, 0x3C, 0x00}), record(1, {0xF8}),
+                              record(1, {0xFA}), record(1, {0xF0, 0x01, 0x29, 0x06, 0xF7})}));
+    return out;
+}
+
+} // namespace
+
+ZOR_FUZZ_TARGET(midi_receive, run, seeds)

@@ -1,0 +1,85 @@
+// Program dumps decoded into a program, and every accessor of the program on the result;
+// a 256-byte program written as a dump reads back the same.
+//
+// Input: [mode][bytes]; mode 0 a program or edit-buffer dump, 1 a dump cut short,
+// 2 a raw parameter block.
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzTarget.h"
+#include "midi/ZZZZZ.h"
+#include "base/RuntimeErrors.h"
+#include "model/TQ_Program.h"
+
+namespace {
+
+// The accessors raise these two by design (to the event that started the work).
+template <typename F>
+void guarded(F f)
+{
+    try {
+        f();
+    } catch (const NilObjectException&) {
+    } catch (const OutOfBoundsException&) {
+    }
+}
+
+void run(const uint8_t* data, size_t size)
+{
+    fuzz::StartEditor();
+    fuzz::Input in(data, size);
+    const uint8_t mode = in.Byte() % 3;
+    const Bytes bytes = in.Rest();
+    TQ_Program p;
+    p.INITIALIZE();
+    guarded([&] {
+        if (mode == 0)
+            p.SetSyxdata(bytes);
+        else if (mode == 1)
+            p.UnPackR_incomplete(bytes);
+        else
+            p.SetData(bytes);
+    });
+    guarded([&] { (void)p.Name(); });
+    guarded([&] { (void)p.trimName(); });
+    guarded([&] { (void)p.Cat(); });
+    guarded([&] { (void)p.Category(); });
+    guarded([&] { (void)p.Sequence1(); });
+    guarded([&] { (void)p.Sequence2(); });
+    guarded([&] { (void)p.BPM(); });
+    guarded([&] { (void)p.ClockDiv1(); });
+    guarded([&] { (void)p.ClockDiv2(); });
+    guarded([&] { (void)p.GetLayerA(); });
+    guarded([&] { (void)p.Arp_ON(); });
+    guarded([&] { (void)p.OK(); });
+    guarded([&] { (void)p.GetData(); });
+
+    TQ_Program copy;
+    guarded([&] { copy.CopyFrom(p); });
+    guarded([&] { copy.SetName("Renamed"); });
+    guarded([&] { copy.SetCat(7); });
+    guarded([&] { copy.SetLayerA(p.GetLayerA()); });
+
+    if (p.Data && p.Data->size() == 256) {
+        TQ_Program back;
+        back.SetSyxdata(ZZZZZ::Format_TQ_Program(p, 2, 77));
+        fuzz::Check(back.Data && *back.Data == *p.Data, "program dump does not read back");
+        back.SetSyxdata(ZZZZZ::Format_TQ_Program_Edit(p));
+        fuzz::Check(back.Data && *back.Data == *p.Data, "edit-buffer dump does not read back");
+    }
+}
+
+std::vector<Bytes> seeds()
+{
+    fuzz::StartEditor();
+    TQ_Program p;
+    p.INITIALIZE();
+    p.SetName("Seed Program");
+    p.SetCat(3);
+    auto with = [](uint8_t mode, const Bytes& b) { return fuzz::Join({{mode}, b}); };
+    const Bytes dump = ZZZZZ::Format_TQ_Program(p, 1, 10);
+    return {with(0, dump), with(0, ZZZZZ::Format_TQ_Program_Edit(p)), with(1, Bytes(dump.begin(), dump.begin() + 120)),
+            with(2, p.GetData())};
+}
+
+} // namespace
+
+ZOR_FUZZ_TARGET(program_decode, run, seeds)

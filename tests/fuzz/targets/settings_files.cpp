@@ -1,0 +1,120 @@
+// The three settings files (settings, MIDI settings, preferences): read as at start-up,
+// the MIDI setup model made from what was read, written back as at quit and read again.
+//
+// Input: the three files one after the other, separated by a 00 byte.
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzTarget.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Key_Piano_Module.h"
+#include "model/Pref_Module.h"
+#include <tuple>
+
+namespace {
+
+// The values as the start-up has them just before the files are read.
+void startValues()
+{
+    Declarations::sss.fill({});
+    MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
+    MIDI_Module::MIDI_IN_STRING.clear();
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    MIDI_Module::MIDI_OUT_STRING.clear();
+    MIDI_Module::ClockOn = MIDI_Module::RealTmCnt = MIDI_Module::VsysexOn = false;
+    Declarations::XP_ON = false;
+    Key_Piano_Module::MIDI_CH = 0;
+    Key_Piano_Module::MIDIVolume = 100;
+    Declaration_Module::CubasePatchFileName.clear();
+    Declaration_Module::CakePatchFileName.clear();
+    Pref_Module::Pref_Control.fill(0);
+    Pref_Module::Pref_Control[0] = 1;
+    Pref_Module::PrefColor.fill(std::nullopt);
+}
+
+void readAll()
+{
+    Declaration_Module::ReadWriteIni("R");
+    Declaration_Module::ReadWriteMIDI("R");
+    Pref_Module::ReadWritePref("R");
+}
+
+auto snapshot()
+{
+    using namespace MIDI_Module;
+    return std::make_tuple(MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER, MIDI_IN_STRING, MIDI_KBD_STRING,
+                           MIDI_OUT_STRING, ClockOn, RealTmCnt, VsysexOn, Declarations::XP_ON, Key_Piano_Module::MIDI_CH,
+                           Key_Piano_Module::MIDIVolume, Declaration_Module::CubasePatchFileName,
+                           Declaration_Module::CakePatchFileName, Declarations::sss[0], Declarations::sss[1],
+                           Declarations::sss[48], Pref_Module::Pref_Control, Pref_Module::PrefColor);
+}
+
+void run(const uint8_t* data, size_t size)
+{
+    fuzz::Editor& e = fuzz::StartEditor();
+    fuzz::Input in(data, size);
+    const std::string ini = e.appDir + Declaration_Module::INI_File_Name();
+    const std::string midi = e.appDir + Declaration_Module::MIDI_File_Name();
+    const std::string pref = e.appDir + Declaration_Module::PREF_File_Name();
+    fuzz::WriteFile(ini, in.Until(0));
+    fuzz::WriteFile(midi, in.Until(0));
+    fuzz::WriteFile(pref, in.Rest());
+
+    startValues();
+    readAll();
+    // Every value read is one its users can hold.
+    fuzz::Check(Key_Piano_Module::MIDI_CH >= 0 && Key_Piano_Module::MIDI_CH <= 15, "MIDI channel out of range");
+    fuzz::Check(Key_Piano_Module::MIDIVolume >= 0 && Key_Piano_Module::MIDIVolume <= 127, "velocity out of range");
+    // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
+    MIDI_IO& io = MIDI_IO::Instance();
+    io.Event_Open();
+    fuzz::Check(io.MChannel.Cap.rfind("Channel ", 0) == 0, "channel text");
+    const auto read = snapshot();
+
+    Declaration_Module::ReadWriteIni("W");
+    Declaration_Module::ReadWriteMIDI("W");
+    Pref_Module::ReadWritePref("W");
+    startValues();
+    readAll();
+    fuzz::Check(snapshot() == read, "settings changed on the way through their files");
+}
+
+std::vector<Bytes> seeds()
+{
+    fuzz::Editor& e = fuzz::StartEditor();
+    auto files = [&e] {
+        Declaration_Module::ReadWriteIni("W");
+        Declaration_Module::ReadWriteMIDI("W");
+        Pref_Module::ReadWritePref("W");
+        return fuzz::Join({fuzz::ReadFile(e.appDir + Declaration_Module::INI_File_Name()), {0},
+                           fuzz::ReadFile(e.appDir + Declaration_Module::MIDI_File_Name()), {0},
+                           fuzz::ReadFile(e.appDir + Declaration_Module::PREF_File_Name())});
+    };
+    std::vector<Bytes> out;
+    startValues();
+    out.push_back(files());
+    Declarations::sss[0] = "kept";
+    Declarations::sss[48] = "also kept";
+    MIDI_Module::MIDI_IN_NUMBER = 2;
+    MIDI_Module::MIDI_OUT_NUMBER = -1;
+    MIDI_Module::MIDI_KBD_NUMBER = 1;
+    MIDI_Module::MIDI_IN_STRING = "Rerez a4 Out";
+    MIDI_Module::MIDI_KBD_STRING = "Keys \xC3\xA9";
+    MIDI_Module::MIDI_OUT_STRING = "Rerez a4 In";
+    MIDI_Module::ClockOn = MIDI_Module::VsysexOn = true;
+    Key_Piano_Module::MIDI_CH = 15;
+    Key_Piano_Module::MIDIVolume = 127;
+    Declaration_Module::CubasePatchFileName = "names.txt";
+    Pref_Module::Pref_Control[0] = -1;
+    Pref_Module::Pref_Control[1] = 2;
+    Pref_Module::Pref_Control[20] = -9000000000;
+    Pref_Module::PrefColor[2] = "#102030";
+    out.push_back(files());
+    startValues();
+    return out;
+}
+
+} // namespace
+
+ZOR_FUZZ_TARGET(settings_files, run, seeds)

@@ -1,0 +1,51 @@
+// Program and bank SysEx files and the all-banks file, opened through the file-kind
+// dispatcher as the open commands do; a bank that loaded saves and reloads unchanged.
+//
+// Input: [kind pick][bank][file bytes].
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzTarget.h"
+#include "model/Declaration_Module.h"
+#include "app/Files_Module.h"
+#include "model/ZOR_FileL_Module.h"
+
+namespace {
+
+constexpr int64_t Kinds[] = {Files_Module::KindAllBanks, Files_Module::KindBank, Files_Module::KindPrograms,
+                             Files_Module::KindProgram, Files_Module::KindRawSysex, Files_Module::KindBankPlain};
+
+void run(const uint8_t* data, size_t size)
+{
+    fuzz::Editor& e = fuzz::StartEditor();
+    fuzz::Input in(data, size);
+    const int64_t kind = Kinds[in.Byte() % std::size(Kinds)];
+    const int64_t bank = int8_t(in.Byte()) % 10; // -9..9: the valid banks and some beyond
+    const std::string path = e.scratch + "opened.syx";
+    fuzz::WriteFile(path, in.Rest());
+    e.dialogAnswer = path;
+    Files_Module::F_LOAD(kind, "", bank, 0);
+    e.dialogAnswer.clear();
+    ZOR_FileL_Module::SortSysexFile(Files_Module::FILEMANData ? *Files_Module::FILEMANData : Bytes{});
+
+    if (kind == Files_Module::KindBank && bank >= 0 && bank <= Declaration_Module::BankBound) {
+        const Bytes saved = ZOR_FileL_Module::Save_Program_Bank(int(bank));
+        if (!saved.empty()) {
+            ZOR_FileL_Module::Load_Program_Bank(saved, int(bank));
+            fuzz::Check(ZOR_FileL_Module::Save_Program_Bank(int(bank)) == saved, "bank file does not read back");
+        }
+    }
+    e.hub->DeliverPending();
+}
+
+std::vector<Bytes> seeds()
+{
+    fuzz::StartEditor();
+    auto with = [](uint8_t pick, uint8_t bank, const Bytes& b) { return fuzz::Join({{pick, bank}, b}); };
+    const Bytes bank = ZOR_FileL_Module::Save_Program_Bank(1);
+    const Bytes oneProgram(bank.begin(), bank.begin() + 300);
+    return {with(0, 0, ZOR_FileL_Module::Save_Virir_All_Banks()), with(1, 1, bank), with(2, 0, bank),
+            with(3, 0, oneProgram), with(4, 0, oneProgram)};
+}
+
+} // namespace
+
+ZOR_FUZZ_TARGET(sysex_files, run, seeds)

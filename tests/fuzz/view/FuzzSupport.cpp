@@ -1,0 +1,167 @@
+#include "fuzz/FuzzSupport.h"
+#include "app/App.h"
+#include "model/Declarations.h"
+#include "app/FileH.h"
+#include "model/PrefFolder_Module.h"
+#include "model/TQ_FileTypes.h"
+#include "model/ZOR_FileL_Module.h"
+#include "midi/ZZZZZ.h"
+#include "app/view/AppView.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Zip.h"
+#include "platform/PauseClock.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace fuzz {
+
+void EnsureQt()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "zor_fuzz";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+void WriteFile(const std::string& path, const Bytes& bytes)
+{
+    QFile f(QString::fromStdString(path));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+}
+
+Bytes ReadFile(const std::string& path)
+{
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray all = f.readAll();
+    return Bytes(all.begin(), all.end());
+}
+
+Bytes Join(std::initializer_list<Bytes> pieces)
+{
+    Bytes out;
+    for (const Bytes& p : pieces)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+Bytes Input::Until(uint8_t separator)
+{
+    const uint8_t* start = p_;
+    while (p_ < end_ && *p_ != separator)
+        ++p_;
+    Bytes out(start, p_);
+    if (p_ < end_)
+        ++p_;
+    return out;
+}
+
+namespace {
+
+// Banks of the all-banks format, as the bundle's factory file holds them.
+Bytes factoryBanks()
+{
+    using namespace ZOR_FileL_Module;
+    Bytes out = toBytes(StartMarker);
+    for (int i = 0; i < ThreeBankBytes; ++i)
+        out.push_back(uint8_t(i * 7 + 3));
+    for (const std::string& m : {EndMarker, StartMarkerX4})
+        out.insert(out.end(), m.begin(), m.end());
+    for (int i = 0; i < BankBytes; ++i)
+        out.push_back(uint8_t(i * 13 + 1));
+    const Bytes e4 = toBytes(EndMarkerX4);
+    out.insert(out.end(), e4.begin(), e4.end());
+    return out;
+}
+
+// The initial-program file: a packed program at offsets 5 to 297.
+Bytes initialProgram()
+{
+    Bytes data(256);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = uint8_t(i * 5);
+    Bytes file(5, 0);
+    const Bytes packed = ZOR_Zip::PackData(data);
+    file.insert(file.end(), packed.begin(), packed.end());
+    file.resize(300, 0);
+    return file;
+}
+
+} // namespace
+
+Editor& StartEditor()
+{
+    static Editor* editor = nullptr;
+    if (editor)
+        return *editor;
+    EnsureQt();
+    // Files go to memory where it exists: every save syncs to its disk. libFuzzer ends
+    // without running destructors, so tools/fuzz.sh names the folder (ZOR_FUZZ_TMP) and
+    // removes it afterwards.
+    const QString parent = qEnvironmentVariableIsEmpty("ZOR_FUZZ_TMP")
+        ? (QDir("/dev/shm").exists() ? QString("/dev/shm") : QDir::tempPath())
+        : qEnvironmentVariable("ZOR_FUZZ_TMP");
+    QDir().mkpath(parent);
+    static QTemporaryDir root(parent + "/zor-fuzz-XXXXXX");
+    editor = new Editor;
+    Editor& e = *editor;
+    e.appDir = root.path().toStdString() + "/bin/";
+    e.configDir = root.path().toStdString() + "/config/";
+    e.scratch = root.path().toStdString() + "/files/";
+    for (const std::string& d : {e.appDir, e.configDir, e.scratch})
+        QDir().mkpath(QString::fromStdString(d));
+    PrefFolder_Module::SetAppFolderOverride(e.appDir);
+    PrefFolder_Module::SetConfigFolderOverride(e.configDir);
+
+    e.hub = platform::LoopbackHub::Create();
+    e.instrument = e.hub->AddSource("Rerez a4 Out");
+    e.keys = e.hub->AddSource("Keys Out");
+    e.output = std::make_unique<platform::MidiStreamSplitter>([&e](const Bytes& m) {
+        ++e.sentMessages;
+        e.largestSent = std::max(e.largestSent, m.size());
+    });
+    e.toInstrument = e.hub->AddDestination("Rerez a4 In", [&e](const Bytes& b) { e.output->Feed(b); });
+    // Pauses between SysEx pieces pass at once: the loopback needs no pacing.
+    struct NoPause : platform::PauseClock {
+        void Pause(std::chrono::microseconds) override {}
+    };
+    platform::SetPauseClock(std::make_shared<NoPause>());
+    auto hub = e.hub;
+    MIDI_OSX_Module::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
+    // The saved ports, and clock thru on so real-time bytes from the keys go through too.
+    WriteFile(e.appDir + "zeltdsimphx.ini", toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
+
+    static const Bytes factory = factoryBanks();
+    ZOR_FileL_Module::FactoryBanks = []() -> const Bytes& { return factory; };
+    const Bytes initial = initialProgram();
+    Program_Hooks::InitialProgramKB = [initial] { return initial; };
+
+    // The shipped start-up without its first window; questions and messages answer at
+    // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.
+    AppView::InstallHooks();
+    Program_Hooks::ShowMessage = [](const std::string&) {};
+    Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+    ZZZZZ::MOKBoxHook = [](const std::string&) { return 1; };
+    MIDI_OSX_Module::MessageHook = [](const std::string&) {};
+    FileH::DialogHook = [&e](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
+        if (e.dialogAnswer.empty())
+            return std::nullopt;
+        return e.dialogAnswer;
+    };
+    TQ_FileTypes::_Initialize();
+    App::Instance().Event_Open();
+    e.hub->DeliverPending();
+    return e;
+}
+
+} // namespace fuzz
