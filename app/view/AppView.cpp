@@ -5,7 +5,7 @@
 #include "app/Migration_Module.h"
 #include "app/TQ_FileTypes.h"
 #include "app/ZZZZZ.h"
-#include "app/view/MesQ.h"
+#include "app/view/Wire_SmallDialogs.h"
 #include "app/view/appMode_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
@@ -66,7 +66,6 @@ QString FilterFor(const TQ_FileType* type)
 
 void InstallHooks()
 {
-    ZZZZZ::MOKBoxHook = [](const std::string& text) { return MesQ::Ask(QString::fromStdString(text)); };
     if (!Program_Hooks::ShowMessage)
         Program_Hooks::ShowMessage = [](const std::string& text) {
             QMessageBox::information(QApplication::activeWindow(), QString(), QString::fromStdString(text));
@@ -91,6 +90,7 @@ void InstallHooks()
     MIDI_IOWindow::Install();
     DebugWindow::Install();
     Declaration_Module::LoadKnobFilmImage = [] { Declaration_Module::KnobFilmImage = appMode_Module::get_Knob_Rerez_a4(); };
+    Wire_SmallDialogs();
 }
 
 QWidget* Start()

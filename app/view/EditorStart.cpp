@@ -1,7 +1,5 @@
 #include "app/view/EditorStart.h"
 #include "app/ZZZZZ.h"
-#include "app/view/AppView.h"
-#include "app/view/BundlePictures.h"
 #include "banks/Transmit_Support.h"
 #include "controls/ZeltVirCont.h"
 #include "controls/view/ZeltVirContPaint.h"
@@ -19,40 +17,8 @@
 #include "model/Program_Module.h"
 #include "sequencer/SeqHooks.h"
 #include "sequencer/view/SeqAEView.h"
-#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
-#include <QtGui/QPainter>
-#include <QtGui/QScreen>
-#include <QtWidgets/QApplication>
-
-SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
-{
-    setFixedSize(550, 260);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->geometry().center() - rect().center());
-    timer_ = new QTimer(this);
-    timer_->setInterval(400);
-    connect(timer_, &QTimer::timeout, this, &SplashWindow::tick);
-    timer_->start();
-}
-
-void SplashWindow::tick()
-{
-    if (++ticks_ < 6)
-        return;
-    timer_->stop();
-    EditX::Instance()->ShowAndActivate();
-    close();
-}
-
-void SplashWindow::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0x46, 0x49, 0x4B));
-    if (BundlePicture pic = BundlePictures::SplashHiRes(); pic && !pic->isNull())
-        p.drawImage(rect(), *pic);
-}
 
 namespace EditorStart {
 void Install()
@@ -95,6 +61,5 @@ void Install()
     if (!SeqHooks::FlashSQ_ShowMe)
         SeqHooks::FlashSQ_ShowMe = [](int track) { FlashSQ::Instance()->ShowMe(track); };
     EditX::RegisterHooks();
-    AppView::FirstWindow = []() -> QWidget* { return new SplashWindow; };
 }
 }
