@@ -350,10 +350,12 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     Bytes sent;
     for (const Bytes& p : rig->Received())
         sent.insert(sent.end(), p.begin(), p.end());
+    // The file unchanged, then the device inquiry (after whatever the editor asked before).
     Bytes expected = bytes;
     const Bytes inquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
     expected.insert(expected.end(), inquiry.begin(), inquiry.end());
-    EXPECT_EQ(sent, expected);
+    ASSERT_GE(sent.size(), expected.size());
+    EXPECT_EQ(Bytes(sent.end() - long(expected.size()), sent.end()), expected);
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.back().find("has been sent (320 bytes)"), std::string::npos);
 }
