@@ -23,6 +23,7 @@
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -52,6 +53,8 @@ class ShippedStart : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
     QPointer<QWidget> first;
+    // Ends a dialog that a failed step left waiting, so the test fails instead of hanging.
+    QTimer guard;
 
     void SetUp() override
     {
@@ -62,6 +65,14 @@ protected:
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         Declaration_Module::OKSelect = 0;
         MIDI_Module::SYSEXSTR.clear();
+        guard.setInterval(20000);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a dialog was left open";
+                dialog->done(0);
+            }
+        });
+        guard.start();
         EditorStart::Install();
         first = AppView::Start();
         ASSERT_TRUE(first);
@@ -391,7 +402,11 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
     });
     App::Instance().Services.ShowOSUpdate();
     EXPECT_EQ(presses, 3);
-    EXPECT_TRUE(rig->Received().empty());
+    // Neither the refused file nor an inquiry went out (the editor's own requests may have).
+    for (const Bytes& p : rig->Received()) {
+        EXPECT_NE(p, (Bytes{0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7}));
+        EXPECT_NE(p, (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
+    }
     EXPECT_TRUE(MIDI_Module::SYSEXSTR.empty());
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("another device"), std::string::npos);
