@@ -91,4 +91,5 @@ void MenuEdit::Untitled6()
     const std::vector<std::string> p{"HelpMenu"};
     AddItem(p, "AppleAbout", "About", {}, Kind::ApplicationMenu);
     AddItem(p, "HelpHelpOnLine", "Help On Line");
+    AddItem(p, "HelpRizured08OSUpdate", "Update Instrument OS...");
 }

@@ -5,10 +5,8 @@
 #include "model/Migration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
-#include "app/view/MesQ.h"
 #include "model/view/appMode_Module.h"
 #include "app/Files_Module.h"
-#include "app/view/EditorStart.h"
 #include "midi/Transmit_Support.h"
 #include "controls/ZeltVirCont.h"
 #include "controls/view/ZeltVirContPaint.h"
@@ -27,6 +25,10 @@
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Globals.h"
 #include "app/view/Wire_Piano.h"
+#include "model/Migration_Module.h"
+#include "model/TQ_FileTypes.h"
+#include "midi/ZZZZZ.h"
+#include "app/view/Wire_SmallDialogs.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -80,7 +82,6 @@ namespace {
 // Message boxes, the modal question window and the file dialogs.
 void WireMessages()
 {
-    ZZZZZ::MOKBoxHook = [](const std::string& text) { return MesQ::Ask(QString::fromStdString(text)); };
     Program_Hooks::ShowMessage = [](const std::string& text) {
         QMessageBox::information(QApplication::activeWindow(), QString(), QString::fromStdString(text));
     };
@@ -199,7 +200,7 @@ void WireWindows()
 // The one place that connects the editor: each hook is set once, here, in this order.
 // Subsystems built later add one Wire_<Subsystem>() line below the windows they need.
 // The hooks still left empty (their windows are not built yet) are listed in
-// tests/app/WiringTest.cpp.
+// tests/app/view/WiringTest.cpp.
 void InstallHooks()
 {
     WireMessages();
@@ -213,7 +214,7 @@ void InstallHooks()
     Wire_Sequencer();
     Wire_Globals();
     Wire_Piano::Wire_Piano();
-    FirstWindow = []() -> QWidget* { return new SplashWindow; };
+    Wire_SmallDialogs();
 }
 
 QWidget* Start()

@@ -193,7 +193,7 @@ TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnkn
     EXPECT_TRUE(log.empty());
 }
 
-// The handlers that no item serves: layers, full screen, the OS update.
+// The handlers that no item serves (layers, full screen) and the OS update.
 TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
 {
     auto data = [] { return *Declaration_Module::EVL_EDIT->Data; };

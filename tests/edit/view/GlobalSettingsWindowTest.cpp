@@ -1,7 +1,6 @@
 #include "PanelFixture.h"
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
-#include "app/view/EditorStart.h"
 #include "base/ModuleState.h"
 #include "controls/view/ZeltBut.h"
 #include "edit/EditXActions.h"
@@ -39,7 +38,6 @@ protected:
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
         rig.Start();
-        EditorStart::Install();
         AppView::InstallHooks();
     }
     void TearDown() override

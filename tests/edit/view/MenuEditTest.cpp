@@ -50,6 +50,7 @@ const Row kRows[] = {
     {"ModelMenu", "ModelRereza4", "Rerez a4", ""},
     {"HelpMenu", "AppleAbout", "About", ""},
     {"HelpMenu", "HelpHelpOnLine", "Help On Line", ""},
+    {"HelpMenu", "HelpRizured08OSUpdate", "Update Instrument OS...", ""},
 };
 }
 
@@ -78,7 +79,7 @@ TEST(MenuEdit, TopMenusAndItemsInBuildOrder)
             EXPECT_TRUE(item->Children.empty());
         }
     EXPECT_EQ(row, std::size(kRows));
-    EXPECT_EQ(bar.AllItems().size(), 41u);
+    EXPECT_EQ(bar.AllItems().size(), 42u);
     EXPECT_EQ(bar.Find("FileQuit")->kind, MenuBarModel::Kind::Quit);
     EXPECT_EQ(bar.Find("FilePreferences")->kind, MenuBarModel::Kind::ApplicationMenu);
     EXPECT_EQ(bar.Find("AppleAbout")->kind, MenuBarModel::Kind::ApplicationMenu);

@@ -5,7 +5,6 @@
 #include "model/PrefFolder_Module.h"
 #include "model/ZOR_FileL_Module.h"
 #include "app/view/AppView.h"
-#include "app/view/EditorStart.h"
 #include "base/ModuleState.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
@@ -72,7 +71,6 @@ protected:
         Program_Hooks::ShowMessage = [](const std::string&) {};
         Program_Hooks::AskYesNo = [](const std::string&) { return false; };
 
-        EditorStart::Install();
         QPointer<QWidget> splash = AppView::Start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
         main = EditX::Instance();

@@ -1,7 +1,6 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "app/view/AppView.h"
-#include "app/view/EditorStart.h"
 #include "base/ModuleState.h"
 #include "controls/ZeltCommand.h"
 #include "controls/ZeltVirCont.h"
@@ -58,7 +57,6 @@ protected:
         MIDI_OSX_Module::outport = MIDI_OSX_Module::client->CreateOutputPort("outport");
         MIDI_OSX_Module::outport->ConnectDestination("Rerez a4");
 
-        EditorStart::Install();
         AppView::InstallHooks();
         main = EditX::Instance();
         QCoreApplication::processEvents();

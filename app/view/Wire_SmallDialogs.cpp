@@ -1,0 +1,45 @@
+#include "app/view/Wire_SmallDialogs.h"
+#include "app/App.h"
+#include "model/Declaration_Module.h"
+#include "app/Files_Module.h"
+#include "app/Version.h"
+#include "model/ZOR_FileL_Module.h"
+#include "midi/ZZZZZ.h"
+#include "app/view/AppView.h"
+#include "model/view/appMode_Module.h"
+#include "edit/EditXActions.h"
+#include "edit/ModuleNew.h"
+#include "edit/view/EditX.h"
+#include "ui/OS_Update.h"
+#include "ui/view/ADOSUP.h"
+#include "ui/view/About.h"
+#include "ui/view/Intr.h"
+#include "ui/view/MesQ.h"
+#include "ui/view/PrefWin.h"
+#include "ui/view/SplashArt.h"
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+
+void Wire_SmallDialogs()
+{
+    SplashArt::ModelByte = [] { return ModuleNew::VIRIR_MODEL; };
+    SplashArt::Picture = [] { return appMode_Module::get_m_x4_spl(); };
+    SplashArt::LongVersion = [] { return std::string(App_Version::LongText); };
+    Intr::ShowEditor = [] { EditX::Instance()->ShowAndActivate(); };
+    AppView::FirstWindow = []() -> QWidget* { return new Intr; };
+
+    // A box ended without a button keeps the previous answer.
+    ZZZZZ::MOKBoxHook = [](const std::string& text) {
+        return MesQ::Ask(QString::fromStdString(text)).value_or(Declaration_Module::OKSelect);
+    };
+
+    EditXActions::hooks().ShowPreferences = [] { PrefWin::ShowMe(); };
+    EditXActions::hooks().ShowAbout = [] { About::ShowMe(); };
+    About::OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+
+    App::Instance().Services.ShowOSUpdate = [] { ADOSUP::ShowModal(); };
+    OS_Update::OpenUpdate = [] {
+        Files_Module::F_LOAD(Files_Module::KindRawSysex, "", 0, 0);
+        return OS_Update::Chosen{Files_Module::FILEMANData, ZOR_FileL_Module::FILEMANFileName};
+    };
+}

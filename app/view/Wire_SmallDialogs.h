@@ -1,0 +1,5 @@
+#pragma once
+
+// Connects the splash, the About and preferences windows, the message box and the OS update
+// to the editor: the first window of the run, the menu commands and the engine hooks.
+void Wire_SmallDialogs();

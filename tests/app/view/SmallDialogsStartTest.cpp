@@ -1,0 +1,412 @@
+#include "app/AppFixture.h"
+#include "app/FileH.h"
+#include "midi/ZZZZZ.h"
+#include "app/view/AppView.h"
+#include "controls/view/ButtonClass.h"
+#include "edit/EditXActions.h"
+#include "edit/view/EditX.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+#include "ui/OS_Update.h"
+#include "ui/view/ADOSUP.h"
+#include "ui/view/About.h"
+#include "ui/view/Intr.h"
+#include "ui/view/M_UP.h"
+#include "ui/view/Menus.h"
+#include "ui/view/MesQ.h"
+#include "ui/view/PrefWin.h"
+#include "ui/view/SplashArt.h"
+#include "edit/view/MenuBarView.h"
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+namespace {
+EditX* editor()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<EditX*>(w))
+            return e;
+    return nullptr;
+}
+
+bool uniform(const QImage& image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+// The editor started as the program starts it, on temporary folders and a MIDI loopback.
+class ShippedStart : public AppFiles {
+protected:
+    std::unique_ptr<miditest::LoopbackRig> rig;
+    QPointer<QWidget> first;
+    // Ends a dialog that a failed step left waiting, so the test fails instead of hanging.
+    QTimer guard;
+
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        rig = std::make_unique<miditest::LoopbackRig>();
+        ProgramFixtures::installInitialProgram();
+        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        Declaration_Module::OKSelect = 0;
+        MIDI_Module::SYSEXSTR.clear();
+        guard.setInterval(20000);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a dialog was left open";
+                dialog->done(0);
+            }
+        });
+        guard.start();
+        first = AppView::Start();
+        ASSERT_TRUE(first);
+    }
+    void TearDown() override
+    {
+        // A dialog left open by a failed check must not hold the next test.
+        while (QWidget* modal = QApplication::activeModalWidget())
+            delete modal;
+        delete first.data();
+        delete editor();
+        delete PrefWin::Existing();
+        delete About::Existing();
+        delete Menus::Existing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FileH::DialogHook = nullptr;
+        rig.reset();
+        Program_Hooks::InitialProgramKB = nullptr;
+        AppFiles::TearDown();
+    }
+    // The splash's six ticks, as its timer brings them.
+    EditX* openEditor()
+    {
+        auto* splash = qobject_cast<Intr*>(first.data());
+        if (!splash)
+            return nullptr;
+        for (int i = 0; i < 6; ++i)
+            splash->Timer3_Action();
+        QCoreApplication::processEvents();
+        return editor();
+    }
+    QAction* menu(const char* name)
+    {
+        EditX* e = editor();
+        return e && e->MenuView() ? e->MenuView()->action(name) : nullptr;
+    }
+    // Runs step inside the next modal loop (or at once from the event loop).
+    static void soon(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
+    std::string file(const std::string& name, const Bytes& bytes)
+    {
+        const std::string path = root.path().toStdString() + "/" + name;
+        write(path, std::string(bytes.begin(), bytes.end()));
+        return path;
+    }
+};
+
+Bytes update(size_t messages)
+{
+    Bytes out;
+    for (size_t m = 0; m < messages; ++m) {
+        const Bytes one = {0xF0, 0x01, 0x29, 0x40, uint8_t(m & 0x7F), 0x12, 0x34, 0xF7};
+        out.insert(out.end(), one.begin(), one.end());
+    }
+    return out;
+}
+}
+
+TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
+{
+    EXPECT_TRUE(qobject_cast<Intr*>(first.data()));
+    EXPECT_TRUE(ZZZZZ::MOKBoxHook);
+    EXPECT_TRUE(EditXActions::hooks().ShowPreferences);
+    EXPECT_TRUE(EditXActions::hooks().ShowAbout);
+    EXPECT_TRUE(App::Instance().Services.ShowOSUpdate);
+    EXPECT_TRUE(OS_Update::OpenUpdate);
+    EXPECT_TRUE(Intr::ShowEditor);
+    EXPECT_TRUE(SplashArt::Picture && SplashArt::ModelByte && SplashArt::LongVersion);
+    EXPECT_TRUE(About::OpenUrl);
+}
+
+TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
+{
+    auto* splash = qobject_cast<Intr*>(first.data());
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->size(), QSize(550, 260));
+    EXPECT_EQ(splash->Timer3()->interval(), 400);
+    EXPECT_TRUE(splash->Timer3()->isActive());
+    EXPECT_FALSE(splash->Timer3()->isSingleShot());
+    // The picture with the version over it.
+    const QImage shot = splash->grab().toImage();
+    EXPECT_FALSE(uniform(shot));
+    EXPECT_EQ(SplashArt::VersionText(), "Version 3.0.3 by ZOR Instruments");
+
+    for (int tick = 1; tick <= 5; ++tick) {
+        splash->Timer3_Action();
+        EXPECT_FALSE(editor() && editor()->isVisible()) << tick;
+        if (tick == 2) {
+            ASSERT_TRUE(Menus::Existing());
+            EXPECT_FALSE(Menus::Existing()->isVisible());
+            EXPECT_TRUE(Menus::Existing()->windowTitle().isEmpty());
+        }
+    }
+    splash->Timer3_Action();
+    ASSERT_TRUE(editor());
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_FALSE(splash->Timer3()->isActive());
+    EXPECT_FALSE(splash->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first); // closed and released
+    EXPECT_TRUE(Menus::Existing());
+}
+
+TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)
+{
+    SplashArt::Picture = [] { return QImage(); };
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(uniform(first->grab().toImage()));
+    // Its own timer, untouched.
+    QTRY_VERIFY_WITH_TIMEOUT(editor() && editor()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!first, 2000);
+}
+
+TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
+{
+    const std::string question = "Data not received or received incomplete - request again?";
+    soon([] {
+        MesQ* box = MesQ::Current();
+        ASSERT_TRUE(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ZZZZZ::MOKBox(question);
+    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+
+    soon([&] {
+        MesQ* box = MesQ::Current();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->Label()->text().toStdString(), question);
+        EXPECT_EQ(box->cmdOK(2)->text(), "&NO");
+        EXPECT_EQ(box->cmdOK(2)->geometry(), QRect(130, 59, 75, 20));
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_TRUE(box->isVisible());
+        box->cmdOK(2)->click();
+    });
+    ZZZZZ::MOKBox(question);
+    EXPECT_EQ(Declaration_Module::OKSelect, 2);
+
+    // Return with the focus on "&Cancel" still answers "&OK"; a fresh box each time.
+    soon([] {
+        MesQ* box = MesQ::Current();
+        ASSERT_TRUE(box);
+        box->cmdOK(0)->setFocus();
+        QTest::keyClick(box->cmdOK(0), Qt::Key_Return);
+    });
+    ZZZZZ::MOKBox("again");
+    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+
+    soon([] { MesQ::Current()->cmdOK(0)->click(); });
+    ZZZZZ::MOKBox("again");
+    EXPECT_EQ(Declaration_Module::OKSelect, 0);
+}
+
+TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
+{
+    ASSERT_TRUE(openEditor());
+    QAction* item = menu("FilePreferences");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->menuRole(), QAction::PreferencesRole);
+    const std::string path = appDir + "zarara.ini";
+    Pref_Module::Pref_Control[0] = 1;
+    Pref_Module::Pref_Control[1] = 0;
+
+    item->trigger();
+    PrefWin* w = PrefWin::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->windowTitle(), "Preferences");
+    EXPECT_EQ(w->TabPanel1()->tabText(0), "Editor Controls");
+    EXPECT_EQ(w->eccom(0)->currentText(), "Scroll Down to Increase values");
+    EXPECT_EQ(w->eccom(1)->currentText(), "Circular motion");
+    item->trigger(); // the same window again
+    EXPECT_EQ(PrefWin::Existing(), w);
+
+    w->eccom(0)->setCurrentIndex(1);
+    EXPECT_EQ(Pref_Module::Pref_Control[0], -1); // before any file is written
+    EXPECT_FALSE(exists(path));
+    w->eccom(1)->setCurrentIndex(2);
+    EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
+    // Typed text that names no row stores nothing.
+    QTest::keyClicks(w->eccom(1)->lineEdit(), "sideways");
+    QTest::keyClick(w->eccom(1)->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
+
+    w->PushButton1()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(PrefWin::Existing());
+    std::string expected = std::string(6, '\n') + "-1\n2\n";
+    for (int k = 2; k < 21; ++k)
+        expected += "0\n";
+    EXPECT_EQ(read(path), expected);
+
+    // A fresh window shows what is stored; the close box writes as OK does.
+    item->trigger();
+    w = PrefWin::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->eccom(0)->currentIndex(), 1);
+    EXPECT_EQ(w->eccom(1)->currentIndex(), 2);
+    w->eccom(0)->setCurrentIndex(0);
+    QFile::remove(QString::fromStdString(path));
+    w->close();
+    EXPECT_EQ(read(path).substr(6, 5), "1\n2\n0");
+}
+
+TEST_F(ShippedStart, AboutFromTheMenuOpensTheProductPageAndClosesOnlyOnOk)
+{
+    ASSERT_TRUE(openEditor());
+    QAction* item = menu("AppleAbout");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->menuRole(), QAction::AboutRole);
+    std::vector<QString> opened;
+    About::OpenUrl = [&](const QString& url) { opened.push_back(url); };
+
+    item->trigger(); // returns at once
+    About* w = About::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isModal());
+    EXPECT_EQ(w->size(), QSize(550, 356));
+    EXPECT_EQ(w->URLCAP()->text(), QString(About::ProductPage));
+    EXPECT_EQ(w->StaticText1()->text(), "For software support and updates visit:");
+    item->trigger();
+    EXPECT_EQ(About::Existing(), w);
+
+    QTest::mouseClick(w->URLCAP(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(w->URLCAP(), Qt::LeftButton);
+    EXPECT_EQ(opened, (std::vector<QString>{About::ProductPage, About::ProductPage}));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    // Without the picture the texts are still drawn on the backdrop.
+    SplashArt::Picture = [] { return QImage(); };
+    EXPECT_FALSE(uniform(w->grab(QRect(0, 0, 550, 270)).toImage()));
+
+    ButtonClass* ok = w->ButtonClass1();
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->Caption(), "OK");
+    ok->MouseDown(5, 5);
+    ok->MouseUp(5, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(About::Existing());
+}
+
+TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
+{
+    ASSERT_TRUE(openEditor());
+    QAction* item = menu("HelpRizured08OSUpdate");
+    ASSERT_TRUE(item);
+    const Bytes bytes = update(40);
+    const std::string path = file("os.syx", bytes);
+    std::vector<std::string> titles;
+    FileH::DialogHook = [&](bool save, const std::string& title, const TQ_FileType*, const std::string&) {
+        titles.push_back(title);
+        return std::optional<std::string>(path);
+    };
+    rig->timeline->clear();
+    bool sawStart = false;
+
+    soon([&] {
+        ADOSUP* source = ADOSUP::Current();
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->pushBut(2)->text(), "OS Update From File...");
+        soon([&] {
+            M_UP* w = M_UP::Current();
+            ASSERT_TRUE(w);
+            EXPECT_EQ(w->windowTitle(), "Raw sysex dumping utility.");
+            EXPECT_EQ(w->Stat()->text(), "---");
+            QTest::keyClick(w, Qt::Key_Escape); // does nothing
+            EXPECT_TRUE(w->isVisible());
+            QTest::keyClick(w, Qt::Key_Return); // "Start"
+            EXPECT_FALSE(w->StartCom()->isEnabled());
+            EXPECT_TRUE(w->PushButton1()->isHidden());
+            EXPECT_EQ(w->Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
+            EXPECT_EQ(w->Timer1()->interval(), 500);
+            EXPECT_EQ(w->TimerE()->interval(), 2000);
+            sawStart = true;
+        });
+        source->pushBut(2)->click();
+    });
+    item->trigger(); // returns when both windows have closed
+
+    EXPECT_TRUE(sawStart);
+    EXPECT_EQ(titles, std::vector<std::string>{"Load Raw Sysex Data"});
+    EXPECT_FALSE(ADOSUP::Current());
+    EXPECT_FALSE(M_UP::Current());
+    EXPECT_EQ(MIDI_Module::SYSEXSTR, bytes);
+    Bytes sent;
+    for (const Bytes& p : rig->Received())
+        sent.insert(sent.end(), p.begin(), p.end());
+    // The file unchanged, then the device inquiry (after whatever the editor asked before).
+    Bytes expected = bytes;
+    const Bytes inquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+    expected.insert(expected.end(), inquiry.begin(), inquiry.end());
+    ASSERT_GE(sent.size(), expected.size());
+    EXPECT_EQ(Bytes(sent.end() - long(expected.size()), sent.end()), expected);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("has been sent (320 bytes)"), std::string::npos);
+}
+
+TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
+{
+    ASSERT_TRUE(openEditor());
+    const std::string foreign = file("other.syx", {0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7});
+    const std::string folder = root.path().toStdString(); // a folder cannot be read as a file
+    std::vector<std::string> answers = {foreign, folder};
+    FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) {
+        std::optional<std::string> next;
+        if (!answers.empty()) {
+            next = answers.front();
+            answers.erase(answers.begin());
+        }
+        return next; // then a cancel
+    };
+    rig->timeline->clear();
+    int presses = 0;
+    soon([&] {
+        ADOSUP* source = ADOSUP::Current();
+        ASSERT_TRUE(source);
+        for (; presses < 3; ++presses) {
+            source->pushBut(2)->click();
+            EXPECT_TRUE(source->isVisible());
+            EXPECT_FALSE(M_UP::Current());
+        }
+        QTest::keyClick(source, Qt::Key_Escape);
+        QTest::keyClick(source, Qt::Key_Return);
+        EXPECT_TRUE(source->isVisible());
+        source->PushButton1()->click();
+    });
+    App::Instance().Services.ShowOSUpdate();
+    EXPECT_EQ(presses, 3);
+    // Neither the refused file nor an inquiry went out (the editor's own requests may have).
+    for (const Bytes& p : rig->Received()) {
+        EXPECT_NE(p, (Bytes{0xF0, 0x43, 0x10, 0x4C, 0x00, 0xF7}));
+        EXPECT_NE(p, (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
+    }
+    EXPECT_TRUE(MIDI_Module::SYSEXSTR.empty());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("another device"), std::string::npos);
+    EXPECT_EQ(messages[1], "The file could not be read:\n" + folder);
+}

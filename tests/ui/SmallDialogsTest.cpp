@@ -1,0 +1,64 @@
+#include "ui/MesQ_Keys.h"
+#include "ui/PrefChoices.h"
+#include "model/Pref_Module.h"
+#include "ui/SplashTicks.h"
+#include <QtCore/Qt>
+#include <gtest/gtest.h>
+
+TEST(SplashTicks, MenusOnTheSecondTickEditorOnTheSixthAt2400ms)
+{
+    SplashTicks t;
+    using A = SplashTicks::Action;
+    const A expected[] = {A::None, A::CreateMenus, A::None, A::None, A::None, A::ShowEditor};
+    int ms = 0;
+    for (A a : expected) {
+        ms += SplashTicks::PeriodMs;
+        EXPECT_EQ(t.Tick(), a) << ms;
+    }
+    EXPECT_EQ(ms, 2400);
+    EXPECT_EQ(t.g3, 9);
+}
+
+TEST(MesQKeys, ReturnAnswersOkMnemonicsTheirButtonEscapeNothing)
+{
+    const struct { int key; bool alt; std::optional<int> button; } table[] = {
+        {Qt::Key_Return, false, 1}, {Qt::Key_Enter, false, 1},  {Qt::Key_Escape, false, std::nullopt},
+        {Qt::Key_N, true, 2},       {Qt::Key_C, true, 0},       {Qt::Key_O, true, 1},
+        {Qt::Key_N, false, std::nullopt}, {Qt::Key_X, true, std::nullopt}, {Qt::Key_Space, false, std::nullopt},
+    };
+    for (const auto& r : table)
+        EXPECT_EQ(MesQ_Keys::ButtonForKey(r.key, r.alt), r.button) << r.key;
+    EXPECT_STREQ(MesQ_Keys::Caption(0), "&Cancel");
+    EXPECT_STREQ(MesQ_Keys::Caption(1), "&OK");
+    EXPECT_STREQ(MesQ_Keys::Caption(2), "&NO");
+}
+
+TEST(PrefChoices, RowsShowAndStoreTheSwitches)
+{
+    auto& sw = Pref_Module::Pref_Control;
+    sw.fill(0);
+    sw[0] = 1;
+    EXPECT_EQ(PrefChoices::RowFor(0), 0);
+    EXPECT_EQ(PrefChoices::RowFor(1), 0);
+    // The wheel step: row 0 stores 1, row 1 stores -1; anything but 1 shows row 1.
+    PrefChoices::Store(0, 1);
+    EXPECT_EQ(sw[0], -1);
+    EXPECT_EQ(PrefChoices::RowFor(0), 1);
+    sw[0] = 5;
+    EXPECT_EQ(PrefChoices::RowFor(0), 1);
+    PrefChoices::Store(0, 0);
+    EXPECT_EQ(sw[0], 1);
+    // The drag mode stores the row itself; a mode from the file outside the rows shows none.
+    PrefChoices::Store(1, 2);
+    EXPECT_EQ(sw[1], 2);
+    EXPECT_EQ(PrefChoices::RowFor(1), 2);
+    sw[1] = 3;
+    EXPECT_EQ(PrefChoices::RowFor(1), -1);
+    // No row chosen (typed text): nothing stored. Switch 2 has no box here.
+    PrefChoices::Store(1, -1);
+    EXPECT_EQ(sw[1], 3);
+    PrefChoices::Store(2, 1);
+    EXPECT_EQ(sw[2], 0);
+    EXPECT_EQ(PrefChoices::Rows(1).back(), "Linear -vertical/horizontal");
+    sw.fill(0);
+}

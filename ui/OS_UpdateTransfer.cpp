@@ -1,0 +1,74 @@
+#include "ui/OS_UpdateTransfer.h"
+#include "model/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "model/Program_Hooks.h"
+#include "platform/PauseClock.h"
+#include "ui/OS_Update.h"
+
+namespace {
+void tell(const std::string& text)
+{
+    if (Program_Hooks::ShowMessage)
+        Program_Hooks::ShowMessage(text);
+}
+
+// Whether the senders reach an output port now (the instrument itself may still be off).
+bool outputOpen()
+{
+    if (Declarations::MACX)
+        return MIDI_OSX_Module::outport && !MIDI_OSX_Module::currentDest.empty();
+    const auto& out = MIDI_PC_Module::MIDI_PC_OUTPUT_OUT;
+    return out && out->IsOpen();
+}
+}
+
+bool OS_UpdateTransfer::Event_Open()
+{
+    if (!MIDI_Module::SYSEXSTR.empty())
+        return true;
+    tell(OS_Update::NothingLoaded);
+    window_.CloseWindow();
+    return false;
+}
+
+void OS_UpdateTransfer::StartCom_Action()
+{
+    if (started_)
+        return;
+    started_ = true;
+    window_.DisableStart();
+    // From here the transfer cannot be called off from the window.
+    window_.HideCancel();
+    window_.SetStatus(OS_Update::Transmitting);
+    window_.ArmTimer1(OS_Update::StartDelayMs);
+}
+
+void OS_UpdateTransfer::PushButton1_Action() { window_.CloseWindow(); }
+
+void OS_UpdateTransfer::SendOS()
+{
+    const int64_t start = OS_Update::Ticks();
+    const Bytes& data = MIDI_Module::SYSEXSTR;
+    sent_ = data.size();
+    reached_ = outputOpen();
+    MIDI_Module::Send_sysex(data);
+    const int64_t needed = OS_Update::NeededSeconds(sent_);
+    lastPause_ = OS_Update::PauseSeconds(needed, start, OS_Update::Ticks());
+    if (lastPause_ > 0)
+        platform::DelayMBS(double(lastPause_));
+    window_.ArmTimerE(OS_Update::InquiryDelayMs);
+}
+
+void OS_UpdateTransfer::TimerE_Action()
+{
+    MIDI_Module::Poll();
+    // The instrument's answer to the inquiry shows in the MIDI setup window.
+    if (reached_)
+        tell("The OS update has been sent (" + std::to_string(sent_)
+             + " bytes). The MIDI setup window shows the instrument's answer.");
+    else
+        tell("The OS update was not sent: no MIDI output port is open.");
+    window_.CloseWindow();
+}

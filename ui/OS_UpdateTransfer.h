@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// What the OS update transmit window does apart from its widgets: one transfer of
+// MIDI_Module::SYSEXSTR per showing, paced by the line time of its bytes, then the device
+// inquiry and the report.
+class OS_UpdateTransfer {
+public:
+    // The window's side: its controls, its two one-shot timers and its close.
+    class Window {
+    public:
+        virtual ~Window() = default;
+        virtual void SetStatus(const std::string& text) = 0;
+        virtual void DisableStart() = 0;
+        virtual void HideCancel() = 0;
+        // Runs Timer1_Action / TimerE_Action once, ms milliseconds later.
+        virtual void ArmTimer1(int ms) = 0;
+        virtual void ArmTimerE(int ms) = 0;
+        virtual void CloseWindow() = 0;
+    };
+
+    explicit OS_UpdateTransfer(Window& window) : window_(window) {}
+
+    // The opening: false when there is nothing to send ("Nothing loaded..." has been shown
+    // and the window is to close).
+    bool Event_Open();
+    // "Start": once per showing.
+    void StartCom_Action();
+    // "Cancel": closes; nothing is sent.
+    void PushButton1_Action();
+    void Timer1_Action() { SendOS(); }
+    // Sends the whole file, holds until the line has carried it, arms the inquiry.
+    void SendOS();
+    // The device inquiry, the report, the close.
+    void TimerE_Action();
+
+    bool Started() const { return started_; }
+    // Seconds the last send paused after its bytes (for the report and the tests).
+    int64_t LastPause() const { return lastPause_; }
+
+private:
+    Window& window_;
+    bool started_ = false;
+    int64_t lastPause_ = 0;
+    size_t sent_ = 0;
+    bool reached_ = false;
+};

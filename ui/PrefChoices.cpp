@@ -1,0 +1,35 @@
+#include "ui/PrefChoices.h"
+#include "model/Pref_Module.h"
+
+namespace PrefChoices {
+const std::vector<std::string>& Rows(int member)
+{
+    static const std::vector<std::string> wheel = {"Scroll Down to Increase values", "Scroll Up to Increase values"};
+    static const std::vector<std::string> knob = {"Circular motion", "Linear - vertical motion",
+                                                  "Linear -vertical/horizontal"};
+    static const std::vector<std::string> none;
+    switch (member) {
+    case 0: return wheel;
+    case 1: return knob;
+    default: return none;
+    }
+}
+
+int RowFor(int member)
+{
+    if (member == 0)
+        return Pref_Module::Pref_Control[0] == 1 ? 0 : 1;
+    if (member == 1) {
+        const int64_t mode = Pref_Module::Pref_Control[1];
+        return mode >= 0 && mode < int64_t(Rows(1).size()) ? int(mode) : -1;
+    }
+    return -1;
+}
+
+void Store(int member, int row)
+{
+    if (row < 0 || member < 0 || member >= Boxes)
+        return;
+    Pref_Module::Pref_Control[size_t(member)] = member == 0 ? (row == 0 ? 1 : -1) : row;
+}
+}

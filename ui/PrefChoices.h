@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The option boxes of the preferences window and the switches of Pref_Module::Pref_Control
+// they show and set: box 0 the mouse-wheel step (switch 0), box 1 the knob drag mode (switch 1).
+namespace PrefChoices {
+inline constexpr int Boxes = 2;
+
+// The rows of box member 0 or 1.
+const std::vector<std::string>& Rows(int member);
+// The row the box shows for its switch now: a wheel step other than 1 shows row 1; a drag
+// mode outside the rows shows none (-1).
+int RowFor(int member);
+// Stores the chosen row into the box's switch at once; no row (below 0) stores nothing.
+// The wheel step becomes 1 for row 0 and -1 for any other row.
+void Store(int member, int row);
+}

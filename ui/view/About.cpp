@@ -1,0 +1,133 @@
+#include "ui/view/About.h"
+#include "controls/view/ButtonClass.h"
+#include "ui/view/SplashArt.h"
+#include <QtCore/QPointer>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtWidgets/QLabel>
+
+const char* About::ProductPage = "https://www.example.com/virir/rerez-a4";
+std::function<void(const QString& url)> About::OpenUrl;
+
+namespace {
+QPointer<About> instance;
+const QColor Backdrop(0x07, 0x11, 0x34);
+
+QLabel* label(QWidget* parent, const QRect& place, int pixels, bool bold, QColor colour)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(place);
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setUnderline(bold);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    return l;
+}
+}
+
+About::About() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QString());
+    setFixedSize(550, 356);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - rect().center());
+
+    staticText1_ = label(this, QRect(147, 277, 257, 21), 12, false, Qt::white);
+    staticText1_->setText(QStringLiteral("For software support and updates visit:"));
+    urlcap_ = label(this, QRect(126, 291, 299, 21), 14, true, QColor(0x03, 0xC4, 0xFC));
+    urlcap_->setText(QStringLiteral("www.example.com/virir"));
+    // The cross-hair resource holds no cursor: the link keeps the standard pointer.
+    urlcap_->installEventFilter(this);
+
+    button_ = new ButtonClass(this);
+    button_->setGeometry(239, 324, 60, 18);
+    button_->setCaption("OK");
+    button_->FontSize = 12;
+    button_->Bold = true;
+    button_->TextColor = 0xFFFFFF;
+    button_->RC = button_->GC = button_->BC = 96;
+    connect(button_, &ButtonClass::Click, this, &About::ButtonClass1_Click);
+
+    Event_Open();
+}
+
+About* About::Instance()
+{
+    if (!instance)
+        instance = new About;
+    return instance;
+}
+
+About* About::Existing() { return instance; }
+
+void About::ShowMe()
+{
+    About* w = Instance();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void About::Event_Open() { urlcap_->setText(QString::fromUtf8(ProductPage)); }
+
+bool About::URLCAP_MouseDown()
+{
+    if (OpenUrl)
+        OpenUrl(QString::fromUtf8(ProductPage));
+    return false;
+}
+
+void About::ButtonClass1_Click() { close(); }
+
+bool About::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == urlcap_ && event->type() == QEvent::MouseButtonPress) {
+        URLCAP_MouseDown();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void About::keyPressEvent(QKeyEvent* event)
+{
+    // No key closes the window: only its OK button does.
+    event->accept();
+}
+
+void About::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Backdrop);
+    auto text = [&p](int x, int y, const QString& s, QColor colour, bool bold, bool italic) {
+        p.setFont(SplashArt::Font(bold, italic));
+        p.setPen(colour);
+        p.drawText(x, y, s);
+    };
+    const int model = SplashArt::Model();
+    if (model == 0x29) {
+        // A missing picture leaves the backdrop; the texts are drawn all the same.
+        const QImage picture = SplashArt::Picture ? SplashArt::Picture() : QImage();
+        if (!picture.isNull())
+            p.drawImage(0, 0, picture);
+        text(340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
+        text(400, 108, QStringLiteral("EDITOR"), QColor(0xE0, 0xE0, 0xE0), false, true);
+        text(185, 250, SplashArt::NoticeLine(), Qt::white, true, false);
+    } else if (model == 0x25 || model == 0x27) {
+        if (model == 0x27)
+            text(220, 110, QStringLiteral("EDITOR"), Qt::black, false, false);
+        text(360, 138, SplashArt::VersionText(), Qt::black, false, false);
+        text(330, 250, SplashArt::NoticeLine(), model == 0x27 ? Qt::white : Qt::black, true, false);
+    }
+}

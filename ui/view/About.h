@@ -1,0 +1,44 @@
+#pragma once
+#include <QtWidgets/QDialog>
+#include <functional>
+
+class ButtonClass;
+class QLabel;
+
+// The About window: the splash picture with the version, a support text, the link to the
+// maker's product page and a drawn OK button, the only way to close it.
+class About : public QDialog {
+    Q_OBJECT
+public:
+    // The product page the link shows and opens.
+    static const char* ProductPage;
+    // Opens a web address in the user's browser; filled at start-up.
+    static std::function<void(const QString& url)> OpenUrl;
+
+    // The window that is open, or a new one (which shows itself).
+    static About* Instance();
+    // The window if one is open (null otherwise).
+    static About* Existing();
+    // Shows the window without blocking the caller (the rest of the editor waits for OK).
+    static void ShowMe();
+
+    QLabel* StaticText1() const { return staticText1_; }
+    QLabel* URLCAP() const { return urlcap_; }
+    ButtonClass* ButtonClass1() const { return button_; }
+
+    void Event_Open();
+    bool URLCAP_MouseDown();
+    void ButtonClass1_Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    About();
+
+    QLabel* staticText1_ = nullptr;
+    QLabel* urlcap_ = nullptr;
+    ButtonClass* button_ = nullptr;
+};

@@ -1,0 +1,138 @@
+#include "ui/view/PrefWin.h"
+#include "ui/PrefChoices.h"
+#include "model/Pref_Module.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QFontDatabase>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+namespace {
+QPointer<PrefWin> instance;
+
+QFont systemFont()
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPixelSize(12);
+    return f;
+}
+}
+
+PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Preferences"));
+    setFixedSize(492, 311);
+    setFont(systemFont());
+
+    tab_ = new QTabWidget(this);
+    tab_->setGeometry(20, 14, 452, 269);
+    tab_->addTab(new QWidget, QStringLiteral("Editor Controls"));
+    tab_->setCurrentIndex(0);
+
+    // The labels and boxes sit on the tab, placed in window coordinates.
+    const struct { int member; int top; const char* text; } rows[] = {
+        {0, 79, "Mouse wheel value adjustment:"}, {1, 111, "Knob value adjustments"}};
+    for (const auto& r : rows) {
+        auto* label = new ST(r.member + 4, this);
+        label->setText(QString::fromUtf8(r.text));
+        label->setGeometry(43, r.top, 201, 20);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(pal);
+        st_[r.member] = label;
+
+        auto* box = new ECcom(r.member, this);
+        box->setGeometry(256, r.top, 202, 20);
+        box->setEditable(true);
+        box->setCompleter(nullptr);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        for (const std::string& row : PrefChoices::Rows(r.member))
+            box->addItem(QString::fromStdString(row));
+        box->setCurrentIndex(0);
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] { ECcom_Change(box); });
+        ec_[r.member] = box;
+    }
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setGeometry(361, 284, 80, 22);
+    ok_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &PrefWin::PushButton1_Action);
+
+    setTabOrder(tab_, ok_);
+    setTabOrder(ok_, ec_[0]);
+    setTabOrder(ec_[0], ec_[1]);
+
+    // Quitting with the window open saves the choices as a close does.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &QWidget::close);
+}
+
+PrefWin* PrefWin::Instance()
+{
+    if (!instance)
+        instance = new PrefWin;
+    return instance;
+}
+
+PrefWin* PrefWin::Existing() { return instance; }
+
+void PrefWin::ShowMe()
+{
+    PrefWin* w = Instance();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+PrefWin::ST* PrefWin::st(int member) const
+{
+    for (ST* s : st_)
+        if (s && s->Index == member)
+            return s;
+    return nullptr;
+}
+
+PrefWin::ECcom* PrefWin::eccom(int member) const { return member >= 0 && member < 2 ? ec_[member] : nullptr; }
+
+void PrefWin::PushButton1_Action() { close(); }
+
+void PrefWin::ECcom_Change(ECcom* box)
+{
+    // Loading shows the switches; it does not store them back.
+    if (loading_ || !box)
+        return;
+    PrefChoices::Store(box->Index, box->currentIndex());
+}
+
+void PrefWin::Event_Activate()
+{
+    loading_ = true;
+    for (ECcom* box : ec_)
+        box->setCurrentIndex(PrefChoices::RowFor(box->Index));
+    loading_ = false;
+}
+
+void PrefWin::Event_Close() { Pref_Module::ReadWritePref("W"); }
+
+bool PrefWin::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QWidget::event(e);
+}
+
+void PrefWin::showEvent(QShowEvent* e)
+{
+    // Shown before the window system activates it: the boxes are right from the first paint.
+    Event_Activate();
+    QWidget::showEvent(e);
+}
+
+void PrefWin::closeEvent(QCloseEvent* e)
+{
+    Event_Close();
+    QWidget::closeEvent(e);
+}

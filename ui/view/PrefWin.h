@@ -1,0 +1,57 @@
+#pragma once
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QWidget>
+
+class QPushButton;
+class QTabWidget;
+
+// The preferences window: how the mouse wheel and a knob drag change values. A choice takes
+// effect at once; the preferences file is rewritten when the window closes. Not modal.
+class PrefWin : public QWidget {
+    Q_OBJECT
+public:
+    // A member of the label array.
+    class ST : public QLabel {
+    public:
+        ST(int index, QWidget* parent) : QLabel(parent), Index(index) {}
+        const int Index;
+    };
+    // A member of the option-box array.
+    class ECcom : public QComboBox {
+    public:
+        ECcom(int index, QWidget* parent) : QComboBox(parent), Index(index) {}
+        const int Index;
+    };
+
+    // The one instance, made on first use; closing releases it.
+    static PrefWin* Instance();
+    // The instance if one is open (null otherwise).
+    static PrefWin* Existing();
+    // Shows the window and brings it forward.
+    static void ShowMe();
+
+    QTabWidget* TabPanel1() const { return tab_; }
+    ST* st(int member) const;
+    ECcom* eccom(int member) const;
+    QPushButton* PushButton1() const { return ok_; }
+
+    void PushButton1_Action();
+    void ECcom_Change(ECcom* box);
+    void Event_Activate();
+    void Event_Close();
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    PrefWin();
+
+    QTabWidget* tab_ = nullptr;
+    ST* st_[2] = {};
+    ECcom* ec_[2] = {};
+    QPushButton* ok_ = nullptr;
+    bool loading_ = false;
+};

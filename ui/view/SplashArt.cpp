@@ -1,0 +1,26 @@
+#include "ui/view/SplashArt.h"
+#include <QtGui/QFontDatabase>
+
+namespace SplashArt {
+std::function<int()> ModelByte;
+std::function<QImage()> Picture;
+std::function<std::string()> LongVersion;
+
+QString VersionText()
+{
+    return QStringLiteral("Version ") + QString::fromStdString(LongVersion ? LongVersion() : std::string());
+}
+
+QString NoticeLine() { return QStringLiteral("\u00A9 ZOR Instruments. All rights reserved."); }
+
+QFont Font(bool bold, bool italic)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPixelSize(12);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+int Model() { return ModelByte ? ModelByte() : 0; }
+}

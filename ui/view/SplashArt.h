@@ -1,0 +1,25 @@
+#pragma once
+#include <QtGui/QFont>
+#include <QtGui/QImage>
+#include <QtCore/QString>
+#include <functional>
+#include <string>
+
+// What the splash and the About window draw from the rest of the application; filled at
+// start-up. Read at every paint.
+namespace SplashArt {
+// The model byte of the served instrument (0x29 Rerez a4, 0x27, 0x25).
+extern std::function<int()> ModelByte;
+// The Rerez a4 splash picture, decoded anew at every call; a null picture when there is none.
+extern std::function<QImage()> Picture;
+// The application's long version text.
+extern std::function<std::string()> LongVersion;
+
+// "Version " followed by the long version text.
+QString VersionText();
+// The line naming the rights holder.
+QString NoticeLine();
+// The system font at 12 points with the given style.
+QFont Font(bool bold, bool italic);
+int Model();
+}
