@@ -7,6 +7,7 @@
 #include "app/ZZZZZ.h"
 #include "app/view/BundlePictures.h"
 #include "edit/EditViews.h"
+#include "edit/EditXActions.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
 #include "edit/RenameRules.h"
@@ -90,6 +91,10 @@ void Wire_Snapshots()
         if (EditorHooks::EditX)
             if (auto* w = EditorHooks::EditX())
                 w->ShowAndActivate();
+    };
+    q.PlayNoteON = [](const std::string& key) {
+        auto& play = EditXActions::hooks().PlayNoteON;
+        return play && play(key);
     };
     SNAP::SendPicture = [] { return _x_SendPh_up::SendPh_up(); };
 

@@ -6,6 +6,7 @@
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "edit/ModPop.h"
+#include "edit/ModuleNew.h"
 #include "edit/RenameRules.h"
 #include "library/QSnapShots.h"
 #include "library/view/SNAP.h"
@@ -126,7 +127,7 @@ TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 {
-    ModPop::AccessPRO(800, 0, 0); // tool bar "SNAP" / "Add Snapshot"
+    ModuleNew::SendCommandMessage(0, 800, 0, 0); // the tool bar's "SNAP"
     EXPECT_EQ(QSnapShots::SnapPrgCount, 1);
     ModPop::AccessPRO(506, 0, 0); // "View Snap Shots"
     SNAP* w = SNAP::Existing();
@@ -167,6 +168,26 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     clickCell(g, 1, 0, Qt::RightButton);
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0], (std::vector<std::string>{"Copy 002 Second", "Paste", "Rename 002 Second"}));
+
+    // A category chosen in the pop-up is stored and shown; a dismissed one changes nothing.
+    answer = 7;
+    clickCell(g, 1, 2);
+    EXPECT_EQ(QSnapShots::At(1)->Cat(), 7);
+    EXPECT_EQ(g->Cell(1, 2), "Cat 7");
+    answer = -1;
+    clickCell(g, 1, 2);
+    EXPECT_EQ(QSnapShots::At(1)->Cat(), 7);
+
+    // Double click makes the name editable; the edited text renames the snapshot only.
+    g->SetListIndex(1);
+    w->SnGrid_DoubleClick();
+    QTreeWidgetItem* item = g->topLevelItem(1);
+    EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
+    item->setText(1, "A Much Longer Name Here");
+    EXPECT_EQ(QSnapShots::At(1)->Name(), "A Much Longer Na");
+    EXPECT_EQ(QSnapShots::At(0)->trimName(), "First Sound");
+    w->SnGrid_LostFocus();
+    EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
 
     // Closing only hides; the window comes back as it was.
     w->close();

@@ -88,7 +88,7 @@ protected:
     }
     SeqlibWin* open()
     {
-        ModPop::AccessPRO(700, 0, 0); // the tool bar's "Seq Template"
+        ModuleNew::SendCommandMessage(0, 700, 0, 0); // the sequencer panel's "Seq Template" button
         SeqlibWin* w = SeqlibWin::Existing();
         EXPECT_TRUE(w && w->isVisible());
         return w;
