@@ -242,10 +242,44 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
     QTest::mouseClick(w->PushEdit(), Qt::LeftButton); // nothing selected
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(dumps(), 0);
+    // Resizing keeps the width and leaves 14 pixels below the grid.
+    w->resize(387, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->SnGrid()->geometry(), QRect(8, 27, 371, 459));
+
     w->SnGrid()->SetListIndex(0);
     QTest::mouseClick(w->PushEdit(), Qt::LeftButton);
     EXPECT_EQ(dumps(), 1);
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
+{
+    // The copy buffer belongs to the program library; it is stood in for here.
+    std::vector<std::shared_ptr<TQ_Program>> buffer;
+    auto& q = QSnapShots::Hooks();
+    q.copy_Add_ProgramsFromSnap = [&](const std::vector<std::shared_ptr<TQ_Program>>& p) { buffer = p; };
+    q.COPY_COUNT = [&] { return int(buffer.size()); };
+    q.Copy_RangeString = [&](bool) { return buffer.empty() ? std::string() : buffer.front()->trimName(); };
+    q.CopyPrograms = [&] { return buffer; };
+    for (const char* n : {"Alpha", "Beta"}) {
+        setEdit(n, 2);
+        ModuleNew::SendCommandMessage(0, 800, 0, 0);
+    }
+    ModPop::AccessPRO(506, 0, 0);
+    SNAP* w = SNAP::Existing();
+    ASSERT_TRUE(w);
+    w->SnGrid()->SetListIndex(1);
+    answer = 1; // Copy
+    clickCell(w->SnGrid(), 1, 0, Qt::RightButton);
+    ASSERT_EQ(buffer.size(), 1u);
+    EXPECT_EQ(buffer[0]->trimName(), "Beta");
+    answer = 2; // Paste
+    clickCell(w->SnGrid(), 0, 0, Qt::RightButton);
+    EXPECT_EQ(menus.back()[1], "Paste Beta");
+    ASSERT_EQ(w->SnGrid()->ListCount(), 3);
+    EXPECT_EQ(w->SnGrid()->Cell(2, 1), "Beta");
+    EXPECT_NE(QSnapShots::At(2), buffer[0]); // a copy, not the buffer's program
 }
 
 } // namespace
