@@ -29,6 +29,7 @@
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
 #include "app/view/Wire_SmallDialogs.h"
+#include "app/view/Wire_Snapshots.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -215,6 +216,7 @@ void InstallHooks()
     Wire_Globals();
     Wire_Piano::Wire_Piano();
     Wire_SmallDialogs();
+    Wire_Snapshots();
 }
 
 QWidget* Start()

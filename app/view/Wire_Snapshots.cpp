@@ -1,0 +1,102 @@
+#include "app/view/Wire_Snapshots.h"
+#include "midi/Key_Piano_Module.h"
+
+#include "app/App.h"
+#include "model/Declaration_Module.h"
+#include "app/Files_Module.h"
+#include "model/ZOR_FileL_Module.h"
+#include "midi/ZZZZZ.h"
+#include "model/view/BundlePictures.h"
+#include "edit/EditViews.h"
+#include "edit/EditXActions.h"
+#include "edit/EditorHooks.h"
+#include "edit/ModPop.h"
+#include "edit/RenameRules.h"
+#include "library/QSnapShots.h"
+#include "library/view/SNAP.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/TQ_Program.h"
+#include "sequencer/Seq_Module_Templates.h"
+#include "sequencer/view/SeqlibWin.h"
+
+#include <QtWidgets/QApplication>
+
+void Wire_Snapshots()
+{
+    ModPop::Targets& m = ModPop::Hooks();
+    m.ShowSnap = [] {
+        SNAP* w = SNAP::Instance();
+        w->show();
+        w->raise();
+    };
+    m.ShowSeqlib = [] {
+        SeqlibWin* w = SeqlibWin::Instance();
+        w->show();
+        w->raise();
+    };
+    m.AddSnapShot = [](std::shared_ptr<TQ_Program> p) {
+        if (p)
+            QSnapShots::AddSnapShot(*p);
+    };
+
+    AppServices& s = App::Instance().Services;
+    s.Load_ProgramSnaps = [](const Bytes& data) { QSnapShots::Load_ProgramSnaps(data); };
+    s.Save_SnapPrg = [] { return QSnapShots::Save_SnapPrg(); };
+    s.Load_Sequence_Templates = [](const Bytes& data) { SeqlibWin::Instance()->Load_Sequence_Templates(data); };
+    s.Save_Sequence_Templates = [] { return Seq_Module::Save_Sequence_Templates(); };
+
+    RenameRules::Targets& r = RenameRules::Hooks();
+    r.Snapshot = [](int i) { return QSnapShots::At(i); };
+    r.SnapList = [](int i) {
+        if (SNAP* w = SNAP::Existing())
+            w->SnapList(i);
+    };
+
+    QSnapShots::Targets& q = QSnapShots::Hooks();
+    q.AddRow = [](int n) {
+        if (Declaration_Module::Win_Open_SN == 1)
+            if (SNAP* w = SNAP::Existing())
+                w->AddRow(n);
+    };
+    q.Beep = [] { QApplication::beep(); };
+    q.Load_LibrarySysex_File = [](const Bytes& data) { ZOR_FileL_Module::Load_LibrarySysex_File(data); };
+    q.Send_Edit_Program = [](std::shared_ptr<TQ_Program> p, bool display) {
+        if (p)
+            ZZZZZ::Send_Edit_Program(*p, display);
+    };
+    q.Set_Silence = [] { Key_Piano_Module::Set_Silence(); };
+    q.copy_Add_ProgramsFromSnap = [](const std::vector<std::shared_ptr<TQ_Program>>& programs) {
+        // The first program empties the copy buffer.
+        auto& add = ModPop::Hooks().copy_Add_OneProgram;
+        for (size_t i = 0; i < programs.size() && add; ++i)
+            add(programs[i], i == 0);
+    };
+    q.SetCategory = [] { return ModPop::SetCategory(); };
+    q.PopupMenu = [](const QSnapShots::MenuItems& items) {
+        std::vector<ModPop::MenuItem> menu;
+        for (const auto& [text, tag] : items)
+            menu.push_back({text, tag, {}});
+        return ModPop::PopupMenu ? ModPop::PopupMenu(menu) : -1;
+    };
+    q.Set_Rename = [](std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) {
+        if (auto& set = ModPop::Hooks().Set_Rename)
+            set(p, bank, index, mode);
+    };
+    q.F_SAVE = [](int kind, const std::string& name, int bank, const Bytes& data) { Files_Module::F_SAVE(kind, name, bank, data); };
+    q.F_LOAD = [](int kind, const std::string& name, int bank, int unused) { Files_Module::F_LOAD(kind, name, bank, unused); };
+    q.ShowEditor = [] {
+        if (EditorHooks::EditX)
+            if (auto* w = EditorHooks::EditX())
+                w->ShowAndActivate();
+    };
+    q.PlayNoteON = [](const std::string& key) {
+        auto& play = EditXActions::hooks().PlayNoteON;
+        return play && play(key);
+    };
+    SNAP::SendPicture = [] { return _x_SendPh_up::SendPh_up(); };
+
+    Seq_Module::TemplateTargets& t = Seq_Module::TemplateHooks();
+    t.Panel = []() -> EditViews::SequencerPanel* { return EditViews::EditX_SQ ? EditViews::EditX_SQ() : nullptr; };
+    t.F_LOAD = [](int kind, const std::string& name, int bank, int unused) { Files_Module::F_LOAD(kind, name, bank, unused); };
+    t.F_SAVE = [](int kind, const std::string& name, int bank, const Bytes& data) { Files_Module::F_SAVE(kind, name, bank, data); };
+}

@@ -1,0 +1,98 @@
+#include "library/QSnapShots.h"
+
+#include "model/ZOR_FileL_Module.h"
+#include "base/ModuleState.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+
+#include <QCoreApplication>
+
+namespace QSnapShots {
+State state;
+static const ModuleState::Registrar reg("QSnapShots", [] { state = State{}; });
+
+namespace {
+Targets targets;
+// Long loops give the event loop a turn after each item, so rows appear one by one.
+void Turn() { QCoreApplication::processEvents(); }
+}
+
+Targets& Hooks() { return targets; }
+
+void AddSnapShot(const TQ_Program& program)
+{
+    const int n = SnapPrgCount;
+    SnapPrg.resize(size_t(n) + 1);
+    auto copy = std::make_shared<TQ_Program>();
+    copy->CopyFrom(program);
+    SnapPrg[size_t(n)] = copy;
+    SnapPrgCount = n + 1;
+    // The window reads the count while filling the row.
+    if (targets.AddRow)
+        targets.AddRow(n);
+    if (targets.Beep)
+        targets.Beep();
+}
+
+std::shared_ptr<TQ_Program> At(int i)
+{
+    if (i < 0 || i >= SnapPrgCount || size_t(i) >= SnapPrg.size())
+        return nullptr;
+    return SnapPrg[size_t(i)];
+}
+
+void Clear() { SnapPrgCount = 0; }
+
+Bytes Save_SnapPrg()
+{
+    Bytes out = toBytes(FileStart);
+    for (int i = 0; i < SnapPrgCount; ++i) {
+        if (auto p = At(i)) {
+            const Bytes d = p->GetData();
+            out.insert(out.end(), d.begin(), d.end());
+        }
+        Turn();
+    }
+    if (out.size() < 20) {
+        if (Program_Hooks::ShowMessage)
+            Program_Hooks::ShowMessage("Nothing to save.");
+        return {};
+    }
+    const Bytes end = toBytes(FileEnd);
+    out.insert(out.end(), end.begin(), end.end());
+    return out;
+}
+
+bool ReadRecords(const Bytes& data, std::vector<Bytes>& records)
+{
+    records.clear();
+    const Bytes body = ZOR_FileL_Module::GET_DATA_FROM_FILE(toBytes(FileStart), toBytes(FileEnd), data);
+    if (body.empty())
+        return false;
+    for (size_t k = 0; k + RecordBytes <= body.size(); k += RecordBytes)
+        records.emplace_back(body.begin() + long(k), body.begin() + long(k + RecordBytes));
+    return true;
+}
+
+bool Load_Snap_File(const Bytes& data)
+{
+    std::vector<Bytes> records;
+    if (!ReadRecords(data, records))
+        return false;
+    for (const Bytes& r : records) {
+        TQ_Program p;
+        p.SetData(r);
+        AddSnapShot(p);
+        Turn();
+    }
+    return true;
+}
+
+void Load_ProgramSnaps(const Bytes& data)
+{
+    if (data.size() < 200)
+        return;
+    if (!Load_Snap_File(data) && targets.Load_LibrarySysex_File)
+        targets.Load_LibrarySysex_File(data);
+}
+}

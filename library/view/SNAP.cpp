@@ -1,0 +1,449 @@
+#include "library/view/SNAP.h"
+
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "library/QSnapShots.h"
+#include "model/TQ_Program.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtGui/QPalette>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <cstdio>
+
+namespace {
+SNAP* instance = nullptr;
+constexpr int GridLeft = 8, GridTop = 27;
+
+bool dark() { return SNAP::DarkAppearance && SNAP::DarkAppearance(); }
+}
+
+std::function<std::shared_ptr<const QImage>()> SNAP::SendPicture;
+std::function<bool()> SNAP::DarkAppearance = [] {
+    // A dark window colour is the dark appearance.
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+};
+
+// ---- Grid ----
+
+SnapGrid::SnapGrid(SNAP* owner) : Listbox(owner), owner_(owner)
+{
+    setHeaderHidden(false);
+    SetColumnCount(4);
+    setHeaderLabels({"No.", "Program", "Category", "Send"});
+    header()->setSectionsClickable(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    SetColumnWidths("38,160,*,55");
+    SetDefaultRowHeight(22);
+    SetTextFont("Helvetica");
+    SetTextSize(12);
+    GridLinesVertical = 2;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setDragEnabled(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(this, &Listbox::Change, owner, &SNAP::SnGrid_Change);
+    connect(this, &Listbox::DoubleClick, owner, &SNAP::SnGrid_DoubleClick);
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        owner_->SnGrid_CellTextChange(indexOfTopLevelItem(item), column, item->text(column).toStdString());
+    });
+    // The edited cell closes when the editor loses the focus.
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { owner_->SnGrid_LostFocus(); });
+}
+
+bool SnapGrid::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+{
+    if (!dark())
+        g.fillRect(QRect(QPoint(0, 0), cell), row % 2 == 0 ? QColor(0x35, 0x35, 0x35) : QColor(0x24, 0x24, 0x24));
+    if (column == 3 && row >= 0 && row < QSnapShots::SnapPrgCount && SNAP::SendPicture)
+        if (auto pic = SNAP::SendPicture())
+            g.drawImage(2, 2, *pic);
+    return false;
+}
+
+bool SnapGrid::Event_CellTextPaint(QPainter& g, QSize, int row, int column, int, int)
+{
+    const bool selected = row == ListIndex() || Selected(row);
+    if (!dark() && selected) {
+        g.setPen(QColor(0, 0, 0));
+        return false;
+    }
+    if (column == 0)
+        g.setPen(QColor(0xEE, 0xC1, 0x39));
+    else if (column == 1 && !dark())
+        g.setPen(QColor(0xFF, 0xFF, 0xFF));
+    else if (column == 2)
+        g.setPen(QColor(0x60, 0x98, 0xD7));
+    return false;
+}
+
+void SnapGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QModelIndex at = indexAt(e->position().toPoint());
+    const bool contextual = e->button() == Qt::RightButton
+        || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier));
+    const int row = at.isValid() ? at.row() : -1;
+    if (row >= 0 && owner_->SnGrid_CellClick(row, at.column(), contextual)) {
+        owner_->SnGrid_ContextualMenu();
+        return;
+    }
+    Listbox::mousePressEvent(e);
+}
+
+void SnapGrid::focusOutEvent(QFocusEvent* e)
+{
+    Listbox::focusOutEvent(e);
+    // An open cell editor holds the focus inside the grid; that is not a loss.
+    if (!isPersistentEditorOpen(currentIndex()) && !(QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())))
+        owner_->SnGrid_LostFocus();
+}
+
+// ---- Window ----
+
+SNAP* SNAP::Instance()
+{
+    if (!instance) {
+        instance = new SNAP;
+        instance->Event_Open();
+        instance->show();
+    }
+    return instance;
+}
+
+SNAP* SNAP::Existing() { return instance; }
+
+void SNAP::DestroyInstance()
+{
+    delete instance;
+    instance = nullptr;
+}
+
+SNAP::SNAP() : QWidget(nullptr, Qt::Window)
+{
+    setWindowTitle("Snapshots");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(387, 389);
+    setMinimumSize(387, 312);
+    setMaximumSize(387, 32000);
+    QFont buttons = font();
+    buttons.setPointSize(11);
+
+    grid_ = new SnapGrid(this);
+    grid_->setGeometry(GridLeft, GridTop, 371, 355);
+    edit_ = new QPushButton("Edit", this);
+    edit_->setGeometry(256, 3, 56, 20);
+    edit_->setFont(buttons);
+    send_ = new QPushButton("Send", this);
+    send_->setGeometry(322, 3, 56, 20);
+    send_->setFont(buttons);
+    send_->setDefault(true);
+    stat_ = new QLabel("-", this);
+    stat_->setGeometry(80, 1, 172, 20);
+    QFont small = font();
+    small.setPointSize(10);
+    stat_->setFont(small);
+    stat_->setStyleSheet("color: #FFFFFF");
+    stat_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    timer_->setSingleShot(true);
+    file_ = new QPushButton("File", this);
+    file_->setGeometry(8, 3, 56, 20);
+    file_->setFont(buttons);
+
+    connect(edit_, &QPushButton::clicked, this, &SNAP::PushEdit_Action);
+    connect(send_, &QPushButton::clicked, this, &SNAP::SendOne);
+    connect(file_, &QPushButton::clicked, this, &SNAP::PushFile_Action);
+    connect(timer_, &QTimer::timeout, this, [this] { stat_->setText(QString()); });
+
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - QPoint(387 / 2, 389 / 2));
+}
+
+void SNAP::Event_Open()
+{
+    CurSnap = -1;
+    Declaration_Module::Win_Open_SN = 1;
+    filling_ = true;
+    grid_->DeleteAllRows();
+    for (int i = 0; i < QSnapShots::SnapPrgCount; ++i) {
+        grid_->AddRow({});
+        SnapList(i);
+        QCoreApplication::processEvents();
+    }
+    filling_ = false;
+    grid_->setVisible(true);
+}
+
+int SNAP::numberOfRow(int row) const
+{
+    if (row < 0 || row >= grid_->ListCount())
+        return -1;
+    try {
+        return std::stoi(grid_->Cell(row, 0)) - 1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+void SNAP::AddRow(int row)
+{
+    filling_ = true;
+    grid_->AddRow({});
+    filling_ = false;
+    SnapList(row);
+}
+
+void SNAP::SnapList(int row)
+{
+    auto p = QSnapShots::At(row);
+    if (!p || row >= grid_->ListCount())
+        return;
+    filling_ = true;
+    grid_->SetCell(row, 0, std::to_string(row + 1));
+    grid_->SetCell(row, 1, p->trimName());
+    std::string category;
+    try {
+        category = p->Category();
+    } catch (const std::exception&) {
+        // No library yet: the category has no name to show.
+    }
+    grid_->SetCell(row, 2, category);
+    grid_->SetCell(row, 3, "");
+    filling_ = false;
+}
+
+bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
+{
+    if (Declarations::GONOT == 1 || row < 0)
+        return false;
+    CurSnap = numberOfRow(row);
+    if (contextual)
+        return true;
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return false;
+    auto& h = QSnapShots::Hooks();
+    if (column == 2) {
+        const int c = h.SetCategory ? h.SetCategory() : -1;
+        if (c >= 0) {
+            p->SetCat(c);
+            SnapList(int(CurSnap));
+        }
+    } else if (column == 3) {
+        Declarations::GONOT = 1;
+        timer_->start();
+        stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
+        if (h.Send_Edit_Program)
+            h.Send_Edit_Program(p, Declaration_Module::LIVEEDIT);
+        Declarations::GONOT = 0;
+    }
+    if (h.Set_Silence)
+        h.Set_Silence();
+    return false;
+}
+
+void SNAP::SnGrid_DoubleClick()
+{
+    const int row = grid_->ListIndex();
+    if (row < 0)
+        return;
+    CurSnap = numberOfRow(row);
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return;
+    lastrow = row;
+    QTreeWidgetItem* item = grid_->topLevelItem(row);
+    filling_ = true;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    filling_ = false;
+    grid_->editItem(item, 1);
+}
+
+void SNAP::SnGrid_Change()
+{
+    const int row = grid_->ListIndex();
+    if (row >= 0)
+        CurSnap = numberOfRow(row);
+}
+
+void SNAP::SnGrid_CellTextChange(int, int column, const std::string& text)
+{
+    if (filling_ || column != 1)
+        return;
+    RenameOne(text);
+}
+
+void SNAP::SnGrid_LostFocus()
+{
+    if (grid_->ListCount() == 0 || lastrow < 0 || lastrow >= grid_->ListCount())
+        return;
+    QTreeWidgetItem* item = grid_->topLevelItem(int(lastrow));
+    filling_ = true;
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    filling_ = false;
+}
+
+std::string SNAP::label() const
+{
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return {};
+    char n[16];
+    std::snprintf(n, sizeof n, "%03d", int(CurSnap + 1));
+    return std::string(n) + " " + p->trimName();
+}
+
+void SNAP::SnGrid_ContextualMenu()
+{
+    auto& h = QSnapShots::Hooks();
+    const std::string l = label();
+    const int count = h.COPY_COUNT ? h.COPY_COUNT() : 0;
+    const std::string paste = count != 0 && h.Copy_RangeString ? "Paste " + h.Copy_RangeString(true) : "Paste";
+    const QSnapShots::MenuItems items{
+        {l.empty() ? "Copy" : "Copy " + l, 1}, {paste, 2}, {l.empty() ? "Rename" : "Rename " + l, 3}};
+    switch (h.PopupMenu ? h.PopupMenu(items) : -1) {
+    case 1: mnuCopy(); break;
+    case 2: mnuPaste(); break;
+    case 3: mnuRename(); break;
+    default: break;
+    }
+}
+
+void SNAP::SendOne()
+{
+    if (CurSnap < 0)
+        return;
+    const int row = grid_->ListIndex();
+    if (row < 0)
+        return;
+    CurSnap = numberOfRow(row);
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return;
+    stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
+    if (auto& h = QSnapShots::Hooks(); h.Send_Edit_Program)
+        h.Send_Edit_Program(p, true);
+}
+
+void SNAP::PushEdit_Action()
+{
+    const int row = grid_->ListIndex();
+    if (row < 0)
+        return;
+    auto p = QSnapShots::At(numberOfRow(row));
+    if (!p || !p->OK())
+        return;
+    auto& h = QSnapShots::Hooks();
+    if (h.Send_Edit_Program)
+        h.Send_Edit_Program(p, true);
+    hide();
+    if (h.ShowEditor)
+        h.ShowEditor();
+}
+
+void SNAP::PushFile_Action()
+{
+    auto& h = QSnapShots::Hooks();
+    const QSnapShots::MenuItems items{{"Save Programs", 1}, {"Load Programs", 2}, {"-", 0}, {"Clear the list", 3}};
+    switch (h.PopupMenu ? h.PopupMenu(items) : -1) {
+    case 1:
+        if (h.F_SAVE)
+            h.F_SAVE(14, "", 0, {});
+        break;
+    case 2:
+        if (h.F_LOAD)
+            h.F_LOAD(13, "", 0, 0);
+        break;
+    case 3:
+        QSnapShots::Clear();
+        grid_->DeleteAllRows();
+        break;
+    default: break;
+    }
+}
+
+void SNAP::RenameOne(const std::string& name)
+{
+    const int row = grid_->ListIndex();
+    if (row < 0)
+        return;
+    auto p = QSnapShots::At(numberOfRow(row));
+    if (!p || !p->OK())
+        return;
+    p->SetName(name);
+}
+
+void SNAP::mnuCopy()
+{
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return;
+    std::vector<std::shared_ptr<TQ_Program>> chosen;
+    for (int r = 0; r < grid_->ListCount(); ++r)
+        if (grid_->Selected(r))
+            if (auto s = QSnapShots::At(numberOfRow(r)))
+                chosen.push_back(s);
+    if (auto& h = QSnapShots::Hooks(); h.copy_Add_ProgramsFromSnap)
+        h.copy_Add_ProgramsFromSnap(chosen);
+}
+
+void SNAP::mnuPaste()
+{
+    auto& h = QSnapShots::Hooks();
+    if (!h.CopyPrograms)
+        return;
+    for (const auto& p : h.CopyPrograms())
+        if (p && p->Data)
+            QSnapShots::AddSnapShot(*p);
+}
+
+void SNAP::mnuRename()
+{
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return;
+    if (auto& h = QSnapShots::Hooks(); h.Set_Rename)
+        h.Set_Rename(p, 0, int(CurSnap), "SN");
+}
+
+void SNAP::ResizeMe()
+{
+    grid_->setGeometry(GridLeft, GridTop, width() - 2 * GridLeft, height() - GridTop - 14);
+}
+
+void SNAP::closeEvent(QCloseEvent* e)
+{
+    // Closing only hides: rows, selection and CurSnap stay for the next showing.
+    e->ignore();
+    hide();
+}
+
+void SNAP::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (resized_)
+        ResizeMe();
+    resized_ = true;
+}
+
+void SNAP::paintEvent(QPaintEvent*)
+{
+    if (dark())
+        return;
+    QPainter g(this);
+    g.fillRect(rect(), Qt::black);
+}
+
+void SNAP::keyPressEvent(QKeyEvent* e)
+{
+    auto& h = QSnapShots::Hooks();
+    if (!(h.PlayNoteON && h.PlayNoteON(e->text().toStdString())))
+        QWidget::keyPressEvent(e);
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include "controls/view/Listbox.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class SNAP;
+
+// The snapshot grid: "No.", "Program", "Category", "Send". Cell clicks reach the window
+// before the list's own handling; a contextual click is claimed and opens the menu.
+class SnapGrid : public Listbox {
+    Q_OBJECT
+public:
+    explicit SnapGrid(SNAP* owner);
+
+protected:
+    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    SNAP* owner_;
+};
+
+// The snapshot window: one instance for the run, created on first use; closing hides it.
+class SNAP : public QWidget {
+    Q_OBJECT
+public:
+    static SNAP* Instance();      // SNAP.SNAP: creates the window on first use
+    static SNAP* Existing();      // the instance, none before the first use
+    static void DestroyInstance(); // tests and quit
+    // The send picture of the "Send" column; none draws nothing.
+    static std::function<std::shared_ptr<const QImage>()> SendPicture;
+    // The system appearance is dark.
+    static std::function<bool()> DarkAppearance;
+
+    int64_t CurSnap = 0;
+    int64_t lastrow = 0;
+
+    SnapGrid* SnGrid() const { return grid_; }
+    QPushButton* PushEdit() const { return edit_; }
+    QPushButton* PushSend() const { return send_; }
+    QPushButton* PushFile() const { return file_; }
+    QLabel* Stat() const { return stat_; }
+    QTimer* TimerStat() const { return timer_; }
+
+    // Grid handlers.
+    bool SnGrid_CellClick(int row, int column, bool contextual);
+    void SnGrid_DoubleClick();
+    void SnGrid_Change();
+    void SnGrid_CellTextChange(int row, int column, const std::string& text);
+    void SnGrid_LostFocus();
+    void SnGrid_ContextualMenu();
+
+    // Commands.
+    void SnapList(int row);
+    void AddRow(int row);
+    void SendOne();
+    void RenameOne(const std::string& name);
+    void mnuCopy();
+    void mnuPaste();
+    void mnuRename();
+    void ResizeMe();
+    void PushEdit_Action();
+    void PushFile_Action();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    SNAP();
+    void Event_Open();
+    int numberOfRow(int row) const; // the "No." cell minus one, -1 when none
+    std::string label() const;
+
+    SnapGrid* grid_;
+    QPushButton* edit_;
+    QPushButton* send_;
+    QLabel* stat_;
+    QTimer* timer_;
+    QPushButton* file_;
+    bool resized_ = false;
+    bool filling_ = false;
+};

@@ -1,0 +1,204 @@
+#include "sequencer/view/SeqlibWin.h"
+
+#include "model/Declaration_Module.h"
+#include "model/TQ_Program.h"
+#include "sequencer/Seq_Module_Templates.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <cstdio>
+
+namespace {
+SeqlibWin* instance = nullptr;
+constexpr int GridTop = 27;
+
+std::string number(size_t k)
+{
+    char n[24];
+    std::snprintf(n, sizeof n, "%03zu", k);
+    return n;
+}
+}
+
+TemplateGrid::TemplateGrid(SeqlibWin* owner) : Listbox(owner), owner_(owner)
+{
+    setHeaderHidden(false);
+    SetColumnCount(3);
+    setHeaderLabels({"No.", "4 x Sequence", "Send"});
+    SetColumnWidths("35,*,40");
+    SetDefaultRowHeight(16);
+    SetTextFont("Helvetica");
+    SetTextSize(12);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+bool TemplateGrid::Event_CellBackgroundPaint(QPainter& g, QSize cell, int, int)
+{
+    g.fillRect(QRect(QPoint(0, 0), cell), QColor(0x28, 0x28, 0x28));
+    return false;
+}
+
+bool TemplateGrid::Event_CellTextPaint(QPainter& g, QSize, int row, int, int, int)
+{
+    g.setPen(row == ListIndex() ? QColor(0, 0, 0) : QColor(0x00, 0xFF, 0xFF));
+    return false;
+}
+
+void TemplateGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QModelIndex at = indexAt(e->position().toPoint());
+    Listbox::mousePressEvent(e);
+    if (at.isValid())
+        owner_->LBGrid_CellClick(at.row(), at.column());
+}
+
+SeqlibWin* SeqlibWin::Instance()
+{
+    if (!instance) {
+        instance = new SeqlibWin;
+        instance->show();
+        instance->Load_From(0); // Event_Open: the first view shows bank U1
+    }
+    return instance;
+}
+
+SeqlibWin* SeqlibWin::Existing() { return instance; }
+
+void SeqlibWin::DestroyInstance()
+{
+    delete instance;
+    instance = nullptr;
+}
+
+SeqlibWin::SeqlibWin() : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setWindowTitle("Sequencer Templates");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(240, 280);
+    setMinimumSize(240, 280);
+    setMaximumSize(240, 32000);
+    QFont f = font();
+    f.setPointSize(12);
+
+    add_ = new QPushButton("Add", this);
+    add_->setGeometry(7, 5, 40, 18);
+    load_ = new QPushButton("Load From...", this);
+    load_->setGeometry(50, 5, 140, 18);
+    save_ = new QPushButton("Save", this);
+    save_->setGeometry(193, 5, 40, 18);
+    for (QPushButton* b : {add_, load_, save_})
+        b->setFont(f);
+    menu_ = new QMenu(load_);
+    const char* items[] = {"From Bank U1", "From Bank U2", "From Bank U3", "From File...", "Clear"};
+    for (int i = 0; i < 5; ++i)
+        menu_->addAction(items[i])->setData(i);
+    load_->setMenu(menu_);
+    connect(menu_, &QMenu::triggered, this, [this](QAction* a) { BevelB_Action(a->data().toInt()); });
+    connect(save_, &QPushButton::clicked, this, &SeqlibWin::BevelButton1_Action);
+    connect(add_, &QPushButton::clicked, this, &SeqlibWin::BevelButton2_Action);
+
+    grid_ = new TemplateGrid(this);
+    grid_->setGeometry(7, GridTop, 226, 245);
+}
+
+void SeqlibWin::LBGrid_CellClick(int row, int column)
+{
+    if (column != 2 || row < 0 || row >= grid_->ListCount())
+        return;
+    grid_->SetListIndex(row);
+    auto& h = Seq_Module::TemplateHooks();
+    Seq_Module::ApplyTemplate(row + 1, h.Panel ? h.Panel() : nullptr);
+    repaint();
+}
+
+void SeqlibWin::BevelB_Action(int index) { Load_From(index); }
+
+void SeqlibWin::BevelButton1_Action()
+{
+    if (auto& h = Seq_Module::TemplateHooks(); h.F_SAVE)
+        h.F_SAVE(12, "", 0, {});
+}
+
+void SeqlibWin::BevelButton2_Action()
+{
+    if (!Seq_Module::SEQ_COL)
+        Seq_Module::NewList();
+    if (Declaration_Module::EVL_EDIT && Declaration_Module::EVL_EDIT->Data) {
+        const Seq_Module::Template t = Seq_Module::MakeTemplate(*Declaration_Module::EVL_EDIT);
+        AddSeqTemp(t.name, t.data);
+    }
+    grid_->setVisible(true);
+}
+
+void SeqlibWin::AddSeqTemp(const std::string& name, const Bytes& data)
+{
+    Seq_Module::Append(name, data);
+    grid_->AddRow({number(size_t(grid_->ListCount()) + 1), name, "->"});
+}
+
+void SeqlibWin::Display_Template()
+{
+    grid_->DeleteAllRows();
+    grid_->setVisible(false);
+    if (Seq_Module::SEQ_COL) {
+        size_t k = 0;
+        for (const Bytes& item : *Seq_Module::SEQ_COL) {
+            grid_->AddRow({number(++k) + "  " + std::string(item.begin(), item.begin() + Seq_Module::NameBytes)});
+            QCoreApplication::processEvents();
+        }
+    }
+    grid_->setVisible(true);
+}
+
+void SeqlibWin::Load_Sequence_Templates(const Bytes& fileBytes)
+{
+    const std::vector<Bytes> records = Seq_Module::ReadFile(fileBytes);
+    Seq_Module::NewList();
+    grid_->DeleteAllRows();
+    for (const Bytes& r : records) {
+        AddSeqTemp(std::string(r.begin(), r.begin() + Seq_Module::NameBytes), Bytes(r.begin() + Seq_Module::NameBytes, r.end()));
+        QCoreApplication::processEvents();
+    }
+    grid_->setVisible(true);
+}
+
+void SeqlibWin::Load_From(int source)
+{
+    if (source >= 0 && source <= 2) {
+        Seq_Module::NewList();
+        grid_->DeleteAllRows();
+        for (const auto& p : Declaration_Module::ZID_PROG[size_t(source)]) {
+            // A bank not yet filled gives no template for that slot.
+            if (p && p->Data) {
+                const Seq_Module::Template t = Seq_Module::MakeTemplate(*p);
+                AddSeqTemp(t.name, t.data);
+            }
+            QCoreApplication::processEvents();
+        }
+        grid_->setVisible(true);
+    } else if (source == 3) {
+        if (auto& h = Seq_Module::TemplateHooks(); h.F_LOAD)
+            h.F_LOAD(12, "", 0, 0);
+    } else if (source == 4) {
+        Seq_Module::NewList();
+        grid_->DeleteAllRows();
+        grid_->setVisible(false);
+    }
+}
+
+void SeqlibWin::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    hide();
+}
+
+void SeqlibWin::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    grid_->setGeometry(grid_->x(), GridTop, grid_->width(), height() - GridTop - 10);
+}

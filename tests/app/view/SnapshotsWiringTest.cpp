@@ -1,0 +1,285 @@
+#include "app/App.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "app/FileH.h"
+#include "model/TQ_FileTypes.h"
+#include "app/view/AppView.h"
+#include "base/ModuleState.h"
+#include "edit/ModPop.h"
+#include "edit/ModuleNew.h"
+#include "edit/RenameRules.h"
+#include "library/QSnapShots.h"
+#include "library/view/SNAP.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "platform/LoopbackMidi.h"
+#include "sequencer/view/SeqlibWin.h"
+#include "support/ProgramFixtures.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The shipped start-up wiring, the edit program, and the MIDI output on the loopback.
+class SnapshotsWiring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        SNAP::DestroyInstance();
+        Declarations::GONOT = 0;
+        savedEdit = Declaration_Module::EVL_EDIT;
+        setEdit("First Sound", 3);
+        AppView::InstallHooks();
+        TQ_FileTypes::_Initialize(); // as AppView::Start does next
+        Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        Program_Hooks::Display = [](TQ_Program&, bool) {};
+        ModPop::PopupMenu = [this](const std::vector<ModPop::MenuItem>& items) {
+            menus.push_back({});
+            for (const auto& i : items)
+                menus.back().push_back(i.text);
+            return answer;
+        };
+        FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
+            return dir.filePath("snaps.m_l").toStdString();
+        };
+        savedMacx = Declarations::MACX;
+        Declarations::MACX = true;
+        hub = platform::LoopbackHub::Create();
+        synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { sent.push_back(m); });
+        MIDI_OSX_Module::Reset();
+        MIDI_OSX_Module::client = std::make_unique<platform::LoopbackClient>(hub);
+        MIDI_OSX_Module::outport = MIDI_OSX_Module::client->CreateOutputPort("outport");
+        MIDI_OSX_Module::outport->ConnectDestination("Rerez a4");
+    }
+    void TearDown() override
+    {
+        SNAP::DestroyInstance();
+        SeqlibWin::DestroyInstance();
+        MIDI_OSX_Module::Reset();
+        synth.reset();
+        hub.reset();
+        Declarations::MACX = savedMacx;
+        ModPop::PopupMenu = nullptr;
+        FileH::DialogHook = nullptr;
+        Program_Hooks::CategoryName = nullptr;
+        Program_Hooks::ShowMessage = nullptr;
+        Program_Hooks::Display = nullptr;
+        Declaration_Module::EVL_EDIT = savedEdit;
+    }
+    void setEdit(const std::string& name, int category)
+    {
+        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+        Declaration_Module::EVL_EDIT->SetData(ProgramFixtures::sampleData(unsigned(name.size()), name, category));
+    }
+    static void clickCell(Listbox* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QRect r = grid->visualItemRect(grid->topLevelItem(row));
+        int x = 0;
+        for (int c = 0; c < column; ++c)
+            x += grid->columnWidth(c);
+        QTest::mouseClick(grid->viewport(), button, {}, QPoint(x + grid->columnWidth(column) / 2, r.center().y()));
+    }
+    int notesOff() const
+    {
+        int n = 0;
+        for (const Bytes& m : sent)
+            n += m.size() == 3 && (m[0] & 0xF0) == 0xB0 && m[1] == 123;
+        return n;
+    }
+    int dumps() const
+    {
+        int n = 0;
+        for (const Bytes& m : sent)
+            n += !m.empty() && m[0] == 0xF0;
+        return n;
+    }
+
+    QTemporaryDir dir;
+    int answer = -1;
+    std::vector<std::vector<std::string>> menus;
+    std::vector<std::string> messages;
+    std::vector<Bytes> sent;
+    std::shared_ptr<platform::LoopbackHub> hub;
+    std::shared_ptr<platform::LoopbackDestination> synth;
+    std::shared_ptr<TQ_Program> savedEdit;
+    bool savedMacx = false;
+};
+
+TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
+{
+    const ModPop::Targets& m = ModPop::Hooks();
+    EXPECT_TRUE(m.ShowSnap && m.ShowSeqlib && m.AddSnapShot);
+    const AppServices& s = App::Instance().Services;
+    EXPECT_TRUE(s.Load_ProgramSnaps && s.Save_SnapPrg && s.Load_Sequence_Templates && s.Save_Sequence_Templates);
+    EXPECT_TRUE(RenameRules::Hooks().Snapshot && RenameRules::Hooks().SnapList);
+    const QSnapShots::Targets& q = QSnapShots::Hooks();
+    EXPECT_TRUE(q.AddRow && q.Send_Edit_Program && q.Set_Silence && q.PopupMenu && q.F_SAVE && q.F_LOAD);
+}
+
+TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
+{
+    ModuleNew::SendCommandMessage(0, 800, 0, 0); // the tool bar's "SNAP"
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 1);
+    ModPop::AccessPRO(506, 0, 0); // "View Snap Shots"
+    SNAP* w = SNAP::Existing();
+    ASSERT_TRUE(w && w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Snapshots");
+    EXPECT_EQ(Declaration_Module::Win_Open_SN, 1);
+    Listbox* g = w->SnGrid();
+    ASSERT_EQ(g->ListCount(), 1);
+    EXPECT_EQ(g->Cell(0, 0), "1");
+    EXPECT_EQ(g->Cell(0, 1), "First Sound");
+    EXPECT_EQ(g->Cell(0, 2), "Cat 3");
+
+    // Later snapshots appear as rows at once; the snapshot keeps its own sound.
+    const Bytes first = QSnapShots::At(0)->GetData();
+    setEdit("Second", 4);
+    ModPop::AccessPRO(800, 0, 0);
+    ASSERT_EQ(g->ListCount(), 2);
+    EXPECT_EQ(g->Cell(1, 1), "Second");
+
+    // "Send" before any row was chosen does nothing.
+    QTest::mouseClick(w->PushSend(), Qt::LeftButton);
+    EXPECT_EQ(dumps(), 0);
+
+    // A click on the name only silences; a click on the send cell sends, then silences.
+    clickCell(g, 0, 1);
+    EXPECT_EQ(notesOff(), 16);
+    EXPECT_EQ(dumps(), 0);
+    clickCell(g, 0, 3);
+    EXPECT_EQ(w->Stat()->text(), "Sent: First Sound");
+    EXPECT_EQ(dumps(), 1);
+    EXPECT_EQ(notesOff(), 32);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), first);
+    EXPECT_EQ(Declarations::GONOT, 0);
+    EXPECT_TRUE(w->TimerStat()->isActive());
+
+    // The contextual menu names the clicked snapshot.
+    answer = -1;
+    clickCell(g, 1, 0, Qt::RightButton);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], (std::vector<std::string>{"Copy 002 Second", "Paste", "Rename 002 Second"}));
+
+    // A category chosen in the pop-up is stored and shown; a dismissed one changes nothing.
+    answer = 7;
+    clickCell(g, 1, 2);
+    EXPECT_EQ(QSnapShots::At(1)->Cat(), 7);
+    EXPECT_EQ(g->Cell(1, 2), "Cat 7");
+    answer = -1;
+    clickCell(g, 1, 2);
+    EXPECT_EQ(QSnapShots::At(1)->Cat(), 7);
+
+    // Double click makes the name editable; the edited text renames the snapshot only.
+    g->SetListIndex(1);
+    w->SnGrid_DoubleClick();
+    QTreeWidgetItem* item = g->topLevelItem(1);
+    EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
+    item->setText(1, "A Much Longer Name Here");
+    EXPECT_EQ(QSnapShots::At(1)->Name(), "A Much Longer Na");
+    EXPECT_EQ(QSnapShots::At(0)->trimName(), "First Sound");
+    w->SnGrid_LostFocus();
+    EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
+
+    // Closing only hides; the window comes back as it was.
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    ModPop::AccessPRO(800, 0, 0);
+    ModPop::AccessPRO(506, 0, 0);
+    EXPECT_EQ(SNAP::Existing(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(g->ListCount(), 3);
+}
+
+TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
+{
+    ModPop::AccessPRO(506, 0, 0);
+    SNAP* w = SNAP::Existing();
+    ASSERT_TRUE(w);
+    answer = 1; // "Save Programs" with an empty list
+    QTest::mouseClick(w->PushFile(), Qt::LeftButton);
+    EXPECT_EQ(messages, std::vector<std::string>{"Nothing to save."});
+    EXPECT_FALSE(QFile::exists(dir.filePath("snaps.m_l")));
+    EXPECT_EQ(menus.at(0), (std::vector<std::string>{"Save Programs", "Load Programs", "-", "Clear the list"}));
+
+    for (const char* n : {"One", "Two"}) {
+        setEdit(n, 1);
+        ModPop::AccessPRO(800, 0, 0);
+    }
+    QTest::mouseClick(w->PushFile(), Qt::LeftButton);
+    QFile f(dir.filePath("snaps.m_l"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), 26 + 2 * 256);
+    f.close();
+
+    answer = 3; // "Clear the list"
+    QTest::mouseClick(w->PushFile(), Qt::LeftButton);
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+    EXPECT_EQ(w->SnGrid()->ListCount(), 0);
+
+    answer = 2; // "Load Programs"
+    QTest::mouseClick(w->PushFile(), Qt::LeftButton);
+    QTest::mouseClick(w->PushFile(), Qt::LeftButton);
+    ASSERT_EQ(w->SnGrid()->ListCount(), 4);
+    EXPECT_EQ(w->SnGrid()->Cell(3, 0), "4");
+    EXPECT_EQ(w->SnGrid()->Cell(3, 1), "Two");
+}
+
+TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
+{
+    ModPop::AccessPRO(800, 0, 0);
+    ModPop::AccessPRO(506, 0, 0);
+    SNAP* w = SNAP::Existing();
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->PushEdit(), Qt::LeftButton); // nothing selected
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(dumps(), 0);
+    // Resizing keeps the width and leaves 14 pixels below the grid.
+    w->resize(387, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->SnGrid()->geometry(), QRect(8, 27, 371, 459));
+
+    w->SnGrid()->SetListIndex(0);
+    QTest::mouseClick(w->PushEdit(), Qt::LeftButton);
+    EXPECT_EQ(dumps(), 1);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
+{
+    // The copy buffer belongs to the program library; it is stood in for here.
+    std::vector<std::shared_ptr<TQ_Program>> buffer;
+    auto& q = QSnapShots::Hooks();
+    q.copy_Add_ProgramsFromSnap = [&](const std::vector<std::shared_ptr<TQ_Program>>& p) { buffer = p; };
+    q.COPY_COUNT = [&] { return int(buffer.size()); };
+    q.Copy_RangeString = [&](bool) { return buffer.empty() ? std::string() : buffer.front()->trimName(); };
+    q.CopyPrograms = [&] { return buffer; };
+    for (const char* n : {"Alpha", "Beta"}) {
+        setEdit(n, 2);
+        ModuleNew::SendCommandMessage(0, 800, 0, 0);
+    }
+    ModPop::AccessPRO(506, 0, 0);
+    SNAP* w = SNAP::Existing();
+    ASSERT_TRUE(w);
+    w->SnGrid()->SetListIndex(1);
+    answer = 1; // Copy
+    clickCell(w->SnGrid(), 1, 0, Qt::RightButton);
+    ASSERT_EQ(buffer.size(), 1u);
+    EXPECT_EQ(buffer[0]->trimName(), "Beta");
+    answer = 2; // Paste
+    clickCell(w->SnGrid(), 0, 0, Qt::RightButton);
+    EXPECT_EQ(menus.back()[1], "Paste Beta");
+    ASSERT_EQ(w->SnGrid()->ListCount(), 3);
+    EXPECT_EQ(w->SnGrid()->Cell(2, 1), "Beta");
+    EXPECT_NE(QSnapShots::At(2), buffer[0]); // a copy, not the buffer's program
+}
+
+} // namespace

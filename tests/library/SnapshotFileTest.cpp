@@ -1,0 +1,144 @@
+#include "base/ModuleState.h"
+#include "library/QSnapShots.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "support/ProgramFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SnapshotFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        QSnapShots::Hooks() = {};
+        QSnapShots::Hooks().Beep = [this] { ++beeps; };
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+    }
+    void TearDown() override
+    {
+        QSnapShots::Hooks() = {};
+        Program_Hooks::ShowMessage = nullptr;
+    }
+    static TQ_Program program(unsigned seed, const std::string& name)
+    {
+        TQ_Program p;
+        p.SetData(ProgramFixtures::sampleData(seed, name, int(seed % 32)));
+        return p;
+    }
+    static Bytes frame(const Bytes& body, const std::string& after = "")
+    {
+        Bytes f = toBytes(QSnapShots::FileStart);
+        f.insert(f.end(), body.begin(), body.end());
+        const Bytes end = toBytes(QSnapShots::FileEnd + after);
+        f.insert(f.end(), end.begin(), end.end());
+        return f;
+    }
+    int beeps = 0;
+    std::vector<std::string> messages;
+};
+
+TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
+{
+    std::vector<Bytes> data;
+    for (unsigned i = 1; i <= 3; ++i) {
+        const TQ_Program p = program(i, "Snap " + std::to_string(i));
+        QSnapShots::AddSnapShot(p);
+        data.push_back(p.GetData());
+    }
+    EXPECT_EQ(beeps, 3);
+    const Bytes file = QSnapShots::Save_SnapPrg();
+    ASSERT_EQ(file.size(), 26u + 256u * 3u);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 13), "Virir  Libr >");
+    EXPECT_EQ(std::string(file.end() - 13, file.end()), "< Virir  Libr");
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(Bytes(file.begin() + 13 + long(256 * k), file.begin() + 13 + long(256 * (k + 1))), data[k]);
+
+    // Clear, take one new snapshot, then load: the file's three follow it.
+    QSnapShots::Clear();
+    QSnapShots::AddSnapShot(program(9, "Fresh"));
+    beeps = 0;
+    QSnapShots::Load_ProgramSnaps(file);
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 4);
+    EXPECT_EQ(QSnapShots::SnapPrg.size(), 4u); // the left-behind entries are dropped
+    EXPECT_EQ(QSnapShots::At(0)->trimName(), "Fresh");
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(QSnapShots::At(k + 1)->GetData(), data[size_t(k)]);
+    EXPECT_EQ(beeps, 3);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SnapshotFile, SnapshotIsACopyOfTheSource)
+{
+    TQ_Program p = program(4, "Original");
+    QSnapShots::AddSnapShot(p);
+    p.SetName("Changed");
+    EXPECT_EQ(QSnapShots::At(0)->trimName(), "Original");
+}
+
+TEST_F(SnapshotFile, EmptyListSavesNothingAndSaysSo)
+{
+    EXPECT_TRUE(QSnapShots::Save_SnapPrg().empty());
+    QSnapShots::AddSnapShot(program(1, "A"));
+    QSnapShots::Clear();
+    EXPECT_TRUE(QSnapShots::Save_SnapPrg().empty());
+    EXPECT_EQ(messages, (std::vector<std::string>{"Nothing to save.", "Nothing to save."}));
+}
+
+TEST_F(SnapshotFile, LibraryFileLoadsItsProgramsAsSnapshots)
+{
+    // A program library file: the same frame, then the category names after the end marker.
+    Bytes body;
+    std::vector<Bytes> data;
+    for (unsigned i = 1; i <= 2; ++i) {
+        data.push_back(program(10 + i, "Lib " + std::to_string(i)).GetData());
+        body.insert(body.end(), data.back().begin(), data.back().end());
+    }
+    QSnapShots::Load_ProgramSnaps(frame(body, "Bass\rLead\rPad\r"));
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 2);
+    EXPECT_EQ(QSnapShots::At(0)->GetData(), data[0]);
+    EXPECT_EQ(QSnapShots::At(1)->trimName(), "Lib 2");
+    EXPECT_EQ(QSnapShots::At(1)->Cat(), 12);
+}
+
+TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
+{
+    const Bytes rec = program(3, "Rec").GetData();
+    Bytes body300 = rec;
+    body300.resize(300, 0x11);
+    Bytes noStart = frame(rec);
+    noStart[0] = 'X';
+    Bytes reversed = toBytes(QSnapShots::FileEnd);
+    reversed.insert(reversed.end(), rec.begin(), rec.end());
+    const Bytes start = toBytes(QSnapShots::FileStart);
+    reversed.insert(reversed.end(), start.begin(), start.end());
+    const struct {
+        const char* name;
+        Bytes data;
+        int added;
+        int toSysex;
+    } cases[] = {
+        {"under 200 bytes", Bytes(199, 0x41), 0, 0},
+        {"body shorter than a record", frame(Bytes(250, 1)), 0, 0},
+        {"300-byte body", frame(body300), 1, 0},
+        {"no start marker", noStart, 0, 1},
+        {"end before start", reversed, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModuleState::ResetAll();
+        int sysex = 0;
+        QSnapShots::Hooks().Load_LibrarySysex_File = [&](const Bytes&) { ++sysex; };
+        QSnapShots::Load_ProgramSnaps(c.data);
+        EXPECT_EQ(QSnapShots::SnapPrgCount, c.added);
+        EXPECT_EQ(sysex, c.toSysex);
+        if (c.added) {
+            EXPECT_EQ(QSnapShots::At(0)->GetData(), rec);
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "base/ModuleState.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "sequencer/Seq_Module_Templates.h"
+#include "support/ProgramFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SeqTemplates : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+    }
+    void TearDown() override { Program_Hooks::ShowMessage = nullptr; }
+    static Bytes framed(const Bytes& body)
+    {
+        Bytes f = toBytes("Virir  Data >");
+        f.insert(f.end(), body.begin(), body.end());
+        const Bytes e = toBytes("< Virir  Data");
+        f.insert(f.end(), e.begin(), e.end());
+        return f;
+    }
+    std::vector<std::string> messages;
+};
+
+TEST_F(SeqTemplates, RecordHoldsPaddedNameStepsTempoAndClockDivide)
+{
+    TQ_Program p;
+    p.SetData(ProgramFixtures::sampleData(7, "Bell"));
+    const Bytes d = p.GetData();
+    const Seq_Module::Template t = Seq_Module::MakeTemplate(p);
+    EXPECT_EQ(t.name, "Bell");
+    const Bytes r = Seq_Module::Record(t.name, t.data);
+    ASSERT_EQ(r.size(), 82u);
+    EXPECT_EQ(std::string(r.begin(), r.begin() + 16), "Bell            ");
+    EXPECT_EQ(Bytes(r.begin() + 16, r.begin() + 80), Bytes(d.begin() + 120, d.begin() + 184));
+    EXPECT_EQ(r[80], d[TQ_Program::OffTempo]);
+    EXPECT_EQ(r[81], d[92]);
+}
+
+TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
+{
+    std::vector<Bytes> records;
+    for (unsigned i = 1; i <= 3; ++i) {
+        TQ_Program p;
+        p.SetData(ProgramFixtures::sampleData(i, "T" + std::to_string(i)));
+        const auto t = Seq_Module::MakeTemplate(p);
+        Seq_Module::Append(t.name, t.data);
+        records.push_back(Seq_Module::Record(t.name, t.data));
+    }
+    const Bytes file = Seq_Module::Save_Sequence_Templates();
+    ASSERT_EQ(file.size(), 26u + 82u * 3u);
+    EXPECT_EQ(Bytes(file.begin() + 13, file.end() - 13), [&] {
+        Bytes b;
+        for (const auto& r : records)
+            b.insert(b.end(), r.begin(), r.end());
+        return b;
+    }());
+    EXPECT_EQ(Seq_Module::ReadFile(file), records);
+
+    // A trailing part record is dropped; markers back to back hold nothing.
+    Bytes body(file.begin() + 13, file.end() - 13);
+    body.resize(body.size() + 40, 0x33);
+    EXPECT_EQ(Seq_Module::ReadFile(framed(body)), records);
+    EXPECT_TRUE(Seq_Module::ReadFile(framed({})).empty());
+    EXPECT_TRUE(Seq_Module::ReadFile(Bytes(file.begin() + 1, file.end())).empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SeqTemplates, SavingWithoutTemplates)
+{
+    EXPECT_TRUE(Seq_Module::Save_Sequence_Templates().empty()); // no list yet: silent
+    EXPECT_TRUE(messages.empty());
+    Seq_Module::NewList();
+    EXPECT_TRUE(Seq_Module::Save_Sequence_Templates().empty());
+    EXPECT_EQ(messages, std::vector<std::string>{"Nothing to save."});
+}
+
+} // namespace
