@@ -13,6 +13,7 @@
 #include "midi/MIDI_Module.h"
 #include "generators/view/GenFilters_cont.h"
 #include "generators/view/GenParGrid.h"
+#include "generators/view/GenViewPanel.h"
 #include "generators/view/LscrollClass.h"
 #include "generators/view/SndGen.h"
 #include "generators/view/SndMutCont.h"
@@ -238,6 +239,129 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     EXPECT_EQ(saved[1002], 1);
     EXPECT_EQ(saved[2000], 'P'); // the pad record is carried through
     EXPECT_FALSE(QFile::exists(prefs.filePath("config/Rerez A4/soundMorph.prfn")));
+}
+
+
+// A second view plugged in where the morpher panel goes, to watch the window's switching.
+struct PluggedView : GenViewPanel {
+    explicit PluggedView(QWidget* parent)
+        : widget(new QWidget(parent)), filters(new GenFilters_cont(widget))
+    {
+        filters->Open();
+    }
+    QWidget* Widget() override { return widget; }
+    bool Loaded() const override { return loaded; }
+    void ConstructMe() override { loaded = true; }
+    void ResizeMe(int64_t w, int64_t h) override { widget->setGeometry(0, 0, int(w), int(h)); }
+    void HideMe() override
+    {
+        widget->hide();
+        widget->setGeometry(-200, widget->y(), 100, 100);
+    }
+    GenFilters_cont* GFT() const override { return filters; }
+    Bytes SavePad() override { return Bytes(100, 'M'); }
+    void LoadPad(const Bytes& r) override { loadedPad = r; }
+    QWidget* widget;
+    GenFilters_cont* filters;
+    bool loaded = false;
+    Bytes loadedPad;
+};
+
+TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
+{
+    SndGen::MakeMorpher = [](SndGen* w) { return std::make_unique<PluggedView>(w); };
+    const QString genFile = prefs.filePath("config/Rerez A4/soundGen.prfn");
+    const QString morphFile = prefs.filePath("config/Rerez A4/soundMorph.prfn");
+
+    ModPop::AccessPRO(503, 0, 0);
+    SndGen* w = SndGen::Existing();
+    ASSERT_TRUE(w && w->MorpherC());
+    EXPECT_FALSE(w->MorpherC()->Widget()->isVisible());
+    EXPECT_FALSE(QFile::exists(genFile));
+    EXPECT_FALSE(QFile::exists(morphFile));
+
+    // To the morpher: the genetics file is written, the morpher's read (missing here).
+    w->SndMut()->GFT()->PPGrid_CellClick(12, 2);
+    ModPop::AccessPRO(505, 0, 0);
+    EXPECT_EQ(w->windowTitle(), "Program Morpher");
+    EXPECT_FALSE(w->SndMut()->isVisible());
+    EXPECT_EQ(w->SndMut()->geometry(), QRect(-200, 0, 100, 100));
+    EXPECT_EQ(w->MorpherC()->Widget()->geometry(), QRect(0, 0, 1100, 640));
+    ASSERT_TRUE(QFile::exists(genFile));
+    EXPECT_FALSE(QFile::exists(morphFile));
+    EXPECT_TRUE(w->MorpherC()->GFT()->GEN_OBJ->Pref_Loaded);
+
+    // Resizing fits only the view shown.
+    w->resize(900, 500);
+    EXPECT_EQ(w->MorpherC()->Widget()->size(), QSize(900, 500));
+    EXPECT_EQ(w->SndMut()->size(), QSize(100, 100));
+
+    // Back to genetics: the morpher's file is written with its pad record; genetics is not read again.
+    QFile::remove(genFile);
+    ModPop::AccessPRO(503, 0, 0);
+    EXPECT_EQ(w->windowTitle(), "Program Genetics");
+    EXPECT_EQ(w->SndMut()->geometry(), QRect(0, 0, 900, 500));
+    QFile f(morphFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    ASSERT_EQ(saved.size(), 2100);
+    EXPECT_EQ(saved[2000], 'M');
+    EXPECT_TRUE(w->SndMut()->GFT()->PPGrid()->CellCheck(12)); // the genetics view kept its filters
+    ModPop::AccessPRO(503, 0, 0);
+    EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
+    SndGen::MakeMorpher = nullptr;
+}
+
+TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
+{
+    for (int b = 0; b <= 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
+    (*slot(1, 4)->Data)[TQ_Program::OffArpMode] = 1;
+    ModPop::AccessPRO(503, 0, 0);
+    SndMutCont* g = SndGen::Existing()->SndMut();
+    chooseRow(g->PrGM(), 3);
+    chooseRow(g->PrGD(), 5);
+    ASSERT_EQ(g->PrGM()->Model()->Row, 3);
+
+    click(g->BUT_M(2));
+    ZeltGridCont& m = *g->PrGM()->Model();
+    EXPECT_EQ(m.Rows, 128);
+    EXPECT_EQ(m.Row, -1);
+    EXPECT_EQ(m.GetCaption(0, 0), "C: 001");
+    EXPECT_EQ(m.GetCaption(127, 1), slot(2, 127)->Name());
+    EXPECT_EQ(g->PrGD()->Model()->Row, 5); // the other parent keeps its choice
+
+    click(g->BUT_M(10));
+    EXPECT_EQ(m.Rows, 1);
+    EXPECT_EQ(m.GetCaption(0, 0), "B: 005");
+
+    // "From Kids" before any run changes nothing; after one it lists bank 8 with plain numbers.
+    chooseRow(g->PrGM(), 0);
+    click(g->BUT_M(12));
+    EXPECT_EQ(m.Rows, 1);
+    EXPECT_EQ(m.Row, 0);
+    click(g->ButGen(3));
+    click(g->BUT_D(12));
+    ZeltGridCont& d = *g->PrGD()->Model();
+    EXPECT_EQ(d.Rows, 128);
+    EXPECT_EQ(d.GetCaption(0, 0), "1");
+    EXPECT_EQ(d.GetCaption(127, 0), "128");
+
+    // Auto Audition off: choosing a parent sends nothing.
+    g->AutoA()->setChecked(false);
+    const size_t before = dumps().size();
+    chooseRow(g->PrGD(), 3);
+    EXPECT_EQ(dumps().size(), before);
+
+    // Sizing: too low changes nothing; lists below 10 pixels leave the inside alone.
+    const QRect was = g->geometry();
+    g->ResizeMe(800, 9);
+    EXPECT_EQ(g->geometry(), was);
+    const int listHeight = g->Kids()->height();
+    g->ResizeMe(800, 295);
+    EXPECT_EQ(g->geometry(), QRect(0, 0, 800, 295));
+    EXPECT_EQ(g->Kids()->height(), listHeight);
 }
 
 }
