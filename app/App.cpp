@@ -176,6 +176,7 @@ bool QuitApp()
     };
     step(folder + "varnholdlib.ini", app.Services.PreSave_Lib);
     step(folder + "tesk_phantombanks.dat", app.Services.PreSave_PHANTOM);
+    step(folder + "soundGen.prfn", app.Services.PreSave_Generators);
     step(folder + Declaration_Module::Data_File_Name(), ZOR_FileL_Module::PreSave_App);
     step(PrefFolder_Module::app_App_Path() + Declaration_Module::INI_File_Name(),
          [] { Declaration_Module::ReadWriteIni("W"); });

@@ -19,6 +19,7 @@ struct AppServices {
     // Quit, after a Yes.
     std::function<void()> PreSave_Lib;       // Library_Class::PreSave_Lib of PLIB
     std::function<void()> PreSave_PHANTOM;   // PhantomClass::PreSave_PHANTOM of PhC
+    std::function<void()> PreSave_Generators; // the generator window's settings files, when it is open
 
     // File kinds served by other parts.
     std::function<void(std::shared_ptr<TQ_Program>)> Send_Edit_Program; // ZZZZZ::Send_Edit_Program(p, true)

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TQ_Program;
 
@@ -36,6 +38,29 @@ extern std::function<void(const std::string& name, const Bytes& bytes)> PrefSave
 // Pops a menu up at the mouse and waits: the chosen item's tag, nullopt when dismissed.
 // Empty: dismissed.
 extern std::function<std::optional<int64_t>(const CaptionModule::MenuItem& root)> PopupEntryMenu;
+
+// Puts a program into a slot of the bank memory ("From Kids" fills bank 8). Empty: nothing stored.
+extern std::function<void(int64_t bank, int64_t program, std::shared_ptr<TQ_Program> p)> SetBankProgram;
+// Sends a program to the instrument's edit buffer and makes it the edit program, shown in the
+// editor (auditioning). May throw when the send fails. Empty: nothing is sent.
+extern std::function<void(const TQ_Program& p)> SendEditProgram;
+// The edit program (Declaration_Module.EVL_EDIT). Empty: none.
+extern std::function<std::shared_ptr<TQ_Program>()> EditProgram;
+// Asks the instrument for its edit buffer so that it can be written to a slot
+// (Transmit_Support.req_DUMP_toWRITE). Empty: nothing is asked.
+extern std::function<void()> RequestWriteDump;
+// A message box with one OK button. Empty: not shown.
+extern std::function<void(const std::string& text)> ShowMessage;
+
+// The program library, as the generator panels use it.
+// Name of library category 0..31; empty text for none. Empty hook: no library, no names.
+extern std::function<std::string(int64_t category)> LibraryCategoryName;
+// Appends a 256-byte program block to a library category 0..31 (the library writes the
+// category into byte 117). Empty: nothing is added.
+extern std::function<void(const Bytes& block, int64_t category)> LibraryAddItem;
+// Pops up a menu of (text, tag) items at the mouse and waits: the chosen tag, nullopt when
+// dismissed. Empty: dismissed.
+extern std::function<std::optional<int64_t>(const std::vector<std::pair<std::string, int64_t>>& items)> PopupTagMenu;
 
 ParamLimits LimitsOf(int64_t byte);
 }

@@ -1,19 +1,30 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class TQ_Program;
 
-// The shared generator results. The module's parameter controls ParV are in
-// controls/Module_GenSupport.h, which the model layer reads too.
+// The shared generator results. The module's parameter controls ParV and the slot numbering
+// FormatPrg are in controls/Module_GenSupport.h, which the model layer reads too.
 namespace Module_GenSupport {
+// Highest index of the Top Offspring list (20,001 entries).
+inline constexpr int64_t TopKidsBound = 20000;
+
 struct State {
     // The 128 children of the last breeding run; empty until the first.
     std::array<std::shared_ptr<TQ_Program>, 128> MW_Kid{};
     // Morph steps 0..100 of the last morph (step i = i per cent from A to B); 101..127 stay empty.
     std::array<std::shared_ptr<TQ_Program>, 128> Morphers{};
+    // The Top Offspring list: entries 0..TopKidsCount-1 are private copies in the order added;
+    // entries at and above the count mean nothing.
+    std::vector<std::shared_ptr<TQ_Program>> TopKids = std::vector<std::shared_ptr<TQ_Program>>(TopKidsBound + 1);
+    int64_t TopKidsCount = 0;
 };
 extern State genState;
 inline std::array<std::shared_ptr<TQ_Program>, 128>& MW_Kid = genState.MW_Kid;
 inline std::array<std::shared_ptr<TQ_Program>, 128>& Morphers = genState.Morphers;
+inline std::vector<std::shared_ptr<TQ_Program>>& TopKids = genState.TopKids;
+inline int64_t& TopKidsCount = genState.TopKidsCount;
 }

@@ -1,13 +1,24 @@
 #include "app/view/Wire_Generators.h"
 #include "app/App.h"
 #include "model/Declaration_Module.h"
+#include "model/Migration_Module.h"
+#include "midi/ZZZZZ.h"
 #include "model/view/BundlePictures.h"
+#include "midi/Transmit_Support.h"
 #include "controls/Module_GenSupport.h"
 #include "controls/ZeltVirCont.h"
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
 #include "edit/ModuleNew.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/GenBarGraph.h"
 #include "generators/view/GenEntryMenuPopup.h"
+#include "generators/view/LscrollClass.h"
+#include "generators/view/SndGen.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+
+#include <map>
 
 void Wire_Generators()
 {
@@ -24,6 +35,11 @@ void Wire_Generators()
             return nullptr;
         return Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
     };
+    GeneratorLinks::SetBankProgram = [](int64_t bank, int64_t program, std::shared_ptr<TQ_Program> p) {
+        if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
+            return;
+        Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)] = std::move(p);
+    };
     GeneratorLinks::PrefLoadBin = [](const std::string& name) -> std::optional<Bytes> {
         const MemoryBlock block = App::Instance().Preference_File_Load_Bin(name);
         if (!block)
@@ -38,5 +54,60 @@ void Wire_Generators()
         }
     };
     GeneratorLinks::PopupEntryMenu = GenEntryMenuPopup::Popup;
+    GeneratorLinks::PopupTagMenu = [](const std::vector<std::pair<std::string, int64_t>>& items) {
+        CaptionModule::BaseMenu = std::make_shared<CaptionModule::MenuItem>();
+        for (const auto& [text, tag] : items)
+            CaptionModule::BaseMenu->Children.push_back({text, tag, {}, false});
+        return GenEntryMenuPopup::Popup(*CaptionModule::BaseMenu);
+    };
+    GeneratorLinks::SendEditProgram = [](const TQ_Program& p) { ZZZZZ::Send_Edit_Program(p, true); };
+    GeneratorLinks::EditProgram = [] { return Declaration_Module::EVL_EDIT; };
+    GeneratorLinks::RequestWriteDump = Transmit_Support::req_DUMP_toWRITE;
+    GeneratorLinks::ShowMessage = ZZZZZ::MsgBox;
+    // The program library: its category names come through the program model's hook; a
+    // program is added through the editor's library hook until the library connects AddItem.
+    GeneratorLinks::LibraryCategoryName = [](int64_t category) -> std::string {
+        if (!Program_Hooks::CategoryName || category < 0 || category > 50)
+            return {};
+        return Program_Hooks::CategoryName(int(category));
+    };
+    GeneratorLinks::LibraryAddItem = [](const Bytes& block, int64_t category) {
+        auto& add = ModPop::Hooks().copy_Add_OneProgram;
+        if (!add)
+            return;
+        auto p = std::make_shared<TQ_Program>();
+        p->SetData(block);
+        p->SetCat(int(category));
+        add(p, false);
+    };
+
     GenBarGraph::BackgroundHook = [] { return _x_morphpic::morphpic(); };
+    LscrollClass::PictureHook = [](const std::string& name) -> std::shared_ptr<const QImage> {
+        static const std::map<std::string, BundlePicture (*)()> pictures = {
+            {"Top_Ver.png", _x_Top_Ver::Top_Ver},       {"Bottom_Ver.png", _x_Bottom_Ver::Bottom_Ver},
+            {"Thumb_Ver.bmp", _x_Thumb_Ver::Thumb_Ver}, {"Left_Hor.png", _x_Left_Hor::Left_Hor},
+            {"right_Hor.png", _x_right_Hor::right_Hor}, {"Thumb_Hor.bmp", _x_Thumb_Hor::Thumb_Hor},
+        };
+        const auto it = pictures.find(name);
+        return it == pictures.end() ? nullptr : it->second();
+    };
+
+    // The generator window: the editor's genetics and morpher commands, its keys, and its
+    // settings files at quit.
+    ModPop::Hooks().ShowGen = [](bool morpher) {
+        if (morpher && !SndGen::MakeMorpher)
+            return; // no morpher view yet
+        SndGen::Instance()->ShowGen(morpher);
+    };
+    SndGen::PlayNoteON = [](const std::string& key) {
+        const auto& play = EditXActions::hooks().PlayNoteON;
+        return play ? play(key) : false;
+    };
+    SndGen::Quitting = [] { return Migration_Module::QUITED; };
+    App::Instance().Services.PreSave_Generators = [] {
+        if (SndGen* w = SndGen::Existing()) {
+            w->SaveSettings();
+            w->close();
+        }
+    };
 }

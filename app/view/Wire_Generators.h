@@ -1,5 +1,7 @@
 #pragma once
 
 // Connects the generator engine to the editor: the model byte, the parameter ranges, the
-// bank memory, the preference-folder files, the entry menu and the bar graph's picture.
+// bank memory, the preference-folder files, the entry menu and the bar graph's picture, the
+// edit buffer, the program library, the scroll bar's pictures; opens the generator window
+// from the editor's genetics command and saves its settings files at quit.
 void Wire_Generators();

@@ -1,0 +1,78 @@
+#include "generators/GenSources.h"
+#include "generators/GeneratorLinks.h"
+#include "generators/Module_GenSupport.h"
+#include "model/TQ_Program.h"
+
+#include <string>
+#include <utility>
+
+namespace Module_GenSupport {
+namespace {
+constexpr int64_t KidsBank = 8;
+
+template <class Keep>
+SourceRows walkUserBanks(Keep keep)
+{
+    SourceRows rows;
+    if (!GeneratorLinks::BankProgram)
+        return rows;
+    for (int64_t b = 0; b <= 3; ++b)
+        for (int64_t p = 0; p < 128; ++p) {
+            auto prg = GeneratorLinks::BankProgram(b, p);
+            // An empty slot or one without a whole program is never listed.
+            if (prg && prg->OK() && keep(*prg)) {
+                rows.BN.push_back(b);
+                rows.PR.push_back(p);
+            }
+        }
+    return rows;
+}
+}
+
+SourceRows Populate_Bank(int64_t bank)
+{
+    SourceRows rows;
+    for (int64_t p = 0; p < 128; ++p) {
+        rows.BN.push_back(bank);
+        rows.PR.push_back(p);
+    }
+    return rows;
+}
+
+SourceRows Populate_Arp()
+{
+    return walkUserBanks([](const TQ_Program& p) { return p.Arp_ON(); });
+}
+
+SourceRows Populate_Cat(int64_t category)
+{
+    return walkUserBanks([category](const TQ_Program& p) { return p.Cat() == category; });
+}
+
+std::optional<SourceRows> Populate_Cat_Menu()
+{
+    std::vector<std::pair<std::string, int64_t>> items;
+    for (int64_t i = 0; i <= 31; ++i)
+        items.emplace_back(GeneratorLinks::LibraryCategoryName ? GeneratorLinks::LibraryCategoryName(i) : std::string(), i);
+    if (!GeneratorLinks::PopupTagMenu)
+        return std::nullopt;
+    const std::optional<int64_t> chosen = GeneratorLinks::PopupTagMenu(items);
+    if (!chosen || *chosen < 0 || *chosen > 31)
+        return std::nullopt;
+    return Populate_Cat(*chosen);
+}
+
+std::optional<SourceRows> Populate_FromKids()
+{
+    if (!MW_Kid[0])
+        return std::nullopt;
+    for (int64_t j = 0; j < 128; ++j) {
+        auto copy = std::make_shared<TQ_Program>();
+        if (MW_Kid[size_t(j)])
+            copy->CopyFrom(*MW_Kid[size_t(j)]);
+        if (GeneratorLinks::SetBankProgram)
+            GeneratorLinks::SetBankProgram(KidsBank, j, copy);
+    }
+    return Populate_Bank(KidsBank);
+}
+}

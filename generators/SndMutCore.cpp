@@ -1,0 +1,163 @@
+#include "generators/SndMutCore.h"
+#include "generators/GenDrag.h"
+#include "generators/GeneratParClass.h"
+#include "generators/GeneratorLinks.h"
+#include "generators/Module_GenSupport.h"
+#include "model/TQ_Program.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// Clears the audition guard also when the send throws, so that a failed send never
+// swallows the user's next choice in the kids or Top Offspring list.
+struct GuardReset {
+    bool& flag;
+    ~GuardReset() { flag = false; }
+};
+
+bool whole(const std::shared_ptr<TQ_Program>& p) { return p && p->OK(); }
+}
+
+bool SndMutCore::audition(const TQ_Program& program)
+{
+    GONOT = true;
+    GuardReset reset{GONOT};
+    if (GeneratorLinks::SendEditProgram)
+        GeneratorLinks::SendEditProgram(program);
+    return true;
+}
+
+bool SndMutCore::Generate(int64_t function, std::optional<Slot> mother, std::optional<Slot> father)
+{
+    if (!mother || !father) {
+        if (GeneratorLinks::ShowMessage)
+            GeneratorLinks::ShowMessage(NoParents);
+        return false;
+    }
+    if (!Engine)
+        return false;
+    Engine->Generate_p8(function, mother->bank, mother->program, father->bank, father->program);
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> SndMutCore::KidsRows()
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int64_t i = 0; i < 128; ++i) {
+        char num[16];
+        std::snprintf(num, sizeof num, "%02d", int(i + 1));
+        const auto& kid = Module_GenSupport::MW_Kid[size_t(i)];
+        rows.emplace_back(num, whole(kid) ? kid->Name() : std::string());
+    }
+    return rows;
+}
+
+std::string SndMutCore::TopNumber(int64_t index)
+{
+    char num[24];
+    std::snprintf(num, sizeof num, "%03lld", static_cast<long long>(index + 1));
+    return num;
+}
+
+bool SndMutCore::ParentChosen(const std::shared_ptr<TQ_Program>& program)
+{
+    if (!AutoA || !whole(program))
+        return false;
+    return audition(*program);
+}
+
+bool SndMutCore::Kids_Change(int selected, int count, const std::string& column0)
+{
+    if (GONOT) {
+        GONOT = false;
+        return false;
+    }
+    if (selected < 0 || count <= 0)
+        return false;
+    kdrow = std::atoi(column0.substr(0, 3).c_str()) - 1;
+    if (kdrow < 0 || kdrow > 127)
+        return false;
+    const auto& kid = Module_GenSupport::MW_Kid[size_t(kdrow)];
+    if (!whole(kid) || !AutoA)
+        return false;
+    return audition(*kid);
+}
+
+bool SndMutCore::TopList_Change(int selected, int count)
+{
+    if (GONOT) {
+        GONOT = false;
+        return false;
+    }
+    if (selected < 0 || count <= 0)
+        return false;
+    torow = selected;
+    if (torow >= Module_GenSupport::TopKidsCount)
+        return false;
+    const auto& entry = Module_GenSupport::TopKids[size_t(torow)];
+    if (!whole(entry) || !AutoA)
+        return false;
+    return audition(*entry);
+}
+
+bool SndMutCore::AddToTopOf(const TQ_Program& program)
+{
+    TQ_Program probe;
+    probe.Data = program.Data;
+    if (!probe.OK())
+        return false;
+    if (Module_GenSupport::TopKidsCount > Module_GenSupport::TopKidsBound)
+        return false;
+    auto copy = std::make_shared<TQ_Program>();
+    copy->CopyFrom(program);
+    Module_GenSupport::TopKids[size_t(Module_GenSupport::TopKidsCount)] = copy;
+    ++Module_GenSupport::TopKidsCount;
+    return true;
+}
+
+bool SndMutCore::AButton_Action()
+{
+    if (kdrow < 0 || kdrow > 127)
+        return false;
+    const auto& kid = Module_GenSupport::MW_Kid[size_t(kdrow)];
+    if (!whole(kid))
+        return false;
+    return AddToTopOf(*kid);
+}
+
+void SndMutCore::BUT_CT_Changed() { Module_GenSupport::TopKidsCount = 0; }
+
+int64_t SndMutCore::drop_toTopKids(const std::string& text)
+{
+    if (GenDrag::DRAG_CANCEL(text, GenDrag::TopText))
+        return 0;
+    int64_t added = 0;
+    for (int64_t i = 0; i < GenDrag::DRAG_COUNT; ++i)
+        if (GenDrag::DRAG[size_t(i)] && AddToTopOf(*GenDrag::DRAG[size_t(i)]))
+            ++added;
+    GenDrag::reset();
+    return added;
+}
+
+bool SndMutCore::drag_row_KIDS(const std::vector<int>& selectedRows)
+{
+    GenDrag::reset();
+    for (int r : selectedRows)
+        if (r >= 0 && r < 128 && Module_GenSupport::MW_Kid[size_t(r)])
+            if (!GenDrag::add_Program(*Module_GenSupport::MW_Kid[size_t(r)], false))
+                return false;
+    return GenDrag::DRAG_COUNT > 0;
+}
+
+bool SndMutCore::drag_row_TOPKIDS(const std::vector<int>& selectedRows)
+{
+    GenDrag::reset();
+    for (int r : selectedRows)
+        if (r >= 0 && r < Module_GenSupport::TopKidsCount && Module_GenSupport::TopKids[size_t(r)])
+            if (!GenDrag::add_Program(*Module_GenSupport::TopKids[size_t(r)], false)) {
+                GenDrag::reset();
+                return false;
+            }
+    return GenDrag::DRAG_COUNT > 0;
+}

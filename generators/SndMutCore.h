@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class GeneratParClass;
+class TQ_Program;
+
+// What the genetics panel does, without its widgets: the run, the choice and audition of
+// parents, kids and Top Offspring entries, the arrow, drops and Clear. generators/view/
+// SndMutCont feeds it the lists' and grids' events and shows what it answers.
+class SndMutCore {
+public:
+    // A (bank, program) slot chosen in a parent grid.
+    struct Slot {
+        int64_t bank = 0;
+        int64_t program = 0;
+    };
+
+    int64_t kdrow = 0;   // child chosen last in the kids list (index into MW_Kid)
+    int64_t torow = 0;   // Top Offspring entry chosen last (index into TopKids)
+    bool GONOT = false;  // true while the panel itself sends a program to the edit buffer
+    bool Loaded = false; // the one-time set-up has run
+    bool AutoA = true;   // "Auto Audition"
+
+    // The engine of the panel's filter panel (its exclusions); set by the view.
+    GeneratParClass* Engine = nullptr;
+
+    static constexpr const char* NoParents = "Please select Parent 1 and 2!";
+
+    // A run with function code 0..3: without both parents shows the message and answers
+    // false; otherwise breeds 128 children into MW_Kid and answers true. Sends nothing.
+    bool Generate(int64_t function, std::optional<Slot> mother, std::optional<Slot> father);
+    // The rows of the kids list after a run: "01".."128" and each child's name.
+    static std::vector<std::pair<std::string, std::string>> KidsRows();
+    // Column 0 of Top Offspring row i: "001", ..., "999", "1000".
+    static std::string TopNumber(int64_t index);
+
+    // A parent chosen in a grid: sent when Auto Audition is on. True when sent.
+    bool ParentChosen(const std::shared_ptr<TQ_Program>& program);
+    // The kids list's selection changed (selected: its lowest selected row or -1, count: rows,
+    // column0: that row's first cell). True when a child was sent.
+    bool Kids_Change(int selected, int count, const std::string& column0);
+    // The Top Offspring list's selection changed. True when an entry was sent.
+    bool TopList_Change(int selected, int count);
+
+    // Appends a copy of the program to TopKids. True when added (the view then adds the row);
+    // false for a program that is not whole or a full list.
+    bool AddToTopOf(const TQ_Program& program);
+    // The arrow: adds child kdrow. True when added.
+    bool AButton_Action();
+    // Clear: empties the list (the copies stay beyond the count until overwritten).
+    void BUT_CT_Changed();
+    // A drop on the Top Offspring list carrying `text`: adds each dragged program in drag
+    // order; answers how many were added.
+    int64_t drop_toTopKids(const std::string& text);
+    // Starts a drag of the selected rows (kids: children by row, top: entries by row).
+    // False (no drag) with no row selected.
+    static bool drag_row_KIDS(const std::vector<int>& selectedRows);
+    static bool drag_row_TOPKIDS(const std::vector<int>& selectedRows);
+
+private:
+    bool audition(const TQ_Program& program);
+};

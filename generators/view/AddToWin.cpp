@@ -1,0 +1,140 @@
+#include "generators/view/AddToWin.h"
+#include "generators/GeneratorLinks.h"
+#include "model/TQ_Program.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <algorithm>
+
+namespace {
+QPointer<AddToWin> instance;
+
+std::string categoryName(int64_t c)
+{
+    return GeneratorLinks::LibraryCategoryName ? GeneratorLinks::LibraryCategoryName(c) : std::string();
+}
+
+QFont systemFont(int size, bool bold = false)
+{
+    QFont f = QApplication::font();
+    f.setPointSize(size);
+    f.setBold(bold);
+    return f;
+}
+}
+
+AddToWin* AddToWin::Instance()
+{
+    if (!instance) {
+        instance = new AddToWin;
+        instance->show();
+    }
+    return instance;
+}
+
+AddToWin* AddToWin::Existing() { return instance; }
+
+AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(291, 110);
+
+    cancel_ = new QPushButton("Cancel", this);
+    cancel_->setGeometry(71, 83, 69, 22);
+    cancel_->setFont(QFont("Arial", 11));
+    connect(cancel_, &QPushButton::clicked, this, &AddToWin::PushButton1_Action);
+    ok_ = new QPushButton("OK", this);
+    ok_->setGeometry(152, 83, 69, 22);
+    ok_->setFont(QFont("Arial", 11));
+    ok_->setDefault(true);
+    ok_->setAutoDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &AddToWin::PushButton2_Action);
+
+    sText_ = new QLabel("Add To Librarian:", this);
+    sText_->setGeometry(42, 8, 209, 20);
+    sText_->setFont(systemFont(12));
+    eText_ = new QLineEdit(this);
+    eText_->setGeometry(42, 29, 209, 23);
+    eText_->setFont(systemFont(12));
+    connect(eText_, &QLineEdit::returnPressed, this, &AddToWin::PushButton2_Action);
+
+    categ_ = new QLabel("Category", this);
+    categ_->setGeometry(163, 55, 108, 20);
+    categ_->setFont(systemFont(12, true));
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    categ_->setStyleSheet(dark ? "color: #000000" : "color: #000040");
+    categ_->installEventFilter(this);
+    categ1_ = new QLabel("Program Category:", this);
+    categ1_->setGeometry(40, 55, 111, 20);
+    categ1_->setFont(systemFont(12));
+    categ1_->installEventFilter(this);
+}
+
+bool AddToWin::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == categ_ || watched == categ1_) && event->type() == QEvent::MouseButtonPress)
+        PopCatAP();
+    return QWidget::eventFilter(watched, event);
+}
+
+void AddToWin::AddToLib(const TQ_Program& program)
+{
+    ATL = std::make_shared<TQ_Program>();
+    if (program.Data)
+        ATL->SetData(program.GetData());
+    TypeX = 0;
+    sText_->setText("Add To Librarian:");
+    categX = ATL->OK() ? ATL->Cat() : 0;
+    // A byte that names none of the 32 categories shows, and adds to, the first.
+    if (categX < 0 || categX > 31)
+        categX = 0;
+    eText_->setText(ATL->OK() ? QString::fromStdString(ATL->trimName()) : QString());
+    categ_->setText(QString::fromStdString(categoryName(categX)));
+    show();
+    raise();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        const int left = std::clamp((avail.width() - 291) / 2, 0, std::max(avail.width(), 0));
+        const int top = std::clamp((avail.height() - 110) / 2, 0, std::max(avail.height(), 0));
+        move(avail.left() + left, avail.top() + top);
+    }
+}
+
+void AddToWin::PopCatAP()
+{
+    std::vector<std::pair<std::string, int64_t>> items;
+    for (int64_t i = 0; i <= 31; ++i) {
+        const std::string name = categoryName(i);
+        if (!name.empty())
+            items.emplace_back(name, i);
+    }
+    if (!GeneratorLinks::PopupTagMenu)
+        return;
+    const std::optional<int64_t> chosen = GeneratorLinks::PopupTagMenu(items);
+    if (!chosen || *chosen < 0 || *chosen > 31)
+        return;
+    categX = *chosen;
+    categ_->setText(QString::fromStdString(categoryName(categX)));
+}
+
+void AddToWin::PushButton1_Action() { close(); }
+
+void AddToWin::PushButton2_Action()
+{
+    if (ATL && ATL->OK() && GeneratorLinks::LibraryAddItem) {
+        TQ_Program out;
+        out.SetData(ATL->GetData());
+        // The name as typed, cut or padded to the program's 16 characters.
+        std::string name = eText_->text().toLatin1().toStdString();
+        name.resize(TQ_Program::NameLength, ' ');
+        out.SetName(name);
+        out.SetCat(int(categX));
+        GeneratorLinks::LibraryAddItem(out.GetData(), categX);
+    }
+    close();
+}

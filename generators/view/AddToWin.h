@@ -1,0 +1,52 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TQ_Program;
+
+// The small floating "Add To Librarian:" dialog: a copy of a program on its way into the
+// library, its name (editable) and its library category (chosen from a pop-up of the
+// library's categories). OK adds the copy, under the name and category shown, to the
+// library; Cancel closes. Not modal; one instance at a time.
+class AddToWin : public QWidget {
+    Q_OBJECT
+public:
+    // The one instance, created and shown on first use.
+    static AddToWin* Instance();
+    // The instance if one is open, else null.
+    static AddToWin* Existing();
+
+    int64_t categX = 0;
+    int64_t TypeX = 0;
+    std::shared_ptr<TQ_Program> ATL;
+
+    QLabel* SText() const { return sText_; }
+    QLineEdit* EText() const { return eText_; }
+    QLabel* Categ() const { return categ_; }
+    QLabel* Categ1() const { return categ1_; }
+    QPushButton* PushButton1() const { return cancel_; }
+    QPushButton* PushButton2() const { return ok_; }
+
+    // Fills the dialog from a copy of the program and shows it centred.
+    void AddToLib(const TQ_Program& program);
+    // The category pop-up at the mouse; a choice sets categX and the label.
+    void PopCatAP();
+    void PushButton1_Action();
+    void PushButton2_Action();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AddToWin();
+    QLabel* sText_;
+    QLineEdit* eText_;
+    QLabel* categ_;
+    QLabel* categ1_;
+    QPushButton* cancel_;
+    QPushButton* ok_;
+};

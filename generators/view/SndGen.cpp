@@ -1,0 +1,145 @@
+#include "generators/view/SndGen.h"
+#include "generators/GeneratParClass.h"
+#include "generators/view/GenFilters_cont.h"
+#include "generators/view/GenViewPanel.h"
+#include "generators/view/SndMutCont.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+
+std::function<std::unique_ptr<GenViewPanel>(SndGen*)> SndGen::MakeMorpher;
+std::function<bool(const std::string&)> SndGen::PlayNoteON;
+std::function<bool()> SndGen::Quitting;
+
+namespace {
+QPointer<SndGen> instance;
+
+GeneratParClass* engineOf(GenViewPanel* view)
+{
+    if (!view || !view->GFT())
+        return nullptr;
+    return view->GFT()->GEN_OBJ.get();
+}
+}
+
+SndGen* SndGen::Instance()
+{
+    if (!instance) {
+        instance = new SndGen;
+        instance->show();
+    }
+    return instance;
+}
+
+SndGen* SndGen::Existing() { return instance; }
+
+SndGen::SndGen() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint)
+{
+    resize(1100, 640);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setWindowTitle("Program Genetics");
+    sndMut_ = new SndMutCont(this);
+    sndMut_->setGeometry(0, 0, 1060, 237);
+    if (MakeMorpher) {
+        morpher_ = MakeMorpher(this);
+        if (morpher_ && morpher_->Widget()) {
+            morpher_->Widget()->setParent(this);
+            morpher_->Widget()->setGeometry(-6, 0, 680, 491);
+        }
+    }
+}
+
+void SndGen::saveView(GenViewPanel* view, int64_t channel)
+{
+    GeneratParClass* engine = engineOf(view);
+    if (!engine || !engine->Pref_Loaded)
+        return;
+    Bytes pad = view->SavePad();
+    pad.resize(100, 0);
+    engine->GF_PADSET = pad;
+    engine->File_Save_Instance(channel);
+}
+
+void SndGen::hideView(GenViewPanel* view, int64_t channel)
+{
+    if (!view)
+        return;
+    saveView(view, channel);
+    view->HideMe();
+}
+
+void SndGen::showView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title)
+{
+    if (!view->Loaded())
+        view->ConstructMe();
+    if (other)
+        other->HideMe();
+    view->ResizeMe(width(), height());
+    setWindowTitle(title);
+    if (GeneratParClass* engine = engineOf(view); engine && !engine->Pref_Loaded) {
+        if (engine->File_Load_Instance(channel)) {
+            view->GFT()->LoadPref();
+            view->LoadPad(engine->GF_PADSET);
+        }
+        engine->Pref_Loaded = true;
+    }
+    view->Widget()->setVisible(true);
+}
+
+void SndGen::ShowGen(bool morpher)
+{
+    if (morpher) {
+        if (!morpher_)
+            return;
+        hideView(sndMut_, GeneratParClass::GeneticsChannel);
+        showView(morpher_.get(), sndMut_, GeneratParClass::MorpherChannel, "Program Morpher");
+    } else {
+        hideView(morpher_.get(), GeneratParClass::MorpherChannel);
+        showView(sndMut_, morpher_.get(), GeneratParClass::GeneticsChannel, "Program Genetics");
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void SndGen::SaveSettings()
+{
+    saveView(sndMut_, GeneratParClass::GeneticsChannel);
+    saveView(morpher_.get(), GeneratParClass::MorpherChannel);
+}
+
+bool SndGen::KeyDown(QKeyEvent* e)
+{
+    const std::string key = e->text().toStdString();
+    if (key.empty() || !PlayNoteON)
+        return false;
+    return PlayNoteON(key);
+}
+
+void SndGen::closeEvent(QCloseEvent* e)
+{
+    if (Quitting && Quitting()) {
+        e->accept();
+        return;
+    }
+    hide();
+    e->ignore();
+}
+
+void SndGen::keyPressEvent(QKeyEvent* e)
+{
+    if (!KeyDown(e))
+        QWidget::keyPressEvent(e);
+}
+
+void SndGen::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (morpher_ && morpher_->Widget()->isVisible())
+        morpher_->ResizeMe(width(), height());
+    if (sndMut_ && sndMut_->isVisible())
+        sndMut_->ResizeMe(width(), height());
+    update();
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "base/Bytes.h"
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+class GenViewPanel;
+class QKeyEvent;
+class SndMutCont;
+
+// The generator window: shows the genetics panel (SndMut) or the morpher panel (MorpherC),
+// one at a time over the whole window, and decides when each view's settings file is read
+// (the first showing of the view in the run) and written (each switch to the other view,
+// and at quit, once the view has been shown). One instance for the run; closing only hides.
+//
+// The morpher panel plugs in through MakeMorpher: a factory that builds it inside the
+// window. Until one is set the window has no morpher view and ShowGen(true) does nothing.
+class SndGen : public QWidget {
+    Q_OBJECT
+public:
+    // The one window, created (and shown) on first use.
+    static SndGen* Instance();
+    // The window if it has been created, else null.
+    static SndGen* Existing();
+
+    static std::function<std::unique_ptr<GenViewPanel>(SndGen* window)> MakeMorpher;
+    // The computer keyboard's note player (Key_Play_Module.PlayNoteON): true when the key was
+    // used. Empty: no key is used.
+    static std::function<bool(const std::string& key)> PlayNoteON;
+    // True while the application is quitting (closing then really closes). Empty: never.
+    static std::function<bool()> Quitting;
+
+    SndMutCont* SndMut() const { return sndMut_; }
+    GenViewPanel* MorpherC() const { return morpher_.get(); }
+
+    // False: genetics view, True: morpher view.
+    void ShowGen(bool morpher);
+    // Writes the settings file of each view that has been shown in the run (at quit).
+    void SaveSettings();
+
+    // The key handler of the window and its panels: true when the key was used.
+    static bool KeyDown(QKeyEvent* e);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    SndGen();
+    void hideView(GenViewPanel* view, int64_t channel);
+    void showView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title);
+    void saveView(GenViewPanel* view, int64_t channel);
+
+    SndMutCont* sndMut_ = nullptr;
+    std::unique_ptr<GenViewPanel> morpher_;
+};

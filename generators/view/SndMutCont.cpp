@@ -1,0 +1,413 @@
+#include "generators/view/SndMutCont.h"
+#include "controls/Module_GenSupport.h"
+#include "controls/view/ArrowButton.h"
+#include "controls/view/ZeltBut.h"
+#include "controls/view/ZeltGridContView.h"
+#include "controls/view/oList_BoxClass.h"
+#include "generators/GenDrag.h"
+#include "generators/GenSources.h"
+#include "generators/GeneratParClass.h"
+#include "generators/GeneratorLinks.h"
+#include "generators/Module_GenSupport.h"
+#include "generators/view/GenFilters_cont.h"
+#include "generators/view/GenGridFill.h"
+#include "generators/view/LscrollClass.h"
+#include "generators/view/SndGen.h"
+#include "model/TQ_Program.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QScrollBar>
+
+namespace {
+const char* sourceCaption(int index)
+{
+    switch (index) {
+    case 0: return "Bank U1";
+    case 1: return "Bank U2";
+    case 2: return "Bank U3";
+    case 3: return "Bank U4";
+    case 10: return "Arps";
+    case 11: return "By Category";
+    case 12: return "From Kids";
+    }
+    return "";
+}
+
+const char* functionCaption(int index)
+{
+    static const char* names[] = {"Mix", "Morph", "Mutate", "Random"};
+    return index >= 0 && index < 4 ? names[index] : "";
+}
+
+std::vector<int> selectedRows(oList_BoxClass* list)
+{
+    std::vector<int> rows;
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (list->Selected(r))
+            rows.push_back(r);
+    return rows;
+}
+
+void setupOffspringList(oList_BoxClass* list)
+{
+    list->SetColumnCount(2);
+    list->SetDefaultRowHeight(20);
+    list->SetMultipleSelection(true);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+}
+
+SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
+{
+    resize(1191, 600);
+    setFocusPolicy(Qt::NoFocus);
+
+    autoA_ = new QCheckBox(this);
+    autoA_->setGeometry(432, 5, 15, 15);
+    autoA_->setChecked(true);
+    autoA_->setToolTip("Sends selected program to Virir edit buffer for auditioning");
+
+    topList_ = new oList_BoxClass(this);
+    topList_->setGeometry(291, 270, 188, 272);
+    setupOffspringList(topList_);
+    kids_ = new oList_BoxClass(this);
+    kids_->setGeometry(5, 270, 188, 272);
+    setupOffspringList(kids_);
+
+    gft_ = new GenFilters_cont(this);
+    gft_->setGeometry(534, 0, 364, 556);
+
+    topListLS_ = new LscrollClass(this);
+    topListLS_->setGeometry(483, 270, 16, 131);
+    topListLS_->hide();
+    kidsLS_ = new LscrollClass(this);
+    kidsLS_->setGeometry(197, 270, 16, 131);
+    kidsLS_->hide();
+
+    auto makeBut = [this](std::map<int, ZeltBut*>& family, int index, int x, int y, int w, int h) {
+        auto* b = new ZeltBut(this);
+        b->setGeometry(x, y, w, h);
+        b->Index = index;
+        b->Style = 1;
+        b->CommandFlag = 0;
+        b->Caption = "BANKS";
+        family[index] = b;
+        return b;
+    };
+    makeBut(butM_, 0, 5, 28, 50, 18);
+    makeBut(butM_, 1, 57, 28, 50, 18);
+    makeBut(butM_, 10, 5, 49, 43, 18);
+    makeBut(butM_, 11, 50, 49, 81, 18);
+    makeBut(butD_, 0, 291, 28, 50, 18);
+    makeBut(butD_, 1, 343, 28, 50, 18);
+    makeBut(butD_, 10, 291, 49, 43, 18);
+    makeBut(butD_, 11, 336, 49, 81, 18);
+    makeBut(butGen_, 0, 6, 4, 102, 18);
+    makeBut(butGen_, 1, 111, 4, 102, 18);
+    makeBut(butGen_, 2, 216, 4, 102, 18);
+    makeBut(butGen_, 3, 322, 4, 102, 18);
+
+    prGM_ = new ZeltGridContView(nullptr, this);
+    prGM_->setGeometry(5, 89, 208, 154);
+    prGD_ = new ZeltGridContView(nullptr, this);
+    prGD_->setGeometry(291, 89, 208, 154);
+    for (ZeltGridContView* grid : {prGM_, prGD_}) {
+        ZeltGridCont& g = *grid->Model();
+        g.Style = 1;
+        g.Rows = 0;
+        g.Row = -1;
+        g.GetCaption = [this, grid](int64_t row, int64_t column) { return gridCaption(grid, row, column); };
+    }
+    prGM_->Model()->ValueChanged = [this](int64_t row) { PrGM_ValueChanged(row); };
+    prGD_->Model()->ValueChanged = [this](int64_t row) { PrGD_ValueChanged(row); };
+
+    butCT_ = new ZeltBut(this);
+    butCT_->setGeometry(419, 250, 49, 16);
+    butCT_->Style = 1;
+    butCT_->CommandFlag = 0;
+    butCT_->setToolTip("Clear Top Offspring");
+
+    aButton_ = new ArrowButton(this);
+    aButton_->setGeometry(246, 270, 28, 84);
+    aButton_->Facing = 1;
+    aButton_->hide();
+
+    makeBut(butM_, 12, 133, 49, 80, 18);
+    makeBut(butD_, 12, 419, 49, 80, 18);
+
+    padC_ = new QWidget(this);
+    padC_->setGeometry(904, 79, 184, 364);
+
+    makeBut(butM_, 2, 109, 28, 50, 18);
+    makeBut(butM_, 3, 161, 28, 52, 18)->hide();
+    makeBut(butD_, 2, 395, 28, 50, 18);
+    makeBut(butD_, 3, 447, 28, 52, 18)->hide();
+
+    // Wiring: every member of a family reaches the same handler with itself.
+    for (auto [index, b] : butM_) {
+        connect(b, &ZeltBut::OpenMe, this, [b] {
+            b->SetNewGen("", 0, 0);
+            b->Caption = sourceCaption(b->Index);
+            b->Style = 112;
+        });
+        connect(b, &ZeltBut::Changed, this, [this, b] { BUT_M_Changed(b); });
+    }
+    for (auto [index, b] : butD_) {
+        connect(b, &ZeltBut::OpenMe, this, [b] {
+            b->SetNewGen("", 0, 0);
+            b->Caption = sourceCaption(b->Index);
+            b->Style = 112;
+        });
+        connect(b, &ZeltBut::Changed, this, [this, b] { BUT_D_Changed(b); });
+    }
+    for (auto [index, b] : butGen_) {
+        connect(b, &ZeltBut::OpenMe, this, [b] {
+            b->SetNewGen("", 0, 0);
+            b->Caption = functionCaption(b->Index);
+            b->Style = 112;
+        });
+        connect(b, &ZeltBut::Changed, this, [this, b] { Generate(b->Index); });
+    }
+    connect(butCT_, &ZeltBut::OpenMe, this, [this] { butCT_->SetNewGen("Clear", -1, 0); });
+    connect(butCT_, &ZeltBut::Changed, this, &SndMutCont::BUT_CT_Changed);
+    connect(aButton_, &ArrowButton::Action, this, &SndMutCont::AButton_Action);
+
+    connect(topList_, &Listbox::Change, this, &SndMutCont::TopList_Change);
+    connect(topList_, &oList_BoxClass::OpenMe, this, [this] { topList_->AcceptTextDrop(); });
+    connect(topList_, &Listbox::DropObject, this, [this](const QString& text) { TopList_DropObject(text.toStdString()); });
+    topList_->SetDragRow([this](int) -> std::optional<std::string> {
+        if (!SndMutCore::drag_row_TOPKIDS(selectedRows(topList_)))
+            return std::nullopt;
+        return std::string(GenDrag::TopText);
+    });
+    connect(kids_, &Listbox::Change, this, &SndMutCont::Kids_Change);
+    kids_->SetDragRow([this](int) -> std::optional<std::string> {
+        if (!SndMutCore::drag_row_KIDS(selectedRows(kids_)))
+            return std::nullopt;
+        return std::string(GenDrag::KidsText);
+    });
+    // The wheel over a list moves its bar to the list's position as the wheel turns.
+    connect(kids_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { kidsLS_->SetPosition(v, true); });
+    connect(topList_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { topListLS_->SetPosition(v, true); });
+
+    // Opening: the buttons take their captions, the filter panel makes its engine, and the
+    // two "Bank U4" buttons show.
+    for (auto* family : {&butM_, &butD_, &butGen_})
+        for (auto [index, b] : *family)
+            b->Open();
+    butCT_->Open();
+    topList_->Open();
+    kids_->Open();
+    gft_->Open();
+    core_.Engine = gft_->GEN_OBJ.get();
+    butM_[3]->show();
+    butD_[3]->show();
+}
+
+SndMutCont::~SndMutCont() = default;
+
+ZeltBut* SndMutCont::BUT_M(int index) const
+{
+    auto it = butM_.find(index);
+    return it == butM_.end() ? nullptr : it->second;
+}
+ZeltBut* SndMutCont::BUT_D(int index) const
+{
+    auto it = butD_.find(index);
+    return it == butD_.end() ? nullptr : it->second;
+}
+ZeltBut* SndMutCont::ButGen(int index) const
+{
+    auto it = butGen_.find(index);
+    return it == butGen_.end() ? nullptr : it->second;
+}
+
+std::string SndMutCont::gridCaption(ZeltGridContView* grid, int64_t row, int64_t column) const
+{
+    const ZeltGridCont& g = *grid->Model();
+    if (row < 0 || row >= int64_t(g.PR.size()) || row >= int64_t(g.BN.size()))
+        return {};
+    const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
+    if (column == 0)
+        return Module_GenSupport::FormatPrg(int(b), int(p));
+    auto prg = GeneratorLinks::BankProgram ? GeneratorLinks::BankProgram(b, p) : nullptr;
+    return prg && prg->OK() ? prg->Name() : std::string();
+}
+
+void SndMutCont::sourceChosen(ZeltGridContView* grid, int index)
+{
+    ZeltGridCont& g = *grid->Model();
+    if (index >= 0 && index <= 3)
+        GenGridFill::Fill(g, Module_GenSupport::Populate_Bank(index));
+    else if (index == 10)
+        GenGridFill::Fill(g, Module_GenSupport::Populate_Arp());
+    else if (index == 11) {
+        if (auto rows = Module_GenSupport::Populate_Cat_Menu())
+            GenGridFill::Fill(g, *rows);
+    } else if (index == 12) {
+        if (auto rows = Module_GenSupport::Populate_FromKids())
+            GenGridFill::Fill(g, *rows);
+    }
+}
+
+void SndMutCont::BUT_M_Changed(ZeltBut* b) { sourceChosen(prGM_, b->Index); }
+void SndMutCont::BUT_D_Changed(ZeltBut* b) { sourceChosen(prGD_, b->Index); }
+
+void SndMutCont::parentChosen(ZeltGridContView* grid, int64_t row)
+{
+    const ZeltGridCont& g = *grid->Model();
+    if (row < 0 || row >= int64_t(g.PR.size()))
+        return;
+    core_.AutoA = autoA_->isChecked();
+    auto prg = GeneratorLinks::BankProgram ? GeneratorLinks::BankProgram(g.BN[size_t(row)], g.PR[size_t(row)]) : nullptr;
+    core_.ParentChosen(prg);
+}
+
+void SndMutCont::PrGM_ValueChanged(int64_t row) { parentChosen(prGM_, row); }
+void SndMutCont::PrGD_ValueChanged(int64_t row) { parentChosen(prGD_, row); }
+
+void SndMutCont::Generate(int64_t function)
+{
+    auto slotOf = [](ZeltGridContView* grid) -> std::optional<SndMutCore::Slot> {
+        const ZeltGridCont& g = *grid->Model();
+        if (g.Row < 0 || g.Row >= int64_t(g.PR.size()))
+            return std::nullopt;
+        return SndMutCore::Slot{g.BN[size_t(g.Row)], g.PR[size_t(g.Row)]};
+    };
+    if (!core_.Generate(function, slotOf(prGM_), slotOf(prGD_)))
+        return;
+    kids_->DeleteAllRows();
+    for (const auto& [number, name] : SndMutCore::KidsRows()) {
+        kids_->AddRow({number, name});
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    kids_->setVisible(true);
+    kids_->setFocus();
+    aButton_->setVisible(true);
+    kidsLS_->SetMax(true);
+}
+
+void SndMutCont::Kids_Change()
+{
+    core_.AutoA = autoA_->isChecked();
+    const int sel = kids_->ListIndex();
+    core_.Kids_Change(sel, kids_->ListCount(), sel >= 0 ? kids_->Cell(sel, 0) : std::string());
+}
+
+void SndMutCont::TopList_Change()
+{
+    core_.AutoA = autoA_->isChecked();
+    core_.TopList_Change(topList_->ListIndex(), topList_->ListCount());
+}
+
+void SndMutCont::syncTopList()
+{
+    for (int64_t i = topList_->ListCount(); i < Module_GenSupport::TopKidsCount; ++i) {
+        const auto& entry = Module_GenSupport::TopKids[size_t(i)];
+        topList_->AddRow({SndMutCore::TopNumber(i), entry ? entry->Name() : std::string()});
+    }
+    topListLS_->SetMax(true);
+}
+
+bool SndMutCont::AddToTopOf(const TQ_Program& program)
+{
+    if (core_.AddToTopOf(program))
+        syncTopList();
+    return false;
+}
+
+void SndMutCont::TopList_DropObject(const std::string& text)
+{
+    if (core_.drop_toTopKids(text) > 0)
+        syncTopList();
+}
+
+void SndMutCont::BUT_CT_Changed()
+{
+    core_.BUT_CT_Changed();
+    topList_->DeleteAllRows();
+}
+
+void SndMutCont::AButton_Action()
+{
+    if (core_.AButton_Action())
+        syncTopList();
+}
+
+void SndMutCont::ConstructMe()
+{
+    core_.Loaded = true;
+    GenGridFill::Fill(*prGM_->Model(), Module_GenSupport::Populate_Bank(0));
+    GenGridFill::Fill(*prGD_->Model(), Module_GenSupport::Populate_Bank(0));
+    topList_->SetColumnWidths("45,170");
+    kids_->SetColumnWidths("45,170");
+    topListLS_->LSB = topList_;
+    kidsLS_->LSB = kids_;
+}
+
+void SndMutCont::ResizeMe(int64_t W, int64_t H)
+{
+    if (H < 10)
+        return;
+    setGeometry(0, 0, int(W), int(H));
+    const int64_t L = height() - kids_->y() - 20;
+    if (L < 10)
+        return;
+    kids_->resize(kids_->width(), int(L));
+    kidsLS_->resize(kidsLS_->width(), int(L));
+    topList_->resize(topList_->width(), int(L));
+    topListLS_->resize(topListLS_->width(), int(L));
+    topListLS_->SetMax(true);
+    kidsLS_->SetMax(true);
+    const int64_t F = H - gft_->y() - 20;
+    if (F < 10)
+        return;
+    gft_->ResizeMe(F);
+}
+
+void SndMutCont::HideMe()
+{
+    setVisible(false);
+    resize(100, 100);
+    move(-200, y());
+}
+
+Bytes SndMutCont::SavePad()
+{
+    if (SavePadHook)
+        return SavePadHook();
+    return gft_->GEN_OBJ ? gft_->GEN_OBJ->GF_PADSET : Bytes(100, 0);
+}
+
+void SndMutCont::LoadPad(const Bytes& record)
+{
+    if (LoadPadHook)
+        LoadPadHook(record);
+}
+
+void SndMutCont::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(0, 0, width(), height(), QColor(0x31, 0x31, 0x31));
+    g.setPen(QColor(0xF7, 0xF7, 0xF7));
+    QFont f("Helvetical");
+    f.setPointSize(11);
+    g.setFont(f);
+    g.drawText(prGM_->x() + 8, prGM_->y() - 5, "Mommy");
+    g.drawText(prGD_->x() + 8, prGD_->y() - 5, "Daddy");
+    g.drawText(kids_->x() + 8, kids_->y() - 5, "The Kids");
+    g.drawText(topList_->x() + 8, topList_->y() - 5, "Top Offspring");
+    g.drawText(autoA_->x() + 23, autoA_->y() + 12, "Auto Audition");
+}
+
+void SndMutCont::keyPressEvent(QKeyEvent* e)
+{
+    if (!SndGen::KeyDown(e))
+        QWidget::keyPressEvent(e);
+}

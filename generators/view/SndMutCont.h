@@ -1,0 +1,97 @@
+#pragma once
+#include "generators/SndMutCore.h"
+#include "generators/view/GenViewPanel.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <map>
+
+class ArrowButton;
+class GenFilters_cont;
+class LscrollClass;
+class QCheckBox;
+class ZeltBut;
+class ZeltGridContView;
+class oList_BoxClass;
+class TQ_Program;
+
+// The "Program Genetics" panel of the generator window: parents from the bank memory in
+// PrGM ("Mommy") and PrGD ("Daddy"), their source buttons, the four function buttons, the
+// kids list, the Top Offspring list with its arrow and Clear, the filter panel GFT and the
+// place of the XY pad PadC. What it does lives in SndMutCore (Core()); this class lays the
+// controls out, hands their events to the core and shows the results.
+class SndMutCont : public QWidget, public GenViewPanel {
+    Q_OBJECT
+public:
+    explicit SndMutCont(QWidget* parent = nullptr);
+    ~SndMutCont() override;
+
+    SndMutCore& Core() { return core_; }
+
+    QCheckBox* AutoA() const { return autoA_; }
+    oList_BoxClass* TopList() const { return topList_; }
+    oList_BoxClass* Kids() const { return kids_; }
+    LscrollClass* TopListLS() const { return topListLS_; }
+    LscrollClass* KidsLS() const { return kidsLS_; }
+    ZeltBut* BUT_M(int index) const;
+    ZeltBut* BUT_D(int index) const;
+    ZeltBut* ButGen(int index) const;
+    ZeltGridContView* PrGM() const { return prGM_; }
+    ZeltGridContView* PrGD() const { return prGD_; }
+    ZeltBut* BUT_CT() const { return butCT_; }
+    ArrowButton* AButton() const { return aButton_; }
+    // The XY pad's place (the pad itself plugs in here).
+    QWidget* PadC() const { return padC_; }
+
+    // The XY pad's record hooks: the pad, once it exists, fills these. Empty: the engine's
+    // record is kept as it was loaded.
+    std::function<Bytes()> SavePadHook;
+    std::function<void(const Bytes&)> LoadPadHook;
+
+    // GenViewPanel
+    QWidget* Widget() override { return this; }
+    bool Loaded() const override { return core_.Loaded; }
+    void ConstructMe() override;
+    void ResizeMe(int64_t width, int64_t height) override;
+    void HideMe() override;
+    GenFilters_cont* GFT() const override { return gft_; }
+    Bytes SavePad() override;
+    void LoadPad(const Bytes& record) override;
+
+    // Operations and handlers, callable as the controls would.
+    void Generate(int64_t function);
+    bool AddToTopOf(const TQ_Program& program);
+    void BUT_M_Changed(ZeltBut* b);
+    void BUT_D_Changed(ZeltBut* b);
+    void PrGM_ValueChanged(int64_t row);
+    void PrGD_ValueChanged(int64_t row);
+    void Kids_Change();
+    void TopList_Change();
+    void TopList_DropObject(const std::string& text);
+    void BUT_CT_Changed();
+    void AButton_Action();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void sourceChosen(ZeltGridContView* grid, int index);
+    void parentChosen(ZeltGridContView* grid, int64_t row);
+    std::string gridCaption(ZeltGridContView* grid, int64_t row, int64_t column) const;
+    void syncTopList();
+
+    SndMutCore core_;
+    QCheckBox* autoA_ = nullptr;
+    oList_BoxClass* topList_ = nullptr;
+    oList_BoxClass* kids_ = nullptr;
+    GenFilters_cont* gft_ = nullptr;
+    LscrollClass* topListLS_ = nullptr;
+    LscrollClass* kidsLS_ = nullptr;
+    std::map<int, ZeltBut*> butM_, butD_, butGen_;
+    ZeltGridContView* prGM_ = nullptr;
+    ZeltGridContView* prGD_ = nullptr;
+    ZeltBut* butCT_ = nullptr;
+    ArrowButton* aButton_ = nullptr;
+    QWidget* padC_ = nullptr;
+};

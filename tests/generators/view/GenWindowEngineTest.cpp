@@ -1,0 +1,215 @@
+#include "GenFixture.h"
+#include "generators/GenDrag.h"
+#include "generators/GenSources.h"
+#include "generators/SndMutCore.h"
+
+#include <stdexcept>
+
+namespace {
+
+using Module_GenSupport::SourceRows;
+
+class GenWindowEngine : public GenTest {
+protected:
+    void SetUp() override
+    {
+        GenTest::SetUp();
+        for (int b = 0; b <= 3; ++b)
+            for (int p = 0; p < 128; ++p)
+                slot(b, p) = program(0);
+        GeneratorLinks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        GeneratorLinks::SendEditProgram = [this](const TQ_Program& p) {
+            if (failSends)
+                throw std::runtime_error("port gone");
+            sent.push_back(p.Data);
+        };
+        engine = newEngine();
+        core.Engine = engine.get();
+    }
+
+    std::vector<std::pair<int64_t, int64_t>> pairs(const SourceRows& r)
+    {
+        std::vector<std::pair<int64_t, int64_t>> out;
+        for (size_t i = 0; i < r.PR.size(); ++i)
+            out.emplace_back(r.BN[i], r.PR[i]);
+        return out;
+    }
+
+    std::vector<std::string> messages;
+    std::vector<MemoryBlock> sent;
+    bool failSends = false;
+    std::unique_ptr<GeneratParClass> engine;
+    SndMutCore core;
+};
+
+TEST_F(GenWindowEngine, FormatPrgNamesUserBanksWithLettersAndOthersWithPlainNumbers)
+{
+    const struct {
+        int bank, program;
+        const char* text;
+    } cases[] = {{0, 0, "A: 001"}, {1, 9, "B: 010"}, {3, 127, "D: 128"}, {4, 0, "1"}, {8, 127, "128"},
+                 {8, 9, "10"},     {2, 998, "C: 999"}, {0, 999, "A: 1000"}, {-1, 4, "5"}, {0, -1, "A: 000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Module_GenSupport::FormatPrg(c.bank, c.program), c.text) << c.bank << "," << c.program;
+}
+
+TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
+{
+    const SourceRows bank2 = Module_GenSupport::Populate_Bank(2);
+    ASSERT_EQ(bank2.PR.size(), 128u);
+    EXPECT_EQ(pairs(bank2).front(), std::make_pair(int64_t(2), int64_t(0)));
+    EXPECT_EQ(pairs(bank2).back(), std::make_pair(int64_t(2), int64_t(127)));
+
+    (*slot(3, 5)->Data)[TQ_Program::OffArpMode] = 2;
+    (*slot(1, 0)->Data)[TQ_Program::OffArpMode] = 1;
+    (*slot(2, 7)->Data)[TQ_Program::OffArpMode + 1] = 9; // other arp settings alone do not count
+    EXPECT_EQ(pairs(Module_GenSupport::Populate_Arp()), (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {3, 5}}));
+
+    (*slot(0, 3)->Data)[TQ_Program::OffCategory] = 12;
+    (*slot(2, 100)->Data)[TQ_Program::OffCategory] = 12;
+    EXPECT_EQ(pairs(Module_GenSupport::Populate_Cat(12)), (std::vector<std::pair<int64_t, int64_t>>{{0, 3}, {2, 100}}));
+    EXPECT_TRUE(Module_GenSupport::Populate_Cat(31).PR.empty());
+
+    // The category pop-up offers all 32 categories by number; dismissing lists nothing.
+    std::vector<std::pair<std::string, int64_t>> offered;
+    std::optional<int64_t> answer = 12;
+    GeneratorLinks::PopupTagMenu = [&](const std::vector<std::pair<std::string, int64_t>>& items) {
+        offered = items;
+        return answer;
+    };
+    const auto chosen = Module_GenSupport::Populate_Cat_Menu();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->PR.size(), 2u);
+    ASSERT_EQ(offered.size(), 32u);
+    EXPECT_EQ(offered[28].second, 28);
+    answer.reset();
+    EXPECT_FALSE(Module_GenSupport::Populate_Cat_Menu());
+}
+
+TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
+{
+    EXPECT_FALSE(Module_GenSupport::Populate_FromKids());
+    EXPECT_FALSE(slot(8, 0));
+
+    slot(0, 1) = program(10);
+    slot(0, 2) = program(10);
+    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
+    const auto rows = Module_GenSupport::Populate_FromKids();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(pairs(*rows).front(), std::make_pair(int64_t(8), int64_t(0)));
+    EXPECT_EQ(rows->PR.size(), 128u);
+    ASSERT_TRUE(slot(8, 127));
+    EXPECT_NE(slot(8, 5), Module_GenSupport::MW_Kid[5]); // a copy, not the child itself
+    EXPECT_EQ(*slot(8, 5)->Data, *Module_GenSupport::MW_Kid[5]->Data);
+
+    slot(0, 1) = program(40);
+    slot(0, 2) = program(40);
+    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
+    EXPECT_EQ((*slot(8, 5)->Data)[0], 10); // the older run's children stay until "From Kids" again
+}
+
+TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
+{
+    slot(0, 1) = program(20);
+    slot(0, 2) = program(30);
+    EXPECT_FALSE(core.Generate(GeneratorFunctionCode::Mix, std::nullopt, SndMutCore::Slot{0, 2}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Please select Parent 1 and 2!"}));
+    EXPECT_FALSE(Module_GenSupport::MW_Kid[0]);
+
+    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
+    EXPECT_TRUE(sent.empty()); // a run sends nothing
+    const auto rows = SndMutCore::KidsRows();
+    ASSERT_EQ(rows.size(), 128u);
+    EXPECT_EQ(rows[0].first, "01");
+    EXPECT_EQ(rows[98].first, "99");
+    EXPECT_EQ(rows[99].first, "100");
+    EXPECT_EQ(rows[127].first, "128");
+    EXPECT_EQ(rows[3].second, Module_GenSupport::MW_Kid[3]->Name());
+}
+
+TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallowsNothing)
+{
+    slot(0, 1) = program(20);
+    slot(0, 2) = program(30);
+    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
+
+    EXPECT_TRUE(core.Kids_Change(36, 128, "37"));
+    EXPECT_EQ(core.kdrow, 36);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(*sent[0], *Module_GenSupport::MW_Kid[36]->Data);
+    EXPECT_FALSE(core.GONOT);
+
+    core.AutoA = false;
+    EXPECT_FALSE(core.Kids_Change(4, 128, "05"));
+    EXPECT_EQ(core.kdrow, 4);
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(core.Kids_Change(-1, 128, ""));
+
+    core.AutoA = true;
+    failSends = true;
+    EXPECT_THROW(core.Kids_Change(9, 128, "10"), std::runtime_error);
+    EXPECT_FALSE(core.GONOT); // the next choice is heard, not swallowed
+    failSends = false;
+    EXPECT_TRUE(core.Kids_Change(10, 128, "11"));
+    ASSERT_TRUE(core.AddToTopOf(*Module_GenSupport::MW_Kid[2]));
+    failSends = true;
+    EXPECT_THROW(core.TopList_Change(0, 1), std::runtime_error);
+    failSends = false;
+    EXPECT_TRUE(core.TopList_Change(0, 1));
+    EXPECT_EQ(core.torow, 0);
+
+    // A change that arrives while the panel's own send is under way is consumed once.
+    core.GONOT = true;
+    EXPECT_FALSE(core.TopList_Change(0, 1));
+    EXPECT_FALSE(core.GONOT);
+}
+
+TEST_F(GenWindowEngine, TopOffspringKeepsCopiesNumbersThemAndTakesOnlyProgramDrops)
+{
+    EXPECT_EQ(SndMutCore::TopNumber(0), "001");
+    EXPECT_EQ(SndMutCore::TopNumber(999), "1000");
+
+    // The arrow before any choice adds child 0; the same child twice gives two entries.
+    slot(0, 1) = program(20);
+    slot(0, 2) = program(30);
+    EXPECT_FALSE(core.AButton_Action()); // no run yet
+    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
+    EXPECT_TRUE(core.AButton_Action());
+    EXPECT_TRUE(core.AButton_Action());
+    EXPECT_EQ(Module_GenSupport::TopKidsCount, 2);
+    EXPECT_NE(Module_GenSupport::TopKids[0], Module_GenSupport::MW_Kid[0]);
+    (*Module_GenSupport::MW_Kid[0]->Data)[3] = 99;
+    EXPECT_NE((*Module_GenSupport::TopKids[0]->Data)[3], 99);
+
+    TQ_Program bad;
+    bad.Data = std::make_shared<Bytes>(10, 0);
+    EXPECT_FALSE(core.AddToTopOf(bad));
+
+    // Drops: kids are taken in drag order; the list's own rows and unknown texts are not.
+    ASSERT_TRUE(SndMutCore::drag_row_KIDS({5, 2, 9}));
+    EXPECT_EQ(core.drop_toTopKids(GenDrag::KidsText), 3);
+    EXPECT_EQ(*Module_GenSupport::TopKids[2]->Data, *Module_GenSupport::MW_Kid[5]->Data);
+    EXPECT_EQ(*Module_GenSupport::TopKids[4]->Data, *Module_GenSupport::MW_Kid[9]->Data);
+    ASSERT_TRUE(SndMutCore::drag_row_TOPKIDS({0, 1}));
+    EXPECT_EQ(core.drop_toTopKids(GenDrag::TopText), 0);
+    ASSERT_TRUE(SndMutCore::drag_row_KIDS({1}));
+    EXPECT_EQ(core.drop_toTopKids("drag prx prg"), 0);
+    EXPECT_EQ(GenDrag::DRAG_COUNT, 0);
+    EXPECT_FALSE(SndMutCore::drag_row_KIDS({}));
+    GenDrag::add_Program(*slot(1, 1), true);
+    EXPECT_EQ(core.drop_toTopKids(GenDrag::LibText), 1);
+    EXPECT_EQ(Module_GenSupport::TopKidsCount, 6);
+
+    // Clear empties the count; the next add is entry 0 again.
+    core.BUT_CT_Changed();
+    EXPECT_EQ(Module_GenSupport::TopKidsCount, 0);
+    EXPECT_TRUE(core.AButton_Action());
+    EXPECT_EQ(Module_GenSupport::TopKidsCount, 1);
+
+    // A full list takes nothing more.
+    Module_GenSupport::TopKidsCount = Module_GenSupport::TopKidsBound + 1;
+    EXPECT_FALSE(core.AButton_Action());
+    EXPECT_EQ(Module_GenSupport::TopKidsCount, Module_GenSupport::TopKidsBound + 1);
+}
+
+}

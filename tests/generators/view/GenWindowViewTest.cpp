@@ -1,0 +1,353 @@
+#include "../GenFixture.h"
+#include "controls/view/LedCheckClass.h"
+#include "controls/view/Listbox.h"
+#include "controls/view/ZeltBut.h"
+#include "generators/view/AddToWin.h"
+#include "generators/view/GenFilters_cont.h"
+#include "generators/view/GenParGrid.h"
+#include "generators/view/LscrollClass.h"
+#include "support/ProgramFixtures.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QLineEdit>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+class GenWindowView : public GenTest {};
+
+TEST_F(GenWindowView, MorphSliderPlacesItsThumbAndAnswersPressesDragsAndTheWheel)
+{
+    LscrollClass bar;
+    bar.Orient = 1;
+    bar.resize(280, 16);
+    int changed = 0;
+    QObject::connect(&bar, &LscrollClass::Changed, [&] { ++changed; });
+
+    const struct {
+        int64_t value, thumb;
+    } thumbs[] = {{1, 18}, {50, 118}, {100, 221}, {0, 16}};
+    for (const auto& t : thumbs) {
+        bar.Value = t.value;
+        EXPECT_EQ(bar.CalculateTop(), t.thumb) << t.value;
+    }
+
+    const struct {
+        int64_t x, value;
+    } drags[] = {{37, 0}, {140, 50}, {243, 100}, {250, 100}, {30, 0}, {39, 0}};
+    for (const auto& d : drags) {
+        bar.Value = 7;
+        bar.Mouse_Drag(d.x, 5);
+        EXPECT_EQ(bar.Value, d.value) << d.x;
+    }
+
+    bar.Value = 50;
+    EXPECT_TRUE(bar.Mouse_Down(160, 5)); // the thumb itself
+    EXPECT_EQ(bar.Value, 50);
+    EXPECT_FALSE(bar.Mouse_Down(161, 5));
+    EXPECT_EQ(bar.Value, 60);
+    bar.Value = 50;
+    bar.Mouse_Down(117, 5);
+    EXPECT_EQ(bar.Value, 40);
+    bar.Mouse_Down(10, 5);
+    EXPECT_EQ(bar.Value, 39); // an arrow of a horizontal bar steps by 1
+    bar.Mouse_Down(270, 5);
+    EXPECT_EQ(bar.Value, 40);
+
+    changed = 0;
+    EXPECT_FALSE(bar.Mouse_Wheel(0, -3));
+    EXPECT_EQ(bar.Value, 41);
+    bar.Mouse_Wheel(0, 5);
+    bar.Mouse_Wheel(0, 0);
+    EXPECT_EQ(bar.Value, 40);
+    EXPECT_EQ(changed, 2);
+    bar.SetPosition(40, true); // the same position: no event
+    bar.SetPosition(-5, true);
+    EXPECT_EQ(bar.Value, 0);
+    bar.SetPosition(107, true);
+    EXPECT_EQ(bar.Value, 100);
+    EXPECT_EQ(changed, 4);
+
+    // The caption is asked at every paint of a horizontal bar.
+    int asked = 0;
+    bar.GetCaption = [&] {
+        ++asked;
+        return std::to_string(bar.Value) + " %";
+    };
+    const QImage track = bar.f_Scroll_Hor();
+    EXPECT_EQ(track.size(), QSize(248, 16));
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(GenWindowView, ALinkedBarTakesItsRangeHeightAndVisibilityFromTheList)
+{
+    QWidget host;
+    Listbox list(&host);
+    list.resize(188, 288);
+    list.SetDefaultRowHeight(18);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    LscrollClass bar(&host);
+    bar.resize(16, 100);
+    bar.LSB = &list;
+    host.show();
+
+    const struct {
+        int rows;
+        bool visible;
+        int64_t max;
+    } cases[] = {{40, true, 25}, {17, true, 2}, {16, false, 1}, {10, false, -5}};
+    for (const auto& c : cases) {
+        list.DeleteAllRows();
+        for (int i = 0; i < c.rows; ++i)
+            list.AddRow({std::to_string(i)});
+        bar.SetMax(false);
+        EXPECT_EQ(bar.isVisible(), c.visible) << c.rows;
+        EXPECT_EQ(bar.Max, c.max) << c.rows;
+        EXPECT_EQ(bar.height(), 288);
+    }
+
+    list.DeleteAllRows();
+    for (int i = 0; i < 40; ++i)
+        list.AddRow({std::to_string(i)});
+    bar.SetMax(false);
+    QApplication::processEvents(); // the list lays its rows out
+    const int64_t before = bar.RedrawRequests;
+    bar.SetPosition(12, false);
+    EXPECT_EQ(bar.RedrawRequests, before); // no repaint asked
+    EXPECT_EQ(list.verticalScrollBar()->value(), 12);
+    // A vertical bar's arrows step by LargeChange and stop at 0.
+    bar.Mouse_Down(5, 5);
+    EXPECT_EQ(bar.Value, 2);
+    bar.Mouse_Down(5, 5);
+    EXPECT_EQ(bar.Value, 0);
+}
+
+class FilterPanel : public GenTest {
+protected:
+    void SetUp() override
+    {
+        GenTest::SetUp();
+        panel = std::make_unique<GenFilters_cont>();
+        panel->Open();
+        panel->show();
+        QObject::connect(panel.get(), &GenFilters_cont::Changed, [this] { ++changed; });
+    }
+    GeneratParClass& engine() { return *panel->GEN_OBJ; }
+    std::vector<int64_t> excluded()
+    {
+        std::vector<int64_t> out;
+        for (int64_t j = 0; j <= engine().GenPar_Count; ++j)
+            if (engine().GF_FILTER[size_t(j)])
+                out.push_back(j);
+        return out;
+    }
+    std::vector<int64_t> entriesOfGroup(int64_t g)
+    {
+        std::vector<int64_t> out;
+        for (int64_t j = 0; j <= engine().GenPar_Count; ++j)
+            if (engine().GenPar_Group[size_t(j)] == g)
+                out.push_back(j);
+        return out;
+    }
+    // Presses a cell of the entry grid as the mouse would.
+    void pressCell(int row, int column)
+    {
+        GenParGrid* g = panel->PPGrid();
+        const int xs[] = {10, 39, 100};
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(xs[column], row * 18 + 9));
+    }
+    std::unique_ptr<GenFilters_cont> panel;
+    int changed = 0;
+};
+
+TEST_F(FilterPanel, OpeningStacksTheGroupBoxesAndListsEveryEntry)
+{
+    for (int64_t i = 0; i <= 21; ++i) {
+        ASSERT_TRUE(panel->EXCLF(i));
+        EXPECT_EQ(panel->EXCLF(i)->y(), 106 + 20 * i);
+        EXPECT_EQ(panel->EXCLF(i)->GroupType, i);
+        EXPECT_TRUE(panel->EXCLF(i)->isVisible());
+    }
+    EXPECT_EQ(panel->EXCLF(100)->y(), 550);
+    EXPECT_EQ(panel->EXCLF(100)->GroupType, 100);
+    EXPECT_EQ(panel->ResetBut()->y(), 576);
+    EXPECT_FALSE(panel->EXCLF(22));
+    EXPECT_FALSE(panel->EXCLF(99));
+    EXPECT_EQ(panel->ResetBut()->Caption, "Reset All");
+    EXPECT_EQ(panel->BUT_ADD()->Caption, "Add to Lib");
+    EXPECT_EQ(panel->BUT_WRITE()->Style, 112);
+
+    GenParGrid* g = panel->PPGrid();
+    ASSERT_EQ(g->ListCount(), 185);
+    EXPECT_EQ(g->Cell(0, 0), "000");
+    EXPECT_EQ(g->Cell(184, 0), "184");
+    EXPECT_EQ(g->Cell(7, 2), engine().GenPar_Desc[7]);
+    EXPECT_TRUE(engine().LAY_F[0] && engine().LAY_F[1]);
+    EXPECT_TRUE(excluded().empty());
+    EXPECT_TRUE(panel->LS()->isVisible());
+    EXPECT_EQ(panel->LS()->Max, 185 - 16 + 1);
+}
+
+TEST_F(FilterPanel, GroupBoxesExcludeExactlyTheirGroupsEntries)
+{
+    pressCell(2, 1); // an entry excluded by hand
+    ASSERT_EQ(excluded(), (std::vector<int64_t>{2}));
+    changed = 0;
+
+    LedCheckClass* osc1 = panel->EXCLF(0);
+    osc1->MouseDown(1, 1);
+    EXPECT_EQ(changed, 1);
+    std::vector<int64_t> want = entriesOfGroup(0);
+    ASSERT_FALSE(want.empty());
+    if (std::find(want.begin(), want.end(), 2) == want.end()) {
+        want.push_back(2);
+        std::sort(want.begin(), want.end());
+    }
+    EXPECT_EQ(excluded(), want);
+    EXPECT_EQ(engine().GF_BUTSET[0], 1);
+    for (int64_t j : entriesOfGroup(0))
+        EXPECT_TRUE(panel->PPGrid()->CellCheck(int(j)));
+
+    // The program-name box switches group 100; switching a group off includes all of it.
+    panel->EXCLF(100)->MouseDown(1, 1);
+    for (int64_t j : entriesOfGroup(100))
+        EXPECT_EQ(engine().GF_FILTER[size_t(j)], 1);
+    EXPECT_EQ(entriesOfGroup(100).size(), 16u);
+    osc1->MouseDown(1, 1);
+    for (int64_t j : entriesOfGroup(0))
+        EXPECT_EQ(engine().GF_FILTER[size_t(j)], 0);
+    EXPECT_EQ(engine().GF_BUTSET[0], 0);
+}
+
+TEST_F(FilterPanel, EBoxesRaiseChangedWhileClicksOnTheRowOnlyFlipTheEntry)
+{
+    pressCell(3, 1);
+    EXPECT_EQ(engine().GF_FILTER[3], 1);
+    EXPECT_TRUE(panel->PPGrid()->CellCheck(3));
+    EXPECT_EQ(changed, 1);
+    pressCell(3, 1);
+    EXPECT_EQ(engine().GF_FILTER[3], 0);
+    EXPECT_EQ(changed, 2);
+
+    pressCell(5, 2);
+    EXPECT_EQ(engine().GF_FILTER[5], 1);
+    EXPECT_TRUE(panel->PPGrid()->CellCheck(5));
+    pressCell(5, 0);
+    EXPECT_EQ(engine().GF_FILTER[5], 0);
+    EXPECT_EQ(changed, 2);
+    EXPECT_FALSE(panel->PPGrid_CellClick(-1, 2));
+    EXPECT_TRUE(excluded().empty());
+}
+
+TEST_F(FilterPanel, ResetAllClearsEveryEntryAndBoxAndTellsTheHostOnce)
+{
+    pressCell(1, 1);
+    panel->EXCLF(0)->MouseDown(1, 1);
+    panel->EXCLF(5)->MouseDown(1, 1);
+    panel->EXCLF(100)->MouseDown(1, 1);
+    changed = 0;
+    panel->ResetBut()->MouseDown(2, 2);
+    panel->ResetBut()->MouseUp(2, 2);
+    EXPECT_EQ(changed, 1);
+    EXPECT_TRUE(excluded().empty());
+    for (int64_t i : {0, 5, 21, 100}) {
+        EXPECT_FALSE(panel->EXCLF(i)->Value);
+        EXPECT_EQ(engine().GF_BUTSET[size_t(i)], 0);
+    }
+    for (int r = 0; r < panel->PPGrid()->ListCount(); ++r)
+        ASSERT_FALSE(panel->PPGrid()->CellCheck(r));
+    EXPECT_FALSE(panel->gonot);
+}
+
+TEST_F(FilterPanel, LoadPrefShowsTheEngineAndResizeFitsTheGrid)
+{
+    engine().GF_BUTSET[3] = 1;
+    for (int j = 19; j <= 25; ++j)
+        engine().GF_FILTER[size_t(j)] = j == 20 ? 7 : 1;
+    panel->LoadPref();
+    EXPECT_EQ(changed, 0);
+    EXPECT_TRUE(panel->EXCLF(3)->Value);
+    EXPECT_FALSE(panel->EXCLF(4)->Value);
+    for (int j = 18; j <= 26; ++j)
+        EXPECT_EQ(panel->PPGrid()->CellCheck(j), j >= 19 && j <= 25) << j;
+    pressCell(20, 2); // any value other than 0 counts as on: the click includes it
+    EXPECT_EQ(engine().GF_FILTER[20], 0);
+
+    panel->ResizeMe(9);
+    EXPECT_EQ(panel->height(), 585);
+    panel->ResizeMe(110);
+    EXPECT_EQ(panel->height(), 110);
+    EXPECT_EQ(panel->PPGrid()->height(), 288);
+    panel->ResizeMe(556);
+    EXPECT_EQ(panel->PPGrid()->height(), 440);
+    EXPECT_EQ(panel->LS()->height(), 440);
+}
+
+class AddToLibDialog : public GenTest {
+protected:
+    void SetUp() override
+    {
+        GenTest::SetUp();
+        Program_Hooks::CategoryName = [](int c) { return c == 3 ? std::string() : "Cat" + std::to_string(c); };
+        GeneratorLinks::LibraryAddItem = [this](const Bytes& b, int64_t c) { added.emplace_back(b, c); };
+    }
+    void TearDown() override
+    {
+        delete AddToWin::Existing();
+        Program_Hooks::CategoryName = nullptr;
+        GenTest::TearDown();
+    }
+    std::vector<std::pair<Bytes, int64_t>> added;
+};
+
+TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShown)
+{
+    TQ_Program p;
+    p.Data = std::make_shared<Bytes>(ProgramFixtures::sampleData(3, "  Warm Pad   ", 24));
+    AddToWin* w = AddToWin::Instance();
+    w->AddToLib(p);
+    EXPECT_EQ(AddToWin::Instance(), w);
+    EXPECT_EQ(w->size(), QSize(291, 110));
+    EXPECT_EQ(w->SText()->text(), "Add To Librarian:");
+    EXPECT_EQ(w->EText()->text(), "Warm Pad");
+    EXPECT_EQ(w->Categ()->text(), "Cat24");
+    EXPECT_EQ(w->categX, 24);
+    (*p.Data)[0] = 77; // the dialog holds its own copy
+    EXPECT_NE((*w->ATL->Data)[0], 77);
+
+    // The pop-up offers the named categories by number; a choice sets label and number.
+    std::vector<std::pair<std::string, int64_t>> offered;
+    GeneratorLinks::PopupTagMenu = [&](const std::vector<std::pair<std::string, int64_t>>& items) {
+        offered = items;
+        return std::optional<int64_t>(28);
+    };
+    QTest::mouseClick(w->Categ1(), Qt::LeftButton);
+    EXPECT_EQ(offered.size(), 31u); // category 3 has no name
+    EXPECT_EQ(offered[3].second, 4);
+    EXPECT_EQ(w->categX, 28);
+    EXPECT_EQ(w->Categ()->text(), "Cat28");
+
+    w->EText()->setText("Brassy");
+    QTest::mouseClick(w->PushButton2(), Qt::LeftButton);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].second, 28);
+    TQ_Program out;
+    out.Data = std::make_shared<Bytes>(added[0].first);
+    EXPECT_EQ(out.Name(), "Brassy          ");
+    EXPECT_EQ(out.Cat(), 28);
+}
+
+TEST_F(AddToLibDialog, ACategoryByteBeyondTheNamesStillAdds)
+{
+    TQ_Program p;
+    p.Data = std::make_shared<Bytes>(ProgramFixtures::sampleData(4, "Odd", 200));
+    AddToWin::Instance()->AddToLib(p);
+    AddToWin::Instance()->PushButton2_Action();
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].second, 0);
+}
+
+}

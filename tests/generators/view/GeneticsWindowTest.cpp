@@ -1,0 +1,367 @@
+#include "../GenFixture.h"
+#include "app/App.h"
+#include "model/Migration_Module.h"
+#include "model/PrefFolder_Module.h"
+#include "controls/view/ArrowButton.h"
+#include "controls/view/LedCheckClass.h"
+#include "controls/view/ZeltBut.h"
+#include "controls/view/ZeltGridContView.h"
+#include "controls/view/oList_BoxClass.h"
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
+#include "edit/ModuleNew.h"
+#include "midi/MIDI_Module.h"
+#include "generators/view/GenFilters_cont.h"
+#include "generators/view/GenParGrid.h"
+#include "generators/view/GenViewPanel.h"
+#include "generators/view/LscrollClass.h"
+#include "generators/view/SndGen.h"
+#include "generators/view/SndMutCont.h"
+#include "midi/ZZZZZ.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
+#include <QTest>
+
+namespace {
+
+// The main window's side of the menu handlers, for choosing the shipped menu items.
+struct NoWindow : EditXActions::Window {
+    void SwitchPanels() override {}
+    void CloseWindow() override {}
+    bool IsFullScreen() const override { return false; }
+    void SetFullScreen(bool) override {}
+};
+
+// The editor as shipped, with the user banks filled and the instrument on the loopback.
+class GeneticsWindow : public GenTest {
+protected:
+    void SetUp() override
+    {
+        GenTest::SetUp();
+        ASSERT_TRUE(prefs.isValid());
+        QDir().mkpath(prefs.filePath("bin"));
+        QDir().mkpath(prefs.filePath("config/Rerez A4"));
+        PrefFolder_Module::SetAppFolderOverride(prefs.filePath("bin").toStdString() + "/");
+        PrefFolder_Module::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
+        for (int b = 0; b <= 3; ++b)
+            for (int p = 0; p < 128; ++p) {
+                slot(b, p) = std::make_shared<TQ_Program>();
+                slot(b, p)->Data = std::make_shared<Bytes>(
+                    ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "Prog " + std::to_string(b * 128 + p), 1));
+            }
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        MIDI_Module::MIDI_OUT_STRING = "Peer In";
+        MIDI_Module::MIDI_IN_STRING = "Peer Out";
+        rig.Start();
+    }
+    void TearDown() override
+    {
+        delete SndGen::Existing();
+        PrefFolder_Module::SetAppFolderOverride({});
+        PrefFolder_Module::SetConfigFolderOverride({});
+        Migration_Module::QUITED = false;
+        GenTest::TearDown();
+    }
+
+    // Whole SysEx messages the instrument received.
+    std::vector<Bytes> dumps() const
+    {
+        Bytes all;
+        for (const auto& b : rig.Received())
+            all.insert(all.end(), b.begin(), b.end());
+        std::vector<Bytes> out;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i] == 0xF0) {
+                size_t j = i;
+                while (j < all.size() && all[j] != 0xF7)
+                    ++j;
+                out.emplace_back(all.begin() + long(i), all.begin() + long(std::min(j + 1, all.size())));
+                i = j;
+            }
+        return out;
+    }
+
+    static void click(ZeltBut* b)
+    {
+        b->MouseDown(3, 3);
+        b->MouseUp(3, 3);
+    }
+    static void chooseRow(ZeltGridContView* grid, int row)
+    {
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, row * 22 + 11));
+    }
+
+    QTemporaryDir prefs;
+    std::vector<std::string> messages;
+    miditest::LoopbackRig rig;
+};
+
+TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
+{
+    EXPECT_TRUE(ModPop::Hooks().ShowGen);
+    EXPECT_TRUE(App::Instance().Services.PreSave_Generators);
+    EXPECT_TRUE(GeneratorLinks::SendEditProgram);
+    EXPECT_TRUE(GeneratorLinks::EditProgram);
+    EXPECT_TRUE(GeneratorLinks::LibraryAddItem);
+    EXPECT_TRUE(LscrollClass::PictureHook);
+    EXPECT_TRUE(SndGen::Quitting);
+
+    // The morpher view is not there yet: its command opens nothing.
+    ModPop::AccessPRO(505, 0, 0);
+    EXPECT_FALSE(SndGen::Existing());
+}
+
+TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedCommand)
+{
+    NoWindow main;
+    MenuHandlers handlers;
+    EditXActions::AddMenuHandlers(handlers, main);
+    MenuBarModel::Item item;
+    item.Name = "OptionsProgramGenetics"; // the menu item Program Genetics
+    handlers.Choose(item);
+    SndGen* w = SndGen::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Program Genetics");
+    EXPECT_EQ(w->size(), QSize(1100, 640));
+    SndMutCont* g = w->SndMut();
+    ASSERT_TRUE(g->Loaded());
+    EXPECT_EQ(g->geometry(), QRect(0, 0, 1100, 640));
+    EXPECT_EQ(g->Kids()->height(), 350);
+    EXPECT_EQ(g->GFT()->height(), 620);
+    EXPECT_EQ(g->PrGM()->Model()->Rows, 128);
+    EXPECT_EQ(g->PrGM()->Model()->GetCaption(0, 0), "A: 001");
+    EXPECT_EQ(g->PrGM()->Model()->GetCaption(0, 1), slot(0, 0)->Name());
+    EXPECT_TRUE(g->BUT_M(3)->isVisible());
+    EXPECT_EQ(g->ButGen(2)->Caption, "Mutate");
+    EXPECT_FALSE(g->AButton()->isVisible());
+    EXPECT_TRUE(g->AutoA()->isChecked());
+
+    // Without both parents the run only complains.
+    chooseRow(g->PrGD(), 1);
+    click(g->ButGen(0));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Please select Parent 1 and 2!"}));
+    EXPECT_EQ(g->Kids()->ListCount(), 0);
+
+    // Choosing a parent auditions it.
+    const size_t before = dumps().size();
+    chooseRow(g->PrGM(), 2);
+    ASSERT_EQ(dumps().size(), before + 1);
+    EXPECT_EQ(dumps().back(), ZZZZZ::Format_TQ_Program_Edit(*slot(0, 2)));
+
+    const size_t beforeRun = dumps().size();
+    click(g->ButGen(0));
+    EXPECT_EQ(dumps().size(), beforeRun); // a run sends nothing
+    ASSERT_EQ(g->Kids()->ListCount(), 128);
+    EXPECT_EQ(g->Kids()->Cell(0, 0), "01");
+    EXPECT_EQ(g->Kids()->Cell(99, 0), "100");
+    EXPECT_EQ(g->Kids()->Cell(127, 0), "128");
+    EXPECT_EQ(g->Kids()->Cell(5, 1), Module_GenSupport::MW_Kid[5]->Name());
+    EXPECT_EQ(g->Kids()->ListIndex(), -1);
+    EXPECT_TRUE(g->AButton()->isVisible());
+    EXPECT_TRUE(g->KidsLS()->isVisible());
+
+    // Auditioning a child sends exactly one edit-buffer dump of it.
+    g->Kids()->SetListIndex(36);
+    ASSERT_EQ(dumps().size(), beforeRun + 1);
+    EXPECT_EQ(dumps().back(), ZZZZZ::Format_TQ_Program_Edit(*Module_GenSupport::MW_Kid[36]));
+    EXPECT_EQ(g->Core().kdrow, 36);
+    EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, *Module_GenSupport::MW_Kid[36]->Data);
+
+    // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.
+    g->AButton()->MouseDown(5, 5);
+    g->AButton()->MouseUp(5, 5);
+    ASSERT_EQ(g->TopList()->ListCount(), 1);
+    EXPECT_EQ(g->TopList()->Cell(0, 0), "001");
+    EXPECT_EQ(g->TopList()->Cell(0, 1), Module_GenSupport::MW_Kid[36]->Name());
+    g->TopList()->SetListIndex(0);
+    EXPECT_EQ(dumps().size(), beforeRun + 2);
+
+    // Kids dropped on Top Offspring are added in row order; its own rows are not.
+    g->Kids()->SetListIndex(-1);
+    for (int r : {3, 9, 4})
+        g->Kids()->SetSelected(r, true);
+    ASSERT_TRUE(SndMutCore::drag_row_KIDS({3, 4, 9}));
+    g->TopList_DropObject("drag kid  prg");
+    ASSERT_EQ(g->TopList()->ListCount(), 4);
+    EXPECT_EQ(g->TopList()->Cell(3, 0), "004");
+    EXPECT_EQ(*Module_GenSupport::TopKids[3]->Data, *Module_GenSupport::MW_Kid[9]->Data);
+    ASSERT_TRUE(SndMutCore::drag_row_TOPKIDS({0, 1}));
+    g->TopList_DropObject("drag top  prg");
+    EXPECT_EQ(g->TopList()->ListCount(), 4);
+
+    click(g->BUT_CT());
+    EXPECT_EQ(g->TopList()->ListCount(), 0);
+    EXPECT_EQ(Module_GenSupport::TopKidsCount, 0);
+
+    // Closing hides; the same panel comes back with its children.
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    ModuleNew::SendCommandMessage(0, 503, 0, 0); // the tool bar's GENETICS button
+    EXPECT_EQ(SndGen::Existing(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(g->Kids()->ListCount(), 128);
+}
+
+TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
+{
+    // A settings file from an earlier run: entry 4 and group box 2 excluded.
+    Bytes file(2100, 0);
+    file[4] = 1;
+    file[1002] = 1;
+    file[2000] = 'P';
+    QFile f(prefs.filePath("config/Rerez A4/soundGen.prfn"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(file.data()), qint64(file.size()));
+    f.close();
+
+    ModPop::AccessPRO(503, 0, 0);
+    GenFilters_cont* gft = SndGen::Existing()->SndMut()->GFT();
+    EXPECT_TRUE(gft->GEN_OBJ->Pref_Loaded);
+    EXPECT_TRUE(gft->PPGrid()->CellCheck(4));
+    EXPECT_TRUE(gft->EXCLF(2)->Value);
+
+    // A change after the last switch is not lost when the user quits with the window open.
+    gft->PPGrid_CellClick(7, 2);
+    gft->PPGrid_CellAction(7, 1);
+    Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    ASSERT_EQ(saved.size(), 2100);
+    EXPECT_EQ(saved[4], 1);
+    EXPECT_EQ(saved[7], 1);
+    EXPECT_EQ(saved[1002], 1);
+    EXPECT_EQ(saved[2000], 'P'); // the pad record is carried through
+    EXPECT_FALSE(QFile::exists(prefs.filePath("config/Rerez A4/soundMorph.prfn")));
+}
+
+
+// A second view plugged in where the morpher panel goes, to watch the window's switching.
+struct PluggedView : GenViewPanel {
+    explicit PluggedView(QWidget* parent)
+        : widget(new QWidget(parent)), filters(new GenFilters_cont(widget))
+    {
+        filters->Open();
+    }
+    QWidget* Widget() override { return widget; }
+    bool Loaded() const override { return loaded; }
+    void ConstructMe() override { loaded = true; }
+    void ResizeMe(int64_t w, int64_t h) override { widget->setGeometry(0, 0, int(w), int(h)); }
+    void HideMe() override
+    {
+        widget->hide();
+        widget->setGeometry(-200, widget->y(), 100, 100);
+    }
+    GenFilters_cont* GFT() const override { return filters; }
+    Bytes SavePad() override { return Bytes(100, 'M'); }
+    void LoadPad(const Bytes& r) override { loadedPad = r; }
+    QWidget* widget;
+    GenFilters_cont* filters;
+    bool loaded = false;
+    Bytes loadedPad;
+};
+
+TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
+{
+    SndGen::MakeMorpher = [](SndGen* w) { return std::make_unique<PluggedView>(w); };
+    const QString genFile = prefs.filePath("config/Rerez A4/soundGen.prfn");
+    const QString morphFile = prefs.filePath("config/Rerez A4/soundMorph.prfn");
+
+    ModPop::AccessPRO(503, 0, 0);
+    SndGen* w = SndGen::Existing();
+    ASSERT_TRUE(w && w->MorpherC());
+    EXPECT_FALSE(w->MorpherC()->Widget()->isVisible());
+    EXPECT_FALSE(QFile::exists(genFile));
+    EXPECT_FALSE(QFile::exists(morphFile));
+
+    // To the morpher: the genetics file is written, the morpher's read (missing here).
+    w->SndMut()->GFT()->PPGrid_CellClick(12, 2);
+    ModPop::AccessPRO(505, 0, 0);
+    EXPECT_EQ(w->windowTitle(), "Program Morpher");
+    EXPECT_FALSE(w->SndMut()->isVisible());
+    EXPECT_EQ(w->SndMut()->geometry(), QRect(-200, 0, 100, 100));
+    EXPECT_EQ(w->MorpherC()->Widget()->geometry(), QRect(0, 0, 1100, 640));
+    ASSERT_TRUE(QFile::exists(genFile));
+    EXPECT_FALSE(QFile::exists(morphFile));
+    EXPECT_TRUE(w->MorpherC()->GFT()->GEN_OBJ->Pref_Loaded);
+
+    // Resizing fits only the view shown.
+    w->resize(900, 500);
+    EXPECT_EQ(w->MorpherC()->Widget()->size(), QSize(900, 500));
+    EXPECT_EQ(w->SndMut()->size(), QSize(100, 100));
+
+    // Back to genetics: the morpher's file is written with its pad record; genetics is not read again.
+    QFile::remove(genFile);
+    ModPop::AccessPRO(503, 0, 0);
+    EXPECT_EQ(w->windowTitle(), "Program Genetics");
+    EXPECT_EQ(w->SndMut()->geometry(), QRect(0, 0, 900, 500));
+    QFile f(morphFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    ASSERT_EQ(saved.size(), 2100);
+    EXPECT_EQ(saved[2000], 'M');
+    EXPECT_TRUE(w->SndMut()->GFT()->PPGrid()->CellCheck(12)); // the genetics view kept its filters
+    ModPop::AccessPRO(503, 0, 0);
+    EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
+    SndGen::MakeMorpher = nullptr;
+}
+
+TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
+{
+    for (int b = 0; b <= 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
+    (*slot(1, 4)->Data)[TQ_Program::OffArpMode] = 1;
+    ModPop::AccessPRO(503, 0, 0);
+    SndMutCont* g = SndGen::Existing()->SndMut();
+    chooseRow(g->PrGM(), 3);
+    chooseRow(g->PrGD(), 5);
+    ASSERT_EQ(g->PrGM()->Model()->Row, 3);
+
+    click(g->BUT_M(2));
+    ZeltGridCont& m = *g->PrGM()->Model();
+    EXPECT_EQ(m.Rows, 128);
+    EXPECT_EQ(m.Row, -1);
+    EXPECT_EQ(m.GetCaption(0, 0), "C: 001");
+    EXPECT_EQ(m.GetCaption(127, 1), slot(2, 127)->Name());
+    EXPECT_EQ(g->PrGD()->Model()->Row, 5); // the other parent keeps its choice
+
+    click(g->BUT_M(10));
+    EXPECT_EQ(m.Rows, 1);
+    EXPECT_EQ(m.GetCaption(0, 0), "B: 005");
+
+    // "From Kids" before any run changes nothing; after one it lists bank 8 with plain numbers.
+    chooseRow(g->PrGM(), 0);
+    click(g->BUT_M(12));
+    EXPECT_EQ(m.Rows, 1);
+    EXPECT_EQ(m.Row, 0);
+    click(g->ButGen(3));
+    click(g->BUT_D(12));
+    ZeltGridCont& d = *g->PrGD()->Model();
+    EXPECT_EQ(d.Rows, 128);
+    EXPECT_EQ(d.GetCaption(0, 0), "1");
+    EXPECT_EQ(d.GetCaption(127, 0), "128");
+
+    // Auto Audition off: choosing a parent sends nothing.
+    g->AutoA()->setChecked(false);
+    const size_t before = dumps().size();
+    chooseRow(g->PrGD(), 3);
+    EXPECT_EQ(dumps().size(), before);
+
+    // Sizing: too low changes nothing; lists below 10 pixels leave the inside alone.
+    const QRect was = g->geometry();
+    g->ResizeMe(800, 9);
+    EXPECT_EQ(g->geometry(), was);
+    const int listHeight = g->Kids()->height();
+    g->ResizeMe(800, 295);
+    EXPECT_EQ(g->geometry(), QRect(0, 0, 800, 295));
+    EXPECT_EQ(g->Kids()->height(), listHeight);
+}
+
+}
