@@ -75,6 +75,7 @@ void M_REC::StartCom_Action()
     if (!validKind(kind))
         return;
     running_ = true;
+    started_ = true;
     done_ = false;
     received_ = 0;
     if (view.SetProgressMax)
@@ -136,7 +137,7 @@ void M_REC::Event_Close()
 {
     Timer1.stop();
     TimerREC.stop();
-    const bool cutShort = running_ && !done_ && received_ < Total();
+    const bool cutShort = started_ && !done_;
     const std::string text = howFar();
     running_ = false;
     Program_Module::Receive_ON = false;

@@ -50,6 +50,7 @@ private:
     std::string howFar() const;
 
     bool running_ = false; // a request chain is under way (Start pressed, not stalled)
+    bool started_ = false; // Start sent a first request
     bool done_ = false;
     int received_ = 0;
 };

@@ -14,7 +14,10 @@
 #include "model/ZOR_MIDI_Module.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
+#include "banks/view/WritePhantomContainer.h"
+#include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -34,6 +37,7 @@ protected:
         Transmit_Support::WRITE_ADD_toCOPY = Transmit_Support::WRITE_ADD_toPHAN = false;
         on_line_module::ON_LINE = false;
         EditX::RegisterHooks();
+        ModPop::WireModel();
         AppView::InstallHooks();
         Program_Hooks::ShowMessage = [this](const std::string& t) { log.push_back("box " + t); };
         Program_Hooks::AddToLibrary = [this](const Bytes&, int) {
@@ -81,6 +85,8 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
     // A program request leaves the flag and the timer alone.
     ZOR_MIDI_Module::Dump_Request(5, 0, 3);
     EXPECT_FALSE(window->TimerONLINE()->isActive());
+    EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
+    link->Deliver(); // its answer, a program dump, keeps it on-line
     EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
 
     // Unanswered: OFF-LINE.
