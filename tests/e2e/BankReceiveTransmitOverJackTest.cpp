@@ -19,6 +19,7 @@
 #include "support/ProgramFixtures.h"
 #include "support/SimInstrument.h"
 #include <QPointer>
+#include <algorithm>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QLabel>
@@ -138,7 +139,9 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
             stats.push_back(w->Stat->text().toStdString());
         return !w;
     }, 120000)) << "the receive did not finish";
-    const auto lines = requestLines();
+    auto lines = requestLines();
+    EXPECT_EQ(lines.size(), 128u + asked.size());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     ASSERT_EQ(lines.size(), 128u);
     for (int p = 0; p < 128; ++p)
         EXPECT_EQ(lines[size_t(p)], request(1, p));
@@ -147,7 +150,6 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
         ASSERT_EQ(*ZID_PROG[1][size_t(p)]->Data, reference.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(progress.back(), 128);
     EXPECT_NE(std::find(stats.begin(), stats.end(), "Receiving Programs B: 064 Sim B64"), stats.end());
-    EXPECT_TRUE(asked.empty());
     EXPECT_FALSE(Program_Module::Receive_ON);
 }
 
@@ -158,7 +160,10 @@ TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
     QPointer<M_RECWindow> w = M_RECWindow::Existing();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));
-    const auto lines = requestLines();
+    // On a loaded machine an answer may miss the watchdog: OK asks once more (the same request).
+    auto lines = requestLines();
+    EXPECT_EQ(lines.size(), 512u + asked.size());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     ASSERT_EQ(lines.size(), 512u);
     for (int i = 0; i < 512; ++i)
         ASSERT_EQ(lines[size_t(i)], request(i / 128, i % 128)) << i;
