@@ -2,6 +2,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Declarations.h"
 #include "app/PrefFolder_Module.h"
+#include "app/ZZZZZ.h"
 #include "app/view/AppView.h"
 #include "banks/new_sup_module.h"
 #include "banks/view/M_RECWindow.h"
@@ -36,6 +37,12 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     MIDI_Module::CreateQueue();
     Declarations::MACX = true;
     AppView::InstallHooks();
+    // A late answer brings the watchdog question: answered OK (ask again) and counted.
+    int repeats = 0;
+    ZZZZZ::MOKBoxHook = [&repeats](const std::string&) {
+        ++repeats;
+        return 1;
+    };
     std::string status;
     Program_Hooks::SetupStatus = [&](const std::string& t) { status = t; };
     MIDI_OSX_Module::SetClientFactory(
@@ -75,6 +82,8 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     }
     state.counters["user_pauses_s"] = pauses;
     state.counters["all_pauses_s"] = pauses + sendPauses;
+    state.counters["watchdog_repeats"] = repeats;
+    ZZZZZ::MOKBoxHook = nullptr;
     MIDI_OSX_Module::Reset();
     MIDI_OSX_Module::SetClientFactory(nullptr);
     PrefFolder_Module::SetAppFolderOverride("");
