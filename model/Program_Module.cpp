@@ -104,6 +104,9 @@ void Sound_Dump(const Bytes& m)
         editProgram().Display(false);
         return;
     }
+    // A bank receive fills only the user banks: a dump for any other bank is dropped.
+    if (bank > BankCount())
+        return;
     TQ_Program& stored = slot(bank, program);
     stored.SetData(data);
     if (Program_Hooks::ReceiveProgress)

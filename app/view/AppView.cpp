@@ -21,6 +21,11 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "app/view/Wire_Generators.h"
+#include "model/Migration_Module.h"
+#include "model/TQ_FileTypes.h"
+#include "midi/ZZZZZ.h"
+#include "app/view/MesQ.h"
+#include "app/view/Wire_Banks.h"
 #include "app/view/Wire_ListGridControls.h"
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Globals.h"
@@ -217,6 +222,7 @@ void InstallHooks()
     Wire_Piano::Wire_Piano();
     Wire_SmallDialogs();
     Wire_Snapshots();
+    Wire_Banks();
 }
 
 QWidget* Start()

@@ -13,6 +13,8 @@
 //   name <text>                sets the edit buffer's program name
 //   store <bank> <program>     writes the edit buffer into its memory
 //   dump <bank> <program>      sends that stored program as a program dump
+//   silent <0|1>               1: answers nothing from now on (a disconnected instrument)
+//   slot <bank> <program>      prints "slot <bank> <program>" and the stored 256 bytes in hex
 #include "platform/RtMidiDevice.h"
 #include "support/SimInstrument.h"
 #include <atomic>
@@ -30,6 +32,7 @@
 
 namespace {
 std::atomic<bool> stopRequested{false};
+std::atomic<bool> silent{false};
 void onSignal(int) { stopRequested = true; }
 
 // Messages from JACK's thread, handled on the main thread in arrival order.
@@ -97,6 +100,16 @@ void runCommand(SimInstrument& sim, const std::string& line)
             sim.Memory[size_t(bank)][size_t(program)] = sim.EditBuffer;
         else if (sim.Output)
             sim.Output(sim.ProgramDump(bank, program));
+    } else if (verb == "silent") {
+        int on = 0;
+        in >> on;
+        silent = on != 0;
+    } else if (verb == "slot") {
+        int bank = -1, program = -1;
+        in >> bank >> program;
+        if (!slotOk(bank, program))
+            return;
+        std::cout << "slot " << bank << ' ' << program << hex(sim.Memory[size_t(bank)][size_t(program)]) << std::endl;
     } else if (verb == "set") {
         int index = -1, value = -1;
         in >> index >> value;
@@ -151,7 +164,10 @@ int main(int argc, char** argv)
         device.SetReceiveHandler(&onInput, true);
 
         SimInstrument sim;
-        sim.Output = [&device](const Bytes& m) { device.Send(m); };
+        sim.Output = [&device](const Bytes& m) {
+            if (!silent)
+                device.Send(m);
+        };
         std::cout << "ready" << std::endl;
         if (report)
             std::thread(readCommands).detach();

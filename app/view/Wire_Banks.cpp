@@ -1,0 +1,64 @@
+#include "app/view/Wire_Banks.h"
+#include "banks/NewLibrary_Module1.h"
+#include "banks/new_sup_module.h"
+#include "banks/view/ListBox_Prog_Class.h"
+#include "banks/view/M_RECWindow.h"
+#include "banks/view/M_TRANWindow.h"
+#include "banks/view/NewLibrary_Module1_PopMenu.h"
+#include "banks/view/WinPrgSendWindow.h"
+#include "banks/view/writesnd.h"
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
+#include "edit/view/renwin.h"
+#include "model/Program_Hooks.h"
+
+namespace {
+void showReceive()
+{
+    M_RECWindow* w = M_RECWindow::Instance();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+}
+
+void Wire_Banks()
+{
+    new_sup_module::hooks().ShowReceive = showReceive;
+    NewLibrary_Module1::hooks().RunSpool = WinPrgSendWindow::Run;
+
+    // The receive is driven from the program-dump handler while the window is open.
+    Program_Hooks::FireReq = [](int kind, int bank, int program) {
+        if (M_RECWindow* w = M_RECWindow::Existing())
+            w->Receive.Fire_Req(kind, bank, program);
+    };
+    Program_Hooks::ReceiveProgress = [](int value, const std::string& text) {
+        if (M_RECWindow* w = M_RECWindow::Existing())
+            w->Receive.Progress(value, text);
+    };
+    Program_Hooks::CloseReceive = [] {
+        if (M_RECWindow* w = M_RECWindow::Existing()) {
+            w->Receive.Finished();
+            w->close();
+        }
+    };
+    Program_Hooks::ShowTransmit = [](int bank) {
+        M_TRANWindow* w = M_TRANWindow::Instance();
+        w->Transmit.ShowMe(bank);
+        w->show();
+        w->raise();
+    };
+
+    Program_Hooks::ShowWriteWindow = writesnd::ShowIt;
+    EditXActions::hooks().ShowWriteWindow = writesnd::ShowIt;
+    ListBox_Prog_Class::hooks().PopMenu = NewLibrary_Module1::PopMenu;
+    ListBox_Prog_Class::hooks().Rename = [](std::shared_ptr<TQ_Program> program, int bank, int slot) {
+        renwin::Set_Rename(std::move(program), bank, slot, "BN");
+    };
+
+    writesnd::CategoryMenu = [] { ModPop::CatMenu_Pop("WR", 0, 0); };
+    ModPop::Hooks().writesnd_SetCategory = [](int category) {
+        if (writesnd* w = writesnd::Existing())
+            w->SetCategory(category);
+    };
+}

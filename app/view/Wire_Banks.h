@@ -1,0 +1,5 @@
+#pragma once
+
+// Connects the bank write spool, bank receive and transmit windows and the write dialog to
+// the hooks through which the editor reaches them.
+void Wire_Banks();

@@ -1,0 +1,101 @@
+#include "banks/M_TRAN.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+
+M_TRAN::M_TRAN()
+{
+    TimerSend.setInterval(10);
+    TimerSend.setSingleShot(false);
+    TimerSend.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&TimerSend, &QTimer::timeout, this, [this] { TimerSend_Action(); });
+}
+
+void M_TRAN::ShowMe(int64_t bank)
+{
+    if (view.SetDelayCaption)
+        view.SetDelayCaption(std::to_string(Delay) + " mS");
+    TimerSend.setInterval(Delay);
+    if (view.SetProgress)
+        view.SetProgress(0);
+    count_PRG = 0;
+    const int top = Program_Module::BankCount();
+    if (bank > top || bank < 0) {
+        if (view.SetHeading)
+            view.SetHeading("Send All Banks");
+        BANKtoSEND = top + 1;
+        count_BNK = 0;
+    } else {
+        if (view.SetHeading)
+            view.SetHeading("Send Bank " + std::string(1, char(65 + bank)));
+        BANKtoSEND = 0;
+        count_BNK = bank;
+    }
+}
+
+void M_TRAN::DelTime_ValueChanged(int value)
+{
+    Delay = value;
+    if (view.SetDelayCaption)
+        view.SetDelayCaption(std::to_string(value) + " mS");
+    TimerSend.setInterval(value);
+}
+
+void M_TRAN::StartCom_Click()
+{
+    TimerSend.start();
+    if (view.Started)
+        view.Started();
+}
+
+void M_TRAN::sendOne()
+{
+    auto& slot = Declaration_Module::ZID_PROG[size_t(count_BNK)][size_t(count_PRG)];
+    if (!slot)
+        slot = std::make_shared<TQ_Program>();
+    // Transmit puts a copy into this very slot: the program must outlive the call.
+    const std::shared_ptr<TQ_Program> program = slot;
+    const std::string text = program->Transmit(int(count_BNK), int(count_PRG));
+    if (view.SetStat)
+        view.SetStat("Transmiting Program: " + text);
+    ++count_PRG;
+    if (view.SetProgress)
+        view.SetProgress(int(count_PRG));
+}
+
+void M_TRAN::TimerSend_Action()
+{
+    if (closed_)
+        return;
+    const int top = Program_Module::BankCount();
+    if (count_PRG < 128) {
+        sendOne();
+    } else if (BANKtoSEND >= top + 1 && count_BNK < top) {
+        ++count_BNK;
+        count_PRG = 0;
+        sendOne();
+    } else {
+        close();
+    }
+}
+
+void M_TRAN::PushButton1_Action() { close(); }
+
+void M_TRAN::close()
+{
+    TimerSend.stop();
+    if (closed_)
+        return;
+    closed_ = true;
+    if (view.Close)
+        view.Close();
+}
+
+void M_TRAN::Event_Close()
+{
+    TimerSend.stop();
+    closed_ = true;
+    if (Program_Hooks::DisplayBanks)
+        Program_Hooks::DisplayBanks();
+}

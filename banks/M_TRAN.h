@@ -1,0 +1,41 @@
+#pragma once
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The bank transmit: the 128 programs of one bank (or of every user bank in turn) from the
+// bank memory to the instrument, one program dump per tick. The window
+// (banks/view/M_TRANWindow) shows this object and forwards input.
+class M_TRAN : public QObject {
+public:
+    M_TRAN();
+
+    int64_t BANKtoSEND = 0;
+    int64_t count_BNK = 0;
+    int64_t count_PRG = 0;
+    QTimer TimerSend;
+    int Delay = 1; // the slider's value in ms
+
+    struct View {
+        std::function<void(const std::string&)> SetHeading; // SendCap
+        std::function<void(const std::string&)> SetStat;
+        std::function<void(const std::string&)> SetDelayCaption;
+        std::function<void(int)> SetProgress;
+        std::function<void()> Started; // hide the slider, disable Start
+        std::function<void()> Close;
+    } view;
+
+    void ShowMe(int64_t bank);
+    void DelTime_ValueChanged(int value);
+    void StartCom_Click();
+    void TimerSend_Action();
+    void PushButton1_Action();
+    void Event_Close();
+
+private:
+    void sendOne();
+    void close();
+    bool closed_ = false;
+};

@@ -1,0 +1,80 @@
+#include "banks/NewLibrary_Module1.h"
+#include "banks/WinPrgSend.h"
+#include "base/ModuleState.h"
+#include "controls/Module_GenSupport.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "midi/Key_Piano_Module.h"
+#include <QTimer>
+
+namespace NewLibrary_Module1 {
+State state;
+static const ModuleState::Registrar reg("NewLibrary_Module1", [] { state = State{}; });
+
+Hooks& hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+std::string EntryText(int bank, int slot, const TQ_Program& program)
+{
+    return "Transmitting... " + Module_GenSupport::FormatPrg(bank, slot) + "  " + program.trimName();
+}
+
+void Change_List_View_Mode(int mode)
+{
+    RowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
+    if (hooks().ApplyListViewMode)
+        hooks().ApplyListViewMode(mode);
+}
+
+namespace {
+void runSpool(const std::string& line1, const std::string& line2, const std::function<void(WinPrgSend&)>& queue)
+{
+    if (!hooks().RunSpool)
+        return;
+    hooks().RunSpool([&](WinPrgSend& spool) {
+        spool.set_Boxes(line1, line2);
+        spool.DATA_COUNT = 0;
+        spool.reset_BCKP();
+        queue(spool);
+    });
+}
+}
+
+void EXE_Initialize_Programs_In_Bank(int bank, const std::string& line1, const std::string& line2,
+                                     const std::vector<int>& targets)
+{
+    TQ_Program work;
+    work.INITIALIZE();
+    runSpool(line1, line2, [&](WinPrgSend& spool) {
+        for (int slot : targets)
+            spool.Queue(work, bank, slot, EntryText(bank, slot, work));
+    });
+    // The instrument shows the current program again once the writes are through.
+    QTimer::singleShot(500, [] {
+        const int ch = Key_Piano_Module::MIDI_CH;
+        MIDI_Module::Send_CC(0xB0 + ch, 0, 0);
+        MIDI_Module::Send_CC(0xB0 + ch, 32, Program_Module::Cur_SBn);
+        MIDI_Module::Send_PR(0xC0 + ch, Program_Module::Cur_SPr, Program_Module::Cur_SPr);
+    });
+}
+
+void EXE_PasteToProgramBank(int first, int last, const std::string& line1, const std::string& line2,
+                            const std::vector<std::shared_ptr<TQ_Program>>& copy)
+{
+    const int bank = Program_Module::Cur_SBn;
+    runSpool(line1, line2, [&](WinPrgSend& spool) {
+        TQ_Program work;
+        for (int slot = first, k = 0; slot <= last && slot <= 127; ++slot, ++k) {
+            // A copy buffer shorter than the range ends the queue.
+            if (size_t(k) >= copy.size() || !copy[size_t(k)])
+                break;
+            work.CopyFrom(*copy[size_t(k)]);
+            spool.Queue(work, bank, slot, EntryText(bank, slot, work));
+        }
+    });
+}
+}

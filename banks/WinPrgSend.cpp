@@ -1,0 +1,189 @@
+#include "banks/WinPrgSend.h"
+#include "model/Declaration_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "controls/Module_GenSupport.h"
+#include "midi/MIDI_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Zip.h"
+#include <algorithm>
+
+namespace {
+void call(const std::function<void(const std::string&)>& f, const std::string& s)
+{
+    if (f)
+        f(s);
+}
+}
+
+WinPrgSend::WinPrgSend()
+{
+    TimerSpool.setSingleShot(true);
+    TimerSpool.setInterval(1000);
+    QObject::connect(&TimerSpool, &QTimer::timeout, this, [this] { Transmit_Continue_PRG(); });
+}
+
+void WinPrgSend::set_Boxes(const std::string& first, const std::string& second)
+{
+    call(view.SetLabelA, first);
+    call(view.SetLabelB, second);
+}
+
+void WinPrgSend::reset_BCKP()
+{
+    for (auto& p : BCKP)
+        p.reset();
+}
+
+Bytes WinPrgSend::Format_Program(const TQ_Program& program, int bank, int number)
+{
+    Bytes m = ZOR_MIDI_Module::Header();
+    m.push_back(0x02);
+    m.push_back(uint8_t(bank));
+    m.push_back(uint8_t(number));
+    const Bytes packed = ZOR_Zip::PackData(program.GetData());
+    m.insert(m.end(), packed.begin(), packed.end());
+    m.push_back(0xF7);
+    return m;
+}
+
+std::optional<Bytes> WinPrgSend::Make_Write_Program(const TQ_Program& program, int bank, int number)
+{
+    if (bank > 6 || number > 127 || bank < 0 || number < 0)
+        return std::nullopt;
+    auto copy = std::make_shared<TQ_Program>();
+    copy->CopyFrom(program);
+    BCKP[size_t(number)] = copy;
+    return Format_Program(program, bank, number);
+}
+
+bool WinPrgSend::Queue(const TQ_Program& program, int bank, int number, const std::string& text)
+{
+    if (DATA_COUNT >= Capacity)
+        return false;
+    auto dump = Make_Write_Program(program, bank, number);
+    if (!dump)
+        return false;
+    const auto k = size_t(DATA_COUNT);
+    DATA_DAT[k] = *dump;
+    DATA_NAM[k] = text;
+    entries_[k] = std::make_shared<TQ_Program>();
+    entries_[k]->CopyFrom(program);
+    ++DATA_COUNT;
+    return true;
+}
+
+int WinPrgSend::Event_Open(int sliderValue)
+{
+    if (TimerSpoolPeriod >= 1 && TimerSpoolPeriod <= 1000)
+        sliderValue = int(TimerSpoolPeriod);
+    else
+        TimerSpoolPeriod = sliderValue;
+    call(view.SetIntervalCaption, std::to_string(sliderValue) + " mS");
+    return sliderValue;
+}
+
+void WinPrgSend::TM_ValueChanged(int value)
+{
+    TimerSpoolPeriod = value;
+    call(view.SetIntervalCaption, std::to_string(value) + " mS");
+}
+
+std::string WinPrgSend::progressLine(int64_t k) const
+{
+    const Bytes& d = DATA_DAT[size_t(k)];
+    // The slot named is the one the dump itself writes.
+    return "To:  " + Module_GenSupport::FormatPrg(d[4], d[5]) + "  " + DATA_NAM[size_t(k)];
+}
+
+void WinPrgSend::Transmit_Start_PRG()
+{
+    if (view.ShowDone)
+        view.ShowDone(false);
+    DATA_INCR = 0;
+    if (DATA_COUNT == 0)
+        return;
+    MIDI_Module::Send_sysex(DATA_DAT[0]);
+    // OK again starts the queue over; what went out before is still on the instrument.
+    sent_ = std::max<int64_t>(sent_, 1);
+    const std::string line = progressLine(0);
+    call(view.SetLabelA, line);
+    if (view.ClearList)
+        view.ClearList();
+    call(view.AddRow, line);
+    DATA_INCR = 1;
+    if (DATA_COUNT > 1) {
+        call(view.SetIntervalCaption, std::to_string(TimerSpoolPeriod) + " mS");
+        TimerSpool.setInterval(int(TimerSpoolPeriod));
+        TimerSpool.start();
+    } else {
+        Transmit_Stop_Prg();
+    }
+}
+
+void WinPrgSend::Transmit_Continue_PRG()
+{
+    if (DATA_INCR < DATA_COUNT) {
+        MIDI_Module::Send_sysex(DATA_DAT[size_t(DATA_INCR)]);
+        sent_ = std::max(sent_, DATA_INCR + 1);
+        const std::string line = progressLine(DATA_INCR);
+        call(view.SetLabelA, line);
+        call(view.SetLabelB, "");
+        call(view.AddRow, line);
+        ++DATA_INCR;
+        TimerSpool.setInterval(int(TimerSpoolPeriod));
+        TimerSpool.start();
+        return;
+    }
+    TimerSpool.stop();
+    if (isMore) {
+        if (view.ShowDone)
+            view.ShowDone(true);
+    } else {
+        Transmit_Stop_Prg();
+    }
+}
+
+void WinPrgSend::Transmit_Stop_Prg()
+{
+    refreshTheBank_Prg();
+    close();
+}
+
+void WinPrgSend::Cancel()
+{
+    if (TimerSpool.isActive())
+        return;
+    // Whatever went out is on the instrument: the bank memory follows it.
+    refreshTheBank_Prg();
+    close();
+}
+
+void WinPrgSend::a_More(bool more) { isMore = more; }
+
+void WinPrgSend::refreshTheBank_Prg()
+{
+    // Only entries that were really sent, in queue order: a later entry for the same slot wins.
+    for (int64_t k = 0; k < sent_ && k < DATA_COUNT; ++k) {
+        const Bytes& d = DATA_DAT[size_t(k)];
+        const int bank = d[4], number = d[5];
+        if (bank > Declaration_Module::BankBound || number > Declaration_Module::ProgramBound || !entries_[size_t(k)])
+            continue;
+        auto& slot = Declaration_Module::ZID_PROG[size_t(bank)][size_t(number)];
+        if (!slot)
+            slot = std::make_shared<TQ_Program>();
+        slot->SetData(entries_[size_t(k)]->GetData());
+    }
+    sent_ = 0;
+    if (view.RefreshBankList)
+        view.RefreshBankList();
+}
+
+void WinPrgSend::close()
+{
+    TimerSpool.stop();
+    if (closed_)
+        return;
+    closed_ = true;
+    if (view.Close)
+        view.Close();
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// Values and naming shared by the bank window, its lists, the write dialog and the bank
+// search; bank selection on the instrument and the bank entry points.
+namespace new_sup_module {
+struct State {
+    bool BANK_WIN = false; // the bank window is open
+};
+extern State state;
+inline bool& BANK_WIN = state.BANK_WIN;
+
+// Windows owned elsewhere; app/ connects them. Empty: nothing is shown.
+struct Hooks {
+    std::function<void()> ShowReceive;      // the bank receive window
+    std::function<void()> P08_SHOW_BANKS;
+    std::function<void()> P08_SHOW_LIB;
+    std::function<void()> P08_SHOW_PHAN;
+};
+Hooks& hooks();
+
+// The bank's letter: the character 65 + bank.
+std::string FormatBank(int bank);
+// One program, two neighbours (" and ") or a range ("... to "), each with its trimmed name.
+std::string String_ProgramRange(int bank1, int program1, int bank2, int program2);
+// The seven separators / \ | . , : ; become blanks; the result is trimmed.
+std::string checkFileName(const std::string& name);
+
+// Makes (bank, program) current and marks it in the bank window's lists; with send also
+// selects it on the instrument (CC 32, program change) and requests its dump (05).
+void SelectBankProgram(int bank, int program, bool send);
+
+// Receive one bank: Receive_TYPE = bank + 1, then the receive window.
+void P08_RECEIVE_BANK(int bank);
+void P08_SHOW_BANKS();
+void P08_SHOW_LIB();
+void P08_SHOW_PHAN();
+}

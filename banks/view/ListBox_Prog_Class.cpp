@@ -1,0 +1,256 @@
+#include "banks/view/ListBox_Prog_Class.h"
+#include "model/Declaration_Module.h"
+#include "banks/NewLibrary_Module1.h"
+#include "banks/new_sup_module.h"
+#include "controls/Module_GenSupport.h"
+#include "controls/view/ProgramRows.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+std::shared_ptr<TQ_Program> slot(int bank, int program)
+{
+    auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
+    if (!p)
+        p = std::make_shared<TQ_Program>();
+    return p;
+}
+
+std::string current()
+{
+    const int b = Program_Module::Cur_SBn, p = Program_Module::Cur_SPr;
+    return Module_GenSupport::FormatPrg(b, p) + "  " + slot(b, p)->trimName();
+}
+}
+
+ListBox_Prog_Class::Hooks& ListBox_Prog_Class::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent) : Listbox(parent)
+{
+    SetColumnCount(1);
+    SetMultipleSelection(true);
+    SetTextFont("System");
+    SetTextSize(12);
+    QObject::connect(this, &Listbox::Change, this, [this] {
+        if (!DISREG && ListIndex() >= 0)
+            Action(ListIndex());
+    });
+    QObject::connect(this, &Listbox::DoubleClick, this, [this] { EXE_RenameProgram(); });
+}
+
+void ListBox_Prog_Class::Event_Open()
+{
+    SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
+    DISREG = true;
+    DeleteAllRows();
+    for (int r = 0; r < 128; ++r)
+        AddRow({""});
+    DISREG = false;
+}
+
+void ListBox_Prog_Class::drawRow(QPainter& g, QSize cell, int row, bool selected) const
+{
+    const int bank = Program_Module::Cur_SBn;
+    const auto p = slot(bank, row);
+    if (!p->Data)
+        return;
+    switch (DefaultRowHeight()) {
+    case 48: ProgramRows::ROW_DRAW_exp(*p, selected, bank, row, g, cell, 24); break;
+    case 20: ProgramRows::ROW_DRAW_nn(*p, selected, bank, row, g, cell); break;
+    default: ProgramRows::ROW_DRAW_ncat(*p, selected, bank, row, g, cell); break;
+    }
+}
+
+bool ListBox_Prog_Class::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int)
+{
+    if (row >= ListCount()) {
+        g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
+        return true;
+    }
+    drawRow(g, cell, row, Selected(row));
+    return true;
+}
+
+bool ListBox_Prog_Class::Event_CellTextPaint(QPainter& g, QSize cell, int row, int, int, int)
+{
+    if (row < ListCount() && Selected(row))
+        drawRow(g, cell, row, true);
+    return true;
+}
+
+bool ListBox_Prog_Class::assert_() const { return ListIndex() >= 0; }
+
+std::vector<int> ListBox_Prog_Class::get_Selected() const
+{
+    std::vector<int> rows;
+    if (ListIndex() < 0)
+        return rows;
+    for (int r = 0; r < ListCount(); ++r)
+        if (Selected(r))
+            rows.push_back(r);
+    return rows;
+}
+
+void ListBox_Prog_Class::set_ListIndex(int row)
+{
+    if (row == ListIndex())
+        return;
+    DISREG = true;
+    SetListIndex(row);
+    DISREG = false;
+}
+
+void ListBox_Prog_Class::set_Selected(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    set_ListIndex(rows.front());
+    DISREG = true;
+    for (int r = 0; r < ListCount(); ++r)
+        SetSelected(r, false);
+    for (int r : rows)
+        SetSelected(r, true);
+    DISREG = false;
+}
+
+void ListBox_Prog_Class::RefreshMe() { viewport()->update(); }
+
+void ListBox_Prog_Class::Action(int row)
+{
+    if (row < 0 || ListCount() == 0 || DISREG)
+        return;
+    Program_Module::Cur_SPr = row;
+    if (isAUTO && isAUTO()) {
+        slot(Program_Module::Cur_SBn, row)->sendEdit();
+        return;
+    }
+    new_sup_module::SelectBankProgram(Program_Module::Cur_SBn, Program_Module::Cur_SPr, true);
+}
+
+std::vector<std::string> ListBox_Prog_Class::menuItems()
+{
+    std::vector<std::string> items(9);
+    const auto rows = get_Selected();
+    if (rows.empty())
+        return items;
+    const int bank = Program_Module::Cur_SBn;
+    const std::string range = new_sup_module::String_ProgramRange(bank, rows.front(), bank, rows.back());
+    if (rows.size() == 1) {
+        items[0] = "Copy: " + current();
+        const Hooks& h = hooks();
+        if (h.CopyCount && h.CopyCount() > 0 && h.CopyPasteToBank)
+            items[1] = "Paste: " + (h.CopyRangeString ? h.CopyRangeString() : std::string());
+        items[2] = "Rename: " + current();
+        items[3] = "Initialize: " + current();
+    } else {
+        items[0] = "Copy: " + range;
+        items[3] = "Initialize: " + range;
+    }
+    return items;
+}
+
+bool ListBox_Prog_Class::PopUp(int x, int y)
+{
+    if (!assert_())
+        return false;
+    if (ListIndex() != Program_Module::Cur_SPr)
+        Action(ListIndex());
+    const auto items = menuItems();
+    if (!hooks().PopMenu)
+        return true;
+    const int X = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
+    const int Y = (getParentTop ? getParentTop() : 0) + this->y() + y;
+    ExecuteMe(hooks().PopMenu(items, X, Y));
+    return true;
+}
+
+std::string ListBox_Prog_Class::getFunctionString(int k)
+{
+    // No selection: no command to name.
+    if (!assert_())
+        return {};
+    if (ListIndex() != Program_Module::Cur_SPr)
+        Action(ListIndex());
+    const auto items = menuItems();
+    if (k < 0 || k > 3)
+        return {};
+    return items[size_t(k)] + "?";
+}
+
+void ListBox_Prog_Class::ExecuteMe(int k)
+{
+    switch (k) {
+    case 0: EXE_CopyFromBank(); break;
+    case 1: EXE_PasteToBank(); break;
+    case 2: EXE_RenameProgram(); break;
+    case 3: EXE_InitializeInBank(); break;
+    default: break;
+    }
+}
+
+void ListBox_Prog_Class::EXE_CopyFromBank()
+{
+    const auto rows = get_Selected();
+    // Without a selection the copy buffer keeps what it holds.
+    if (rows.empty() || !hooks().CopyClear || !hooks().CopyAdd)
+        return;
+    hooks().CopyClear();
+    for (int r : rows)
+        hooks().CopyAdd(*slot(Program_Module::Cur_SBn, r));
+}
+
+void ListBox_Prog_Class::EXE_PasteToBank()
+{
+    if (!assert_() || !hooks().CopyPasteToBank)
+        return;
+    hooks().CopyPasteToBank(Program_Module::Cur_SBn, ListIndex());
+}
+
+void ListBox_Prog_Class::EXE_RenameProgram()
+{
+    if (ListCount() == 0 || !assert_())
+        return;
+    if (ListIndex() != Program_Module::Cur_SPr)
+        Action(ListIndex());
+    if (hooks().Rename)
+        hooks().Rename(slot(Program_Module::Cur_SBn, Program_Module::Cur_SPr), Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+}
+
+void ListBox_Prog_Class::EXE_InitializeInBank()
+{
+    const auto rows = get_Selected();
+    if (rows.empty())
+        return;
+    const int bank = Program_Module::Cur_SBn;
+    std::string title, question;
+    if (rows.size() == 1) {
+        title = "Write/Replace Program: ";
+        question = Module_GenSupport::FormatPrg(bank, rows[0]) + " " + slot(bank, rows[0])->trimName() + " in the Bank?";
+    } else {
+        title = "Write/Replace Programs: ";
+        question = Module_GenSupport::FormatPrg(bank, rows.front()) + "  . . . " + Module_GenSupport::FormatPrg(bank, rows.back())
+            + " in the Bank?";
+    }
+    NewLibrary_Module1::EXE_Initialize_Programs_In_Bank(bank, title, question, rows);
+}
+
+void ListBox_Prog_Class::mousePressEvent(QMouseEvent* e)
+{
+    if (!isEnabled()) {
+        e->accept();
+        return;
+    }
+    const bool contextual = e->button() == Qt::RightButton
+        || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier));
+    if (contextual && PopUp(int(e->position().x()), int(e->position().y()))) {
+        e->accept();
+        return;
+    }
+    Listbox::mousePressEvent(e);
+}

@@ -1,0 +1,85 @@
+#include "banks/view/M_RECWindow.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+QPointer<M_RECWindow> instance;
+}
+
+M_RECWindow* M_RECWindow::Existing() { return instance.data(); }
+
+M_RECWindow* M_RECWindow::Instance()
+{
+    if (!instance)
+        instance = new M_RECWindow(QApplication::activeWindow());
+    return instance.data();
+}
+
+M_RECWindow::M_RECWindow(QWidget* parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Receive");
+    setFixedSize(423, 106);
+    StartCom = new QPushButton("Start", this);
+    StartCom->setGeometry(315, 78, 86, 20);
+    StartCom->setDefault(true);
+    Stat = new QLabel(":", this);
+    Stat->setGeometry(16, 46, 390, 20);
+    SSPanel1 = new QLabel(":", this);
+    SSPanel1->setGeometry(111, 81, 86, 13);
+    PBar = new QProgressBar(this);
+    PBar->setGeometry(13, 28, 395, 20);
+    PBar->setRange(0, 128);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+    PushButton1 = new QPushButton("Close", this);
+    PushButton1->setGeometry(217, 78, 86, 20);
+    PushButton1->setAutoDefault(false);
+    HScroll1 = new QSlider(Qt::Horizontal, this);
+    HScroll1->setGeometry(6, 81, 100, 16);
+    HScroll1->setRange(1, 100);
+    HScroll1->setPageStep(1);
+    SType = new QLabel(":", this);
+    SType->setGeometry(8, 2, 405, 20);
+    SType->setAlignment(Qt::AlignCenter);
+    QFont bold = SType->font();
+    bold.setBold(true);
+    SType->setFont(bold);
+
+    M_REC::View& v = Receive.view;
+    auto text = [](QLabel* l) { return [l](const std::string& s) { l->setText(QString::fromStdString(s)); }; };
+    v.SetHeading = text(SType);
+    v.SetStat = text(Stat);
+    v.SetPause = text(SSPanel1);
+    v.SetProgressMax = [this](int m) { PBar->setMaximum(m); };
+    v.SetProgress = [this](int value) { PBar->setValue(value); };
+    v.SetSlider = [this](int n) {
+        // The pause follows the slider even when it already stood there.
+        if (HScroll1->value() == n)
+            Receive.HScroll1_ValueChanged(n);
+        HScroll1->setValue(n);
+    };
+    v.Close = [this] { close(); };
+    connect(StartCom, &QPushButton::clicked, this, [this] { Receive.StartCom_Action(); });
+    connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
+    connect(HScroll1, &QSlider::valueChanged, this, [this](int n) { Receive.HScroll1_ValueChanged(n); });
+}
+
+bool M_RECWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Receive.Event_Activate();
+    return QDialog::event(e);
+}
+
+void M_RECWindow::closeEvent(QCloseEvent* e)
+{
+    Receive.Event_Close();
+    e->accept();
+}

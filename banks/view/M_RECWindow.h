@@ -1,0 +1,32 @@
+#pragma once
+#include "banks/M_REC.h"
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+
+// The bank receive window; one instance at a time, shown without blocking its opener.
+class M_RECWindow : public QDialog {
+public:
+    // The open window, created on first use (and after it closed).
+    static M_RECWindow* Instance();
+    static M_RECWindow* Existing();
+
+    M_REC Receive;
+    QPushButton* StartCom;
+    QLabel* Stat;
+    QLabel* SSPanel1;
+    QProgressBar* PBar;
+    QPushButton* PushButton1;
+    QSlider* HScroll1;
+    QLabel* SType;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    explicit M_RECWindow(QWidget* parent = nullptr);
+};

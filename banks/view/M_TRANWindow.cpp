@@ -1,0 +1,76 @@
+#include "banks/view/M_TRANWindow.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+QPointer<M_TRANWindow> instance;
+}
+
+M_TRANWindow* M_TRANWindow::Existing() { return instance.data(); }
+
+M_TRANWindow* M_TRANWindow::Instance()
+{
+    if (!instance)
+        instance = new M_TRANWindow(QApplication::activeWindow());
+    return instance.data();
+}
+
+M_TRANWindow::M_TRANWindow(QWidget* parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Transmit");
+    setFixedSize(425, 107);
+    StartCom = new QPushButton("Start", this);
+    StartCom->setGeometry(315, 82, 86, 20);
+    StartCom->setDefault(true);
+    Stat = new QLabel(":", this);
+    Stat->setGeometry(15, 52, 395, 17);
+    DelTimeCap = new QLabel(":", this);
+    DelTimeCap->setGeometry(118, 81, 86, 13);
+    PBar = new QProgressBar(this);
+    PBar->setGeometry(15, 32, 395, 20);
+    PBar->setRange(0, 128);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+    PushButton1 = new QPushButton("Close", this);
+    PushButton1->setGeometry(215, 82, 86, 20);
+    PushButton1->setAutoDefault(false);
+    DelTime = new QSlider(Qt::Horizontal, this);
+    DelTime->setGeometry(7, 81, 100, 16);
+    DelTime->setRange(1, 200);
+    DelTime->setValue(1);
+    DelTime->setPageStep(5);
+    SendCap = new QLabel(":", this);
+    SendCap->setGeometry(15, 0, 395, 22);
+    SendCap->setAlignment(Qt::AlignCenter);
+    QFont bold = SendCap->font();
+    bold.setBold(true);
+    SendCap->setFont(bold);
+
+    M_TRAN::View& v = Transmit.view;
+    auto text = [](QLabel* l) { return [l](const std::string& s) { l->setText(QString::fromStdString(s)); }; };
+    v.SetHeading = text(SendCap);
+    v.SetStat = text(Stat);
+    v.SetDelayCaption = text(DelTimeCap);
+    v.SetProgress = [this](int value) { PBar->setValue(value); };
+    v.Started = [this] {
+        DelTime->hide();
+        DelTimeCap->hide();
+        StartCom->setEnabled(false);
+    };
+    v.Close = [this] { close(); };
+    connect(StartCom, &QPushButton::clicked, this, [this] { Transmit.StartCom_Click(); });
+    connect(PushButton1, &QPushButton::clicked, this, [this] { Transmit.PushButton1_Action(); });
+    connect(DelTime, &QSlider::valueChanged, this, [this](int value) { Transmit.DelTime_ValueChanged(value); });
+}
+
+void M_TRANWindow::closeEvent(QCloseEvent* e)
+{
+    Transmit.Event_Close();
+    e->accept();
+}

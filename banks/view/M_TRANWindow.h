@@ -1,0 +1,30 @@
+#pragma once
+#include "banks/M_TRAN.h"
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+
+// The bank transmit window; one instance at a time, shown without blocking its opener.
+class M_TRANWindow : public QDialog {
+public:
+    static M_TRANWindow* Instance();
+    static M_TRANWindow* Existing();
+
+    M_TRAN Transmit;
+    QPushButton* StartCom;
+    QLabel* Stat;
+    QLabel* DelTimeCap;
+    QProgressBar* PBar;
+    QPushButton* PushButton1;
+    QSlider* DelTime;
+    QLabel* SendCap;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    explicit M_TRANWindow(QWidget* parent = nullptr);
+};

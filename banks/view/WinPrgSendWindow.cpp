@@ -1,0 +1,96 @@
+#include "banks/view/WinPrgSendWindow.h"
+#include "model/Program_Hooks.h"
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+WinPrgSendWindow* current = nullptr;
+}
+
+WinPrgSendWindow::WinPrgSendWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setWindowTitle("Send");
+    setFixedSize(449, 90);
+    auto label = [this](int x, int y, int w, int h, const char* text) {
+        auto* l = new QLabel(text, this);
+        l->setGeometry(x, y, w, h);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    auto button = [this](int x, int y, int w, int h, const char* text) {
+        auto* b = new QPushButton(text, this);
+        b->setGeometry(x, y, w, h);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Label_A = label(0, 5, 436, 17, "-");
+    Label_B = label(0, 32, 436, 18, "-");
+    PushMORE = button(13, 62, 75, 20, "&More");
+    PushCAN = button(274, 62, 75, 20, "&Cancel");
+    PushOK = button(361, 62, 75, 20, "&OK");
+    PushOK->setDefault(true);
+    intTM = label(36, 116, 74, 18, "Interval ");
+    TM = new QSlider(Qt::Horizontal, this);
+    TM->setGeometry(122, 121, 100, 16);
+    TM->setRange(1, 1000);
+    TM->setValue(10);
+    TM->setSingleStep(1);
+    TM->setPageStep(20);
+    TM->setTracking(false);
+    ButTM = button(234, 115, 80, 22, "10 mS");
+    LB = new QListWidget(this);
+    LB->setGeometry(20, 149, 409, 189);
+    ButDone = button(178, 350, 80, 22, "DONE");
+
+    WinPrgSend::View& v = Spool.view;
+    v.SetLabelA = [this](const std::string& s) { Label_A->setText(QString::fromStdString(s)); };
+    v.SetLabelB = [this](const std::string& s) { Label_B->setText(QString::fromStdString(s)); };
+    v.ClearList = [this] { LB->clear(); };
+    v.AddRow = [this](const std::string& s) { LB->addItem(QString::fromStdString(s)); };
+    v.ShowDone = [this](bool on) { ButDone->setVisible(on); };
+    v.SetIntervalCaption = [this](const std::string& s) { ButTM->setText(QString::fromStdString(s)); };
+    v.Close = [this] { done(0); };
+    v.RefreshBankList = [] {
+        if (Program_Hooks::DisplayBanks)
+            Program_Hooks::DisplayBanks();
+    };
+
+    connect(PushOK, &QPushButton::clicked, this, [this] { Spool.Transmit_Start_PRG(); });
+    connect(PushCAN, &QPushButton::clicked, this, [this] { Spool.Cancel(); });
+    connect(ButDone, &QPushButton::clicked, this, [this] { Spool.Transmit_Stop_Prg(); });
+    connect(PushMORE, &QPushButton::clicked, this, [this] {
+        const bool more = !Spool.isMore;
+        Spool.a_More(more);
+        TM->setVisible(more);
+        ButTM->setVisible(more);
+        LB->setVisible(more);
+        setFixedSize(449, more ? 400 : 90);
+    });
+    connect(TM, &QSlider::valueChanged, this, [this](int value) { Spool.TM_ValueChanged(value); });
+    TM->setValue(Spool.Event_Open(TM->value()));
+}
+
+void WinPrgSendWindow::mousePressEvent(QMouseEvent* e)
+{
+    Spool.Cancel();
+    e->accept();
+}
+
+// Escape and the window manager's close follow Cancel: ignored while sending.
+void WinPrgSendWindow::reject() { Spool.Cancel(); }
+
+WinPrgSendWindow* WinPrgSendWindow::Current() { return current; }
+
+void WinPrgSendWindow::Run(const std::function<void(WinPrgSend&)>& fill)
+{
+    WinPrgSendWindow w;
+    fill(w.Spool);
+    w.PushOK->setVisible(true);
+    WinPrgSendWindow* before = current;
+    current = &w;
+    w.exec();
+    current = before;
+}

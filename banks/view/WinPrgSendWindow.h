@@ -1,0 +1,37 @@
+#pragma once
+#include "banks/WinPrgSend.h"
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QListWidget;
+
+// The write spool's window: two heading lines, More / Cancel / OK, and in the expanded
+// window the interval slider, the progress list and DONE. Plain box, no title bar.
+class WinPrgSendWindow : public QDialog {
+public:
+    explicit WinPrgSendWindow(QWidget* parent = nullptr);
+
+    // Creates the window, lets fill queue into its spool, shows it modally, returns when closed.
+    static void Run(const std::function<void(WinPrgSend&)>& fill);
+    // The open window while Run waits (tests drive it); null otherwise.
+    static WinPrgSendWindow* Current();
+
+    WinPrgSend Spool;
+    QLabel* Label_A;
+    QLabel* Label_B;
+    QPushButton* PushMORE;
+    QPushButton* PushCAN;
+    QPushButton* PushOK;
+    QLabel* intTM;
+    QSlider* TM;
+    QPushButton* ButTM;
+    QListWidget* LB;
+    QPushButton* ButDone;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void reject() override;
+};

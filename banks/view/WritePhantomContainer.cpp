@@ -1,0 +1,114 @@
+#include "banks/view/WritePhantomContainer.h"
+#include "model/Declaration_Module.h"
+#include "banks/WritePhantomStore.h"
+#include "controls/view/List_BoxClass.h"
+#include "banks/view/writesnd.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include <QEvent>
+#include <algorithm>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, h);
+    l->setStyleSheet("color: #F4F4F4;");
+    return l;
+}
+}
+
+WritePhantomContainer::WritePhantomContainer(WritePhantomStore& store, QWidget* parent) : QWidget(parent), store_(store)
+{
+    resize(409, 488);
+    sper = new QLineEdit(this);
+    sper->setGeometry(100, 0, 288, 24);
+    sper->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
+    Label3 = label(this, "New Name:", 20, 4, 70, 16);
+    Label1 = label(this, "Destination:", 20, 61, 72, 15);
+    Categ = new QLabel("Category", this);
+    Categ->setGeometry(155, 29, 155, 22);
+    Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
+    Categ->installEventFilter(this);
+    Categ11 = label(this, "Program Category:", 20, 29, 115, 22);
+    Combo_Bank = new List_BoxClass(this);
+    Combo_Bank->setGeometry(100, 60, 288, 90);
+    Combo_Bank->SetColumnCount(2);
+    Combo_Bank->SetColumnWidths("38,*");
+    Combo_Prog = new List_BoxClass(this);
+    Combo_Prog->setGeometry(20, 150, 368, 332);
+    Combo_Prog->SetColumnCount(2);
+    Combo_Prog->SetColumnWidths("60,*");
+    QObject::connect(Combo_Bank, &Listbox::Change, this, [this] { bankChanged(); });
+    QObject::connect(Combo_Prog, &Listbox::Change, this, [this] { store_.phan_PROG = Combo_Prog->ListIndex(); });
+}
+
+void WritePhantomContainer::bankChanged()
+{
+    const int b = Combo_Bank->ListIndex();
+    if (b < 0)
+        return;
+    store_.phan_BANK = b;
+    Combo_Prog->DeleteAllRows();
+    if (!store_.ProgramNames)
+        return;
+    const auto names = store_.ProgramNames(b);
+    for (size_t i = 0; i < names.size(); ++i) {
+        std::string number = std::to_string(i);
+        number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
+        Combo_Prog->AddRow({number, names[i]});
+    }
+}
+
+void WritePhantomContainer::SetCategory(int category)
+{
+    categX = category;
+    Categ->setText(QString::fromStdString(Program_Hooks::CategoryName ? Program_Hooks::CategoryName(category) : ""));
+}
+
+void WritePhantomContainer::Fill()
+{
+    if (auto& edit = Declaration_Module::EVL_EDIT) {
+        sper->setText(QString::fromStdString(edit->trimName()));
+        SetCategory(edit->Cat());
+    }
+    Combo_Bank->DeleteAllRows();
+    if (store_.BankNames) {
+        const auto banks = store_.BankNames();
+        for (size_t i = 0; i < banks.size(); ++i)
+            Combo_Bank->AddRow({std::to_string(i + 1) + ".", banks[i]});
+    }
+    const int prog = store_.phan_PROG;
+    Combo_Bank->SetListIndex(store_.phan_BANK);
+    bankChanged();
+    Combo_Prog->SetListIndex(prog);
+}
+
+void WritePhantomContainer::resizeMe()
+{
+    const int r = 22;
+    const int top = Combo_Bank->y() + Combo_Bank->height();
+    const int n = std::max(0, int((height() - top - 6) / double(r)));
+    Combo_Prog->setGeometry(Combo_Prog->x(), top, Combo_Prog->width(), n * r + 2);
+}
+
+void WritePhantomContainer::resizeEvent(QResizeEvent*) { resizeMe(); }
+
+bool WritePhantomContainer::action()
+{
+    if (!store_.Store || store_.phan_BANK < 0 || store_.phan_PROG < 0)
+        return false;
+    return store_.Store(sper->text().toStdString(), categX, store_.phan_BANK, store_.phan_PROG);
+}
+
+bool WritePhantomContainer::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Categ && e->type() == QEvent::MouseButtonPress) {
+        if (writesnd::CategoryMenu)
+            writesnd::CategoryMenu();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}

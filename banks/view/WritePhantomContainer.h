@@ -1,0 +1,37 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class List_BoxClass;
+struct WritePhantomStore;
+
+// The write dialog's Phantom panel: the edit program into a slot of a Phantom bank, through
+// the Phantom collection's WritePhantomStore. Its lists are bound only while the dialog lives.
+class WritePhantomContainer : public QWidget {
+public:
+    explicit WritePhantomContainer(WritePhantomStore& store, QWidget* parent = nullptr);
+
+    int categX = 0;
+    QLineEdit* sper;
+    QLabel* Label3;
+    QLabel* Label1;
+    QLabel* Categ;
+    QLabel* Categ11;
+    List_BoxClass* Combo_Bank;
+    List_BoxClass* Combo_Prog;
+
+    void Fill();
+    void SetCategory(int category);
+    void resizeMe();
+    // True when the collection stored the program.
+    bool action();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void bankChanged();
+    WritePhantomStore& store_;
+};

@@ -1,0 +1,129 @@
+#include "banks/view/WriteProgContainer.h"
+#include "model/Declaration_Module.h"
+#include "midi/ZZZZZ.h"
+#include "banks/new_sup_module.h"
+#include "controls/Module_GenSupport.h"
+#include "controls/view/List_BoxClass.h"
+#include "banks/view/writesnd.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include <QEvent>
+#include <algorithm>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+// The category's name in the library; empty while there is no library.
+std::string categoryName(int category)
+{
+    return Program_Hooks::CategoryName ? Program_Hooks::CategoryName(category) : std::string();
+}
+
+QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, h);
+    l->setStyleSheet("color: #F4F4F4;");
+    return l;
+}
+}
+
+WriteProgContainer::WriteProgContainer(QWidget* parent) : QWidget(parent)
+{
+    resize(414, 488);
+    sper = new QLineEdit(this);
+    sper->setGeometry(100, 0, 288, 24);
+    sper->setToolTip("Enter new patch name here");
+    sper->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
+    Label3 = label(this, "New Name:", 20, 4, 70, 16);
+    Label1 = label(this, "Destination:", 20, 61, 72, 15);
+    Combo_PRG = new List_BoxClass(this);
+    Combo_PRG->setGeometry(20, 165, 368, 327);
+    Combo_PRG->SetColumnCount(3);
+    Combo_PRG->SetColumnWidths("60,170");
+    Categ = new QLabel("Category", this);
+    Categ->setGeometry(155, 29, 155, 22);
+    // Orange on the window's near-black in either appearance, so it stays readable.
+    Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
+    Categ->installEventFilter(this);
+    Categ11 = label(this, "Program Category:", 20, 29, 115, 22);
+    Combo_BNK = new List_BoxClass(this);
+    Combo_BNK->setGeometry(100, 60, 288, 106);
+    Combo_BNK->SetColumnCount(2);
+    Combo_BNK->SetColumnWidths("38,*");
+    for (int i = 0; i <= Program_Module::BankCount(); ++i)
+        Combo_BNK->AddRow({std::to_string(i + 1), "BANK " + new_sup_module::FormatBank(i)});
+    Combo_BNK->SetListIndex(-1);
+    QObject::connect(Combo_BNK, &Listbox::Change, this, [this] { Combo_BNK_Change(); });
+    resizeMe();
+}
+
+void WriteProgContainer::Combo_BNK_Change()
+{
+    const int b = Combo_BNK->ListIndex();
+    if (b < 0)
+        return;
+    Combo_PRG->DeleteAllRows();
+    for (int i = 0; i <= Declaration_Module::ProgramBound; ++i) {
+        const auto& p = Declaration_Module::ZID_PROG[size_t(b)][size_t(i)];
+        Combo_PRG->AddRow({Module_GenSupport::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
+                           p ? categoryName(p->Cat()) : std::string()});
+    }
+    Combo_PRG->SetListIndex(Program_Module::Cur_SPr);
+}
+
+void WriteProgContainer::SetCategory(int category)
+{
+    categX = category;
+    Categ->setText(QString::fromStdString(categoryName(category)));
+}
+
+void WriteProgContainer::Fill()
+{
+    auto& edit = Declaration_Module::EVL_EDIT;
+    if (edit) {
+        sper->setText(QString::fromStdString(edit->trimName()));
+        SetCategory(edit->Cat());
+    }
+    Combo_BNK->SetListIndex(Program_Module::Cur_SBn);
+    Combo_BNK_Change();
+    Combo_PRG->SetListIndex(Program_Module::Cur_SPr);
+}
+
+void WriteProgContainer::resizeMe()
+{
+    const int r = 22;
+    Combo_BNK->setGeometry(Combo_BNK->x(), 60, Combo_BNK->width(), r * 4 + 2);
+    const int top = Combo_BNK->y() + Combo_BNK->height();
+    const int n = std::max(0, int((height() - top - 6) / double(r)));
+    Combo_PRG->setGeometry(Combo_PRG->x(), top, Combo_PRG->width(), n * r + 2);
+}
+
+void WriteProgContainer::resizeEvent(QResizeEvent*) { resizeMe(); }
+
+bool WriteProgContainer::Action()
+{
+    const int b = Combo_BNK->ListIndex(), p = Combo_PRG->ListIndex();
+    auto& edit = Declaration_Module::EVL_EDIT;
+    if (b < 0 || p < 0 || !edit)
+        return false;
+    edit->SetName(sper->text().toStdString());
+    edit->SetCat(categX);
+    ZZZZZ::Send_Write_Program(*edit, b, p);
+    if (Program_Hooks::DisplayBanks)
+        Program_Hooks::DisplayBanks();
+    new_sup_module::SelectBankProgram(b, p, false);
+    edit->Display(false);
+    return true;
+}
+
+bool WriteProgContainer::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Categ && e->type() == QEvent::MouseButtonPress) {
+        if (writesnd::CategoryMenu)
+            writesnd::CategoryMenu();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class List_BoxClass;
+
+// The write dialog's bank panel: new name, category, destination bank and slot. Action
+// renames and recategorises the edit program and writes it into the chosen slot.
+class WriteProgContainer : public QWidget {
+public:
+    explicit WriteProgContainer(QWidget* parent = nullptr);
+
+    int categX = 0;
+    QLineEdit* sper;
+    QLabel* Label3;
+    QLabel* Label1;
+    List_BoxClass* Combo_PRG;
+    QLabel* Categ;
+    QLabel* Categ11;
+    List_BoxClass* Combo_BNK;
+
+    // Takes the edit program's name and category and the current bank and program.
+    void Fill();
+    void SetCategory(int category);
+    void resizeMe();
+    // False when no slot is chosen: then nothing is stored or sent.
+    bool Action();
+    void Combo_BNK_Change();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+};

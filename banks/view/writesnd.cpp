@@ -1,0 +1,132 @@
+#include "banks/view/writesnd.h"
+#include "banks/WritePhantomStore.h"
+#include "banks/view/WritePhantomContainer.h"
+#include "banks/view/WriteProgContainer.h"
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+QPointer<writesnd> instance;
+}
+
+std::function<void()> writesnd::CategoryMenu;
+
+writesnd* writesnd::Existing() { return instance.data(); }
+
+writesnd* writesnd::Instance()
+{
+    if (!instance)
+        instance = new writesnd(QApplication::activeWindow());
+    return instance.data();
+}
+
+void writesnd::ShowIt()
+{
+    writesnd* w = Instance();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+writesnd::writesnd(QWidget* parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    resize(500, 554);
+    setMinimumSize(500, 290);
+    setMaximumSize(500, 32000);
+    auto button = [this](const char* text, int x, int y, int w) {
+        auto* b = new QPushButton(text, this);
+        b->setGeometry(x, y, w, 22);
+        b->setAutoDefault(false);
+        return b;
+    };
+    oks = button("OK", 395, 65, 86);
+    oks->setDefault(true);
+    scl = button("Cancel", 395, 31, 85);
+    But_BANKS = button("BANKS", 20, 4, 86);
+    But_PHANTOM = button("PHANTOM", 112, 4, 86);
+    WritePhantomStore& store = WritePhantomStore::Instance();
+    WritePhan = new WritePhantomContainer(store, this);
+    WritePhan->hide();
+    WriteProg = new WriteProgContainer(this);
+    WriteProg->hide();
+    // Without a Phantom collection there is nowhere to write to.
+    But_PHANTOM->setEnabled(store.Connected());
+    TimerResize = new QTimer(this);
+    TimerResize->setSingleShot(true);
+    TimerResize->setInterval(100);
+    connect(TimerResize, &QTimer::timeout, this, &writesnd::ResizeMe);
+    connect(oks, &QPushButton::clicked, this, &writesnd::oks_Action);
+    connect(scl, &QPushButton::clicked, this, &QDialog::close);
+    connect(But_BANKS, &QPushButton::clicked, this, [this] { set_Type(false); });
+    connect(But_PHANTOM, &QPushButton::clicked, this, [this] { set_Type(true); });
+    set_Type(false);
+}
+
+void writesnd::set_Type(bool phantom)
+{
+    WritePhantomStore& store = WritePhantomStore::Instance();
+    phantom = phantom && store.Connected();
+    store.WRITE_TYPE = phantom;
+    WritePhan->move(phantom ? 0 : -2000, 30);
+    WriteProg->move(phantom ? -2000 : 0, 30);
+    setWindowTitle(phantom ? "Write Program to Phantom Banks" : "Write Program to Rerez a4");
+    WritePhan->setVisible(phantom);
+    WriteProg->setVisible(!phantom);
+}
+
+void writesnd::ResizeMe()
+{
+    const int h = height() - WriteProg->y();
+    WriteProg->resize(WriteProg->width(), h);
+    WritePhan->resize(WritePhan->width(), h);
+    WriteProg->resizeMe();
+    WritePhan->resizeMe();
+}
+
+void writesnd::SetCategory(int category)
+{
+    WriteProg->SetCategory(category);
+    WritePhan->SetCategory(category);
+}
+
+void writesnd::oks_Action()
+{
+    if (WritePhantomStore::Instance().WRITE_TYPE) {
+        if (WritePhan->action())
+            close();
+        return;
+    }
+    // No slot chosen: nothing to write; the dialog stays for a choice.
+    if (WriteProg->Action())
+        close();
+}
+
+void writesnd::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (filled_)
+        return;
+    filled_ = true;
+    set_Type(WritePhantomStore::Instance().WRITE_TYPE);
+    WriteProg->Fill();
+    if (WritePhantomStore::Instance().Connected())
+        WritePhan->Fill();
+    TimerResize->start();
+}
+
+void writesnd::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    ResizeMe();
+}
+
+void writesnd::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(10, 10, 10));
+}

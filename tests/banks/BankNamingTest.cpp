@@ -1,0 +1,108 @@
+#include "model/Declaration_Module.h"
+#include "banks/new_sup_module.h"
+#include "base/ModuleState.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "midi/Key_Piano_Module.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <gtest/gtest.h>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+class BankNaming : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        ModuleState::ResetAll();
+        name(0, 5, "  Six  ");
+        name(0, 6, "Seven   ");
+        name(0, 9, "Ten");
+        name(0, 2, "Three");
+        name(0, 127, "Last A");
+        name(3, 0, "First D");
+        name(0, 4, "");
+    }
+    void TearDown() override { ProgramFixtures::resetModelState(); }
+    static void name(int bank, int program, const std::string& n)
+    {
+        auto p = std::make_shared<TQ_Program>();
+        p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + program + 1), n));
+        ZID_PROG[size_t(bank)][size_t(program)] = p;
+    }
+};
+}
+
+TEST_F(BankNaming, ProgramRangeTexts)
+{
+    struct Case {
+        int b1, p1, b2, p2;
+        std::string text;
+    } cases[] = {
+        {0, 5, 0, 5, "A: 006  Six"},          // one program: not trimmed at the end
+        {0, 4, 0, 4, "A: 005  "},              // empty name keeps the two blanks
+        {0, 5, 0, 6, "A: 006  Six and A: 007  Seven"},
+        {0, 9, 0, 2, "A: 010  Ten... to A: 003  Three"}, // second before first: not ordered
+        {-4, 300, 9, -1, "A: 128  Last A... to D: 001  First D"}, // clamped to A..D, 0..127
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(new_sup_module::String_ProgramRange(c.b1, c.p1, c.b2, c.p2), c.text) << c.text;
+}
+
+TEST_F(BankNaming, FileNamesLoseSeparatorsAndBanksAreLetters)
+{
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"..", ""},
+        {" Lead;Pad ", "Lead Pad"},
+        {"Bank A: 1/2.syx", "Bank A  1 2 syx"},
+        {"a\\b|c,d", "a b c d"},
+        {"Größe", "Größe"}, // multi-byte characters pass unchanged
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(new_sup_module::checkFileName(c.in), c.out) << c.in;
+    EXPECT_EQ(new_sup_module::FormatBank(0), "A");
+    EXPECT_EQ(new_sup_module::FormatBank(3), "D");
+    EXPECT_EQ(new_sup_module::FormatBank(8), "I");
+}
+
+TEST_F(BankNaming, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
+{
+    SimLoopback link;
+    Key_Piano_Module::MIDI_CH = 0;
+    std::vector<std::pair<int, int>> marked;
+    Program_Hooks::SelectInBankWindow = [&](int b, int p) { marked.emplace_back(b, p); };
+
+    new_sup_module::SelectBankProgram(2, -1, true);
+    EXPECT_TRUE(link.sim.Received.empty());
+
+    new_sup_module::SelectBankProgram(1, 10, false);
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(Program_Module::Cur_SPr, 10);
+    EXPECT_TRUE(link.sim.Received.empty());
+    EXPECT_TRUE(marked.empty()); // the bank window is closed
+
+    new_sup_module::BANK_WIN = true;
+    new_sup_module::SelectBankProgram(1, 10, true);
+    EXPECT_EQ(link.sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x01}, {0xC0, 0x0A}, {0xF0, 0x01, 0x29, 0x05, 0x01, 0x0A, 0xF7}}));
+    EXPECT_EQ(marked, (std::vector<std::pair<int, int>>{{1, 10}}));
+    Program_Hooks::SelectInBankWindow = nullptr;
+}
+
+TEST_F(BankNaming, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
+{
+    int shown = 0;
+    new_sup_module::hooks().ShowReceive = [&] { ++shown; };
+    new_sup_module::P08_RECEIVE_BANK(0);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 1);
+    new_sup_module::P08_RECEIVE_BANK(6);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 7);
+    EXPECT_EQ(shown, 2);
+    new_sup_module::hooks().ShowReceive = nullptr;
+    MIDI_Module::Receive_TYPE = -1;
+}

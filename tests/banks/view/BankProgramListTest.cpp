@@ -1,0 +1,155 @@
+#include "model/Declaration_Module.h"
+#include "banks/NewLibrary_Module1.h"
+#include "banks/WinPrgSend.h"
+#include "banks/view/ListBox_Prog_Class.h"
+#include "base/ModuleState.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "midi/Key_Piano_Module.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+class BankProgramList : public ::testing::Test {
+protected:
+    std::unique_ptr<SimLoopback> link;
+    std::unique_ptr<ListBox_Prog_Class> list;
+    std::vector<std::string> copied;
+    int cleared = 0;
+    std::vector<std::vector<std::string>> menus;
+    int choice = -1;
+
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        ModuleState::ResetAll();
+        ProgramFixtures::installInitialProgram();
+        Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p) {
+                ZID_PROG[size_t(b)][size_t(p)] = std::make_shared<TQ_Program>();
+                ZID_PROG[size_t(b)][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "P" + std::to_string(p) + " "));
+            }
+        Program_Module::Cur_SBn = 1;
+        Program_Module::Cur_SPr = 0;
+        Key_Piano_Module::MIDI_CH = 0;
+        link = std::make_unique<SimLoopback>();
+        auto& h = ListBox_Prog_Class::hooks();
+        h = {};
+        h.CopyClear = [this] { ++cleared, copied.clear(); };
+        h.CopyAdd = [this](const TQ_Program& p) { copied.push_back(p.trimName()); };
+        h.CopyCount = [this] { return int(copied.size()); };
+        h.CopyRangeString = [this] { return copied.empty() ? std::string() : copied.front(); };
+        h.CopyPasteToBank = [](int, int) {};
+        h.PopMenu = [this](const std::vector<std::string>& items, int, int) {
+            menus.push_back(items);
+            return choice;
+        };
+        list = std::make_unique<ListBox_Prog_Class>();
+        list->resize(352, 544);
+        list->show();
+        list->Open();
+        link->sim.Received.clear();
+    }
+    void TearDown() override
+    {
+        list.reset();
+        ListBox_Prog_Class::hooks() = {};
+        link.reset();
+        ProgramFixtures::resetModelState();
+    }
+    static std::vector<std::string> shown(const std::vector<std::string>& items)
+    {
+        std::vector<std::string> r;
+        for (const auto& s : items)
+            if (!s.empty())
+                r.push_back(s);
+        return r;
+    }
+};
+}
+
+TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoesNot)
+{
+    EXPECT_EQ(list->ListCount(), 128);
+    EXPECT_EQ(list->DefaultRowHeight(), 48);
+    list->set_ListIndex(7);
+    EXPECT_TRUE(link->sim.Received.empty());
+    EXPECT_EQ(Program_Module::Cur_SPr, 0);
+
+    list->SetListIndex(10); // as a click does
+    EXPECT_EQ(Program_Module::Cur_SPr, 10);
+    EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x01}, {0xC0, 0x0A}, {0xF0, 0x01, 0x29, 0x05, 0x01, 0x0A, 0xF7}}));
+
+    // "Use Loaded Data": the stored program goes to the edit buffer, no selection is sent.
+    link->sim.Received.clear();
+    list->isAUTO = [] { return true; };
+    list->SetListIndex(12);
+    ASSERT_EQ(link->sim.Received.size(), 1u);
+    EXPECT_EQ(link->sim.Received[0][3], 0x03);
+    EXPECT_EQ(link->sim.EditBuffer, *ZID_PROG[1][12]->Data);
+}
+
+TEST_F(BankProgramList, SelectionIsReadInRowOrder)
+{
+    list->set_Selected({8, 3, 7});
+    EXPECT_EQ(list->get_Selected(), (std::vector<int>{3, 7, 8}));
+    EXPECT_TRUE(link->sim.Received.empty());
+}
+
+TEST_F(BankProgramList, MenuFollowsTheSelectionAndNothingRunsWithoutOne)
+{
+    // No row selected: no menu, no command, the copy buffer untouched.
+    copied = {"Kept"};
+    EXPECT_FALSE(list->PopUp(10, 10));
+    EXPECT_EQ(list->getFunctionString(0), "");
+    list->EXE_CopyFromBank();
+    list->EXE_InitializeInBank();
+    EXPECT_EQ(copied, std::vector<std::string>{"Kept"});
+    EXPECT_EQ(cleared, 0);
+    EXPECT_TRUE(menus.empty());
+
+    copied.clear();
+    list->set_Selected({5});
+    Program_Module::Cur_SPr = 5;
+    EXPECT_TRUE(list->PopUp(10, 10));
+    EXPECT_EQ(shown(menus.back()), (std::vector<std::string>{"Copy: B: 006  P5", "Rename: B: 006  P5", "Initialize: B: 006  P5"}));
+    EXPECT_EQ(list->getFunctionString(1), "?");
+    EXPECT_EQ(list->getFunctionString(4), "");
+
+    list->set_Selected({5, 6});
+    choice = 0; // Copy
+    EXPECT_TRUE(list->PopUp(10, 10));
+    EXPECT_EQ(shown(menus.back()), (std::vector<std::string>{"Copy: B: 006  P5 and B: 007  P6", "Initialize: B: 006  P5 and B: 007  P6"}));
+    EXPECT_EQ(copied, (std::vector<std::string>{"P5", "P6"}));
+    EXPECT_EQ(list->get_Selected(), (std::vector<int>{5, 6}));
+}
+
+TEST_F(BankProgramList, InitializeQueuesTheInitialProgramForEachSelectedSlot)
+{
+    std::vector<std::string> lines;
+    std::string first, second;
+    NewLibrary_Module1::hooks().RunSpool = [&](const std::function<void(WinPrgSend&)>& fill) {
+        WinPrgSend spool;
+        spool.view.SetLabelA = [&](const std::string& s) { first = s; };
+        spool.view.SetLabelB = [&](const std::string& s) { second = s; };
+        fill(spool);
+        for (int64_t k = 0; k < spool.DATA_COUNT; ++k)
+            lines.push_back(spool.DATA_NAM[size_t(k)]);
+    };
+    list->set_Selected({5, 9, 10});
+    list->EXE_InitializeInBank();
+    EXPECT_EQ(first, "Write/Replace Programs: ");
+    EXPECT_EQ(second, "B: 006  . . . B: 011 in the Bank?");
+    EXPECT_EQ(lines, (std::vector<std::string>{"Transmitting... B: 006  Init Program", "Transmitting... B: 010  Init Program",
+                                               "Transmitting... B: 011  Init Program"}));
+    // Afterwards the instrument is set back to the current program.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->sim.Received.size() >= 3; }, 2000));
+    EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xB0, 0x00, 0x00}, {0xB0, 0x20, 0x01}, {0xC0, 0x00}}));
+    NewLibrary_Module1::hooks().RunSpool = nullptr;
+}

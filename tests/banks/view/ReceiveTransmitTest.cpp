@@ -1,0 +1,211 @@
+#include "model/Declaration_Module.h"
+#include "midi/ZZZZZ.h"
+#include "app/view/AppView.h"
+#include "banks/new_sup_module.h"
+#include "banks/view/M_RECWindow.h"
+#include "banks/view/M_TRANWindow.h"
+#include "base/ModuleState.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Format.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+class ReceiveTransmit : public ::testing::Test {
+protected:
+    std::unique_ptr<SimLoopback> link;
+    std::vector<std::string> messages;
+    std::vector<std::string> asked;
+    int answer = 1; // the button the watchdog's question gets
+
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        ModuleState::ResetAll();
+        MIDI_Module::MIDI_DIS = false;
+        MIDI_Module::Receive_TYPE = -1;
+        Declaration_Module::TimeIntRP = 0;
+        AppView::InstallHooks();
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+        ZZZZZ::MOKBoxHook = [this](const std::string& t) {
+            asked.push_back(t);
+            return answer;
+        };
+        link = std::make_unique<SimLoopback>();
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p)
+                link->sim.Memory[size_t(b)][size_t(p)] = ProgramFixtures::sampleData(unsigned(1000 + b * 128 + p), "Sim " + std::to_string(b) + "." + std::to_string(p));
+    }
+    void TearDown() override
+    {
+        if (M_RECWindow* w = M_RECWindow::Existing())
+            w->close();
+        if (M_TRANWindow* w = M_TRANWindow::Existing())
+            w->close();
+        QCoreApplication::processEvents();
+        link.reset();
+        ProgramFixtures::resetModelState();
+        MIDI_Module::Receive_TYPE = -1;
+        Program_Hooks::ShowMessage = nullptr;
+        ZZZZZ::MOKBoxHook = nullptr;
+    }
+    // Runs the event loop, handing the instrument's answers over, until done or ms passed.
+    bool run(const std::function<bool()>& done, int ms = 10000)
+    {
+        return QTest::qWaitFor([&] {
+            link->Deliver();
+            return done();
+        }, ms);
+    }
+    std::vector<Bytes> requests() const
+    {
+        std::vector<Bytes> r;
+        for (const Bytes& m : link->sim.Received)
+            if (m.size() == 7 && m[3] == 0x05)
+                r.push_back(m);
+        return r;
+    }
+};
+}
+
+TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsTheBank)
+{
+    new_sup_module::P08_RECEIVE_BANK(1);
+    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->SType->text(), "Receive Program Bank B");
+    EXPECT_EQ(Declaration_Module::TimeIntRP, 1);
+    EXPECT_EQ(w->SSPanel1->text(), "10 mS");
+    EXPECT_TRUE(link->sim.Received.empty()); // nothing before Start
+    std::vector<int> progress;
+    QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    EXPECT_EQ(w->Stat->text(), "Requesting Program Bank U2");
+    // A second Start while the chain runs starts no second chain.
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(run([&] { return !w; }));
+
+    const auto r = requests();
+    ASSERT_EQ(r.size(), 128u);
+    for (int p = 0; p < 128; ++p)
+        EXPECT_EQ(r[size_t(p)], (Bytes{0xF0, 0x01, 0x29, 0x05, 0x01, uint8_t(p), 0xF7})) << p;
+    for (int p = 0; p < 128; ++p)
+        EXPECT_EQ(*ZID_PROG[1][size_t(p)]->Data, link->sim.Memory[1][size_t(p)]) << p;
+    ASSERT_EQ(progress.size(), 128u);
+    EXPECT_EQ(progress.back(), 128);
+    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_TRUE(messages.empty()); // a complete receive reports nothing
+}
+
+TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
+{
+    MIDI_Module::Receive_TYPE = 7;
+    Program_Hooks::ShowWriteWindow = nullptr;
+    new_sup_module::hooks().ShowReceive();
+    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->SType->text(), "Receive Program Banks");
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(run([&] { return !w; }, 30000));
+    const auto r = requests();
+    ASSERT_EQ(r.size(), 512u);
+    for (size_t i = 0; i < r.size(); ++i)
+        EXPECT_EQ((std::pair<int, int>{r[i][4], r[i][5]}), (std::pair<int, int>{int(i / 128), int(i % 128)})) << i;
+    EXPECT_EQ(*ZID_PROG[3][127]->Data, link->sim.Memory[3][127]);
+}
+
+TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
+{
+    new_sup_module::P08_RECEIVE_BANK(0);
+    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    // Let ten programs through, then the instrument falls silent.
+    ASSERT_TRUE(run([&] { return requests().size() >= 11; }));
+    link->sim.Output = nullptr; // the instrument falls silent
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 1; }, 3000));
+    EXPECT_EQ(asked[0], "Data not received or received incomplete - request again?");
+    auto r = requests();
+    EXPECT_EQ(r[r.size() - 1], r[r.size() - 2]); // OK: the same request again
+    const int got = w->Receive.Received();
+    EXPECT_GE(got, 10);
+    answer = 2; // NO: the receive stalls and says how far it got
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 2; }, 3000));
+    const std::string stopped = "Receive stopped: " + std::to_string(got) + " of 128 programs received";
+    EXPECT_EQ(w->Stat->text().toStdString(), stopped);
+    EXPECT_EQ(requests().size(), r.size()); // nothing more is asked
+    w->close();
+    EXPECT_EQ(messages, std::vector<std::string>{stopped});
+    EXPECT_FALSE(Program_Module::Receive_ON);
+}
+
+TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
+{
+    Program_Module::Receive_ON = true;
+    MIDI_Module::Receive_TYPE = 1;
+    int fired = 0;
+    Program_Hooks::FireReq = [&](int, int, int) { ++fired; };
+    Bytes dump = link->sim.ProgramDump(0, 3);
+    dump[4] = 5; // factory bank E
+    auto stored = ZID_PROG[5][3];
+    Program_Module::Sound_Dump(dump);
+    EXPECT_EQ(ZID_PROG[5][3], stored);
+    EXPECT_EQ(fired, 0);
+    Program_Module::Receive_ON = false;
+}
+
+TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
+{
+    for (int p = 0; p < 128; ++p) {
+        ZID_PROG[2][size_t(p)] = std::make_shared<TQ_Program>();
+        ZID_PROG[2][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(7000 + p), "Mine " + std::to_string(p)));
+    }
+    ZOR_Format::P08_TRANSMIT_BANK(2);
+    QPointer<M_TRANWindow> w = M_TRANWindow::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->SendCap->text(), "Send Bank C");
+    EXPECT_EQ(w->DelTimeCap->text(), "1 mS");
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    EXPECT_FALSE(w->StartCom->isEnabled());
+    EXPECT_FALSE(w->DelTime->isVisible());
+    ASSERT_TRUE(run([&] { return !w; }));
+    std::vector<int> sentSlots;
+    for (const Bytes& m : link->sim.Received)
+        if (m.size() == 300 && m[3] == 0x02 && m[4] == 2)
+            sentSlots.push_back(m[5]);
+    ASSERT_EQ(sentSlots.size(), 128u);
+    for (int p = 0; p < 128; ++p) {
+        EXPECT_EQ(sentSlots[size_t(p)], p);
+        EXPECT_EQ(link->sim.Memory[2][size_t(p)], *ZID_PROG[2][size_t(p)]->Data) << p;
+    }
+}
+
+TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
+{
+    ZOR_Format::P08_TRANSMIT_BANK(0);
+    QPointer<M_TRANWindow> w = M_TRANWindow::Existing();
+    ASSERT_TRUE(w);
+    int redraws = 0;
+    Program_Hooks::DisplayBanks = [&] { ++redraws; };
+    QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(link->sim.Received.empty());
+    EXPECT_EQ(redraws, 1);
+    Program_Hooks::DisplayBanks = nullptr;
+}

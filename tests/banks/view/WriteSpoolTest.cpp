@@ -1,0 +1,196 @@
+#include "model/Declaration_Module.h"
+#include "app/view/AppView.h"
+#include "banks/NewLibrary_Module1.h"
+#include "banks/WinPrgSend.h"
+#include "banks/view/WinPrgSendWindow.h"
+#include "base/ModuleState.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Zip.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+std::shared_ptr<TQ_Program> program(unsigned seed, const std::string& name)
+{
+    auto p = std::make_shared<TQ_Program>();
+    p->SetData(ProgramFixtures::sampleData(seed, name));
+    return p;
+}
+
+class WriteSpool : public ::testing::Test {
+protected:
+    std::unique_ptr<SimLoopback> link;
+    std::vector<std::shared_ptr<TQ_Program>> copy;
+    std::vector<Bytes> before;
+
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        ModuleState::ResetAll();
+        link = std::make_unique<SimLoopback>();
+        for (int p = 0; p < 128; ++p)
+            ZID_PROG[1][size_t(p)] = program(unsigned(500 + p), "Old " + std::to_string(p));
+        for (int p = 0; p < 128; ++p)
+            before.push_back(*ZID_PROG[1][size_t(p)]->Data);
+        copy = {program(1, " Alpha "), program(2, "Beta"), program(3, "Gamma")};
+        Program_Module::Cur_SBn = 1;
+    }
+    void TearDown() override
+    {
+        link.reset();
+        ProgramFixtures::resetModelState();
+    }
+    // Program dumps the instrument received: (bank, slot) of each.
+    std::vector<std::pair<int, int>> written() const
+    {
+        std::vector<std::pair<int, int>> r;
+        for (const Bytes& m : link->sim.Received)
+            if (m.size() == 300 && m[3] == 0x02)
+                r.emplace_back(m[4], m[5]);
+        return r;
+    }
+    // Runs fn on the spool window once it is up (inside its modal loop).
+    static void whenOpen(std::function<void(WinPrgSendWindow&)> fn)
+    {
+        auto* t = new QTimer;
+        t->setInterval(5);
+        QObject::connect(t, &QTimer::timeout, [t, fn] {
+            if (WinPrgSendWindow* w = WinPrgSendWindow::Current()) {
+                t->stop();
+                t->deleteLater();
+                fn(*w);
+            }
+        });
+        t->start();
+    }
+    void paste()
+    {
+        NewLibrary_Module1::EXE_PasteToProgramBank(9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
+    }
+};
+}
+
+// The engine on its own: OK sends the first slot, each tick one more at the slider's period,
+// and the end step replaces exactly the written slots.
+TEST_F(WriteSpool, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThoseSlots)
+{
+    WinPrgSend spool;
+    std::vector<std::string> rows;
+    std::vector<qint64> at;
+    QElapsedTimer clock;
+    clock.start();
+    bool closed = false;
+    std::string labelB = "-";
+    spool.view.AddRow = [&](const std::string& s) {
+        rows.push_back(s);
+        at.push_back(clock.elapsed());
+    };
+    spool.view.SetLabelB = [&](const std::string& s) { labelB = s; };
+    spool.view.Close = [&] { closed = true; };
+    spool.Event_Open(10);
+    spool.TM_ValueChanged(40);
+    spool.set_Boxes("Write/Replace Programs: ", "second line");
+    for (int k = 0; k < 3; ++k)
+        spool.Queue(*copy[size_t(k)], 1, 9 + k, NewLibrary_Module1::EntryText(1, 9 + k, *copy[size_t(k)]));
+    EXPECT_EQ(spool.DATA_COUNT, 3);
+
+    spool.Transmit_Start_PRG();
+    EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 9}}));
+    EXPECT_EQ(labelB, "second line");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 2000));
+    EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 9}, {1, 10}, {1, 11}}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"To:  B: 010  Transmitting... B: 010  Alpha", "To:  B: 011  Transmitting... B: 011  Beta",
+                                              "To:  B: 012  Transmitting... B: 012  Gamma"}));
+    EXPECT_EQ(labelB, "");
+    for (size_t i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], 35) << "tick " << i;
+    for (int p = 0; p < 128; ++p) {
+        if (p >= 9 && p <= 11)
+            EXPECT_EQ(*ZID_PROG[1][size_t(p)]->Data, *copy[size_t(p - 9)]->Data) << p;
+        else
+            EXPECT_EQ(*ZID_PROG[1][size_t(p)]->Data, before[size_t(p)]) << p;
+    }
+    // What the instrument holds is what the bank memory holds.
+    EXPECT_EQ(link->sim.Memory[1][10], *copy[1]->Data);
+}
+
+TEST_F(WriteSpool, SlotsOutsideTheSpoolsRangeAreRefused)
+{
+    WinPrgSend spool;
+    EXPECT_FALSE(spool.Make_Write_Program(*copy[0], 7, 0));
+    EXPECT_FALSE(spool.Make_Write_Program(*copy[0], 0, 128));
+    EXPECT_FALSE(spool.BCKP[0]);
+    EXPECT_TRUE(spool.Make_Write_Program(*copy[0], 6, 127));
+    EXPECT_TRUE(spool.BCKP[127]);
+    const Bytes dump = *spool.Make_Write_Program(*copy[1], 2, 5);
+    ASSERT_EQ(dump.size(), 300u);
+    EXPECT_EQ((Bytes{dump[0], dump[1], dump[2], dump[3], dump[4], dump[5], dump[299]}), (Bytes{0xF0, 0x01, 0x29, 0x02, 2, 5, 0xF7}));
+    EXPECT_EQ(ZOR_Zip::UnPackData(Bytes(dump.begin() + 6, dump.begin() + 299)), *copy[1]->Data);
+}
+
+// Through the shipped wiring: the paste command opens the spool window modally; nothing is
+// sent before OK, and the window closes itself after the last dump.
+TEST_F(WriteSpool, ShippedPasteWaitsForOkThenWritesAndCloses)
+{
+    AppView::InstallHooks();
+    std::vector<std::string> seen;
+    whenOpen([&](WinPrgSendWindow& w) {
+        seen = {w.Label_A->text().toStdString(), w.Label_B->text().toStdString(), std::to_string(written().size())};
+        QTest::mouseClick(w.PushOK, Qt::LeftButton);
+    });
+    paste();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", "0"}));
+    EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 9}, {1, 10}, {1, 11}}));
+    EXPECT_EQ(*ZID_PROG[1][11]->Data, *copy[2]->Data);
+}
+
+TEST_F(WriteSpool, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentOut)
+{
+    AppView::InstallHooks();
+    // Expanded, DONE before OK: nothing was sent, so the bank memory stays.
+    whenOpen([](WinPrgSendWindow& w) {
+        QTest::mouseClick(w.PushMORE, Qt::LeftButton);
+        QTest::mouseClick(w.ButDone, Qt::LeftButton);
+    });
+    paste();
+    EXPECT_TRUE(written().empty());
+    for (int p = 9; p <= 11; ++p)
+        EXPECT_EQ(*ZID_PROG[1][size_t(p)]->Data, before[size_t(p)]);
+
+    // Expanded, OK, then Cancel once the queue is through (DONE shown): the instrument has the
+    // new programs, and so has the bank memory.
+    bool cancelIgnoredWhileSending = false;
+    whenOpen([&](WinPrgSendWindow& w) {
+        QTest::mouseClick(w.PushMORE, Qt::LeftButton);
+        w.TM->setValue(30);
+        QTest::mouseClick(w.PushOK, Qt::LeftButton);
+        QTest::mouseClick(w.PushCAN, Qt::LeftButton);
+        cancelIgnoredWhileSending = w.isVisible() && w.Spool.Sending();
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.ButDone->isVisible(); }, 2000));
+        EXPECT_EQ(w.LB->count(), 3);
+        QTest::mouseClick(w.PushCAN, Qt::LeftButton);
+    });
+    paste();
+    EXPECT_TRUE(cancelIgnoredWhileSending);
+    EXPECT_EQ(written().size(), 3u);
+    for (int p = 9; p <= 11; ++p)
+        EXPECT_EQ(*ZID_PROG[1][size_t(p)]->Data, *copy[size_t(p - 9)]->Data) << p;
+
+    // Cancel before OK: nothing sent, nothing changed.
+    link->sim.Received.clear();
+    copy = {program(40, "Unsent")};
+    whenOpen([](WinPrgSendWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
+    NewLibrary_Module1::EXE_PasteToProgramBank(20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
+    EXPECT_TRUE(written().empty());
+    EXPECT_EQ(*ZID_PROG[1][20]->Data, before[20]);
+}

@@ -1,0 +1,214 @@
+#include "SimInstrumentProcess.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/PrefFolder_Module.h"
+#include "midi/ZZZZZ.h"
+#include "app/view/AppView.h"
+#include "banks/new_sup_module.h"
+#include "banks/view/M_RECWindow.h"
+#include "banks/view/M_TRANWindow.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MapModule.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Format.h"
+#include "platform/RtMidiClient.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimInstrument.h"
+#include <QPointer>
+#include <algorithm>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+std::string hexOf(const Bytes& m)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string s;
+    for (uint8_t b : m) {
+        s += ' ';
+        s += digits[b >> 4];
+        s += digits[b & 15];
+    }
+    return s;
+}
+
+// The shipped windows on real JACK MIDI, the simulated instrument as its own program.
+class BanksOverJack : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!JackWanted())
+            GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
+        ProgramFixtures::resetModelState();
+        ASSERT_TRUE(folder.isValid());
+        PrefFolder_Module::SetAppFolderOverride(folder.path().toStdString());
+        MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
+        MapModule::ZidPamKB();
+        MIDI_Module::CreateQueue();
+        Declarations::MACX = true;
+        MIDI_Module::MIDI_DIS = false;
+        MIDI_Module::Receive_TYPE = -1;
+        Declaration_Module::TimeIntRP = 0;
+        AppView::InstallHooks();
+        Program_Hooks::SetupStatus = [this](const std::string& text) { setupStatus = text; };
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+        ZZZZZ::MOKBoxHook = [this](const std::string& t) {
+            asked.push_back(t);
+            return 1;
+        };
+        MIDI_OSX_Module::SetClientFactory(
+            [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
+        ASSERT_TRUE(sim.Start()) << sim.Error();
+        auto lister = MIDI_OSX_Module::MakeClient();
+        std::string source, destination;
+        ASSERT_TRUE(WaitFor([&] {
+            source = sim.ListedSource(lister->SourceNames());
+            destination = sim.ListedDestination(lister->DestinationNames());
+            return !source.empty() && !destination.empty();
+        }, 20000));
+        MIDI_Module::MIDI_IN_STRING = source;
+        MIDI_Module::MIDI_OUT_STRING = destination;
+        MIDI_Module::MIDI_KBD_STRING.clear();
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
+            MIDI_Module::Poll();
+            WaitFor([&] { return !setupStatus.empty(); }, 500);
+        }
+        ASSERT_NE(setupStatus.find("Rerez a4"), std::string::npos) << setupStatus;
+    }
+    void TearDown() override
+    {
+        if (M_RECWindow* w = M_RECWindow::Existing())
+            w->close();
+        if (M_TRANWindow* w = M_TRANWindow::Existing())
+            w->close();
+        MIDI_OSX_Module::Reset();
+        MIDI_OSX_Module::SetClientFactory(nullptr);
+        MIDI_OSX_Module::ReadWriteMIDIHook = nullptr;
+        MIDI_IO_Core::Reset();
+        MIDI_Module::MIDI_IN_STRING.clear();
+        MIDI_Module::MIDI_OUT_STRING.clear();
+        PrefFolder_Module::SetAppFolderOverride("");
+        Program_Hooks::ShowMessage = nullptr;
+        ZZZZZ::MOKBoxHook = nullptr;
+        ProgramFixtures::resetModelState();
+        MIDI_Module::Receive_TYPE = -1;
+    }
+    std::vector<std::string> requestLines()
+    {
+        std::vector<std::string> r;
+        for (const std::string& line : sim.Lines())
+            if (line.rfind("in F0 01 29 05 ", 0) == 0)
+                r.push_back(line);
+        return r;
+    }
+    static std::string request(int bank, int program)
+    {
+        return "in" + hexOf({0xF0, 0x01, 0x29, 0x05, uint8_t(bank), uint8_t(program), 0xF7});
+    }
+
+    QTemporaryDir folder;
+    SimInstrumentProcess sim;
+    std::string setupStatus;
+    std::vector<std::string> messages, asked;
+};
+}
+
+TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
+{
+    new_sup_module::P08_RECEIVE_BANK(1);
+    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    ASSERT_TRUE(w);
+    std::vector<std::string> stats;
+    std::vector<int> progress;
+    QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] {
+        if (w)
+            stats.push_back(w->Stat->text().toStdString());
+        return !w;
+    }, 120000)) << "the receive did not finish";
+    auto lines = requestLines();
+    EXPECT_EQ(lines.size(), 128u + asked.size());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    ASSERT_EQ(lines.size(), 128u);
+    for (int p = 0; p < 128; ++p)
+        EXPECT_EQ(lines[size_t(p)], request(1, p));
+    const SimInstrument reference;
+    for (int p = 0; p < 128; ++p)
+        ASSERT_EQ(*ZID_PROG[1][size_t(p)]->Data, reference.Memory[1][size_t(p)]) << p;
+    EXPECT_EQ(progress.back(), 128);
+    EXPECT_NE(std::find(stats.begin(), stats.end(), "Receiving Programs B: 064 Sim B64"), stats.end());
+    EXPECT_FALSE(Program_Module::Receive_ON);
+}
+
+TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
+{
+    MIDI_Module::Receive_TYPE = 7;
+    new_sup_module::hooks().ShowReceive();
+    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));
+    // On a loaded machine an answer may miss the watchdog: OK asks once more (the same request).
+    auto lines = requestLines();
+    EXPECT_EQ(lines.size(), 512u + asked.size());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    ASSERT_EQ(lines.size(), 512u);
+    for (int i = 0; i < 512; ++i)
+        ASSERT_EQ(lines[size_t(i)], request(i / 128, i % 128)) << i;
+    const SimInstrument reference;
+    EXPECT_EQ(*ZID_PROG[3][127]->Data, reference.Memory[3][127]);
+}
+
+TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
+{
+    for (int p = 0; p < 128; ++p) {
+        ZID_PROG[2][size_t(p)] = std::make_shared<TQ_Program>();
+        ZID_PROG[2][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(3000 + p), "Mine C" + std::to_string(p)));
+    }
+    ZOR_Format::P08_TRANSMIT_BANK(2);
+    QPointer<M_TRANWindow> w = M_TRANWindow::Existing();
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !w; }, 120000));
+    std::vector<int> sentSlots;
+    for (const std::string& line : sim.Lines())
+        if (line.rfind("in F0 01 29 02 02 ", 0) == 0)
+            sentSlots.push_back(std::stoi(line.substr(18, 2), nullptr, 16));
+    ASSERT_EQ(sentSlots.size(), 128u);
+    for (int p = 0; p < 128; ++p)
+        EXPECT_EQ(sentSlots[size_t(p)], p);
+    for (int p : {0, 1, 63, 127}) {
+        ASSERT_TRUE(sim.Command("slot 2 " + std::to_string(p)));
+        EXPECT_TRUE(sim.WaitForLine("slot 2 " + std::to_string(p) + hexOf(*ZID_PROG[2][size_t(p)]->Data), 5000)) << p;
+    }
+}
+
+TEST_F(BanksOverJack, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
+{
+    new_sup_module::P08_RECEIVE_BANK(0);
+    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return requestLines().size() >= 5; }, 20000));
+    ASSERT_TRUE(sim.Command("silent 1"));
+    ASSERT_TRUE(WaitFor([&] { return asked.size() >= 2; }, 10000));
+    EXPECT_EQ(asked[0], "Data not received or received incomplete - request again?");
+    const auto lines = requestLines();
+    // OK asked again: the last request repeats the one before it.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 1], lines[lines.size() - 2]);
+    w->close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Receive stopped: ", 0), 0u);
+}

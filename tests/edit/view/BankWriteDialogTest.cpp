@@ -1,0 +1,161 @@
+#include "PanelFixture.h"
+#include "app/view/AppView.h"
+#include "midi/Transmit_Support.h"
+#include "banks/WritePhantomStore.h"
+#include "midi/on_line_module.h"
+#include "banks/view/WriteProgContainer.h"
+#include "banks/view/writesnd.h"
+#include "controls/view/List_BoxClass.h"
+#include "edit/EditXActions.h"
+#include "edit/ModuleNew.h"
+#include "edit/view/EditX.h"
+#include "edit/view/OnLineClass.h"
+#include "midi/MIDI_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include "banks/view/WritePhantomContainer.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+namespace {
+// The shipped editor window and start-up wiring, with the simulated instrument on the loopback.
+class EditorWithInstrument : public PanelFixture {
+protected:
+    std::unique_ptr<SimLoopback> link;
+    std::vector<std::string> log;
+
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        MIDI_Module::MIDI_DIS = false;
+        Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toWRITE = false;
+        Transmit_Support::WRITE_ADD_toCOPY = Transmit_Support::WRITE_ADD_toPHAN = false;
+        on_line_module::ON_LINE = false;
+        EditX::RegisterHooks();
+        ModPop::WireModel();
+        AppView::InstallHooks();
+        Program_Hooks::ShowMessage = [this](const std::string& t) { log.push_back("box " + t); };
+        Program_Hooks::AddToLibrary = [this](const Bytes&, int) {
+            log.push_back(std::string("library") + (writesnd::Existing() ? " after dialog" : ""));
+        };
+        Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p) {
+                auto prog = std::make_shared<TQ_Program>();
+                prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "Slot " + std::to_string(p)));
+                Declaration_Module::ZID_PROG[size_t(b)][size_t(p)] = prog;
+            }
+        link = std::make_unique<SimLoopback>();
+        link->sim.EditBuffer = ProgramFixtures::sampleData(77, "  From Synth  ", 4);
+        window = EditX::Instance();
+        QCoreApplication::processEvents();
+        window->Timer1()->stop();
+        window->TimerONLINE()->stop();
+        link->sim.Received.clear();
+    }
+    void TearDown() override
+    {
+        if (writesnd* w = writesnd::Existing())
+            delete w;
+        delete window;
+        link.reset();
+        Program_Hooks::ShowMessage = nullptr;
+        Program_Hooks::AddToLibrary = nullptr;
+        PanelFixture::TearDown();
+    }
+    EditX* window = nullptr;
+};
+}
+
+TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
+{
+    // Answered edit-buffer request: ON-LINE when the 500 ms timer fires.
+    ZOR_MIDI_Module::Dump_Request(6, 0, 0);
+    EXPECT_TRUE(window->TimerONLINE()->isActive());
+    EXPECT_EQ(window->TimerONLINE()->interval(), 500);
+    link->Deliver();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerONLINE()->isActive(); }, 2000));
+    EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
+
+    // A program request leaves the flag and the timer alone.
+    ZOR_MIDI_Module::Dump_Request(5, 0, 3);
+    EXPECT_FALSE(window->TimerONLINE()->isActive());
+    EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
+    link->Deliver(); // its answer, a program dump, keeps it on-line
+    EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
+
+    // Unanswered: OFF-LINE.
+    link->sim.Output = nullptr;
+    ZOR_MIDI_Module::Dump_Request(6, 0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerONLINE()->isActive(); }, 2000));
+    EXPECT_EQ(OnLineClass::Text(), "OFF-LINE");
+}
+
+TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsProgram)
+{
+    // Library, then write: one dump serves both, library first.
+    Transmit_Support::req_DUMP_toLIB();
+    ModPop::EditorsListMenu("Write"); // the editor's WRITE command
+    EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}, {0xF0, 0x01, 0x29, 0x06, 0xF7}}));
+    link->Deliver();
+    EXPECT_EQ(log, std::vector<std::string>{"library"});
+    QPointer<writesnd> w = writesnd::Existing();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
+    EXPECT_EQ(w->WriteProg->sper->text(), "From Synth");
+    EXPECT_EQ(w->WriteProg->Categ->text(), "Cat 4");
+    EXPECT_EQ(w->WriteProg->Combo_BNK->ListCount(), 4);
+    EXPECT_EQ(w->WriteProg->Combo_BNK->Cell(3, 1), "BANK D");
+    // Without a Phantom collection the Phantom panel stays hidden and its button disabled.
+    EXPECT_FALSE(w->But_PHANTOM->isEnabled());
+    EXPECT_FALSE(w->WritePhan->isVisible());
+    // The watchdog finds nothing pending.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerED()->isActive(); }, 2000));
+    EXPECT_EQ(log, std::vector<std::string>{"library"});
+
+    // A typed name survives the dialog losing and regaining the focus.
+    w->WriteProg->sper->setText("My Name");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->WriteProg->sper->text(), "My Name");
+
+    // Bank C, slot 11; OK writes it, stores it and makes it current.
+    w->WriteProg->Combo_BNK->SetListIndex(2);
+    EXPECT_EQ(w->WriteProg->Combo_PRG->Cell(127, 0), "C: 128");
+    w->WriteProg->Combo_PRG->SetListIndex(10);
+    link->sim.Received.clear();
+    QTest::mouseClick(w->oks, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w);
+    ASSERT_EQ(link->sim.Received.size(), 1u);
+    EXPECT_EQ((std::pair<int, int>{link->sim.Received[0][4], link->sim.Received[0][5]}), (std::pair<int, int>{2, 10}));
+    EXPECT_EQ(link->sim.Memory[2][10], *Declaration_Module::EVL_EDIT->Data);
+    EXPECT_EQ(Declaration_Module::ZID_PROG[2][10]->Name(), "My Name         ");
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Cur_SPr, 10);
+}
+
+TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheDialog)
+{
+    link->sim.Output = nullptr;
+    Transmit_Support::req_DUMP_toCOPY();
+    ModPop::EditorsListMenu("Write");
+    EXPECT_EQ(window->TimerED()->interval(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writesnd::Existing() != nullptr; }, 3000));
+    EXPECT_EQ(log, (std::vector<std::string>{"box Check connection.", "box Check connection."}));
+    EXPECT_FALSE(Transmit_Support::WRITE_ADD_toWRITE || Transmit_Support::WRITE_ADD_toCOPY || Transmit_Support::WRITE_ADD_toLIB);
+    // Cancel writes nothing.
+    link->sim.Received.clear();
+    QTest::mouseClick(writesnd::Existing()->scl, Qt::LeftButton);
+    EXPECT_TRUE(link->sim.Received.empty());
+}
