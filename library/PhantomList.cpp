@@ -68,3 +68,14 @@ void PhantomList::SetSelected(int row, bool on)
     rows[size_t(row)].selected = on;
     changed(before);
 }
+
+void PhantomList::SetSelectedRows(const std::vector<int>& selected)
+{
+    const int before = ListIndex();
+    for (auto& r : rows)
+        r.selected = false;
+    for (int r : selected)
+        if (r >= 0 && r < RowCount())
+            rows[size_t(r)].selected = true;
+    changed(before);
+}

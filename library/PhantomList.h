@@ -19,6 +19,8 @@ public:
     void SetListIndex(int row);
     bool Selected(int row) const;
     void SetSelected(int row, bool on);
+    // The user's selection from the widget, as one change.
+    void SetSelectedRows(const std::vector<int>& selected);
 
     // Raised whenever the selected row changes, also when the program changes it.
     std::function<void()> SelectionChanged;
