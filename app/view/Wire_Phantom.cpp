@@ -137,6 +137,8 @@ QMainWindow* Window()
         window = new PhantomHostWindow(*FileH::PhC);
     return window;
 }
+
+MenuBarView* MenuBar() { return window ? window->Bar : nullptr; }
 }
 
 void Wire_Phantom()
