@@ -135,3 +135,26 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     ASSERT_EQ(written.size(), 2u * 32768 + 10 + 7 + 18);
     EXPECT_EQ(Bytes(written.begin(), written.begin() + 32768), Bytes(saved.begin() + 32768, saved.begin() + 65536));
 }
+
+// Every command item of the Phantom menu bar reaches a handler; "Bank C" under "Load Banks
+// From" copies bank 2 of the bank memory into a new Phantom bank.
+TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
+{
+    AppView::InstallHooks();
+    App::Instance().Event_Open();
+    ASSERT_TRUE(FileH::PhC);
+    EditXActions::hooks().P08_SHOW_PHAN();
+    MenuBarView* bar = Wire_PhantomView::MenuBar();
+    ASSERT_TRUE(bar);
+    for (int p = 0; p < 128; ++p)
+        Declaration_Module::ZID_PROG[2][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p), "C" + std::to_string(p)));
+    bar->action("ph_UserBankBank", 2)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(FileH::PhC->BankCount(), 2);
+    EXPECT_EQ(FileH::PhC->BANK_NAME[1], "Rerez a4 Bank C");
+    EXPECT_EQ(FileH::PhC->get_prgData(1, 5), ProgramFixtures::sampleData(5, "C5"));
+    EXPECT_EQ(FileH::PhC->phan_BANK, 1);
+    // The shown bank is what a bank transmit sends.
+    ASSERT_TRUE(Program_Hooks::PhantomProgram(5));
+    EXPECT_EQ(*Program_Hooks::PhantomProgram(5)->Data, ProgramFixtures::sampleData(5, "C5"));
+}
