@@ -45,19 +45,34 @@ void P08_TRANSMIT_BANK(int bank)
 
 void P08_TRANSMIT_PHANTOM_BANK(int bank)
 {
+    // Every Phantom program must be there: a gap would send the user's own program of that
+    // slot under the Phantom bank's name.
+    std::vector<const TQ_Program*> sources;
+    std::string missing;
+    for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
+        const TQ_Program* source = Program_Hooks::PhantomProgram ? Program_Hooks::PhantomProgram(p) : nullptr;
+        if (!source || !source->Data || source->Data->size() != size_t(TQ_Program::Size))
+            missing += (missing.empty() ? "" : ", ") + std::to_string(p + 1);
+        sources.push_back(source);
+    }
+    if (!Program_Hooks::PhantomProgram) {
+        if (Program_Hooks::ShowMessage)
+            Program_Hooks::ShowMessage("No Phantom bank is shown. Nothing was sent.");
+        return;
+    }
+    if (!missing.empty()) {
+        if (Program_Hooks::ShowMessage)
+            Program_Hooks::ShowMessage("The Phantom bank is missing programs " + missing + ". Nothing was sent.");
+        return;
+    }
     // Asked before the bank memory is touched: No leaves the user's bank as it was.
     if (!ask("Send to " + std::string(synthName()) + " Bank " + bankLetter(bank) + "?"))
         return;
-    if (Program_Hooks::PhantomProgram) {
-        for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
-            const TQ_Program* source = Program_Hooks::PhantomProgram(p);
-            auto& target = Declaration_Module::ZID_PROG.at(size_t(bank))[size_t(p)];
-            if (!source)
-                continue;
-            if (!target)
-                target = std::make_shared<TQ_Program>();
-            target->CopyFrom(*source);
-        }
+    for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
+        auto& target = Declaration_Module::ZID_PROG.at(size_t(bank))[size_t(p)];
+        if (!target)
+            target = std::make_shared<TQ_Program>();
+        target->CopyFrom(*sources[size_t(p)]);
     }
     showTransmit(bank);
 }

@@ -35,6 +35,7 @@
 #include "midi/ZZZZZ.h"
 #include "app/view/Wire_SmallDialogs.h"
 #include "app/view/Wire_Snapshots.h"
+#include "app/view/Wire_Phantom.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -223,6 +224,7 @@ void InstallHooks()
     Wire_SmallDialogs();
     Wire_Snapshots();
     Wire_Banks();
+    Wire_Phantom();
 }
 
 QWidget* Start()

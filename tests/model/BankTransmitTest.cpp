@@ -80,3 +80,27 @@ TEST_F(BankTransmit, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
     ZID_PROG[0][7]->SetName("Renamed");
     EXPECT_EQ(phantom[7].trimName(), "Phantom 7");
 }
+
+TEST_F(BankTransmit, PhantomBankWithMissingProgramsSendsNothing)
+{
+    std::vector<std::string> messages;
+    Program_Hooks::ShowMessage = [&](const std::string& m) { messages.push_back(m); };
+    std::vector<Bytes> before;
+    for (int p = 0; p < 128; ++p)
+        before.push_back(*ZID_PROG[0][size_t(p)]->Data);
+    answer = true;
+    phantom[4].Data.reset();
+    phantom[9].Data = std::make_shared<Bytes>(100, 0);
+    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(0);
+    // No Phantom store at all.
+    Program_Hooks::PhantomProgram = nullptr;
+    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(0);
+
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(questions.empty());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("5, 10"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("Nothing was sent"), std::string::npos);
+    for (int p = 0; p < 128; ++p)
+        EXPECT_EQ(*ZID_PROG[0][size_t(p)]->Data, before[size_t(p)]) << p;
+}

@@ -1,0 +1,171 @@
+#include "app/view/Wire_Phantom.h"
+#include "app/App.h"
+#include "model/BundleFiles.h"
+#include "app/FileH.h"
+#include "model/Migration_Module.h"
+#include "model/PrefFolder_Module.h"
+#include "model/TQ_FileTypes.h"
+#include "midi/ZZZZZ.h"
+#include "midi/Transmit_Support.h"
+#include "edit/EditXActions.h"
+#include "library/PhantomClass.h"
+#include "library/view/Phantom_control.h"
+#include "model/Program_Hooks.h"
+#include "model/ZOR_Format.h"
+#include "edit/Menu_Phantom.h"
+#include "edit/view/MenuBarView.h"
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+// Programs copied from the Phantom list, until the library's shared copy buffer takes them.
+std::vector<TQ_Program> copyBuffer;
+
+// Until the bank window exists, the Phantom panel lives in a window of its own.
+class PhantomHostWindow : public QMainWindow {
+public:
+    explicit PhantomHostWindow(PhantomClass& phc)
+    {
+        setObjectName("PhantomHostWindow");
+        setWindowTitle("Phantom Banks");
+        Panel = new Phantom_control(phc, this);
+        setCentralWidget(Panel);
+        auto& h = Handlers;
+        auto plain = [&h](const char* name, std::function<void()> f) {
+            h.Add(name, [f](int) { f(); return true; });
+        };
+        auto pc = [] { return FileH::PhC.get(); };
+        plain("ph_EditNewCollection", [pc] { pc()->menu_EditNewCollection(); });
+        plain("ph_FileLoadBankCollectionFile", [pc] { pc()->menu_FileLoadBankCollectionFile(); });
+        plain("ph_FileSaveBankCollectionFile", [pc] { pc()->menu_FileSaveBankCollectionFile(); });
+        plain("ph_FileLoadBankFrom", [pc] { pc()->menu_LoadBankFromFromFile(); });
+        h.Add("ph_UserBankBank", [pc](int i) { pc()->menu_LoadFromProgramBank(i); return true; });
+        plain("ph_LoadFromGeneticsTopOffSpring", [pc] { pc()->menu_LoadFromGeneticsTopOffSpring(); });
+        h.Add("ph_ExportBankSyx", [pc](int i) { pc()->menu_ExportBank(i); return true; });
+        plain("m_File_ProgramBanks", [] { if (EditXActions::hooks().P08_SHOW_BANKS) EditXActions::hooks().P08_SHOW_BANKS(); });
+        plain("m_File_ProgramLibrary", [] { if (EditXActions::hooks().P08_SHOW_LIB) EditXActions::hooks().P08_SHOW_LIB(); });
+        plain("m_File_PhantomBanks", [this] { show(); raise(); });
+        plain("m_File_Quit", [this] { hide(); });
+        plain("ph_EditCopy", [pc] { pc()->menu_EditCopyX(); });
+        plain("ph_EditPaste", [pc] { pc()->menu_EditPaste(); });
+        plain("ph_EditAddCurrentProgram", [pc] { pc()->menu_EditAddCurrentProgram(); });
+        plain("ph_EditInitialize", [pc] { pc()->menu_EditInitialize(); });
+        plain("ph_EditClearBank", [pc] { pc()->menu_EditClearBank(); });
+        plain("ph_EditAddIntializedbank", [pc] { pc()->menu_EditAddIntializedbank(); });
+        h.Add("ph_DumptoUserBank", [pc](int i) { pc()->menu_MIDIDumpBanktoBank(i); return true; });
+        Bar = new MenuBarView(Menu_Phantom::Instance(), Handlers, this);
+        setMenuBar(Bar->bar());
+    }
+    MenuHandlers Handlers;
+    MenuBarView* Bar = nullptr;
+    Phantom_control* Panel = nullptr;
+};
+
+QPointer<PhantomHostWindow> window;
+
+QWidget* active() { return QApplication::activeWindow(); }
+
+void fillServices(PhantomClass& phc)
+{
+    auto& s = phc.Srv;
+    using Answer = PhantomClass::Services::Answer;
+    s.Message = [](const std::string& text) { ZZZZZ::MsgBox(text); };
+    s.Ask = [](const std::string& text, bool cancel) {
+        QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),
+                        cancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No,
+                        active());
+        const int r = box.exec();
+        return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
+    };
+    auto native = [](const std::optional<std::string>& p) -> std::optional<std::string> {
+        if (!p)
+            return std::nullopt;
+        return Migration_Module::GetFolderPath(*p);
+    };
+    s.DialogLoad = [native](const std::string& title, const TQ_FileType* filter) {
+        return native(FileH::Dialog_Load(title, filter, ""));
+    };
+    s.DialogSave = [native](const std::string& title, const TQ_FileType* filter) {
+        return native(FileH::Dialog_Save(title, filter, ""));
+    };
+    s.FileSaveAs = [](const Bytes& data, const std::string& title, const std::string& name) {
+        return FileH::File_Save_As(data, title, TQ_FileTypes::VirirBanks(), name);
+    };
+    s.PrefFolder = [] { return PrefFolder_Module::PREFER_FOLDER(); };
+    s.CopyClear = [] { copyBuffer.clear(); };
+    s.CopyAdd = [](const TQ_Program& p) {
+        copyBuffer.emplace_back();
+        copyBuffer.back().CopyFrom(p);
+    };
+    s.CopyBuffer = [] { return copyBuffer; };
+    s.RequestEditBuffer = [] { Transmit_Support::req_DUMP_toPHAN(); };
+    s.SendEdit = [](const TQ_Program& p) { ZZZZZ::Send_Edit_Program(p, true); };
+    s.PopCategory = [] {
+        QMenu menu;
+        for (int c = 0; c < 32; ++c) {
+            std::string name = Program_Hooks::CategoryName ? Program_Hooks::CategoryName(c) : std::to_string(c);
+            menu.addAction(QString::fromStdString(name))->setData(c);
+        }
+        QAction* a = menu.exec(QCursor::pos());
+        return a ? a->data().toInt() : -1;
+    };
+    s.PopMenu = [](const std::vector<std::pair<std::string, int>>& items, int x, int y) {
+        QMenu menu;
+        for (const auto& [caption, code] : items) {
+            if (caption == "-")
+                menu.addSeparator();
+            else
+                menu.addAction(QString::fromStdString(caption))->setData(code);
+        }
+        QAction* a = menu.exec(QPoint(x, y));
+        return a ? a->data().toInt() : 0;
+    };
+    s.TransmitPhantomBank = [](int bank) { ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(bank); };
+    s.FactoryFile = [] { return _x_X4_AllBanks::X4_AllBanks(); };
+    s.FactorySelection = [] { return window ? window->Panel->FactorySelection() : std::string(); };
+}
+}
+
+namespace Wire_PhantomView {
+QMainWindow* Window()
+{
+    if (!window && FileH::PhC)
+        window = new PhantomHostWindow(*FileH::PhC);
+    return window;
+}
+
+MenuBarView* MenuBar() { return window ? window->Bar : nullptr; }
+}
+
+void Wire_Phantom()
+{
+    AppServices& app = App::Instance().Services;
+    app.New_PhC = [] {
+        auto phc = std::make_shared<PhantomClass>();
+        fillServices(*phc);
+        phc->Constructor(phc->Path_PhantomData());
+        FileH::PhC = phc;
+    };
+    app.PreSave_PHANTOM = [] {
+        if (FileH::PhC)
+            FileH::PhC->PreSave_PHANTOM(FileH::PhC->Path_PhantomData());
+    };
+    Program_Hooks::AddToPhantom = [](const std::string& name, int category, bool ask) {
+        return FileH::PhC && FileH::PhC->EXE_AddCurrentProg(name, category, ask);
+    };
+    // The shown bank's programs, once the Phantom panel has shown one.
+    Program_Hooks::PhantomProgram = [](int p) -> const TQ_Program* {
+        return FileH::PhC && window ? FileH::PhC->Shown_Program(p) : nullptr;
+    };
+    EditXActions::hooks().P08_SHOW_PHAN = [] {
+        if (QMainWindow* w = Wire_PhantomView::Window()) {
+            w->show();
+            w->raise();
+            w->activateWindow();
+        }
+    };
+}

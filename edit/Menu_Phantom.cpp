@@ -1,0 +1,69 @@
+#include "edit/Menu_Phantom.h"
+
+Menu_Phantom& Menu_Phantom::Instance()
+{
+    static Menu_Phantom bar;
+    return bar;
+}
+
+void Menu_Phantom::Constructor()
+{
+    Untitled0();
+    Untitled1();
+    Untitled2();
+}
+
+namespace {
+const char* Letters[] = {"Bank A", "Bank B", "Bank C", "Bank D"};
+}
+
+void Menu_Phantom::Untitled0()
+{
+    AddTop("FileMenu", "&File");
+    const std::vector<std::string> p{"FileMenu"};
+    AddItem(p, "ph_EditNewCollection", "New Collection");
+    AddItem(p, "ph_FileLoadBankCollectionFile", "Load Rizured Bank Collection File", "Cmd+L");
+    AddItem(p, "ph_FileSaveBankCollectionFile", "Save Rizured Bank Collection File As", "Cmd+S");
+    AddItem(p, "sepMenu0", "-");
+    AddItem(p, "FileLoadBankFrom", "Load Banks From");
+    const std::vector<std::string> load{"FileMenu", "FileLoadBankFrom"};
+    AddItem(load, "ph_FileLoadBankFrom", "From File...");
+    AddItem(load, "UntitledSeparator0", "-");
+    for (int i = 0; i < 4; ++i)
+        AddItem(load, "ph_UserBankBank", Letters[i], {}, Kind::Plain, i);
+    AddItem(load, "UntitledMenu1", "-");
+    AddItem(load, "ph_LoadFromGeneticsTopOffSpring", "Genetics Top OffSpring", "Cmd+G");
+    AddItem(load, "UntitledMenu7", "");
+    AddItem(p, "FileExportBankasSysExFile", "Export Bank as SysEx File ");
+    const std::vector<std::string> exp{"FileMenu", "FileExportBankasSysExFile"};
+    for (int i = 0; i < 4; ++i)
+        AddItem(exp, "ph_ExportBankSyx", Letters[i], {}, Kind::Plain, i);
+    AddItem(p, "UntitledSeparator", "-");
+    AddItem(p, "m_File_ProgramBanks", "Program Banks", "F2");
+    AddItem(p, "m_File_ProgramLibrary", "Virir Bank Manager/Librarian", "F3");
+    AddItem(p, "m_File_PhantomBanks", "Phantom Program Banks", "F4");
+    AddItem(p, "UntitledSeparator1", "-");
+    AddItem(p, "m_File_Quit", "Close", "Cmd+W");
+}
+
+void Menu_Phantom::Untitled1()
+{
+    AddTop("EditMenu", "&Edit");
+    const std::vector<std::string> p{"EditMenu"};
+    AddItem(p, "ph_EditCopy", "Copy Program", "Cmd+C");
+    AddItem(p, "ph_EditPaste", "Paste Program", "Cmd+V");
+    AddItem(p, "ph_EditAddCurrentProgram", "Add Current Program", "Cmd+A");
+    AddItem(p, "ph_EditInitialize", "Initialize", "Cmd+I");
+    AddItem(p, "sepMenu1", "-");
+    AddItem(p, "ph_EditClearBank", "Remove Bank");
+    AddItem(p, "ph_EditAddIntializedbank", "Add Intialized bank");
+}
+
+void Menu_Phantom::Untitled2()
+{
+    AddTop("MIDIMenu", "MIDI");
+    const std::vector<std::string> p{"MIDIMenu", "MIDIDumptoUser"};
+    AddItem({"MIDIMenu"}, "MIDIDumptoUser", "Dump to Bank");
+    for (int i = 0; i < 4; ++i)
+        AddItem(p, "ph_DumptoUserBank", Letters[i], {}, Kind::Plain, i);
+}

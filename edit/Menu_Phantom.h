@@ -1,0 +1,17 @@
+#pragma once
+#include "edit/MenuBarModel.h"
+
+// The menu bar of the Phantom bank view.
+class Menu_Phantom : public MenuBarModel {
+public:
+    // The one instance, built on first request and kept for the run.
+    static Menu_Phantom& Instance();
+
+    Menu_Phantom() { Constructor(); }
+
+private:
+    void Constructor();
+    void Untitled0(); // File
+    void Untitled1(); // Edit
+    void Untitled2(); // MIDI
+};

@@ -1,0 +1,157 @@
+#pragma once
+#include "library/PhantomList.h"
+#include "base/Bytes.h"
+#include "model/TQ_Program.h"
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TQ_FileType;
+
+// The Phantom banks: up to 1001 named banks of 128 programs kept only in the editor, held as
+// raw 32768-byte blocks (only the shown bank is unpacked into PHAN_P). Read at start-up from
+// tesk_phantombanks.dat and written back at quit.
+//
+// It fills one bank list and one program list at a time (the pair bound last by populate).
+// ACTIVE is true while the editable banks are shown and false while a read-only factory bank
+// is; everything that changes the collection does nothing while it is false.
+class PhantomClass {
+public:
+    static constexpr int BankSize = 32768;
+    static constexpr int MaxBanks = 1001;
+    static constexpr int Programs = 128;
+
+    // What the collection needs of the windows and of other parts; app/ fills it.
+    struct Services {
+        enum Answer { Cancel = -1, No = 0, Yes = 1 };
+        std::function<void(const std::string& text)> Message;           // OK box
+        std::function<Answer(const std::string& text, bool cancel)> Ask; // question; empty: No
+        std::function<std::optional<std::string>(const std::string& title, const TQ_FileType* filter)> DialogLoad;
+        std::function<std::optional<std::string>(const std::string& title, const TQ_FileType* filter)> DialogSave;
+        // Save-as of whole bytes with a suggested name; false when cancelled or failed.
+        std::function<bool(const Bytes& data, const std::string& title, const std::string& name)> FileSaveAs;
+        // Preferences folder of the model, ending in a separator.
+        std::function<std::string()> PrefFolder;
+        // The shared copy buffer: emptied, appended to, read.
+        std::function<void()> CopyClear;
+        std::function<void(const TQ_Program& program)> CopyAdd;
+        std::function<std::vector<TQ_Program>()> CopyBuffer;
+        std::function<void()> RequestEditBuffer;   // Transmit_Support::req_DUMP_toPHAN
+        std::function<void(const TQ_Program& p)> SendEdit; // edit program := p, sent
+        std::function<void()> ShowEditor;
+        std::function<int()> PopCategory;           // chosen category, -1 dismissed
+        // Pop-up menu of (caption, code); "-" is a separator. Chosen code or 0.
+        std::function<int(const std::vector<std::pair<std::string, int>>& items, int x, int y)> PopMenu;
+        std::function<void(int row)> RenameDialog;  // rename dialog on a row of PHAN_P
+        std::function<std::vector<Bytes>()> TopKids; // genetics top offspring, 256 bytes each
+        std::function<void(int bank)> TransmitPhantomBank; // ZOR_Format::P08_TRANSMIT_PHANTOM_BANK
+        std::function<Bytes()> FactoryFile;         // the model's factory bank file, whole
+        // Caption of the selected factory row when the factory list shows; empty otherwise.
+        std::function<std::string()> FactorySelection;
+    };
+    Services Srv;
+
+    int64_t uCount = -1;
+    std::vector<MemoryBlock> DATA;        // grows to at most MaxBanks
+    std::string NEW_LINE = "\r\n";
+    std::vector<std::string> BANK_NAME;
+    PhantomList* LIST_PROG = nullptr;
+    PhantomList* LIST_BANK = nullptr;
+    bool ACTIVE = false;
+    std::array<TQ_Program, Programs> PHAN_P;
+    int WRITE_TYPE = 0;
+    int phan_BANK = -1;
+    int phan_PROG = -1;
+
+    PhantomClass() = default;
+    // Start-up: reads the file at path, or starts with one bank "INITIAL PROGRAMS".
+    void Constructor(const std::string& path);
+    std::string Path_PhantomData() const;
+
+    // Collection file.
+    bool PreLoad_PHANTOM(const std::string& path);
+    bool Load_Collection(const Bytes& file);
+    void PreSave_PHANTOM(const std::string& path);
+    Bytes Format_Collection() const;
+    void File_Save_Set();
+
+    void add_Bank(const Bytes& data, const std::string& name);
+    void EXE_AddInitializedBank();
+    Bytes get_prgData(int bank, int prog) const;
+    void set_prgData(int bank, int prog, const Bytes& block);
+    Bytes export_Str(int bank) const;
+    MemoryBlock export_Mem(int bank) const;
+    int BankCount() const { return int(uCount + 1); }
+
+    // Lists.
+    void populate(PhantomList* bankList, PhantomList* progList);
+    void Select_Bank();
+    // The lists that show the collection when no one else has bound theirs (the panel's).
+    void Set_HomeLists(PhantomList* bankList, PhantomList* progList);
+    // A dialog that bound its own lists hands the collection back to the home pair.
+    void Release_Lists();
+
+    // Program operations.
+    bool assert_BP();
+    void Update_Row(int row);
+    static std::string FormatPhan(int n);
+    void EXE_CopyFromPhantom();
+    void EXE_PasteToPhantom();
+    void EXE_InitializePhantom();
+    void menu_EditInitialize() { EXE_InitializePhantom(); }
+    void EXE_ChangeName();
+    void menu_EditRename() { EXE_ChangeName(); }
+    void EXE_renamePhantomRow(int row);
+    void EXE_ChangeCategory();
+    void EXE_renamePhantomBank(int row);
+    bool EXE_AddCurrentProg(const std::string& name, int category, bool ask);
+    void Send_and_edit();
+    Bytes collectPhantomBank() const;
+
+    // Pop-up menu.
+    std::vector<std::pair<std::string, int>> PROG_Menu_Items();
+    void construct_PROG_Popmenu(int x, int y);
+    void EXE_PROG_menu(int code);
+    std::vector<int> get_Selected();
+    std::string String_PhantomRange(int first, int last) const;
+
+    // Menu commands.
+    void menu_EditNewCollection();
+    void menu_FileLoadBankCollectionFile();
+    void menu_FileSaveBankCollectionFile() { File_Save_Set(); }
+    void menu_LoadBankFromFromFile();
+    bool Load_Bank_File(const Bytes& file, const std::string& fileName);
+    void menu_LoadFromProgramBank(int bank);
+    void menu_LoadFromGeneticsTopOffSpring();
+    void menu_ExportBank(int bank);
+    std::string Export_Name(int bank) const;
+    Bytes Format_Phantom_Program_Bank(int bank) const;
+    void menu_EditCopyX() { EXE_CopyFromPhantom(); }
+    void menu_EditPaste() { EXE_PasteToPhantom(); }
+    void menu_EditAddCurrentProgram();
+    void menu_EditClearBank();
+    void menu_EditAddIntializedbank();
+    void menu_MIDIDumpBanktoBank(int bank);
+
+    // Factory banks.
+    void Change_FactoryList(int n);
+    static Bytes Factory_Bank(const Bytes& factoryFile, int n);
+
+    // For the write dialog: bank names, and storing a program into bank k, slot p.
+    std::vector<std::string> Bank_Names() const;
+    bool Store_Program(int bank, int slot, const TQ_Program& program);
+    // For the Phantom bank transmit: program p of the shown bank, or null when it holds no data.
+    const TQ_Program* Shown_Program(int p) const;
+
+    // The model's initial program, always 256 bytes (zeros when the bundle has none).
+    static Bytes InitialData();
+
+private:
+    PhantomList* homeBank = nullptr;
+    PhantomList* homeProg = nullptr;
+    void message(const std::string& text) const;
+    Services::Answer ask(const std::string& text, bool cancel) const;
+    void reselectRun(int first, int count);
+};

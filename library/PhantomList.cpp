@@ -1,0 +1,81 @@
+#include "library/PhantomList.h"
+
+void PhantomList::changed(int before)
+{
+    if (Changed)
+        Changed();
+    if (before != ListIndex() && SelectionChanged)
+        SelectionChanged();
+}
+
+void PhantomList::AddRow(const std::string& cell0)
+{
+    rows.push_back(Row{{cell0}, false});
+    if (Changed)
+        Changed();
+}
+
+void PhantomList::SetCell(int row, int column, const std::string& text)
+{
+    if (row < 0 || row >= RowCount() || column < 0)
+        return;
+    auto& cells = rows[size_t(row)].cells;
+    if (cells.size() <= size_t(column))
+        cells.resize(size_t(column) + 1);
+    cells[size_t(column)] = text;
+    if (Changed)
+        Changed();
+}
+
+std::string PhantomList::Cell(int row, int column) const
+{
+    if (row < 0 || row >= RowCount() || column < 0)
+        return {};
+    const auto& cells = rows[size_t(row)].cells;
+    return size_t(column) < cells.size() ? cells[size_t(column)] : std::string();
+}
+
+void PhantomList::DeleteAllRows()
+{
+    const int before = ListIndex();
+    rows.clear();
+    changed(before);
+}
+
+int PhantomList::ListIndex() const
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].selected)
+            return int(i);
+    return -1;
+}
+
+void PhantomList::SetListIndex(int row)
+{
+    const int before = ListIndex();
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].selected = int(i) == row;
+    changed(before);
+}
+
+bool PhantomList::Selected(int row) const { return row >= 0 && row < RowCount() && rows[size_t(row)].selected; }
+
+void PhantomList::SetSelected(int row, bool on)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    const int before = ListIndex();
+    rows[size_t(row)].selected = on;
+    changed(before);
+}
+
+void PhantomList::SetSelectedRows(const std::vector<int>& selected)
+{
+    const int before = ListIndex();
+    for (auto& r : rows)
+        r.selected = false;
+    for (int r : selected)
+        if (r >= 0 && r < RowCount())
+            rows[size_t(r)].selected = true;
+    changed(before);
+}

@@ -1,0 +1,115 @@
+#include "library/view/Phantom_control.h"
+#include "library/PhantomClass.h"
+#include "library/view/PhantomListView.h"
+#include <QLabel>
+#include <QPushButton>
+
+Phantom_control::Phantom_control(PhantomClass& phc_, QWidget* parent) : QWidget(parent), phc(phc_)
+{
+    setObjectName("Phantom_control");
+    setFixedSize(396, 466);
+    ButPhantomBanks = new QPushButton("PHANTOM BANKS", this);
+    ButPhantomBanks->setGeometry(7, 4, 142, 18);
+    But_Factory = new QPushButton("FACTORY BANKS", this);
+    But_Factory->setGeometry(151, 4, 142, 18);
+    But_Edit = new QPushButton("EDIT", this);
+    But_Edit->setGeometry(335, 4, 54, 18);
+    But_Edit->setToolTip("Edit Current Program");
+    Stat = new QLabel("-", this);
+    Stat->setGeometry(8, 25, 383, 16);
+    auto* labelB = new QLabel("Banks:", this);
+    labelB->setGeometry(6, 46, 106, 18);
+    Combo_Bank = new PhantomListView(BankRows, 2, false, this);
+    Combo_Bank->setGeometry(6, 64, 379, 106);
+    Combo_Bank->setColumnWidth(0, 38);
+    FacList = new PhantomListView(FactoryRows, 2, false, this);
+    FacList->setGeometry(-2000, 64, 379, 106);
+    FacList->setColumnWidth(0, 38);
+    FacList->hide();
+    auto* labelP = new QLabel("Programs:", this);
+    labelP->setGeometry(6, 176, 106, 20);
+    Combo_Prog = new PhantomListView(ProgRows, 4, true, this);
+    Combo_Prog->setGeometry(6, 203, 379, 254);
+    Combo_Prog->setColumnWidth(0, 30);
+    Combo_Prog->setColumnWidth(1, 180);
+    Combo_Prog->setColumnWidth(2, 110);
+
+    for (int i = 0; i < 4; ++i) {
+        FactoryRows.AddRow("");
+        FactoryRows.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
+    }
+    BankRows.SelectionChanged = [this] { phc.Select_Bank(); };
+    FactoryRows.SelectionChanged = [this] { phc.Change_FactoryList(FactoryRows.ListIndex()); };
+    Combo_Prog->SendSymbol = QString::fromUtf8("\u25B6");
+    Combo_Prog->Renamed = [this](int row) { phc.EXE_renamePhantomRow(row); };
+    Combo_Bank->Renamed = [this](int row) { phc.EXE_renamePhantomBank(row); };
+    Combo_Prog->CellClicked = [this](int row, int column) {
+        if (column == 2) {
+            phc.EXE_ChangeCategory();
+        } else if (column == 3) {
+            ProgRows.SetListIndex(row);
+            phc.Send_and_edit();
+            updateStatus("Sent " + ProgRows.Cell(row, 1));
+        }
+    };
+    Combo_Prog->ContextClick = [this](QPoint p) { phc.construct_PROG_Popmenu(p.x(), p.y()); };
+    connect(ButPhantomBanks, &QPushButton::clicked, this, [this] { ShowPhantom(); });
+    connect(But_Factory, &QPushButton::clicked, this, [this] { ShowFactory(); });
+    connect(But_Edit, &QPushButton::clicked, this, [this] { phc.Send_and_edit(); });
+    TimerStat.setSingleShot(true);
+    TimerStat.setInterval(1000);
+    connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(""); });
+
+    phc.ACTIVE = true;
+    phc.Set_HomeLists(&BankRows, &ProgRows);
+    phc.populate(&BankRows, &ProgRows);
+}
+
+void Phantom_control::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Another window may have bound its own lists meanwhile.
+    if (phc.ACTIVE)
+        phc.Release_Lists();
+}
+
+void Phantom_control::ShowPhantom()
+{
+    phc.ACTIVE = true;
+    FacList->hide();
+    FacList->move(-2000, 64);
+    Combo_Bank->move(6, 64);
+    Combo_Bank->show();
+    if (phc.LIST_BANK != &BankRows)
+        phc.populate(&BankRows, &ProgRows);
+    else
+        phc.Select_Bank();
+}
+
+void Phantom_control::ShowFactory()
+{
+    phc.ACTIVE = false;
+    if (phc.LIST_BANK != &BankRows)
+        phc.populate(&BankRows, &ProgRows);
+    Combo_Bank->hide();
+    Combo_Bank->move(-2000, 64);
+    FacList->move(6, 64);
+    FacList->show();
+    if (FactoryRows.ListIndex() == 0)
+        phc.Change_FactoryList(0);
+    else
+        FactoryRows.SetListIndex(0);
+}
+
+void Phantom_control::updateStatus(const std::string& text)
+{
+    TimerStat.start();
+    Stat->setText(QString::fromStdString(text));
+}
+
+std::string Phantom_control::FactorySelection() const
+{
+    if (!FacList->isVisible() || FactoryRows.ListIndex() < 0)
+        return {};
+    return FactoryRows.Cell(FactoryRows.ListIndex(), 1);
+}

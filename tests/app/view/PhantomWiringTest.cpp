@@ -1,0 +1,160 @@
+#include "AppFixture.h"
+#include "app/FileH.h"
+#include "app/view/AppView.h"
+#include "app/view/Wire_Phantom.h"
+#include "edit/EditXActions.h"
+#include "library/PhantomClass.h"
+#include "library/view/PhantomListView.h"
+#include "library/view/Phantom_control.h"
+#include "support/ProgramFixtures.h"
+#include "edit/MenuEdit.h"
+#include "edit/view/MenuBarView.h"
+#include <QAction>
+#include <QPushButton>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QtTest/QTest>
+#include <fstream>
+
+namespace {
+Bytes readAll(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), {});
+}
+
+class NoWindow : public EditXActions::Window {
+public:
+    void SwitchPanels() override {}
+    void CloseWindow() override {}
+    bool IsFullScreen() const override { return false; }
+    void SetFullScreen(bool) override {}
+};
+
+class PhantomWiring : public AppFiles {
+protected:
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        ProgramFixtures::installInitialProgram();
+        Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
+        ModuleNew::VIRIR_MODEL = 0;
+    }
+    void TearDown() override
+    {
+        if (QMainWindow* w = Wire_PhantomView::Window())
+            delete w;
+        FileH::PhC.reset();
+        Program_Hooks::InitialProgramKB = nullptr;
+        Program_Hooks::CategoryName = nullptr;
+        AppFiles::TearDown();
+    }
+};
+}
+
+// The shipped start-up reads the collection, F4 opens the panel, a bank is added and removed
+// from its menu bar, and the quit writes the collection back.
+TEST_F(PhantomWiring, StartUpMenuAndQuit)
+{
+    AppView::InstallHooks();
+    App& app = App::Instance();
+    ASSERT_TRUE(app.Services.New_PhC);
+    ASSERT_TRUE(app.Services.PreSave_PHANTOM);
+    ASSERT_TRUE(Program_Hooks::AddToPhantom);
+    ASSERT_TRUE(Program_Hooks::PhantomProgram);
+    ASSERT_TRUE(EditXActions::hooks().P08_SHOW_PHAN);
+
+    // A collection of two banks saved in an earlier run.
+    QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
+    const std::string file = configDir + "Rerez A4/tesk_phantombanks.dat";
+    Bytes saved;
+    for (int b = 0; b < 2; ++b)
+        for (int p = 0; p < 128; ++p) {
+            const Bytes r = ProgramFixtures::sampleData(unsigned(b * 200 + p), "Prog" + std::to_string(p));
+            saved.insert(saved.end(), r.begin(), r.end());
+        }
+    const Bytes tail = toBytes("endofbanksPads\r\nLeads\r\n");
+    saved.insert(saved.end(), tail.begin(), tail.end());
+    {
+        std::ofstream f(file, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
+    }
+    app.Event_Open();
+    ASSERT_TRUE(FileH::PhC);
+    EXPECT_EQ(FileH::PhC->Bank_Names(), (std::vector<std::string>{"Pads", "Leads"}));
+
+    // Phantom Banks (F4) in the main window's menu.
+    MenuHandlers handlers;
+    NoWindow win;
+    EditXActions::AddMenuHandlers(handlers, win);
+    ASSERT_TRUE(handlers.Choose(*MenuEdit::Instance().Find("m_File_PhantomBanks")));
+    QMainWindow* host = Wire_PhantomView::Window();
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(host->isVisible());
+    auto* panel = host->findChild<Phantom_control*>();
+    ASSERT_TRUE(panel);
+    QApplication::processEvents();
+    ASSERT_EQ(panel->Combo_Bank->rowCount(), 2);
+    EXPECT_EQ(panel->Combo_Bank->item(1, 1)->text(), "Leads");
+    EXPECT_EQ(panel->Combo_Prog->rowCount(), 128);
+    EXPECT_EQ(panel->Combo_Prog->item(3, 0)->text(), "003");
+
+    // The user picks the second bank and adds an initialised bank from the Edit menu.
+    panel->Combo_Bank->selectRow(1);
+    QApplication::processEvents();
+    EXPECT_EQ(FileH::PhC->phan_BANK, 1);
+    EXPECT_EQ(*FileH::PhC->PHAN_P[0].Data, ProgramFixtures::sampleData(200, "Prog0"));
+    MenuBarView* bar = Wire_PhantomView::MenuBar();
+    ASSERT_TRUE(bar);
+    bar->action("ph_EditAddIntializedbank")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(panel->Combo_Bank->rowCount(), 3);
+    EXPECT_EQ(panel->Combo_Bank->item(2, 1)->text(), "INITIAL PROGRAMS");
+
+    // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
+    QTest::mouseClick(panel->But_Factory, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(FileH::PhC->ACTIVE);
+    EXPECT_TRUE(panel->FacList->isVisible());
+    bar->action("ph_EditClearBank")->trigger();
+    EXPECT_EQ(FileH::PhC->BankCount(), 3);
+    QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(FileH::PhC->ACTIVE);
+    EXPECT_EQ(panel->Combo_Prog->item(0, 0)->text(), "000");
+
+    // Remove Bank on the first bank, then quit writes the two remaining banks.
+    panel->Combo_Bank->selectRow(0);
+    QApplication::processEvents();
+    bar->action("ph_EditClearBank")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(panel->Combo_Bank->rowCount(), 2);
+    app.Services.PreSave_PHANTOM();
+    const Bytes written = readAll(file);
+    ASSERT_EQ(written.size(), 2u * 32768 + 10 + 7 + 18);
+    EXPECT_EQ(Bytes(written.begin(), written.begin() + 32768), Bytes(saved.begin() + 32768, saved.begin() + 65536));
+}
+
+// Every command item of the Phantom menu bar reaches a handler; "Bank C" under "Load Banks
+// From" copies bank 2 of the bank memory into a new Phantom bank.
+TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
+{
+    AppView::InstallHooks();
+    App::Instance().Event_Open();
+    ASSERT_TRUE(FileH::PhC);
+    EditXActions::hooks().P08_SHOW_PHAN();
+    MenuBarView* bar = Wire_PhantomView::MenuBar();
+    ASSERT_TRUE(bar);
+    for (int p = 0; p < 128; ++p)
+        Declaration_Module::ZID_PROG[2][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p), "C" + std::to_string(p)));
+    bar->action("ph_UserBankBank", 2)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(FileH::PhC->BankCount(), 2);
+    EXPECT_EQ(FileH::PhC->BANK_NAME[1], "Rerez a4 Bank C");
+    EXPECT_EQ(FileH::PhC->get_prgData(1, 5), ProgramFixtures::sampleData(5, "C5"));
+    EXPECT_EQ(FileH::PhC->phan_BANK, 1);
+    // The shown bank is what a bank transmit sends.
+    ASSERT_TRUE(Program_Hooks::PhantomProgram(5));
+    EXPECT_EQ(*Program_Hooks::PhantomProgram(5)->Data, ProgramFixtures::sampleData(5, "C5"));
+}
