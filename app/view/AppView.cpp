@@ -24,7 +24,7 @@
 #include "model/Migration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
-#include "app/view/MesQ.h"
+#include "ui/view/MesQ.h"
 #include "app/view/Wire_Banks.h"
 #include "app/view/Wire_ListGridControls.h"
 #include "app/view/Wire_Sequencer.h"

@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "app/AppFixture.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/Wire_Phantom.h"

@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "edit/PanelFixture.h"
 #include "app/view/AppView.h"
 #include "midi/Transmit_Support.h"
 #include "banks/WritePhantomStore.h"

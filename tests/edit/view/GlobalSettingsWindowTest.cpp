@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "edit/PanelFixture.h"
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"

@@ -1,4 +1,4 @@
-#include "../GenFixture.h"
+#include "GenFixture.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/Listbox.h"
 #include "controls/view/ZeltBut.h"

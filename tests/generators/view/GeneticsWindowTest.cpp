@@ -1,4 +1,4 @@
-#include "../GenFixture.h"
+#include "GenFixture.h"
 #include "app/App.h"
 #include "model/Migration_Module.h"
 #include "model/PrefFolder_Module.h"

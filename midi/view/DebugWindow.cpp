@@ -1,0 +1,96 @@
+#include "midi/view/DebugWindow.h"
+#include "midi/Debug.h"
+#include <QtCore/QPointer>
+#include <QtGui/QClipboard>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+QPointer<DebugWindow>& currentWindow()
+{
+    static QPointer<DebugWindow> w;
+    return w;
+}
+}
+
+void DebugWindow::Install()
+{
+    Debug::CreatedHook = [](Debug& d) {
+        auto* w = new DebugWindow(d);
+        currentWindow() = w;
+        w->show();
+    };
+    Debug::ClosedHook = [](Debug&) {
+        if (auto* w = currentWindow().data()) {
+            w->Detach();
+            w->hide();
+            w->deleteLater();
+        }
+        currentWindow() = nullptr;
+    };
+}
+
+DebugWindow* DebugWindow::Current() { return currentWindow().data(); }
+
+DebugWindow::DebugWindow(Debug& model) : QWidget(nullptr, Qt::Window), model_(&model)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(Debug::Width, Debug::Height);
+    QFont f("System");
+    f.setPointSizeF(12);
+    BevelButton1 = new QPushButton("Copy", this);
+    BevelButton1->setGeometry(405, 22, 60, 22);
+    Text1 = new QPlainTextEdit(this);
+    Text1->setGeometry(12, 8, 374, 272);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BevelButton2 = new QPushButton("Clear", this);
+    BevelButton2->setGeometry(405, 56, 60, 22);
+    for (QWidget* w : std::initializer_list<QWidget*>{BevelButton1, Text1, BevelButton2})
+        w->setFont(f);
+    setTabOrder(BevelButton1, Text1);
+    setTabOrder(Text1, BevelButton2);
+
+    connect(BevelButton1, &QPushButton::clicked, this, [this] {
+        if (model_)
+            QGuiApplication::clipboard()->setText(QString::fromStdString(model_->CopyText()));
+    });
+    connect(BevelButton2, &QPushButton::clicked, this, [this] {
+        if (model_)
+            model_->ClearD();
+    });
+    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+        if (model_ && !refreshing_)
+            model_->UserEdited(Text1->toPlainText().toStdString());
+    });
+    model.Changed = [this] { Refresh(); };
+    Refresh();
+}
+
+DebugWindow::~DebugWindow() { Detach(); }
+
+void DebugWindow::Detach()
+{
+    if (model_)
+        model_->Changed = nullptr;
+    model_ = nullptr;
+}
+
+void DebugWindow::Refresh()
+{
+    if (!model_)
+        return;
+    refreshing_ = true;
+    setWindowTitle(QString::fromStdString(model_->Title));
+    Text1->setPlainText(QString::fromStdString(model_->Text1));
+    refreshing_ = false;
+}
+
+void DebugWindow::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    Debug::Close();
+}

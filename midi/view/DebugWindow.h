@@ -1,0 +1,30 @@
+#pragma once
+#include <QtWidgets/QWidget>
+
+class Debug;
+class QPlainTextEdit;
+class QPushButton;
+
+// The MIDI traffic log on screen: the log text with Copy and Clear.
+class DebugWindow : public QWidget {
+public:
+    // Hooks the log to its window: a new log shows its window at once.
+    static void Install();
+    static DebugWindow* Current();
+
+    explicit DebugWindow(Debug& model);
+    ~DebugWindow() override;
+    void Refresh();
+    void Detach();
+
+    QPushButton* BevelButton1 = nullptr; // Copy
+    QPlainTextEdit* Text1 = nullptr;
+    QPushButton* BevelButton2 = nullptr; // Clear
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Debug* model_;
+    bool refreshing_ = false;
+};

@@ -1,0 +1,59 @@
+#include "midi/view/MChannelClassView.h"
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QMenu>
+
+std::function<int(QMenu&, const QPoint&)> MChannelClassView::RunMenu = [](QMenu& menu, const QPoint& at) {
+    QAction* chosen = menu.exec(at);
+    return chosen ? chosen->data().toInt() : -1;
+};
+
+MChannelClassView::MChannelClassView(MChannelClass* model, QWidget* parent) : QWidget(parent), model_(model)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(MChannelClass::Width, MChannelClass::Height);
+    model_->Redraw = [this] { update(); };
+}
+
+MChannelClassView::~MChannelClassView() { model_->Redraw = nullptr; }
+
+QMenu* MChannelClassView::BuildMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    for (const auto& item : MChannelClass::MenuItems())
+        menu->addAction(QString::fromStdString(item.text))->setData(item.tag);
+    return menu;
+}
+
+void MChannelClassView::PopChan()
+{
+    QMenu* menu = BuildMenu(this);
+    const int tag = RunMenu ? RunMenu(*menu, QCursor::pos()) : -1;
+    menu->deleteLater();
+    model_->MenuChosen(tag);
+}
+
+void MChannelClassView::DrawArrDown(QPainter& g, int x, int y)
+{
+    for (int i = 0; i < 5; ++i)
+        g.drawLine(x + i, y + i, x + 8 - i, y + i);
+}
+
+void MChannelClassView::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    const int W = width(), H = height();
+    g.fillRect(0, 0, W, H, QColor::fromRgb(0x000000));
+    g.setPen(QColor::fromRgb(0xB6B6B6));
+    g.drawRect(0, 0, W - 1, H - 1);
+    QFont font("System");
+    font.setPointSizeF(12);
+    g.setFont(font);
+    g.setPen(QColor::fromRgb(0xFFFFFF));
+    g.drawText(QPointF(5, 14), QString::fromStdString(model_->Cap));
+    g.setPen(QColor::fromRgb(0xC0C0C0));
+    DrawArrDown(g, 96, 7);
+}
+
+void MChannelClassView::mousePressEvent(QMouseEvent*) { PopChan(); }

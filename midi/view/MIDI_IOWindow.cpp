@@ -1,0 +1,250 @@
+#include "midi/view/MIDI_IOWindow.h"
+#include "midi/view/MChannelClassView.h"
+#include "midi/view/MSButtonView.h"
+#include "midi/view/MidiListClassView.h"
+#include "midi/view/msCheckClassView.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include <QtCore/QPointer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QStyleHints>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+QPointer<MIDI_IOWindow>& currentWindow()
+{
+    static QPointer<MIDI_IOWindow> w;
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* text, int pt, uint32_t colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+              bool wrap = false)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    QFont f("System");
+    f.setPointSizeF(pt);
+    l->setFont(f);
+    l->setStyleSheet(QString("color: #%1; background: transparent;").arg(colour, 6, 16, QChar('0')));
+    l->setAlignment(align);
+    l->setWordWrap(wrap);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    return l;
+}
+
+bool darkMode()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+#else
+    return false;
+#endif
+}
+}
+
+namespace {
+bool installed = false;
+}
+
+void MIDI_IOWindow::Install()
+{
+    installed = true;
+    MIDI_IO::Install();
+    MIDI_IO::CreatedHook = [](MIDI_IO& m) { currentWindow() = new MIDI_IOWindow(m); };
+    MIDI_IO::ClosedHook = [](MIDI_IO&) {
+        if (auto* w = currentWindow().data()) {
+            w->Detach();
+            w->hide();
+            w->deleteLater();
+        }
+        currentWindow() = nullptr;
+    };
+    MIDI_IO::HideHook = [](MIDI_IO&) {
+        if (auto* w = currentWindow().data())
+            w->hide();
+    };
+    MIDI_Module::ShowSetupHook = [] { Show(); };
+}
+
+void MIDI_IOWindow::Show()
+{
+    if (!installed)
+        Install();
+    MIDI_IO& m = MIDI_IO::Instance();
+    MIDI_IOWindow* w = currentWindow().data();
+    if (!w)
+        currentWindow() = w = new MIDI_IOWindow(m);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+MIDI_IOWindow* MIDI_IOWindow::Current() { return currentWindow().data(); }
+
+MIDI_IOWindow::MIDI_IOWindow(MIDI_IO& model) : QWidget(nullptr, Qt::Window), model_(&model)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle("MIDI Setup");
+    setFixedSize(MIDI_IO::Width, MIDI_IO::Height);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+
+    QFont f11("System");
+    f11.setPointSizeF(11);
+    // Creation order is the focus order.
+    Welcl = new QPushButton("OK", this);
+    Welcl->setFont(f11);
+    Welcl->setDefault(true);
+    Gtt = new QPushButton("Poll", this);
+    Gtt->setFont(f11);
+    Gtt->setToolTip("Request Virir Device ID");
+    StatC = label(this, "-", 12, MIDI_IO::White, Qt::AlignCenter, true);
+    CheckMS = new QCheckBox("Activate CC Mapping", this);
+    RealCheck = new QCheckBox("Enable editor's controls real time update.", this);
+    SysChk = new QCheckBox("Use Sysex parameter messages", this);
+    for (auto* c : {CheckMS, RealCheck, SysChk})
+        c->setFont(f11);
+    QLabel* StatVIP = label(this, "Important : In order for the editor to control the Virir correctly set Global Settings:", 11,
+                            MIDI_IO::White, Qt::AlignLeft | Qt::AlignTop, true);
+    QLabel* StaticText2 = label(this,
+                                "MIDI Sysex Send/Receive:  ON\nMIDI Controller Send/Receive: ON\nParameter Send: NRPN\nParameter Receive: ALL",
+                                11, 0xD2D2FF, Qt::AlignLeft | Qt::AlignTop, true);
+    cbk = new MidiListClassView(&model.cbk, this);
+    cbi = new MidiListClassView(&model.cbi, this);
+    Cbo = new MidiListClassView(&model.Cbo, this);
+    QLabel* ChKbd_LB = label(this, "Activate MIDI Controller port", 12, MIDI_IO::White);
+    QLabel* MIDIClock1_LB = label(this, "Enable MIDI Clock Thru to Midi Out", 12, MIDI_IO::White);
+    ChKbd = new msCheckClassView(&model.ChKbd, this);
+    MIDIClock1 = new msCheckClassView(&model.MIDIClock1, this);
+    MSButton1 = new MSButtonView(&model.MSButton1, this);
+    MSButton2 = new MSButtonView(&model.MSButton2, this);
+    QLabel* cbi_LB = label(this, "MIDI IN PORT", 12, MIDI_IO::White, Qt::AlignCenter);
+    QLabel* cbo_LB = label(this, "MIDI OUT PORT", 12, MIDI_IO::White, Qt::AlignCenter);
+    QLabel* cbk_LB = label(this, "MIDI IN (Midi Controller) ", 12, MIDI_IO::White, Qt::AlignCenter);
+    MChannel = new MChannelClassView(&model.MChannel, this);
+    QLabel* mSChanCap = label(this, "MIDI Global Channel:", 12, MIDI_IO::White);
+    MSButton3 = new MSButtonView(&model.MSButton3, this);
+
+    controls_ = {{"Welcl", Welcl}, {"Gtt", Gtt}, {"StatC", StatC}, {"CheckMS", CheckMS}, {"RealCheck", RealCheck},
+                 {"SysChk", SysChk}, {"StatVIP", StatVIP}, {"StaticText2", StaticText2}, {"cbk", cbk}, {"cbi", cbi},
+                 {"Cbo", Cbo}, {"ChKbd_LB", ChKbd_LB}, {"MIDIClock1_LB", MIDIClock1_LB}, {"ChKbd", ChKbd},
+                 {"MIDIClock1", MIDIClock1}, {"MSButton1", MSButton1}, {"MSButton2", MSButton2}, {"cbi_LB", cbi_LB},
+                 {"cbo_LB", cbo_LB}, {"cbk_LB", cbk_LB}, {"MChannel", MChannel}, {"mSChanCap", mSChanCap},
+                 {"MSButton3", MSButton3}};
+
+    connect(Welcl, &QPushButton::clicked, this, [this] {
+        if (model_)
+            model_->Welcl_Action();
+    });
+    connect(Gtt, &QPushButton::clicked, this, [this] {
+        if (model_)
+            model_->Gtt_Action();
+    });
+    connect(CheckMS, &QCheckBox::toggled, this, [this](bool v) {
+        if (model_)
+            model_->CheckMS_Action(v);
+    });
+    connect(RealCheck, &QCheckBox::toggled, this, [this](bool v) {
+        if (model_)
+            model_->RealCheck_Action(v);
+    });
+    connect(SysChk, &QCheckBox::toggled, this, [this](bool v) {
+        if (model_)
+            model_->SysChk_Action(v);
+    });
+    model.Changed = [this] { Refresh(); };
+    Refresh();
+}
+
+MIDI_IOWindow::~MIDI_IOWindow()
+{
+    if (model_)
+        model_->Changed = nullptr;
+}
+
+void MIDI_IOWindow::Detach()
+{
+    if (!model_)
+        return;
+    model_->Changed = nullptr;
+    // The control views hold the instance's controls; drop them with it.
+    for (auto& [name, w] : controls_) {
+        if (dynamic_cast<MidiListClassView*>(w) || dynamic_cast<msCheckClassView*>(w) || dynamic_cast<MChannelClassView*>(w)
+            || dynamic_cast<MSButtonView*>(w)) {
+            delete w;
+            w = nullptr;
+        }
+    }
+    cbk = cbi = Cbo = nullptr;
+    ChKbd = MIDIClock1 = nullptr;
+    MChannel = nullptr;
+    MSButton1 = MSButton2 = MSButton3 = nullptr;
+    model_ = nullptr;
+}
+
+QWidget* MIDI_IOWindow::Control(const std::string& name) const
+{
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void MIDI_IOWindow::Refresh()
+{
+    if (!model_)
+        return;
+    for (const auto& [name, place] : model_->Layout) {
+        if (QWidget* w = Control(name)) {
+            w->setGeometry(place.left, place.top, place.width, place.height);
+            w->setVisible(place.visible);
+        }
+    }
+    const auto& s = model_->StatC;
+    StatC->setText(QString::fromStdString(s.text));
+    QFont f("System");
+    f.setPointSizeF(12);
+    f.setBold(s.bold);
+    StatC->setFont(f);
+    StatC->setStyleSheet(QString("color: #%1; background: transparent;").arg(s.colour, 6, 16, QChar('0')));
+    StatC->setVisible(s.visible && (model_->Layout.empty() || model_->Layout["StatC"].visible));
+    const std::pair<QCheckBox*, bool> boxes[] = {{CheckMS, model_->CheckMS}, {RealCheck, model_->RealCheck}, {SysChk, model_->SysChk}};
+    for (auto [box, value] : boxes) {
+        const bool was = box->blockSignals(true);
+        box->setChecked(value);
+        box->blockSignals(was);
+    }
+}
+
+void MIDI_IOWindow::paintEvent(QPaintEvent*)
+{
+    if (darkMode())
+        return;
+    QPainter g(this);
+    g.fillRect(0, 0, width(), height(), QColor::fromRgb(MIDI_IO::Background));
+}
+
+void MIDI_IOWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && model_)
+        model_->Event_Activate();
+}
+
+void MIDI_IOWindow::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    const bool quitting = QCoreApplication::closingDown();
+    MIDI_IO::RequestClose(quitting);
+}
+
+void MIDI_IOWindow::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Welcl) {
+        Welcl->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

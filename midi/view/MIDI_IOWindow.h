@@ -1,0 +1,57 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <map>
+#include <string>
+
+class MIDI_IO;
+class QLabel;
+class QPushButton;
+class QCheckBox;
+class MidiListClassView;
+class msCheckClassView;
+class MChannelClassView;
+class MSButtonView;
+
+// The MIDI setup window on screen: draws the MIDI_IO instance and forwards the
+// user's actions to it. Made hidden with the instance; shown by
+// MIDI_Module::Show_MIDI_Setup.
+class MIDI_IOWindow : public QWidget {
+public:
+    // Hooks the window to the MIDI layer (start-up): creation with the
+    // instance, Show_MIDI_Setup, close and hide.
+    static void Install();
+    // Shows the setup window (the main window's MIDI menu item); installs the hooks when
+    // start-up has not.
+    static void Show();
+    // The window of the current instance, if any.
+    static MIDI_IOWindow* Current();
+
+    explicit MIDI_IOWindow(MIDI_IO& model);
+    ~MIDI_IOWindow() override;
+
+    MIDI_IO& Model() { return *model_; }
+    QWidget* Control(const std::string& name) const;
+    // Takes the instance's layout and status look.
+    void Refresh();
+    // The instance is ending: forget it.
+    void Detach();
+
+    QLabel* StatC = nullptr;
+    QPushButton* Welcl = nullptr;
+    QPushButton* Gtt = nullptr;
+    MidiListClassView *cbk = nullptr, *cbi = nullptr, *Cbo = nullptr;
+    msCheckClassView *ChKbd = nullptr, *MIDIClock1 = nullptr;
+    MChannelClassView* MChannel = nullptr;
+    MSButtonView *MSButton1 = nullptr, *MSButton2 = nullptr, *MSButton3 = nullptr;
+    QCheckBox *CheckMS = nullptr, *RealCheck = nullptr, *SysChk = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    MIDI_IO* model_;
+    std::map<std::string, QWidget*> controls_;
+};
