@@ -6,6 +6,7 @@
 #include "app/TQ_FileTypes.h"
 #include "app/ZZZZZ.h"
 #include "app/view/MesQ.h"
+#include "app/view/Wire_Library.h"
 #include "app/view/Wire_ListGridControls.h"
 #include "app/view/appMode_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -92,6 +93,7 @@ void InstallHooks()
     MIDI_IOWindow::Install();
     DebugWindow::Install();
     Wire_ListGridControls();
+    Wire_Library();
     Declaration_Module::LoadKnobFilmImage = [] { Declaration_Module::KnobFilmImage = appMode_Module::get_Knob_Rerez_a4(); };
 }
 
