@@ -7,6 +7,7 @@
 #include "edit/RenameRules.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
+#include "library/drag_Class_Prg.h"
 #include "library/new_sup_module.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -20,6 +21,7 @@ Library_Class* lib() { return new_sup_module::PLIB.get(); }
 void Wire_Library()
 {
     AppServices& s = App::Instance().Services;
+    s.New_DRAG_P = [] { Additions_Module::DRAG_P = std::make_shared<drag_Class_Prg>(); };
     s.New_PLIB = new_sup_module::New_PLIB;
     s.PreSave_Lib = new_sup_module::PreSave_Lib;
 

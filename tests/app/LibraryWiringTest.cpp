@@ -3,6 +3,7 @@
 #include "base/ModuleState.h"
 #include "edit/ModPop.h"
 #include "library/Library_Class.h"
+#include "library/drag_Class_Prg.h"
 #include "library/new_sup_module.h"
 #include "midi/MIDI_IO_Core.h"
 #include "model/Program_Module.h"
@@ -49,6 +50,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 {
     App& app = App::Instance();
     ASSERT_TRUE(app.Services.New_PLIB);
+    ASSERT_TRUE(app.Services.New_DRAG_P);
     ASSERT_TRUE(app.Services.PreSave_Lib);
     ASSERT_TRUE(Program_Hooks::CategoryName);
     ASSERT_TRUE(ModPop::Hooks().copy_Add_OneProgram && ModPop::Hooks().copy_PasteToBank
@@ -66,6 +68,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 
     app.Event_Open();
     ASSERT_TRUE(new_sup_module::PLIB);
+    ASSERT_TRUE(Additions_Module::DRAG_P);
     Library_Class& lib = *new_sup_module::PLIB;
     EXPECT_EQ(lib.getCatSize(3), 1);
     EXPECT_EQ(lib.getCatSize(29), 1);
