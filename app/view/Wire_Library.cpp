@@ -3,12 +3,15 @@
 #include "app/App.h"
 #include "app/FileH.h"
 #include "app/ZZZZZ.h"
+#include "edit/EditXActions.h"
 #include "edit/ModPop.h"
 #include "edit/RenameRules.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
 #include "library/drag_Class_Prg.h"
 #include "library/new_sup_module.h"
+#include "library/view/LibraryWindow.h"
+#include "library/view/ListBox_ProgLib_Class.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include <QApplication>
@@ -75,6 +78,25 @@ void Wire_Library()
     t.copy_PasteToBank = [](int bank, int program) {
         if (lib())
             lib()->copy_PasteToBank(bank, program);
+    };
+
+    // The library window: from the editor's librarian item; redrawn after every command.
+    EditXActions::hooks().P08_SHOW_LIB = [] { LibraryWindow::ShowMe(); };
+    auto redraw = [] {
+        if (LibraryWindow* w = LibraryWindow::Instance(false))
+            w->DISPLAY_CATS();
+    };
+    ProgLib_Commands::Hooks().ChangeCategory = redraw;
+    ProgLib_Commands::Hooks().DisplayCats = redraw;
+    ProgLib_Commands::Hooks().DisplayBank = nullptr;
+    drag_Class_Prg::Hooks().LibListRefresh = [] {
+        if (LibraryWindow* w = LibraryWindow::Instance(false))
+            w->LibGrid->viewport()->update();
+    };
+    drag_Class_Prg::Hooks().MoveFromCurCatToOtherCat = [](int64_t category) {
+        LibraryWindow* w = LibraryWindow::Instance(false);
+        if (w && lib())
+            ProgLib_Commands::fun_MoveRowsToCat(*lib(), w->LibGrid->SelectedRows(), category);
     };
 
     // The rename dialog on a library entry.
