@@ -1,4 +1,5 @@
 #include "library/ProgLib_Commands.h"
+#include "app/Declaration_Module.h"
 #include "app/TQ_FileTypes.h"
 #include "app/ZZZZZ.h"
 #include "library/Library_Class.h"
@@ -231,5 +232,64 @@ void fun_New_Library(Library_Class& lib)
             return;
     }
     fun_Delete_All(lib);
+}
+
+std::string SelectionLabel(Library_Class& lib, const std::vector<int64_t>& rows)
+{
+    if (rows.empty())
+        return {};
+    auto one = [&lib](int64_t r) { return std::to_string(r + 1) + "  " + lib.get_Name(lib.Current_Cat, r); };
+    return rows.size() == 1 ? one(rows.front()) : one(rows.front()) + " ... " + one(rows.back());
+}
+
+std::vector<std::string> ListMenuTexts(Library_Class& lib, const std::vector<int64_t>& rows)
+{
+    if (rows.empty())
+        return {};
+    const std::string label = SelectionLabel(lib, rows);
+    const std::string paste = lib.COPY_COUNT >= 1 ? "Paste: " + lib.Copy_RangeString(true) : std::string();
+    return {"Copy: " + label, paste, "Cut: " + label, "Delete: " + label, "Rename: " + label, "-", "Select All", "", "", "", ""};
+}
+
+void fun_CopyProgramsFromLib(Library_Class& lib, const std::vector<int64_t>& rows)
+{
+    if (rows.empty())
+        return;
+    lib.copy_Add_ProgramsFromLib(rows, lib.Current_Cat, true);
+}
+
+bool fun_WriteProgramsFromLib(Library_Class& lib, int bank, int first, const std::vector<int64_t>& rows)
+{
+    if (first < 0 || first > 127 || rows.empty() || bank < 0 || bank > Declaration_Module::BankBound)
+        return false;
+    const int last = int(std::min<int64_t>(first + int64_t(rows.size()) - 1, 127));
+    auto number = [bank](int slot) {
+        if (bank > 3)
+            return std::to_string(slot + 1);
+        std::string n = std::to_string(slot + 1);
+        while (n.size() < 3)
+            n = "0" + n;
+        return std::string(1, char('A' + bank)) + ": " + n;
+    };
+    std::string question;
+    if (first == last) {
+        const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(first)];
+        question = "Write/Replace Program: \n" + number(first) + " " + (p && p->Data ? p->trimName() : std::string()) + " in the Bank?";
+    } else {
+        question = "Write/Replace Programs: \n" + number(first) + "  . . . " + number(last) + " in the Bank?";
+    }
+    if (!Program_Hooks::AskYesNo || !Program_Hooks::AskYesNo(question))
+        return false;
+    for (int slot = first; slot <= last; ++slot) {
+        const Bytes record = lib.getItem(rows[size_t(slot - first)], lib.Current_Cat);
+        if (record.size() != 256)
+            continue;
+        TQ_Program p;
+        p.SetData(record);
+        ZZZZZ::Send_Write_Program(p, bank, slot);
+    }
+    if (Program_Hooks::DisplayBanks)
+        Program_Hooks::DisplayBanks();
+    return true;
 }
 }

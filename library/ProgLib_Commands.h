@@ -41,4 +41,14 @@ void fun_Delete_All(Library_Class& lib);
 void fun_DeleteRows(Library_Class& lib, const std::vector<int64_t>& rows);
 void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int64_t category);
 void fun_New_Library(Library_Class& lib);
+
+// Context menu of the library list (selected rows ascending): its eleven texts (empty: no
+// item, "-": separator) and the label naming the selection.
+std::string SelectionLabel(Library_Class& lib, const std::vector<int64_t>& rows);
+std::vector<std::string> ListMenuTexts(Library_Class& lib, const std::vector<int64_t>& rows);
+// Copy: the selected rows replace the copy buffer.
+void fun_CopyProgramsFromLib(Library_Class& lib, const std::vector<int64_t>& rows);
+// Writes the selected rows into slots first.. of the bank after the user confirms; false
+// when nothing was written.
+bool fun_WriteProgramsFromLib(Library_Class& lib, int bank, int first, const std::vector<int64_t>& rows);
 }

@@ -6,6 +6,7 @@
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
 #include "edit/RenameRules.h"
+#include "edit/view/renwin.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
 #include "library/drag_Class_Prg.h"
@@ -100,7 +101,9 @@ void Wire_Library()
     };
 
     // The rename dialog on a library entry.
+    LibraryWindow::RenameItem = [](int category, int row) { renwin::Set_RenameLib(category, row, "LL"); };
     RenameRules::Targets& r = RenameRules::Hooks();
+    r.LibraryListRedraw = redraw;
     r.Library_get_Name = [](int category, int index) {
         if (!lib() || category < 0 || category >= Library_Class::CatCount)
             return std::string();

@@ -94,7 +94,11 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QWidget(parent)
     LibGrid = new ListBox_ProgLib_Class(this);
     LibGrid->setMinimumSize(300, 400);
     LibGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(LibGrid, &QWidget::customContextMenuRequested, this, [this] { ListMenuChoice(popup(LibGrid, ListMenuItems())); });
+    connect(LibGrid, &QWidget::customContextMenuRequested, this, [this] {
+        const auto items = ListMenuItems();
+        if (!items.empty())
+            ListMenuChoice(popup(LibGrid, items));
+    });
     connect(LibGrid, &Listbox::DoubleClick, this, [this] {
         if (lib() && LibGrid->ListIndex() >= 0)
             lib()->SEND_Item(LibGrid->ListIndex(), lib()->Current_Cat);
@@ -153,10 +157,7 @@ void LibraryWindow::RenameCategory(const std::string& name, int category)
 
 std::vector<std::string> LibraryWindow::ListMenuItems() const
 {
-    const std::vector<int64_t> rows = LibGrid->SelectedRows();
-    const std::string range = lib() ? lib()->Copy_RangeString(true) : std::string();
-    return {rows.empty() ? "" : "Copy", range.empty() ? "" : "Paste: " + range, "-", rows.empty() ? "" : "Delete",
-            rows.size() == 1 ? "Send to Edit Buffer" : ""};
+    return lib() ? ProgLib_Commands::ListMenuTexts(*lib(), LibGrid->SelectedRows()) : std::vector<std::string>{};
 }
 
 void LibraryWindow::ListMenuChoice(int choice)
@@ -164,13 +165,34 @@ void LibraryWindow::ListMenuChoice(int choice)
     Library_Class* l = lib();
     if (!l)
         return;
+    const std::vector<int64_t> rows = LibGrid->SelectedRows();
     switch (choice) {
-    case 0: l->copy_Add_ProgramsFromLib(LibGrid->SelectedRows(), l->Current_Cat, true); break;
+    case 0: ProgLib_Commands::fun_CopyProgramsFromLib(*l, rows); break;
     case 1: ProgLib_Commands::fun_Add_FromCopyToLib(*l, l->Current_Cat); break;
-    case 3: ProgLib_Commands::fun_DeleteRows(*l, LibGrid->SelectedRows()); break;
-    case 4: l->SEND_Item(LibGrid->SelectedRows().front(), l->Current_Cat); break;
+    case 2:
+        ProgLib_Commands::fun_CopyProgramsFromLib(*l, rows);
+        ProgLib_Commands::fun_DeleteRows(*l, rows);
+        break;
+    case 3: ProgLib_Commands::fun_DeleteRows(*l, rows); break;
+    case 4:
+        if (RenameItem && LibGrid->ListIndex() >= 0)
+            RenameItem(int(l->Current_Cat), LibGrid->ListIndex());
+        break;
+    case 6:
+        for (int r = 0; r < LibGrid->ListCount(); ++r)
+            LibGrid->SetSelected(r, true);
+        break;
     default: break;
     }
+}
+
+void LibraryWindow::Execute_Com(const std::string& command)
+{
+    static const char* const words[] = {"copy", "paste", "cut", "delete", "rename", "", "selectall"};
+    const QString c = QString::fromStdString(command);
+    for (int i = 0; i < 7; ++i)
+        if (words[i][0] && c.compare(QLatin1String(words[i]), Qt::CaseInsensitive) == 0)
+            ListMenuChoice(i);
 }
 
 std::vector<std::string> LibraryWindow::CatMenuItems(int category) const

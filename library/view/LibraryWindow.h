@@ -1,6 +1,9 @@
 #pragma once
 #include <QtWidgets/QWidget>
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 class CatBox_Class;
 class ListBox_ProgLib_Class;
@@ -31,6 +34,10 @@ public:
     // The list's context menu and the category boxes' menu as item texts (for the view and tests).
     std::vector<std::string> ListMenuItems() const;
     void ListMenuChoice(int choice);
+    // The same commands by name: copy, paste, cut, delete, rename, selectall (any case).
+    void Execute_Com(const std::string& command);
+    // Opens the rename dialog on a library entry (category, row).
+    static inline std::function<void(int category, int row)> RenameItem;
     std::vector<std::string> CatMenuItems(int category) const;
     void CatMenuChoice(int category, int choice);
 };

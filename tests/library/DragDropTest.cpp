@@ -251,4 +251,26 @@ TEST_F(DragDrop, PhantomDropsAskAndWriteFromTheSelectedRow)
     EXPECT_EQ(drag.DRAG_COUNT, 0);
 }
 
+// The library-to-bank arrow: selected library rows into the bank from its selected slot.
+TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
+{
+    addLib(3, 6);
+    lib.Current_Cat = 6;
+    yes = false;
+    EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 126, {0, 1, 2}));
+    EXPECT_EQ(asked.back(), "Write/Replace Programs: \nA: 127  . . . A: 128 in the Bank?");
+    EXPECT_TRUE(dumps().empty());
+    yes = true;
+    EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 126, {0, 1, 2}));
+    EXPECT_EQ(slot(0, 127), lib.getItem(1, 6));
+    EXPECT_EQ(dumps(), (std::vector<std::pair<int, int>>{{0, 126}, {0, 127}}));
+    rig->timeline->clear();
+    const std::string name127 = Declaration_Module::ZID_PROG[0][127]->trimName();
+    EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 127, {2, 0}));
+    EXPECT_EQ(asked.back(), "Write/Replace Program: \nA: 128 " + name127 + " in the Bank?");
+    EXPECT_EQ(slot(0, 127), lib.getItem(2, 6));
+    EXPECT_EQ(dumps().size(), 1u);
+    EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, -1, {0}));
+}
+
 } // namespace

@@ -97,8 +97,14 @@ TEST_F(LibraryWindowTest, CopyPasteDeleteThroughTheMenus)
     Library_Class& lib = *new_sup_module::PLIB;
     w->LibGrid->SetSelected(0, true);
     w->LibGrid->SetSelected(2, true);
-    EXPECT_EQ(w->ListMenuItems()[0], "Copy");
-    w->ListMenuChoice(0);
+    const std::string pad0 = "1  Pad 0" + std::string(11, ' '), pad2 = "3  Pad 2" + std::string(11, ' ');
+    const auto items = w->ListMenuItems();
+    ASSERT_EQ(items.size(), 11u);
+    EXPECT_EQ(items[0], "Copy: " + pad0 + " ... " + pad2);
+    EXPECT_EQ(items[1], ""); // nothing to paste yet
+    EXPECT_EQ(items[3], "Delete: " + pad0 + " ... " + pad2);
+    EXPECT_EQ(items[6], "Select All");
+    w->Execute_Com("COPY");
     EXPECT_EQ(lib.Copy_RangeString(true), "Pad 0 and Pad 2");
     const auto catItems = w->CatMenuItems(3);
     EXPECT_EQ(catItems[0], "Paste: Pad 0 and Pad 2");
@@ -108,8 +114,7 @@ TEST_F(LibraryWindowTest, CopyPasteDeleteThroughTheMenus)
     EXPECT_EQ(w->CatBox[3]->getNumOfItems(), "(2)");
 
     EXPECT_TRUE(w->LibGrid->SelectedRows().empty()); // a command leaves the list rebuilt
-    for (int r = 0; r < 3; ++r)
-        w->LibGrid->SetSelected(r, true);
+    w->Execute_Com("selectall");
     w->ListMenuChoice(3); // Delete
     EXPECT_EQ(lib.getCatSize(24), 0);
     EXPECT_EQ(w->LibGrid->ListCount(), 0);
