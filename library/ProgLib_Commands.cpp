@@ -209,7 +209,7 @@ void fun_DeleteRows(Library_Class& lib, const std::vector<int64_t>& rows)
 
 void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int64_t category)
 {
-    if (rows.empty() || category == lib.Current_Cat)
+    if (category == lib.Current_Cat)
         return;
     for (int64_t r : rows) {
         Bytes record = lib.getItem(r, lib.Current_Cat);
@@ -217,7 +217,42 @@ void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int
             lib.AddItem(record, category);
     }
     lib.DeleteItemS(rows, lib.Current_Cat);
+    if (rows.size() == 1)
+        lib.Current_Cat = category; // the view follows a single moved program
     changeCategory();
+}
+
+void fun_Add_ProgramsFromBankToLIB(Library_Class& lib, const std::vector<int64_t>& rows, int bank, int64_t category)
+{
+    if (bank < 0 || bank > Declaration_Module::BankBound)
+        return;
+    for (int64_t r : rows) {
+        if (r < 0 || r > Declaration_Module::ProgramBound)
+            continue;
+        const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(r)];
+        if (!p || !p->Data || p->Data->size() != 256)
+            continue;
+        Bytes record = *p->Data;
+        lib.AddItem(record, category < 0 ? fileableCategory(p->Cat()) : category);
+    }
+    if (rows.size() == 1 && category >= 0)
+        lib.Current_Cat = category;
+    changeCategory();
+}
+
+bool fun_Add_BankToLib(Library_Class& lib, int bank)
+{
+    const auto& ask = Library_Class::Hooks().AskYesNoCancel;
+    const int answer = ask ? ask("Sort bank programs into corresponding library categories?") : 0;
+    if (answer != 1 && answer != 2)
+        return false;
+    std::vector<int64_t> all(128);
+    for (int i = 0; i < 128; ++i)
+        all[size_t(i)] = i;
+    const int64_t keep = lib.Current_Cat;
+    fun_Add_ProgramsFromBankToLIB(lib, all, bank, answer == 1 ? -1 : 0);
+    lib.Current_Cat = keep;
+    return true;
 }
 
 // A library with programs is only emptied once the user has saved it or said to drop it.

@@ -41,6 +41,11 @@ void fun_Delete_All(Library_Class& lib);
 void fun_DeleteRows(Library_Class& lib, const std::vector<int64_t>& rows);
 void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int64_t category);
 void fun_New_Library(Library_Class& lib);
+// Bank programs into the library: to the category, or (category < 0) each to its own.
+void fun_Add_ProgramsFromBankToLIB(Library_Class& lib, const std::vector<int64_t>& rows, int bank, int64_t category);
+// The whole bank after "Sort bank programs into corresponding library categories?":
+// Yes by their own category, No into the first; false on Cancel.
+bool fun_Add_BankToLib(Library_Class& lib, int bank);
 
 // Context menu of the library list (selected rows ascending): its eleven texts (empty: no
 // item, "-": separator) and the label naming the selection.

@@ -273,4 +273,26 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
     EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, -1, {0}));
 }
 
+TEST_F(DragDrop, BankProgramsIntoTheLibrary)
+{
+    int answer = 1, changes = 0;
+    Library_Class::Hooks().AskYesNoCancel = [&](const std::string&) { return answer; };
+    ProgLib_Commands::Hooks().ChangeCategory = [&] { ++changes; };
+    Declaration_Module::ZID_PROG[2][5]->SetCat(7);
+    Declaration_Module::ZID_PROG[2][6]->SetCat(200); // no such category: filed under the first
+    ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(lib, {5, 6}, 2, -1);
+    EXPECT_EQ(lib.getCatSize(7), 1);
+    EXPECT_EQ(lib.getCatSize(0), 1);
+    ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(lib, {5}, 2, 12);
+    EXPECT_EQ(lib.Current_Cat, 12);
+    answer = 2;
+    EXPECT_TRUE(ProgLib_Commands::fun_Add_BankToLib(lib, 3));
+    EXPECT_EQ(lib.getCatSize(0), 129);
+    EXPECT_EQ(lib.Current_Cat, 12);
+    answer = 0;
+    EXPECT_FALSE(ProgLib_Commands::fun_Add_BankToLib(lib, 3));
+    EXPECT_EQ(changes, 3);
+    Library_Class::Hooks() = {};
+}
+
 } // namespace
