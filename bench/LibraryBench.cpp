@@ -105,3 +105,27 @@ void BM_LibraryScrollRows(benchmark::State& state)
 BENCHMARK(BM_LibraryScrollRows)->Unit(benchmark::kMicrosecond);
 
 }
+
+#include "library/new_sup_module.h"
+#include "library/view/ListBox_ProgLib_Class.h"
+
+namespace {
+// Showing a category of 100,000 programs in the library list, and painting one screen of it.
+void BM_LibraryListShow100k(benchmark::State& state)
+{
+    auto lib = std::make_shared<Library_Class>();
+    for (int i = 0; i < Big; ++i) {
+        Bytes r = record(i);
+        lib->AddItem(r, 0);
+    }
+    new_sup_module::PLIB = lib;
+    ListBox_ProgLib_Class list;
+    list.resize(400, 600);
+    for (auto _ : state) {
+        list.fun_DisplayCat(0);
+        benchmark::DoNotOptimize(list.Grab());
+    }
+    new_sup_module::PLIB.reset();
+}
+BENCHMARK(BM_LibraryListShow100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
