@@ -26,6 +26,11 @@
 #include "midi/ZZZZZ.h"
 #include "ui/view/MesQ.h"
 #include "app/view/Wire_Banks.h"
+#include "model/Migration_Module.h"
+#include "model/TQ_FileTypes.h"
+#include "midi/ZZZZZ.h"
+#include "ui/view/MesQ.h"
+#include "app/view/Wire_Library.h"
 #include "app/view/Wire_ListGridControls.h"
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Globals.h"
@@ -225,6 +230,7 @@ void InstallHooks()
     Wire_Snapshots();
     Wire_Banks();
     Wire_Phantom();
+    Wire_Library();
 }
 
 QWidget* Start()

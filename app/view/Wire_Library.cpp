@@ -1,0 +1,116 @@
+#include "app/view/Wire_Library.h"
+
+#include "app/App.h"
+#include "app/FileH.h"
+#include "midi/ZZZZZ.h"
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
+#include "edit/RenameRules.h"
+#include "edit/view/renwin.h"
+#include "library/Library_Class.h"
+#include "library/ProgLib_Commands.h"
+#include "library/drag_Class_Prg.h"
+#include "library/new_sup_module.h"
+#include "library/view/LibraryWindow.h"
+#include "library/view/ListBox_ProgLib_Class.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+Library_Class* lib() { return new_sup_module::PLIB.get(); }
+}
+
+void Wire_Library()
+{
+    AppServices& s = App::Instance().Services;
+    s.New_DRAG_P = [] { Additions_Module::DRAG_P = std::make_shared<drag_Class_Prg>(); };
+    s.New_PLIB = new_sup_module::New_PLIB;
+    s.PreSave_Lib = new_sup_module::PreSave_Lib;
+
+    Library_Class::Services& h = Library_Class::Hooks();
+    h.File_Save_As = [](const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name) {
+        return FileH::File_Save_As(data, title, filter, name);
+    };
+    h.File_Load_As = [](const std::string& title, const TQ_FileType* filter, const std::string& name) -> std::optional<Bytes> {
+        const auto path = FileH::Dialog_Load(title, filter, name);
+        if (!path)
+            return Bytes{};
+        try {
+            return ZZZZZ::Open_File(*path);
+        } catch (...) {
+            return std::nullopt;
+        }
+    };
+    h.AskYesNoCancel = [](const std::string& text) {
+        const auto b = QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
+    };
+
+    // Category names everywhere (the panel's label, the menus, the rename dialog).
+    Program_Hooks::CategoryName = [](int category) { return lib() ? lib()->CategoryLabel(category) : std::string(); };
+
+    // A received edit buffer bound for the library or for the copy buffer.
+    Program_Hooks::AddToLibrary = [](const Bytes& data, int category) {
+        if (lib())
+            ProgLib_Commands::fun_Add_Program(*lib(), data, category);
+    };
+    Program_Hooks::CopyToLibraryBuffer = [](const TQ_Program& program, bool reset) {
+        if (lib())
+            lib()->copy_Add_OneProgram(program, reset);
+    };
+
+    // The editor's Copy and Paste Program.
+    ModPop::Targets& t = ModPop::Hooks();
+    t.copy_Add_OneProgram = [](std::shared_ptr<TQ_Program> p, bool reset) {
+        if (lib() && p)
+            lib()->copy_Add_OneProgram(*p, reset);
+    };
+    t.copy_Add_EditProgram = [] {
+        if (lib())
+            lib()->copy_Add_EditProgram();
+    };
+    t.copy_PasteToEdit = [] {
+        if (lib())
+            lib()->copy_PasteToEdit();
+    };
+    t.copy_PasteToBank = [](int bank, int program) {
+        if (lib())
+            lib()->copy_PasteToBank(bank, program);
+    };
+
+    // The library window: from the editor's librarian item; redrawn after every command.
+    EditXActions::hooks().P08_SHOW_LIB = [] { LibraryWindow::ShowMe(); };
+    auto redraw = [] {
+        if (LibraryWindow* w = LibraryWindow::Instance(false))
+            w->DISPLAY_CATS();
+    };
+    ProgLib_Commands::Hooks().ChangeCategory = redraw;
+    ProgLib_Commands::Hooks().DisplayCats = redraw;
+    ProgLib_Commands::Hooks().DisplayBank = nullptr;
+    drag_Class_Prg::Hooks().LibListRefresh = [] {
+        if (LibraryWindow* w = LibraryWindow::Instance(false))
+            w->LibGrid->viewport()->update();
+    };
+    drag_Class_Prg::Hooks().MoveFromCurCatToOtherCat = [](int64_t category) {
+        LibraryWindow* w = LibraryWindow::Instance(false);
+        if (w && lib())
+            ProgLib_Commands::fun_MoveRowsToCat(*lib(), w->LibGrid->SelectedRows(), category);
+    };
+
+    // The rename dialog on a library entry.
+    LibraryWindow::RenameItem = [](int category, int row) { renwin::Set_RenameLib(category, row, "LL"); };
+    RenameRules::Targets& r = RenameRules::Hooks();
+    r.LibraryListRedraw = redraw;
+    r.Library_get_Name = [](int category, int index) {
+        if (!lib() || category < 0 || category >= Library_Class::CatCount)
+            return std::string();
+        return lib()->get_Name(category, index);
+    };
+    r.Library_set_Name = [](int category, int index, const std::string& name) {
+        if (lib() && category >= 0 && category < Library_Class::CatCount && index >= 0 && index < lib()->getCatSize(category))
+            lib()->set_Name(category, index, name);
+    };
+}

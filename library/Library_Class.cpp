@@ -1,0 +1,516 @@
+#include "library/Library_Class.h"
+#include "model/Declaration_Module.h"
+#include "model/PrefFolder_Module.h"
+#include "model/TQ_FileTypes.h"
+#include "midi/ZZZZZ.h"
+#include "midi/Transmit_Support.h"
+#include "model/Program_Hooks.h"
+#include "base/RuntimeErrors.h"
+#include "model/ZOR_Zip.h"
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr size_t Rec = 256;
+constexpr int OffCat = TQ_Program::OffCategory;
+constexpr int OffName = TQ_Program::OffName;
+constexpr int NameLen = TQ_Program::NameLength;
+
+std::string twoDigits(int64_t n)
+{
+    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
+
+std::string marker(int64_t n) { return "CATEGORY" + twoDigits(n); }
+
+// Position of text in data at or after from; npos when not found.
+size_t find(const Bytes& data, const std::string& text, size_t from)
+{
+    if (text.empty() || from >= data.size())
+        return std::string::npos;
+    auto it = std::search(data.begin() + long(from), data.end(), text.begin(), text.end());
+    return it == data.end() ? std::string::npos : size_t(it - data.begin());
+}
+
+bool at(const Bytes& data, size_t pos, const std::string& text)
+{
+    return pos + text.size() <= data.size() && std::memcmp(data.data() + pos, text.data(), text.size()) == 0;
+}
+
+void tell(const std::string& text)
+{
+    if (Program_Hooks::ShowMessage)
+        Program_Hooks::ShowMessage(text);
+}
+
+std::string trimmed(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// "A: 010" for the user banks, the plain slot number for the others.
+std::string formatPrg(int bank, int slot)
+{
+    if (bank >= 0 && bank <= 3) {
+        std::string n = std::to_string(slot + 1);
+        while (n.size() < 3)
+            n = "0" + n;
+        return std::string(1, char('A' + bank)) + ": " + n;
+    }
+    return std::to_string(slot + 1);
+}
+
+// The records stretch of a library file: [begin, end) and where the end marker starts.
+// The end marker is looked for at record boundaries first, so a name holding the marker's
+// text cannot end the records early; a boundary followed by the category block (or by the
+// end of the file) wins.
+struct Stretch {
+    size_t begin = 0, end = 0;
+    bool found = false;
+};
+
+Stretch recordsStretch(const Bytes& data)
+{
+    const std::string& S = Library_Class::StartMarker;
+    const std::string& E = Library_Class::EndMarker;
+    Stretch r;
+    const size_t s = find(data, S, 0);
+    if (s == std::string::npos)
+        return r;
+    r.begin = s + S.size();
+    size_t firstAligned = std::string::npos;
+    for (size_t p = r.begin; p + E.size() <= data.size(); p += Rec) {
+        if (!at(data, p, E))
+            continue;
+        const size_t after = p + E.size();
+        if (after == data.size() || at(data, after, marker(0))) {
+            r.end = p;
+            r.found = true;
+            return r;
+        }
+        if (firstAligned == std::string::npos)
+            firstAligned = p;
+    }
+    size_t e = firstAligned;
+    if (e == std::string::npos)
+        e = find(data, E, std::max<size_t>(4, r.begin));
+    if (e == std::string::npos)
+        return r;
+    r.end = e;
+    r.found = true;
+    return r;
+}
+
+} // namespace
+
+Library_Class::Services& Library_Class::Hooks()
+{
+    static Services services;
+    return services;
+}
+
+Library_Class::Library_Class()
+{
+    for (int n = 0; n < CatCount; ++n)
+        Cat_Label[size_t(n)] = Default_Category(n);
+}
+
+void Library_Class::Constructor()
+{
+    ItemSize = 256;
+    for (int n = 0; n < CatCount; ++n) {
+        DATAS[size_t(n)].clear();
+        Cat_Label[size_t(n)] = Default_Category(n);
+    }
+    PreLoad_Lib();
+}
+
+Bytes& Library_Class::cat(int64_t category, const char* operation)
+{
+    if (category < 0 || category >= CatCount)
+        throw OutOfBoundsException(std::string(operation) + ": category " + std::to_string(category));
+    return DATAS[size_t(category)];
+}
+
+const Bytes& Library_Class::cat(int64_t category, const char* operation) const
+{
+    return const_cast<Library_Class*>(this)->cat(category, operation);
+}
+
+void Library_Class::AddItem(Bytes& record, int64_t category)
+{
+    Bytes& block = cat(category, "AddItem");
+    if (record.size() <= size_t(OffCat))
+        record.resize(Rec, 0);
+    record[OffCat] = uint8_t(category);
+    block.insert(block.end(), record.begin(), record.end());
+}
+
+void Library_Class::DeleteItem(int64_t index, int64_t category)
+{
+    DeleteItemS({index}, category);
+}
+
+void Library_Class::DeleteItemS(const std::vector<int64_t>& indexes, int64_t category)
+{
+    Bytes& block = cat(category, "DeleteItemS");
+    const int64_t count = getCatSize(category);
+    std::vector<bool> gone(size_t(count), false);
+    bool any = false;
+    for (int64_t i : indexes)
+        if (i >= 0 && i < count)
+            gone[size_t(i)] = any = true;
+    if (!any)
+        return;
+    Bytes rebuilt;
+    rebuilt.reserve(block.size());
+    for (int64_t i = 0; i < count; ++i)
+        if (!gone[size_t(i)])
+            rebuilt.insert(rebuilt.end(), block.begin() + long(i * Rec), block.begin() + long((i + 1) * Rec));
+    block = std::move(rebuilt);
+}
+
+Bytes Library_Class::getItem(int64_t index, int64_t category) const
+{
+    const Bytes& block = cat(category, "getItem");
+    if (index < 0 || index >= getCatSize(category))
+        return {};
+    return Bytes(block.begin() + long(index * Rec), block.begin() + long((index + 1) * Rec));
+}
+
+void Library_Class::ReplaceItem(int64_t category, int64_t index, const Bytes& record)
+{
+    Bytes& block = cat(category, "ReplaceItem");
+    if (index < 0 || index >= getCatSize(category) || record.size() < Rec)
+        throw OutOfBoundsException("ReplaceItem: index " + std::to_string(index));
+    std::copy(record.begin(), record.begin() + Rec, block.begin() + long(index * Rec));
+}
+
+std::string Library_Class::get_Name(int64_t category, int64_t index)
+{
+    Bytes& block = cat(category, "get_Name");
+    if (index < 0 || size_t(index) * Rec + OffName + NameLen > block.size())
+        return {};
+    std::string name;
+    for (int k = 0; k < NameLen; ++k) {
+        uint8_t& b = block[size_t(index) * Rec + OffName + size_t(k)];
+        if (b < 20)
+            b = 32;
+        name += char(b);
+    }
+    return name;
+}
+
+void Library_Class::set_Name(int64_t category, int64_t index, const std::string& name)
+{
+    Bytes& block = cat(category, "set_Name");
+    if (index < 0 || index >= getCatSize(category))
+        throw OutOfBoundsException("set_Name: index " + std::to_string(index));
+    for (int k = 0; k < NameLen; ++k)
+        block[size_t(index) * Rec + OffName + size_t(k)] = k < int(name.size()) ? uint8_t(name[size_t(k)]) : uint8_t(' ');
+}
+
+int Library_Class::get_Cat(int64_t category, int64_t index) const
+{
+    const Bytes& block = cat(category, "get_Cat");
+    if (index < 0 || size_t(index) * Rec + OffCat >= block.size())
+        return 0;
+    return block[size_t(index) * Rec + OffCat];
+}
+
+int64_t Library_Class::getCatSize(int64_t category) const
+{
+    return int64_t(cat(category, "getCatSize").size() / Rec);
+}
+
+void Library_Class::ClearCat(int64_t category) { cat(category, "ClearCat") = Bytes{}; }
+
+void Library_Class::ClearAll()
+{
+    for (int n = 0; n < CatCount; ++n)
+        ClearCat(n);
+}
+
+// Every category counts: a library whose programs all lie in 26..31 is worth saving too.
+bool Library_Class::hasData() const { return TotalCount() > 0; }
+
+int64_t Library_Class::TotalCount() const
+{
+    int64_t total = 0;
+    for (int n = 0; n < CatCount; ++n)
+        total += getCatSize(n);
+    return total;
+}
+
+std::string Library_Class::Default_Category(int64_t number)
+{
+    static const char* const names[CatCount] = {
+        "- Not Assigned -", "Keys", "Organs", "Strings", "Soft Lead", "Bright Lead", "Res Lead", "Sync",
+        "Soft Bass", "Bright Bass", "Res Bass", "Sub Bass", "Brass", "Instruments", "Evolution", "Motion",
+        "Synth", "Vox", "Bells", "Harmonics", "Sequence", "Percussion", "Noise", "Sound FX",
+        "Pads", "Arpeggiator", "Harmonics", "Ring", "Noise", "Bright Bass", "Res Bass", "Sub Bass"};
+    return number >= 0 && number < CatCount ? names[number] : std::string();
+}
+
+std::string Library_Class::cat_FormatHeader(int64_t number) const
+{
+    return marker(number) + CategoryLabel(number);
+}
+
+Bytes Library_Class::cat_getCategories() const
+{
+    std::string all;
+    for (int n = 0; n < CatCount; ++n)
+        all += cat_FormatHeader(n);
+    return toBytes(all);
+}
+
+std::string Library_Class::get_CategoryName(int64_t number) const
+{
+    const size_t s = find(CAT_DATA, marker(number), 0);
+    if (s == std::string::npos)
+        return Default_Category(number);
+    const size_t from = s + 10;
+    size_t e = number + 1 < CatCount ? find(CAT_DATA, marker(number + 1), from) : CAT_DATA.size();
+    if (e == std::string::npos || e <= from)
+        return Default_Category(number);
+    return std::string(CAT_DATA.begin() + long(from), CAT_DATA.begin() + long(e));
+}
+
+std::string Library_Class::CategoryLabel(int64_t number) const
+{
+    return number >= 0 && number < LabelCount ? Cat_Label[size_t(number)] : std::string();
+}
+
+Bytes Library_Class::GET_DATA_FROM_BLOCK(const std::string& start, const std::string& end, const Bytes& data)
+{
+    const size_t s = find(data, start, 0);
+    const size_t e = find(data, end, 4);
+    if (s == std::string::npos || e == std::string::npos || e <= s || e < s + start.size())
+        return {};
+    return Bytes(data.begin() + long(s + start.size()), data.begin() + long(e));
+}
+
+Bytes Library_Class::file_Collect() const
+{
+    Bytes out;
+    size_t size = StartMarker.size() + EndMarker.size() + 400;
+    for (int n = 0; n < CatCount; ++n)
+        size += DATAS[size_t(n)].size();
+    out.reserve(size);
+    out.insert(out.end(), StartMarker.begin(), StartMarker.end());
+    for (int n = 0; n < CatCount; ++n)
+        out.insert(out.end(), DATAS[size_t(n)].begin(), DATAS[size_t(n)].end());
+    out.insert(out.end(), EndMarker.begin(), EndMarker.end());
+    const Bytes names = cat_getCategories();
+    out.insert(out.end(), names.begin(), names.end());
+    return out;
+}
+
+bool Library_Class::file_Load(const Bytes& data)
+{
+    DATA_FILE = data;
+    LastUnknownCategories = 0;
+    if (!file_Load_Data())
+        return false;
+    file_Load_LibCaps(recordsStretch(DATA_FILE).end);
+    if (LastUnknownCategories > 0)
+        tell(std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
+             + " with an unknown category went to the category " + CategoryLabel(0) + ".");
+    return true;
+}
+
+// Records go to the category their own byte 117 names. A byte of 32 or more names no
+// category: such a record is filed under category 0 and counted, so nothing is lost.
+bool Library_Class::file_Load_Data()
+{
+    const Stretch st = recordsStretch(DATA_FILE);
+    if (!st.found || st.end - st.begin < Rec)
+        return false;
+    std::array<size_t, CatCount> adding{};
+    for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
+        const uint8_t c = DATA_FILE[p + OffCat];
+        adding[c < CatCount ? c : 0] += Rec;
+    }
+    for (int n = 0; n < CatCount; ++n)
+        DATAS[size_t(n)].reserve(DATAS[size_t(n)].size() + adding[size_t(n)]);
+    Bytes record(Rec);
+    for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
+        std::copy(DATA_FILE.begin() + long(p), DATA_FILE.begin() + long(p + Rec), record.begin());
+        int64_t c = record[OffCat];
+        if (c >= CatCount) {
+            c = 0;
+            ++LastUnknownCategories;
+        }
+        AddItem(record, c);
+    }
+    return true;
+}
+
+// All 32 names are read back, each from its marker to the next one (the last to the end).
+void Library_Class::file_Load_LibCaps(size_t afterRecords)
+{
+    const size_t from = std::min(DATA_FILE.size(), afterRecords);
+    const size_t s = find(DATA_FILE, marker(0), from);
+    CAT_DATA = s == std::string::npos ? Bytes{} : Bytes(DATA_FILE.begin() + long(s), DATA_FILE.end());
+    for (int n = 0; n < CatCount; ++n)
+        Cat_Label[size_t(n)] = get_CategoryName(n);
+}
+
+bool Library_Class::file_Save_Library_As(const std::string& name)
+{
+    if (TotalCount() == 0) {
+        tell("Nothing to save.");
+        return false;
+    }
+    const Bytes file = file_Collect();
+    if (!Hooks().File_Save_As)
+        return false;
+    return Hooks().File_Save_As(file, "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), name);
+}
+
+std::optional<Bytes> Library_Class::File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name)
+{
+    if (!Hooks().File_Load_As)
+        return Bytes{};
+    return Hooks().File_Load_As(title, filter, name);
+}
+
+bool Library_Class::file_Load_Library_As()
+{
+    const auto data = File_Load_As("Load Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), "");
+    if (!data || data->size() < Rec)
+        return false;
+    return file_Load(*data);
+}
+
+void Library_Class::PreLoad_Lib()
+{
+    const Bytes data = PrefFolder_Module::Load_PREFER(AutoSaveName);
+    if (data.size() < 100)
+        return;
+    if (!file_Load(data)) {
+        // An empty library still keeps the names the user gave its categories.
+        DATA_FILE = data;
+        const Stretch st = recordsStretch(DATA_FILE);
+        if (st.found)
+            file_Load_LibCaps(st.end);
+    }
+}
+
+void Library_Class::PreSave_Lib()
+{
+    // The quit step reports a failed write by the file's name.
+    if (!PrefFolder_Module::Save_PREFER(AutoSaveName, file_Collect()))
+        throw std::runtime_error("library auto-save not written");
+}
+
+// ---- copy buffer ----
+
+bool Library_Class::copyRoom(int64_t adding)
+{
+    if (COPY_COUNT + adding <= CopyCapacity)
+        return true;
+    tell("The copy buffer holds at most " + std::to_string(CopyCapacity) + " programs; the rest were not copied.");
+    return false;
+}
+
+bool Library_Class::copy_Add_OneProgram(const TQ_Program& program, bool reset)
+{
+    if (reset)
+        COPY_COUNT = 0;
+    if (!copyRoom(1))
+        return false;
+    COPY.resize(size_t(COPY_COUNT));
+    TQ_Program entry;
+    if (program.Data)
+        entry.SetData(*program.Data); // a copy: later edits of the source do not reach the buffer
+    COPY.push_back(std::move(entry));
+    ++COPY_COUNT;
+    return true;
+}
+
+bool Library_Class::copy_Add_Programs(const std::vector<TQ_Program>& programs, bool reset)
+{
+    if (reset)
+        COPY_COUNT = 0;
+    for (const TQ_Program& p : programs)
+        if (!copy_Add_OneProgram(p, false))
+            return false;
+    return true;
+}
+
+bool Library_Class::copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset)
+{
+    if (reset)
+        COPY_COUNT = 0;
+    for (int64_t i : indexes) {
+        if (!copyRoom(1))
+            return false;
+        TQ_Program entry;
+        entry.SetData(getItem(i, category));
+        COPY.resize(size_t(COPY_COUNT));
+        COPY.push_back(std::move(entry));
+        ++COPY_COUNT;
+    }
+    return true;
+}
+
+void Library_Class::copy_Add_EditProgram() { Transmit_Support::req_DUMP_toCOPY(); }
+
+void Library_Class::copy_PasteToBank(int bank, int first)
+{
+    if (first < 0 || COPY_COUNT == 0 || bank < 0 || bank > Declaration_Module::BankBound || first > 127)
+        return;
+    const int last = int(std::min<int64_t>(first + COPY_COUNT - 1, 127));
+    std::string question;
+    if (first == last) {
+        const auto& stored = Declaration_Module::ZID_PROG[size_t(bank)][size_t(first)];
+        const std::string name = stored && stored->Data ? trimmed(stored->trimName()) : std::string();
+        question = "Write/Replace Program: \n" + formatPrg(bank, first) + " " + name + " in the Bank?";
+    } else {
+        question = "Write/Replace Programs: \n" + formatPrg(bank, first) + "  . . . " + formatPrg(bank, last) + " in the Bank?";
+    }
+    if (!Program_Hooks::AskYesNo || !Program_Hooks::AskYesNo(question))
+        return;
+    // The paste goes into the bank the user chose, not the bank the editor shows.
+    for (int slot = first; slot <= last; ++slot) {
+        const TQ_Program& p = COPY[size_t(slot - first)];
+        if (p.Data && p.Data->size() == Rec)
+            ZZZZZ::Send_Write_Program(p, bank, slot);
+    }
+    if (Program_Hooks::DisplayBanks)
+        Program_Hooks::DisplayBanks();
+}
+
+void Library_Class::copy_PasteToEdit()
+{
+    if (COPY_COUNT > 0 && COPY[0].Data)
+        ZZZZZ::Send_Edit_Program(COPY[0], true);
+}
+
+std::string Library_Class::Copy_RangeString(bool all) const
+{
+    if (COPY_COUNT <= 0 || int64_t(COPY.size()) < COPY_COUNT)
+        return {};
+    auto nameOf = [this](int64_t i) { return COPY[size_t(i)].Data ? COPY[size_t(i)].trimName() : std::string(); };
+    if (!all || COPY_COUNT == 1)
+        return nameOf(0);
+    if (COPY_COUNT == 2)
+        return nameOf(0) + " and " + nameOf(1);
+    return nameOf(0) + " ... " + nameOf(COPY_COUNT - 1);
+}
+
+void Library_Class::SEND_Item(int64_t index, int64_t category)
+{
+    const Bytes record = getItem(index, category);
+    if (record.size() != Rec)
+        return;
+    TQ_Program p;
+    p.SetData(record);
+    ZZZZZ::Send_Edit_Program(p, true);
+}

@@ -1,0 +1,330 @@
+#include "library/ProgLib_Commands.h"
+#include "model/Declaration_Module.h"
+#include "model/TQ_FileTypes.h"
+#include "midi/ZZZZZ.h"
+#include "library/Library_Class.h"
+#include "library/SysexClass.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+
+namespace ProgLib_Commands {
+
+View& Hooks()
+{
+    static View view;
+    return view;
+}
+
+namespace {
+void raise(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+void changeCategory() { raise(Hooks().ChangeCategory); }
+void redrawAll()
+{
+    raise(Hooks().DisplayCats);
+    raise(Hooks().DisplayBank);
+}
+const std::string LoadTitle = "Load Rerez a4 Programs";
+constexpr size_t DumpSize = 300;
+constexpr size_t BankSize = 128 * DumpSize;
+
+// A program whose category byte names no category is filed under the first one.
+int64_t fileableCategory(int c) { return c >= 0 && c < Library_Class::CatCount ? c : 0; }
+}
+
+bool Load_LibraryPrg_As(Library_Class& lib)
+{
+    const auto data = lib.File_Load_As(LoadTitle, TQ_FileTypes::ApplicationDsM_l(), "");
+    if (!data || data->size() < 1000)
+        return true;
+    if (lib.file_Load(*data)) {
+        redrawAll();
+        return true;
+    }
+    if (Load_LibraryPrgSysex_File(lib, *data))
+        return true;
+    return Load_Program_Single_to_Lib(lib, *data);
+}
+
+bool Load_LibraryPrg_Import_As(Library_Class& lib)
+{
+    // One filter for the four kinds the dispatcher takes.
+    static const TQ_FileType importable = [] {
+        TQ_FileType t;
+        t.Name = "Virir Program Bank, Program, Library or Raw Sysex Data";
+        t.Extensions = ".m_b;.m_p;.m_l;.syx";
+        return t;
+    }();
+    const auto data = lib.File_Load_As(LoadTitle, &importable, "");
+    if (!data || data->size() < 1000)
+        return true;
+    return Import_Data(lib, *data);
+}
+
+bool Import_Data(Library_Class& lib, const Bytes& data)
+{
+    if (Load_Program_Bank(lib, data))
+        return true;
+    if (lib.file_Load(data)) {
+        redrawAll();
+        return true;
+    }
+    if (Load_Program_Single_to_Lib(lib, data)) {
+        redrawAll();
+        return true;
+    }
+    if (Load_LibraryPrgSysex_File(lib, data)) {
+        raise(Hooks().DisplayCats);
+        return true;
+    }
+    return false;
+}
+
+bool isProgramBank(const Bytes& data)
+{
+    if (data.size() != BankSize)
+        return false;
+    for (size_t n = 0; n < 128; ++n) {
+        const size_t p = n * DumpSize;
+        if (data[p] != 0xF0 || data[p + 3] != 0x02 || data[p + DumpSize - 1] != 0xF7)
+            return false;
+    }
+    return true;
+}
+
+bool Load_Program_Bank(Library_Class& lib, const Bytes& data)
+{
+    if (!isProgramBank(data))
+        return false;
+    TQ_Program p;
+    for (size_t n = 0; n < 128; ++n) {
+        p.SetSyxdata(Bytes(data.begin() + long(n * DumpSize), data.begin() + long((n + 1) * DumpSize)));
+        Bytes record = p.GetData();
+        lib.AddItem(record, fileableCategory(p.Cat()));
+    }
+    redrawAll();
+    return true;
+}
+
+bool Load_Program_Single_to_Lib(Library_Class& lib, const Bytes& data)
+{
+    TQ_Program p;
+    if (data.size() == 256)
+        p.SetData(data);
+    else if (data.size() == DumpSize)
+        p.SetSyxdata(data);
+    else
+        return false;
+    if (!p.OK())
+        return false;
+    Bytes record = p.GetData();
+    const int64_t category = fileableCategory(p.Cat());
+    lib.AddItem(record, category);
+    lib.Current_Cat = category;
+    changeCategory();
+    return true;
+}
+
+bool Load_LibraryPrgSysex_File(Library_Class& lib, const Bytes& data)
+{
+    SysexClass sx(lib);
+    const bool ok = sx.Load_To_PrgLibrary(data);
+    if (ok)
+        changeCategory();
+    return ok;
+}
+
+void Drop_File_toLib(Library_Class& lib, const std::string& path)
+{
+    if (path.empty())
+        return;
+    Bytes data;
+    try {
+        data = ZZZZZ::Open_File(path);
+    } catch (...) {
+        return;
+    }
+    if (data.size() < 256)
+        return;
+    Import_Data(lib, data);
+}
+
+void Select_CurCat(Library_Class& lib, int64_t category)
+{
+    lib.Current_Cat = category;
+    changeCategory();
+}
+
+std::string fun_getCatSizeString(const Library_Class& lib, int64_t category)
+{
+    const int64_t n = lib.getCatSize(category);
+    return n == 0 ? "-" : "(" + std::to_string(n) + ")";
+}
+
+void fun_Add_Program(Library_Class& lib, const Bytes& block, int64_t category)
+{
+    if (block.size() != 256)
+        return;
+    Bytes record = block;
+    lib.AddItem(record, category);
+    lib.Current_Cat = category;
+    changeCategory();
+}
+
+void fun_Add_FromCopyToLib(Library_Class& lib, int64_t category)
+{
+    for (int64_t i = 0; i < lib.COPY_COUNT && i < int64_t(lib.COPY.size()); ++i) {
+        const TQ_Program& p = lib.COPY[size_t(i)];
+        if (p.Data && p.Data->size() == 256) {
+            Bytes record = *p.Data;
+            lib.AddItem(record, category);
+        }
+    }
+    changeCategory();
+}
+
+void fun_DeleteCurrentCat(Library_Class& lib)
+{
+    lib.ClearCat(lib.Current_Cat);
+    changeCategory();
+}
+
+void fun_Delete_All(Library_Class& lib)
+{
+    lib.Current_Cat = 0;
+    lib.ClearAll();
+    changeCategory();
+}
+
+void fun_DeleteRows(Library_Class& lib, const std::vector<int64_t>& rows)
+{
+    if (rows.empty())
+        return;
+    lib.DeleteItemS(rows, lib.Current_Cat);
+    changeCategory();
+}
+
+void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int64_t category)
+{
+    if (category == lib.Current_Cat)
+        return;
+    for (int64_t r : rows) {
+        Bytes record = lib.getItem(r, lib.Current_Cat);
+        if (record.size() == 256)
+            lib.AddItem(record, category);
+    }
+    lib.DeleteItemS(rows, lib.Current_Cat);
+    if (rows.size() == 1)
+        lib.Current_Cat = category; // the view follows a single moved program
+    changeCategory();
+}
+
+void fun_Add_ProgramsFromBankToLIB(Library_Class& lib, const std::vector<int64_t>& rows, int bank, int64_t category)
+{
+    if (bank < 0 || bank > Declaration_Module::BankBound)
+        return;
+    for (int64_t r : rows) {
+        if (r < 0 || r > Declaration_Module::ProgramBound)
+            continue;
+        const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(r)];
+        if (!p || !p->Data || p->Data->size() != 256)
+            continue;
+        Bytes record = *p->Data;
+        lib.AddItem(record, category < 0 ? fileableCategory(p->Cat()) : category);
+    }
+    if (rows.size() == 1 && category >= 0)
+        lib.Current_Cat = category;
+    changeCategory();
+}
+
+bool fun_Add_BankToLib(Library_Class& lib, int bank)
+{
+    const auto& ask = Library_Class::Hooks().AskYesNoCancel;
+    const int answer = ask ? ask("Sort bank programs into corresponding library categories?") : 0;
+    if (answer != 1 && answer != 2)
+        return false;
+    std::vector<int64_t> all(128);
+    for (int i = 0; i < 128; ++i)
+        all[size_t(i)] = i;
+    const int64_t keep = lib.Current_Cat;
+    fun_Add_ProgramsFromBankToLIB(lib, all, bank, answer == 1 ? -1 : 0);
+    lib.Current_Cat = keep;
+    return true;
+}
+
+// A library with programs is only emptied once the user has saved it or said to drop it.
+void fun_New_Library(Library_Class& lib)
+{
+    if (lib.hasData()) {
+        const auto& ask = Library_Class::Hooks().AskYesNoCancel;
+        const int answer = ask ? ask("Would you like to save changes to the library?") : 0;
+        if (answer == 0)
+            return;
+        if (answer == 1 && !lib.file_Save_Library_As(""))
+            return;
+    }
+    fun_Delete_All(lib);
+}
+
+std::string SelectionLabel(Library_Class& lib, const std::vector<int64_t>& rows)
+{
+    if (rows.empty())
+        return {};
+    auto one = [&lib](int64_t r) { return std::to_string(r + 1) + "  " + lib.get_Name(lib.Current_Cat, r); };
+    return rows.size() == 1 ? one(rows.front()) : one(rows.front()) + " ... " + one(rows.back());
+}
+
+std::vector<std::string> ListMenuTexts(Library_Class& lib, const std::vector<int64_t>& rows)
+{
+    if (rows.empty())
+        return {};
+    const std::string label = SelectionLabel(lib, rows);
+    const std::string paste = lib.COPY_COUNT >= 1 ? "Paste: " + lib.Copy_RangeString(true) : std::string();
+    return {"Copy: " + label, paste, "Cut: " + label, "Delete: " + label, "Rename: " + label, "-", "Select All", "", "", "", ""};
+}
+
+void fun_CopyProgramsFromLib(Library_Class& lib, const std::vector<int64_t>& rows)
+{
+    if (rows.empty())
+        return;
+    lib.copy_Add_ProgramsFromLib(rows, lib.Current_Cat, true);
+}
+
+bool fun_WriteProgramsFromLib(Library_Class& lib, int bank, int first, const std::vector<int64_t>& rows)
+{
+    if (first < 0 || first > 127 || rows.empty() || bank < 0 || bank > Declaration_Module::BankBound)
+        return false;
+    const int last = int(std::min<int64_t>(first + int64_t(rows.size()) - 1, 127));
+    auto number = [bank](int slot) {
+        if (bank > 3)
+            return std::to_string(slot + 1);
+        std::string n = std::to_string(slot + 1);
+        while (n.size() < 3)
+            n = "0" + n;
+        return std::string(1, char('A' + bank)) + ": " + n;
+    };
+    std::string question;
+    if (first == last) {
+        const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(first)];
+        question = "Write/Replace Program: \n" + number(first) + " " + (p && p->Data ? p->trimName() : std::string()) + " in the Bank?";
+    } else {
+        question = "Write/Replace Programs: \n" + number(first) + "  . . . " + number(last) + " in the Bank?";
+    }
+    if (!Program_Hooks::AskYesNo || !Program_Hooks::AskYesNo(question))
+        return false;
+    for (int slot = first; slot <= last; ++slot) {
+        const Bytes record = lib.getItem(rows[size_t(slot - first)], lib.Current_Cat);
+        if (record.size() != 256)
+            continue;
+        TQ_Program p;
+        p.SetData(record);
+        ZZZZZ::Send_Write_Program(p, bank, slot);
+    }
+    if (Program_Hooks::DisplayBanks)
+        Program_Hooks::DisplayBanks();
+    return true;
+}
+}

@@ -1,0 +1,21 @@
+#include "library/new_sup_module.h"
+#include "base/ModuleState.h"
+#include "library/Library_Class.h"
+
+namespace new_sup_module {
+State state;
+static const ModuleState::Registrar reg("new_sup_module", [] { state = State{}; });
+
+void New_PLIB()
+{
+    auto lib = std::make_shared<Library_Class>();
+    lib->Constructor();
+    PLIB = lib;
+}
+
+void PreSave_Lib()
+{
+    if (PLIB)
+        PLIB->PreSave_Lib();
+}
+}

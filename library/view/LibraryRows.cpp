@@ -1,0 +1,60 @@
+#include "library/view/LibraryRows.h"
+#include "model/view/BundlePictures.h"
+#include "edit/ModuleNew.h"
+#include "library/Library_Class.h"
+#include <QtGui/QPainter>
+
+namespace LibraryRows {
+
+int RowHeight(View view) { return view == View::Expanded ? 48 : view == View::NamesCategory ? 32 : 20; }
+
+namespace {
+void text(QPainter& g, int size, uint32_t rgb, int x, int y, const std::string& s)
+{
+    QFont f("System");
+    f.setBold(false);
+    f.setPixelSize(size);
+    g.setFont(f);
+    g.setPen(QColor::fromRgb(rgb));
+    g.drawText(x, y, QString::fromLatin1(s.data(), int(s.size())));
+}
+int recordByte(const Library_Class& lib, int category, int index, int offset)
+{
+    const Bytes item = lib.getItem(index, category);
+    return size_t(offset) < item.size() ? item[size_t(offset)] : -1;
+}
+}
+
+void Draw(View view, Library_Class& lib, QPainter& g, bool selected, int category, int index, QSize cell)
+{
+    const int w = cell.width(), h = cell.height();
+    const bool oneLine = view == View::Names;
+    if (selected) {
+        g.fillRect(0, 0, w, h, QColor::fromRgb(oneLine ? 0x000000 : 0x0078D7));
+    } else {
+        const BundlePicture back = oneLine ? _x_MoLCD_sm::MoLCD_sm() : _x_MoLCD_2::MoLCD_2();
+        if (back)
+            BundlePictures::Draw(g, QRectF(0, 0, w, h), back, QRectF(0, 0, 240, h));
+        else
+            g.fillRect(0, 0, w, h, Qt::black);
+    }
+    const int base = oneLine ? 13 : 15;
+    text(g, 12, selected ? 0xF0C646 : 0xECB613, 6, base, std::to_string(index + 1));
+    text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, base, lib.get_Name(category, index));
+    if (!oneLine) {
+        const std::string cat = lib.CategoryLabel(lib.get_Cat(category, index));
+        text(g, 11, 0x8BB5E2, view == View::Expanded ? 16 : 100, view == View::Expanded ? 42 : 28, cat);
+    }
+    if (view == View::Expanded) {
+        const bool dk = ModuleNew::VIRIR_MODEL == 0x25;
+        const int arp = recordByte(lib, category, index, dk ? 97 : 103);
+        const int bpm = recordByte(lib, category, index, dk ? 95 : 101);
+        if (arp > 0)
+            text(g, 10, 0xE18324, w - 100, 42, "ARP");
+        if (bpm >= 0)
+            text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - 54, 42, "BPM " + std::to_string(bpm));
+    }
+    g.setPen(QColor::fromRgb(0x8F8F8F));
+    g.drawLine(0, h - 1, w, h - 1);
+}
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <QtCore/QSize>
+
+class Library_Class;
+class QPainter;
+
+// Library rows drawn straight from the stored records (no program object per row):
+// expanded (48: number, name, category, "ARP", tempo), names and category (32), names only (20).
+namespace LibraryRows {
+enum class View { Expanded, NamesCategory, Names };
+int RowHeight(View view);
+void Draw(View view, Library_Class& lib, QPainter& g, bool selected, int category, int index, QSize cell);
+}

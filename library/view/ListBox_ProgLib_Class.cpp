@@ -1,0 +1,79 @@
+#include "library/view/ListBox_ProgLib_Class.h"
+#include "library/Library_Class.h"
+#include "library/drag_Class_Prg.h"
+#include "library/new_sup_module.h"
+#include <QtGui/QDragMoveEvent>
+
+ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent) : Listbox(parent)
+{
+    SetColumnCount(1);
+    SetMultipleSelection(true);
+    SetDefaultRowHeight(LibraryRows::RowHeight(RowView));
+    AcceptTextDrop();
+    SetDragRow([this](int row) -> std::optional<std::string> {
+        Library_Class* lib = new_sup_module::PLIB.get();
+        auto& drag = Additions_Module::DRAG_P;
+        if (!lib || !drag)
+            return std::nullopt;
+        std::string text;
+        if (!drag->drag_row_LIBLIST(SelectedRows(), text, lib->Current_Cat, row))
+            return std::nullopt;
+        return text;
+    });
+    connect(this, &Listbox::DropObject, this, [](const QString& text) {
+        Library_Class* lib = new_sup_module::PLIB.get();
+        if (lib && Additions_Module::DRAG_P)
+            Additions_Module::DRAG_P->drop_toLibList(text.toStdString(), lib->Current_Cat, DragText::Lib);
+    });
+}
+
+void ListBox_ProgLib_Class::fun_DisplayCat(int64_t category)
+{
+    Library_Class* lib = new_sup_module::PLIB.get();
+    if (!lib)
+        return;
+    lib->Current_Cat = category;
+    SetDefaultRowHeight(LibraryRows::RowHeight(RowView));
+    DeleteAllRows();
+    const int64_t n = lib->getCatSize(category);
+    setUpdatesEnabled(false);
+    for (int64_t i = 0; i < n; ++i)
+        AddRow({""});
+    setUpdatesEnabled(true);
+}
+
+std::vector<int64_t> ListBox_ProgLib_Class::SelectedRows() const
+{
+    std::vector<int64_t> rows;
+    for (const QModelIndex& i : selectionModel()->selectedRows())
+        rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int ListBox_ProgLib_Class::RowAt(const QPoint& pos) const
+{
+    const QModelIndex i = indexAt(pos);
+    return i.isValid() ? i.row() : -1;
+}
+
+bool ListBox_ProgLib_Class::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int)
+{
+    Library_Class* lib = new_sup_module::PLIB.get();
+    if (!lib || row >= ListCount()) {
+        g.fillRect(0, 0, cell.width(), cell.height(), Qt::black);
+        return true;
+    }
+    LibraryRows::Draw(RowView, *lib, g, Selected(row), int(lib->Current_Cat), row, cell);
+    return true;
+}
+
+bool ListBox_ProgLib_Class::Event_CellTextPaint(QPainter&, QSize, int, int, int, int) { return true; }
+
+void ListBox_ProgLib_Class::dragMoveEvent(QDragMoveEvent* e)
+{
+    Listbox::dragMoveEvent(e);
+    Library_Class* lib = new_sup_module::PLIB.get();
+    if (lib && Additions_Module::DRAG_P)
+        Additions_Module::DRAG_P->Source_B(lib->Current_Cat, RowAt(e->position().toPoint()));
+}

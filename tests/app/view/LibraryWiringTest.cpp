@@ -1,0 +1,150 @@
+#include "app/AppFixture.h"
+#include "app/view/AppView.h"
+#include "base/ModuleState.h"
+#include "edit/ModPop.h"
+#include "library/Library_Class.h"
+#include "library/drag_Class_Prg.h"
+#include "library/new_sup_module.h"
+#include "midi/MIDI_IO_Core.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+
+using ProgramFixtures::sampleData;
+
+// The library through the shipped start-up: its auto-save read at start, written at quit,
+// its names shown by the editor, its copy buffer behind the editor's Copy and Paste.
+class LibraryWiring : public AppFiles {
+protected:
+    std::unique_ptr<miditest::LoopbackRig> rig;
+    std::vector<std::string> asked;
+    bool answerYes = true;
+
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        ModuleState::ResetAll();
+        rig = std::make_unique<miditest::LoopbackRig>();
+        ProgramFixtures::installInitialProgram();
+        AppView::InstallHooks();
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        Program_Hooks::AskYesNo = [this](const std::string& t) {
+            asked.push_back(t);
+            return answerYes;
+        };
+        ModuleNew::VIRIR_MODEL = 0;
+        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+    }
+    void TearDown() override
+    {
+        rig.reset();
+        Program_Hooks::InitialProgramKB = nullptr;
+        new_sup_module::PLIB.reset();
+        AppFiles::TearDown();
+    }
+    std::string autoSave() const { return configDir + "Rerez A4/varnholdlib.ini"; }
+};
+
+TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
+{
+    App& app = App::Instance();
+    ASSERT_TRUE(app.Services.New_PLIB);
+    ASSERT_TRUE(app.Services.New_DRAG_P);
+    ASSERT_TRUE(app.Services.PreSave_Lib);
+    ASSERT_TRUE(Program_Hooks::CategoryName);
+    ASSERT_TRUE(ModPop::Hooks().copy_Add_OneProgram && ModPop::Hooks().copy_PasteToBank
+                && ModPop::Hooks().copy_PasteToEdit && ModPop::Hooks().copy_Add_EditProgram);
+
+    Library_Class before;
+    Bytes a = sampleData(1, "Auto One", 3), b = sampleData(2, "Auto Two", 29);
+    before.AddItem(a, 3);
+    before.AddItem(b, 29);
+    before.Cat_Label[29] = "Low End";
+    before.Cat_Label[3] = "Violins";
+    QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
+    const Bytes file = before.file_Collect();
+    write(autoSave(), toString(file));
+
+    app.Event_Open();
+    ASSERT_TRUE(new_sup_module::PLIB);
+    ASSERT_TRUE(Additions_Module::DRAG_P);
+    Library_Class& lib = *new_sup_module::PLIB;
+    EXPECT_EQ(lib.getCatSize(3), 1);
+    EXPECT_EQ(lib.getCatSize(29), 1);
+    EXPECT_EQ(Program_Hooks::CategoryName(29), "Low End");
+    TQ_Program p;
+    p.SetData(sampleData(3, "Shown", 3));
+    EXPECT_EQ(p.Category(), "Violins"); // what the panel's category label shows
+
+    Bytes c = sampleData(4, "Added", 12);
+    lib.AddItem(c, 12);
+    asked.clear();
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    const std::string saved = read(autoSave());
+    EXPECT_EQ(saved.size(), file.size() + 256);
+    EXPECT_EQ(saved, toString(lib.file_Collect()));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
+{
+    App::Instance().Event_Open();
+    new_sup_module::PLIB->Cat_Label[5] = "Leads";
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_EQ(read(autoSave()).size(), 591u - 11 + 5);
+    new_sup_module::New_PLIB();
+    EXPECT_EQ(new_sup_module::PLIB->Cat_Label[5], "Leads");
+}
+
+TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
+{
+    App::Instance().Event_Open();
+    rig->Start();
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_IO_Core::ActivateOut();
+    Library_Class& lib = *new_sup_module::PLIB;
+    auto& source = Declaration_Module::ZID_PROG[1][5];
+    source->SetData(sampleData(7, "Copied", 2));
+
+    ModPop::ProgramListMenu(1, 1, 5); // Copy Program of bank B, slot 6
+    ASSERT_EQ(lib.COPY_COUNT, 1);
+    (*source->Data)[0] ^= 0xFF;      // an edit of the source later does not reach the buffer
+    EXPECT_EQ(lib.COPY[0].GetData(), sampleData(7, "Copied", 2));
+    EXPECT_EQ(lib.Copy_RangeString(true), "Copied");
+
+    // Paste from a row of bank C while the editor shows bank A: bank C is written.
+    Program_Module::Cur_SBn = 0;
+    rig->timeline->clear();
+    const std::string replaced = Declaration_Module::ZID_PROG[2][10]->trimName();
+    ModPop::ProgramListMenu(4, 2, 10);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), "Write/Replace Program: \nC: 011 " + replaced + " in the Bank?");
+    EXPECT_EQ(Declaration_Module::ZID_PROG[2][10]->GetData(), sampleData(7, "Copied", 2));
+    Bytes sent;
+    for (const Bytes& m : rig->Received())
+        sent.insert(sent.end(), m.begin(), m.end());
+    ASSERT_EQ(sent.size(), 300u);
+    EXPECT_EQ(sent[3], 0x02);
+    EXPECT_EQ(sent[4], 2);
+    EXPECT_EQ(sent[5], 10);
+
+    // Paste Program into the edit buffer.
+    ModPop::ProgramListMenu(3, 0, 0);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), sampleData(7, "Copied", 2));
+}
+
+TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
+{
+    App::Instance().Event_Open();
+    Library_Class& lib = *new_sup_module::PLIB;
+    TQ_Program p;
+    p.SetData(sampleData(1, "Many", 0));
+    std::vector<TQ_Program> many(Library_Class::CopyCapacity + 5, p);
+    EXPECT_FALSE(lib.copy_Add_Programs(many, true));
+    EXPECT_EQ(lib.COPY_COUNT, Library_Class::CopyCapacity);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The copy buffer holds at most 10001 programs; the rest were not copied.");
+    EXPECT_TRUE(lib.copy_Add_OneProgram(p, true)); // a new copy starts over
+    EXPECT_EQ(lib.COPY_COUNT, 1);
+}

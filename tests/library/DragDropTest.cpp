@@ -1,0 +1,298 @@
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "base/ModuleState.h"
+#include "library/Library_Class.h"
+#include "library/ProgLib_Commands.h"
+#include "library/drag_Class_Prg.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+#include <gtest/gtest.h>
+
+using ProgramFixtures::sampleData;
+
+namespace {
+
+class DragDrop : public ::testing::Test {
+protected:
+    Library_Class lib;
+    drag_Class_Prg drag{lib};
+    std::unique_ptr<miditest::LoopbackRig> rig;
+    std::vector<std::string> asked, messages;
+    bool yes = true;
+
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        miditest::ResetMidiState();
+        drag_Class_Prg::Hooks() = {};
+        ProgLib_Commands::Hooks() = {};
+        Program_Hooks::AskYesNo = [this](const std::string& q) {
+            asked.push_back(q);
+            return yes;
+        };
+        Program_Hooks::ShowMessage = [this](const std::string& m) { messages.push_back(m); };
+        for (int b = 0; b < 4; ++b)
+            for (int s = 0; s < 128; ++s) {
+                auto p = std::make_shared<TQ_Program>();
+                p->SetData(sampleData(unsigned(b * 128 + s), "Bank " + std::to_string(b) + "/" + std::to_string(s), 1));
+                Declaration_Module::ZID_PROG[size_t(b)][size_t(s)] = p;
+            }
+        Declarations::MACX = true;
+        rig = std::make_unique<miditest::LoopbackRig>();
+        rig->Start();
+        MIDI_Module::MIDI_OUT_NUMBER = 0;
+        MIDI_IO_Core::ActivateOut();
+        rig->timeline->clear();
+    }
+    void TearDown() override
+    {
+        rig.reset();
+        Program_Hooks::AskYesNo = nullptr;
+        Program_Hooks::ShowMessage = nullptr;
+        drag_Class_Prg::Hooks() = {};
+    }
+    // (bank, slot) of every program dump the instrument received, in order.
+    std::vector<std::pair<int, int>> dumps() const
+    {
+        Bytes all;
+        for (const Bytes& m : rig->Received())
+            all.insert(all.end(), m.begin(), m.end());
+        std::vector<std::pair<int, int>> out;
+        for (size_t p = 0; p + 300 <= all.size(); p += 300)
+            if (all[p] == 0xF0 && all[p + 3] == 0x02)
+                out.emplace_back(all[p + 4], all[p + 5]);
+        return out;
+    }
+    void addLib(int n, int category)
+    {
+        for (int i = 0; i < n; ++i) {
+            Bytes r = sampleData(unsigned(900 + i), "Lib " + std::to_string(i), category);
+            lib.AddItem(r, category);
+        }
+    }
+    Bytes slot(int b, int s) const { return Declaration_Module::ZID_PROG[size_t(b)][size_t(s)]->GetData(); }
+};
+
+TEST_F(DragDrop, DragStartsHoldCopiesOfTheSelectedRows)
+{
+    std::string text = DragText::Prx;
+    EXPECT_FALSE(drag.drag_row_PRG({}, text, 0, 4));      // nothing selected
+    EXPECT_FALSE(drag.drag_row_PRG({4}, text, 0, -1));    // no row
+    ASSERT_TRUE(drag.drag_row_PRG({2, 3, 4}, text, 1, 3));
+    EXPECT_EQ(text, "drag prx prg");
+    EXPECT_EQ(drag.DRAG_COUNT, 3);
+    EXPECT_EQ(drag.exBn_A, 1);
+    EXPECT_EQ(drag.exPr_A, 3);
+    EXPECT_EQ(drag.PictureLines(), (std::vector<std::string>{"Bank 1/2", "... Bank 1/4"}));
+    Declaration_Module::ZID_PROG[1][2]->SetName("Edited"); // edits after the start stay out
+    EXPECT_EQ(drag.DRAG[0].trimName(), "Bank 1/2");
+
+    addLib(2, 6);
+    ASSERT_TRUE(drag.drag_row_LIBLIST({1}, text, 6, 1));
+    EXPECT_EQ(text, "drag lib  prg");
+    EXPECT_EQ(drag.PictureLines(), std::vector<std::string>{"Lib 1"});
+
+    TQ_Program kid;
+    kid.SetData(sampleData(5, "Kid", 2));
+    drag_Class_Prg::Hooks().Kid = [&](int64_t) { return &kid; };
+    ASSERT_TRUE(drag.drag_row_KIDS({0}, text));
+    EXPECT_EQ(text, "drag kid  prg");
+    EXPECT_EQ(drag.exPr_A, -1);
+}
+
+TEST_F(DragDrop, LibraryRowsOnABankListAskThenReplaceFromTheTargetRow)
+{
+    addLib(3, 6);
+    std::string text;
+    ASSERT_TRUE(drag.drag_row_LIBLIST({0, 1, 2}, text, 6, 0));
+    drag.Source_B(0, 9);
+    drag.Source_B(0, -1); // over no row: the last row stays
+    const Bytes before = slot(0, 9);
+    yes = false;
+    drag.drop_toBanks(text, 0, DragText::Bank);
+    ASSERT_EQ(asked, std::vector<std::string>{"Replace Presets: A: 010 Bank 0/9... to  A: 012 Bank 0/11?"});
+    EXPECT_EQ(slot(0, 9), before);
+    EXPECT_EQ(drag.DRAG_COUNT, 3); // No keeps the drag
+    yes = true;
+    drag.drop_toBanks(text, 0, DragText::Bank);
+    EXPECT_EQ(slot(0, 10), lib.getItem(1, 6));
+    EXPECT_EQ(dumps(), (std::vector<std::pair<int, int>>{{0, 9}, {0, 10}, {0, 11}}));
+    EXPECT_EQ(drag.DRAG_COUNT, 0);
+
+    // Near the end the range stops at slot 128.
+    ASSERT_TRUE(drag.drag_row_LIBLIST({0, 1, 2}, text, 6, 0));
+    drag.Source_B(2, 126);
+    rig->timeline->clear();
+    drag.drop_toBanks(text, 2, DragText::Prx);
+    EXPECT_EQ(asked.back(), "Replace Presets: C: 127 Bank 2/126... to  C: 128 Bank 2/127?");
+    EXPECT_EQ(dumps(), (std::vector<std::pair<int, int>>{{2, 126}, {2, 127}}));
+}
+
+TEST_F(DragDrop, OneProgramWithinBankListsExchangesSlots)
+{
+    const Bytes a = slot(0, 3), b = slot(2, 7);
+    std::string text = DragText::Prx;
+    ASSERT_TRUE(drag.drag_row_PRG({3}, text, 0, 3));
+    drag.Source_B(2, 7);
+    drag.drop_toBanks(text, 2, DragText::Prx);
+    EXPECT_EQ(slot(2, 7), a);
+    EXPECT_EQ(slot(0, 3), b);
+    EXPECT_EQ(dumps(), (std::vector<std::pair<int, int>>{{2, 7}, {0, 3}})); // target first
+    EXPECT_TRUE(asked.empty());
+
+    // Several within the same kind of list: refused.
+    ASSERT_TRUE(drag.drag_row_PRG({1, 2}, text, 0, 1));
+    drag.Source_B(0, 50);
+    rig->timeline->clear();
+    drag.drop_toBanks(text, 0, DragText::Prx);
+    EXPECT_TRUE(dumps().empty());
+    EXPECT_EQ(drag.DRAG_COUNT, 0);
+}
+
+TEST_F(DragDrop, DropsIntoTheLibrary)
+{
+    int redraws = 0, refreshes = 0;
+    ProgLib_Commands::Hooks().DisplayCats = [&] { ++redraws; };
+    drag_Class_Prg::Hooks().LibListRefresh = [&] { ++refreshes; };
+    std::string text = DragText::Bank;
+    ASSERT_TRUE(drag.drag_row_PRG({5, 6}, text, 3, 5));
+    drag.drop_toLibList(text, 14, DragText::Lib);
+    EXPECT_EQ(lib.getCatSize(14), 2);
+    EXPECT_EQ(lib.get_Cat(14, 1), 14);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_TRUE(dumps().empty());
+
+    // One library row onto another: the two items exchange.
+    const Bytes first = lib.getItem(0, 14), second = lib.getItem(1, 14);
+    ASSERT_TRUE(drag.drag_row_LIBLIST({0}, text, 14, 0));
+    drag.Source_B(14, 1);
+    drag.drop_toLibList(text, 14, DragText::Lib);
+    EXPECT_EQ(lib.getItem(0, 14), second);
+    EXPECT_EQ(lib.getItem(1, 14), first);
+    EXPECT_EQ(refreshes, 1);
+
+    // Library rows on a category box move through the list; others are added.
+    int64_t movedTo = -1;
+    drag_Class_Prg::Hooks().MoveFromCurCatToOtherCat = [&](int64_t c) { movedTo = c; };
+    ASSERT_TRUE(drag.drag_row_LIBLIST({0}, text, 14, 0));
+    drag.drop_toLibCat(text, 3);
+    EXPECT_EQ(movedTo, 3);
+    text = DragText::Phan;
+    ASSERT_TRUE(drag.drag_row_PRG({1}, text, 0, 1));
+    drag.drop_toLibCat(text, 3);
+    EXPECT_EQ(lib.getCatSize(3), 1);
+}
+
+TEST_F(DragDrop, TopOffspringListTakesOnlyTheOtherKnownTexts)
+{
+    std::vector<std::string> added;
+    drag_Class_Prg::Hooks().AddToTopOf = [&](const TQ_Program& p) { added.push_back(p.trimName()); };
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {DragText::Prx, false}, {DragText::Top, false}, {"drag lib prg", false},
+        {DragText::Bank, true}, {DragText::Lib, true}, {DragText::Phan, true}, {DragText::Kid, true}};
+    for (const auto& [t, takes] : cases) {
+        std::string text = DragText::Prx;
+        added.clear();
+        ASSERT_TRUE(drag.drag_row_PRG({8}, text, 0, 8));
+        drag.drop_toTopKids(t);
+        EXPECT_EQ(added.size(), takes ? 1u : 0u) << t;
+        EXPECT_EQ(drag.DRAG_COUNT, 0) << t;
+    }
+}
+
+TEST_F(DragDrop, PhantomDropsAskAndWriteFromTheSelectedRow)
+{
+    std::vector<TQ_Program> phan(128);
+    for (int i = 0; i < 128; ++i)
+        phan[size_t(i)].SetData(sampleData(unsigned(2000 + i), "Ph " + std::to_string(i), 0));
+    bool active = false;
+    int64_t selected = -1;
+    std::vector<int64_t> updated;
+    auto& h = drag_Class_Prg::Hooks();
+    h.PhantomActive = [&] { return active; };
+    h.assert_BP = [&](int64_t& b, int64_t& r) {
+        b = 0;
+        r = selected;
+        return selected >= 0;
+    };
+    h.PhantomProgram = [&](int64_t r) { return &phan[size_t(r)]; };
+    h.Update_Row = [&](int64_t r) { updated.push_back(r); };
+
+    std::string text = DragText::Prx;
+    auto start = [&] { ASSERT_TRUE(drag.drag_row_PRG({0, 1, 2}, text, 1, 0)); };
+    start();
+    drag.drop_toPhantom(text); // factory banks shown
+    EXPECT_TRUE(asked.empty());
+    active = true;
+    start();
+    drag.drop_toPhantom(text);
+    EXPECT_EQ(messages, std::vector<std::string>{"Select destination."});
+    selected = 126;
+    start();
+    drag.drop_toPhantom(text);
+    ASSERT_EQ(asked, std::vector<std::string>{"Replace: 127 Ph 126...  ...128 Ph 127?"});
+    EXPECT_EQ(phan[126].GetData(), slot(1, 0));
+    EXPECT_EQ(phan[127].GetData(), slot(1, 1));
+    EXPECT_EQ(updated, (std::vector<int64_t>{126, 127}));
+
+    // One Phantom row onto another exchanges them without a question.
+    updated.clear();
+    const Bytes r3 = phan[3].GetData(), r9 = phan[9].GetData();
+    ASSERT_TRUE(drag.drag_row_PHAN({3}, text, 3));
+    EXPECT_EQ(text, "drag phan prg");
+    drag.Source_B(0, 9);
+    drag.drop_toPhantom(text);
+    EXPECT_EQ(phan[3].GetData(), r9);
+    EXPECT_EQ(phan[9].GetData(), r3);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(drag.DRAG_COUNT, 0);
+}
+
+// The library-to-bank arrow: selected library rows into the bank from its selected slot.
+TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
+{
+    addLib(3, 6);
+    lib.Current_Cat = 6;
+    yes = false;
+    EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 126, {0, 1, 2}));
+    EXPECT_EQ(asked.back(), "Write/Replace Programs: \nA: 127  . . . A: 128 in the Bank?");
+    EXPECT_TRUE(dumps().empty());
+    yes = true;
+    EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 126, {0, 1, 2}));
+    EXPECT_EQ(slot(0, 127), lib.getItem(1, 6));
+    EXPECT_EQ(dumps(), (std::vector<std::pair<int, int>>{{0, 126}, {0, 127}}));
+    rig->timeline->clear();
+    const std::string name127 = Declaration_Module::ZID_PROG[0][127]->trimName();
+    EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 127, {2, 0}));
+    EXPECT_EQ(asked.back(), "Write/Replace Program: \nA: 128 " + name127 + " in the Bank?");
+    EXPECT_EQ(slot(0, 127), lib.getItem(2, 6));
+    EXPECT_EQ(dumps().size(), 1u);
+    EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, -1, {0}));
+}
+
+TEST_F(DragDrop, BankProgramsIntoTheLibrary)
+{
+    int answer = 1, changes = 0;
+    Library_Class::Hooks().AskYesNoCancel = [&](const std::string&) { return answer; };
+    ProgLib_Commands::Hooks().ChangeCategory = [&] { ++changes; };
+    Declaration_Module::ZID_PROG[2][5]->SetCat(7);
+    Declaration_Module::ZID_PROG[2][6]->SetCat(200); // no such category: filed under the first
+    ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(lib, {5, 6}, 2, -1);
+    EXPECT_EQ(lib.getCatSize(7), 1);
+    EXPECT_EQ(lib.getCatSize(0), 1);
+    ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(lib, {5}, 2, 12);
+    EXPECT_EQ(lib.Current_Cat, 12);
+    answer = 2;
+    EXPECT_TRUE(ProgLib_Commands::fun_Add_BankToLib(lib, 3));
+    EXPECT_EQ(lib.getCatSize(0), 129);
+    EXPECT_EQ(lib.Current_Cat, 12);
+    answer = 0;
+    EXPECT_FALSE(ProgLib_Commands::fun_Add_BankToLib(lib, 3));
+    EXPECT_EQ(changes, 3);
+    Library_Class::Hooks() = {};
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "support/ProgramFixtures.h"
+#include "base/ModuleState.h"
+#include "library/Library_Class.h"
+#include "library/ProgLib_Commands.h"
+#include "model/Program_Hooks.h"
+#include "base/RuntimeErrors.h"
+#include <gtest/gtest.h>
+
+using ProgramFixtures::sampleData;
+
+namespace {
+
+std::string text(const Bytes& b, size_t from, size_t n) { return std::string(b.begin() + long(from), b.begin() + long(from + n)); }
+
+class LibraryFile : public ::testing::Test {
+protected:
+    Library_Class lib;
+    std::vector<std::string> messages;
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        Library_Class::Hooks() = {};
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+    }
+    void TearDown() override
+    {
+        Program_Hooks::ShowMessage = nullptr;
+        Library_Class::Hooks() = {};
+    }
+    void add(unsigned seed, const std::string& name, int category)
+    {
+        Bytes r = sampleData(seed, name, category);
+        lib.AddItem(r, category);
+    }
+};
+
+TEST_F(LibraryFile, ItemsKeepOrderCopiesAndCategoryByte)
+{
+    Bytes r = sampleData(1, "One", 4);
+    lib.AddItem(r, 9);
+    EXPECT_EQ(r[117], 9); // the caller's record carries the category too
+    r[0] ^= 0xFF;
+    EXPECT_NE(lib.getItem(0, 9)[0], r[0]); // the library holds its own copy
+    add(2, "Two", 9);
+    add(3, "Three", 9);
+    add(4, "Four", 9);
+    EXPECT_EQ(lib.getCatSize(9), 4);
+    EXPECT_TRUE(lib.getItem(4, 9).empty());
+    lib.DeleteItemS({7, 2, 0, 2}, 9);
+    ASSERT_EQ(lib.getCatSize(9), 2);
+    EXPECT_EQ(lib.get_Name(9, 0), "Two             ");
+    EXPECT_EQ(lib.get_Name(9, 1), "Four            ");
+    EXPECT_THROW(lib.AddItem(r, 32), OutOfBoundsException);
+    EXPECT_THROW(lib.getCatSize(32), OutOfBoundsException);
+    EXPECT_EQ(Library_Class::Default_Category(32), "");
+    EXPECT_EQ(lib.Cat_Label[31], "Sub Bass");
+    EXPECT_EQ(lib.CategoryLabel(40), "");
+
+    // Name bytes below 20 read as blanks, and the stored record is repaired.
+    Bytes z = sampleData(5, "Abc", 1);
+    std::fill(z.begin() + 187, z.begin() + 200, 0);
+    z[190] = 25;
+    lib.AddItem(z, 1);
+    EXPECT_EQ(lib.get_Name(1, 0), std::string("Abc   ") + char(25) + "         ");
+    EXPECT_EQ(lib.getItem(0, 1)[187], 32);
+    lib.set_Name(1, 0, "A twenty char name!!");
+    EXPECT_EQ(lib.get_Name(1, 0), "A twenty char na");
+}
+
+TEST_F(LibraryFile, FileIsMarkersRecordsInCategoryOrderAndNameBlock)
+{
+    EXPECT_EQ(lib.file_Collect().size(), 591u);
+    EXPECT_EQ(lib.cat_getCategories().size(), 565u);
+    EXPECT_EQ(lib.cat_FormatHeader(7), "CATEGORY07Sync");
+    add(1, "Pad B", 24);
+    add(2, "Key A", 1);
+    add(3, "Pad C", 24);
+    const Bytes f = lib.file_Collect();
+    ASSERT_EQ(f.size(), 591u + 3 * 256);
+    EXPECT_EQ(text(f, 0, 13), "Virir  Libr >");
+    EXPECT_EQ(text(f, 13 + 184, 5), "Key A");
+    EXPECT_EQ(text(f, 13 + 256 + 184, 5), "Pad B");
+    EXPECT_EQ(text(f, 13 + 512 + 184, 5), "Pad C");
+    EXPECT_EQ(text(f, 13 + 768, 13), "< Virir  Libr");
+    EXPECT_EQ(text(f, 13 + 768 + 13, 26), "CATEGORY00- Not Assigned -");
+    EXPECT_EQ(text(f, f.size() - 18, 18), "CATEGORY31Sub Bass");
+}
+
+TEST_F(LibraryFile, RoundTripKeepsRecordsAndEveryRenamedCategory)
+{
+    add(1, "Alpha", 0);
+    add(2, "Beta", 25);
+    add(3, "Gamma", 27);
+    add(4, "Delta", 31);
+    lib.Cat_Label[0] = "Mine";
+    lib.Cat_Label[25] = "Loops";
+    lib.Cat_Label[27] = "Bells Two";
+    lib.Cat_Label[31] = "Last One";
+    lib.Cat_Label[12] = "";
+    const Bytes f = lib.file_Collect();
+
+    Library_Class back;
+    ASSERT_TRUE(back.file_Load(f));
+    for (int n = 0; n < 32; ++n) {
+        EXPECT_EQ(back.getCatSize(n), lib.getCatSize(n)) << n;
+        for (int64_t i = 0; i < lib.getCatSize(n); ++i)
+            EXPECT_EQ(back.getItem(i, n), lib.getItem(i, n));
+    }
+    EXPECT_EQ(back.Cat_Label[0], "Mine");
+    EXPECT_EQ(back.Cat_Label[25], "Loops");
+    EXPECT_EQ(back.Cat_Label[27], "Bells Two");
+    EXPECT_EQ(back.Cat_Label[31], "Last One");
+    EXPECT_EQ(back.Cat_Label[12], "Brass"); // an empty name reads as the default
+    back.Cat_Label[12] = "";
+    EXPECT_EQ(back.file_Collect(), f);
+    // Loading again adds after what is there.
+    ASSERT_TRUE(back.file_Load(f));
+    EXPECT_EQ(back.getCatSize(27), 2);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LibraryFile, NameHoldingAMarkerDoesNotCutTheFileShort)
+{
+    add(1, "< Virir  Libr", 3);
+    add(2, "After", 3);
+    add(3, "Virir  Libr >", 4);
+    lib.Cat_Label[5] = "x< Virir  Libry";
+    Library_Class back;
+    ASSERT_TRUE(back.file_Load(lib.file_Collect()));
+    EXPECT_EQ(back.getCatSize(3), 2);
+    EXPECT_EQ(back.getCatSize(4), 1);
+    EXPECT_EQ(back.get_Name(3, 1), "After           ");
+    EXPECT_EQ(back.Cat_Label[5], "x< Virir  Libry");
+}
+
+TEST_F(LibraryFile, UnknownCategoryIsFiledUnderTheFirstAndTheLoadGoesOn)
+{
+    add(1, "A", 1);
+    add(2, "B", 2);
+    add(3, "C", 3);
+    add(4, "D", 4);
+    lib.Cat_Label[2] = "Named";
+    Bytes f = lib.file_Collect();
+    f[13 + 2 * 256 + 117] = 40; // third record
+    f[13 + 3 * 256 + 117] = 255;
+
+    Library_Class back;
+    ASSERT_TRUE(back.file_Load(f));
+    EXPECT_EQ(back.TotalCount(), 4); // nothing dropped
+    EXPECT_EQ(back.getCatSize(0), 2);
+    EXPECT_EQ(back.get_Name(0, 0), "C               ");
+    EXPECT_EQ(back.Cat_Label[2], "Named");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "2 programs with an unknown category went to the category - Not Assigned -.");
+}
+
+TEST_F(LibraryFile, DamagedFilesLoadWhatTheyHold)
+{
+    struct Case {
+        const char* what;
+        Bytes data;
+        bool ok;
+        int64_t count;
+    };
+    const Bytes rec = sampleData(7, "R", 6);
+    auto lib1 = [&](const Bytes& body, const std::string& tail) {
+        Bytes b = toBytes(Library_Class::StartMarker);
+        b.insert(b.end(), body.begin(), body.end());
+        const Bytes t = toBytes(Library_Class::EndMarker + tail);
+        b.insert(b.end(), t.begin(), t.end());
+        return b;
+    };
+    Bytes rec300 = rec;
+    rec300.resize(300, 'x');
+    Bytes junk = toBytes("junk junk");
+    Bytes withJunk = lib1(rec, "");
+    withJunk.insert(withJunk.begin(), junk.begin(), junk.end());
+    const std::vector<Case> cases = {
+        {"empty", {}, false, 0},
+        {"no end marker", toBytes(Library_Class::StartMarker + std::string(600, 'a')), false, 0},
+        {"empty records", lib1({}, "CATEGORY00x"), false, 0},
+        {"300-byte stretch", lib1(rec300, ""), true, 1},
+        {"junk before, no names", withJunk, true, 1},
+    };
+    for (const Case& c : cases) {
+        Library_Class l;
+        l.Cat_Label[3] = "Kept?";
+        EXPECT_EQ(l.file_Load(c.data), c.ok) << c.what;
+        EXPECT_EQ(l.TotalCount(), c.count) << c.what;
+        // A file without a name block gives every category its default name.
+        EXPECT_EQ(l.Cat_Label[3], c.ok ? "Strings" : "Kept?") << c.what;
+    }
+}
+
+TEST_F(LibraryFile, SaveOneProgramAndRefuseAnEmptyLibrary)
+{
+    Bytes written;
+    std::string title;
+    Library_Class::Hooks().File_Save_As = [&](const Bytes& b, const std::string& t, const TQ_FileType*, const std::string&) {
+        written = b;
+        title = t;
+        return true;
+    };
+    EXPECT_FALSE(lib.file_Save_Library_As(""));
+    EXPECT_EQ(messages, std::vector<std::string>{"Nothing to save."});
+    add(1, "Solo", 30);
+    EXPECT_TRUE(lib.file_Save_Library_As(""));
+    EXPECT_EQ(written.size(), 847u);
+    EXPECT_EQ(title, "Save Rerez a4 Program Library");
+}
+
+TEST_F(LibraryFile, NewLibraryAsksForAnyProgramAndACancelledSaveKeepsIt)
+{
+    int asked = 0, answer = 1;
+    Library_Class::Hooks().AskYesNoCancel = [&](const std::string& q) {
+        ++asked;
+        EXPECT_EQ(q, "Would you like to save changes to the library?");
+        return answer;
+    };
+    bool saveResult = false;
+    Library_Class::Hooks().File_Save_As = [&](const Bytes&, const std::string&, const TQ_FileType*, const std::string&) {
+        return saveResult;
+    };
+    add(1, "High", 28); // only a category above 25
+    lib.Current_Cat = 28;
+    ProgLib_Commands::fun_New_Library(lib); // Yes, save dialog cancelled
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(lib.TotalCount(), 1);
+    answer = 0; // Cancel
+    ProgLib_Commands::fun_New_Library(lib);
+    EXPECT_EQ(lib.TotalCount(), 1);
+    saveResult = true; // Yes, saved
+    answer = 1;
+    ProgLib_Commands::fun_New_Library(lib);
+    EXPECT_EQ(lib.TotalCount(), 0);
+    EXPECT_EQ(lib.Current_Cat, 0);
+    answer = 2;
+    add(2, "Again", 3);
+    ProgLib_Commands::fun_New_Library(lib); // No
+    EXPECT_EQ(lib.TotalCount(), 0);
+    EXPECT_EQ(asked, 4);
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+#include "support/ProgramFixtures.h"
+#include "midi/ZZZZZ.h"
+#include "base/ModuleState.h"
+#include "library/Library_Class.h"
+#include "library/ProgLib_Commands.h"
+#include "library/SysexClass.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include <gtest/gtest.h>
+
+using ProgramFixtures::sampleData;
+
+namespace {
+
+Bytes dump(unsigned seed, const std::string& name, int category, int slot = 0)
+{
+    TQ_Program p;
+    p.SetData(sampleData(seed, name, category));
+    return ZZZZZ::Format_TQ_Program(p, 0, slot);
+}
+
+void append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end()); }
+
+class LibraryImport : public ::testing::Test {
+protected:
+    Library_Class lib;
+    std::vector<std::string> messages, questions;
+    int answer = 1;
+    int changes = 0;
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        Library_Class::Hooks() = {};
+        Library_Class::Hooks().AskYesNoCancel = [this](const std::string& q) {
+            questions.push_back(q);
+            return answer;
+        };
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        ProgLib_Commands::Hooks() = {};
+        ProgLib_Commands::Hooks().ChangeCategory = [this] { ++changes; };
+    }
+    void TearDown() override
+    {
+        Program_Hooks::ShowMessage = nullptr;
+        Library_Class::Hooks() = {};
+        ProgLib_Commands::Hooks() = {};
+    }
+};
+
+TEST_F(LibraryImport, DumpsAmongOtherMessagesGoByTheirByteOrToTheCurrentCategory)
+{
+    Bytes file = toBytes("text before");
+    append(file, dump(1, "First", 4));
+    append(file, {0xF0, 0x01, 0x29, 0x03, 0x10, 0xF7});          // short message
+    Bytes edit(298, 0x10);                                         // an edit-buffer dump
+    edit.front() = 0xF0;
+    edit.back() = 0xF7;
+    append(file, edit);
+    append(file, dump(2, "Second", 12));
+    Bytes other = dump(3, "Global", 1);
+    other[3] = 0x05;                                               // 300 bytes, not a program dump
+    append(file, other);
+    append(file, toBytes("tail"));
+
+    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, file));
+    EXPECT_EQ(questions, std::vector<std::string>{"Sort bank programs into corresponding library categories?"});
+    EXPECT_EQ(lib.getCatSize(4), 1);
+    EXPECT_EQ(lib.getCatSize(12), 1);
+    EXPECT_EQ(lib.get_Name(12, 0), "Second          ");
+    EXPECT_EQ(lib.getItem(0, 4), sampleData(1, "First", 4));
+    EXPECT_EQ(changes, 1);
+
+    answer = 2; // No: the current category
+    lib.Current_Cat = 20;
+    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, file));
+    EXPECT_EQ(lib.getCatSize(20), 2);
+    EXPECT_EQ(lib.get_Name(20, 0), "First           ");
+    EXPECT_EQ(lib.get_Cat(20, 1), 20);
+    EXPECT_EQ(lib.Current_Cat, 20);
+
+    answer = 0; // Cancel
+    EXPECT_FALSE(ProgLib_Commands::Import_Data(lib, file));
+    EXPECT_EQ(lib.TotalCount(), 4);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LibraryImport, MoreThan1001DumpsAllArrive)
+{
+    Bytes file;
+    for (int i = 0; i < 1500; ++i)
+        append(file, dump(unsigned(i), "P" + std::to_string(i), i % 32, i % 128));
+    SysexClass sx(lib);
+    ASSERT_TRUE(sx.Load_To_PrgLibrary(file));
+    EXPECT_EQ(sx.Count, 1500);
+    EXPECT_EQ(lib.TotalCount(), 1500);
+
+    EXPECT_EQ(lib.get_Name(5, 0), "P5              ");
+    EXPECT_EQ(lib.get_Name(5, 1), "P37             ");
+}
+
+TEST_F(LibraryImport, FilesThatImportNothingSaySo)
+{
+    Bytes noF7 = dump(1, "Cut", 2);
+    noF7.pop_back();
+    Bytes notDumps;
+    Bytes g = dump(1, "G", 1);
+    g[3] = 0x06;
+    for (int i = 0; i < 4; ++i)
+        append(notDumps, g);
+    const std::vector<std::pair<const char*, Bytes>> cases = {
+        {"empty", {}}, {"tiny", {0xF0, 0xF7}}, {"text", toBytes(std::string(2000, 'a'))}, {"no F7", noF7}, {"no program dump", notDumps}};
+    for (const auto& [what, data] : cases) {
+        messages.clear();
+        EXPECT_FALSE(ProgLib_Commands::Import_Data(lib, data)) << what;
+        EXPECT_EQ(messages, std::vector<std::string>{"No programs found in this file."}) << what;
+    }
+    EXPECT_EQ(lib.TotalCount(), 0);
+    EXPECT_EQ(questions.size(), 1u); // only the file that held 300-byte messages asked
+}
+
+TEST_F(LibraryImport, BankFileIsOnly128ProgramDumps)
+{
+    Bytes bank;
+    for (int i = 0; i < 128; ++i)
+        append(bank, dump(unsigned(i), "B" + std::to_string(i), i % 3, i));
+    ASSERT_EQ(bank.size(), 38400u);
+    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, bank));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(lib.getCatSize(0) + lib.getCatSize(1) + lib.getCatSize(2), 128);
+    EXPECT_EQ(lib.get_Name(2, 0), "B2              ");
+
+    // Same length, but not 128 dumps: the splitter decides (and asks).
+    Bytes odd = bank;
+    odd[300 * 5 + 3] = 0x05;
+    EXPECT_FALSE(ProgLib_Commands::isProgramBank(odd));
+    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, odd));
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(lib.TotalCount(), 128 + 127);
+}
+
+TEST_F(LibraryImport, UnknownCategoryInADumpIsKept)
+{
+    Bytes file = dump(1, "Odd", 3);
+    Bytes rec = sampleData(2, "Wild", 0);
+    rec[117] = 77;
+    TQ_Program p;
+    p.SetData(rec);
+    append(file, ZZZZZ::Format_TQ_Program(p, 0, 1));
+    ASSERT_TRUE(ProgLib_Commands::Load_LibraryPrgSysex_File(lib, file));
+    EXPECT_EQ(lib.getCatSize(0), 1);
+    EXPECT_EQ(lib.getCatSize(3), 1);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(LibraryImport, LibraryAndSingleProgramFiles)
+{
+    Library_Class source;
+    Bytes r = sampleData(1, "Lib", 7);
+    source.AddItem(r, 7);
+    source.Cat_Label[7] = "Mine";
+    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, source.file_Collect()));
+    EXPECT_EQ(lib.getCatSize(7), 1);
+    EXPECT_EQ(lib.Cat_Label[7], "Mine");
+
+    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, dump(5, "Single", 9)));
+    EXPECT_EQ(lib.Current_Cat, 9);
+    EXPECT_EQ(lib.getCatSize(9), 1);
+    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, sampleData(6, "Raw", 10)));
+    EXPECT_EQ(lib.Current_Cat, 10);
+    EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(LibraryImport, DialogCommandsTakeOnlyFilesOf1000BytesOrMore)
+{
+    Bytes chosen;
+    std::string title;
+    Library_Class::Hooks().File_Load_As = [&](const std::string& t, const TQ_FileType*, const std::string&) -> std::optional<Bytes> {
+        title = t;
+        return chosen;
+    };
+    Bytes three, four;
+    for (int i = 0; i < 4; ++i)
+        append(i < 3 ? three : four, dump(unsigned(i), "D", 2));
+    append(four, three);
+    chosen = three;
+    EXPECT_TRUE(ProgLib_Commands::Load_LibraryPrg_Import_As(lib));
+    EXPECT_EQ(title, "Load Rerez a4 Programs");
+    EXPECT_EQ(lib.TotalCount(), 0);
+    chosen = four;
+    EXPECT_TRUE(ProgLib_Commands::Load_LibraryPrg_As(lib));
+    EXPECT_EQ(lib.getCatSize(2), 4);
+    EXPECT_EQ(questions.size(), 1u);
+}
+
+} // namespace
