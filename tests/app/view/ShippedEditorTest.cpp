@@ -1,7 +1,7 @@
 // The editor as shipped: the real start-up and wiring, the main window driven as a user
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
-#include "AppFixture.h"
+#include "app/AppFixture.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "app/FileH.h"

@@ -1,7 +1,7 @@
 // The shipped start-up connects every hook of a built subsystem. Each hook is listed once:
 // either it must be set after start-up, or it waits for a window that is not built yet.
 // Building such a window means moving its hooks from the second list to the first.
-#include "AppFixture.h"
+#include "app/AppFixture.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "app/FileH.h"
