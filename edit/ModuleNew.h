@@ -39,6 +39,9 @@ void SendParamChangeKB(int source, int index, int captionKind, int nrpn, int val
 // Envelope and oscillator sync editing: move the linked parameters by the same delta.
 void SYNC_ENV_KB(int index, int captionKind, int nrpn, int value, bool flag);
 void SYNC_OSC_KB(int index, int captionKind, int nrpn, int value, bool flag);
+// The Desktop's (0x25): the same pairs, its third envelope at 62..68.
+void SYNC_ENV_DK(int index, int captionKind, int nrpn, int value, bool flag);
+void SYNC_OSC_DK(int index, int captionKind, int nrpn, int value, bool flag);
 
 // A parameter change received from the instrument: stored and shown, never sent back.
 void GetParamChangeX4(long long index, long long value);

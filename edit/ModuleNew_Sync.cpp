@@ -42,6 +42,16 @@ constexpr std::array<EnvStage, 7> EnvStages{{
     {{{{30, 25}, {38, 35}, {68, 63}}}, 2},
     {{{{31, 26}, {39, 36}, {69, 64}}}, 3},
 }};
+// The Desktop's third envelope sits one index lower (62..68); its numbers are the same.
+constexpr std::array<EnvStage, 7> EnvStagesDK{{
+    {{{{25, 20}, {33, 30}, {62, 58}}}, -1},
+    {{{{26, 21}, {34, 31}, {63, 59}}}, -1},
+    {{{{27, 22}, {35, 32}, {64, 60}}}, -1},
+    {{{{28, 23}, {36, 33}, {65, 61}}}, 0},
+    {{{{29, 24}, {37, 34}, {66, 62}}}, 1},
+    {{{{30, 25}, {38, 35}, {67, 63}}}, 2},
+    {{{{31, 26}, {39, 36}, {68, 64}}}, 3},
+}};
 
 long long Clamp(long long v, int index)
 {
@@ -79,7 +89,8 @@ void StoreAndSend(const std::array<Member, N>& members, const std::array<int, N>
 }
 }
 
-void SYNC_OSC_KB(int index, int captionKind, int nrpn, int value, bool flag)
+namespace {
+void SyncOsc(int index, int value)
 {
     const auto pair = std::find_if(OscPairs.begin(), OscPairs.end(), [index](const auto& p) {
         return p[0].Index == index || p[1].Index == index;
@@ -98,12 +109,12 @@ void SYNC_OSC_KB(int index, int captionKind, int nrpn, int value, bool flag)
     StoreAndSend(*pair, values);
 }
 
-void SYNC_ENV_KB(int index, int captionKind, int nrpn, int value, bool flag)
+void SyncEnv(const std::array<EnvStage, 7>& stages, int index, int value)
 {
-    const auto stage = std::find_if(EnvStages.begin(), EnvStages.end(), [index](const EnvStage& s) {
+    const auto stage = std::find_if(stages.begin(), stages.end(), [index](const EnvStage& s) {
         return std::any_of(s.Members.begin(), s.Members.end(), [index](const Member& m) { return m.Index == index; });
     });
-    if (stage == EnvStages.end())
+    if (stage == stages.end())
         return;
     const auto values = SameDelta(stage->Members, index, value);
     auto show = [&](EditViews::ProgramPanel* panel) {
@@ -121,5 +132,26 @@ void SYNC_ENV_KB(int index, int captionKind, int nrpn, int value, bool flag)
     show(MainEA());
     show(PopEA());
     StoreAndSend(stage->Members, values);
+}
+}
+
+void SYNC_OSC_KB(int index, int, int, int value, bool)
+{
+    SyncOsc(index, value);
+}
+
+void SYNC_ENV_KB(int index, int, int, int value, bool)
+{
+    SyncEnv(EnvStages, index, value);
+}
+
+void SYNC_OSC_DK(int index, int, int, int value, bool)
+{
+    SyncOsc(index, value);
+}
+
+void SYNC_ENV_DK(int index, int, int, int value, bool)
+{
+    SyncEnv(EnvStagesDK, index, value);
 }
 }

@@ -132,7 +132,7 @@ void FirePar(int64_t number, int64_t value)
     } else {
         int64_t index;
         if (number >= 0 && number <= 116) {
-            if (!MapModule::Pairs(number))
+            if (!MapModule::Pairs(number, model))
                 return; // no parameter carries this number
             index = MapModule::PAMP[size_t(number)];
         } else if (number > 116 && number <= 255) {

@@ -9,6 +9,9 @@ extern std::array<int64_t, MapBound + 1> PAMP;
 
 // Fills the Keyboard / x4 numbers (entries 0..116).
 void ZidPamKB();
-// True when NRPN number n is a program parameter the map pairs with an index.
-bool Pairs(int64_t n);
+// Fills the Desktop (model byte 0x25) numbers: 109 of the entries 0..116.
+void ZidPamDK();
+// True when NRPN number n is a program parameter the map of that model byte
+// pairs with an index (unpaired entries read 0, like the real entry of NRPN 0).
+bool Pairs(int64_t n, int modelByte = 0x29);
 }

@@ -64,6 +64,9 @@ void Construct_TQ();
 // Row function of the x4 and the Keyboard: rows 0..110 of ParV, their NRPN
 // numbers, and entries 0..110 of Declaration_Module::sp_max.
 void SetParametersKB();
+// Defines the panel controls 0..110 of ParV from the given rows (rows with
+// Kind Full only; NRPN numbers after all rows), then sp_max 0..110.
+void ApplyPanelRows(const ParamRow* rows, size_t count);
 // Row function of the Desktop (model byte 0x25), filled by the Desktop tables.
 extern std::function<void()> SetParametersDK;
 

@@ -11,22 +11,30 @@ namespace New_Fun_Module {
 std::function<void()> SetParametersDK;
 bool MousePad_ON = false;
 
-void SetParametersKB()
+void ApplyPanelRows(const ParamRow* rows, size_t count)
 {
     auto& ParV = Module_GenSupport::ParV;
-    const auto& table = ParamTable(ModuleNew::VIRIR_MODEL == 0x27 ? 0x27 : 0x29);
-    for (int i = 0; i <= 110; ++i) {
-        const ParamRow& r = table[size_t(i)];
-        if (r.Kind != RowKind::Full || !ParV[size_t(i)])
+    for (size_t k = 0; k < count; ++k) {
+        const ParamRow& r = rows[k];
+        const auto i = size_t(r.Index);
+        if (r.Kind != RowKind::Full || i > 110 || !ParV[i])
             continue;
-        ParV[size_t(i)]->InitializeMe(r.Index, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max,
-                                      r.CntType, r.Param, r.LabWidth, r.Group);
+        ParV[i]->InitializeMe(r.Index, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max, r.CntType,
+                              r.Param, r.LabWidth, r.Group);
+    }
+    for (size_t k = 0; k < count; ++k) {
+        const ParamRow& r = rows[k];
+        if (r.Kind == RowKind::Full && r.Index <= 110 && ParV[size_t(r.Index)])
+            ParV[size_t(r.Index)]->NRPN = r.NRPN;
     }
     for (int i = 0; i <= 110; ++i)
-        if (table[size_t(i)].Kind == RowKind::Full && ParV[size_t(i)])
-            ParV[size_t(i)]->NRPN = table[size_t(i)].NRPN;
-    for (int i = 0; i <= 110; ++i)
         Declaration_Module::sp_max[size_t(i)] = ParV[size_t(i)] ? ParV[size_t(i)]->Max : 0;
+}
+
+void SetParametersKB()
+{
+    const auto& table = ParamTable(ModuleNew::VIRIR_MODEL == 0x27 ? 0x27 : 0x29);
+    ApplyPanelRows(table.data(), 111);
 }
 
 void Construct_TQ()

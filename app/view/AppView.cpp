@@ -41,6 +41,7 @@
 #include "app/view/Wire_SmallDialogs.h"
 #include "app/view/Wire_Snapshots.h"
 #include "app/view/Wire_Phantom.h"
+#include "app/view/Wire_Models.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -231,6 +232,7 @@ void InstallHooks()
     Wire_Banks();
     Wire_Phantom();
     Wire_Library();
+    Wire_Models();
 }
 
 QWidget* Start()

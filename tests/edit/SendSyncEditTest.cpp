@@ -164,3 +164,22 @@ TEST_F(SendSyncEditTest, SyncEditorsIgnoreIndexesOutsideTheirTables)
     EXPECT_THAT(Log(), IsEmpty());
     EXPECT_EQ(Data(), Bytes(256, 0));
 }
+
+// The Desktop's third envelope sits at 62..68; the numbers sent are those of its table.
+TEST_F(SendSyncEditTest, DesktopEnvelopeSyncSendsItsOwnThirdEnvelope)
+{
+    ModuleNew::VIRIR_MODEL = 0x25;
+    SetByte(28, 10);
+    SetByte(36, 50);
+    SetByte(65, 120);
+    ModuleNew::SYNC_ENV_DK(28, 0, 999, 30, true);
+    EXPECT_EQ(Byte(28), 30);
+    EXPECT_EQ(Byte(36), 70);
+    EXPECT_EQ(Byte(65), 127);
+    EXPECT_EQ(Sent(), (Strings{"NRPN 23=30", "NRPN 33=70", "NRPN 61=127"}));
+
+    ModuleNew::SYNC_ENV_DK(68, 0, 999, 5, true);
+    EXPECT_EQ(Sent(), (Strings{"NRPN 23=30", "NRPN 33=70", "NRPN 61=127", "NRPN 26=5", "NRPN 36=5", "NRPN 64=5"}));
+    ModuleNew::SYNC_ENV_DK(69, 0, 999, 5, true); // the Desktop's "Repeat Mode ": no envelope stage
+    EXPECT_EQ(Sent().size(), 6u);
+}

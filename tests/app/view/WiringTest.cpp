@@ -163,8 +163,8 @@ const std::set<std::string> leftForLaterWindows = {
     // Preferences, about, OS update.
     "EditXActions::hooks().ShowPreferences", "EditXActions::hooks().ShowAbout", "App::Instance().Services.ShowOSUpdate",
     // Desktop and Keyboard models (never selected by this build).
-    "New_Fun_Module::SetParametersDK", "ProgramDisplay::DisplayDK", "SeqHooks::Display_FlashSQDK",
-    "SeqAE::SetParametersDKHook", "MIDI_IO::DesktopGlobalHook", "App::Instance().Services.ZidPamDK",
+    "ProgramDisplay::DisplayDK", "SeqHooks::Display_FlashSQDK", "SeqAE::SetParametersDKHook",
+    "MIDI_IO::DesktopGlobalHook",
     // Test seams.
     "Program_Hooks::InitialProgramKB", "Program_Hooks::InitialProgramDK", "ZOR_FileL_Module::FactoryBanks",
     "ZeltVirCont::PrefControlHook",

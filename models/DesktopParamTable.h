@@ -1,0 +1,18 @@
+#pragma once
+#include "model/New_Fun_Module.h"
+
+#include <array>
+
+// Panel rows 0..110 of the Desktop (model byte 0x25): its own layout of the
+// sound parameters, then 95..104 clock, arpeggiator and sequencer, 105..108 the
+// four parameter knobs and two hidden rows.
+namespace DesktopParamTable {
+
+inline constexpr int RowCount = 111;
+
+const std::array<New_Fun_Module::ParamRow, RowCount>& Rows();
+
+// New_Fun_Module::SetParametersDK: defines descriptors 0..110 from Rows().
+void SetParametersDK();
+
+}

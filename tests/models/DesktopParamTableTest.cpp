@@ -1,0 +1,115 @@
+#include "models/DesktopParamTable.h"
+
+#include "base/ModuleState.h"
+#include "controls/Module_GenSupport.h"
+#include "controls/ZeltVirCont.h"
+#include "edit/ModuleNew.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MapModule.h"
+#include "model/Declaration_Module.h"
+#include "model/New_Fun_Module.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+namespace {
+
+class DesktopTable : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        savedMap = MapModule::PAMP;
+        MapModule::PAMP.fill(0);
+        MapModule::ZidPamDK();
+    }
+    void TearDown() override
+    {
+        MapModule::PAMP = savedMap;
+        New_Fun_Module::SetParametersDK = nullptr;
+        MIDI_IO_Core::ParamChangeHook = nullptr;
+        ModuleState::ResetAll();
+    }
+    std::array<int64_t, MapModule::MapBound + 1> savedMap{};
+};
+
+// PAMP[NRPN(i)] = i for every row that carries a number, and every number the
+// map fills belongs to the row it names.
+TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
+{
+    const auto& rows = DesktopParamTable::Rows();
+    std::set<int> numbers;
+    for (int i = 0; i <= 108; ++i) {
+        const int n = rows[size_t(i)].NRPN;
+        ASSERT_TRUE(n >= 0 && n <= 116) << i;
+        EXPECT_TRUE(numbers.insert(n).second) << "NRPN " << n << " twice";
+        EXPECT_EQ(MapModule::PAMP[size_t(n)], i) << "NRPN " << n;
+        EXPECT_TRUE(MapModule::Pairs(n, 0x25)) << n;
+    }
+    EXPECT_EQ(numbers.size(), 109u);
+    for (int n = 0; n <= 116; ++n) {
+        if (!numbers.count(n)) {
+            EXPECT_FALSE(MapModule::Pairs(n, 0x25)) << n;
+            EXPECT_EQ(MapModule::PAMP[size_t(n)], 0) << n;
+            continue;
+        }
+        EXPECT_EQ(rows[size_t(MapModule::PAMP[size_t(n)])].NRPN, n) << n;
+    }
+    for (int n = 117; n <= MapModule::MapBound; ++n)
+        ASSERT_EQ(MapModule::PAMP[size_t(n)], 0) << n;
+
+    const std::pair<int, int> spots[] = {{114, 5}, {115, 11}, {116, 19}, {77, 101}, {80, 104}, {91, 95},
+                                         {92, 96},  {94, 99},   {100, 98}, {101, 100}, {93, 15}, {96, 16},
+                                         {105, 105}, {108, 108}, {111, 92}, {113, 94}, {29, 40}, {98, 69}};
+    for (auto [n, index] : spots)
+        EXPECT_EQ(MapModule::PAMP[size_t(n)], index) << n;
+    EXPECT_EQ(rows[109].NRPN, 0);
+    EXPECT_EQ(rows[110].NRPN, 0);
+}
+
+// The start-up builds the Desktop panel when the model byte selects it.
+TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
+{
+    ModuleNew::VIRIR_MODEL = 0x25;
+    New_Fun_Module::SetParametersDK = DesktopParamTable::SetParametersDK;
+    New_Fun_Module::Construct_TQ();
+    const auto& ParV = Module_GenSupport::ParV;
+    const auto& rows = DesktopParamTable::Rows();
+    for (int i = 0; i <= 110; ++i) {
+        const ZeltVirCont& c = *ParV[size_t(i)];
+        EXPECT_EQ(c.Caption, rows[size_t(i)].Caption) << i;
+        EXPECT_EQ(c.Min, rows[size_t(i)].Min) << i;
+        EXPECT_EQ(c.Max, rows[size_t(i)].Max) << i;
+        EXPECT_EQ(c.NRPN, rows[size_t(i)].NRPN) << i;
+        EXPECT_EQ(Declaration_Module::sp_max[size_t(i)], rows[size_t(i)].Max) << i;
+    }
+    EXPECT_EQ(ParV[5]->Caption, "Sub Osc 1");
+    EXPECT_EQ(ParV[5]->NRPN, 114);
+    EXPECT_EQ(ParV[95]->Min, 30);
+    EXPECT_EQ(ParV[95]->Max, 250);
+    EXPECT_EQ(ParV[101]->mTop, -2016.f);
+    EXPECT_EQ(ParV[109]->mLeft, -1017.f);
+    EXPECT_EQ(ParV[109]->Group, -1);
+    EXPECT_EQ(ParV[109]->NRPN, 0);
+    EXPECT_EQ(ParV[98]->Caption, "");
+}
+
+// Numbers the Desktop map leaves unpaired read 0 there; they must not reach
+// parameter 0 ("Osc 1 Freq").
+TEST_F(DesktopTable, ReceivedUnpairedNumbersAreIgnored)
+{
+    ModuleNew::VIRIR_MODEL = 0x25;
+    std::vector<std::pair<int64_t, int64_t>> got;
+    MIDI_IO_Core::ParamChangeHook = [&](int64_t index, int64_t value) { got.emplace_back(index, value); };
+    for (int n : {28, 95, 99, 102, 103, 104, 109, 110})
+        MIDI_IO_Core::FirePar(n, 64);
+    EXPECT_TRUE(got.empty());
+    MIDI_IO_Core::FirePar(114, 64);
+    MIDI_IO_Core::FirePar(0, 12);
+    MIDI_IO_Core::FirePar(105, 3); // paired on the Desktop, not on the x4
+    const std::vector<std::pair<int64_t, int64_t>> expect = {{5, 64}, {0, 12}, {105, 3}};
+    EXPECT_EQ(got, expect);
+}
+
+}
