@@ -27,6 +27,7 @@
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Globals.h"
 #include "app/view/Wire_Piano.h"
+#include "app/view/Wire_XYPad.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -213,6 +214,7 @@ void InstallHooks()
     Wire_Sequencer();
     Wire_Globals();
     Wire_Piano::Wire_Piano();
+    Wire_XYPad();
     FirstWindow = []() -> QWidget* { return new SplashWindow; };
 }
 
