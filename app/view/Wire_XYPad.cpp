@@ -10,6 +10,7 @@
 #include "generators/view/PadControl.h"
 
 #include <QtCore/QCoreApplication>
+#include <algorithm>
 
 namespace {
 ZeltVirCont* control(int64_t byte)
@@ -27,8 +28,9 @@ void Wire_XYPad()
         return c ? c->Max : 0;
     };
     PadControl::SendParam = [](int64_t byte, int64_t value) {
+        // The pad's scale starts at 0; a parameter whose range starts higher gets its lowest value.
         if (ZeltVirCont* c = control(byte))
-            c->setValue(int(value), true);
+            c->setValue(int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
     };
     PadControl::IsMac = [] { return Declarations::MACX; };
     MousePad::LoadBin = [](const std::string& name) -> std::optional<Bytes> {

@@ -40,9 +40,11 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
 
+public:
+    ~MousePad() override;
+
 private:
     MousePad();
-    ~MousePad() override;
     void saveOnce();
     PadControl* padC_ = nullptr;
     bool saved_ = false;

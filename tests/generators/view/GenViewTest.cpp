@@ -1,4 +1,4 @@
-#include "../GenFixture.h"
+#include "GenFixture.h"
 #include "generators/view/GenBarGraph.h"
 
 #include <QApplication>

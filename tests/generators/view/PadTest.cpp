@@ -1,4 +1,4 @@
-#include "../GenFixture.h"
+#include "GenFixture.h"
 #include "edit/EditorCommand.h"
 #include "edit/ModPop.h"
 #include "generators/PadApply.h"
