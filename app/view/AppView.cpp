@@ -42,6 +42,7 @@
 #include "app/view/Wire_Snapshots.h"
 #include "app/view/Wire_Phantom.h"
 #include "app/view/Wire_Models.h"
+#include "app/view/Wire_XYPad.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -233,6 +234,7 @@ void InstallHooks()
     Wire_Phantom();
     Wire_Library();
     Wire_Models();
+    Wire_XYPad();
 }
 
 QWidget* Start()

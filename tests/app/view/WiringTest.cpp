@@ -159,7 +159,7 @@ const std::set<std::string> leftForLaterWindows = {
     "App::Instance().Services.Load_Sequence_Templates", "App::Instance().Services.Save_Sequence_Templates",
     "RenameRules::Hooks().Snapshot", "RenameRules::Hooks().SnapList",
     // Genetics, morpher, XY pad.
-    "ModPop::Hooks().ShowGen", "ModPop::Hooks().ShowMousePad",
+    "ModPop::Hooks().ShowGen",
     // Preferences, about, OS update.
     "EditXActions::hooks().ShowPreferences", "EditXActions::hooks().ShowAbout", "App::Instance().Services.ShowOSUpdate",
     // Desktop and Keyboard models (never selected by this build).

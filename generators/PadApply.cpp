@@ -1,0 +1,37 @@
+#include "generators/PadApply.h"
+#include "generators/PadPresetClass.h"
+
+int64_t PadApply::SlotValue(int64_t position, int64_t max)
+{
+    const float factor = float(double(max) / double(Side));
+    return int64_t(float(double(position) * double(factor)));
+}
+
+bool PadApply::Pad_Drag(int64_t x, int64_t y, const PadPresetClass& presets)
+{
+    Pad_X = x;
+    Pad_Y = y;
+    const std::array<int64_t, 4> par = {presets.Par_Pad_XA(), presets.Par_Pad_XB(), presets.Par_Pad_YA(),
+                                        presets.Par_Pad_YB()};
+    const std::array<int64_t, 4> pos = {x, x, Side - y, Side - y};
+    std::array<int64_t, 4> value{};
+    for (size_t i = 0; i < 4; ++i) {
+        // An unassigned slot reads -position, so the cross-hair still follows the mouse.
+        if (par[i] < 0)
+            value[i] = -pos[i];
+        else
+            value[i] = SlotValue(pos[i], MaxOf ? MaxOf(par[i]) : 0);
+    }
+    Pad_ValueX = value[0];
+    Pad_ValueY = value[2];
+    bool changed = false;
+    for (size_t i = 0; i < 4; ++i) {
+        if (value[i] == last_[i])
+            continue;
+        changed = true;
+        if (par[i] >= 0 && Send)
+            Send(par[i], value[i]);
+    }
+    last_ = value;
+    return changed;
+}

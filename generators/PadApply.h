@@ -1,0 +1,29 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class PadPresetClass;
+
+// Turns an XY pad position into the values of the parameters behind its four axis slots
+// and sends those that changed. Kept apart from the widget so the sending runs without one.
+class PadApply {
+public:
+    static constexpr int64_t Side = 170;  // pad positions run 0..170
+
+    // Highest value of the parameter at a byte; how a value reaches the instrument.
+    std::function<int64_t(int64_t byte)> MaxOf;
+    std::function<void(int64_t byte, int64_t value)> Send;
+
+    int64_t Pad_X = 0, Pad_Y = 0;           // last applied position (the cross-hair)
+    int64_t Pad_ValueX = 0, Pad_ValueY = 0; // X-A and Y-A values of the last application
+
+    // Value of a slot at a position 0..170: position * (max / 170), in single precision.
+    static int64_t SlotValue(int64_t position, int64_t max);
+    // Applies a position (y counts from the top); answers whether the pad should repaint.
+    // Each slot is sent, in the order X-A, X-B, Y-A, Y-B, when its own value changed.
+    bool Pad_Drag(int64_t x, int64_t y, const PadPresetClass& presets);
+
+private:
+    std::array<int64_t, 4> last_{};         // values of the application before
+};

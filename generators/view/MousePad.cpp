@@ -1,0 +1,131 @@
+#include "generators/view/MousePad.h"
+#include "generators/view/PadControl.h"
+#include "model/New_Fun_Module.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+
+std::function<std::optional<Bytes>(const std::string&)> MousePad::LoadBin;
+std::function<void(const std::string&, const Bytes&)> MousePad::SaveBin;
+std::function<bool()> MousePad::Quitting;
+std::function<bool(const std::string&)> MousePad::PlayNoteON;
+
+namespace {
+MousePad*& instance()
+{
+    static MousePad* w = nullptr;
+    return w;
+}
+}
+
+MousePad* MousePad::Existing() { return instance(); }
+
+MousePad* MousePad::Instance()
+{
+    if (!instance()) {
+        instance() = new MousePad;
+        instance()->show();
+        // Opening: the pad has made its factory presets; the file's record joins them.
+        New_Fun_Module::MousePad_ON = true;
+        if (instance()->File_Load_Pad())
+            instance()->padC_->LoadPad(*instance()->GF_PADSET);
+    }
+    return instance();
+}
+
+void MousePad::ShowMousePad()
+{
+    if (New_Fun_Module::MousePad_ON && Existing()) {
+        MousePad* w = Existing();
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return;
+    }
+    New_Fun_Module::CenterWithSize(Instance());
+}
+
+void MousePad::CloseAtQuit()
+{
+    if (MousePad* w = Existing()) {
+        // A hidden window may not be asked to close by the framework; its file is still due.
+        w->saveOnce();
+        w->close();
+    }
+}
+
+MousePad::MousePad()
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                           | Qt::CustomizeWindowHint)
+{
+    setWindowTitle("X-Y Pad");
+    setFixedSize(212, 372);
+    setFocusPolicy(Qt::StrongFocus);
+    padC_ = new PadControl(this);
+    padC_->setObjectName("PadC");
+    padC_->setGeometry(15, 11, 184, 361);
+}
+
+MousePad::~MousePad()
+{
+    if (instance() == this)
+        instance() = nullptr;
+}
+
+bool MousePad::File_Load_Pad()
+{
+    if (!LoadBin)
+        return false;
+    const std::optional<Bytes> block = LoadBin(FileName);
+    if (!block || block->size() < PadPresetClass::RecordSize)
+        return false;
+    GF_PADSET = Bytes(block->begin(), block->begin() + PadPresetClass::RecordSize);
+    return true;
+}
+
+void MousePad::File_Save_Pad()
+{
+    GF_PADSET = padC_->SavePad();
+    if (SaveBin)
+        SaveBin(FileName, *GF_PADSET);
+}
+
+void MousePad::closeEvent(QCloseEvent* e)
+{
+    if (!(Quitting && Quitting())) {
+        e->ignore();
+        hide();
+        return;
+    }
+    e->accept();
+    saveOnce();
+}
+
+void MousePad::saveOnce()
+{
+    // Written once per run, however often the quit path asks the window to close.
+    if (saved_)
+        return;
+    saved_ = true;
+    File_Save_Pad();
+}
+
+bool MousePad::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        setFocus();
+    return QWidget::event(e);
+}
+
+void MousePad::keyPressEvent(QKeyEvent* e)
+{
+    if (e->text().isEmpty() || !PlayNoteON || !PlayNoteON(e->text().toStdString()))
+        QWidget::keyPressEvent(e);
+}
+
+void MousePad::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0x29, 0x29, 0x29));
+}

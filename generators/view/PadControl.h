@@ -1,0 +1,91 @@
+#pragma once
+#include "base/Bytes.h"
+#include "generators/PadApply.h"
+#include "generators/PadPresetClass.h"
+#include <QtCore/QTimer>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+
+class ZeltBut;
+class LedCheckClass;
+class PadCanvas;
+
+// The XY pad panel: a 170-pixel pad whose horizontal position drives the parameters of the
+// slots X-A and X-B and whose vertical position those of Y-A and Y-B, a Presets button, the
+// four axis buttons and the "Timed reset" switch that throttles sending to a 100 ms timer.
+class PadControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit PadControl(QWidget* parent = nullptr);
+    ~PadControl() override;
+
+    // How the pad reaches the parameters; connected by the application.
+    static std::function<int64_t(int64_t byte)> ParamMax;
+    static std::function<void(int64_t byte, int64_t value)> SendParam;
+    // Whether the system runs with its macOS back ends ("Timed reset" then starts off).
+    static std::function<bool()> IsMac;
+
+    std::unique_ptr<PadPresetClass> PadPC;
+
+    ZeltBut* Pad_X_assign_A() const { return xa_; }
+    ZeltBut* Pad_Y_assign_B() const { return yb_; }
+    ZeltBut* Pad_X_assign_B() const { return xb_; }
+    ZeltBut* Pad_Y_assign_A() const { return ya_; }
+    ZeltBut* Presets() const { return presets_; }
+    QWidget* P_A_D() const;
+    LedCheckClass* ResetB() const { return resetB_; }
+    QTimer* TimePar() { return &timePar_; }
+    const PadApply& Applied() const { return apply_; }
+
+    void LoadPad(const Bytes& record);
+    Bytes SavePad() const;
+    void SetMousePad(const std::string& name, int64_t xa, int64_t xb, int64_t ya, int64_t yb);
+    void Set_Preset(int64_t n);
+    virtual void OnStart() {}
+
+    void Set_PadX_A(int64_t entry);
+    void Set_PadX_B(int64_t entry);
+    void Set_PadY_A(int64_t entry);
+    void Set_PadY_B(int64_t entry);
+    std::string Get_ParDescription(int64_t entry) const;
+
+    // The pad's mouse events (canvas pixels), callable as the mouse would.
+    bool P_A_D_MouseDown(int x, int y);
+    void P_A_D_MouseDrag(int x, int y);
+    void P_A_D_MouseUp(int x, int y);
+    void TimePar_Action();
+    // A wheel step on one of the five buttons (vertical delta; 0 changes nothing).
+    void ButtonWheel(ZeltBut* button, int verticalDelta);
+    // The panel's opening; runs once, when it is first shown.
+    void Event_Open();
+
+signals:
+    void Event_Pad_Mouse_Up(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class PadCanvas;
+    void paintPad(QPainter& g);
+    void Pad_Drag(int64_t x, int64_t y);
+    void assign(ZeltBut* button, int64_t entry);
+    void axisClicked(ZeltBut* button);
+
+    ZeltBut* xa_ = nullptr;
+    ZeltBut* yb_ = nullptr;
+    ZeltBut* xb_ = nullptr;
+    ZeltBut* ya_ = nullptr;
+    ZeltBut* presets_ = nullptr;
+    PadCanvas* pad_ = nullptr;
+    LedCheckClass* resetB_ = nullptr;
+    QTimer timePar_;
+    PadApply apply_;
+    bool Pad_ON = false;
+    bool pending_ = false;   // a drag position waits for the next tick
+    bool opened_ = false;
+    int64_t XXX = 0, YYY = 0;
+};
