@@ -3,8 +3,8 @@
 #include "library/Library_Class.h"
 
 namespace new_sup_module {
-State state;
-static const ModuleState::Registrar reg("new_sup_module", [] { state = State{}; });
+LibraryState library_state;
+static const ModuleState::Registrar reg("new_sup_module.PLIB", [] { library_state = LibraryState{}; });
 
 void New_PLIB()
 {

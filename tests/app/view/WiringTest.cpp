@@ -89,7 +89,7 @@ std::vector<Hook> everyHook()
         HOOK(EditorHooks::ShowSeqFun), HOOK(EditorHooks::SeqEdit_ShowMe), HOOK(SeqHooks::HideSeqFun),
         HOOK(MIDI_Module::SeqEditChangeByKeyHook),
         // Global settings window.
-        HOOK(ModPop::Hooks().ShowGlobal), HOOK(MIDI_IO_Core::GlobalParamHook), HOOK(PGlobals_Module::RefreshWindow),
+        HOOK(ModPop::Hooks().ShowGlobal), HOOK(MIDI_IO_Core::GlobalParamHook),
         // Bank window, bank receive, transmit and write dialogs.
         HOOK(EditXActions::hooks().P08_SHOW_BANKS), HOOK(EditXActions::hooks().RepaintBankOnLine),
         HOOK(EditXActions::hooks().ShowWriteWindow), HOOK(Program_Hooks::SelectInBankWindow),
@@ -136,7 +136,7 @@ const std::set<std::string> leftForLaterWindows = {
     // Sequencer step editor and functions.
     "EditorHooks::ShowSeqFun", "EditorHooks::SeqEdit_ShowMe", "SeqHooks::HideSeqFun", "MIDI_Module::SeqEditChangeByKeyHook",
     // Global settings window.
-    "ModPop::Hooks().ShowGlobal", "MIDI_IO_Core::GlobalParamHook", "PGlobals_Module::RefreshWindow",
+    "ModPop::Hooks().ShowGlobal", "MIDI_IO_Core::GlobalParamHook",
     // Bank window and its dialogs.
     "EditXActions::hooks().P08_SHOW_BANKS", "EditXActions::hooks().RepaintBankOnLine",
     "EditXActions::hooks().ShowWriteWindow", "Program_Hooks::SelectInBankWindow", "Program_Hooks::DisplayBanks",

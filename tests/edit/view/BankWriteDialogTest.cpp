@@ -37,7 +37,6 @@ protected:
         Transmit_Support::WRITE_ADD_toCOPY = Transmit_Support::WRITE_ADD_toPHAN = false;
         on_line_module::ON_LINE = false;
         EditX::RegisterHooks();
-        ModPop::WireModel();
         AppView::InstallHooks();
         Program_Hooks::ShowMessage = [this](const std::string& t) { log.push_back("box " + t); };
         Program_Hooks::AddToLibrary = [this](const Bytes&, int) {
