@@ -67,7 +67,16 @@ bool writeLines(const std::string& path, const std::vector<std::string>& lines)
 // of these values do arithmetic on them (channel + 1, 0x90 + channel) and show them.
 int inRange(const std::string& line, int64_t lo, int64_t hi, int fallback)
 {
-    const int64_t v = TextLines::Val(line);
+    // An empty or non-numeric line is no value (an empty velocity would make every note a note-off).
+    const size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return fallback;
+    const size_t last = line.find_last_not_of(" \t\r");
+    const std::string t = line.substr(first, last - first + 1);
+    const size_t digits = t[0] == '-' ? 1 : 0;
+    if (t.size() == digits || t.find_first_not_of("0123456789", digits) != std::string::npos)
+        return fallback;
+    const int64_t v = TextLines::Val(t);
     return v < lo || v > hi ? fallback : int(v);
 }
 

@@ -95,6 +95,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     EXPECT_TRUE(Declaration_Module::ReadWriteIni("X"));
 }
 
+// A channel or velocity outside its range, or no number at all, takes the start value (0, 100).
 TEST_F(Settings, OnlyAVelocityAndChannelInRangeReplaceTheStartValues)
 {
     const struct {
@@ -102,7 +103,7 @@ TEST_F(Settings, OnlyAVelocityAndChannelInRangeReplaceTheStartValues)
         const char* velocity;
         int channelAfter, velocityAfter;
     } cases[] = {
-        {"", "", 0, 100},       {"3", "abc", 3, 100},  {"20", "128", 7, 100}, {"-1", "-1", 7, 100},
+        {"", "", 0, 100},       {"3", "abc", 3, 100},  {"20", "128", 0, 100}, {"-1", "-1", 0, 100},
         {"15", "0", 15, 0},     {"0", " 87 ", 0, 87},  {"x", "64x", 0, 100},
     };
     for (const auto& c : cases) {

@@ -130,38 +130,11 @@ std::vector<Hook> everyHook()
 // Hooks whose window is not built yet (or that only tests fill). Each later window takes its
 // own lines out of here as it connects them.
 const std::set<std::string> leftForLaterWindows = {
-    // The piano window (computer-keyboard notes: EditX and the pop-ups pass their keys to it).
-    "EditXActions::hooks().PlayNoteON", "ModPop::Hooks().ShowPiano", "MIDI_Module::PianoNoteOnHook",
-    "MIDI_Module::PianoNoteOffHook", "MIDI_IO_Core::NoteKeySetHook", "MIDI_IO_Core::PlayNoteOffHook",
-    // Sequencer step editor and functions.
-    "EditorHooks::ShowSeqFun", "EditorHooks::SeqEdit_ShowMe", "SeqHooks::HideSeqFun", "MIDI_Module::SeqEditChangeByKeyHook",
-    // Global settings window.
-    "ModPop::Hooks().ShowGlobal", "MIDI_IO_Core::GlobalParamHook",
-    // Bank window and its dialogs.
+    // The bank window (its bank lists and the on-line mark in it).
     "EditXActions::hooks().P08_SHOW_BANKS", "EditXActions::hooks().RepaintBankOnLine",
-    "EditXActions::hooks().ShowWriteWindow", "Program_Hooks::SelectInBankWindow", "Program_Hooks::DisplayBanks",
-    "Program_Hooks::ReceiveProgress", "Program_Hooks::FireReq", "Program_Hooks::CloseReceive",
-    "Program_Hooks::ShowTransmit", "Program_Hooks::ShowWriteWindow", "ModPop::Hooks().writesnd_SetCategory",
-    "App::Instance().Services.New_DRAG_P",
-    // Program library.
-    "EditXActions::hooks().P08_SHOW_LIB", "Program_Hooks::CategoryName", "Program_Hooks::AddToLibrary",
-    "Program_Hooks::CopyToLibraryBuffer", "ModPop::Hooks().copy_Add_OneProgram", "ModPop::Hooks().copy_Add_EditProgram",
-    "ModPop::Hooks().copy_PasteToEdit", "ModPop::Hooks().copy_PasteToBank", "App::Instance().Services.New_PLIB",
-    "App::Instance().Services.PreSave_Lib", "RenameRules::Hooks().Library_get_Name",
-    "RenameRules::Hooks().Library_set_Name", "RenameRules::Hooks().LibraryListRedraw",
-    // Phantom banks.
-    "EditXActions::hooks().P08_SHOW_PHAN", "Program_Hooks::AddToPhantom", "Program_Hooks::PhantomProgram",
-    "App::Instance().Services.New_PhC", "App::Instance().Services.PreSave_PHANTOM",
+    "Program_Hooks::SelectInBankWindow", "Program_Hooks::DisplayBanks",
+    // Renaming a Phantom program from the rename dialog.
     "RenameRules::Hooks().PhantomProgram", "RenameRules::Hooks().Phantom_Update_Row",
-    // Snapshots and sequence templates.
-    "ModPop::Hooks().ShowSnap", "ModPop::Hooks().AddSnapShot", "ModPop::Hooks().ShowSeqlib",
-    "App::Instance().Services.Load_ProgramSnaps", "App::Instance().Services.Save_SnapPrg",
-    "App::Instance().Services.Load_Sequence_Templates", "App::Instance().Services.Save_Sequence_Templates",
-    "RenameRules::Hooks().Snapshot", "RenameRules::Hooks().SnapList",
-    // Genetics, morpher, XY pad.
-    "ModPop::Hooks().ShowGen",
-    // Preferences, about, OS update.
-    "EditXActions::hooks().ShowPreferences", "EditXActions::hooks().ShowAbout", "App::Instance().Services.ShowOSUpdate",
     // Desktop and Keyboard models (never selected by this build).
     "ProgramDisplay::DisplayDK", "SeqHooks::Display_FlashSQDK", "SeqAE::SetParametersDKHook",
     "MIDI_IO::DesktopGlobalHook",
