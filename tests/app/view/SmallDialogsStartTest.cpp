@@ -74,6 +74,9 @@ protected:
         guard.start();
         first = AppView::Start();
         ASSERT_TRUE(first);
+        // The start-up connects the real message boxes; these tests read the texts instead.
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
     }
     void TearDown() override
     {
