@@ -41,8 +41,11 @@ void setGraphs(EditViews::ProgramPanel& panel, const Bytes& d)
 
 void setLabels(EditViews::ProgramPanel& panel, const TQ_Program& program)
 {
-    // Without a library there are no category names yet.
-    const std::string category = Program_Hooks::CategoryName ? program.Category() : std::string();
+    // Without a library there are no category names yet; a category byte no name stands for
+    // (a foreign or damaged dump) shows none rather than stopping the display.
+    const int c = program.Cat();
+    const std::string category =
+        Program_Hooks::CategoryName && c >= 0 && c <= 50 ? program.Category() : std::string();
     panel.SetLabels(program.Name(), category,
                     EditAConLayout::NumberLabel(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
 }
