@@ -49,6 +49,7 @@ protected:
     {
         ProgramFixtures::resetModelState();
         ModuleState::ResetAll();
+        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
         initData = ProgramFixtures::installInitialProgram();
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
         phc.Srv.Message = [this](const std::string& m) { messages.push_back(m); };
