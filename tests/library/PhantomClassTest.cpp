@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/Declarations.h"
 #include "base/ModuleState.h"
 #include "library/PhantomClass.h"
 #include "model/Program_Hooks.h"
@@ -50,6 +51,7 @@ protected:
         ProgramFixtures::resetModelState();
         ModuleState::ResetAll();
         Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+        Declarations::QHEAD = {0xF0, 0x01, 0x29};
         initData = ProgramFixtures::installInitialProgram();
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
         phc.Srv.Message = [this](const std::string& m) { messages.push_back(m); };
