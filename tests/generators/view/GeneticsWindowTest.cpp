@@ -154,6 +154,8 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     ASSERT_EQ(dumps().size(), before + 1);
     EXPECT_EQ(dumps().back(), ZZZZZ::Format_TQ_Program_Edit(*slot(0, 2)));
 
+    // Let timers the opening started run out first, so only the run itself is counted.
+    QTest::qWait(500);
     const size_t beforeRun = dumps().size();
     click(g->ButGen(0));
     EXPECT_EQ(dumps().size(), beforeRun); // a run sends nothing
