@@ -41,7 +41,7 @@ std::vector<Bytes> seeds()
     fuzz::StartEditor();
     auto with = [](uint8_t pick, uint8_t bank, const Bytes& b) { return fuzz::Join({{pick, bank}, b}); };
     const Bytes bank = ZOR_FileL_Module::Save_Program_Bank(1);
-    const Bytes oneProgram(bank.begin(), bank.begin() + 300);
+    const Bytes oneProgram = bank.size() >= 300 ? Bytes(bank.begin(), bank.begin() + 300) : Bytes{};
     return {with(0, 0, ZOR_FileL_Module::Save_Virir_All_Banks()), with(1, 1, bank), with(2, 0, bank),
             with(3, 0, oneProgram), with(4, 0, oneProgram)};
 }

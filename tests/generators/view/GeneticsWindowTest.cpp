@@ -155,7 +155,10 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_EQ(dumps().back(), ZZZZZ::Format_TQ_Program_Edit(*slot(0, 2)));
 
     // Let timers the opening started run out first, so only the run itself is counted.
-    QTest::qWait(500);
+    for (size_t settled = size_t(-1); settled != dumps().size();) {
+        settled = dumps().size();
+        QTest::qWait(1000);
+    }
     const size_t beforeRun = dumps().size();
     click(g->ButGen(0));
     EXPECT_EQ(dumps().size(), beforeRun); // a run sends nothing
