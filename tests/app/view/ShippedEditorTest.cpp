@@ -45,20 +45,19 @@ Bytes nrpn(int number, int value)
 }
 
 // Picks the entry of the next pop-up menu that opens, by the keyboard as a user would.
-void pickFromNextMenu(int downs)
+void pickFromNextMenu(int downs, int triesLeft = 500)
 {
-    auto attempt = std::make_shared<std::function<void()>>();
-    *attempt = [downs, attempt] {
+    QTimer::singleShot(10, [downs, triesLeft] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) {
-            QTimer::singleShot(10, *attempt);
+            if (triesLeft > 0)
+                pickFromNextMenu(downs, triesLeft - 1);
             return;
         }
         for (int i = 0; i < downs; ++i)
             QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
-    };
-    QTimer::singleShot(10, *attempt);
+    });
 }
 
 int indexOf(const std::string& caption)

@@ -13,6 +13,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "midi/Key_Piano_Module.h"
+#include "piano/Key_Play_Module.h"
 #include "piano/view/GrandPianoView.h"
 #include "piano/view/ParameterPView.h"
 #include "piano/view/StatWin.h"
@@ -165,7 +166,7 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
     // waits for the scan to find the key up, or it counts as held.
     for (int i = 0; i < 7; ++i) {
         QTest::keyClick(target, Qt::Key_P);
-        QTest::qWait(40);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Key_Play_Module::IsFlagged(35); }, 3000));
     }
     ASSERT_TRUE(StatWin::Current());
     EXPECT_EQ(StatWin::Current()->Stat()->text(), "Octave 8");
