@@ -3,7 +3,7 @@
 #include "app/view/Wire_Generators.h"
 #include "edit/ModuleNew.h"
 #include "generators/GeneratParClass.h"
-#include "generators/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "generators/view/GenBarGraph.h"
 #include "model/New_Fun_Module.h"
 #include "model/TQ_Program.h"

@@ -1,6 +1,6 @@
 #include "model/Declaration_Module.h"
 #include "edit/EditorCommand.h"
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
 #include "edit/MainWindowLayout.h"

@@ -1,6 +1,6 @@
 #include "edit/ModuleNew.h"
 
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 #include "edit/ParamViews.h"
 
 using namespace ParamViews;

@@ -1,8 +1,8 @@
 #include "edit/ModuleNew.h"
 
-#include "controls/Module_GenSupport.h"
-#include "controls/ZeltVirCont.h"
-#include "edit/EditViews.h"
+#include "model/Module_GenSupport.h"
+#include "model/ZeltVirCont.h"
+#include "model/EditViews.h"
 #include "edit/ParamViews.h"
 #include "midi/MIDI_Module.h"
 #include "model/CaptionModule.h"

@@ -1,7 +1,7 @@
 #include "edit/ModuleNew.h"
 
 #include "model/Declaration_Module.h"
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 #include "edit/ParamViews.h"
 #include "midi/MIDI_Module.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 
 // Shared steps of the parameter send and receive paths: reaching the views that are
 // registered and up, and the edit program's bytes.

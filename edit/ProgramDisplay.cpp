@@ -2,7 +2,7 @@
 #include "model/Declaration_Module.h"
 #include "model/GonotGuard.h"
 #include "edit/EditAConLayout.h"
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModuleNew.h"
 #include "model/Program_Hooks.h"

@@ -1,6 +1,6 @@
 #include "generators/GenSources.h"
 #include "generators/GeneratorLinks.h"
-#include "generators/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
 
 #include <string>

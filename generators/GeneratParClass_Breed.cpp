@@ -1,7 +1,7 @@
 #include "generators/GenRandom.h"
 #include "generators/GeneratParClass.h"
 #include "generators/GeneratorLinks.h"
-#include "generators/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
 
 #include <cmath>

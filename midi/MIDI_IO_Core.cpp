@@ -1,8 +1,9 @@
 #include "midi/MIDI_IO_Core.h"
+#include "base/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/GonotGuard.h"
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 #include "midi/Keyboard.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -19,6 +20,9 @@ std::function<void(int64_t, int64_t)> GlobalParamHook;
 std::function<bool(int)> NoteKeySetHook;
 std::function<void(int)> PlayNoteOffHook;
 std::function<void()> EnsureWindowHook;
+
+State state;
+static const ModuleState::Registrar reg("MIDI_IO_Core", [] { Reset(); });
 
 namespace {
 // Created on first use, on the GUI thread; they live for the run.
@@ -40,20 +44,23 @@ void EnsureWindow()
 
 QTimer& PArMIDITimer()
 {
-    static QTimer* t = makeTimer(10, true, &PArMIDITimer_Action);
-    return *t;
+    if (!state.PArMIDITimer)
+        state.PArMIDITimer = makeTimer(10, true, &PArMIDITimer_Action);
+    return *state.PArMIDITimer;
 }
 
 QTimer& TimerNote()
 {
-    static QTimer* t = makeTimer(10, false, &TimerNote_Action);
-    return *t;
+    if (!state.TimerNote)
+        state.TimerNote = makeTimer(10, false, &TimerNote_Action);
+    return *state.TimerNote;
 }
 
 QTimer& WinMIDITimer()
 {
-    static QTimer* t = makeTimer(100, false, &WinMIDITimer_Action);
-    return *t;
+    if (!state.WinMIDITimer)
+        state.WinMIDITimer = makeTimer(100, false, &WinMIDITimer_Action);
+    return *state.WinMIDITimer;
 }
 
 void ArmParTimer()
@@ -219,9 +226,9 @@ void DeactivateKbd()
 
 void Reset()
 {
-    PArMIDITimer().stop();
-    TimerNote().stop();
-    WinMIDITimer().stop();
+    for (QTimer* t : {state.PArMIDITimer, state.TimerNote, state.WinMIDITimer})
+        if (t)
+            t->stop();
 }
 
 } // namespace MIDI_IO_Core

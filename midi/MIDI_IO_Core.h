@@ -52,8 +52,17 @@ extern std::function<void(int code)> PlayNoteOffHook;
 // First use of the setup window's instance (creates it hidden; sets Win_MIDI_IO).
 extern std::function<void()> EnsureWindowHook;
 
+// The four timers' objects, made on first use on the GUI thread and kept for the run; the
+// module's state is whether they run, so its reset stops them.
+struct State {
+    QTimer* PArMIDITimer = nullptr;
+    QTimer* TimerNote = nullptr;
+    QTimer* WinMIDITimer = nullptr;
+};
+extern State state;
+
 // Every use of the setup window's instance goes through here: runs EnsureWindowHook.
 void EnsureWindow();
-// Stops the timers (tests).
+// Stops the timers (the module reset of ModuleState::ResetAll).
 void Reset();
 }

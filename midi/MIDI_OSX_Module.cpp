@@ -1,4 +1,5 @@
 #include "midi/MIDI_OSX_Module.h"
+#include "base/ModuleState.h"
 #include "midi/MIDIInPortInClass.h"
 #include "midi/MIDI_Module.h"
 #include "platform/RtMidiClient.h"
@@ -6,15 +7,11 @@
 
 namespace MIDI_OSX_Module {
 
-std::unique_ptr<platform::MidiClient> client;
-std::unique_ptr<platform::MidiOutputPort> outport;
-std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;
-std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;
-std::vector<std::string> realSources;
-std::vector<std::string> realDestinations;
-std::string currentSource;
-std::string currentSourceKBD;
-std::string currentDest;
+State::State() = default;
+State::~State() = default;
+State& State::operator=(State&&) = default;
+State state;
+static const ModuleState::Registrar reg("MIDI_OSX_Module", [] { Reset(); });
 
 std::function<void(const std::string&)> ReadWriteMIDIHook;
 std::function<void(const std::string&)> MessageHook;
@@ -206,17 +203,14 @@ void KillMIDI_OSX()
 
 void Reset()
 {
+    // The ports go before the client that made them.
     outport.reset();
     MIDIOSXPortIN.reset();
     MIDIOSXPortKbd.reset();
     if (client)
         client->Close();
     client.reset();
-    realSources.clear();
-    realDestinations.clear();
-    currentSource.clear();
-    currentSourceKBD.clear();
-    currentDest.clear();
+    state = State{};
 }
 
 } // namespace MIDI_OSX_Module

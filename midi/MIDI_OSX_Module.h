@@ -19,17 +19,32 @@ void SetClientFactory(ClientFactory factory);
 // A new client from the factory in use.
 std::unique_ptr<platform::MidiClient> MakeClient();
 
-extern std::unique_ptr<platform::MidiClient> client;
-extern std::unique_ptr<platform::MidiOutputPort> outport;
-extern std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;
-extern std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;
-// Listed names of the last listing (entry k = endpoint k).
-extern std::vector<std::string> realSources;
-extern std::vector<std::string> realDestinations;
-// Endpoint each port is connected to; empty when none.
-extern std::string currentSource;
-extern std::string currentSourceKBD;
-extern std::string currentDest;
+struct State {
+    std::unique_ptr<platform::MidiClient> client;
+    std::unique_ptr<platform::MidiOutputPort> outport;
+    std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;
+    std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;
+    // Listed names of the last listing (entry k = endpoint k).
+    std::vector<std::string> realSources;
+    std::vector<std::string> realDestinations;
+    // Endpoint each port is connected to; empty when none.
+    std::string currentSource;
+    std::string currentSourceKBD;
+    std::string currentDest;
+    State();
+    ~State();
+    State& operator=(State&&);
+};
+extern State state;
+inline std::unique_ptr<platform::MidiClient>& client = state.client;
+inline std::unique_ptr<platform::MidiOutputPort>& outport = state.outport;
+inline std::unique_ptr<MIDIInPortInClass>& MIDIOSXPortIN = state.MIDIOSXPortIN;
+inline std::unique_ptr<MIDIInPortKbdClass>& MIDIOSXPortKbd = state.MIDIOSXPortKbd;
+inline std::vector<std::string>& realSources = state.realSources;
+inline std::vector<std::string>& realDestinations = state.realDestinations;
+inline std::string& currentSource = state.currentSource;
+inline std::string& currentSourceKBD = state.currentSourceKBD;
+inline std::string& currentDest = state.currentDest;
 
 // Start-up: reads the MIDI settings, makes the client and ports, lists the
 // endpoints and reopens the saved ports by name.
@@ -58,7 +73,8 @@ extern std::function<void(const std::string& mode)> ReadWriteMIDIHook;
 // Shows a message box (the client cannot be created).
 extern std::function<void(const std::string& text)> MessageHook;
 
-// Drops client, ports and lists (tests restart the back end).
+// Drops ports, then the client, and the lists (tests restart the back end); the module
+// reset of ModuleState::ResetAll.
 void Reset();
 
 } // namespace MIDI_OSX_Module

@@ -1,4 +1,5 @@
 #include "midi/MIDI_PC_Module.h"
+#include "base/ModuleState.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -8,13 +9,11 @@
 
 namespace MIDI_PC_Module {
 
-std::unique_ptr<WindowsMidi> MIDI_PC_CLIENT;
-std::unique_ptr<MyWindowsMIDIInputMBS> MIDI_PC_INPUT_IN;
-std::unique_ptr<MyWindowsMIDIKeyboardMBS> MIDI_PC_INPUT_KBD;
-std::unique_ptr<MyWindowsMIDIOutputMBS> MIDI_PC_OUTPUT_OUT;
+State state;
+static const ModuleState::Registrar reg("MIDI_PC_Module", [] { Reset(); });
 
 namespace {
-std::unique_ptr<platform::MidiClient> system;
+std::unique_ptr<platform::MidiClient>& system = state.system;
 
 platform::MidiClient* ensureSystem()
 {
@@ -292,6 +291,7 @@ void Reset()
     MIDI_PC_OUTPUT_OUT.reset();
     MIDI_PC_CLIENT.reset();
     system.reset();
+    state = State{};
 }
 
 } // namespace MIDI_PC_Module

@@ -82,10 +82,19 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
-extern std::unique_ptr<WindowsMidi> MIDI_PC_CLIENT;
-extern std::unique_ptr<MyWindowsMIDIInputMBS> MIDI_PC_INPUT_IN;
-extern std::unique_ptr<MyWindowsMIDIKeyboardMBS> MIDI_PC_INPUT_KBD;
-extern std::unique_ptr<MyWindowsMIDIOutputMBS> MIDI_PC_OUTPUT_OUT;
+struct State {
+    std::unique_ptr<WindowsMidi> MIDI_PC_CLIENT;
+    std::unique_ptr<MyWindowsMIDIInputMBS> MIDI_PC_INPUT_IN;
+    std::unique_ptr<MyWindowsMIDIKeyboardMBS> MIDI_PC_INPUT_KBD;
+    std::unique_ptr<MyWindowsMIDIOutputMBS> MIDI_PC_OUTPUT_OUT;
+    // The platform client the devices are opened on; made on first use.
+    std::unique_ptr<platform::MidiClient> system;
+};
+extern State state;
+inline std::unique_ptr<WindowsMidi>& MIDI_PC_CLIENT = state.MIDI_PC_CLIENT;
+inline std::unique_ptr<MyWindowsMIDIInputMBS>& MIDI_PC_INPUT_IN = state.MIDI_PC_INPUT_IN;
+inline std::unique_ptr<MyWindowsMIDIKeyboardMBS>& MIDI_PC_INPUT_KBD = state.MIDI_PC_INPUT_KBD;
+inline std::unique_ptr<MyWindowsMIDIOutputMBS>& MIDI_PC_OUTPUT_OUT = state.MIDI_PC_OUTPUT_OUT;
 
 // Start-up and shut-down, listing, opening and closing the three ports.
 void Initialize_MIDI_PC();
@@ -102,6 +111,7 @@ bool DeviceList_Changed();
 // The platform client this back end opens devices on (made at start-up with the
 // factory of MIDI_OSX_Module::SetClientFactory).
 platform::MidiClient* Client();
+// Closes the devices, then drops the client (the module reset of ModuleState::ResetAll).
 void Reset();
 
 } // namespace MIDI_PC_Module

@@ -1,11 +1,13 @@
 #include "model/Bundle_Module.h"
+#include "base/ModuleState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 namespace {
-std::string overrideFolder;
+// Counts the forgets; it survives the module reset, so a cache filled before a reset never
+// takes the reset for "nothing changed".
 int generation = 0;
 
 std::string withSlash(QString path)
@@ -23,10 +25,18 @@ bool isFolder(const QString& path)
 
 namespace Bundle_Module {
 
+State state;
+// Back to the search; what was read from an override folder is forgotten with it.
+static const ModuleState::Registrar reg("Bundle_Module", [] {
+    if (!state.overrideFolder.empty())
+        ++generation;
+    state = State{};
+});
+
 std::string ResourcesFolder()
 {
-    if (!overrideFolder.empty())
-        return withSlash(QString::fromStdString(overrideFolder));
+    if (!state.overrideFolder.empty())
+        return withSlash(QString::fromStdString(state.overrideFolder));
     if (QCoreApplication::instance()) {
         const QString beside = QCoreApplication::applicationDirPath() + "/resources";
         if (isFolder(beside))
@@ -43,7 +53,7 @@ std::string ResourcesFolder()
 
 void SetResourcesFolder(const std::string& folder)
 {
-    overrideFolder = folder;
+    state.overrideFolder = folder;
 }
 
 int Generation()

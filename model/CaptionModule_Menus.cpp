@@ -1,6 +1,6 @@
 #include "model/CaptionModule.h"
 
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 
 #include <initializer_list>
 

@@ -3,7 +3,7 @@
 #include "model/Migration_Module.h"
 #include "model/PrefFolder_Module.h"
 #include "base/TextLines.h"
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "base/TextCase.h"

@@ -1,9 +1,9 @@
 #include "model/New_Fun_Module.h"
 
 #include "model/Declaration_Module.h"
-#include "controls/Module_GenSupport.h"
-#include "controls/ZeltVirCont.h"
-#include "edit/ModuleNew.h"
+#include "model/Module_GenSupport.h"
+#include "model/ZeltVirCont.h"
+#include "model/ModuleNewState.h"
 #include "model/CaptionModule.h"
 
 namespace New_Fun_Module {

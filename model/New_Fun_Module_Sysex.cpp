@@ -1,5 +1,5 @@
 #include "model/ZOR_FileL_Module.h"
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 #include "model/New_Fun_Module.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"

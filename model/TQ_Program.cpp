@@ -1,6 +1,6 @@
 #include "model/TQ_Program.h"
 #include "model/BundleFiles.h"
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 #include "model/Program_Hooks.h"
 #include "base/RuntimeErrors.h"
 #include "model/ZOR_Zip.h"

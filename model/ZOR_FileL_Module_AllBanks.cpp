@@ -2,7 +2,7 @@
 #include "model/Declaration_Module.h"
 #include "model/BundleFiles.h"
 #include "model/PrefFolder_Module.h"
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 #include "model/TQ_Program.h"
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "sequencer/SeqAE.h"
 
 #include "model/Declaration_Module.h"
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 #include "sequencer/SeqHooks.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "controls/ZeltVirCont.h"
-#include "edit/EditViews.h"
+#include "model/ZeltVirCont.h"
+#include "model/EditViews.h"
 #include "sequencer/SeqClass.h"
 
 #include <array>

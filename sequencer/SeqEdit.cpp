@@ -1,6 +1,6 @@
 #include "sequencer/SeqEdit.h"
 #include "model/Declaration_Module.h"
-#include "controls/ZeltVirCont.h"
+#include "model/ZeltVirCont.h"
 #include "model/CaptionModule.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"

@@ -1,6 +1,6 @@
 #include "sequencer/SeqFun.h"
 #include "model/Declaration_Module.h"
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 #include "model/TQ_Program.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/Seq_Module.h"

@@ -3,7 +3,7 @@
 
 #include "model/ZOR_FileL_Module.h"
 #include "base/ModuleState.h"
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 

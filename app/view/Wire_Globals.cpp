@@ -1,6 +1,6 @@
 #include "app/view/Wire_Globals.h"
 #include "edit/ModPop.h"
-#include "edit/PGlobals_Module.h"
+#include "midi/PGlobals_Module.h"
 #include "edit/view/GlbX4.h"
 #include "midi/MIDI_IO_Core.h"
 

@@ -7,7 +7,7 @@
 #include "model/ZOR_FileL_Module.h"
 #include "midi/ZZZZZ.h"
 #include "model/view/BundlePictures.h"
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 #include "edit/EditXActions.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"

@@ -1,7 +1,7 @@
 #include "controls/view/EnvClass.h"
 
 #include "model/view/BundlePictures.h"
-#include "controls/ZeltVirCont.h"
+#include "model/ZeltVirCont.h"
 #include "controls/view/ZeltDraw.h"
 
 #include <QtGui/QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 #include "controls/view/ZeltControl.h"
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 
 #include <QtGui/QImage>
 #include <array>

@@ -1,7 +1,7 @@
 #include "controls/view/ProgramRows.h"
 
 #include "model/view/BundlePictures.h"
-#include "controls/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/TQ_Program.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltDraw.h"
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 
 #include <QtGui/QPainter>
 

@@ -3,7 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "model/view/BundlePictures.h"
 #include "model/view/appMode_Module.h"
-#include "controls/ZeltVirCont.h"
+#include "model/ZeltVirCont.h"
 #include "controls/view/ZeltDraw.h"
 
 #include <QtGui/QPainter>

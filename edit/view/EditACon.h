@@ -1,6 +1,6 @@
 #pragma once
 #include "edit/EditAConLayout.h"
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <functional>

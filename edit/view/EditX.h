@@ -1,5 +1,5 @@
 #pragma once
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 #include "edit/EditXActions.h"
 #include "edit/EditorHooks.h"
 #include "edit/MenuBarModel.h"

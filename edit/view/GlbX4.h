@@ -1,5 +1,5 @@
 #pragma once
-#include "edit/PGlobals_Module.h"
+#include "midi/PGlobals_Module.h"
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "controls/Module_GenSupport.h"
-#include "controls/ZeltVirCont.h"
-#include "edit/EditViews.h"
+#include "model/Module_GenSupport.h"
+#include "model/ZeltVirCont.h"
+#include "model/EditViews.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
 #include "edit/ModuleNew.h"

@@ -1,7 +1,7 @@
 #include "ParamPathFixture.h"
 
-#include "controls/Module_GenSupport.h"
-#include "controls/ZeltVirCont.h"
+#include "model/Module_GenSupport.h"
+#include "model/ZeltVirCont.h"
 
 #include <gmock/gmock.h>
 

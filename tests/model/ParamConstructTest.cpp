@@ -2,8 +2,8 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "controls/Module_GenSupport.h"
-#include "controls/ZeltVirCont.h"
+#include "model/Module_GenSupport.h"
+#include "model/ZeltVirCont.h"
 #include "edit/ModuleNew.h"
 #include "model/CaptionModule.h"
 

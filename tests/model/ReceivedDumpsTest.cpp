@@ -3,7 +3,7 @@
 #include "midi/ZZZZZ.h"
 #include "midi/Transmit_Support.h"
 #include "midi/on_line_module.h"
-#include "edit/PGlobals_Module.h"
+#include "midi/PGlobals_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "model/Program_Module.h"

@@ -1,8 +1,8 @@
 #include "models/DesktopParamTable.h"
 
 #include "base/ModuleState.h"
-#include "controls/Module_GenSupport.h"
-#include "controls/ZeltVirCont.h"
+#include "model/Module_GenSupport.h"
+#include "model/ZeltVirCont.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MapModule.h"

@@ -1,6 +1,6 @@
 #include "model/Declaration_Module.h"
-#include "controls/ZeltVirCont.h"
-#include "edit/EditViews.h"
+#include "model/ZeltVirCont.h"
+#include "model/EditViews.h"
 #include "edit/ModuleNew.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqHooks.h"

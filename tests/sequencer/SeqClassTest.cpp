@@ -1,5 +1,5 @@
-#include "controls/ZeltVirCont.h"
-#include "edit/EditViews.h"
+#include "model/ZeltVirCont.h"
+#include "model/EditViews.h"
 #include "sequencer/SeqClass.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "base/ModuleState.h"
-#include "controls/ZeltVirCont.h"
+#include "model/ZeltVirCont.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "sequencer/SeqEdit.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 #include "model/CaptionModule.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "controls/ZeltVirCont.h"
+#include "model/ZeltVirCont.h"
 #include "controls/view/EnvClass.h"
 #include "TestPictures.h"
 

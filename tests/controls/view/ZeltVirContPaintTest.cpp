@@ -1,5 +1,5 @@
 #include "model/Declaration_Module.h"
-#include "controls/ZeltVirCont.h"
+#include "model/ZeltVirCont.h"
 #include "controls/view/ZeltVirContPaint.h"
 #include "TestPictures.h"
 

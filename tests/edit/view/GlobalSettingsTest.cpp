@@ -4,7 +4,7 @@
 #include "app/view/Wire_Globals.h"
 #include "base/ModuleState.h"
 #include "edit/ModuleNew.h"
-#include "edit/PGlobals_Module.h"
+#include "midi/PGlobals_Module.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ZOR_MIDI_Module.h"

@@ -4,7 +4,7 @@
 #include "base/ModuleState.h"
 #include "controls/view/ZeltBut.h"
 #include "edit/EditXActions.h"
-#include "edit/PGlobals_Module.h"
+#include "midi/PGlobals_Module.h"
 #include "edit/view/EditX.h"
 #include "edit/view/GlbX4.h"
 #include "midi/MIDI_IO.h"

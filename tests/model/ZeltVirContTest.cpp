@@ -1,5 +1,5 @@
-#include "controls/Module_GenSupport.h"
-#include "controls/ZeltVirCont.h"
+#include "model/Module_GenSupport.h"
+#include "model/ZeltVirCont.h"
 #include "model/Pref_Module.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "edit/EditViews.h"
+#include "model/EditViews.h"
 
 namespace EditViews {
 std::function<ProgramPanel*()> EditX_EA;

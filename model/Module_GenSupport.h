@@ -2,13 +2,22 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TQ_Program;
+class ZeltVirCont;
 
-// The shared generator results. The module's parameter controls ParV and the slot numbering
-// FormatPrg are in controls/Module_GenSupport.h, which the model layer reads too.
+// The shared parameter controls, the slot numbering and the generator results.
 namespace Module_GenSupport {
+// The 200 parameter controls (index = parameter index = byte offset in the program);
+// indexes 0 to 200, 0 to 199 used. Filled once at start-up by New_Fun_Module::Construct_TQ
+// and kept for the whole run, so a reset leaves them.
+extern std::array<std::shared_ptr<ZeltVirCont>, 201> ParV;
+
+// A slot's number text: "A: 001" to "D: 128" for banks 0 to 3, else program + 1 alone.
+std::string FormatPrg(int bank, int program);
+
 // Highest index of the Top Offspring list (20,001 entries).
 inline constexpr int64_t TopKidsBound = 20000;
 

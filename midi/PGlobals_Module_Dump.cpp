@@ -1,6 +1,6 @@
-#include "edit/PGlobals_Module.h"
+#include "midi/PGlobals_Module.h"
 #include "base/ModuleState.h"
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 
 namespace PGlobals_Module {
 State state;

@@ -1,4 +1,4 @@
-#include "edit/PGlobals_Module.h"
+#include "midi/PGlobals_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Key_Piano_Module.h"
 

@@ -6,7 +6,8 @@
 // What the parameter paths need of the windows. The engine includes no widget: the
 // windows register accessors here, and the send and receive paths reach every view
 // only through these interfaces. An accessor that is not registered (no window yet,
-// a test without views) is skipped.
+// a test without views) is skipped. The interfaces sit in the model layer, below the
+// editor that calls them and the sequencer, controls and note picker that implement them.
 //
 // Accessors of a pop-up window create it on first use, so the paths call them only
 // while the pop-up's flag (ModuleNew::Win_FlashEA / Win_FlashSQ) is 1.

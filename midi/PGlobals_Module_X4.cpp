@@ -1,6 +1,6 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "edit/PGlobals_Module.h"
+#include "midi/PGlobals_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Key_Piano_Module.h"

@@ -1,4 +1,4 @@
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 #include "base/ModuleState.h"
 
 namespace ModuleNew {

@@ -1,10 +1,14 @@
-#include "controls/Module_GenSupport.h"
-#include "controls/ZeltVirCont.h"
+#include "model/Module_GenSupport.h"
+#include "base/ModuleState.h"
+#include "model/TQ_Program.h"
+#include "model/ZeltVirCont.h"
 
 #include <cstdio>
 
 namespace Module_GenSupport {
 std::array<std::shared_ptr<ZeltVirCont>, 201> ParV{};
+State genState;
+static const ModuleState::Registrar reg("Module_GenSupport", [] { genState = State{}; });
 
 std::string FormatPrg(int bank, int program)
 {

@@ -1,4 +1,4 @@
-#include "controls/ZeltVirCont.h"
+#include "model/ZeltVirCont.h"
 
 #include "model/Pref_Module.h"
 
