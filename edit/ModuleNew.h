@@ -9,6 +9,8 @@ namespace ModuleNew {
 void SendParamChange(int source, int index, int captionKind, int nrpn, int value, bool flag);
 // Send path of the Keyboard and the x4.
 void SendParamChangeKB(int source, int index, int captionKind, int nrpn, int value, bool flag);
+// Send path of the Desktop (0x25); index 999 only sends the NRPN.
+void SendParamChangeDK(int source, int index, int captionKind, int nrpn, int value, bool flag);
 // Envelope and oscillator sync editing: move the linked parameters by the same delta.
 void SYNC_ENV_KB(int index, int captionKind, int nrpn, int value, bool flag);
 void SYNC_OSC_KB(int index, int captionKind, int nrpn, int value, bool flag);
@@ -17,8 +19,11 @@ void SYNC_ENV_DK(int index, int captionKind, int nrpn, int value, bool flag);
 void SYNC_OSC_DK(int index, int captionKind, int nrpn, int value, bool flag);
 
 // A parameter change received from the instrument: stored and shown, never sent back.
+// GetParamChange picks the copy of ModuleNew::VIRIR_MODEL; unknown models do nothing.
+void GetParamChange(long long index, long long value);
 void GetParamChangeX4(long long index, long long value);
 void GetParamChangeKB(long long index, long long value);
+void GetParamChangeDK(long long index, long long value);
 
 // The editor command dispatcher of the drawn buttons and LEDs; unknown codes do nothing.
 void SendCommandMessage(int index, int code, int x, int value);

@@ -1,6 +1,7 @@
 #include "edit/ModuleNew.h"
 
 #include "model/EditViews.h"
+#include "edit/ModelPaths.h"
 #include "edit/ParamViews.h"
 
 using namespace ParamViews;
@@ -62,5 +63,39 @@ void GetParamChangeKB(long long index, long long value)
 void GetParamChangeX4(long long index, long long value)
 {
     GetParamChangeKB(index, value);
+}
+
+void GetParamChangeDK(long long index, long long value)
+{
+    // 999 names no parameter; the rest as on the x4: only the 256 program bytes.
+    if (index < 0 || index > 255 || value < 0 || value > 255)
+        return;
+    const ModelPaths::Layout& m = *ModelPaths::For(0x25);
+    const int i = static_cast<int>(index);
+    const int v = static_cast<int>(value);
+
+    // The sequencer panel's knobs follow on the main window only; the two switches
+    // do not clear each other here.
+    if (i == m.Tempo)
+        MainKnob(4, v);
+    else if (i == m.ClockDivide)
+        MainKnob(5, v);
+    else if (i == m.Trigger)
+        MainKnob(6, v);
+    else if (i == m.Sequencer)
+        MainKnob(7, v);
+    else if (i >= m.FirstDestination && i < m.FirstDestination + 4)
+        ReceivedDestination(i - m.FirstDestination, v);
+    else
+        SetEnvelopeGraphs(i, v, ModelPaths::Env3Attack(m));
+
+    SetParameterViews(i, v);
+    StoreByte(i, v);
+}
+
+void GetParamChange(long long index, long long value)
+{
+    if (const auto* m = ModelPaths::Current())
+        m->Receive(index, value);
 }
 }

@@ -3,10 +3,12 @@
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
 #include "model/EditViews.h"
+#include "edit/ModelPaths.h"
 #include "edit/ParamViews.h"
 #include "midi/MIDI_Module.h"
 #include "model/CaptionModule.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ParamViews;
@@ -25,14 +27,15 @@ bool IsOscillatorIndex(int index)
     }
 }
 
-bool IsEnvelopeIndex(int index)
+bool IsEnvelopeIndex(const ModelPaths::Layout& m, int index)
 {
-    return (index >= 25 && index <= 31) || (index >= 33 && index <= 39) || (index >= 63 && index <= 69);
+    return (index >= 25 && index <= 31) || (index >= 33 && index <= 39)
+        || (index >= m.Env3First && index <= m.Env3First + 6);
 }
 
 // Places the note picker under the note control and shows it. The control's
 // rectangle already carries the panel's scale; only the fixed offsets are scaled.
-void ShowNotePicker(int index)
+void ShowNotePicker(const ModelPaths::Layout& m, int index)
 {
     if (!EditViews::SplitW)
         return;
@@ -40,7 +43,7 @@ void ShowNotePicker(int index)
     if (!picker)
         return;
     EditViews::MainWindow* win = EditViews::EditX ? EditViews::EditX() : nullptr;
-    const std::shared_ptr<ZeltVirCont>& control = Module_GenSupport::ParV[96];
+    const std::shared_ptr<ZeltVirCont>& control = Module_GenSupport::ParV[size_t(m.NoteControl)];
     if (win && control) {
         const ZeltVirCont& note = *control;
         const double scale = static_cast<double>(win->ScaleWN());
@@ -54,29 +57,26 @@ void ShowNotePicker(int index)
 
 // The value-menu step. Returns false when the request ends here; otherwise the
 // chosen entry replaces value.
-bool ValueMenu(int index, int captionKind, int& value)
+bool ValueMenu(const ModelPaths::Layout& m, int index, int captionKind, int& value)
 {
     if (captionKind == 111) {
-        ShowNotePicker(index);
+        ShowNotePicker(m, index);
         return false;
     }
     int64_t chosen = -1;
-    switch (captionKind) {
-    case 400: case 401: case 403:
-        MenuFlag = captionKind;
+    const auto destination = std::find_if(m.DestinationMenus.begin(), m.DestinationMenus.end(),
+                                          [captionKind](const ModelPaths::DestinationMenu& d) { return d.CaptionKind == captionKind; });
+    if (destination != m.DestinationMenus.end()) {
+        MenuFlag = destination->MenuFlag;
         chosen = CaptionModule::DestinationMenu(0, 0);
-        break;
-    case 105:
+    } else if (captionKind == 105) {
         chosen = CaptionModule::AssignMenu(0, 0);
-        break;
-    case 999:
+    } else if (captionKind == 999) {
         // A dismissed clock menu ends the request like every other menu: going on
         // would store and send the control's highest value, which nobody chose.
         chosen = CaptionModule::ClockMenu(0, 0);
-        break;
-    default:
+    } else {
         chosen = CaptionModule::ParameterMenus(0, 0, captionKind, value);
-        break;
     }
     if (chosen < 0)
         return false;
@@ -93,66 +93,84 @@ void SequencerKnob(int knob, int value)
 }
 
 // Tempo, clock divide, trigger and the two switches that exclude each other.
-void SwitchStep(int index, int value)
+void SwitchStep(const ModelPaths::Layout& m, int index, int value)
 {
-    switch (index) {
-    case 101: SequencerKnob(4, value); break;
-    case 102: SequencerKnob(5, value); break;
-    case 105: SequencerKnob(6, value); break;
-    case 104:
-        ClearExcludedSwitch(index, value);
-        break;
-    case 106:
-        ClearExcludedSwitch(index, value);
+    if (index == m.Tempo)
+        SequencerKnob(4, value);
+    else if (index == m.ClockDivide)
+        SequencerKnob(5, value);
+    else if (index == m.Trigger)
+        SequencerKnob(6, value);
+    else if (index == m.Arpeggiator)
+        ClearExcludedSwitch(index, value, m.Arpeggiator, m.Sequencer);
+    else if (index == m.Sequencer) {
+        ClearExcludedSwitch(index, value, m.Arpeggiator, m.Sequencer);
         SequencerKnob(7, value);
-        break;
-    default:
-        break;
     }
 }
 
 // A track whose destination is an oscillator pitch shows its steps as notes.
-void DestinationStep(int index, int value)
+void DestinationStep(int track, int value)
 {
-    const int track = index - 107;
     SequencerKnob(track, value);
     ShowDestinationKeyMode(track, value, true);
+}
+
+// The send path of every model; the layout gives the indexes where they differ.
+void SendWith(const ModelPaths::Layout& m, int source, int index, int captionKind, int nrpn, int value, bool flag,
+              void (*syncOsc)(int, int, int, int, bool), void (*syncEnv)(int, int, int, int, bool))
+{
+    const bool onlyNrpn = index == 999 && m.SendsWithoutParameter;
+    // The edit program has 256 bytes; no control has an index outside them.
+    if (!onlyNrpn && (index < 0 || index > 255))
+        return;
+    if (source == 99 && !ValueMenu(m, index, captionKind, value))
+        return;
+    if (onlyNrpn) {
+        if (MaySend())
+            MIDI_Module::Send_NRPN(nrpn, value);
+        return;
+    }
+    if (SYNCosc && IsOscillatorIndex(index)) {
+        syncOsc(index, captionKind, nrpn, value, flag);
+        return;
+    }
+    const int firstDestination = m.FirstDestination;
+    if (IsEnvelopeIndex(m, index)) {
+        if (SYNCenv) {
+            syncEnv(index, captionKind, nrpn, value, flag);
+            return;
+        }
+        if (IsDrawnStage(index, ModelPaths::Env3Attack(m)))
+            SetEnvelopeGraphs(index, value, ModelPaths::Env3Attack(m));
+    } else if (index >= firstDestination && index < firstDestination + 4) {
+        DestinationStep(index - firstDestination, value);
+    } else {
+        SwitchStep(m, index, value);
+    }
+    SetParameterViews(index, value, m.PanelLast);
+    StoreByte(index, value);
+    if (MaySend())
+        MIDI_Module::Send_NRPN(nrpn, value);
 }
 }
 
 void SendParamChange(int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    // The Desktop's own copy (0x25) is not part of this build; unknown models do nothing.
-    if (VIRIR_MODEL == 0x27 || VIRIR_MODEL == 0x29)
-        SendParamChangeKB(source, index, captionKind, nrpn, value, flag);
+    // Unknown models do nothing.
+    if (const auto* m = ModelPaths::Current())
+        m->Send(source, index, captionKind, nrpn, value, flag);
 }
 
 void SendParamChangeKB(int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    // The edit program has 256 bytes; no control has an index outside them.
-    if (index < 0 || index > 255)
-        return;
-    if (source == 99 && !ValueMenu(index, captionKind, value))
-        return;
-    if (SYNCosc && IsOscillatorIndex(index)) {
-        SYNC_OSC_KB(index, captionKind, nrpn, value, flag);
-        return;
-    }
-    if (IsEnvelopeIndex(index)) {
-        if (SYNCenv) {
-            SYNC_ENV_KB(index, captionKind, nrpn, value, flag);
-            return;
-        }
-        if (IsDrawnStage(index))
-            SetEnvelopeGraphs(index, value);
-    } else if (index == 101 || index == 102 || index == 104 || index == 105 || index == 106) {
-        SwitchStep(index, value);
-    } else if (index >= 107 && index <= 110) {
-        DestinationStep(index, value);
-    }
-    SetParameterViews(index, value);
-    StoreByte(index, value);
-    if (MaySend())
-        MIDI_Module::Send_NRPN(nrpn, value);
+    if (const auto* m = ModelPaths::For(VIRIR_MODEL == 0x27 ? 0x27 : 0x29))
+        SendWith(*m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_KB, SYNC_ENV_KB);
+}
+
+void SendParamChangeDK(int source, int index, int captionKind, int nrpn, int value, bool flag)
+{
+    if (const auto* m = ModelPaths::For(0x25))
+        SendWith(*m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_DK, SYNC_ENV_DK);
 }
 }

@@ -31,7 +31,7 @@ EditViews::SequencerPanel* PopSQ()
     return EditViews::FlashSQ_SQ();
 }
 
-EditViews::EnvelopeGraph* GraphOf(EditViews::ProgramPanel* panel, int index, int& stage)
+EditViews::EnvelopeGraph* GraphOf(EditViews::ProgramPanel* panel, int index, int& stage, int env3Attack)
 {
     if (!panel)
         return nullptr;
@@ -43,26 +43,26 @@ EditViews::EnvelopeGraph* GraphOf(EditViews::ProgramPanel* panel, int index, int
         stage = index - 36;
         return panel->Env1();
     }
-    if (index >= 66 && index <= 69) {
-        stage = index - 66;
+    if (index >= env3Attack && index <= env3Attack + 3) {
+        stage = index - env3Attack;
         return panel->Env2();
     }
     return nullptr;
 }
 
-bool IsDrawnStage(int index)
+bool IsDrawnStage(int index, int env3Attack)
 {
-    return (index >= 28 && index <= 31) || (index >= 36 && index <= 39) || (index >= 66 && index <= 69);
+    return (index >= 28 && index <= 31) || (index >= 36 && index <= 39) || (index >= env3Attack && index <= env3Attack + 3);
 }
 
-void SetEnvelopeGraphs(int index, int value)
+void SetEnvelopeGraphs(int index, int value, int env3Attack)
 {
-    if (!IsDrawnStage(index))
+    if (!IsDrawnStage(index, env3Attack))
         return;
     int stage = 0;
-    if (auto* g = GraphOf(MainEA(), index, stage))
+    if (auto* g = GraphOf(MainEA(), index, stage, env3Attack))
         g->SetValue(stage, value);
-    if (auto* g = GraphOf(PopEA(), index, stage))
+    if (auto* g = GraphOf(PopEA(), index, stage, env3Attack))
         g->SetValue(stage, value);
 }
 
@@ -95,9 +95,9 @@ bool MaySend()
     return Declarations::GONOT == 0;
 }
 
-void SetParameterViews(int index, int value)
+void SetParameterViews(int index, int value, int panelLast)
 {
-    if (index >= 0 && index <= 110) {
+    if (index >= 0 && index <= panelLast) {
         if (auto* ea = MainEA())
             ea->Par_SetValue(index, value, false, true);
         if (auto* pop = PopEA())
@@ -110,21 +110,21 @@ void SetParameterViews(int index, int value)
     }
 }
 
-void ClearExcludedSwitch(int index, int value)
+void ClearExcludedSwitch(int index, int value, int arpeggiator, int sequencer)
 {
     if (value != 1)
         return;
-    if (index == 104) {
+    if (index == arpeggiator) {
         // The sequencer goes off first, through its own send path.
         if (auto* sq = MainSQ())
             sq->Par_SetValue(7, 0, true, true);
-        StoreByte(106, 0);
+        StoreByte(sequencer, 0);
         if (auto* pop = PopSQ())
             pop->Par_SetValue(7, 0, false, true);
-    } else if (index == 106) {
+    } else if (index == sequencer) {
         if (auto* ea = MainEA())
-            ea->Par_SetValue(104, 0, true, true);
-        StoreByte(104, 0);
+            ea->Par_SetValue(arpeggiator, 0, true, true);
+        StoreByte(arpeggiator, 0);
     }
 }
 

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GenRandom;
@@ -107,8 +109,8 @@ public:
     virtual void set_MOMDAD_perc(int64_t marker, int64_t percentage);
 
     virtual void set_LayerFilter(int64_t index, bool on);
-    // Entry lists by model: the Desktop's arrives with the Desktop model; the Keyboard's is
-    // the x4 list with some descriptions of its own.
+    // Entry lists by model: the Desktop's has bytes and an order of its own; the Keyboard's
+    // is the x4 list with some descriptions of its own.
     virtual void Init_Generator_DK();
     virtual void Init_Generator_KB();
     virtual void Init_Generator_X4();
@@ -124,5 +126,10 @@ public:
 private:
     void appendEntry(std::string desc, int64_t byte, int64_t group);
     void appendKeyboardList(bool x4);
+public:
+    struct Run;
+private:
+    void appendList(const std::initializer_list<Run>& runs,
+                    const std::initializer_list<std::pair<int64_t, const char*>>* ownDesc);
     static std::string settingsFileName(int64_t channel);
 };

@@ -6,11 +6,7 @@ std::array<std::string, 31> GrpName;
 
 namespace {
 
-struct RawRow {
-    int Index;
-    const char* Caption;
-    int Left, Top, Width, Height, Min, Max, CntType, Param, LabWidth, Group, NRPN;
-};
+using RawRow = RowLiteral;
 
 // Rows 0..110 of the x4 (99 and 100 have none).
 constexpr RawRow X4Rows[] = {
@@ -138,22 +134,8 @@ std::array<ParamRow, ParamCount> build(int modelByte)
         t[i].Index = i;
 
     if (modelByte == 0x29 || modelByte == 0x27) {
-        for (const RawRow& r : X4Rows) {
-            ParamRow& p = t[r.Index];
-            p.Kind = RowKind::Full;
-            p.Caption = r.Caption;
-            p.Left = r.Left;
-            p.Top = r.Top;
-            p.Width = r.Width;
-            p.Height = r.Height;
-            p.Min = r.Min;
-            p.Max = r.Max;
-            p.CntType = r.CntType;
-            p.Param = r.Param;
-            p.LabWidth = r.LabWidth;
-            p.Group = r.Group;
-            p.NRPN = r.NRPN;
-        }
+        for (const RawRow& r : X4Rows)
+            t[r.Index] = FullRow(r);
         if (modelByte == 0x27) {
             // The Keyboard has more modulation sources, switch modes and triggers.
             for (int i : {71, 74, 77, 80})
@@ -182,6 +164,26 @@ std::array<ParamRow, ParamCount> build(int modelByte)
     return t;
 }
 
+}
+
+ParamRow FullRow(const RowLiteral& r)
+{
+    ParamRow p;
+    p.Index = r.Index;
+    p.Kind = RowKind::Full;
+    p.Caption = r.Caption;
+    p.Left = r.Left;
+    p.Top = r.Top;
+    p.Width = r.Width;
+    p.Height = r.Height;
+    p.Min = r.Min;
+    p.Max = r.Max;
+    p.CntType = r.CntType;
+    p.Param = r.Param;
+    p.LabWidth = r.LabWidth;
+    p.Group = r.Group;
+    p.NRPN = r.NRPN;
+    return p;
 }
 
 void InitGroupNames()

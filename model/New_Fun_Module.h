@@ -42,6 +42,15 @@ struct ParamRow {
     int StandingTop() const { return Kind == RowKind::Full ? Top - 16 : Top; }
 };
 
+// A panel row as the row tables write it, field for field.
+struct RowLiteral {
+    int Index;
+    const char* Caption;
+    int Left, Top, Width, Height, Min, Max, CntType, Param, LabWidth, Group, NRPN;
+};
+// The panel control's row (Kind Full) of a literal.
+ParamRow FullRow(const RowLiteral& r);
+
 // Group names; entries 0..23 are filled by Construct_TQ (or InitGroupNames),
 // 24..30 stay empty.
 extern std::array<std::string, 31> GrpName;

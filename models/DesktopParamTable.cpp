@@ -4,11 +4,7 @@ namespace DesktopParamTable {
 
 namespace {
 
-struct RawRow {
-    int Index;
-    const char* Caption;
-    int Left, Top, Width, Height, Min, Max, CntType, Param, LabWidth, Group, NRPN;
-};
+using RawRow = New_Fun_Module::RowLiteral;
 
 // Rows 101..104 stand above the panel (edited in the sequencer panel), 109 and
 // 110 left of it (never shown); those two carry no NRPN number.
@@ -129,23 +125,8 @@ constexpr RawRow Raw[RowCount] = {
 std::array<New_Fun_Module::ParamRow, RowCount> build()
 {
     std::array<New_Fun_Module::ParamRow, RowCount> t;
-    for (const RawRow& r : Raw) {
-        New_Fun_Module::ParamRow& p = t[size_t(r.Index)];
-        p.Index = r.Index;
-        p.Kind = New_Fun_Module::RowKind::Full;
-        p.Caption = r.Caption;
-        p.Left = r.Left;
-        p.Top = r.Top;
-        p.Width = r.Width;
-        p.Height = r.Height;
-        p.Min = r.Min;
-        p.Max = r.Max;
-        p.CntType = r.CntType;
-        p.Param = r.Param;
-        p.LabWidth = r.LabWidth;
-        p.Group = r.Group;
-        p.NRPN = r.NRPN;
-    }
+    for (const RawRow& r : Raw)
+        t[size_t(r.Index)] = New_Fun_Module::FullRow(r);
     return t;
 }
 

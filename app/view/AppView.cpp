@@ -134,7 +134,7 @@ void WireControls()
 void WireParameterPaths()
 {
     MIDI_Module::SysexMessageHook = [](const Bytes& message) { ZOR_MIDI_Module::MIDIExclRec(message); };
-    MIDI_IO_Core::ParamChangeHook = [](int64_t index, int64_t value) { ModuleNew::GetParamChangeX4(index, value); };
+    MIDI_IO_Core::ParamChangeHook = [](int64_t index, int64_t value) { ModuleNew::GetParamChange(index, value); };
     ProgramDisplay::Register();
 }
 

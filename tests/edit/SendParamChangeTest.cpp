@@ -128,7 +128,7 @@ TEST_F(SendParamChangeTest, CallerValuesAreUsedUnchanged)
 
 TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
 {
-    for (int model : {0x27, 0x29}) {
+    for (int model : {0x25, 0x27, 0x29}) {
         SetUp();
         ModuleNew::VIRIR_MODEL = model;
         ModuleNew::SendParamChange(1, 20, 0, 18, 9, true);
@@ -136,7 +136,7 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
         EXPECT_THAT(Sent(), ElementsAre("NRPN 18=9"));
         TearDown();
     }
-    for (int model : {0, 0x25, 0x30}) {
+    for (int model : {0, 0x30}) {
         SetUp();
         ModuleNew::VIRIR_MODEL = model;
         ModuleNew::SendParamChange(1, 20, 0, 18, 9, true);

@@ -2,6 +2,7 @@
 
 #include "edit/ModuleNew.h"
 #include "model/New_Fun_Module.h"
+#include "models/DesktopParamTable.h"
 
 
 namespace RecordingViews {
@@ -17,6 +18,20 @@ constexpr Knob SeqKnobs[8] = {
     {107, 400, 77}, {108, 401, 78}, {109, 400, 79}, {110, 403, 80},
     {101, 91, 91}, {102, 92, 92}, {105, 94, 94}, {106, 102, 101},
 };
+// The Desktop's (model byte 0x25).
+constexpr Knob SeqKnobsDK[8] = {
+    {101, 40, 77}, {102, 441, 78}, {103, 40, 79}, {104, 442, 80},
+    {95, 91, 91}, {96, 92, 92}, {99, 94, 94}, {100, 102, 101},
+};
+bool Desktop() { return ModuleNew::VIRIR_MODEL == 0x25; }
+
+// The row of a panel control of the served model.
+const New_Fun_Module::ParamRow* RowOf(int index)
+{
+    if (Desktop())
+        return index >= 0 && index < DesktopParamTable::RowCount ? &DesktopParamTable::Rows()[size_t(index)] : nullptr;
+    return New_Fun_Module::X4Row(index);
+}
 }
 
 void Graph::SetValue(int stage, int value)
@@ -40,7 +55,7 @@ void ProgramPanel::Par_SetValue(int index, int value, bool send, bool redraw)
     if (onSet)
         onSet(index, value);
     if (send) {
-        const New_Fun_Module::ParamRow* row = New_Fun_Module::X4Row(index);
+        const New_Fun_Module::ParamRow* row = RowOf(index);
         if (row)
             ModuleNew::SendParamChange(1, index, row->Param, row->NRPN, value, true);
     }
@@ -71,7 +86,7 @@ void SequencerPanel::Par_SetValue(int knob, int value, bool send, bool redraw)
     log_.push_back(name_ + ".Par_SetValue(" + I(knob) + "," + I(value) + "," + B(send) + "," + B(redraw) + ")");
     knobs[knob] = value;
     if (send && knob >= 0 && knob < 8) {
-        const Knob& k = SeqKnobs[knob];
+        const Knob& k = (Desktop() ? SeqKnobsDK : SeqKnobs)[knob];
         ModuleNew::SendParamChange(1, k.index, k.captionKind, k.nrpn, value, true);
     }
 }

@@ -58,6 +58,14 @@ int SimInstrument::GlobalIndexOfNrpn(int number)
     return -1;
 }
 
+void SimInstrument::SendNrpn(int number, int value)
+{
+    send({0xB0, 99, uint8_t(number >> 7)});
+    send({0xB0, 98, uint8_t(number & 0x7F)});
+    send({0xB0, 6, uint8_t(value >> 7)});
+    send({0xB0, 38, uint8_t(value & 0x7F)});
+}
+
 void SimInstrument::send(const Bytes& message)
 {
     if (Output)

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-// A Rerez a4 on the wire, bytes in and bytes out: an edit buffer, four banks of 128
+// A Rerez a4 on the wire (or, given another model byte, that model's dumps and NRPNs), bytes in and bytes out: an edit buffer, four banks of 128
 // programs and 21 global values. It answers the program request (05), the edit-buffer
 // request (06), the global request (0E) and the device inquiry; it stores the program and
 // edit-buffer dumps it receives, applies NRPN parameter changes to its edit buffer and global
@@ -22,6 +22,8 @@ public:
     void Receive(const Bytes& bytes);
     // Every message the instrument sends (one complete message per call).
     std::function<void(const Bytes& message)> Output;
+    // A knob turned on the instrument: the NRPN (CC 99, 98, 6, 38) on channel 1 goes out.
+    void SendNrpn(int number, int value);
 
     int Model() const { return model_; }
     Bytes EditBuffer;                                            // 256 bytes

@@ -13,7 +13,7 @@ private:
     std::vector<std::chrono::microseconds>& log_;
 };
 
-SimLoopback::SimLoopback()
+SimLoopback::SimLoopback(int model) : sim(model)
 {
     hub_ = platform::LoopbackHub::Create();
     out_ = hub_->AddSource("Sim a4 out");

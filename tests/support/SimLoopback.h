@@ -12,7 +12,8 @@
 // received-SysEx dispatcher. Pauses are recorded, not slept.
 class SimLoopback {
 public:
-    SimLoopback();
+    // model: the model byte the simulated instrument answers as.
+    explicit SimLoopback(int model = 0x29);
     ~SimLoopback();
     SimLoopback(const SimLoopback&) = delete;
     SimLoopback& operator=(const SimLoopback&) = delete;

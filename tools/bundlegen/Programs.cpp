@@ -1,7 +1,9 @@
 #include "Programs.h"
 #include "Art.h"
 
+#include "midi/MapModule.h"
 #include "model/New_Fun_Module.h"
+#include "models/DesktopParamTable.h"
 #include "model/ZOR_Zip.h"
 
 #include <algorithm>
@@ -473,19 +475,80 @@ ByteRange rangeOf(int byteIndex)
     return {row->Min, row->Max};
 }
 
+ByteRange rangeOf(int byteIndex, int modelByte)
+{
+    if (byteIndex == CategoryByte)
+        return {0, 31};
+    if (byteIndex < 0 || byteIndex >= New_Fun_Module::ParamCount)
+        return {0, 0};
+    const New_Fun_Module::ParamRow* row = &New_Fun_Module::ParamTable(modelByte)[size_t(byteIndex)];
+    if (modelByte == 0x25 && byteIndex < DesktopParamTable::RowCount)
+        row = &DesktopParamTable::Rows()[size_t(byteIndex)];
+    if (row->Kind == New_Fun_Module::RowKind::None)
+        return {0, 0};
+    return {row->Min, row->Max};
+}
+
+Bytes toModel(const Bytes& x4Program, int modelByte)
+{
+    // Where each NRPN number lives in the model's program.
+    const auto saved = MapModule::PAMP;
+    MapModule::PAMP.fill(0);
+    if (modelByte == 0x25)
+        MapModule::ZidPamDK();
+    else
+        MapModule::ZidPamKB();
+    const auto target = MapModule::PAMP;
+    MapModule::PAMP = saved;
+
+    Bytes out(256, 0);
+    auto put = [&](int index, int value) {
+        const ByteRange r = rangeOf(index, modelByte);
+        out[size_t(index)] = uint8_t(std::clamp(value, r.min, r.max));
+    };
+    for (int i = 0; i <= 110; ++i) {
+        const New_Fun_Module::ParamRow* row = New_Fun_Module::X4Row(i);
+        if (!row || row->Kind != New_Fun_Module::RowKind::Full || !MapModule::Pairs(row->NRPN, 0x29))
+            continue;
+        if (MapModule::Pairs(row->NRPN, modelByte))
+            put(int(target[size_t(row->NRPN)]), x4Program[size_t(i)]);
+    }
+    for (int i = 120; i < 200; ++i)
+        put(i, x4Program[size_t(i)]);
+    out[CategoryByte] = x4Program[CategoryByte];
+    return out;
+}
+
+QByteArray initialProgramFile(int modelByte)
+{
+    const Bytes program = modelByte == 0x29 ? initProgram() : toModel(initProgram(), modelByte);
+    const Bytes packed = ZOR_Zip::PackData(program);
+    QByteArray file("\xF0\x01", 2);
+    file.append(char(modelByte));
+    file.append("\x03\x00", 2);
+    file.append(reinterpret_cast<const char*>(packed.data()), qsizetype(packed.size()));
+    file.append('\xF7');
+    return file;
+}
+
+QByteArray threeBankFile(int modelByte)
+{
+    const std::vector<Bytes> programs = factoryPrograms();
+    QByteArray file("Virir  Data >");
+    for (int p = 0; p < 384; ++p) {
+        const Bytes own = toModel(programs[size_t(p)], modelByte);
+        file.append(reinterpret_cast<const char*>(own.data()), 256);
+    }
+    file.append("< Virir  Data");
+    return file;
+}
+
 Bytes initProgram()
 {
     return baseVoice().name("Init Program").bytes();
 }
 
-QByteArray initialProgramFile()
-{
-    const Bytes packed = ZOR_Zip::PackData(initProgram());
-    QByteArray file("\xF0\x01\x29\x03\x00", 5);
-    file.append(reinterpret_cast<const char*>(packed.data()), qsizetype(packed.size()));
-    file.append('\xF7');
-    return file;
-}
+QByteArray initialProgramFile() { return initialProgramFile(0x29); }
 
 std::vector<Bytes> factoryPrograms()
 {

@@ -29,6 +29,22 @@ struct ByteRange {
     int max;
 };
 ByteRange rangeOf(int byteIndex);
+// The same in the parameter table of a model byte (0x29 x4, 0x27 Keyboard, 0x25 Desktop).
+ByteRange rangeOf(int byteIndex, int modelByte);
+
+// An x4 program in the layout of another model: each parameter goes to the byte that
+// model gives its NRPN number (the instrument's name for the parameter), limited to
+// that model's range; steps, category and name keep their bytes; the rest is 0.
+Bytes toModel(const Bytes& x4Program, int modelByte);
+
+// The initial-program file of a model byte ("InitialProgramKB.m_p" for 0x29,
+// "InitialProgramDK.m_p" for 0x25): the same header with that byte.
+QByteArray initialProgramFile(int modelByte);
+
+// The three-bank factory file of the Keyboard ("virirbanksKB.zid", 0x27) and the
+// Desktop ("dudidedaziVU.dat", 0x25): banks A to C between "Virir  Data >" and
+// "< Virir  Data", no fourth bank.
+QByteArray threeBankFile(int modelByte);
 
 inline constexpr int CategoryByte = 117;
 inline constexpr int NameByte = 184;

@@ -276,6 +276,9 @@ int main(int argc, char** argv)
 
     ok &= writeFile(out.filePath(QStringLiteral("InitialProgramKB.m_p")), Programs::initialProgramFile());
     ok &= writeFile(out.filePath(QStringLiteral("X4_AllBanks.zid")), Programs::factoryBanksFile());
+    ok &= writeFile(out.filePath(QStringLiteral("InitialProgramDK.m_p")), Programs::initialProgramFile(0x25));
+    ok &= writeFile(out.filePath(QStringLiteral("virirbanksKB.zid")), Programs::threeBankFile(0x27));
+    ok &= writeFile(out.filePath(QStringLiteral("dudidedaziVU.dat")), Programs::threeBankFile(0x25));
 
     const qsizetype sheetAt = args.indexOf(QStringLiteral("--sheet"));
     if (sheetAt > 0 && sheetAt + 1 < args.size())

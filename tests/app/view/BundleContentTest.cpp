@@ -8,6 +8,7 @@
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
+#include "models/DesktopParamTable.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -133,21 +134,26 @@ const PictureCase Pictures[] = {
 
 // Range of one program byte: the parameter's range, the category 0..31, and
 // 0 for the bytes that hold no parameter.
-std::pair<int, int> rangeOf(int index)
+// The tables of the model byte (0x29 x4, 0x27 Keyboard, 0x25 Desktop).
+std::pair<int, int> rangeOf(int index, int model = 0x29)
 {
     if (index == 117)
         return {0, 31};
-    const New_Fun_Module::ParamRow* row = New_Fun_Module::X4Row(index);
-    if (!row || row->Kind == New_Fun_Module::RowKind::None)
+    if (index < 0 || index >= New_Fun_Module::ParamCount)
+        return {0, 0};
+    const New_Fun_Module::ParamRow* row = &New_Fun_Module::ParamTable(model)[size_t(index)];
+    if (model == 0x25 && index < DesktopParamTable::RowCount)
+        row = &DesktopParamTable::Rows()[size_t(index)];
+    if (row->Kind == New_Fun_Module::RowKind::None)
         return {0, 0};
     return {row->Min, row->Max};
 }
 
-void expectInRange(const Bytes& program, const std::string& what)
+void expectInRange(const Bytes& program, const std::string& what, int model = 0x29)
 {
     ASSERT_EQ(256u, program.size()) << what;
     for (int i = 0; i < 256; ++i) {
-        const auto [lo, hi] = rangeOf(i);
+        const auto [lo, hi] = rangeOf(i, model);
         EXPECT_TRUE(program[i] >= lo && program[i] <= hi)
             << what << ": byte " << i << " is " << int(program[i]) << ", range " << lo << ".." << hi;
     }
@@ -326,6 +332,68 @@ TEST_F(BundleContent, FactoryProgramsAreDistinctPlayableAndInRange)
     EXPECT_GT(arpeggiated, 20);
 }
 
+// The Keyboard's and the Desktop's files: three banks each, every program in its own
+// model's layout and ranges, carrying the x4 bank's sound parameter by parameter.
+TEST_F(BundleContent, KeyboardAndDesktopFactoryBanksAreThreeBanksInTheirOwnLayout)
+{
+    const Bytes x4 = section(_x_X4_AllBanks::X4_AllBanks(), "Virir  Data >", "< Virir  Data");
+    ASSERT_EQ(98304u, x4.size());
+    struct Case {
+        int model;
+        const Bytes& (*file)();
+        // (x4 byte, own byte) of the same parameter
+        std::vector<std::pair<int, int>> same;
+    };
+    const Case cases[] = {
+        {0x27, _x_virirbanksKB::virirbanksKB, {{0, 0}, {66, 66}, {107, 107}, {130, 130}}},
+        {0x25, _x_dudidedaziVU::dudidedaziVU, {{0, 0}, {16, 17}, {17, 18}, {66, 65}, {41, 40}, {107, 101}, {101, 95}, {130, 130}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const Bytes& file = c.file();
+        ASSERT_EQ(98330u, file.size());
+        EXPECT_EQ("Virir  Data >", std::string(file.begin(), file.begin() + 13));
+        EXPECT_EQ("< Virir  Data", std::string(file.end() - 13, file.end()));
+        const Bytes banks = section(file, "Virir  Data >", "< Virir  Data");
+        ASSERT_EQ(98304u, banks.size());
+        for (int p = 0; p < 384; ++p) {
+            const Bytes own(banks.begin() + p * 256, banks.begin() + p * 256 + 256);
+            const Bytes from(x4.begin() + p * 256, x4.begin() + p * 256 + 256);
+            const std::string what = "program " + std::to_string(p);
+            expectInRange(own, what, c.model);
+            EXPECT_EQ(nameOf(own), nameOf(from)) << what;
+            EXPECT_EQ(own[117], from[117]) << what;
+            for (const auto& [x4Byte, ownByte] : c.same) {
+                const int hi = rangeOf(ownByte, c.model).second;
+                EXPECT_EQ(own[size_t(ownByte)], std::min<int>(from[size_t(x4Byte)], hi)) << what << " byte " << ownByte;
+            }
+        }
+    }
+}
+
+TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
+{
+    const Bytes& file = _x_InitialProgramDK::InitialProgramDK();
+    ASSERT_EQ(299u, file.size());
+    EXPECT_EQ(Bytes({0xF0, 0x01, 0x25, 0x03, 0x00}), Bytes(file.begin(), file.begin() + 5));
+    EXPECT_EQ(0xF7, file.back());
+    const auto savedHook = Program_Hooks::InitialProgramDK;
+    const int savedModel = ModuleNew::VIRIR_MODEL;
+    Program_Hooks::InitialProgramDK = nullptr; // read the bundle file itself
+    ModuleNew::VIRIR_MODEL = 0x25;
+    TQ_Program program;
+    program.INITIALIZE();
+    Program_Hooks::InitialProgramDK = savedHook;
+    ModuleNew::VIRIR_MODEL = savedModel;
+    ASSERT_TRUE(program.OK());
+    EXPECT_EQ("Init Program", program.trimName());
+    expectInRange(*program.Data, "Desktop initial program", 0x25);
+    EXPECT_GT((*program.Data)[40], 0) << "volume";
+    EXPECT_EQ(1, (*program.Data)[2]) << "oscillator 1 saw";
+    EXPECT_EQ(0, (*program.Data)[98]) << "arpeggiator off";
+    EXPECT_EQ(0, (*program.Data)[100]) << "sequencer off";
+}
+
 TEST_F(BundleContent, GeneratorWritesTheSameBytesEveryRun)
 {
     const QString tool = buildFolder() + "/tools/bundlegen/zor_bundlegen";
@@ -351,5 +419,5 @@ TEST_F(BundleContent, GeneratorWritesTheSameBytesEveryRun)
         EXPECT_TRUE(fresh.readAll() == built.readAll()) << it.fileName().toStdString();
         ++compared;
     }
-    EXPECT_GE(compared, 72 * 2 + 4);
+    EXPECT_GE(compared, 72 * 2 + 7);
 }

@@ -1,5 +1,7 @@
 #include "GenFixture.h"
 
+#include "models/DesktopParamTable.h"
+
 #include <set>
 
 namespace {
@@ -85,9 +87,63 @@ TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
     EXPECT_EQ(kb->GenPar_Desc[24], "LPF Env Amount");
 }
 
+TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
+{
+    ModuleNew::VIRIR_MODEL = 0x25;
+    auto e = newEngine();
+    EXPECT_EQ(e->GenUsablePar_Count, 163);
+    EXPECT_EQ(e->GenPar_Count, 179);
+    ASSERT_EQ(e->GenPar_Inx.size(), 180u);
+    ASSERT_EQ(e->GenPar_Desc.size(), 180u);
+    ASSERT_EQ(e->GenPar_Group.size(), 180u);
+    struct Row { int entry; int byte; int group; const char* desc; };
+    const Row rows[] = {
+        {0, 0, 0, "Osc 1 Freq"},          {13, 13, 2, "Osc Glide Mode"}, {15, 17, 2, "Osc Mix"},
+        {17, 19, 2, "Ext In Volume"},     {32, 34, 5, "VCA Velocity"},   {33, 40, 5, "Volume"},
+        {34, 35, 6, "VCA Env Delay"},     {39, 61, 7, "Env 3 Destination"}, {47, 69, 7, "Env 3 Repeat Mode "},
+        {48, 41, 8, "LFO 1 Frequency"},   {67, 60, 11, "LFO 4 Sync"},    {68, 82, 12, "Mod Wheel Amount"},
+        {78, 70, 13, "Mod 1 Source"},     {89, 81, 13, "Mod 4 Dest"},    {91, 98, 14, "Arp On/Off"},
+        {92, 99, 15, "Sequencer Trigger"}, {97, 104, 15, "Sequence 4 Dest"}, {98, 95, 20, "BPM Tempo"},
+        {99, 96, 20, "Clock Divide"},     {100, 120, 16, "Seq 1 Step 1"}, {163, 183, 19, "Seq 4 Step 16"},
+        {164, 184, 100, "Name Char 1"},   {179, 199, 100, "Name Char 16"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.entry);
+        EXPECT_EQ(e->GenPar_Inx[size_t(r.entry)], r.byte);
+        EXPECT_EQ(e->GenPar_Group[size_t(r.entry)], r.group);
+        EXPECT_EQ(e->GenPar_Desc[size_t(r.entry)], r.desc);
+    }
+    // Every byte once; the ones left out; the groups of the Desktop table's rows.
+    std::set<int64_t> named;
+    for (size_t j = 0; j < e->GenPar_Inx.size(); ++j) {
+        const int64_t b = e->GenPar_Inx[j];
+        EXPECT_TRUE(named.insert(b).second) << "byte named twice: " << b;
+        if (j < 100)
+            EXPECT_EQ(DesktopParamTable::Rows()[size_t(b)].Group, e->GenPar_Group[j]) << "entry " << j;
+        EXPECT_NE(e->GenPar_Group[j], 21) << "entry " << j;
+    }
+    std::set<int64_t> missing;
+    for (int64_t b = 0; b < 200; ++b)
+        if (!named.count(b))
+            missing.insert(b);
+    EXPECT_EQ(missing, (std::set<int64_t>{15, 16, 92, 93, 94, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
+                                          116, 117, 118, 119}));
+}
+
+TEST_F(EntryList, TheDesktopListIsAppendedBehindWhatTheArraysHold)
+{
+    ModuleNew::VIRIR_MODEL = 0x25;
+    auto e = newEngine();
+    e->Init_Generator_DK();
+    ASSERT_EQ(e->GenPar_Inx.size(), 360u);
+    EXPECT_EQ(e->GenPar_Count, 359);
+    EXPECT_EQ(e->GenUsablePar_Count, 343);
+    EXPECT_EQ(e->GenPar_Desc[180], "Osc 1 Freq");
+}
+
 TEST_F(EntryList, OtherModelBytesBuildNoList)
 {
-    for (int model : {0x25, 0x00, 0x30}) {
+    for (int model : {0x00, 0x30}) {
         ModuleNew::VIRIR_MODEL = model;
         auto e = newEngine();
         EXPECT_TRUE(e->GenPar_Inx.empty()) << model;

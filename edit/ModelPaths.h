@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+
+// The parameter indexes where the models' send and receive paths differ. The model
+// byte picks one layout here; the paths themselves are shared.
+namespace ModelPaths {
+
+struct DestinationMenu {
+    int CaptionKind; // the calling control's caption kind
+    int MenuFlag;    // what the destination menu is told before it opens
+};
+
+struct Layout {
+    int ModelByte;
+    // Envelopes: filter 25..31, amplifier 33..39, the third at Env3First..Env3First + 6
+    // (amount, velocity, delay, then the drawn attack, decay, sustain, release).
+    int Env3First;
+    // The sequencer panel's knobs 4, 5 and 6.
+    int Tempo, ClockDivide, Trigger;
+    // Arpeggiator and sequencer switches (the latter is knob 7); they exclude each other.
+    int Arpeggiator, Sequencer;
+    // Destinations of tracks 1..4 (knobs 0..3).
+    int FirstDestination;
+    // The note control the note picker opens under.
+    int NoteControl;
+    // Last index the send path sets on the program panel.
+    int PanelLast;
+    // Caption kinds that open the destination menu.
+    std::array<DestinationMenu, 3> DestinationMenus;
+    // Index 999 (no parameter) still sends its NRPN.
+    bool SendsWithoutParameter;
+    // The model's copies of the send path and of the received-change path.
+    void (*Send)(int source, int index, int captionKind, int nrpn, int value, bool flag);
+    void (*Receive)(long long index, long long value);
+};
+
+// The layout of a model byte: 0x29 x4, 0x27 Keyboard, 0x25 Desktop; null for any other.
+const Layout* For(int modelByte);
+// The layout of ModuleNew::VIRIR_MODEL.
+const Layout* Current();
+
+// First drawn stage (attack) of the third envelope.
+inline int Env3Attack(const Layout& l) { return l.Env3First + 3; }
+}

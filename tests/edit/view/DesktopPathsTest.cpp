@@ -1,0 +1,111 @@
+#include "edit/PanelFixture.h"
+
+#include "app/App.h"
+#include "app/view/AppView.h"
+#include "controls/view/ZeltLabel.h"
+#include "model/EditViews.h"
+#include "edit/view/EditX.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MapModule.h"
+#include "models/DesktopParamTable.h"
+#include "support/SimLoopback.h"
+
+#include <QtTest/QTest>
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+// The shipped editor window and start-up wiring with the Desktop (0x25) selected, and the
+// simulated instrument answering as a Desktop on the loopback.
+class DesktopPaths : public PanelFixture {
+protected:
+    std::unique_ptr<SimLoopback> link;
+    EditX* window = nullptr;
+    std::array<int64_t, MapModule::MapBound + 1> savedMap{};
+
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        savedMap = MapModule::PAMP;
+        ModuleNew::VIRIR_MODEL = 0x25;
+        MIDI_Module::MIDI_DIS = false;
+        EditX::RegisterHooks();
+        AppView::InstallHooks();
+        // What the start-up does for the model byte: the Desktop's rows and NRPN map.
+        New_Fun_Module::SetParametersDK();
+        MapModule::PAMP.fill(0);
+        App::Instance().Services.ZidPamDK();
+        link = std::make_unique<SimLoopback>(0x25);
+        window = EditX::Instance();
+        QCoreApplication::processEvents();
+        window->Timer1()->stop();
+        window->TimerONLINE()->stop();
+        link->sim.Received.clear();
+    }
+    void TearDown() override
+    {
+        delete window;
+        link.reset();
+        MIDI_IO_Core::Reset();
+        MapModule::PAMP = savedMap;
+        PanelFixture::TearDown();
+    }
+    // The NRPN messages the instrument received, as "number=value".
+    std::vector<std::string> nrpnsReceived() const
+    {
+        std::vector<std::string> out;
+        int parts[4] = {};
+        for (const Bytes& m : link->sim.Received) {
+            if (m.size() != 3 || (m[0] & 0xF0) != 0xB0)
+                continue;
+            switch (m[1]) {
+            case 99: parts[0] = m[2]; break;
+            case 98: parts[1] = m[2]; break;
+            case 6: parts[2] = m[2]; break;
+            case 38:
+                out.push_back(std::to_string(parts[0] * 128 + parts[1]) + "=" + std::to_string(parts[2] * 128 + m[2]));
+                break;
+            default: break;
+            }
+        }
+        return out;
+    }
+    void receive(int number, int value)
+    {
+        link->sim.SendNrpn(number, value);
+        link->Deliver();
+        QTest::qWait(40); // the 10 ms receive timer applies the queued pairs
+    }
+};
+}
+
+TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
+{
+    const uint8_t x4Destination = byte(107);
+    receive(77, 2); // "Sequence 1 Dest" to "Osc 2 Freq"
+    EXPECT_EQ(byte(101), 2);
+    EXPECT_EQ(byte(107), x4Destination) << "not the x4's path";
+    EXPECT_TRUE(EditViews::EditX_SQ()->SeqC(0)->KeyMode());
+    EXPECT_EQ(window->StatLab()->xCaption, "Rec. NRPN Index: 77 Val: 2");
+
+    receive(61, 40); // the third envelope's attack
+    EXPECT_EQ(byte(65), 40);
+    EXPECT_EQ(Module_GenSupport::ParV[65]->xValue, 40);
+    EXPECT_TRUE(nrpnsReceived().empty()) << "nothing is echoed";
+}
+
+TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelopes)
+{
+    auto& data = *Declaration_Module::EVL_EDIT->Data;
+    data[28] = 10;
+    data[36] = 50;
+    data[65] = 120;
+    ModuleNew::SYNCenv = true;
+    EditViews::EditX_EA()->Par_SetValue(28, 30, true, true); // the control passes its change on
+    EXPECT_THAT(nrpnsReceived(), ElementsAre("23=30", "33=70", "61=127"));
+    EXPECT_EQ(byte(36), 70);
+    EXPECT_EQ(byte(65), 127);
+    EXPECT_EQ(Module_GenSupport::ParV[65]->xValue, 127);
+}
