@@ -31,9 +31,22 @@ void setGraph(EditViews::EnvelopeGraph* g, const Bytes& d, int attack, int decay
     g->SetValue(3, d[release]);
 }
 
+// Where the models keep what the display shows besides the panel's own controls.
+struct Layout {
+    int lastControl; // panel controls 0..lastControl are set
+    int env3;        // first of envelope 3's four bytes
+    int tempo, clockDivide, trigger, seqOn, firstDest;
+};
+constexpr Layout LayoutKB = {110, 66, 101, 102, 105, 106, 107};
+// The Desktop's two hidden rows 109 and 110 keep what they hold.
+constexpr Layout LayoutDK = {108, 65, 95, 96, 99, 100, 101};
+
+const Layout& layoutFor(int model) { return model == 0x25 ? LayoutDK : LayoutKB; }
+const Layout& layout() { return layoutFor(ModuleNew::VIRIR_MODEL); }
+
 void setGraphs(EditViews::ProgramPanel& panel, const Bytes& d)
 {
-    const int env3 = ModuleNew::VIRIR_MODEL == 0x25 ? 65 : 66;
+    const int env3 = layout().env3;
     setGraph(panel.Env0(), d, 28, 29, 30, 31);
     setGraph(panel.Env1(), d, 36, 37, 38, 39);
     setGraph(panel.Env2(), d, env3, env3 + 1, env3 + 2, env3 + 3);
@@ -54,12 +67,13 @@ void setLabels(EditViews::ProgramPanel& panel, const TQ_Program& program)
 // (destinations 1..3 are oscillator pitches) before its destination knob.
 void setSequencerKnobs(EditViews::SequencerPanel& sq, const Bytes& d)
 {
-    sq.Par_SetValue(4, d[101], false, true);
-    sq.Par_SetValue(5, d[102], false, true);
-    sq.Par_SetValue(6, d[105], false, true);
-    sq.Par_SetValue(7, d[106], false, true);
+    const Layout& l = layout();
+    sq.Par_SetValue(4, d[size_t(l.tempo)], false, true);
+    sq.Par_SetValue(5, d[size_t(l.clockDivide)], false, true);
+    sq.Par_SetValue(6, d[size_t(l.trigger)], false, true);
+    sq.Par_SetValue(7, d[size_t(l.seqOn)], false, true);
     for (int t = 0; t < 4; ++t) {
-        const int v = d[107 + t];
+        const int v = d[size_t(l.firstDest + t)];
         if (auto* view = sq.SeqC(t))
             view->SetKeyMode(v >= 1 && v <= 3);
         sq.Par_SetValue(t, v, false, true);
@@ -74,7 +88,8 @@ T* get(const std::function<T*()>& accessor)
 
 } // namespace
 
-void Display_SoundKB(TQ_Program& program, bool sendSteps)
+namespace {
+void displaySound(TQ_Program& program, bool sendSteps)
 {
     const Bytes* data = bytesOf(program);
     if (!data)
@@ -89,7 +104,7 @@ void Display_SoundKB(TQ_Program& program, bool sendSteps)
         if (auto* pop = get(EditViews::FlashEA_EA))
             setLabels(*pop, program);
     if (ea) {
-        for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
+        for (int i = EditAConLayout::FirstControl; i <= layout().lastControl; ++i)
             ea->Par_SetValue(i, d[i], false, false);
     }
     if (auto* w = get(EditViews::EditX))
@@ -103,6 +118,12 @@ void Display_SoundKB(TQ_Program& program, bool sendSteps)
         sq->reDraw(false);
     }
 }
+
+}
+
+// Both run the one update; the model byte picks the layout it reads.
+void Display_SoundKB(TQ_Program& program, bool sendSteps) { displaySound(program, sendSteps); }
+void Display_SoundDK(TQ_Program& program, bool sendSteps) { displaySound(program, sendSteps); }
 
 std::function<void(TQ_Program&)> DisplayDK;
 
@@ -132,12 +153,14 @@ void Display_FlashEAKB()
         return;
     Declarations::GonotGuard quiet;
     ProgramDisplay::setLabels(*pop, *edit);
-    for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
+    for (int i = EditAConLayout::FirstControl; i <= ProgramDisplay::layout().lastControl; ++i)
         pop->Par_SetValue(i, (*data)[i], false, false);
     if (auto* w = ProgramDisplay::get(EditorHooks::FlashEA))
         w->reDraw(false);
     ProgramDisplay::setGraphs(*pop, *data);
 }
+
+void Display_FlashSQDK() { Display_FlashSQKB(); }
 
 void Display_FlashSQKB()
 {

@@ -12,7 +12,10 @@ void Display(TQ_Program& program, bool flag);
 // send argument), and the pop-up's labels while it is up. Sending is off meanwhile and is
 // put back to its earlier state afterwards.
 void Display_SoundKB(TQ_Program& program, bool sendSteps);
-// The Desktop copy of the update (never selected in this build); empty: nothing.
+// The same update at model byte 0x25, where the Desktop's layout of the bytes holds: panel
+// controls 0..108, the sequencer settings at 95..104, envelope 3 at 65..68.
+void Display_SoundDK(TQ_Program& program, bool sendSteps);
+// The Desktop's update as TQ_Program::Display reaches it (the start-up connects it).
 extern std::function<void(TQ_Program&)> DisplayDK;
 // Makes TQ_Program::Display run Display.
 void Register();

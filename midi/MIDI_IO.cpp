@@ -197,6 +197,8 @@ void MIDI_IO::MChannel_Changed(int channel)
             DesktopGlobalHook(2, channel);
         break;
     case 0x27:
+        PGlobals_Module::ChannelChangeKB(channel);
+        break;
     case 0x29:
         PGlobals_Module::SetMidiChan(channel);
         break;

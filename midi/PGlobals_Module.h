@@ -59,4 +59,45 @@ public:
     virtual void SetChecked(int index, bool on) = 0;
 };
 extern X4Controls* X4Window;
+
+// ---- Desktop (0x25) ----
+
+// Shows MAIN_PAR 0..9 in the open window (only while sending is suppressed).
+void Display_MainDK();
+// One change made in the editor: stored; shown while the window is open and sending is
+// suppressed, else sent as its NRPN. A channel change moves the editor to that channel too.
+void MAIN_ParameterDK(int64_t index, int64_t value);
+// A global NRPN received from the instrument: stored and shown; a number without a setting
+// (403 among them) changes nothing.
+void MAIN_ParameterMapDK(int64_t number, int64_t value);
+std::vector<std::string> PopupItemsDK(int64_t index);
+
+// ---- Keyboard (0x27) ----
+
+void Display_MainKB();
+void MAIN_ParameterKB(int64_t index, int64_t value);
+void MAIN_ParameterMapKB(int64_t number, int64_t value);
+// The window's or the MIDI setup window's channel choice: kept as MAIN_PAR 2, then SetMidiChan.
+void ChannelChangeKB(int channel);
+std::vector<std::string> PopupItemsKB(int64_t index);
+
+// The open Desktop and Keyboard windows register here, as the x4's does in X4Window.
+extern X4Controls* DKWindow;
+extern X4Controls* KBWindow;
+
+// ---- By model byte ----
+
+// A model's global routines; everything that differs between the models' global settings
+// is chosen here.
+struct Variant {
+    void (*Display_Main)();
+    void (*MAIN_Parameter)(int64_t index, int64_t value);
+    void (*MAIN_ParameterMap)(int64_t number, int64_t value);
+    void (*ChannelChanged)(int channel);
+    std::vector<std::string> (*PopupItems)(int64_t index);
+};
+// The routines of a model byte, or null for a model without global settings.
+const Variant* ForModel(int model);
+// A received global NRPN, applied by the editor's model.
+void MAIN_ParameterMap(int64_t number, int64_t value);
 }

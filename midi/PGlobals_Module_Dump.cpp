@@ -19,7 +19,7 @@ void Main_Dump(const Bytes& message)
             return;
     for (size_t k = 0; k < count / 2; ++k)
         MAIN_PAR[k] = message[4 + 2 * k] + 16 * int64_t(message[5 + 2 * k]);
-    if (model == 0x29)
-        Display_MainX4();
+    if (const Variant* v = ForModel(model))
+        v->Display_Main();
 }
 }

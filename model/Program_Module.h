@@ -32,4 +32,6 @@ std::string ShortDumpText(const Bytes& message);
 void Display_FlashEAKB();
 // Brings the whole track pop-up panel up to date with the edit program, sending nothing.
 void Display_FlashSQKB();
+// The same refresh by the Desktop's layout of the sequencer bytes (model byte 0x25).
+void Display_FlashSQDK();
 }

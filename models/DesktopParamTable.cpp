@@ -122,6 +122,19 @@ constexpr RawRow Raw[RowCount] = {
     {110, "Rev", -1017, 459, 110, 32, 0, 199, 0, 105, 110, -1, 0},
 };
 
+// The sequencer panel's eight knobs: destinations of tracks 1..4, tempo, clock divide,
+// trigger, on/off. Tracks 2 and 4 reach one destination further, with their own captions.
+constexpr RawRow SeqRaw[8] = {
+    {101, "Destination", 16, 56, 115, 32, 0, 46, 0, 40, 110, 15, 77},
+    {102, "Destination", 16, 224, 115, 32, 0, 47, 0, 441, 110, 15, 78},
+    {103, "Destination", 16, 390, 115, 32, 0, 46, 0, 40, 110, 15, 79},
+    {104, "Destination", 16, 550, 115, 32, 0, 47, 0, 442, 110, 15, 80},
+    {95, "Tempo", 734, 33, 65, 64, 30, 250, 3, 91, 0, 20, 91},
+    {96, "Clock Divide", 614, 132, 110, 32, 0, 12, 0, 92, 100, 20, 92},
+    {99, "Sequencer Trigger", 614, 92, 110, 32, 0, 5, 0, 94, 110, 15, 94},
+    {100, "Sequencer", 614, 70, 110, 16, 0, 1, 1, 102, 110, 15, 101},
+};
+
 std::array<New_Fun_Module::ParamRow, RowCount> build()
 {
     std::array<New_Fun_Module::ParamRow, RowCount> t;
@@ -136,6 +149,17 @@ const std::array<New_Fun_Module::ParamRow, RowCount>& Rows()
 {
     static const auto rows = build();
     return rows;
+}
+
+const std::array<New_Fun_Module::ParamRow, 8>& SeqKnobs()
+{
+    static const auto knobs = [] {
+        std::array<New_Fun_Module::ParamRow, 8> k;
+        for (size_t i = 0; i < k.size(); ++i)
+            k[i] = New_Fun_Module::FullRow(SeqRaw[i]);
+        return k;
+    }();
+    return knobs;
 }
 
 void SetParametersDK()

@@ -12,6 +12,9 @@ inline constexpr int RowCount = 111;
 
 const std::array<New_Fun_Module::ParamRow, RowCount>& Rows();
 
+// The sequencer panel's knobs 0..7 (parameters 101..104, 95, 96, 99, 100).
+const std::array<New_Fun_Module::ParamRow, 8>& SeqKnobs();
+
 // New_Fun_Module::SetParametersDK: defines descriptors 0..110 from Rows().
 void SetParametersDK();
 

@@ -137,6 +137,19 @@ void SeqAE::SetParametersKB()
         ParS[size_t(i)]->NRPN = KnobsKB[i].nrpn;
 }
 
+void SeqAE::ApplyKnobs(const New_Fun_Module::ParamRow* rows)
+{
+    for (int i = 0; i < 8; ++i) {
+        const New_Fun_Module::ParamRow& r = rows[i];
+        if (ParS[size_t(i)])
+            ParS[size_t(i)]->InitializeMe(r.Index, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max,
+                                          r.CntType, r.Param, r.LabWidth, r.Group);
+    }
+    for (int i = 0; i < 8; ++i)
+        if (ParS[size_t(i)])
+            ParS[size_t(i)]->NRPN = rows[i].NRPN;
+}
+
 void SeqAE::SetParametersDK()
 {
     if (SetParametersDKHook)

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/ZeltVirCont.h"
+#include "model/New_Fun_Module.h"
 #include "model/EditViews.h"
 #include "sequencer/SeqClass.h"
 
@@ -100,6 +101,9 @@ public:
 
     // The Desktop's knob definition, when that model is served.
     static std::function<void(SeqAE&)> SetParametersDKHook;
+    // Defines knobs 0..7 from eight rows (then their NRPN numbers); the models' knob tables
+    // come this way.
+    void ApplyKnobs(const New_Fun_Module::ParamRow* rows);
 
 private:
     void copySteps(const SeqClass& track, int step);

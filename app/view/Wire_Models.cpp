@@ -1,12 +1,23 @@
 #include "app/view/Wire_Models.h"
 
 #include "app/App.h"
+#include "midi/PGlobals_Module.h"
+#include "edit/ProgramDisplay.h"
+#include "midi/MIDI_IO.h"
 #include "midi/MapModule.h"
 #include "model/New_Fun_Module.h"
+#include "model/Program_Module.h"
 #include "models/DesktopParamTable.h"
+#include "sequencer/SeqAE.h"
+#include "sequencer/SeqHooks.h"
 
 void Wire_Models()
 {
     New_Fun_Module::SetParametersDK = DesktopParamTable::SetParametersDK;
     App::Instance().Services.ZidPamDK = MapModule::ZidPamDK;
+    ProgramDisplay::DisplayDK = [](TQ_Program& program) { ProgramDisplay::Display_SoundDK(program, false); };
+    SeqHooks::Display_FlashSQDK = [] { Program_Module::Display_FlashSQDK(); };
+    SeqAE::SetParametersDKHook = [](SeqAE& panel) { panel.ApplyKnobs(DesktopParamTable::SeqKnobs().data()); };
+    // The MIDI setup window's channel selector on the Desktop: a change of global setting 2.
+    MIDI_IO::DesktopGlobalHook = [](int index, int value) { PGlobals_Module::MAIN_ParameterDK(index, value); };
 }

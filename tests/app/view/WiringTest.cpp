@@ -135,9 +135,6 @@ const std::set<std::string> leftForLaterWindows = {
     "Program_Hooks::SelectInBankWindow", "Program_Hooks::DisplayBanks",
     // Renaming a Phantom program from the rename dialog.
     "RenameRules::Hooks().PhantomProgram", "RenameRules::Hooks().Phantom_Update_Row",
-    // Desktop and Keyboard models (never selected by this build).
-    "ProgramDisplay::DisplayDK", "SeqHooks::Display_FlashSQDK", "SeqAE::SetParametersDKHook",
-    "MIDI_IO::DesktopGlobalHook",
     // Test seams.
     "Program_Hooks::InitialProgramKB", "Program_Hooks::InitialProgramDK", "ZOR_FileL_Module::FactoryBanks",
     "ZeltVirCont::PrefControlHook",

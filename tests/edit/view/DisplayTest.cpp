@@ -1,4 +1,8 @@
 #include "edit/PanelFixture.h"
+#include "app/view/Wire_Models.h"
+#include "midi/MIDI_IO.h"
+#include "sequencer/SeqAE.h"
+#include "sequencer/SeqHooks.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/EditACon.h"
 #include <QtWidgets/QLabel>
@@ -252,4 +256,110 @@ TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
     EXPECT_EQ(panel.CurSndN()->text(), QStringLiteral("D:128"));
     EXPECT_EQ(panel.CurSndT()->text(), QStringLiteral("Warm Pad        "));
     EXPECT_TRUE(sent.empty()) << "showing a program sends nothing";
+}
+
+namespace {
+// The Desktop keeps its sequencer settings at 95..104, envelope 3 at 65..68 and two hidden rows
+// at 109 and 110; the shipped wiring reaches its display through TQ_Program::Display.
+class DesktopDisplay : public Display {
+protected:
+    void SetUp() override
+    {
+        Display::SetUp();
+        Wire_Models();
+        ModuleNew::VIRIR_MODEL = 0x25;
+        auto& d = *Declaration_Module::EVL_EDIT->Data;
+        d[101] = 1; // track 1: osc 1 freq
+        d[102] = 4;
+        d[103] = 3;
+        d[104] = 46;
+    }
+    void TearDown() override
+    {
+        ProgramDisplay::DisplayDK = nullptr;
+        SeqHooks::Display_FlashSQDK = nullptr;
+        SeqHooks::FlashSQ_ShowMe = nullptr;
+        SeqAE::SetParametersDKHook = nullptr;
+        MIDI_IO::DesktopGlobalHook = nullptr;
+        New_Fun_Module::SetParametersDK = nullptr;
+        Display::TearDown();
+    }
+    static std::map<int, int> knobsFrom(const Bytes& d)
+    {
+        return {{0, d[101]}, {1, d[102]}, {2, d[103]}, {3, d[104]}, {4, d[95]}, {5, d[96]}, {6, d[99]}, {7, d[100]}};
+    }
+};
+}
+
+TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
+{
+    const Bytes& d = *Declaration_Module::EVL_EDIT->Data;
+    ProgramDisplay::Register();
+    Declarations::GONOT = 1; // a caller that is itself filling views
+    Declaration_Module::EVL_EDIT->Display(false);
+    Program_Hooks::Display = nullptr;
+    EXPECT_EQ(Declarations::GONOT, 1) << "the display never switches sending on for its caller";
+
+    EXPECT_EQ(ea.number, "D:128");
+    ASSERT_EQ(ea.values.size(), 109u) << "the hidden rows 109 and 110 keep what they hold";
+    for (int i = 0; i <= 108; ++i)
+        EXPECT_EQ(ea.values[i], d[size_t(i)]) << "control " << i;
+    const int bytes[3][4] = {{28, 29, 30, 31}, {36, 37, 38, 39}, {65, 66, 67, 68}};
+    for (int g = 0; g < 3; ++g)
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(ea.env[g].stages.at(s), d[size_t(bytes[g][s])]) << "graph " << g << " stage " << s;
+    EXPECT_EQ(sq.knobs, knobsFrom(d));
+    EXPECT_TRUE(sq.tracks[0].key);
+    EXPECT_FALSE(sq.tracks[1].key);
+    EXPECT_TRUE(sq.tracks[2].key);
+    EXPECT_FALSE(sq.tracks[3].key);
+    EXPECT_TRUE(sq.keyBeforeKnob);
+    ASSERT_EQ(sq.steps.size(), 64u);
+    EXPECT_EQ(sq.steps[16], d[136]);
+    EXPECT_EQ(sq.steps[63], d[183]);
+    EXPECT_TRUE(ea.quiet && sq.quiet);
+    EXPECT_TRUE(sent.empty());
+
+    Declarations::GONOT = 0;
+    ProgramDisplay::Display(*Declaration_Module::EVL_EDIT, false);
+    EXPECT_EQ(Declarations::GONOT, 0);
+}
+
+TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFromItsBytes)
+{
+    SeqAE panel;
+    panel.SetInitial();
+    struct Want {
+        int knob, parameter, max, param, labWidth, group, nrpn;
+    };
+    for (const Want& w : {Want{0, 101, 46, 40, 110, 15, 77}, Want{1, 102, 47, 441, 110, 15, 78},
+                          Want{3, 104, 47, 442, 110, 15, 80}, Want{4, 95, 250, 91, 0, 20, 91},
+                          Want{5, 96, 12, 92, 100, 20, 92}, Want{6, 99, 5, 94, 110, 15, 94},
+                          Want{7, 100, 1, 102, 110, 15, 101}}) {
+        const ZeltVirCont& k = *panel.ParS[size_t(w.knob)];
+        EXPECT_EQ(k.xIndex, w.parameter) << "knob " << w.knob;
+        EXPECT_EQ(k.Max, w.max) << "knob " << w.knob;
+        EXPECT_EQ(k.Param, w.param) << "knob " << w.knob;
+        EXPECT_EQ(k.LabWidth, w.labWidth) << "knob " << w.knob;
+        EXPECT_EQ(k.Group, w.group) << "knob " << w.knob;
+        EXPECT_EQ(k.NRPN, w.nrpn) << "knob " << w.knob;
+    }
+    EXPECT_EQ(panel.ParS[0]->Caption, "Destination");
+    EXPECT_EQ(panel.ParS[4]->Min, 30);
+
+    FakeSequencer pop;
+    EditViews::FlashSQ_SQ = [&] { return &pop; };
+    int shown = 0;
+    SeqHooks::FlashSQ_ShowMe = [&](int track) { shown = track; };
+    panel.FlashMe(3);
+    const Bytes& d = *Declaration_Module::EVL_EDIT->Data;
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(pop.knobs, knobsFrom(d));
+    EXPECT_TRUE(pop.tracks[0].key);
+    EXPECT_FALSE(pop.tracks[3].key) << "destination 46 is no pitch";
+    EXPECT_EQ(pop.steps[16], d[136]);
+    EXPECT_EQ(pop.redraws, 1);
+    EXPECT_TRUE(pop.quiet);
+    EXPECT_TRUE(sq.knobs.empty()) << "the main panel is left alone";
+    EXPECT_EQ(Declarations::GONOT, 0);
 }

@@ -6,6 +6,7 @@
 #include "edit/EditXActions.h"
 #include "midi/PGlobals_Module.h"
 #include "edit/view/EditX.h"
+#include "edit/view/GlbModel.h"
 #include "edit/view/GlbX4.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
@@ -114,8 +115,13 @@ TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
     EXPECT_TRUE(ModPop::Hooks().ShowGlobal);
     EXPECT_TRUE(MIDI_IO_Core::GlobalParamHook);
-    // Other models' windows are not built: nothing opens for them.
+    // Each model byte opens its own model's window.
     ModPop::Hooks().ShowGlobal(0x27);
+    EXPECT_EQ(GlbX4::Existing(), nullptr);
+    ASSERT_TRUE(GlbKB::Existing());
+    delete GlbKB::Existing();
+    ModPop::Hooks().ShowGlobal(0x11);
+    EXPECT_EQ(GlbDK::Existing(), nullptr);
     EXPECT_EQ(GlbX4::Existing(), nullptr);
 }
 

@@ -1,0 +1,406 @@
+#include "edit/view/GlbModel.h"
+#include "edit/EditXActions.h"
+#include "edit/view/GlbX4.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/Program_Module.h"
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+namespace {
+using Row = GlbModel::Row;
+
+// Desktop: ten settings shown, three more made hidden. Creation order is the tab order.
+constexpr Row RowsDK[] = {
+    {'T', 0, 10, 6, 112, 20, "Master Transpose", 0, 0, 0, true},
+    {'T', 1, 10, 36, 112, 20, "Master Fine Tune", 0, 0, 0, true},
+    {'T', 5, 10, 99, 100, 20, "MIDI Clock Select", 0, 0, 0, true},
+    {'T', 12, 274, 129, 113, 20, "Audio Out:", 0, 0, 0, true},
+    {'T', 6, 10, 69, 77, 20, "MIDI Channel", 0, 0, 0, true},
+    {'V', 0, 134, 6, 148, 23, "", 0, 24, 12, true},
+    {'V', 1, 134, 36, 148, 23, "", 0, 100, 0, true},
+    {'C', 2, 122, 69, 133, 16, "", 0, 0, 0, true},
+    {'C', 3, 122, 99, 133, 16, "", 0, 0, 0, true},
+    {'T', 7, 274, 159, 119, 20, "MIDI Out Select: ", 0, 0, 0, true},
+    {'T', 8, 274, 99, 119, 20, "Parameter Receive:", 0, 0, 0, true},
+    {'T', 9, 274, 69, 100, 20, "Parameter Send:", 0, 0, 0, true},
+    {'C', 8, 393, 129, 149, 16, "", 0, 0, 0, true},
+    {'C', 4, 393, 69, 149, 16, "", 0, 0, 0, true},
+    {'C', 5, 393, 99, 149, 16, "", 0, 0, 0, true},
+    {'C', 9, 393, 159, 149, 16, "", 0, 0, 0, true},
+    {'K', 7, 10, 130, 258, 18, "MIDI Sysex Send/Receive Off/On", 0, 0, 0, true},
+    {'1', -1, 427, 256, 80, 20, "OK", 0, 0, 0, true},
+    {'Q', 0, 295, 6, 59, 20, "0", 0, 0, 0, true},
+    {'Q', 1, 295, 36, 59, 20, "0", 0, 0, 0, true},
+    {'K', 6, 10, 160, 258, 18, "MIDI Controller Send/Receive Off/On", 0, 0, 0, true},
+    {'T', 2, 274, 191, 112, 20, "Balance Tweak", 0, 0, 0, false},
+    {'Q', 20, 515, 190, 31, 20, "0", 0, 0, 0, false},
+    {'V', 20, 392, 192, 111, 23, "", 0, 28, 15, false},
+    {'T', 19, 274, 223, 92, 20, "Pedal Mode", 0, 0, 0, false},
+    {'C', 14, 393, 222, 149, 16, "", 0, 0, 0, false},
+    {'K', 21, 10, 192, 233, 18, "MIDI Program Change Off/On", 0, 0, 0, false},
+};
+
+// Keyboard: two columns, "Get" beside "OK".
+constexpr Row RowsKB[] = {
+    {'T', 0, 7, 5, 112, 20, "Master Transpose", 0, 0, 0, true},
+    {'T', 1, 7, 35, 112, 20, "Master Fine Tune", 0, 0, 0, true},
+    {'T', 5, 7, 100, 100, 20, "MIDI Clock Select", 0, 0, 0, true},
+    {'T', 12, 7, 297, 113, 20, "Poly Chain", 0, 0, 0, true},
+    {'T', 6, 7, 67, 77, 20, "MIDI Channel", 0, 0, 0, true},
+    {'V', 0, 131, 5, 148, 23, "", 0, 24, 12, true},
+    {'V', 1, 131, 35, 148, 23, "", 0, 100, 0, true},
+    {'C', 2, 122, 63, 150, 16, "", 0, 0, 0, true},
+    {'C', 3, 122, 99, 150, 16, "", 0, 0, 0, true},
+    {'T', 7, 7, 261, 106, 20, "MIDI Out Select: ", 0, 0, 0, true},
+    {'T', 8, 7, 165, 112, 20, "Parameter Receive:", 0, 0, 0, true},
+    {'T', 9, 7, 133, 100, 20, "Parameter Send:", 0, 0, 0, true},
+    {'C', 9, 121, 294, 150, 16, "", 0, 0, 0, true},
+    {'C', 4, 122, 130, 150, 16, "", 0, 0, 0, true},
+    {'C', 5, 121, 163, 150, 16, "", 0, 0, 0, true},
+    {'C', 8, 122, 258, 149, 16, "", 0, 0, 0, true},
+    {'K', 7, 7, 229, 258, 18, "MIDI Sysex Send/Receive Off/On", 0, 0, 0, true},
+    {'1', -1, 440, 350, 80, 20, "OK", 0, 0, 0, true},
+    {'Q', 0, 291, 5, 59, 20, "0", 0, 0, 0, true},
+    {'Q', 1, 291, 35, 59, 20, "0", 0, 0, 0, true},
+    {'K', 6, 7, 198, 258, 18, "MIDI Controller Send/Receive Off/On", 0, 0, 0, true},
+    {'C', 11, 122, 356, 149, 16, "", 0, 0, 0, true},
+    {'T', 13, 7, 356, 79, 20, "Audio Out", 0, 0, 0, true},
+    {'C', 12, 407, 63, 149, 16, "", 0, 0, 0, true},
+    {'T', 14, 289, 67, 113, 20, "Pot Mode", 0, 0, 0, true},
+    {'T', 2, 291, 263, 112, 20, "Balance Tweak", 0, 0, 0, true},
+    {'Q', 20, 532, 260, 31, 20, "0", 0, 0, 0, true},
+    {'V', 20, 409, 261, 111, 23, "", 0, 28, 15, true},
+    {'2', -1, 348, 350, 80, 20, "Get", 0, 0, 0, true},
+    {'K', 10, 7, 331, 136, 18, "Local Control On/Off", 0, 0, 0, true},
+    {'K', 15, 291, 164, 258, 18, "Pressure Enable Off/On", 0, 0, 0, true},
+    {'C', 13, 407, 97, 149, 16, "", 0, 0, 0, true},
+    {'T', 17, 289, 101, 113, 20, "Damper Polarity", 0, 0, 0, true},
+    {'T', 19, 289, 133, 113, 20, "Pedal", 0, 0, 0, true},
+    {'C', 14, 407, 130, 149, 16, "", 0, 0, 0, true},
+    {'T', 20, 291, 194, 113, 20, "Pressure Curve", 0, 0, 0, true},
+    {'C', 16, 409, 191, 149, 16, "", 0, 0, 0, true},
+    {'T', 21, 291, 228, 113, 20, "Velocity Curve", 0, 0, 0, true},
+    {'C', 17, 410, 225, 149, 16, "", 0, 0, 0, true},
+};
+
+const GlbModel::Spec SpecDK = {0x25, 562, 290, RowsDK, std::size(RowsDK), &PGlobals_Module::DKWindow, -1, 1, true};
+const GlbModel::Spec SpecKB = {0x27, 583, 396, RowsKB, std::size(RowsKB), &PGlobals_Module::KBWindow, 10, 20, false};
+
+GlbModel* instanceDK = nullptr;
+GlbModel* instanceKB = nullptr;
+
+int offsetOf(int64_t sliderIndex) { return sliderIndex == 0 ? 12 : sliderIndex == 1 ? 50 : 14; }
+
+template <class T>
+T* element(const std::map<int64_t, T*>& m, int64_t index)
+{
+    auto it = m.find(index);
+    return it == m.end() ? nullptr : it->second;
+}
+
+void requestGlobals() { ZOR_MIDI_Module::Dump_Request(14, Program_Module::Cur_SBn, Program_Module::Cur_SPr); }
+}
+
+// ---- The two models' windows ----
+
+GlbDK::GlbDK() : GlbModel(SpecDK, &instanceDK) {}
+// A new window enters itself as the open one, and shows itself.
+GlbDK* GlbDK::Instance() { return instanceDK ? Existing() : new GlbDK; }
+GlbDK* GlbDK::Existing() { return static_cast<GlbDK*>(instanceDK); }
+
+GlbKB::GlbKB() : GlbModel(SpecKB, &instanceKB) {}
+GlbKB* GlbKB::Instance() { return instanceKB ? Existing() : new GlbKB; }
+GlbKB* GlbKB::Existing() { return static_cast<GlbKB*>(instanceKB); }
+
+namespace {
+void showWindow(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+}
+
+void GlbDK::ShowMe() { showWindow(Instance()); }
+void GlbKB::ShowMe() { showWindow(Instance()); }
+
+void ShowGlobalWindow(int model)
+{
+    switch (model) {
+    case 0x25: GlbDK::ShowMe(); break;
+    case 0x27: GlbKB::ShowMe(); break;
+    case 0x29: GlbX4::ShowMe(); break;
+    default: break;
+    }
+}
+
+// ---- The window ----
+
+GlbModel::GlbModel(const Spec& spec, GlbModel** instance) : QWidget(nullptr), spec_(spec), instance_(instance)
+{
+    *instance_ = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+    // The pop-ups get their rows before anything is bound, and the window fills the controls
+    // only once every pop-up has them.
+    for (auto& [index, menu] : qSc_)
+        qSc_Open(menu);
+    for (auto& [index, slider] : vs_)
+        connect(slider, &QSlider::valueChanged, this, [this, s = slider] { VS_ValueChanged(s); });
+    for (auto& [index, menu] : qSc_)
+        connect(menu, &QComboBox::currentIndexChanged, this, [this, m = menu] { qSc_Change(m); });
+    for (auto& [index, box] : qSk_)
+        connect(box, &QCheckBox::toggled, this, [this, b = box] { qSk_Action(b); });
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    if (pushButton2_)
+        connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    Event_Open();
+    show();
+}
+
+GlbModel::~GlbModel()
+{
+    if (!closed_)
+        Event_Close();
+    if (*instance_ == this)
+        *instance_ = nullptr;
+}
+
+const PGlobals_Module::Variant& GlbModel::routines() const { return *PGlobals_Module::ForModel(spec_.model); }
+
+void GlbModel::Layout()
+{
+    setWindowTitle("Global Settings");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(spec_.width, spec_.height);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void GlbModel::CreateControls()
+{
+    // The layout's 12 and 11 points are sized for 72 dots an inch: as pixels they fit it.
+    QFont font = this->font();
+    font.setPixelSize(12);
+    QFont buttonFont = font;
+    buttonFont.setPixelSize(11);
+    for (size_t k = 0; k < spec_.rowCount; ++k) {
+        const Row& r = spec_.rows[k];
+        QWidget* c = nullptr;
+        switch (r.array) {
+        case 'T': {
+            auto* l = new GlbSText(r.index, this);
+            l->setText(r.text);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            sText_[r.index] = l;
+            c = l;
+            break;
+        }
+        case 'Q': {
+            auto* l = new GlbQsp(r.index, this);
+            l->setText(r.text);
+            l->setAlignment(Qt::AlignCenter);
+            qsp_[r.index] = l;
+            c = l;
+            break;
+        }
+        case 'V': {
+            auto* s = new GlbVS(r.index, this);
+            s->setRange(r.min, r.max);
+            s->setValue(r.initial);
+            s->setSingleStep(1);
+            s->setPageStep(20);
+            s->setTickPosition(QSlider::NoTicks);
+            s->setTracking(true);
+            vs_[r.index] = s;
+            c = s;
+            break;
+        }
+        case 'C': {
+            auto* m = new GlbqSc(r.index, this);
+            qSc_[r.index] = m;
+            c = m;
+            break;
+        }
+        case 'K': {
+            auto* b = new GlbqSk(r.index, this);
+            b->setText(r.text);
+            qSk_[r.index] = b;
+            c = b;
+            break;
+        }
+        default: {
+            auto* b = new QPushButton(r.text, this);
+            b->setDefault(true);
+            if (r.array == '1') {
+                b->setObjectName("PushButton1");
+                pushButton1_ = b;
+            } else {
+                b->setObjectName("PushButton2");
+                b->setToolTip("Request Global Settings");
+                pushButton2_ = b;
+            }
+            c = b;
+            break;
+        }
+        }
+        c->setFont(r.array == '1' || r.array == '2' ? buttonFont : font);
+        if (r.array == 'T' || r.array == 'Q') {
+            QPalette p = c->palette();
+            p.setColor(QPalette::WindowText, Qt::black);
+            c->setPalette(p);
+        }
+        c->setGeometry(r.left, r.top, r.width, r.height);
+        c->setVisible(r.shown);
+        if (!order_.empty())
+            setTabOrder(order_.back(), c);
+        order_.push_back(c);
+    }
+}
+
+GlbSText* GlbModel::SText(int64_t index) const { return element(sText_, index); }
+GlbVS* GlbModel::VS(int64_t index) const { return element(vs_, index); }
+GlbqSc* GlbModel::qSc(int64_t index) const { return element(qSc_, index); }
+GlbqSk* GlbModel::qSk(int64_t index) const { return element(qSk_, index); }
+GlbQsp* GlbModel::Qsp(int64_t index) const { return element(qsp_, index); }
+
+// ---- Handlers ----
+
+void GlbModel::VS_ValueChanged(GlbVS* slider)
+{
+    if (Declarations::GONOT == 1)
+        return;
+    const int64_t i = slider->Index;
+    if (i <= spec_.lastLabelledSlider)
+        if (GlbQsp* label = Qsp(i))
+            label->setText(QString::number(slider->value() - offsetOf(i)));
+    routines().MAIN_Parameter(i, slider->value());
+}
+
+void GlbModel::qSc_Open(GlbqSc* menu)
+{
+    for (const std::string& item : routines().PopupItems(menu->Index))
+        menu->addItem(QString::fromStdString(item));
+    // Filling chooses nothing: the stored value does, when the window opens.
+    menu->setCurrentIndex(-1);
+}
+
+void GlbModel::qSc_Change(GlbqSc* menu)
+{
+    const int row = menu->currentIndex();
+    if (Declarations::GONOT == 1 || row < 0)
+        return;
+    if (menu->Index == 2)
+        routines().ChannelChanged(row);
+    else
+        routines().MAIN_Parameter(menu->Index, row);
+}
+
+void GlbModel::qSk_Action(GlbqSk* box)
+{
+    if (Declarations::GONOT == 1)
+        return;
+    if (box->Index == spec_.warnOffIndex && !box->isChecked()) {
+        QMessageBox ask(QMessageBox::NoIcon, QString(),
+                        "If " + box->text() + " is set to OFF - the editor will not communicate with the instrument!",
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        // OK turns local control off; Cancel keeps it on and sends nothing (as on the x4).
+        if (ask.exec() != QMessageBox::Ok) {
+            Declarations::GONOT = 1;
+            box->setChecked(true);
+            Declarations::GONOT = 0;
+            return;
+        }
+    }
+    routines().MAIN_Parameter(box->Index, box->isChecked() ? 1 : 0);
+}
+
+void GlbModel::PushButton1_Action() { close(); }
+
+void GlbModel::PushButton2_Action() { requestGlobals(); }
+
+bool GlbModel::Event_KeyDown(const QString& key) { return EditXActions::PlayKey(key.toStdString()); }
+
+void GlbModel::Event_Open()
+{
+    Declaration_Module::Win_Main = 1;
+    *spec_.registry = this;
+    Declarations::GONOT = 1;
+    routines().Display_Main();
+    Declarations::GONOT = 0;
+}
+
+void GlbModel::Event_Close()
+{
+    closed_ = true;
+    Declaration_Module::Win_Main = 0;
+    // The next use makes a new window, even before this one is gone.
+    if (*instance_ == this)
+        *instance_ = nullptr;
+    if (*spec_.registry == this)
+        *spec_.registry = nullptr;
+}
+
+void GlbModel::Event_Activate()
+{
+    setFocus();
+    requestGlobals();
+}
+
+// ---- What the display sets ----
+
+void GlbModel::SetSlider(int index, int value)
+{
+    if (GlbVS* s = VS(index))
+        s->setValue(value);
+}
+
+void GlbModel::SetValueLabel(int index, const std::string& text)
+{
+    if (GlbQsp* l = Qsp(index))
+        l->setText(QString::fromStdString(text));
+}
+
+void GlbModel::SetPopupRow(int index, int row)
+{
+    if (GlbqSc* m = qSc(index); m && row >= 0 && row < m->count())
+        m->setCurrentIndex(row);
+}
+
+void GlbModel::SetChecked(int index, bool on)
+{
+    if (GlbqSk* b = qSk(index))
+        b->setChecked(on);
+}
+
+// ---- Window events ----
+
+bool GlbModel::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QWidget::event(e);
+}
+
+void GlbModel::closeEvent(QCloseEvent* e)
+{
+    Event_Close();
+    QWidget::closeEvent(e);
+}
+
+void GlbModel::keyPressEvent(QKeyEvent* e)
+{
+    if (spec_.returnPressesOK && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        pushButton1_->click();
+        return;
+    }
+    if (!e->text().isEmpty() && Event_KeyDown(e->text()))
+        return;
+    QWidget::keyPressEvent(e);
+}

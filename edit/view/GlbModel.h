@@ -1,0 +1,142 @@
+#pragma once
+#include "midi/PGlobals_Module.h"
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QWidget>
+#include <map>
+
+class QPushButton;
+
+// Control-array elements of the Desktop and Keyboard global windows: each carries the index it
+// was made with (for all but the captions, the global parameter index it shows).
+class GlbSText : public QLabel {
+public:
+    GlbSText(int64_t index, QWidget* parent) : QLabel(parent), Index(index) {}
+    const int64_t Index;
+};
+class GlbVS : public QSlider {
+public:
+    GlbVS(int64_t index, QWidget* parent) : QSlider(Qt::Horizontal, parent), Index(index) {}
+    const int64_t Index;
+};
+class GlbqSc : public QComboBox {
+public:
+    GlbqSc(int64_t index, QWidget* parent) : QComboBox(parent), Index(index) {}
+    const int64_t Index;
+};
+class GlbqSk : public QCheckBox {
+public:
+    GlbqSk(int64_t index, QWidget* parent) : QCheckBox(parent), Index(index) {}
+    const int64_t Index;
+};
+class GlbQsp : public QLabel {
+public:
+    GlbQsp(int64_t index, QWidget* parent) : QLabel(parent), Index(index) {}
+    const int64_t Index;
+};
+
+// A global settings window driven by its model's layout and its model's global routines
+// (PGlobals_Module::ForModel). One window of a model at a time.
+class GlbModel : public QWidget, public PGlobals_Module::X4Controls {
+public:
+    struct Row {
+        char array; // T caption, V slider, C pop-up, K check box, Q value label, 1 "OK", 2 "Get"
+        int64_t index;
+        int left, top, width, height;
+        const char* text;
+        int min, max, initial;
+        bool shown;
+    };
+    struct Spec {
+        int model;
+        int width, height;
+        const Row* rows;
+        size_t rowCount;
+        PGlobals_Module::X4Controls** registry; // where the engine finds the open window
+        int64_t warnOffIndex;                   // the check box that asks before it goes off, -1: none
+        int64_t lastLabelledSlider;             // sliders up to this index update their label
+        bool returnPressesOK;
+    };
+
+    ~GlbModel() override;
+
+    // Elements by index; null for an index without one.
+    GlbSText* SText(int64_t index) const;
+    GlbVS* VS(int64_t index) const;
+    GlbqSc* qSc(int64_t index) const;
+    GlbqSk* qSk(int64_t index) const;
+    GlbQsp* Qsp(int64_t index) const;
+    QPushButton* PushButton1() const { return pushButton1_; }
+    QPushButton* PushButton2() const { return pushButton2_; }
+    // Every control in creation (tab) order.
+    const std::vector<QWidget*>& Controls() const { return order_; }
+
+    // Handlers.
+    void VS_ValueChanged(GlbVS* slider);
+    void qSc_Open(GlbqSc* menu);
+    void qSc_Change(GlbqSc* menu);
+    void qSk_Action(GlbqSk* box);
+    void PushButton1_Action();
+    void PushButton2_Action();
+    bool Event_KeyDown(const QString& key);
+    void Event_Open();
+    void Event_Close();
+    void Event_Activate();
+
+    // What the display sets.
+    void SetSlider(int index, int value) override;
+    void SetValueLabel(int index, const std::string& text) override;
+    void SetPopupRow(int index, int row) override;
+    void SetChecked(int index, bool on) override;
+
+protected:
+    // The window's own pointer to its open instance is cleared when it closes.
+    GlbModel(const Spec& spec, GlbModel** instance);
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    const PGlobals_Module::Variant& routines() const;
+
+    const Spec& spec_;
+    GlbModel** instance_;
+    std::map<int64_t, GlbSText*> sText_;
+    std::map<int64_t, GlbVS*> vs_;
+    std::map<int64_t, GlbqSc*> qSc_;
+    std::map<int64_t, GlbqSk*> qSk_;
+    std::map<int64_t, GlbQsp*> qsp_;
+    std::vector<QWidget*> order_;
+    QPushButton* pushButton1_ = nullptr;
+    QPushButton* pushButton2_ = nullptr;
+    bool closed_ = false;
+};
+
+// The Desktop's global settings window.
+class GlbDK : public GlbModel {
+public:
+    static GlbDK* Instance(); // the open window, else a new one (creating it shows it)
+    static GlbDK* Existing();
+    static void ShowMe();
+
+private:
+    GlbDK();
+};
+
+// The Keyboard's global settings window.
+class GlbKB : public GlbModel {
+public:
+    static GlbKB* Instance();
+    static GlbKB* Existing();
+    static void ShowMe();
+
+private:
+    GlbKB();
+};
+
+// The openers' entry: the global settings window of the model byte, shown (not blocking).
+void ShowGlobalWindow(int model);

@@ -1,0 +1,405 @@
+#include "edit/PanelFixture.h"
+#include "support/MidiTestSupport.h"
+#include "app/view/AppView.h"
+#include "base/ModuleState.h"
+#include "controls/view/ZeltBut.h"
+#include "midi/PGlobals_Module.h"
+#include "edit/view/EditX.h"
+#include "edit/view/GlbModel.h"
+#include "edit/view/MenuBarView.h"
+#include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtTest/QTest>
+#include <algorithm>
+
+using miditest::LoopbackRig;
+
+namespace {
+
+// The editor as the shipped start-up wires it, on the loopback MIDI system, serving the
+// model the test names.
+class ModelGlobals : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        ModuleState::ResetAll();
+        Declaration_Module::Win_Main = 0;
+        Key_Piano_Module::MIDI_CH = 0;
+        MIDI_Module::MIDI_DIS = false;
+        MIDI_Module::MIDI_OUT_STRING = "Peer In";
+        rig.Start();
+        AppView::InstallHooks();
+    }
+    void TearDown() override
+    {
+        delete GlbDK::Existing();
+        delete GlbKB::Existing();
+        delete editor;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MIDI_IO::Destroy();
+        MIDI_IO_Core::GlobalParamHook = nullptr;
+        PanelFixture::TearDown();
+        ModuleState::ResetAll();
+    }
+    void serve(int model)
+    {
+        ModuleNew::VIRIR_MODEL = model;
+        Declarations::QHEAD.clear();
+    }
+    std::vector<Bytes> sent()
+    {
+        auto r = rig.Received();
+        rig.timeline->clear();
+        return r;
+    }
+    static std::vector<Bytes> withoutRequests(std::vector<Bytes> got)
+    {
+        std::erase_if(got, [](const Bytes& b) { return b.size() > 3; });
+        return got;
+    }
+    static std::vector<Bytes> nrpn(int channel, int number, int value)
+    {
+        const uint8_t st = uint8_t(0xB0 + channel);
+        return {{st, 99, uint8_t(number >> 7)}, {st, 98, uint8_t(number & 127)}, {st, 6, uint8_t(value >> 7)},
+                {st, 38, uint8_t(value & 127)}};
+    }
+    // Clicks the editor window's GLOBALS button, as the user does, and waits for the window.
+    template <class W>
+    W* openFromToolBar()
+    {
+        if (!editor)
+            editor = EditX::Instance();
+        editor->show();
+        ZeltBut* button = editor->TBar(6);
+        EXPECT_EQ(button->Caption, "GLOBALS");
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 8));
+        W* g = W::Existing();
+        if (g) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(g));
+        }
+        return g;
+    }
+    static Bytes dump(int model, const std::vector<int>& values)
+    {
+        Bytes m = {0xF0, 0x01, uint8_t(model), 0x0F};
+        for (int v : values) {
+            m.push_back(uint8_t(v & 15));
+            m.push_back(uint8_t(v >> 4));
+        }
+        m.push_back(0xF7);
+        return m;
+    }
+    void answerNextBox(QMessageBox::StandardButton button)
+    {
+        QTimer::singleShot(0, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            boxText = box->text();
+            box->button(button)->click();
+        });
+    }
+    static int64_t indexOf(QWidget* w)
+    {
+        if (auto* c = dynamic_cast<GlbSText*>(w)) return c->Index;
+        if (auto* c = dynamic_cast<GlbVS*>(w)) return c->Index;
+        if (auto* c = dynamic_cast<GlbqSc*>(w)) return c->Index;
+        if (auto* c = dynamic_cast<GlbqSk*>(w)) return c->Index;
+        if (auto* c = dynamic_cast<GlbQsp*>(w)) return c->Index;
+        return -1;
+    }
+
+    LoopbackRig rig;
+    EditX* editor = nullptr;
+    QString boxText;
+};
+
+const Bytes RequestDK = {0xF0, 0x01, 0x25, 0x0E, 0xF7};
+const Bytes RequestKB = {0xF0, 0x01, 0x27, 0x0E, 0xF7};
+
+// ---- Desktop ----
+
+TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation)
+{
+    serve(0x25);
+    GlbDK* g = openFromToolBar<GlbDK>();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(GlbKB::Existing(), nullptr);
+    EXPECT_EQ(g->windowTitle(), "Global Settings");
+    EXPECT_EQ(g->size(), QSize(562, 290));
+    EXPECT_EQ(g->minimumSize(), g->maximumSize());
+    EXPECT_EQ(Declaration_Module::Win_Main, 1);
+    // Opening sends nothing; becoming active asks once.
+    EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
+    EXPECT_EQ(g->PushButton2(), nullptr);
+
+    // Creation (tab) order and the indexes of each set.
+    std::vector<int64_t> order;
+    for (QWidget* w : g->Controls())
+        order.push_back(indexOf(w));
+    const std::vector<int64_t> laidOut = {0, 1, 5, 12, 6, 0, 1, 2, 3, 7, 8, 9, 8, 4, 5, 9, 7, -1, 0, 1, 6, 2, 20, 20, 19, 14, 21};
+    EXPECT_EQ(order, laidOut);
+    EXPECT_EQ(g->Controls()[17], g->PushButton1());
+    EXPECT_EQ(g->qSc(6), nullptr);
+    EXPECT_EQ(g->VS(2), nullptr);
+    for (QWidget* hidden : {(QWidget*)g->qSc(14), (QWidget*)g->qSk(21), (QWidget*)g->VS(20), (QWidget*)g->Qsp(20),
+                            (QWidget*)g->SText(2), (QWidget*)g->SText(19)})
+        EXPECT_FALSE(hidden->isVisibleTo(g));
+    EXPECT_EQ(g->SText(7)->text(), "MIDI Out Select: ");
+    EXPECT_EQ(g->qSc(8)->geometry(), QRect(393, 129, 149, 16));
+    EXPECT_EQ(g->qSc(2)->count(), 17);
+    EXPECT_EQ(g->qSc(14)->itemText(1), "Arp");
+    EXPECT_EQ(g->qSc(9)->itemText(1), "MIDI Thru");
+
+    // Return presses OK, which closes it; the menu item then makes a new one.
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(GlbDK::Existing(), nullptr);
+    EXPECT_EQ(Declaration_Module::Win_Main, 0);
+    QApplication::processEvents();
+    sent();
+    editor->MenuView()->action("mueMainSet")->trigger();
+    ASSERT_TRUE(GlbDK::Existing());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(GlbDK::Existing()));
+    EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
+}
+
+TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheInstrument)
+{
+    serve(0x25);
+    GlbDK* g = openFromToolBar<GlbDK>();
+    ASSERT_TRUE(g);
+    Key_Piano_Module::MIDI_CH = 1;
+    sent();
+
+    g->VS(0)->setFocus();
+    QTest::keyClick(g->VS(0), Qt::Key_End);
+    EXPECT_EQ(g->Qsp(0)->text(), "12");
+    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 24));
+    QTest::keyClick(g->VS(0), Qt::Key_Home);
+    EXPECT_EQ(g->Qsp(0)->text(), "-12");
+    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 0));
+
+    // Each menu's last row goes out under its own number.
+    const std::vector<std::pair<int, std::pair<int, int>>> lastRows = {
+        {3, {388, 3}}, {4, {390, 2}}, {5, {391, 3}}, {8, {405, 1}}, {9, {406, 1}}};
+    for (const auto& [index, expected] : lastRows) {
+        QTest::keyClick(g->qSc(index), Qt::Key_End);
+        EXPECT_EQ(withoutRequests(sent()), nrpn(1, expected.first, expected.second)) << "menu " << index;
+        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(index)], expected.second);
+    }
+    // Check boxes, with no question either way.
+    QTest::mouseClick(g->qSk(6), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 394, 1));
+    QTest::mouseClick(g->qSk(6), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 394, 0));
+    // The hidden balance tweak still goes out, as 403.
+    g->VS(20)->setValue(20);
+    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 403, 20));
+
+    // A new channel goes out on the one in use, and the editor follows the instrument to it.
+    QTest::keyClick(g->qSc(2), Qt::Key_End);
+    EXPECT_EQ(withoutRequests(sent()), nrpn(1, 386, 16));
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 16);
+    QTest::keyClick(g->VS(1), Qt::Key_Right);
+    EXPECT_EQ(withoutRequests(sent()), nrpn(15, 385, 1));
+
+    // So does a channel picked in the MIDI setup window.
+    MIDI_IO::Instance().MChannel_Changed(5);
+    EXPECT_EQ(withoutRequests(sent()), nrpn(15, 386, 5));
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    EXPECT_EQ(g->qSc(2)->currentIndex(), 16) << "a user's change is not written back into the window";
+
+    // While the program fills the controls, nothing goes out.
+    Declarations::GONOT = 1;
+    g->VS(0)->setValue(5);
+    g->qSc(3)->setCurrentIndex(0);
+    g->qSk(7)->setChecked(true);
+    Declarations::GONOT = 0;
+    EXPECT_EQ(g->Qsp(0)->text(), "-12");
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBack)
+{
+    serve(0x25);
+    PGlobals_Module::MAIN_PAR[20] = 7;
+    GlbDK* g = openFromToolBar<GlbDK>();
+    ASSERT_TRUE(g);
+    sent();
+    MIDI_IO::Instance();
+    MIDI_Module::Win_MIDI_IO = 1;
+
+    MIDI_IO_Core::FirePar(391, 2);
+    EXPECT_EQ(g->qSc(5)->currentText(), "CC only");
+    MIDI_IO_Core::FirePar(386, 5);
+    EXPECT_EQ(g->qSc(2)->currentText(), "Channel 5");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    EXPECT_EQ(MIDI_IO::Instance().MChannel.Cap, "Channel 5");
+    MIDI_IO_Core::FirePar(396, 1);
+    EXPECT_EQ(g->qSc(14)->currentText(), "Arp");
+    MIDI_IO_Core::FirePar(392, 1);
+    EXPECT_TRUE(g->qSk(21)->isChecked());
+    MIDI_IO_Core::FirePar(395, 2);
+    EXPECT_FALSE(g->qSk(7)->isChecked()) << "only 1 is on";
+    // Numbers the Desktop does not take: the balance tweak's 403 among them.
+    const auto before = PGlobals_Module::MAIN_PAR;
+    for (int n : {387, 389, 393, 397, 400, 403, 404})
+        MIDI_IO_Core::FirePar(n, 3);
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR, before);
+
+    // A dump of 17 values fills the window.
+    ZOR_MIDI_Module::MIDIExclRec(dump(0x25, {24, 50, 16, 3, 2, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(g->VS(0)->value(), 24);
+    EXPECT_EQ(g->Qsp(0)->text(), "12");
+    EXPECT_EQ(g->Qsp(1)->text(), "0");
+    EXPECT_EQ(g->qSc(2)->currentText(), "Channel 16");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(g->qSc(8)->currentText(), "Mono");
+    EXPECT_TRUE(g->qSk(6)->isChecked());
+    EXPECT_FALSE(g->qSk(7)->isChecked());
+    EXPECT_TRUE(withoutRequests(sent()).empty());
+    EXPECT_EQ(Declarations::GONOT, 0);
+
+    // Closed, values are only kept; the next window shows them and takes the channel.
+    g->close();
+    QApplication::processEvents();
+    MIDI_IO_Core::FirePar(386, 3);
+    MIDI_IO_Core::FirePar(384, 0);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    GlbDK* again = GlbDK::Instance();
+    EXPECT_EQ(again->qSc(2)->currentText(), "Channel 3");
+    EXPECT_EQ(again->Qsp(0)->text(), "-12");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 2);
+    EXPECT_EQ(again->VS(20)->value(), 15) << "opening shows 0..9 only";
+    EXPECT_TRUE(withoutRequests(sent()).empty());
+}
+
+// ---- Keyboard ----
+
+TEST_F(ModelGlobals, KeyboardWindowOpensAsLaidOutAndAsksOnGetAndActivation)
+{
+    serve(0x27);
+    GlbKB* g = openFromToolBar<GlbKB>();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->size(), QSize(583, 396));
+    EXPECT_EQ(g->Controls().size(), 39u);
+    EXPECT_EQ(sent(), std::vector<Bytes>{RequestKB});
+    QTest::mouseClick(g->PushButton2(), Qt::LeftButton);
+    EXPECT_EQ(sent(), std::vector<Bytes>{RequestKB});
+    EXPECT_EQ(g->PushButton2()->toolTip(), "Request Global Settings");
+    EXPECT_EQ(g->Controls()[17], g->PushButton1());
+    EXPECT_EQ(g->Controls()[28], g->PushButton2());
+    for (int64_t missing : {2, 18, 19})
+        EXPECT_EQ(g->VS(missing), nullptr);
+    EXPECT_EQ(g->qSc(0), nullptr);
+    EXPECT_EQ(g->qSk(8), nullptr);
+    EXPECT_EQ(g->Qsp(2), nullptr);
+    EXPECT_EQ(g->qSc(13)->itemText(2), "Arp +");
+    EXPECT_EQ(g->qSc(9)->count(), 7);
+    EXPECT_EQ(g->VS(20)->geometry(), QRect(409, 261, 111, 23));
+    EXPECT_TRUE(g->VS(20)->isVisibleTo(g));
+}
+
+TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
+{
+    serve(0x27);
+    GlbKB* g = openFromToolBar<GlbKB>();
+    ASSERT_TRUE(g);
+    sent();
+    QTest::keyClick(g->qSc(9), Qt::Key_End);
+    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 387, 6));
+    g->qSc(14)->setCurrentIndex(3);
+    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 396, 3));
+    g->VS(20)->setValue(28); // opened on the stored 0
+    EXPECT_EQ(g->Qsp(20)->text(), "14");
+    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 403, 28));
+    QTest::mouseClick(g->qSk(15), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 393, 1));
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[15], 1);
+
+    // The channel menu moves the editor and the instrument together...
+    g->qSc(2)->setCurrentIndex(5);
+    auto got = withoutRequests(sent());
+    ASSERT_EQ(got.size(), 36u);
+    EXPECT_EQ(std::vector<Bytes>(got.begin(), got.begin() + 4), nrpn(0, 386, 5));
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    // ...and the next window, showing the stored settings, keeps them together.
+    g->close();
+    QApplication::processEvents();
+    GlbKB* again = GlbKB::Instance();
+    EXPECT_EQ(again->qSc(2)->currentText(), "Channel 5");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    delete again;
+
+    // The MIDI setup window's selector keeps the choice as well.
+    MIDI_IO::Instance().MChannel_Changed(9);
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 9);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 8);
+}
+
+TEST_F(ModelGlobals, KeyboardLocalControlAsksBeforeItGoesOff)
+{
+    serve(0x27);
+    GlbKB* g = openFromToolBar<GlbKB>();
+    ASSERT_TRUE(g);
+    sent();
+    GlbqSk* local = g->qSk(10);
+    QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 389, 1));
+
+    answerNextBox(QMessageBox::Cancel);
+    QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(boxText, "If Local Control On/Off is set to OFF - the editor will not communicate with the instrument!");
+    EXPECT_TRUE(local->isChecked());
+    EXPECT_TRUE(withoutRequests(sent()).empty());
+
+    answerNextBox(QMessageBox::Ok);
+    QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_FALSE(local->isChecked());
+    EXPECT_EQ(withoutRequests(sent()), nrpn(0, 389, 0));
+}
+
+TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
+{
+    serve(0x27);
+    MIDI_IO_Core::FirePar(386, 5); // closed: kept only
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 5);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+
+    GlbKB* g = openFromToolBar<GlbKB>();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    sent();
+    MIDI_IO_Core::FirePar(406, 1);
+    EXPECT_EQ(g->qSc(8)->currentText(), "MIDI Thru");
+    MIDI_IO_Core::FirePar(386, 0);
+    EXPECT_EQ(g->qSc(2)->currentText(), "All Channels");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    const auto before = PGlobals_Module::MAIN_PAR;
+    for (int n : {392, 401, 402, 405, 407, 410})
+        MIDI_IO_Core::FirePar(n, 1);
+    EXPECT_EQ(PGlobals_Module::MAIN_PAR, before);
+
+    //                      0  1   2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
+    ZOR_MIDI_Module::MIDIExclRec(dump(0x27, {12, 100, 2, 1, 0, 0, 2, 1, 0, 6, 1, 1, 2, 3, 5, 1, 3, 2, 9, 9, 28}));
+    EXPECT_EQ(g->Qsp(0)->text(), "0");
+    EXPECT_EQ(g->Qsp(1)->text(), "50");
+    EXPECT_EQ(g->Qsp(20)->text(), "14");
+    EXPECT_FALSE(g->qSk(6)->isChecked());
+    EXPECT_TRUE(g->qSk(15)->isChecked());
+    EXPECT_EQ(g->qSc(14)->currentText(), "LP Filter Half");
+    EXPECT_EQ(g->qSc(17)->currentText(), "3");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 1);
+    EXPECT_TRUE(withoutRequests(sent()).empty());
+}
+
+} // namespace
