@@ -209,8 +209,9 @@ void GeneratParClass::tq_InitializeMe(int64_t left, int64_t top, int64_t width, 
 void GeneratParClass::tq_SetParams()
 {
     tq_Par_End = int64_t(tq_Par_MA.size()) - 1;
+    // Spread over the bar count, so the last bar lies inside the picture too.
     if (tq_Par_End >= 1)
-        tq_Spacer = float(double(tq_Width) / double(tq_Par_End));
+        tq_Spacer = float(double(tq_Width) / double(tq_Par_End + 1));
 }
 
 // ---- entry menu ----

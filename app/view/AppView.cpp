@@ -43,6 +43,7 @@
 #include "app/view/Wire_Phantom.h"
 #include "app/view/Wire_Models.h"
 #include "app/view/Wire_XYPad.h"
+#include "app/view/Wire_Morpher.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -235,6 +236,7 @@ void InstallHooks()
     Wire_Library();
     Wire_Models();
     Wire_XYPad();
+    Wire_Morpher();
 }
 
 QWidget* Start()

@@ -11,6 +11,7 @@
 #include "generators/view/GenFilters_cont.h"
 #include "generators/view/GenGridFill.h"
 #include "generators/view/LscrollClass.h"
+#include "generators/view/PadControl.h"
 #include "generators/view/SndGen.h"
 #include "model/TQ_Program.h"
 
@@ -139,8 +140,11 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
     makeBut(butM_, 12, 133, 49, 80, 18);
     makeBut(butD_, 12, 419, 49, 80, 18);
 
-    padC_ = new QWidget(this);
+    padC_ = new PadControl(this);
+    padC_->setObjectName("PadC");
     padC_->setGeometry(904, 79, 184, 364);
+    SavePadHook = [this] { return padC_->SavePad(); };
+    LoadPadHook = [this](const Bytes& record) { padC_->LoadPad(record); };
 
     makeBut(butM_, 2, 109, 28, 50, 18);
     makeBut(butM_, 3, 161, 28, 52, 18)->hide();
@@ -205,6 +209,7 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
     kids_->Open();
     gft_->Open();
     core_.Engine = gft_->GEN_OBJ.get();
+    padC_->Event_Open();
     butM_[3]->show();
     butD_[3]->show();
 }

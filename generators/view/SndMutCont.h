@@ -13,6 +13,7 @@ class QCheckBox;
 class ZeltBut;
 class ZeltGridContView;
 class oList_BoxClass;
+class PadControl;
 class TQ_Program;
 
 // The "Program Genetics" panel of the generator window: parents from the bank memory in
@@ -40,11 +41,11 @@ public:
     ZeltGridContView* PrGD() const { return prGD_; }
     ZeltBut* BUT_CT() const { return butCT_; }
     ArrowButton* AButton() const { return aButton_; }
-    // The XY pad's place (the pad itself plugs in here).
-    QWidget* PadC() const { return padC_; }
+    // The panel's XY pad.
+    PadControl* PadC() const { return padC_; }
 
-    // The XY pad's record hooks: the pad, once it exists, fills these. Empty: the engine's
-    // record is kept as it was loaded.
+    // The XY pad's record hooks, connected to PadC when the panel is built. Empty: the
+    // engine's record is kept as it was loaded.
     std::function<Bytes()> SavePadHook;
     std::function<void(const Bytes&)> LoadPadHook;
 
@@ -93,5 +94,5 @@ private:
     ZeltGridContView* prGD_ = nullptr;
     ZeltBut* butCT_ = nullptr;
     ArrowButton* aButton_ = nullptr;
-    QWidget* padC_ = nullptr;
+    PadControl* padC_ = nullptr;
 };

@@ -31,6 +31,7 @@
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqClass.h"
 #include "sequencer/SeqHooks.h"
+#include "generators/view/SndGen.h"
 #include "ui/view/SplitW.h"
 #include <QtWidgets/QApplication>
 #include <functional>
@@ -114,6 +115,7 @@ std::vector<Hook> everyHook()
         HOOK(RenameRules::Hooks().Snapshot), HOOK(RenameRules::Hooks().SnapList),
         // Genetics, morpher and XY pad.
         HOOK(ModPop::Hooks().ShowGen), HOOK(ModPop::Hooks().ShowMousePad),
+        HOOK(SndGen::MakeMorpher),
         // Preferences, about and the instrument OS update.
         HOOK(EditXActions::hooks().ShowPreferences), HOOK(EditXActions::hooks().ShowAbout),
         HOOK(App::Instance().Services.ShowOSUpdate),

@@ -175,7 +175,8 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
     EXPECT_EQ(e->tq_Par_DA, (std::vector<int64_t>{100, 0, 125}));
     EXPECT_EQ(e->tq_Par_RA, (std::vector<int64_t>{55, 63, 70}));
     EXPECT_EQ(e->tq_Par_End, 2);
-    EXPECT_FLOAT_EQ(e->tq_Spacer, 303.5f);
+    // Spread over the number of bars, so the last bar is seen too.
+    EXPECT_FLOAT_EQ(e->tq_Spacer, float(607.0 / 3.0));
 
     // The target shows the buffer; each bar's outline is in its group's colour.
     auto colourNear = [&target](int x, int y, QRgb rgb) {
@@ -188,8 +189,11 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
     EXPECT_TRUE(colourNear(0, 10, 0xEDCE96));    // Mix, A
     EXPECT_TRUE(colourNear(0, 100, 0xEDCE96));   // Mix, B
     EXPECT_TRUE(colourNear(100, 55, 0xEDCE96));  // Mix, step 50, along the top edge
-    EXPECT_TRUE(colourNear(304, 127, 0xFF8000)); // LPF Amount, A at 254 / 2
-    EXPECT_TRUE(colourNear(304, 63, 0xFF8000));
+    EXPECT_TRUE(colourNear(203, 127, 0xFF8000)); // LPF Amount, A at 254 / 2
+    EXPECT_TRUE(colourNear(203, 63, 0xFF8000));
+    EXPECT_TRUE(colourNear(405, 15, 0xC0C0C0));  // BPM Tempo, the last bar, inside the picture
+    EXPECT_TRUE(colourNear(600, 125, 0xC0C0C0));
+    EXPECT_TRUE(colourNear(500, 70, 0xC0C0C0));
     EXPECT_EQ(target.pixel(5, 40) & 0xFFFFFF, graph.tq_PPP_image().pixel(5, 40) & 0xFFFFFF);
     // Between the bars lies the bundle's background picture.
     const std::shared_ptr<const QImage> bg = GenBarGraph::BackgroundHook();

@@ -15,6 +15,7 @@
 #include "generators/view/GenParGrid.h"
 #include "generators/view/GenViewPanel.h"
 #include "generators/view/LscrollClass.h"
+#include "generators/view/PadControl.h"
 #include "generators/view/SndGen.h"
 #include "generators/view/SndMutCont.h"
 #include "midi/ZZZZZ.h"
@@ -111,9 +112,7 @@ TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
     EXPECT_TRUE(LscrollClass::PictureHook);
     EXPECT_TRUE(SndGen::Quitting);
 
-    // The morpher view is not there yet: its command opens nothing.
-    ModPop::AccessPRO(505, 0, 0);
-    EXPECT_FALSE(SndGen::Existing());
+    EXPECT_TRUE(SndGen::MakeMorpher);
 }
 
 TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedCommand)
@@ -219,7 +218,10 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     Bytes file(2100, 0);
     file[4] = 1;
     file[1002] = 1;
-    file[2000] = 'P';
+    PadPresetClass presets;
+    presets.set_CurPad(3);
+    const Bytes padRecord = presets.Pad_Collect(); // "LFO 1 + 2"
+    std::copy(padRecord.begin(), padRecord.end(), file.begin() + 2000);
     QFile f(prefs.filePath("config/Rerez A4/soundGen.prfn"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(reinterpret_cast<const char*>(file.data()), qint64(file.size()));
@@ -230,6 +232,11 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     EXPECT_TRUE(gft->GEN_OBJ->Pref_Loaded);
     EXPECT_TRUE(gft->PPGrid()->CellCheck(4));
     EXPECT_TRUE(gft->EXCLF(2)->Value);
+    // The pad record goes to the panel's XY pad, as a preset after the factory ones.
+    PadControl* pad = SndGen::Existing()->SndMut()->PadC();
+    EXPECT_EQ(pad->Presets()->Caption, "LFO 1 + 2");
+    EXPECT_EQ(pad->PadPC->get_CurPad(), 5);
+    pad->Set_Preset(1);
 
     // A change after the last switch is not lost when the user quits with the window open.
     gft->PPGrid_CellClick(7, 2);
@@ -242,7 +249,9 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     EXPECT_EQ(saved[4], 1);
     EXPECT_EQ(saved[7], 1);
     EXPECT_EQ(saved[1002], 1);
-    EXPECT_EQ(saved[2000], 'P'); // the pad record is carried through
+    presets.set_CurPad(1); // the pad's preset at quit is what the file keeps
+    const Bytes lpf = presets.Pad_Collect();
+    EXPECT_EQ(Bytes(saved.begin() + 2000, saved.end()), lpf);
     EXPECT_FALSE(QFile::exists(prefs.filePath("config/Rerez A4/soundMorph.prfn")));
 }
 

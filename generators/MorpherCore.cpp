@@ -1,0 +1,47 @@
+#include "generators/MorpherCore.h"
+#include "generators/GeneratParClass.h"
+#include "generators/GeneratorLinks.h"
+#include "model/Module_GenSupport.h"
+#include "model/TQ_Program.h"
+
+namespace {
+bool whole(const std::shared_ptr<TQ_Program>& p) { return p && p->Data && p->Data->size() >= 256; }
+}
+
+std::shared_ptr<TQ_Program> MorpherCore::ProgramAt(Slot s)
+{
+    return GeneratorLinks::BankProgram ? GeneratorLinks::BankProgram(s.bank, s.program) : nullptr;
+}
+
+bool MorpherCore::Morph(Slot a, Slot b)
+{
+    const std::shared_ptr<TQ_Program> pa = ProgramAt(a), pb = ProgramAt(b);
+    if (!Engine || !whole(pa) || !whole(pb))
+        return false;
+    // Copies, so a later change in the bank memory leaves this morph alone.
+    auto mom = std::make_shared<TQ_Program>();
+    mom->CopyFrom(*pa);
+    auto dad = std::make_shared<TQ_Program>();
+    dad->CopyFrom(*pb);
+    Engine->MOM_P12 = std::move(mom);
+    Engine->DAD_P12 = std::move(dad);
+    Engine->Morph_Function();
+    SlidTag = -1;
+    return true;
+}
+
+bool MorpherCore::qSv_Change(int64_t value)
+{
+    if (value == SlidTag)
+        return false;
+    if (value < 0 || value > 100)
+        return false;
+    SlidTag = value;
+    const auto& step = Module_GenSupport::Morphers[size_t(value)];
+    if (!whole(step) || !GeneratorLinks::SendEditProgram)
+        return false;
+    GeneratorLinks::SendEditProgram(*step);
+    return true;
+}
+
+std::string MorpherCore::SCR_GetCaption(int64_t value) { return std::to_string(value) + " %"; }

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class GeneratParClass;
+class TQ_Program;
+
+// What the morpher panel does, without its widgets: taking programs A and B from the bank
+// memory into the engine, computing the 101 steps, and sending the step under the slider
+// to the edit buffer once per new position. generators/view/MorpherCont owns the grids,
+// the slider and the graph and calls in here.
+class MorpherCore {
+public:
+    // A (bank, program) slot of the bank memory chosen in a grid.
+    struct Slot {
+        int64_t bank = 0;
+        int64_t program = 0;
+    };
+
+    // The step last sent; -1: the next step is sent whatever it is.
+    int64_t SlidTag = 0;
+    // The one-time set-up has run.
+    bool Loaded = false;
+    // The engine of the panel's filter panel (parents, exclusions, steps); set by the view.
+    GeneratParClass* Engine = nullptr;
+
+    // Copies the programs at a and b into the engine as new parents, computes the steps
+    // into Module_GenSupport::Morphers and forces the next send (SlidTag -1). False, with
+    // nothing changed, when either slot holds no whole program or there is no engine.
+    bool Morph(Slot a, Slot b);
+    // Sends step `value` (0..100) unless it is the step last sent. True when sent.
+    bool qSv_Change(int64_t value);
+
+    // The program in a slot of the bank memory, or null.
+    static std::shared_ptr<TQ_Program> ProgramAt(Slot s);
+    // The slider's thumb caption: "41 %".
+    static std::string SCR_GetCaption(int64_t value);
+};

@@ -1,0 +1,364 @@
+#include "generators/view/MorpherCont.h"
+#include "controls/Module_GenSupport.h"
+#include "controls/view/LedCheckClass.h"
+#include "controls/view/ZeltBut.h"
+#include "controls/view/ZeltGridContView.h"
+#include "generators/GenSources.h"
+#include "generators/GeneratParClass.h"
+#include "generators/view/GenBarGraph.h"
+#include "generators/view/GenFilters_cont.h"
+#include "generators/view/GenGridFill.h"
+#include "generators/view/LscrollClass.h"
+#include "generators/view/PadControl.h"
+#include "generators/view/SndGen.h"
+#include "model/TQ_Program.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+namespace {
+const char* sourceCaption(int index)
+{
+    switch (index) {
+    case 0: return "Bank U1";
+    case 1: return "Bank U2";
+    case 2: return "Bank U3";
+    case 3: return "Bank U4";
+    case 10: return "Arps";
+    case 11: return "By Category";
+    }
+    return "";
+}
+
+std::optional<MorpherCore::Slot> chosenSlot(const ZeltGridCont& g)
+{
+    if (g.Row < 0 || g.Row >= int64_t(g.PR.size()) || g.Row >= int64_t(g.BN.size()))
+        return std::nullopt;
+    return MorpherCore::Slot{g.BN[size_t(g.Row)], g.PR[size_t(g.Row)]};
+}
+
+std::string numberAndName(MorpherCore::Slot s)
+{
+    const auto p = MorpherCore::ProgramAt(s);
+    return Module_GenSupport::FormatPrg(int(s.bank), int(s.program)) + "  " + (p && p->Data ? p->trimName() : std::string());
+}
+}
+
+// ---- graph canvas ----
+
+MorphScreenClass::MorphScreenClass(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void MorphScreenClass::setBounds(int64_t left, int64_t top, int64_t width, int64_t height)
+{
+    setGeometry(int(left), int(top), int(width), int(height));
+    PPP = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    PPP.fill(Qt::black);
+}
+
+void MorphScreenClass::paintEvent(QPaintEvent*)
+{
+    if (PPP.isNull())
+        return;
+    QPainter g(this);
+    g.drawImage(QPointF(0, 0), PPP);
+}
+
+// ---- the panel ----
+
+MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent)
+{
+    resize(1089, 632);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    gft_ = new GenFilters_cont(this);
+    gft_->setGeometry(679, 0, 390, 620);
+
+    scr_ = new LscrollClass(this);
+    scr_->setGeometry(182, 150, 280, 16);
+    scr_->Orient = 1;
+    scr_->Value = 0;
+    scr_->Max = 100;
+    scr_->LargeChange = 10;
+
+    auto makeBut = [this](std::map<int, ZeltBut*>& family, int index, int x, int y, int w, int h) {
+        auto* b = new ZeltBut(this);
+        b->setGeometry(x, y, w, h);
+        b->Index = index;
+        b->Style = 1;
+        b->CommandFlag = 0;
+        b->Caption = "BANKS";
+        family[index] = b;
+    };
+    makeBut(butA_, 0, 11, 174, 51, 18);
+    makeBut(butA_, 1, 64, 174, 51, 18);
+    makeBut(butA_, 10, 11, 216, 40, 18);
+    makeBut(butA_, 11, 53, 216, 84, 18);
+    makeBut(butB_, 0, 438, 174, 51, 18);
+    makeBut(butB_, 1, 491, 174, 51, 18);
+    makeBut(butB_, 10, 438, 216, 40, 18);
+    makeBut(butB_, 11, 480, 216, 84, 18);
+
+    prGA_ = new ZeltGridContView(nullptr, this);
+    prGA_->setGeometry(10, 245, 210, 222);
+    prGB_ = new ZeltGridContView(nullptr, this);
+    prGB_->setGeometry(437, 245, 210, 222);
+    for (ZeltGridContView* grid : {prGA_, prGB_}) {
+        ZeltGridCont& g = *grid->Model();
+        g.Style = 1;
+        g.Rows = 0;
+        g.Row = -1;
+        g.GetCaption = [this, grid](int64_t row, int64_t column) { return gridCaption(grid, row, column); };
+        grid->setFocusPolicy(Qt::StrongFocus);
+    }
+    prGA_->Model()->ValueChanged = [this](int64_t row) { PrGA_ValueChanged(row); };
+    prGB_->Model()->ValueChanged = [this](int64_t row) { PrGB_ValueChanged(row); };
+
+    padC_ = new PadControl(this);
+    padC_->setObjectName("PadC");
+    padC_->setGeometry(236, 245, 184, 354);
+
+    resetM_ = new LedCheckClass(this);
+    resetM_->setGeometry(151, 220, 70, 13);
+    resetM_->setToolTip("If enabled, selecting preset will reset to 0%");
+    resetD_ = new LedCheckClass(this);
+    resetD_->setGeometry(576, 220, 70, 13);
+    resetD_->setToolTip("If enabled, selecting preset will reset to 100%");
+
+    auto makeLabel = [this](int y) {
+        auto* l = new QLabel("Morph", this);
+        l->setGeometry(248, y, 163, 16);
+        QFont f = l->font();
+        f.setPointSize(12);
+        f.setBold(true);
+        l->setFont(f);
+        l->setStyleSheet("color: #F7F7F7; background: transparent;");
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        l->setFocusPolicy(Qt::NoFocus);
+        return l;
+    };
+    labelT_ = makeLabel(178);
+    labelM_ = makeLabel(198);
+    labelB_ = makeLabel(218);
+
+    screen_ = new MorphScreenClass(this);
+    screen_->setGeometry(248, 14, 100, 100);
+
+    makeBut(butA_, 2, 117, 174, 51, 18);
+    makeBut(butA_, 3, 170, 174, 51, 18);
+    makeBut(butB_, 2, 544, 174, 51, 18);
+    makeBut(butB_, 3, 597, 174, 51, 18);
+
+    // Bindings: each member of a row reaches the same handler with itself.
+    for (auto* family : {&butA_, &butB_})
+        for (auto [index, b] : *family) {
+            connect(b, &ZeltBut::OpenMe, this, [b] {
+                b->SetNewGen("", -1, 0);
+                b->Caption = sourceCaption(b->Index);
+                b->Style = 112;
+            });
+            const bool a = family == &butA_;
+            connect(b, &ZeltBut::Changed, this, [this, b, a] { a ? BUT_A_Changed(b) : BUT_B_Changed(b); });
+        }
+    connect(gft_, &GenFilters_cont::Changed, this, &MorpherCont::GFT_Changed);
+    connect(scr_, &LscrollClass::Changed, this, &MorpherCont::SCR_Changed);
+    scr_->GetCaption = [this] { return MorpherCore::SCR_GetCaption(scr_->Value); };
+
+    // Opening: the controls set themselves up now, so a later first show redoes nothing
+    // the set-up has changed since.
+    for (auto* family : {&butA_, &butB_})
+        for (auto [index, b] : *family)
+            b->Open();
+    gft_->Open();
+    core_.Engine = gft_->GEN_OBJ.get();
+    graph_ = std::make_unique<GenBarGraph>(*gft_->GEN_OBJ);
+    prGA_->Open();
+    prGB_->Open();
+    padC_->Event_Open();
+    screen_->setBounds(34, 10, 607, 130);
+    buff_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
+}
+
+MorpherCont::~MorpherCont() = default;
+
+ZeltBut* MorpherCont::BUT_A(int index) const
+{
+    auto it = butA_.find(index);
+    return it == butA_.end() ? nullptr : it->second;
+}
+ZeltBut* MorpherCont::BUT_B(int index) const
+{
+    auto it = butB_.find(index);
+    return it == butB_.end() ? nullptr : it->second;
+}
+
+std::string MorpherCont::gridCaption(ZeltGridContView* grid, int64_t row, int64_t column) const
+{
+    const ZeltGridCont& g = *grid->Model();
+    if (row < 0 || row >= int64_t(g.PR.size()) || row >= int64_t(g.BN.size()))
+        return {};
+    const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
+    if (column == 0)
+        return Module_GenSupport::FormatPrg(int(b), int(p));
+    const auto prg = MorpherCore::ProgramAt({b, p});
+    return prg && prg->Data ? prg->Name() : std::string();
+}
+
+// ---- sources ----
+
+void MorpherCont::sourceChosen(ZeltGridContView* grid, int index)
+{
+    ZeltGridCont& g = *grid->Model();
+    if (index >= 0 && index <= 3)
+        GenGridFill::Fill(g, Module_GenSupport::Populate_Bank(index));
+    else if (index == 10)
+        GenGridFill::Fill(g, Module_GenSupport::Populate_Arp());
+    else if (index == 11) {
+        if (auto rows = Module_GenSupport::Populate_Cat_Menu())
+            GenGridFill::Fill(g, *rows);
+    }
+    grid->update();
+}
+
+void MorpherCont::BUT_A_Changed(ZeltBut* b) { sourceChosen(prGA_, b->Index); }
+void MorpherCont::BUT_B_Changed(ZeltBut* b) { sourceChosen(prGB_, b->Index); }
+
+// ---- morphing and sending ----
+
+void MorpherCont::redrawGraph(int64_t step)
+{
+    if (screen_->PPP.isNull())
+        return;
+    {
+        QPainter g(&screen_->PPP);
+        graph_->tq_SetGraph(g, step);
+    }
+    screen_->update();
+}
+
+void MorpherCont::sendAndDraw()
+{
+    core_.qSv_Change(scr_->Value);
+    redrawGraph(scr_->Value);
+}
+
+void MorpherCont::SetPrograms(int64_t position)
+{
+    const auto a = chosenSlot(*prGA_->Model());
+    const auto b = chosenSlot(*prGB_->Model());
+    if (!a || !b)
+        return;
+    if (!core_.Morph(*a, *b))
+        return;
+    labelT_->setText(QString::fromStdString(numberAndName(*a)));
+    labelM_->setText(QString::fromStdString(" to -> " + numberAndName(*b)));
+    labelB_->setText(QString::fromStdString(numberAndName(*b)));
+    // The slider passes through -1, so moving it always raises its change, which sends.
+    scr_->Value = -1;
+    scr_->SetPosition(position, true);
+    if (core_.SlidTag != scr_->Value)
+        sendAndDraw();
+}
+
+void MorpherCont::SCR_Changed() { sendAndDraw(); }
+
+void MorpherCont::GFT_Changed() { SetPrograms(scr_->Value); }
+
+void MorpherCont::PrGA_ValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : scr_->Value); }
+
+void MorpherCont::PrGB_ValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 : scr_->Value); }
+
+void MorpherCont::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position,
+                                 int64_t padPreset)
+{
+    GenGridFill::Fill(*prGA_->Model(), Module_GenSupport::Populate_Bank(bankA));
+    GenGridFill::Fill(*prGB_->Model(), Module_GenSupport::Populate_Bank(bankB));
+    prGA_->Model()->Row = rowA;
+    prGB_->Model()->Row = rowB;
+    SetPrograms(0);
+    scr_->SetPosition(position, true);
+    padC_->Set_Preset(padPreset);
+    prGA_->update();
+    prGB_->update();
+}
+
+void MorpherCont::ConstructMe()
+{
+    core_.Loaded = true;
+    resetM_->Value = true;
+    resetD_->Value = true;
+    graph_->tq_InitializeMe(34, 10, 607, 130);
+    GenGridFill::Fill(*prGA_->Model(), Module_GenSupport::Populate_Bank(0));
+    GenGridFill::Fill(*prGB_->Model(), Module_GenSupport::Populate_Bank(0));
+    SetMorphPreset(0, 50, 0, 93, 41, 1);
+}
+
+// ---- fitting, hiding, pad record ----
+
+void MorpherCont::ResizeMe(int64_t W, int64_t H)
+{
+    if (H < 10)
+        return;
+    setGeometry(0, 0, int(W), int(H));
+    const int64_t g = H - prGA_->y() - 10;
+    if (g < 10)
+        return;
+    prGA_->resize(prGA_->width(), int(g));
+    prGB_->resize(prGB_->width(), int(g));
+    gft_->ResizeMe(H);
+}
+
+void MorpherCont::HideMe()
+{
+    setVisible(false);
+    resize(100, 100);
+    move(-200, y());
+}
+
+Bytes MorpherCont::SavePad() { return padC_->SavePad(); }
+
+void MorpherCont::LoadPad(const Bytes& record) { padC_->LoadPad(record); }
+
+// ---- drawing ----
+
+void MorpherCont::PaintBUFF()
+{
+    if (buff_.isNull())
+        return;
+    QPainter bgh(&buff_);
+    bgh.fillRect(0, 0, width(), height(), QColor(0x31, 0x31, 0x31));
+    bgh.setPen(QColor(0x60, 0x60, 0x60));
+    bgh.setBrush(Qt::NoBrush);
+    bgh.drawRect(30, 6, 615 - 1, 138 - 1);
+    bgh.drawRect(32, 8, 611 - 1, 134 - 1);
+    bgh.setPen(QColor(0xF7, 0xF7, 0xF7));
+    QFont f("Helvetical");
+    f.setPointSize(11);
+    bgh.setFont(f);
+    bgh.drawText(resetM_->x() + 26, resetM_->y() + 10, "Reset");
+    bgh.drawText(resetD_->x() + 26, resetD_->y() + 10, "Reset");
+}
+
+void MorpherCont::paintEvent(QPaintEvent*)
+{
+    PaintBUFF();
+    QPainter g(this);
+    g.drawImage(QPointF(0, 0), buff_);
+}
+
+void MorpherCont::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    buff_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+}
+
+void MorpherCont::keyPressEvent(QKeyEvent* e)
+{
+    if (!SndGen::KeyDown(e))
+        QWidget::keyPressEvent(e);
+}

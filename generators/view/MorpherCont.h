@@ -1,0 +1,109 @@
+#pragma once
+#include "generators/MorpherCore.h"
+#include "generators/view/GenViewPanel.h"
+
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+#include <map>
+#include <memory>
+
+class GenBarGraph;
+class GenFilters_cont;
+class LedCheckClass;
+class LscrollClass;
+class PadControl;
+class QLabel;
+class ZeltBut;
+class ZeltGridContView;
+
+// The graph canvas of the morpher: shows its picture PPP, which the engine's bar graph
+// draws into; painting only copies it.
+class MorphScreenClass : public QWidget {
+    Q_OBJECT
+public:
+    explicit MorphScreenClass(QWidget* parent = nullptr);
+    QImage PPP;
+    // Places the canvas and gives it a new, blank picture of its size.
+    void setBounds(int64_t left, int64_t top, int64_t width, int64_t height);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// The "Program Morpher" panel of the generator window: program A chosen in PrGA, program B
+// in PrGB (each grid filled from its row of source buttons), the 0..100 % slider SCR whose
+// every new position sends that morph step to the edit buffer, the graph of A, B and the
+// step, the three text lines, the two reset LEDs, the filter panel GFT (whose engine does
+// the morphing) and the XY pad PadC. The sending logic lives in MorpherCore (Core()).
+class MorpherCont : public QWidget, public GenViewPanel {
+    Q_OBJECT
+public:
+    explicit MorpherCont(QWidget* parent = nullptr);
+    ~MorpherCont() override;
+
+    MorpherCore& Core() { return core_; }
+
+    // Controls.
+    LscrollClass* SCR() const { return scr_; }
+    ZeltBut* BUT_A(int index) const;
+    ZeltBut* BUT_B(int index) const;
+    ZeltGridContView* PrGA() const { return prGA_; }
+    ZeltGridContView* PrGB() const { return prGB_; }
+    PadControl* PadC() const { return padC_; }
+    LedCheckClass* ResetMBut() const { return resetM_; }
+    LedCheckClass* ResetDBut() const { return resetD_; }
+    QLabel* mLabelT() const { return labelT_; }
+    QLabel* mLabelM() const { return labelM_; }
+    QLabel* mLabelB() const { return labelB_; }
+    MorphScreenClass* Morph_Screen() const { return screen_; }
+    const QImage& BUFF() const { return buff_; }
+
+    // GenViewPanel
+    QWidget* Widget() override { return this; }
+    bool Loaded() const override { return core_.Loaded; }
+    void ConstructMe() override;
+    void ResizeMe(int64_t width, int64_t height) override;
+    void HideMe() override;
+    GenFilters_cont* GFT() const override { return gft_; }
+    Bytes SavePad() override;
+    void LoadPad(const Bytes& record) override;
+
+    // Operations and handlers, callable as the controls would.
+    void SetPrograms(int64_t position);
+    void SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position, int64_t padPreset);
+    void SCR_Changed();
+    void GFT_Changed();
+    void BUT_A_Changed(ZeltBut* b);
+    void BUT_B_Changed(ZeltBut* b);
+    void PrGA_ValueChanged(int64_t row);
+    void PrGB_ValueChanged(int64_t row);
+    // Renders the background into BUFF.
+    void PaintBUFF();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void sourceChosen(ZeltGridContView* grid, int index);
+    std::string gridCaption(ZeltGridContView* grid, int64_t row, int64_t column) const;
+    void redrawGraph(int64_t step);
+    void sendAndDraw();
+
+    MorpherCore core_;
+    GenFilters_cont* gft_ = nullptr;
+    LscrollClass* scr_ = nullptr;
+    std::map<int, ZeltBut*> butA_, butB_;
+    ZeltGridContView* prGA_ = nullptr;
+    ZeltGridContView* prGB_ = nullptr;
+    PadControl* padC_ = nullptr;
+    LedCheckClass* resetM_ = nullptr;
+    LedCheckClass* resetD_ = nullptr;
+    QLabel* labelT_ = nullptr;
+    QLabel* labelM_ = nullptr;
+    QLabel* labelB_ = nullptr;
+    MorphScreenClass* screen_ = nullptr;
+    std::unique_ptr<GenBarGraph> graph_;
+    QImage buff_;
+};

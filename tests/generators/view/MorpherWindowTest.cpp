@@ -1,0 +1,326 @@
+#include "GenFixture.h"
+#include "controls/view/LedCheckClass.h"
+#include "controls/view/ZeltBut.h"
+#include "controls/view/ZeltGridContView.h"
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
+#include "edit/ModuleNew.h"
+#include "generators/view/GenBarGraph.h"
+#include "generators/view/GenFilters_cont.h"
+#include "generators/view/LscrollClass.h"
+#include "generators/view/MorpherCont.h"
+#include "generators/view/PadControl.h"
+#include "generators/view/SndGen.h"
+#include "generators/view/SndMutCont.h"
+#include "midi/MIDI_Module.h"
+#include "midi/ZZZZZ.h"
+#include "model/PrefFolder_Module.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QTest>
+
+namespace {
+
+struct NoWindow : EditXActions::Window {
+    void SwitchPanels() override {}
+    void CloseWindow() override {}
+    bool IsFullScreen() const override { return false; }
+    void SetFullScreen(bool) override {}
+};
+
+// The editor as shipped, user banks filled with distinct programs, the instrument on the
+// loopback.
+class MorpherWindow : public GenTest {
+protected:
+    void SetUp() override
+    {
+        GenTest::SetUp();
+        ASSERT_TRUE(prefs.isValid());
+        QDir().mkpath(prefs.filePath("bin"));
+        QDir().mkpath(prefs.filePath("config/Rerez A4"));
+        PrefFolder_Module::SetAppFolderOverride(prefs.filePath("bin").toStdString() + "/");
+        PrefFolder_Module::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
+        for (int b = 0; b <= 3; ++b)
+            for (int p = 0; p < 128; ++p) {
+                slot(b, p) = std::make_shared<TQ_Program>();
+                slot(b, p)->Data = std::make_shared<Bytes>(
+                    ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), " Prog " + std::to_string(b * 128 + p), 1));
+                (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
+            }
+        MIDI_Module::MIDI_OUT_STRING = "Peer In";
+        MIDI_Module::MIDI_IN_STRING = "Peer Out";
+        rig.Start();
+    }
+    void TearDown() override
+    {
+        delete SndGen::Existing();
+        PrefFolder_Module::SetAppFolderOverride({});
+        PrefFolder_Module::SetConfigFolderOverride({});
+        GenTest::TearDown();
+    }
+
+    // The edit-buffer dumps the instrument received.
+    std::vector<Bytes> dumps() const
+    {
+        Bytes all;
+        for (const auto& b : rig.Received())
+            all.insert(all.end(), b.begin(), b.end());
+        std::vector<Bytes> out;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i] == 0xF0) {
+                size_t j = i;
+                while (j < all.size() && all[j] != 0xF7)
+                    ++j;
+                out.emplace_back(all.begin() + long(i), all.begin() + long(std::min(j + 1, all.size())));
+                i = j;
+            }
+        return out;
+    }
+    std::vector<Bytes> dumpsSince(size_t from) const
+    {
+        const auto all = dumps();
+        return {all.begin() + long(std::min(from, all.size())), all.end()};
+    }
+    static Bytes stepDump(int s) { return ZZZZZ::Format_TQ_Program_Edit(*Module_GenSupport::Morphers[size_t(s)]); }
+
+    static void click(ZeltBut* b)
+    {
+        b->MouseDown(3, 3);
+        b->MouseUp(3, 3);
+    }
+    static void chooseRow(ZeltGridContView* grid, int row)
+    {
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, row * 22 + 11));
+    }
+
+    // Opens the morpher with the menu item Morpher, as a user would.
+    MorpherCont* openFromMenu()
+    {
+        NoWindow main;
+        MenuHandlers handlers;
+        EditXActions::AddMenuHandlers(handlers, main);
+        MenuBarModel::Item item;
+        item.Name = "OptionsMorpher";
+        handlers.Choose(item);
+        SndGen* w = SndGen::Existing();
+        return w ? dynamic_cast<MorpherCont*>(w->MorpherC()) : nullptr;
+    }
+
+    QTemporaryDir prefs;
+    miditest::LoopbackRig rig;
+};
+
+TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
+{
+    EXPECT_TRUE(SndGen::MakeMorpher);
+    const Bytes bankBefore = *slot(0, 50)->Data;
+    MorpherCont* m = openFromMenu();
+    ASSERT_TRUE(m);
+    SndGen* w = SndGen::Existing();
+    EXPECT_EQ(w->windowTitle(), "Program Morpher");
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_FALSE(w->SndMut()->isVisible());
+    EXPECT_EQ(m->geometry(), QRect(0, 0, w->width(), w->height()));
+    EXPECT_TRUE(m->Loaded());
+
+    // Exactly two edit-buffer dumps: step 0, then step 41 of A: 051 -> A: 094.
+    const auto sent = dumps();
+    ASSERT_EQ(sent.size(), 2u);
+    for (const Bytes& d : sent) {
+        EXPECT_EQ(d.size(), 298u);
+        EXPECT_EQ(Bytes(d.begin(), d.begin() + 4), (Bytes{0xF0, 0x01, 0x29, 0x03}));
+    }
+    EXPECT_EQ(sent[0], stepDump(0));
+    EXPECT_EQ(sent[1], stepDump(41));
+    EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, *Module_GenSupport::Morphers[41]->Data);
+    EXPECT_EQ(*slot(0, 50)->Data, bankBefore); // the bank memory is never written
+    EXPECT_EQ(m->Core().SlidTag, 41);
+
+    // What the user sees.
+    EXPECT_EQ(m->PrGA()->Model()->Rows, 128);
+    EXPECT_EQ(m->PrGA()->Model()->Row, 50);
+    EXPECT_EQ(m->PrGB()->Model()->Row, 93);
+    EXPECT_EQ(m->PrGB()->Model()->GetCaption(93, 0), "A: 094");
+    EXPECT_EQ(m->PrGB()->Model()->GetCaption(93, 1), slot(0, 93)->Name()); // blanks kept
+    EXPECT_EQ(m->mLabelT()->text().toStdString(), "A: 051  Prog 50");
+    EXPECT_EQ(m->mLabelM()->text().toStdString(), " to -> A: 094  Prog 93");
+    EXPECT_EQ(m->mLabelB()->text().toStdString(), "A: 094  Prog 93");
+    EXPECT_EQ(m->SCR()->Value, 41);
+    EXPECT_EQ(m->SCR()->GetCaption(), "41 %");
+    EXPECT_TRUE(m->ResetMBut()->Value);
+    EXPECT_TRUE(m->ResetDBut()->Value);
+    EXPECT_EQ(m->PadC()->PadPC->get_CurPad(), 1);
+    EXPECT_EQ(m->PadC()->Presets()->Caption, "LPF Feedback");
+    EXPECT_EQ(m->BUT_A(11)->Caption, "By Category");
+    EXPECT_EQ(m->BUT_B(3)->Caption, "Bank U4");
+    EXPECT_EQ(m->BUT_A(4), nullptr);
+    EXPECT_EQ(m->Morph_Screen()->geometry(), QRect(34, 10, 607, 130));
+    EXPECT_EQ(m->Morph_Screen()->PPP.size(), QSize(607, 130));
+    // The graph is drawn, its last entry (a name character) inside the picture.
+    QImage black(607, 130, QImage::Format_ARGB32_Premultiplied);
+    black.fill(Qt::black);
+    EXPECT_NE(m->Morph_Screen()->PPP, black);
+    bool lastSeen = false;
+    for (int x = 604; x < 607; ++x)
+        for (int y = 0; y < 130; ++y)
+            lastSeen |= (m->Morph_Screen()->PPP.pixel(x, y) & 0xFFFFFF) == m->GFT()->GEN_OBJ->tq_Kolory[100];
+    EXPECT_TRUE(lastSeen);
+
+    // Showing it again (the tool bar's MORPHER button) sends nothing.
+    w->close();
+    ModuleNew::SendCommandMessage(0, 505, 0, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(SndGen::Existing(), w);
+    EXPECT_EQ(dumps().size(), 2u);
+}
+
+TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
+{
+    MorpherCont* m = openFromMenu();
+    ASSERT_TRUE(m);
+    size_t mark = dumps().size();
+
+    // A new slider value sends its step; the same value sends nothing.
+    m->SCR()->SetPosition(42, true);
+    EXPECT_EQ(dumpsSince(mark), std::vector<Bytes>{stepDump(42)});
+    m->SCR()->SetPosition(42, true);
+    EXPECT_EQ(dumps().size(), mark + 1);
+
+    // With the B reset on, a row of B morphs anew and sends step 100 (B itself).
+    mark = dumps().size();
+    chooseRow(m->PrGB(), 2);
+    EXPECT_EQ(m->SCR()->Value, 100);
+    ASSERT_EQ(dumpsSince(mark), std::vector<Bytes>{stepDump(100)});
+    EXPECT_EQ(m->mLabelB()->text().toStdString(), "A: 003  Prog 2");
+
+    // With the A reset off, a row of A keeps the slider and sends the new morph's step there,
+    // also when that row was already chosen.
+    m->ResetMBut()->Value = false;
+    m->SCR()->SetPosition(30, true);
+    mark = dumps().size();
+    chooseRow(m->PrGA(), 7);
+    EXPECT_EQ(m->SCR()->Value, 30);
+    EXPECT_EQ(dumpsSince(mark), std::vector<Bytes>{stepDump(30)});
+    EXPECT_EQ(*m->GFT()->GEN_OBJ->MOM_P12->Data, *slot(0, 7)->Data);
+    QTest::mouseClick(m->PrGA(), Qt::LeftButton, {}, QPoint(120, 7 * 22 + 11)); // elsewhere: no double click
+    EXPECT_EQ(dumps().size(), mark + 2);
+
+    // A filter change morphs again and sends the step at the slider once.
+    m->GFT()->PPGrid_CellClick(15, 2);
+    m->GFT()->PPGrid_CellAction(15, 1);
+    EXPECT_EQ(dumps().size(), mark + 3);
+    EXPECT_EQ(dumps().back(), stepDump(30));
+    for (int s : {0, 30, 100})
+        EXPECT_EQ(step(s, 16), (*slot(0, 7)->Data)[16]) << "step " << s; // Mix is excluded now
+}
+
+TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
+{
+    (*slot(1, 4)->Data)[TQ_Program::OffArpMode] = 1;
+    (*slot(3, 0)->Data)[TQ_Program::OffArpMode] = 1;
+    (*slot(0, 9)->Data)[TQ_Program::OffArpMode] = 1;
+    MorpherCont* m = openFromMenu();
+    ASSERT_TRUE(m);
+    ZeltGridCont& a = *m->PrGA()->Model();
+    ZeltGridCont& b = *m->PrGB()->Model();
+
+    click(m->BUT_A(1));
+    EXPECT_EQ(a.Rows, 128);
+    EXPECT_EQ(a.Row, -1);
+    EXPECT_EQ(a.GetCaption(0, 0), "B: 001");
+    EXPECT_EQ(b.Row, 93); // the other grid keeps its choice
+
+    // Without a row in A, choosing in B changes nothing and sends nothing.
+    const size_t mark = dumps().size();
+    const QString label = m->mLabelB()->text();
+    chooseRow(m->PrGB(), 5);
+    EXPECT_EQ(dumps().size(), mark);
+    EXPECT_EQ(m->mLabelB()->text(), label);
+    EXPECT_EQ(m->SCR()->Value, 41);
+
+    // Arps: banks 0..3 in order, only programs with the arpeggiator on.
+    click(m->BUT_A(10));
+    ASSERT_EQ(a.Rows, 3);
+    EXPECT_EQ(a.GetCaption(0, 0), "A: 010");
+    EXPECT_EQ(a.GetCaption(1, 0), "B: 005");
+    EXPECT_EQ(a.GetCaption(2, 0), "D: 001");
+    // A click below the last row chooses the last row, which morphs at 0 %.
+    chooseRow(m->PrGA(), 6);
+    EXPECT_EQ(a.Row, 2);
+    EXPECT_EQ(dumpsSince(mark), std::vector<Bytes>{stepDump(0)});
+    EXPECT_EQ(m->mLabelT()->text().toStdString(), "D: 001  Prog 384");
+    EXPECT_EQ(*m->GFT()->GEN_OBJ->MOM_P12->Data, *slot(3, 0)->Data);
+
+    // No arpeggio programs: an empty grid.
+    for (auto [bk, pr] : {std::pair{1, 4}, {3, 0}, {0, 9}})
+        (*slot(bk, pr)->Data)[TQ_Program::OffArpMode] = 0;
+    click(m->BUT_B(10));
+    EXPECT_EQ(b.Rows, 0);
+    EXPECT_EQ(b.Row, -1);
+}
+
+TEST_F(MorpherWindow, FittingHidingAndTheBackground)
+{
+    MorpherCont* m = openFromMenu();
+    ASSERT_TRUE(m);
+    const QRect was = m->geometry();
+    m->ResizeMe(800, 9);
+    EXPECT_EQ(m->geometry(), was);
+    const int gridHeight = m->PrGA()->height();
+    m->ResizeMe(800, 264);
+    EXPECT_EQ(m->geometry(), QRect(0, 0, 800, 264));
+    EXPECT_EQ(m->PrGA()->height(), gridHeight);
+    m->ResizeMe(900, 600);
+    EXPECT_EQ(m->PrGA()->height(), 600 - 245 - 10);
+    EXPECT_EQ(m->PrGB()->height(), 600 - 245 - 10);
+    EXPECT_EQ(m->GFT()->height(), 600);
+
+    m->PaintBUFF();
+    const QImage& buff = m->BUFF();
+    ASSERT_EQ(buff.size(), QSize(900, 600));
+    EXPECT_EQ(buff.pixel(5, 5) & 0xFFFFFF, 0x313131u);
+    EXPECT_EQ(buff.pixel(899, 599) & 0xFFFFFF, 0x313131u);
+    EXPECT_EQ(buff.pixel(30, 50) & 0xFFFFFF, 0x606060u);
+    EXPECT_EQ(buff.pixel(32, 50) & 0xFFFFFF, 0x606060u);
+    EXPECT_EQ(buff.pixel(31, 50) & 0xFFFFFF, 0x313131u);
+
+    m->HideMe();
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(m->geometry(), QRect(-200, 0, 100, 100));
+}
+
+}
+
+namespace {
+TEST_F(MorpherWindow, PadRecordOfTheSettingsFileGoesToThePadAndBack)
+{
+    PadPresetClass presets;
+    presets.set_CurPad(2);
+    const Bytes record = presets.Pad_Collect(); // "Amp Envelope"
+    Bytes file(2100, 0);
+    std::copy(record.begin(), record.end(), file.begin() + 2000);
+    const QString path = prefs.filePath("config/Rerez A4/soundMorph.prfn");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(file.data()), qint64(file.size()));
+    f.close();
+
+    MorpherCont* m = openFromMenu();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->PadC()->Presets()->Caption, "Amp Envelope");
+    m->PadC()->Set_Preset(1);
+
+    ModPop::AccessPRO(503, 0, 0); // to the genetics view: the morpher's file is written
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    ASSERT_EQ(saved.size(), 2100);
+    presets.set_CurPad(1);
+    const Bytes lpf = presets.Pad_Collect();
+    EXPECT_EQ(Bytes(saved.begin() + 2000, saved.end()), lpf);
+}
+}
