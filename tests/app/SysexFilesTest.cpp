@@ -81,8 +81,9 @@ TEST_F(SysexFiles, SingleProgramFileLengths)
         sent.clear();
         ZOR_FileL_Module::Filter_Program_Single(c.file);
         ASSERT_EQ(sent.size(), c.loads ? 1u : 0u) << c.what;
-        if (c.loads)
+        if (c.loads) {
             EXPECT_EQ(sent[0], data) << c.what;
+        }
     }
     sent.clear();
     ZOR_FileL_Module::Filter_Program_Single(raw256);

@@ -181,8 +181,9 @@ TEST(LedCheckClassLb, CaptionLayoutByHeight)
         led.SetValue(true);
         const QImage img = grab(led);
         EXPECT_EQ(img.pixel(5, c.ledTop), TestPictures::rgb(0x00F000)) << c.height;
-        if (c.ledTop > 0)
+        if (c.ledTop > 0) {
             EXPECT_NE(img.pixel(5, c.ledTop - 1), TestPictures::rgb(0x00F000)) << c.height;
+        }
     }
     // An empty caption puts the LED at the corner.
     LedCheckClassLb layer;
