@@ -26,6 +26,7 @@
 #include "midi/ZZZZZ.h"
 #include "ui/view/MesQ.h"
 #include "app/view/Wire_Banks.h"
+#include "app/view/Wire_BankModule.h"
 #include "model/Migration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
@@ -237,6 +238,7 @@ void InstallHooks()
     Wire_Models();
     Wire_XYPad();
     Wire_Morpher();
+    Wire_BankModule();
 }
 
 QWidget* Start()

@@ -56,7 +56,6 @@ void Wire_Banks()
         renwin::Set_Rename(std::move(program), bank, slot, "BN");
     };
 
-    writesnd::CategoryMenu = [] { ModPop::CatMenu_Pop("WR", 0, 0); };
     ModPop::Hooks().writesnd_SetCategory = [](int category) {
         if (writesnd* w = writesnd::Existing())
             w->SetCategory(category);

@@ -10,6 +10,8 @@
 #include "app/view/AppView.h"
 #include "midi/Transmit_Support.h"
 #include "midi/on_line_module.h"
+#include "banks/Bank_Module.h"
+#include "controls/GridDrag.h"
 #include "controls/ZeltCommand.h"
 #include "model/ZeltVirCont.h"
 #include "midi/view/MChannelClassView.h"
@@ -97,6 +99,12 @@ std::vector<Hook> everyHook()
         HOOK(Program_Hooks::DisplayBanks), HOOK(Program_Hooks::ReceiveProgress), HOOK(Program_Hooks::FireReq),
         HOOK(Program_Hooks::CloseReceive), HOOK(Program_Hooks::ShowTransmit), HOOK(Program_Hooks::ShowWriteWindow),
         HOOK(ModPop::Hooks().writesnd_SetCategory), HOOK(App::Instance().Services.New_DRAG_P),
+        // Program exchange, bank refresh and the bank lists' pop-up menus.
+        HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
+        HOOK(GridDrag::Exchanger.Execute), HOOK(Bank_Module::hooks().TimerEX_Start),
+        HOOK(Bank_Module::hooks().ProgramListMenu), HOOK(Bank_Module::hooks().Copy_RangeString),
+        HOOK(Bank_Module::hooks().writesnd_SetCategory), HOOK(Bank_Module::hooks().Refresh_ALL),
+        HOOK(Bank_Module::hooks().PrgGrid_RefreshMe), HOOK(Bank_Module::hooks().Update_Captions),
         // Program library.
         HOOK(EditXActions::hooks().P08_SHOW_LIB), HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
         HOOK(Program_Hooks::CopyToLibraryBuffer), HOOK(ModPop::Hooks().copy_Add_OneProgram),
@@ -134,7 +142,8 @@ std::vector<Hook> everyHook()
 const std::set<std::string> leftForLaterWindows = {
     // The bank window (its bank lists and the on-line mark in it).
     "EditXActions::hooks().P08_SHOW_BANKS", "EditXActions::hooks().RepaintBankOnLine",
-    "Program_Hooks::SelectInBankWindow", "Program_Hooks::DisplayBanks",
+    "Program_Hooks::SelectInBankWindow", "Bank_Module::hooks().Refresh_ALL",
+    "Bank_Module::hooks().PrgGrid_RefreshMe", "Bank_Module::hooks().Update_Captions",
     // Renaming a Phantom program from the rename dialog.
     "RenameRules::Hooks().PhantomProgram", "RenameRules::Hooks().Phantom_Update_Row",
     // Test seams.

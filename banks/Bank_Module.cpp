@@ -1,0 +1,193 @@
+#include "banks/Bank_Module.h"
+#include "base/ModuleState.h"
+#include "midi/ZZZZZ.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+
+namespace Bank_Module {
+State state;
+static const ModuleState::Registrar reg("Bank_Module", [] { state = State{}; });
+
+Hooks& hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+namespace {
+template <class F, class... A> void call(const F& f, A&&... a)
+{
+    if (f)
+        f(std::forward<A>(a)...);
+}
+
+bool inMemory(int bank, int slot)
+{
+    return bank >= 0 && bank <= Declaration_Module::BankBound && slot >= 0 && slot <= Declaration_Module::ProgramBound;
+}
+
+TQ_Program& slotProgram(int bank, int slot)
+{
+    auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(slot)];
+    if (!p)
+        p = std::make_shared<TQ_Program>();
+    return *p;
+}
+
+std::string trimmedName(int bank, int slot)
+{
+    const TQ_Program& p = slotProgram(bank, slot);
+    return p.Data ? p.trimName() : std::string();
+}
+
+std::string trim(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+CaptionModule::MenuItem item(const std::string& text, int64_t tag)
+{
+    CaptionModule::MenuItem m;
+    m.Text = text;
+    m.Tag = tag;
+    return m;
+}
+
+std::string categoryName(int category)
+{
+    return Program_Hooks::CategoryName ? Program_Hooks::CategoryName(category) : std::string();
+}
+}
+
+void Exchange_SetSource_A(int bank, int slot)
+{
+    Exch_Bn_A = bank;
+    Exch_Pr_A = slot;
+}
+
+void Exchange_SetSource_B(int bank, int slot)
+{
+    Exch_Bn_B = bank;
+    Exch_Pr_B = slot;
+}
+
+bool is_Exchange_Ready()
+{
+    if (Exch_Bn_A < 0 || Exch_Bn_B < 0 || Exch_Pr_A < 0 || Exch_Pr_B < 0)
+        return false;
+    if (Exch_Bn_A == Exch_Bn_B && Exch_Pr_A == Exch_Pr_B) {
+        EXCH_ENA = false;
+        return false;
+    }
+    // A source past the bank memory cannot be exchanged.
+    return inMemory(Exch_Bn_A, Exch_Pr_A) && inMemory(Exch_Bn_B, Exch_Pr_B);
+}
+
+std::string ExchangeTwoProgNames()
+{
+    if (!is_Exchange_Ready())
+        return {};
+    return "Exchange " + trimmedName(Exch_Bn_A, Exch_Pr_A) + " <-> " + trimmedName(Exch_Bn_B, Exch_Pr_B);
+}
+
+void Exchange_Execute()
+{
+    if (!is_Exchange_Ready())
+        return;
+    const int bA = Exch_Bn_A, pA = Exch_Pr_A, bB = Exch_Bn_B, pB = Exch_Pr_B;
+    // An empty slot has nothing to exchange.
+    if (!slotProgram(bA, pA).Data || !slotProgram(bB, pB).Data)
+        return;
+    EXCH_PROG_A = std::make_shared<TQ_Program>();
+    EXCH_PROG_A->CopyFrom(slotProgram(bA, pA));
+    EXCH_PROG_B = std::make_shared<TQ_Program>();
+    EXCH_PROG_B->CopyFrom(slotProgram(bB, pB));
+    slotProgram(bA, pA).CopyFrom(*EXCH_PROG_B);
+    slotProgram(bB, pB).CopyFrom(*EXCH_PROG_A);
+    call(hooks().TimerEX_Start);
+    EXCH_ENA = true;
+    ZZZZZ::Send_Write_Program(*EXCH_PROG_A, bB, pB);
+    ZZZZZ::Send_Write_Program(*EXCH_PROG_B, bA, pA);
+    Exch_Bn_A = Exch_Pr_A = Exch_Bn_B = Exch_Pr_B = -1;
+}
+
+void Change_Current_Bank(int bank)
+{
+    if (bank == Program_Module::Cur_SBn)
+        return;
+    Program_Module::Cur_SBn = bank;
+    call(hooks().Update_Captions);
+}
+
+void Display_Banks()
+{
+    call(hooks().Refresh_ALL);
+    call(hooks().PrgGrid_RefreshMe);
+}
+
+CaptionModule::MenuItem BuildProgBankMenu(const std::string& nameIn, int bank, int slot)
+{
+    const std::string name = trim(nameIn);
+    CaptionModule::MenuItem root;
+    root.Children.push_back(item("Copy " + name, TagCopy));
+    const auto& range = hooks().Copy_RangeString;
+    if (range && !range(false).empty())
+        root.Children.push_back(item("Paste " + range(true), TagPaste));
+    Exchange_SetSource_B(bank, slot);
+    if (is_Exchange_Ready())
+        root.Children.push_back(item(ExchangeTwoProgNames(), TagExchange));
+    root.Children.push_back(item("Rename " + name, TagRename));
+    root.Children.push_back(item("-", -1));
+    root.Children.push_back(item("Save " + name, TagSave));
+    root.Children.push_back(item("Load Program", TagLoad));
+    root.Children.push_back(item("-", -1));
+    root.Children.push_back(item("Initialize ", TagInitialize));
+    return root;
+}
+
+void ProgBankMenu(const std::string& name, int bank, int slot)
+{
+    const CaptionModule::MenuItem root = BuildProgBankMenu(name, bank, slot);
+    const int64_t tag = CaptionModule::PopupHook ? CaptionModule::PopupHook(root, 0) : -1;
+    switch (tag) {
+    case TagCopy: call(hooks().ProgramListMenu, 1, bank, slot); break;
+    case TagPaste: call(hooks().ProgramListMenu, 4, bank, slot); break;
+    case TagExchange:
+        if (is_Exchange_Ready())
+            Exchange_Execute();
+        break;
+    case TagRename: call(hooks().ProgramListMenu, 9, bank, slot); break;
+    case TagSave: call(hooks().ProgramListMenu, 5, bank, slot); break;
+    case TagLoad: call(hooks().ProgramListMenu, 6, bank, slot); break;
+    case TagInitialize: call(hooks().ProgramListMenu, 7, bank, slot); break;
+    default: break;
+    }
+}
+
+void PopCatMenu(const std::string& tag, int bank, int slot)
+{
+    CaptionModule::BaseMenu = std::make_shared<CaptionModule::MenuItem>();
+    for (int i = 0; i <= 25; ++i)
+        CaptionModule::BaseMenu->Children.push_back(item(categoryName(i), i));
+    const int64_t chosen = CaptionModule::PopupHook ? CaptionModule::PopupHook(*CaptionModule::BaseMenu, 0) : -1;
+    if (chosen < 0 || chosen > 25)
+        return;
+    const int category = int(chosen);
+    if (tag == "BN") {
+        if (!inMemory(bank, slot))
+            return;
+        TQ_Program& p = slotProgram(bank, slot);
+        if (!p.Data)
+            return;
+        p.SetCat(category);
+        ZZZZZ::Send_Write_Program(p, bank, slot);
+    } else if (tag == "WR") {
+        call(hooks().writesnd_SetCategory, category);
+    }
+}
+}

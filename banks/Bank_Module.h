@@ -1,0 +1,71 @@
+#pragma once
+#include "model/CaptionModule.h"
+#include <functional>
+#include <memory>
+#include <string>
+
+class TQ_Program;
+
+// Exchange of two programs of the bank memory, the one refresh of the bank views, the
+// current-bank change and the bank lists' two pop-up menus. The row drag's own values
+// (its drag item and the click-or-drag flag) are kept by the grids, in GridDrag.
+namespace Bank_Module {
+struct State {
+    int Exch_Bn_A = -1; // exchange source A: set once both numbers are 0 or more
+    int Exch_Pr_A = 0;
+    int Exch_Bn_B = -1; // exchange source B
+    int Exch_Pr_B = 0;
+    std::shared_ptr<TQ_Program> EXCH_PROG_A; // copies of the two programs of the last exchange
+    std::shared_ptr<TQ_Program> EXCH_PROG_B;
+    bool EXCH_ENA = false; // an exchange wrote its slots less than 500 ms ago
+};
+extern State state;
+inline int& Exch_Bn_A = state.Exch_Bn_A;
+inline int& Exch_Pr_A = state.Exch_Pr_A;
+inline int& Exch_Bn_B = state.Exch_Bn_B;
+inline int& Exch_Pr_B = state.Exch_Pr_B;
+inline std::shared_ptr<TQ_Program>& EXCH_PROG_A = state.EXCH_PROG_A;
+inline std::shared_ptr<TQ_Program>& EXCH_PROG_B = state.EXCH_PROG_B;
+inline bool& EXCH_ENA = state.EXCH_ENA;
+
+// The bank window's views and the services of other subsystems; app/ connects them.
+// An empty hook is skipped.
+struct Hooks {
+    // The bank lists' one-shot 500 ms exchange timer; its action clears EXCH_ENA.
+    std::function<void()> TimerEX_Start;
+    // Repaints every bank list of the bank view.
+    std::function<void()> Refresh_ALL;
+    // Repaints the librarian panel's list of the current bank.
+    std::function<void()> PrgGrid_RefreshMe;
+    // Marks the current bank on the librarian panel's bank buttons.
+    std::function<void()> Update_Captions;
+    // A program command by code on a bank slot (copy 1, paste 4, save 5, load 6,
+    // initialize 7, rename 9).
+    std::function<void(int code, int bank, int slot)> ProgramListMenu;
+    // The library copy buffer's range text; empty when it holds nothing with a name.
+    std::function<std::string(bool all)> Copy_RangeString;
+    // The write window takes category as the one it will give the edit program.
+    std::function<void(int category)> writesnd_SetCategory;
+};
+Hooks& hooks();
+
+void Exchange_SetSource_A(int bank, int slot);
+void Exchange_SetSource_B(int bank, int slot);
+bool is_Exchange_Ready();
+std::string ExchangeTwoProgNames();
+// Swaps the two programs in the bank memory and writes both slots, slot B first.
+void Exchange_Execute();
+void Change_Current_Bank(int bank);
+void Display_Banks();
+
+// Item tags of the row menu.
+enum RowMenuTag { TagCopy = 1, TagPaste = 2, TagRename = 4, TagSave = 5, TagLoad = 6, TagInitialize = 7,
+                  TagExchange = 77 };
+// Builds the row menu of (bank, slot); makes the row exchange source B on the way.
+CaptionModule::MenuItem BuildProgBankMenu(const std::string& name, int bank, int slot);
+// Pops up the row menu at the mouse and runs the chosen item.
+void ProgBankMenu(const std::string& name, int bank, int slot);
+// Category menu of categories 0..25 into CaptionModule::BaseMenu; "BN" gives the chosen
+// category to the program at (bank, slot) and writes it, "WR" gives it to the write window.
+void PopCatMenu(const std::string& tag, int bank, int slot);
+}

@@ -1,0 +1,184 @@
+#include "banks/view/CatBankCont.h"
+#include "banks/new_sup_module.h"
+#include "banks/view/List_Box_Class.h"
+#include "controls/Zelt_But.h"
+#include "controls/view/ProgramRows.h"
+#include "controls/view/Zelt_ButView.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
+{
+    resize(570, 534);
+    auto catButton = [this](int i) {
+        butC_[size_t(i)] = makeButton(258 + 88 * (i % 3), 110 + 26 * (i / 3), 86);
+        Zelt_But& b = *butC_[size_t(i)]->Model();
+        b.OpenMe = [this, i] { ButC_OpenMe(i); };
+        b.Changed = [this, i] { ButC_Changed(i); };
+    };
+    // Creation order: categories 0..25, the mode buttons, the status line, the bank buttons,
+    // categories 26..31, the list.
+    for (int i = 0; i <= 25; ++i)
+        catButton(i);
+    for (int i = 0; i < 3; ++i) {
+        butS_[size_t(i)] = makeButton(288 + 88 * i, -30, 86);
+        Zelt_But& b = *butS_[size_t(i)]->Model();
+        b.OpenMe = [this, i] { ButS_OpenMe(i); };
+        b.Changed = [this, i] { ButS_Changed(i); };
+        butS_[size_t(i)]->setVisible(false);
+    }
+    stat_ = new QLabel("-", this);
+    stat_->setGeometry(25, 0, 245, 20);
+    QFont f("Arial");
+    f.setPointSize(12);
+    f.setBold(true);
+    stat_->setFont(f);
+    stat_->setStyleSheet("color: #E1E1E1; background: transparent;");
+    stat_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    stat_->setTextInteractionFlags(Qt::NoTextInteraction);
+    for (int i = 0; i < 4; ++i) {
+        butB_[size_t(i)] = makeButton(258 + 66 * i, 22, 64);
+        Zelt_But& b = *butB_[size_t(i)]->Model();
+        b.OpenMe = [this, i] { ButB_OpenMe(i); };
+        b.Changed = [this, i] { ButB_Changed(i); };
+    }
+    for (int i = 26; i <= 31; ++i)
+        catButton(i);
+
+    prCat_ = new List_Box_Class(this);
+    prCat_->setGeometry(10, 20, 238, 409);
+    prCat_->ACTION = [this](int64_t b, int64_t p) { PrCat_ACTION(b, p); };
+    prCat_->get_BankNo = [this](int64_t r) { return PrCat_get_BankNo(r); };
+    prCat_->get_ProgNo = [this](int64_t r) { return PrCat_get_ProgNo(r); };
+    prCat_->CellBackgroundPaint = [this](QPainter& g, QSize c, int r, int col) {
+        return PrCat_CellBackgroundPaint(g, c, r, col);
+    };
+    prCat_->CellTextPaint = [this](QPainter& g, QSize c, int r, int col, int x, int y) {
+        return PrCat_CellTextPaint(g, c, r, col, x, y);
+    };
+}
+
+Zelt_ButView* CatBankCont::makeButton(int left, int top, int width)
+{
+    auto* v = new Zelt_ButView(nullptr, this);
+    v->setGeometry(left, top, width, 18);
+    return v;
+}
+
+void CatBankCont::ButC_OpenMe(int index)
+{
+    Zelt_But& b = *ButC(index)->Model();
+    b.SetMe("", -1, 0);
+    b.SetCaption(Program_Hooks::CategoryName ? Program_Hooks::CategoryName(index) : std::string());
+}
+
+void CatBankCont::ButC_Changed(int index)
+{
+    prCat_->Populate_Cat(index);
+    stat_->setText(QString::fromStdString("Caregory: " + ButC(index)->Model()->Caption + "   ("
+                                          + std::to_string(prCat_->ListCount()) + ")"));
+}
+
+void CatBankCont::ButS_OpenMe(int index)
+{
+    static const char* const captions[] = {"Normal", "Split A | B", "Stack A + B"};
+    Zelt_But& b = *ButS(index)->Model();
+    b.SetMe("", -1, 0);
+    b.SetCaption(captions[index]);
+}
+
+void CatBankCont::ButS_Changed(int) {}
+
+void CatBankCont::ButB_OpenMe(int index)
+{
+    Zelt_But& b = *ButB(index)->Model();
+    b.SetMe("", -1, 0);
+    b.SetCaption("Bank " + new_sup_module::FormatBank(index));
+}
+
+void CatBankCont::ButB_Changed(int index)
+{
+    prCat_->Populate_Bank(index);
+    stat_->setText(QString::fromStdString("Bank: " + ButB(index)->Model()->Caption + "   ("
+                                          + std::to_string(prCat_->ListCount()) + ")"));
+}
+
+void CatBankCont::PrCat_ACTION(int64_t bank, int64_t program) { Program_Module::SelectPrg(int(bank), int(program)); }
+
+int64_t CatBankCont::PrCat_get_BankNo(int64_t row) const { return prCat_->BANK[size_t(row)]; }
+
+int64_t CatBankCont::PrCat_get_ProgNo(int64_t row) const { return prCat_->PROG[size_t(row)]; }
+
+void CatBankCont::drawRow(QPainter& g, QSize cell, int row, bool selected) const
+{
+    const int bank = int(prCat_->BANK[size_t(row)]), program = int(prCat_->PROG[size_t(row)]);
+    const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
+    if (!p || !p->Data)
+        return;
+    switch (prCat_->DefaultRowHeight()) {
+    case 48: ProgramRows::ROW_DRAW_exp(*p, selected, bank, program, g, cell, 24); break;
+    case 20: ProgramRows::ROW_DRAW_nn(*p, selected, bank, program, g, cell); break;
+    default: ProgramRows::ROW_DRAW_ncat(*p, selected, bank, program, g, cell); break;
+    }
+}
+
+bool CatBankCont::PrCat_CellBackgroundPaint(QPainter& g, QSize cell, int row, int)
+{
+    if (row >= prCat_->ListCount()) {
+        g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
+        return true;
+    }
+    drawRow(g, cell, row, prCat_->Selected(row));
+    return true;
+}
+
+bool CatBankCont::PrCat_CellTextPaint(QPainter& g, QSize cell, int row, int, int, int)
+{
+    if (row < prCat_->ListCount() && prCat_->Selected(row))
+        drawRow(g, cell, row, true);
+    return true;
+}
+
+void CatBankCont::Event_Open()
+{
+    // The hidden mode buttons open with the others.
+    for (Zelt_ButView* b : butS_)
+        b->Open();
+    prCat_->move(prCat_->x(), 20);
+    resize(570, height());
+    // Three-bank models have no fourth bank.
+    ButB(3)->setVisible(Program_Module::BankCount() >= 3);
+    prCat_->resize(prCat_->width(), height() - prCat_->y() - 10);
+}
+
+void CatBankCont::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!opened_) {
+        opened_ = true;
+        Event_Open();
+    }
+}
+
+void CatBankCont::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (prCat_)
+        prCat_->resize(prCat_->width(), std::max(0, height() - prCat_->y() - 10));
+}
+
+void CatBankCont::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
+    g.setPen(QColor(0xE1, 0xE1, 0xE1));
+    QFont f("System");
+    f.setPointSize(12);
+    g.setFont(f);
+    g.drawText(ButB(0)->x() + 2, ButB(0)->y() - 8, "User Banks:");
+    g.drawText(ButC(0)->x() + 2, ButC(0)->y() - 8, "Category:");
+}

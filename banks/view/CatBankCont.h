@@ -1,0 +1,52 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <array>
+#include <string>
+
+class QLabel;
+class List_Box_Class;
+class Zelt_ButView;
+
+// The bank view's second face: the programs of one category across the user banks, or one
+// whole user bank, in one list; a chosen row selects its program on the instrument. Keeps
+// no state beyond its list and its status line.
+class CatBankCont : public QWidget {
+    Q_OBJECT
+public:
+    explicit CatBankCont(QWidget* parent = nullptr);
+
+    Zelt_ButView* ButC(int index) const { return butC_[size_t(index)]; }
+    Zelt_ButView* ButS(int index) const { return butS_[size_t(index)]; }
+    QLabel* Stat() const { return stat_; }
+    Zelt_ButView* ButB(int index) const { return butB_[size_t(index)]; }
+    List_Box_Class* PrCat() const { return prCat_; }
+
+    void ButC_OpenMe(int index);
+    void ButC_Changed(int index);
+    void ButS_OpenMe(int index);
+    void ButS_Changed(int index);
+    void ButB_OpenMe(int index);
+    void ButB_Changed(int index);
+    void PrCat_ACTION(int64_t bank, int64_t program);
+    int64_t PrCat_get_BankNo(int64_t row) const;
+    int64_t PrCat_get_ProgNo(int64_t row) const;
+
+protected:
+    void Event_Open();
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool PrCat_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column);
+    bool PrCat_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y);
+    void drawRow(QPainter& g, QSize cell, int row, bool selected) const;
+    Zelt_ButView* makeButton(int left, int top, int width);
+
+    std::array<Zelt_ButView*, 32> butC_{};
+    std::array<Zelt_ButView*, 3> butS_{};
+    std::array<Zelt_ButView*, 4> butB_{};
+    QLabel* stat_ = nullptr;
+    List_Box_Class* prCat_ = nullptr;
+    bool opened_ = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class VIMSearchCombo;
+class Zelt_ButView;
+
+// The search dialog of the bank window: type or pick a program name and the program becomes
+// current at once; the status line shows what was found. Closing discards the window; the
+// next request builds a new one from the bank memory as it is then.
+class ProgSearch : public QWidget {
+    Q_OBJECT
+public:
+    // The open search window, or a new one (shown, its list prepared, the box focused).
+    static ProgSearch* ProgSearch_();
+    // The open one, or null.
+    static ProgSearch* Existing();
+
+    Zelt_ButView* ButSend() const { return butSend_; }
+    QLabel* STAT() const { return stat_; }
+    VIMSearchCombo* SearchBox_prg() const { return searchBox_; }
+
+    void ButSend_OpenMe();
+    void ButSend_Changed();
+    void SearchBox_prg_FOUND(int64_t bank, int64_t program, const std::string& name);
+    void SearchBox_prg_CloseIt();
+    // True when the key (its code as VIMSearchCombo::KeyCode gives it) closed the window.
+    bool Event_KeyDown(int code);
+
+protected:
+    void Event_Open();
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    explicit ProgSearch(QWidget* parent = nullptr);
+    Zelt_ButView* butSend_ = nullptr;
+    QLabel* stat_ = nullptr;
+    VIMSearchCombo* searchBox_ = nullptr;
+};

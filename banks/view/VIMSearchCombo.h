@@ -1,0 +1,43 @@
+#pragma once
+#include "banks/VIMSearchList.h"
+#include <QtWidgets/QComboBox>
+#include <functional>
+#include <string>
+
+// The program search box: an editable combo box of every program name of the user banks.
+// Choosing a row, or a typed text equal to a row's name (letter case ignored), selects that
+// program on the instrument at once and raises FOUND; the keys that end a search raise
+// CloseIt. An event without a handler is skipped.
+class VIMSearchCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit VIMSearchCombo(QWidget* parent = nullptr);
+
+    VIMSearchList List; // ENO, SearchMode, ITEMZ, ListUBound
+
+    std::function<void()> CHANGED;
+    std::function<void(int64_t row)> Changing;
+    std::function<void(int64_t bank, int64_t program, const std::string& name)> FOUND;
+    std::function<void()> CloseIt;
+
+    void PREPARESEARCH(const std::string& mode);
+    void SEARCH(int64_t row);
+    int64_t FindSelected(const std::string& text) const { return List.FindSelected(text); }
+
+    // A key press with the key's code as the search reads it (VIMSearchList); true when
+    // the key is consumed.
+    bool Event_KeyDown(int code);
+    // Code of a Qt key: the control keys by their codes, else the first byte of its text;
+    // -1 for a key without a character (a modifier or function key).
+    static int KeyCode(int qtKey, const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Event_Change(int row);
+    void Event_TextChanged(const QString& text);
+    void hit(int64_t row);
+    bool preparing_ = false;
+};

@@ -1,0 +1,115 @@
+#include "app/view/AppView.h"
+#include "banks/Bank_Module.h"
+#include "banks/view/writesnd.h"
+#include "base/ModuleState.h"
+#include "controls/GridDrag.h"
+#include "controls/view/ListGridPictures.h"
+#include "controls/view/ZeltGridContView.h"
+#include "model/CaptionModule.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <QtCore/QMimeData>
+#include <QtGui/QDragMoveEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+class BankModuleWiring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        ModuleState::ResetAll();
+        AppView::InstallHooks();
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 8; ++p) {
+                auto prog = std::make_shared<TQ_Program>();
+                prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "N" + std::to_string(b) + std::to_string(p)));
+                ZID_PROG[size_t(b)][size_t(p)] = prog;
+            }
+    }
+    void TearDown() override
+    {
+        Bank_Module::hooks().Refresh_ALL = nullptr;
+        ProgramFixtures::resetModelState();
+    }
+};
+
+struct Grid {
+    ZeltGridContView view;
+    ZeltGridCont& g = *view.Model();
+    Grid(int64_t index)
+    {
+        g.Style = 0;
+        g.Index = index;
+        view.resize(208, 154);
+        view.show();
+        g.BN.assign(128, index);
+        g.PR.assign(128, 0);
+        g.Rows = 128;
+        g.ResetTopIndex();
+        g.GetCaption = [](int64_t r, int64_t) { return std::to_string(r); };
+    }
+};
+}
+
+// A row dragged from one program grid and dropped on a row of another exchanges the two
+// programs in the bank memory and on the instrument, and the bank views are refreshed.
+TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
+{
+    ListGridPictures pictures;
+    SimLoopback link;
+    int refreshed = 0;
+    Bank_Module::hooks().Refresh_ALL = [&] { ++refreshed; };
+    const Bytes from = ZID_PROG[0][2]->GetData(), to = ZID_PROG[2][3]->GetData();
+
+    Grid a(0), b(2);
+    a.g.StartDrag = [](const GridDrag::DragItem&) {};
+    a.g.Event_MouseDown(30, 46 * 2 + 5, false, true);
+    a.g.Event_MouseDrag(32, 46 * 2 + 8);
+    EXPECT_EQ(Bank_Module::Exch_Bn_A, 0);
+    EXPECT_EQ(Bank_Module::Exch_Pr_A, 2);
+
+    QMimeData data;
+    data.setText(GridDrag::DragText);
+    const QPointF at(30, 46 * 3 + 10);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&b.view, &enter);
+    QDragMoveEvent over(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&b.view, &over);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&b.view, &drop);
+
+    EXPECT_EQ(ZID_PROG[0][2]->GetData(), to);
+    EXPECT_EQ(ZID_PROG[2][3]->GetData(), from);
+    ASSERT_EQ(link.sim.Received.size(), 2u);
+    EXPECT_EQ(link.sim.Received[0][4], 2); // slot B first
+    EXPECT_EQ(link.sim.Received[0][5], 3);
+    EXPECT_EQ(refreshed, 2);
+
+    // The exchange mark lasts 500 ms.
+    EXPECT_TRUE(Bank_Module::EXCH_ENA);
+    QTest::qWait(650);
+    EXPECT_FALSE(Bank_Module::EXCH_ENA);
+}
+
+// The write window's category label opens the bank category menu of 26 categories.
+TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
+{
+    ASSERT_TRUE(writesnd::CategoryMenu);
+    size_t offered = 0;
+    const auto keep = CaptionModule::PopupHook;
+    CaptionModule::PopupHook = [&](const CaptionModule::MenuItem& root, int64_t) {
+        offered = root.Children.size();
+        return int64_t(-1);
+    };
+    writesnd::CategoryMenu();
+    EXPECT_EQ(offered, 26u);
+    CaptionModule::PopupHook = keep;
+}

@@ -1,0 +1,245 @@
+#include "banks/Bank_Module.h"
+#include "base/ModuleState.h"
+#include "model/CaptionModule.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <gtest/gtest.h>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+class BankModule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        ModuleState::ResetAll();
+        Bank_Module::hooks() = {};
+        put(0, 3, "  Bright Pad  ", 4);
+        put(2, 100, "Deep Bass", 9);
+        put(1, 7, "                ", 2);
+        Program_Hooks::CategoryName = [](int n) { return "Cat" + std::to_string(n); };
+        Program_Hooks::DisplayBanks = [this] { log.push_back("display"); };
+        CaptionModule::PopupHook = [this](const CaptionModule::MenuItem& root, int64_t) {
+            shown = root;
+            return choice;
+        };
+    }
+    void TearDown() override
+    {
+        ProgramFixtures::resetModelState();
+        CaptionModule::PopupHook = nullptr;
+        Bank_Module::hooks() = {};
+    }
+    static void put(int bank, int slot, const std::string& name, int cat)
+    {
+        auto p = std::make_shared<TQ_Program>();
+        p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + slot + 1), name, cat));
+        ZID_PROG[size_t(bank)][size_t(slot)] = p;
+    }
+    static std::vector<std::string> texts(const CaptionModule::MenuItem& root)
+    {
+        std::vector<std::string> t;
+        for (const auto& c : root.Children)
+            t.push_back(c.Text);
+        return t;
+    }
+    std::vector<std::string> log;
+    CaptionModule::MenuItem shown;
+    int64_t choice = -1;
+};
+}
+
+TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
+{
+    SimLoopback link;
+    const Bytes a = ZID_PROG[0][3]->GetData(), b = ZID_PROG[2][100]->GetData();
+    TQ_Program* slotA = ZID_PROG[0][3].get();
+    int timers = 0;
+    Bank_Module::hooks().TimerEX_Start = [&] { ++timers; };
+
+    Bank_Module::Exchange_SetSource_A(0, 3);
+    Bank_Module::Exchange_SetSource_B(2, 100);
+    ASSERT_TRUE(Bank_Module::is_Exchange_Ready());
+    EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(), "Exchange Bright Pad <-> Deep Bass");
+    Bank_Module::Exchange_Execute();
+
+    EXPECT_EQ(ZID_PROG[0][3]->GetData(), b);
+    EXPECT_EQ(ZID_PROG[2][100]->GetData(), a);
+    ASSERT_EQ(link.sim.Received.size(), 2u);
+    EXPECT_EQ(link.sim.Received[0].size(), 300u);
+    EXPECT_EQ(link.sim.Received[0][4], 2);
+    EXPECT_EQ(link.sim.Received[0][5], 100);
+    EXPECT_EQ(link.sim.Received[1][4], 0);
+    EXPECT_EQ(link.sim.Received[1][5], 3);
+    // The dump for slot B carries what stood at A.
+    TQ_Program sentToB;
+    sentToB.SetSyxdata(link.sim.Received[0]);
+    EXPECT_EQ(sentToB.GetData(), a);
+    EXPECT_EQ(log, (std::vector<std::string>{"display", "display"}));
+    EXPECT_EQ(timers, 1);
+    EXPECT_TRUE(Bank_Module::EXCH_ENA);
+    EXPECT_EQ(Bank_Module::EXCH_PROG_A->GetData(), a);
+    EXPECT_EQ(Bank_Module::EXCH_PROG_B->GetData(), b);
+    for (int v : {Bank_Module::Exch_Bn_A, Bank_Module::Exch_Pr_A, Bank_Module::Exch_Bn_B, Bank_Module::Exch_Pr_B})
+        EXPECT_EQ(v, -1);
+    EXPECT_FALSE(Bank_Module::is_Exchange_Ready());
+    // Edits of the exchange copies never reach the bank memory.
+    (void)slotA;
+    Bank_Module::EXCH_PROG_A->SetCat(20);
+    EXPECT_NE(ZID_PROG[2][100]->Cat(), 20);
+}
+
+TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
+{
+    SimLoopback link;
+    struct Case {
+        int bA, pA, bB, pB;
+        bool enaAfter;
+    } cases[] = {
+        {-1, 0, -1, 0, true}, // the values at start
+        {0, 3, 0, 3, false},  // one slot twice: EXCH_ENA drops
+        {0, -1, 2, 100, true},
+        {0, 3, 9, 0, true},   // past the bank memory
+    };
+    const Bytes a = ZID_PROG[0][3]->GetData();
+    for (const auto& c : cases) {
+        Bank_Module::EXCH_ENA = true;
+        Bank_Module::Exchange_SetSource_A(c.bA, c.pA);
+        Bank_Module::Exchange_SetSource_B(c.bB, c.pB);
+        EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(), "");
+        Bank_Module::Exchange_Execute();
+        EXPECT_EQ(Bank_Module::EXCH_ENA, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
+    }
+    EXPECT_TRUE(link.sim.Received.empty());
+    EXPECT_EQ(ZID_PROG[0][3]->GetData(), a);
+    EXPECT_FALSE(Bank_Module::EXCH_PROG_A);
+}
+
+TEST_F(BankModule, BlankNameGivesEmptyPartOfExchangeText)
+{
+    Bank_Module::Exchange_SetSource_A(1, 7);
+    Bank_Module::Exchange_SetSource_B(2, 100);
+    EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(), "Exchange  <-> Deep Bass");
+}
+
+TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
+{
+    int captions = 0;
+    Bank_Module::hooks().Update_Captions = [&] { ++captions; };
+    Bank_Module::hooks().Refresh_ALL = [&] { log.push_back("lists"); };
+    Bank_Module::hooks().PrgGrid_RefreshMe = [&] { log.push_back("librarian"); };
+    Program_Module::Cur_SBn = 1;
+    Bank_Module::Change_Current_Bank(1);
+    EXPECT_EQ(captions, 0);
+    Bank_Module::Change_Current_Bank(2);
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(captions, 1);
+    Bank_Module::Display_Banks();
+    EXPECT_EQ(log, (std::vector<std::string>{"lists", "librarian"}));
+}
+
+TEST_F(BankModule, RowMenuItemsFollowCopyBufferAndExchange)
+{
+    std::string range; // the copy buffer's text; empty buffer at first
+    Bank_Module::hooks().Copy_RangeString = [&](bool all) { return all ? range + " (all)" : range; };
+    const std::vector<std::string> plain = {"Copy Deep Bass", "Rename Deep Bass", "-", "Save Deep Bass",
+                                            "Load Program", "-", "Initialize "};
+
+    // Empty buffer, source A unset: no paste, no exchange; the row still becomes source B.
+    EXPECT_EQ(texts(Bank_Module::BuildProgBankMenu("  Deep Bass ", 2, 100)), plain);
+    EXPECT_EQ(Bank_Module::Exch_Bn_B, 2);
+    EXPECT_EQ(Bank_Module::Exch_Pr_B, 100);
+
+    // Source A on this very row: no exchange and EXCH_ENA drops.
+    Bank_Module::Exchange_SetSource_A(2, 100);
+    Bank_Module::EXCH_ENA = true;
+    EXPECT_EQ(texts(Bank_Module::BuildProgBankMenu("Deep Bass", 2, 100)), plain);
+    EXPECT_FALSE(Bank_Module::EXCH_ENA);
+
+    // Source A elsewhere: the exchange item stands second without a paste item...
+    Bank_Module::Exchange_SetSource_A(0, 3);
+    auto items = texts(Bank_Module::BuildProgBankMenu("Deep Bass", 2, 100));
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_EQ(items[1], "Exchange Bright Pad <-> Deep Bass");
+
+    // ...and third with one; the paste item shows the whole range.
+    range = "Lead";
+    items = texts(Bank_Module::BuildProgBankMenu("Deep Bass", 2, 100));
+    ASSERT_EQ(items.size(), 9u);
+    EXPECT_EQ(items[1], "Paste Lead (all)");
+    EXPECT_EQ(items[2], "Exchange Bright Pad <-> Deep Bass");
+    const auto root = Bank_Module::BuildProgBankMenu("Deep Bass", 2, 100);
+    std::vector<int64_t> tags;
+    for (const auto& c : root.Children)
+        tags.push_back(c.Tag);
+    EXPECT_EQ(tags, (std::vector<int64_t>{1, 2, 77, 4, -1, 5, 6, -1, 7}));
+}
+
+TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
+{
+    std::vector<std::vector<int>> commands;
+    Bank_Module::hooks().ProgramListMenu = [&](int code, int b, int s) { commands.push_back({code, b, s}); };
+    Bank_Module::hooks().Copy_RangeString = [](bool) { return std::string("Lead"); };
+    struct Case {
+        int64_t tag;
+        int code;
+    } cases[] = {{1, 1}, {2, 4}, {4, 9}, {5, 5}, {6, 6}, {7, 7}};
+    for (const auto& c : cases) {
+        commands.clear();
+        choice = c.tag;
+        Bank_Module::ProgBankMenu("Deep Bass", 2, 100);
+        EXPECT_EQ(commands, (std::vector<std::vector<int>>{{c.code, 2, 100}})) << c.tag;
+    }
+    commands.clear();
+    choice = -1; // dismissed
+    Bank_Module::ProgBankMenu("Deep Bass", 2, 100);
+    EXPECT_TRUE(commands.empty());
+
+    // The exchange item runs the exchange.
+    SimLoopback link;
+    const Bytes a = ZID_PROG[0][3]->GetData();
+    Bank_Module::Exchange_SetSource_A(0, 3);
+    choice = Bank_Module::TagExchange;
+    Bank_Module::ProgBankMenu("Deep Bass", 2, 100);
+    EXPECT_EQ(ZID_PROG[2][100]->GetData(), a);
+    EXPECT_EQ(link.sim.Received.size(), 2u);
+}
+
+TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
+{
+    SimLoopback link;
+    int written = -1;
+    Bank_Module::hooks().writesnd_SetCategory = [&](int c) { written = c; };
+
+    choice = 9; // the category the program already has: still written
+    Bank_Module::PopCatMenu("BN", 2, 100);
+    ASSERT_EQ(shown.Children.size(), 26u);
+    EXPECT_EQ(shown.Children.back().Text, "Cat25");
+    EXPECT_EQ(shown.Children.back().Tag, 25);
+    ASSERT_TRUE(CaptionModule::BaseMenu);
+    EXPECT_EQ(*CaptionModule::BaseMenu, shown);
+    EXPECT_EQ(ZID_PROG[2][100]->Cat(), 9);
+    ASSERT_EQ(link.sim.Received.size(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"display"}));
+
+    choice = 12;
+    Bank_Module::PopCatMenu("BN", 0, 3);
+    EXPECT_EQ(ZID_PROG[0][3]->Cat(), 12);
+    EXPECT_EQ(link.sim.Received.size(), 2u);
+
+    // The write window: only its category changes; nothing is sent.
+    choice = 5;
+    Bank_Module::PopCatMenu("WR", 0, 0);
+    EXPECT_EQ(written, 5);
+    EXPECT_EQ(link.sim.Received.size(), 2u);
+
+    choice = -1;
+    Bank_Module::PopCatMenu("BN", 0, 3);
+    EXPECT_EQ(ZID_PROG[0][3]->Cat(), 12);
+    EXPECT_EQ(link.sim.Received.size(), 2u);
+}

@@ -1,0 +1,186 @@
+#include "banks/NewLibrary_Module1.h"
+#include "banks/view/CatBankCont.h"
+#include "banks/view/List_Box_Class.h"
+#include "base/ModuleState.h"
+#include "controls/Zelt_But.h"
+#include "controls/view/Zelt_ButView.h"
+#include "midi/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <gtest/gtest.h>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+class CategoryView : public ::testing::Test {
+protected:
+    std::unique_ptr<SimLoopback> link;
+    std::unique_ptr<CatBankCont> view;
+
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        ModuleState::ResetAll();
+        Key_Piano_Module::MIDI_CH = 0;
+        // Category 0 is left unused by the fixture; repeated names for 30 and 31.
+        Program_Hooks::CategoryName = [](int c) { return c >= 30 ? std::string("Other") : "Cat" + std::to_string(c); };
+        for (int b = 0; b <= 7; ++b)
+            for (int p = 0; p < 128; ++p) {
+                auto prog = std::make_shared<TQ_Program>();
+                prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "B" + std::to_string(b) + "P" + std::to_string(p),
+                                                          1 + (p % 3)));
+                ZID_PROG[size_t(b)][size_t(p)] = prog;
+            }
+        ZID_PROG[2][7]->SetCat(5);
+        ZID_PROG[0][100]->SetCat(5);
+        ZID_PROG[6][0]->SetCat(5);  // a factory bank: never listed
+        ZID_PROG[1][3]->SetCat(31);
+        ZID_PROG[3][9]->SetCat(30);
+        link = std::make_unique<SimLoopback>();
+        view = std::make_unique<CatBankCont>();
+        view->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        link.reset();
+        ProgramFixtures::resetModelState();
+    }
+    void click(Zelt_ButView* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9)); }
+    std::string status() const { return view->Stat()->text().toStdString(); }
+    std::vector<std::pair<int64_t, int64_t>> rows() const
+    {
+        std::vector<std::pair<int64_t, int64_t>> r;
+        for (int i = 0; i < view->PrCat()->ListCount(); ++i)
+            r.emplace_back(view->PrCat()->BANK[size_t(i)], view->PrCat()->PROG[size_t(i)]);
+        return r;
+    }
+};
+}
+
+TEST_F(CategoryView, LayoutAndCaptions)
+{
+    EXPECT_EQ(view->width(), 570);
+    EXPECT_EQ(view->ButC(0)->geometry(), QRect(258, 110, 86, 18));
+    EXPECT_EQ(view->ButC(31)->geometry(), QRect(258 + 88, 110 + 26 * 10, 86, 18));
+    EXPECT_EQ(view->ButB(3)->geometry(), QRect(258 + 66 * 3, 22, 64, 18));
+    EXPECT_EQ(view->PrCat()->geometry().topLeft(), QPoint(10, 20));
+    EXPECT_EQ(view->PrCat()->height(), view->height() - 20 - 10);
+    EXPECT_FALSE(view->ButS(0)->isVisible());
+    EXPECT_TRUE(view->ButB(3)->isVisible()); // four banks on this model
+    EXPECT_EQ(view->ButC(7)->Model()->Caption, "Cat7");
+    EXPECT_EQ(view->ButB(0)->Model()->Caption, "Bank A");
+    EXPECT_EQ(view->ButB(3)->Model()->Caption, "Bank D");
+    EXPECT_EQ(view->ButS(1)->Model()->Caption, "Split A | B");
+    EXPECT_EQ(status(), "-");
+    EXPECT_EQ(view->PrCat()->ListCount(), 0);
+    view->resize(570, 600);
+    EXPECT_EQ(view->PrCat()->height(), 600 - 30);
+}
+
+TEST_F(CategoryView, CategoryButtonsListTheUserBanksWithTheCount)
+{
+    click(view->ButC(5));
+    EXPECT_EQ(status(), "Caregory: Cat5   (2)");
+    EXPECT_EQ(rows(), (std::vector<std::pair<int64_t, int64_t>>{{0, 100}, {2, 7}}));
+
+    click(view->ButC(0));
+    EXPECT_EQ(status(), "Caregory: Cat0   (0)");
+    EXPECT_EQ(view->PrCat()->ListCount(), 0);
+
+    // Two buttons with one caption each list their own number.
+    click(view->ButC(31));
+    EXPECT_EQ(status(), "Caregory: Other   (1)");
+    EXPECT_EQ(rows(), (std::vector<std::pair<int64_t, int64_t>>{{1, 3}}));
+    click(view->ButC(30));
+    EXPECT_EQ(rows(), (std::vector<std::pair<int64_t, int64_t>>{{3, 9}}));
+
+    click(view->ButB(2));
+    EXPECT_EQ(status(), "Bank: Bank C   (128)");
+    ASSERT_EQ(view->PrCat()->ListCount(), 128);
+    EXPECT_EQ(rows()[127], (std::pair<int64_t, int64_t>{2, 127}));
+    EXPECT_TRUE(link->sim.Received.empty()); // filling selects nothing
+}
+
+TEST_F(CategoryView, ChoosingARowSelectsItsProgramAndRefillingDropsTheSelection)
+{
+    click(view->ButB(2));
+    List_Box_Class* list = view->PrCat();
+    list->Change_View(1); // 20-pixel rows so that row 5 is on screen
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(5)).center());
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    ASSERT_FALSE(link->sim.Received.empty());
+    EXPECT_EQ(link->sim.Received[0], (Bytes{0xB0, 0x20, 0x02}));
+
+    // The keyboard moves the selection and selects each program in turn.
+    link->sim.Received.clear();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(Program_Module::Cur_SPr, 6);
+    EXPECT_FALSE(link->sim.Received.empty());
+
+    link->sim.Received.clear();
+    click(view->ButB(2));
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_TRUE(link->sim.Received.empty());
+}
+
+TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
+{
+    List_Box_Class list;
+    list.resize(230, 300);
+    list.show();
+    list.Open();
+    list.Populate_Bank(2);
+    std::vector<std::vector<int64_t>> events;
+    list.ACTION = [&](int64_t b, int64_t p) { events.push_back({0, b, p}); };
+    list.Pop_Menu = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({1, b, p}); };
+    list.Pop_Cat = [&](int64_t b, int64_t p, int64_t, int64_t) { events.push_back({2, b, p}); };
+    list.get_BankNo = [&](int64_t r) { return list.BANK[size_t(r)]; };
+    list.get_ProgNo = [&](int64_t r) { return list.PROG[size_t(r)]; };
+
+    list.setListindex(7); // from code: no ACTION
+    EXPECT_EQ(list.ListIndex(), 7);
+    list.setListindex(-1);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_TRUE(events.empty());
+
+    // Cell clicks: the category area needs x > width - 70 and y > 20, both strict.
+    struct Case {
+        int64_t row, x, y;
+        bool contextual;
+        std::vector<std::vector<int64_t>> ev;
+    } cases[] = {
+        {-1, 200, 30, true, {}},
+        {4, 10, 10, true, {{1, 2, 4}}},
+        {4, 161, 21, false, {{2, 2, 4}}},
+        {4, 160, 21, false, {}},
+        {4, 161, 20, false, {}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        EXPECT_FALSE(list.Event_CellClick(c.row, 0, c.x, c.y, c.contextual));
+        EXPECT_EQ(events, c.ev) << c.row << " " << c.x << " " << c.y;
+    }
+
+    events.clear();
+    list.SetListIndex(5); // a selection not made through setListindex
+    EXPECT_EQ(events, (std::vector<std::vector<int64_t>>{{0, 2, 5}}));
+    events.clear();
+    list.DeleteAllRows();
+    EXPECT_TRUE(events.empty());
+
+    NewLibrary_Module1::RowsHeight = 48;
+    for (auto [mode, height] : std::vector<std::pair<int, int>>{{0, 48}, {1, 20}, {2, 32}, {5, 32}}) {
+        list.Change_View(mode);
+        EXPECT_EQ(list.DefaultRowHeight(), height) << mode;
+    }
+}
