@@ -258,6 +258,7 @@ void GlbModel::CreateControls()
         }
         c->setGeometry(r.left, r.top, r.width, r.height);
         c->setVisible(r.shown);
+        c->setEnabled(r.enabled);
         if (!order_.empty())
             setTabOrder(order_.back(), c);
         order_.push_back(c);

@@ -9,7 +9,7 @@
 
 class QPushButton;
 
-// Control-array elements of the Desktop and Keyboard global windows: each carries the index it
+// Control-array elements of the models' global windows: each carries the index it
 // was made with (for all but the captions, the global parameter index it shows).
 class GlbSText : public QLabel {
 public:
@@ -48,6 +48,7 @@ public:
         const char* text;
         int min, max, initial;
         bool shown;
+        bool enabled = true;
     };
     struct Spec {
         int model;
