@@ -11,6 +11,7 @@
 #include "models/DesktopParamTable.h"
 #include "support/SimLoopback.h"
 
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gmock/gmock.h>
 
