@@ -27,6 +27,7 @@
 #include "ui/view/MesQ.h"
 #include "app/view/Wire_Banks.h"
 #include "app/view/Wire_BankModule.h"
+#include "app/view/Wire_BankWindow.h"
 #include "model/Migration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
@@ -239,6 +240,7 @@ void InstallHooks()
     Wire_XYPad();
     Wire_Morpher();
     Wire_BankModule();
+    Wire_BankWindow();
 }
 
 QWidget* Start()

@@ -81,8 +81,7 @@ void Wire_Library()
             lib()->copy_PasteToBank(bank, program);
     };
 
-    // The library window: from the editor's librarian item; redrawn after every command.
-    EditXActions::hooks().P08_SHOW_LIB = [] { LibraryWindow::ShowMe(); };
+    // The library panel (the bank window's librarian view) is redrawn after every command.
     auto redraw = [] {
         if (LibraryWindow* w = LibraryWindow::Instance(false))
             w->DISPLAY_CATS();

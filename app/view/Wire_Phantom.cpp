@@ -7,65 +7,25 @@
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
 #include "midi/Transmit_Support.h"
-#include "edit/EditXActions.h"
 #include "library/PhantomClass.h"
 #include "library/view/Phantom_control.h"
+#include "banks/view/P_BANK.h"
 #include "model/Program_Hooks.h"
 #include "model/ZOR_Format.h"
-#include "edit/Menu_Phantom.h"
-#include "edit/view/MenuBarView.h"
 #include <QApplication>
-#include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace {
 // Programs copied from the Phantom list, until the library's shared copy buffer takes them.
 std::vector<TQ_Program> copyBuffer;
 
-// Until the bank window exists, the Phantom panel lives in a window of its own.
-class PhantomHostWindow : public QMainWindow {
-public:
-    explicit PhantomHostWindow(PhantomClass& phc)
-    {
-        setObjectName("PhantomHostWindow");
-        setWindowTitle("Phantom Banks");
-        Panel = new Phantom_control(phc, this);
-        setCentralWidget(Panel);
-        auto& h = Handlers;
-        auto plain = [&h](const char* name, std::function<void()> f) {
-            h.Add(name, [f](int) { f(); return true; });
-        };
-        auto pc = [] { return FileH::PhC.get(); };
-        plain("ph_EditNewCollection", [pc] { pc()->menu_EditNewCollection(); });
-        plain("ph_FileLoadBankCollectionFile", [pc] { pc()->menu_FileLoadBankCollectionFile(); });
-        plain("ph_FileSaveBankCollectionFile", [pc] { pc()->menu_FileSaveBankCollectionFile(); });
-        plain("ph_FileLoadBankFrom", [pc] { pc()->menu_LoadBankFromFromFile(); });
-        h.Add("ph_UserBankBank", [pc](int i) { pc()->menu_LoadFromProgramBank(i); return true; });
-        plain("ph_LoadFromGeneticsTopOffSpring", [pc] { pc()->menu_LoadFromGeneticsTopOffSpring(); });
-        h.Add("ph_ExportBankSyx", [pc](int i) { pc()->menu_ExportBank(i); return true; });
-        plain("m_File_ProgramBanks", [] { if (EditXActions::hooks().P08_SHOW_BANKS) EditXActions::hooks().P08_SHOW_BANKS(); });
-        plain("m_File_ProgramLibrary", [] { if (EditXActions::hooks().P08_SHOW_LIB) EditXActions::hooks().P08_SHOW_LIB(); });
-        plain("m_File_PhantomBanks", [this] { show(); raise(); });
-        plain("m_File_Quit", [this] { hide(); });
-        plain("ph_EditCopy", [pc] { pc()->menu_EditCopyX(); });
-        plain("ph_EditPaste", [pc] { pc()->menu_EditPaste(); });
-        plain("ph_EditAddCurrentProgram", [pc] { pc()->menu_EditAddCurrentProgram(); });
-        plain("ph_EditInitialize", [pc] { pc()->menu_EditInitialize(); });
-        plain("ph_EditClearBank", [pc] { pc()->menu_EditClearBank(); });
-        plain("ph_EditAddIntializedbank", [pc] { pc()->menu_EditAddIntializedbank(); });
-        h.Add("ph_DumptoUserBank", [pc](int i) { pc()->menu_MIDIDumpBanktoBank(i); return true; });
-        Bar = new MenuBarView(Menu_Phantom::Instance(), Handlers, this);
-        setMenuBar(Bar->bar());
-    }
-    MenuHandlers Handlers;
-    MenuBarView* Bar = nullptr;
-    Phantom_control* Panel = nullptr;
-};
-
-QPointer<PhantomHostWindow> window;
+// The Phantom panel: the bank window's Phantom view, once the window exists.
+Phantom_control* panel()
+{
+    P_BANK* w = P_BANK::Existing();
+    return w ? qobject_cast<Phantom_control*>(w->PCON()) : nullptr;
+}
 
 QWidget* active() { return QApplication::activeWindow(); }
 
@@ -126,19 +86,8 @@ void fillServices(PhantomClass& phc)
     };
     s.TransmitPhantomBank = [](int bank) { ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(bank); };
     s.FactoryFile = [] { return _x_X4_AllBanks::X4_AllBanks(); };
-    s.FactorySelection = [] { return window ? window->Panel->FactorySelection() : std::string(); };
+    s.FactorySelection = [] { return panel() ? panel()->FactorySelection() : std::string(); };
 }
-}
-
-namespace Wire_PhantomView {
-QMainWindow* Window()
-{
-    if (!window && FileH::PhC)
-        window = new PhantomHostWindow(*FileH::PhC);
-    return window;
-}
-
-MenuBarView* MenuBar() { return window ? window->Bar : nullptr; }
 }
 
 void Wire_Phantom()
@@ -159,13 +108,6 @@ void Wire_Phantom()
     };
     // The shown bank's programs, once the Phantom panel has shown one.
     Program_Hooks::PhantomProgram = [](int p) -> const TQ_Program* {
-        return FileH::PhC && window ? FileH::PhC->Shown_Program(p) : nullptr;
-    };
-    EditXActions::hooks().P08_SHOW_PHAN = [] {
-        if (QMainWindow* w = Wire_PhantomView::Window()) {
-            w->show();
-            w->raise();
-            w->activateWindow();
-        }
+        return FileH::PhC && panel() ? FileH::PhC->Shown_Program(p) : nullptr;
     };
 }

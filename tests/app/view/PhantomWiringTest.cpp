@@ -1,7 +1,8 @@
 #include "app/AppFixture.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
-#include "app/view/Wire_Phantom.h"
+#include "app/view/Wire_BankWindow.h"
+#include "banks/view/P_BANK.h"
 #include "edit/EditXActions.h"
 #include "library/PhantomClass.h"
 #include "library/view/PhantomListView.h"
@@ -43,8 +44,7 @@ protected:
     }
     void TearDown() override
     {
-        if (QMainWindow* w = Wire_PhantomView::Window())
-            delete w;
+        delete P_BANK::Existing();
         FileH::PhC.reset();
         Program_Hooks::InitialProgramKB = nullptr;
         Program_Hooks::CategoryName = nullptr;
@@ -89,10 +89,12 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     NoWindow win;
     EditXActions::AddMenuHandlers(handlers, win);
     ASSERT_TRUE(handlers.Choose(*MenuEdit::Instance().Find("m_File_PhantomBanks")));
-    QMainWindow* host = Wire_PhantomView::Window();
+    // The bank window opens in its Phantom view.
+    P_BANK* host = P_BANK::Existing();
     ASSERT_TRUE(host);
     EXPECT_TRUE(host->isVisible());
-    auto* panel = host->findChild<Phantom_control*>();
+    EXPECT_EQ(host->VIEW_TYPE(), 2);
+    auto* panel = qobject_cast<Phantom_control*>(host->PCON());
     ASSERT_TRUE(panel);
     QApplication::processEvents();
     ASSERT_EQ(panel->Combo_Bank->rowCount(), 2);
@@ -105,7 +107,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     EXPECT_EQ(FileH::PhC->phan_BANK, 1);
     EXPECT_EQ(*FileH::PhC->PHAN_P[0].Data, ProgramFixtures::sampleData(200, "Prog0"));
-    MenuBarView* bar = Wire_PhantomView::MenuBar();
+    MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     bar->action("ph_EditAddIntializedbank")->trigger();
     QApplication::processEvents();
@@ -144,7 +146,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     App::Instance().Event_Open();
     ASSERT_TRUE(FileH::PhC);
     EditXActions::hooks().P08_SHOW_PHAN();
-    MenuBarView* bar = Wire_PhantomView::MenuBar();
+    MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)
         Declaration_Module::ZID_PROG[2][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p), "C" + std::to_string(p)));

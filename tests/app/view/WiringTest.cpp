@@ -8,6 +8,9 @@
 #include "midi/ZZZZZ.h"
 #include "base/ModuleState.h"
 #include "app/view/AppView.h"
+#include "banks/BankWindowCommands.h"
+#include "banks/new_sup_module.h"
+#include "banks/view/P_BANK.h"
 #include "midi/Transmit_Support.h"
 #include "midi/on_line_module.h"
 #include "banks/Bank_Module.h"
@@ -105,6 +108,14 @@ std::vector<Hook> everyHook()
         HOOK(Bank_Module::hooks().ProgramListMenu), HOOK(Bank_Module::hooks().Copy_RangeString),
         HOOK(Bank_Module::hooks().writesnd_SetCategory), HOOK(Bank_Module::hooks().Refresh_ALL),
         HOOK(Bank_Module::hooks().PrgGrid_RefreshMe), HOOK(Bank_Module::hooks().Update_Captions),
+        HOOK(new_sup_module::hooks().P08_SHOW_BANKS), HOOK(new_sup_module::hooks().P08_SHOW_LIB),
+        HOOK(new_sup_module::hooks().P08_SHOW_PHAN), HOOK(P_BANK::Panels().LIBW), HOOK(P_BANK::Panels().PCON),
+        HOOK(P_BANK::Panels().ToolBarC), HOOK(P_BANK::Panels().PRX), HOOK(P_BANK::Panels().MenuBar),
+        HOOK(P_BANK::Panels().PlayNoteON), HOOK(BankWindowCommands::hooks().VIEW_TYPE),
+        HOOK(BankWindowCommands::hooks().Close), HOOK(BankWindowCommands::hooks().PhC),
+        HOOK(BankWindowCommands::hooks().LIBW_LibGrid_fun_CopyProgramsFromLib),
+        HOOK(BankWindowCommands::hooks().PLIB_copy_Add_OneProgram), HOOK(BankWindowCommands::hooks().SaveBankAsked),
+        HOOK(BankWindowCommands::hooks().AskYesNoCancel), HOOK(BankWindowCommands::hooks().F_SAVE),
         // Program library.
         HOOK(EditXActions::hooks().P08_SHOW_LIB), HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
         HOOK(Program_Hooks::CopyToLibraryBuffer), HOOK(ModPop::Hooks().copy_Add_OneProgram),
@@ -141,9 +152,9 @@ std::vector<Hook> everyHook()
 // own lines out of here as it connects them.
 const std::set<std::string> leftForLaterWindows = {
     // The bank window (its bank lists and the on-line mark in it).
-    "EditXActions::hooks().P08_SHOW_BANKS", "EditXActions::hooks().RepaintBankOnLine",
     "Program_Hooks::SelectInBankWindow", "Bank_Module::hooks().Refresh_ALL",
     "Bank_Module::hooks().PrgGrid_RefreshMe", "Bank_Module::hooks().Update_Captions",
+    "P_BANK::Panels().ToolBarC", "P_BANK::Panels().PRX",
     // Renaming a Phantom program from the rename dialog.
     "RenameRules::Hooks().PhantomProgram", "RenameRules::Hooks().Phantom_Update_Row",
     // Test seams.

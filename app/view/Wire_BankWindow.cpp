@@ -1,0 +1,315 @@
+#include "app/view/Wire_BankWindow.h"
+#include "app/App.h"
+#include "app/FileH.h"
+#include "app/Files_Module.h"
+#include "banks/BankWindowCommands.h"
+#include "banks/NewLibrary_Module1.h"
+#include "banks/new_sup_module.h"
+#include "controls/Module_GenSupport.h"
+#include "banks/view/P_BANK.h"
+#include "edit/EditXActions.h"
+#include "edit/Menu_Bank.h"
+#include "edit/Menu_Lib.h"
+#include "edit/Menu_Phantom.h"
+#include "edit/ModPop.h"
+#include "edit/ModuleNew.h"
+#include "edit/view/EditX.h"
+#include "edit/view/MenuBarView.h"
+#include "model/Module_GenSupport.h"
+#include "library/Library_Class.h"
+#include "library/PhantomClass.h"
+#include "library/ProgLib_Commands.h"
+#include "library/new_sup_module.h"
+#include "library/view/LibraryWindow.h"
+#include "library/view/ListBox_ProgLib_Class.h"
+#include "library/view/PhantomListView.h"
+#include "library/view/Phantom_control.h"
+#include "midi/on_line_module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_FileL_Module.h"
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace {
+std::array<QPointer<MenuBarView>, 3> barViews;
+
+// The handlers of one bar, kept as long as the window that shows it.
+class BarHandlers : public QObject {
+public:
+    explicit BarHandlers(QObject* parent) : QObject(parent) {}
+    MenuHandlers Handlers;
+};
+
+template <class F, class... A>
+void call(const F& f, A&&... a)
+{
+    if (f)
+        f(std::forward<A>(a)...);
+}
+
+Library_Class* lib() { return new_sup_module::PLIB.get(); }
+LibraryWindow* libw() { return P_BANK::Existing() ? LibraryWindow::Instance(false) : nullptr; }
+P_BANK* win() { return P_BANK::Existing(); }
+
+void showView(void (P_BANK::*view)())
+{
+    P_BANK* w = P_BANK::Instance();
+    (w->*view)();
+    if (view == &P_BANK::showBank)
+        call(P_BANK::Panels().PRX_show_BANKLIST);
+    w->ShowWindow();
+}
+
+void fillPanels()
+{
+    BankWindowPanels& p = P_BANK::Panels();
+    // The librarian view is the program library panel for now.
+    p.LIBW = [](QWidget* parent) -> QWidget* {
+        LibraryWindow* w = LibraryWindow::Instance(true);
+        w->setParent(parent);
+        w->DISPLAY_CATS();
+        return w;
+    };
+    // The Phantom panel takes the place the view gives it; its program list follows the height.
+    p.PCON = [](QWidget* parent) -> QWidget* {
+        if (!FileH::PhC)
+            return nullptr;
+        auto* panel = new Phantom_control(*FileH::PhC, parent);
+        panel->setMinimumSize(0, 0);
+        panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return panel;
+    };
+    p.PCON_ResizeMe = [] {
+        P_BANK* w = P_BANK::Existing();
+        auto* panel = w ? qobject_cast<Phantom_control*>(w->PCON()) : nullptr;
+        if (!panel)
+            return;
+        const QRect list = panel->Combo_Prog->geometry();
+        panel->Combo_Prog->setGeometry(list.x(), list.y(), list.width(), std::max(60, panel->height() - list.y() - 9));
+    };
+    p.LIBW_LibGrid_SetEnabled = [](bool enabled) {
+        if (LibraryWindow* w = libw())
+            w->LibGrid->setEnabled(enabled);
+    };
+    p.MenuBar = [](int view, QWidget* window) -> QMenuBar* {
+        auto* bank = static_cast<P_BANK*>(window);
+        auto* holder = new BarHandlers(window);
+        for (const auto& [name, handler] : bank->MenuHandlerRegistry())
+            holder->Handlers.Add(name, handler);
+        const MenuBarModel& model = view == 0   ? static_cast<const MenuBarModel&>(Menu_Bank::Instance())
+                                    : view == 1 ? static_cast<const MenuBarModel&>(Menu_Lib::Instance())
+                                                : static_cast<const MenuBarModel&>(Menu_Phantom::Instance());
+        auto* bar = new MenuBarView(model, holder->Handlers, window);
+        barViews[size_t(view)] = bar;
+        return bar->bar();
+    };
+    p.PlayNoteON = [](const std::string& key) {
+        return EditXActions::hooks().PlayNoteON && EditXActions::hooks().PlayNoteON(key);
+    };
+}
+
+void fillWindowCommands(BankWindowCommands::Hooks& h)
+{
+    h.VIEW_TYPE = [] { return win() ? win()->VIEW_TYPE() : 0; };
+    h.Close = [] {
+        if (win())
+            win()->close();
+    };
+    h.HideAndShowEditor = [] {
+        if (win())
+            win()->hide();
+        EditX* e = EditX::Instance();
+        e->show();
+        e->raise();
+        e->activateWindow();
+    };
+    // "Add From Top Offspring": each entry of the genetics Top Offspring list goes into the
+    // library category its own category byte names.
+    h.CopyFromTopToLib = [] {
+        if (!lib())
+            return;
+        for (int64_t i = 0; i < Module_GenSupport::TopKidsCount && i <= Module_GenSupport::TopKidsBound; ++i) {
+            const auto& kid = Module_GenSupport::TopKids[size_t(i)];
+            if (!kid || !kid->Data || kid->Data->size() != size_t(TQ_Program::Size))
+                continue;
+            const int category = kid->Cat();
+            ProgLib_Commands::fun_Add_Program(*lib(), *kid->Data,
+                                              category >= 0 && category < Library_Class::CatCount ? category : 0);
+        }
+    };
+    h.LIBW_RenameB = [] {};
+}
+
+void fillLibraryCommands(BankWindowCommands::Hooks& h)
+{
+    h.LIBW_LibGrid_fun_CopyProgramsFromLib = [] {
+        if (lib() && libw())
+            ProgLib_Commands::fun_CopyProgramsFromLib(*lib(), libw()->LibGrid->SelectedRows());
+    };
+    h.LIBW_LibGrid_fun_Add_FromCopyToLib = [] {
+        if (lib())
+            ProgLib_Commands::fun_Add_FromCopyToLib(*lib(), lib()->Current_Cat);
+    };
+    h.LIBW_LibGrid_fun_DeleteSelected = [] {
+        if (!lib() || !libw())
+            return;
+        const auto rows = libw()->LibGrid->SelectedRows();
+        if (!rows.empty())
+            ProgLib_Commands::fun_DeleteRows(*lib(), rows);
+    };
+    h.LIBW_LibGrid_fun_DeleteCurrentCat = [] {
+        if (lib())
+            ProgLib_Commands::fun_DeleteCurrentCat(*lib());
+    };
+    h.LIBW_LibGrid_RenameItem = [] {
+        if (lib() && libw() && libw()->LibGrid->ListIndex() >= 0 && LibraryWindow::RenameItem)
+            LibraryWindow::RenameItem(int(lib()->Current_Cat), libw()->LibGrid->ListIndex());
+    };
+    h.LIBW_LibGrid_fun_New_Library = [] {
+        if (lib())
+            ProgLib_Commands::fun_New_Library(*lib());
+    };
+    h.LIBW_LibGrid_Load_LibraryPrg_Import_As = [] {
+        if (lib())
+            ProgLib_Commands::Load_LibraryPrg_Import_As(*lib());
+    };
+    h.LIBW_LibGrid_fun_Add_BankToLib = [] {
+        if (lib())
+            ProgLib_Commands::fun_Add_BankToLib(*lib(), Program_Module::Cur_SBn);
+    };
+    h.LIBW_LibGrid_ListIndex = [] { return libw() ? libw()->LibGrid->ListIndex() : -1; };
+    h.LIBW_LibGrid_notAsserted = [](int row) {
+        const int n = libw() ? libw()->LibGrid->ListCount() : 0;
+        return row < 0 || n == 0 || row >= n;
+    };
+    h.LIBW_LibGrid_SEND = [](int row) {
+        if (lib() && row >= 0)
+            lib()->SEND_Item(row, lib()->Current_Cat);
+    };
+    h.PLIB_copy_Add_OneProgram = [](std::shared_ptr<TQ_Program> program) {
+        if (lib() && program)
+            lib()->copy_Add_OneProgram(*program, false);
+    };
+    // The copy buffer goes through the bank write spool, which writes the slots one by one.
+    h.PLIB_copy_PasteToBank = [](int bank, int first) {
+        Library_Class* l = lib();
+        if (!l || l->COPY_COUNT <= 0 || bank != Program_Module::Cur_SBn || first < 0 || first > 127)
+            return;
+        std::vector<std::shared_ptr<TQ_Program>> copy;
+        for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
+            auto p = std::make_shared<TQ_Program>();
+            p->CopyFrom(l->COPY[size_t(i)]);
+            copy.push_back(p);
+        }
+        const int last = std::min(first + int(copy.size()) - 1, 127);
+        std::string line1, line2;
+        if (first == last) {
+            const auto& stored = Declaration_Module::ZID_PROG[size_t(bank)][size_t(first)];
+            line1 = "Write/Replace Program: ";
+            line2 = Module_GenSupport::FormatPrg(bank, first) + " " + (stored && stored->Data ? stored->trimName() : "") +
+                    " in the Bank?";
+        } else {
+            line1 = "Write/Replace Programs: ";
+            line2 = Module_GenSupport::FormatPrg(bank, first) + "  . . . " + Module_GenSupport::FormatPrg(bank, last) +
+                    " in the Bank?";
+        }
+        NewLibrary_Module1::EXE_PasteToProgramBank(first, last, line1, line2, copy);
+    };
+    h.PLIB_file_Save_Library_As = [] {
+        if (lib())
+            lib()->file_Save_Library_As("");
+    };
+}
+
+void fillPhantomCommands(BankWindowCommands::Hooks& h)
+{
+    using Op = std::function<void(PhantomClass&, int)>;
+    static const std::map<std::string, Op> ops = {
+        {"menu_EditNewCollection", [](PhantomClass& c, int) { c.menu_EditNewCollection(); }},
+        {"menu_FileLoadBankCollectionFile", [](PhantomClass& c, int) { c.menu_FileLoadBankCollectionFile(); }},
+        {"menu_FileSaveBankCollectionFile", [](PhantomClass& c, int) { c.menu_FileSaveBankCollectionFile(); }},
+        {"menu_LoadBankFromFromFile", [](PhantomClass& c, int) { c.menu_LoadBankFromFromFile(); }},
+        {"menu_LoadFromProgramBank", [](PhantomClass& c, int b) { c.menu_LoadFromProgramBank(b); }},
+        {"menu_LoadFromGeneticsTopOffSpring", [](PhantomClass& c, int) { c.menu_LoadFromGeneticsTopOffSpring(); }},
+        {"menu_ExportBank", [](PhantomClass& c, int b) { c.menu_ExportBank(b); }},
+        {"menu_EditCopyX", [](PhantomClass& c, int) { c.menu_EditCopyX(); }},
+        {"menu_EditPaste", [](PhantomClass& c, int) { c.menu_EditPaste(); }},
+        {"menu_EditInitialize", [](PhantomClass& c, int) { c.menu_EditInitialize(); }},
+        {"menu_EditAddCurrentProgram", [](PhantomClass& c, int) { c.menu_EditAddCurrentProgram(); }},
+        {"menu_EditClearBank", [](PhantomClass& c, int) { c.menu_EditClearBank(); }},
+        {"menu_EditAddIntializedbank", [](PhantomClass& c, int) { c.menu_EditAddIntializedbank(); }},
+        {"menu_MIDIDumpBanktoBank", [](PhantomClass& c, int b) { c.menu_MIDIDumpBanktoBank(b); }},
+    };
+    h.PhC = [](const std::string& operation, int bank) {
+        auto it = ops.find(operation);
+        if (FileH::PhC && it != ops.end())
+            it->second(*FileH::PhC, bank);
+    };
+}
+
+void fillServices(BankWindowCommands::Hooks& h)
+{
+    h.Set_Rename = [](std::shared_ptr<TQ_Program> program, int bank, int slot, const std::string& mode) {
+        call(ModPop::Hooks().Set_Rename, std::move(program), bank, slot, mode);
+    };
+    h.ShowGen = [](bool morpher) { call(ModPop::Hooks().ShowGen, morpher); };
+    h.ShowVPiano = [] { call(ModPop::Hooks().ShowPiano); };
+    h.ShowMousePad = [] { call(ModPop::Hooks().ShowMousePad); };
+    h.ShowAbout = [] { call(EditXActions::hooks().ShowAbout); };
+    h.OpenHelpPage = [] { call(EditXActions::hooks().OpenHelpPage); };
+    h.OSUPDATER = [] { call(App::Instance().Services.ShowOSUpdate); };
+    h.Show_MIDI_Setup = [] { call(ModPop::Hooks().Show_MIDI_Setup); };
+    h.ShowGlobal = [] { call(ModPop::Hooks().ShowGlobal, int(ModuleNew::VIRIR_MODEL)); };
+    h.EditorsListMenu = [](const std::string& name) { ModPop::EditorsListMenu(name); };
+    h.F_LOAD = [](int kind, int bank) { Files_Module::F_LOAD(kind, "", bank, 0); };
+    h.F_SAVE = [](int kind, int bank) { Files_Module::F_SAVE(kind, "", bank, {}); };
+    h.SaveBankAsked = [](int bank) {
+        Bytes bytes = ZOR_FileL_Module::Save_Program_Bank(bank);
+        if (bytes.empty())
+            return false;
+        Files_Module::FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+        return Files_Module::SetFileDial(Files_Module::KindBank, 2, "Bank U" + std::to_string(bank + 1));
+    };
+    h.AskYesNoCancel = [](const std::string& text) {
+        const auto b = QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
+    };
+}
+}
+
+namespace Wire_BankWindowView {
+MenuBarView* MenuBar(int view) { return view >= 0 && view < 3 ? barViews[size_t(view)].data() : nullptr; }
+}
+
+void Wire_BankWindow()
+{
+    fillPanels();
+    BankWindowCommands::Hooks& h = BankWindowCommands::hooks();
+    fillWindowCommands(h);
+    fillLibraryCommands(h);
+    fillPhantomCommands(h);
+    fillServices(h);
+
+    // Every route into the bank window switches its view first, then shows it.
+    new_sup_module::Hooks& n = new_sup_module::hooks();
+    n.P08_SHOW_BANKS = [] { showView(&P_BANK::showBank); };
+    n.P08_SHOW_LIB = [] { showView(&P_BANK::showLib); };
+    n.P08_SHOW_PHAN = [] { showView(&P_BANK::showPhan); };
+    EditXActions::Hooks& e = EditXActions::hooks();
+    // The on-line mark of the bank window's tool bar, only while the window is open.
+    e.RepaintBankOnLine = [] {
+        if (new_sup_module::BANK_WIN && P_BANK::Existing())
+            call(P_BANK::Panels().ToolBarC_SetOnLine, on_line_module::ON_LINE);
+    };
+    e.P08_SHOW_BANKS = new_sup_module::P08_SHOW_BANKS;
+    e.P08_SHOW_LIB = new_sup_module::P08_SHOW_LIB;
+    e.P08_SHOW_PHAN = new_sup_module::P08_SHOW_PHAN;
+}

@@ -1,0 +1,270 @@
+#include "banks/view/P_BANK.h"
+#include "banks/BankWindowCommands.h"
+#include "banks/new_sup_module.h"
+#include "model/Migration_Module.h"
+#include "model/Program_Module.h"
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<P_BANK> instance;
+
+template <class F, class... A>
+void call(const F& f, A&&... a)
+{
+    if (f)
+        f(std::forward<A>(a)...);
+}
+
+// A panel whose factory app/ has not filled yet.
+QWidget* placeholder(const std::function<QWidget*(QWidget*)>& factory, QWidget* parent, const char* name)
+{
+    QWidget* w = factory ? factory(parent) : nullptr;
+    if (!w)
+        w = new QWidget(parent);
+    if (w->parent() != parent)
+        w->setParent(parent);
+    if (w->objectName().isEmpty())
+        w->setObjectName(name);
+    return w;
+}
+}
+
+BankWindowPanels& P_BANK::Panels()
+{
+    static BankWindowPanels p;
+    return p;
+}
+
+P_BANK* P_BANK::Existing() { return instance; }
+
+P_BANK* P_BANK::Instance()
+{
+    if (!instance) {
+        instance = new P_BANK();
+        // Visible from creation, like every first use of the window.
+        instance->show();
+    }
+    return instance;
+}
+
+P_BANK::P_BANK() : QWidget(nullptr)
+{
+    setObjectName("P_BANK");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Virir Editor");
+    // Handlers are bound by name before any bar can reach them.
+    AddMenuHandlers();
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    area_ = new QWidget(this);
+    area_->setObjectName("P_BANK_Area");
+    area_->setMinimumSize(600, 600);
+    area_->setMaximumSize(32000, 32000);
+    area_->installEventFilter(this);
+    layout_->addWidget(area_);
+    InstallMenuBar(BankWindowLayout::BankView);
+
+    // Panels in creation order; each stands where the window's layout puts it.
+    const BankWindowPanels& p = Panels();
+    libw_ = placeholder(p.LIBW, area_, "LIBW");
+    libw_->setGeometry(0, 34, 1280, 740);
+    pcon_ = placeholder(p.PCON, area_, "PCON");
+    pcon_->setGeometry(-133, 97, 394, 465);
+    pcon_->hide();
+    toolbar_ = placeholder(p.ToolBarC, area_, "ToolBarC");
+    toolbar_->setGeometry(4, 0, 1065, 22);
+    prx_ = placeholder(p.PRX, area_, "PRX");
+    prx_->setGeometry(328, -39, 535, 476);
+
+    setFocusPolicy(Qt::StrongFocus);
+
+    area_->resize(1280, 740);
+    const int barHeight = current_ ? current_->sizeHint().height() : 0;
+    resize(1280, 740 + barHeight);
+    // Laid out at once: no panel ever stands above the window's top edge.
+    ResizeMe();
+
+    // Opening.
+    new_sup_module::BANK_WIN = true;
+    Update_Captions();
+    setWindowTitle("Rerez a4");
+}
+
+P_BANK::~P_BANK()
+{
+    if (instance == this)
+        new_sup_module::BANK_WIN = false;
+}
+
+void P_BANK::AddMenuHandlers()
+{
+    for (const auto& b : BankWindowCommands::Bindings())
+        handlers_[b.Name] = b.Handler;
+}
+
+void P_BANK::InstallMenuBar(int view)
+{
+    if (!bars_[size_t(view)] && Panels().MenuBar)
+        bars_[size_t(view)] = Panels().MenuBar(view, this);
+    QMenuBar* bar = bars_[size_t(view)];
+    // The other bars stay alive but hidden, so their shortcuts are off.
+    for (QMenuBar* b : bars_)
+        if (b && b != bar)
+            b->hide();
+    if (bar) {
+        layout_->setMenuBar(bar);
+        bar->show();
+    }
+    current_ = bar;
+}
+
+void P_BANK::place(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize)
+{
+    if (!r.Visible) {
+        panel->move(r.Left, r.Top);
+        panel->hide();
+        return;
+    }
+    panel->setGeometry(r.Left, r.Top, r.Width, r.Height);
+    call(resize);
+    panel->show();
+}
+
+void P_BANK::ResizeMe()
+{
+    if (!toolbar_ || !libw_ || !pcon_ || !prx_)
+        return;
+    const auto p = BankWindowLayout::ResizeMe(view_, toolbar_->y(), toolbar_->height(), area_->width(), area_->height());
+    const BankWindowPanels& h = Panels();
+    // Panels put away first, so the shown ones never overlap a leaving one.
+    const std::pair<QWidget*, const BankWindowLayout::Rect*> order[] = {{libw_, &p.LIBW}, {pcon_, &p.PCON}, {prx_, &p.PRX}};
+    for (const auto& [panel, r] : order)
+        if (!r->Visible)
+            place(panel, *r, nullptr);
+    for (const auto& [panel, r] : order)
+        if (r->Visible)
+            place(panel, *r, panel == libw_ ? h.LIBW_ResizeMe : panel == pcon_ ? h.PCON_ResizeMe : h.PRX_ResizeMe);
+}
+
+void P_BANK::showBank()
+{
+    view_.Switch(BankWindowLayout::BankView);
+    InstallMenuBar(BankWindowLayout::BankView);
+    ResizeMe();
+}
+
+void P_BANK::showLib()
+{
+    view_.Switch(BankWindowLayout::LibrarianView);
+    InstallMenuBar(BankWindowLayout::LibrarianView);
+    ResizeMe();
+}
+
+void P_BANK::showPhan()
+{
+    view_.Switch(BankWindowLayout::PhantomView);
+    InstallMenuBar(BankWindowLayout::PhantomView);
+    ResizeMe();
+}
+
+void P_BANK::Update_Captions()
+{
+    for (int i = 0; i <= Program_Module::BankCount(); ++i)
+        call(Panels().LIBW_BankNo_SetValue, i, i == Program_Module::Cur_SBn);
+}
+
+void P_BANK::Refresh_List(int bank, int program, bool select)
+{
+    const BankWindowPanels& h = Panels();
+    const bool current = bank == Program_Module::Cur_SBn;
+    call(h.PRX_pGrid_RefreshMe, bank);
+    if (current)
+        call(h.LIBW_PrgGrid_RefreshMe);
+    if (!select)
+        return;
+    call(h.PRX_pGrid_setListindex, bank, program);
+    if (current) {
+        call(h.LIBW_PrgGrid_set_ListIndex, program);
+        call(h.PRX_pGrid_setListindex, bank, program);
+    }
+}
+
+void P_BANK::ShowWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+bool P_BANK::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == area_) {
+        if (event->type() == QEvent::Resize) {
+            ResizeMe();
+        } else if (event->type() == QEvent::Paint) {
+            QPainter painter(area_);
+            painter.fillRect(area_->rect(), QColor(0x28, 0x28, 0x28));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void P_BANK::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Event_Activate();
+        else
+            Event_Deactivate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void P_BANK::Event_Activate()
+{
+    const BankWindowPanels& h = Panels();
+    libw_->setEnabled(true);
+    call(h.LIBW_PrgGrid_SetEnabled, true);
+    call(h.LIBW_LibGrid_SetEnabled, true);
+    call(h.LIBW_PrgGrid_set_ListIndex, Program_Module::Cur_SPr);
+    // Typed keys reach the window, not a control of it.
+    setFocus();
+}
+
+void P_BANK::Event_Deactivate()
+{
+    const BankWindowPanels& h = Panels();
+    libw_->setEnabled(false);
+    call(h.LIBW_PrgGrid_SetEnabled, false);
+    call(h.LIBW_LibGrid_SetEnabled, false);
+}
+
+void P_BANK::closeEvent(QCloseEvent* event)
+{
+    // Closing only hides the window until the application quits.
+    if (!Migration_Module::QUITED) {
+        hide();
+        event->ignore();
+        return;
+    }
+    new_sup_module::BANK_WIN = false;
+    event->accept();
+}
+
+void P_BANK::keyPressEvent(QKeyEvent* event)
+{
+    const std::string key = event->text().toStdString();
+    if (!key.empty() && Panels().PlayNoteON && Panels().PlayNoteON(key)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "edit/MenuBarModel.h"
+
+// The menu bar of the bank window's bank view, and the bar the window is built with.
+class Menu_Bank : public MenuBarModel {
+public:
+    // The one instance, built on first request and kept for the run.
+    static Menu_Bank& Instance();
+    // How many times a bar has been built (the bar is built once per run).
+    static int& BuildCount();
+
+    Menu_Bank() { Constructor(); }
+
+private:
+    void Constructor();
+    void Untitled0(); // File
+    void Untitled1(); // Bank
+    void Untitled2(); // MIDI
+    void Untitled3(); // Sound Generators
+    void Untitled4(); // Options
+    void Untitled5(); // View
+    void Untitled6(); // Help
+};

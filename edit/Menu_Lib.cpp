@@ -1,0 +1,125 @@
+#include "edit/Menu_Lib.h"
+
+Menu_Lib& Menu_Lib::Instance()
+{
+    static Menu_Lib bar;
+    return bar;
+}
+
+int& Menu_Lib::BuildCount()
+{
+    static int n = 0;
+    return n;
+}
+
+void Menu_Lib::Constructor()
+{
+    ++BuildCount();
+    Untitled0();
+    Untitled1();
+    Untitled2();
+    Untitled3();
+    Untitled4();
+    Untitled5();
+    Untitled6();
+    Untitled7();
+}
+
+void Menu_Lib::Untitled0()
+{
+    AddTop("UntitledMenu8", "&File");
+    const std::vector<std::string> p{"UntitledMenu8"};
+    AddItem(p, "m_File_LoadAll", "Load All Rizured 08 Data", "Cmd+O");
+    AddItem(p, "m_File_SaveAll", "Save All Rizured 08 Data", "Cmd+S");
+    AddItem(p, "UntitledSeparator", "-");
+    AddItem(p, "m_File_ProgramBanks", "Program Banks", "F2");
+    AddItem(p, "m_File_ProgramLibrary", "Virir Bank Manager/Librarian", "F3");
+    AddItem(p, "m_File_PhantomBanks", "Phantom Program Banks", "F4");
+    AddItem(p, "UntitledSeparator1", "-");
+    // The librarian view closes with Cmd+Q; the other two views use Cmd+W.
+    AddItem(p, "m_File_Quit", "Close", "Cmd+Q");
+}
+
+void Menu_Lib::Untitled1()
+{
+    AddTop("FileMenu", "&Bank");
+    const std::vector<std::string> p{"FileMenu"};
+    AddItem(p, "m_Bank_Copy", "Copy", "Cmd+C");
+    AddItem(p, "m_Bank_Paste", "Paste", "Cmd+V");
+    AddItem(p, "m_Bank_Rename", "Rename", "Cmd+N");
+    AddItem(p, "m_Bank_Initialize", "Initialize", "Cmd+I");
+    AddItem(p, "m_Bank_EditProgramFromBank", "Edit Program From Bank", "Cmd+E");
+    AddItem(p, "UntitledMenu6", "-");
+    AddItem(p, "m_Bank_NewBank", "New Bank");
+    AddItem(p, "UntitledMenu5", "-");
+    AddItem(p, "m_BankLoad", "Load Bank Data", "Cmd+Shift+O");
+    AddItem(p, "m_BankSave", "Save Bank Data As", "Cmd+Shift+S");
+    AddItem(p, "UntitledSeparator4", "-");
+    AddItem(p, "Bank_Search", "Search", "Cmd+F");
+}
+
+void Menu_Lib::Untitled2()
+{
+    AddTop("LibrarianMenu", "&Librarian");
+    const std::vector<std::string> p{"LibrarianMenu"};
+    AddItem(p, "Librarian_Copy", "Copy", "Cmd+Shift+Option+C");
+    AddItem(p, "Librarian_Paste", "Paste", "Cmd+Shift+Option+V");
+    AddItem(p, "Librarian_Cut", "Cut", "Cmd+Shift+Option+X");
+    AddItem(p, "Librarian_Delete", "Delete", "Cmd+Shift+Option+D");
+    AddItem(p, "Librarian_EditProgramFromLib", "Edit Program From Lib", "Cmd+Shift+Option+E");
+    AddItem(p, "Librarian_Rename", "Rename Program", "Cmd+Shift+Option+N");
+    AddItem(p, "UntitledMenu3", "-");
+    AddItem(p, "Librarian_New", "New Library");
+    AddItem(p, "UntitledMenu2", "-");
+    AddItem(p, "Librarian_ClearCategory", "Clear Category");
+    AddItem(p, "UntitledMenu1", "-");
+    AddItem(p, "Librarian_LoadFile", "Load Library File");
+    AddItem(p, "Librarian_Save", "Save Library As");
+    AddItem(p, "UntitledMenu0", "-");
+    AddItem(p, "Librarian_LoadFromUserBank", "Load From User Bank Data");
+    AddItem(p, "Librarian_AddTopOffspring", "Add From Top Offspring");
+}
+
+void Menu_Lib::Untitled3()
+{
+    AddTop("MIDIMenu", "&MIDI");
+    const std::vector<std::string> p{"MIDIMenu"};
+    AddItem(p, "MIDI_MidiSetup", "MIDI Setup", "Cmd+M");
+    AddItem(p, "MIDI_GlobalSettings", "Global Settings", "Cmd+G");
+    AddItem(p, "UntitledSeparator2", "-");
+    AddItem(p, "m_MIDI_ReceiveBank", "Receive Bank", "Cmd+R");
+    AddItem(p, "m_MIDI_TransmitBank", "Transmit Bank", "Cmd+T");
+}
+
+void Menu_Lib::Untitled4()
+{
+    AddTop("SoundGeneratorsMenu", "Sound &Generators");
+    const std::vector<std::string> p{"SoundGeneratorsMenu"};
+    AddItem(p, "Generator_Genetics", "Program Genetics", "Cmd+Shift+G");
+    AddItem(p, "Generator_Morpher", "Morpher", "Cmd+Shift+M");
+}
+
+void Menu_Lib::Untitled5()
+{
+    AddTop("Options", "&Options");
+    const std::vector<std::string> p{"Options"};
+    AddItem(p, "Options_Piano", "V-Piano", "Cmd+P");
+    AddItem(p, "Options_XYPad", "X-Y Pad", "Cmd+Shift+P");
+}
+
+void Menu_Lib::Untitled6()
+{
+    AddTop("ViewMenu", "&View");
+    const std::vector<std::string> p{"ViewMenu"};
+    AddItem(p, "ViewExpanded", "Expanded");
+    AddItem(p, "ViewNameOnly", "Name Only");
+    AddItem(p, "ViewNamesandCategory", "Names and Category");
+}
+
+void Menu_Lib::Untitled7()
+{
+    AddTop("HelpMenu", "&Help");
+    const std::vector<std::string> p{"HelpMenu"};
+    AddItem(p, "Help_About", "About", {}, Kind::ApplicationMenu);
+    AddItem(p, "Help_HelpOnLine", "On-Line  Help");
+}

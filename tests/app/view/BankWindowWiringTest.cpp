@@ -1,0 +1,330 @@
+// The bank window through the shipped start-up: opened from the editor's routes, its views
+// switched by F2/F3/F4 with the menu bar following, its menus reaching the receive, transmit
+// and write-spool windows.
+#include "app/AppFixture.h"
+#include "app/FileH.h"
+#include "app/view/AppView.h"
+#include "app/view/Wire_BankWindow.h"
+#include "banks/BankWindowCommands.h"
+#include "banks/new_sup_module.h"
+#include "banks/view/M_RECWindow.h"
+#include "banks/view/M_TRANWindow.h"
+#include "banks/view/P_BANK.h"
+#include "banks/view/WinPrgSendWindow.h"
+#include "base/ModuleState.h"
+#include "edit/EditXActions.h"
+#include "edit/MenuEdit.h"
+#include "edit/Menu_Lib.h"
+#include "edit/view/MenuBarView.h"
+#include "model/Module_GenSupport.h"
+#include "library/Library_Class.h"
+#include "library/PhantomClass.h"
+#include "library/new_sup_module.h"
+#include "library/view/Phantom_control.h"
+#include "model/Program_Module.h"
+#include "model/TQ_FileTypes.h"
+#include "model/TQ_Program.h"
+#include "support/ProgramFixtures.h"
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <fstream>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+class NoWindow : public EditXActions::Window {
+public:
+    void SwitchPanels() override {}
+    void CloseWindow() override {}
+    bool IsFullScreen() const override { return false; }
+    void SetFullScreen(bool) override {}
+};
+
+QRect rectOf(const QWidget* w) { return w->geometry(); }
+
+std::vector<std::string> menuTitles(const QMenuBar* bar)
+{
+    std::vector<std::string> r;
+    for (QAction* a : bar->actions())
+        r.push_back(a->text().toStdString());
+    return r;
+}
+
+class BankWindowWiring : public AppFiles {
+protected:
+    std::vector<std::string> asked;
+    bool answerYes = true;
+
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        ModuleState::ResetAll();
+        ProgramFixtures::installInitialProgram();
+        ModuleNew::VIRIR_MODEL = 0;
+        writeCollection();
+        AppView::InstallHooks();
+        TQ_FileTypes::_Initialize();
+        Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        App::Instance().Event_Open();
+        Program_Hooks::AskYesNo = [this](const std::string& t) {
+            asked.push_back(t);
+            return answerYes;
+        };
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p)
+                ZID_PROG[size_t(b)][size_t(p)]->SetData(
+                    ProgramFixtures::sampleData(unsigned(1000 + b * 128 + p), "U" + std::to_string(b) + "-" + std::to_string(p)));
+    }
+    void TearDown() override
+    {
+        delete M_RECWindow::Existing();
+        delete M_TRANWindow::Existing();
+        delete P_BANK::Existing();
+        FileH::PhC.reset();
+        new_sup_module::PLIB.reset();
+        FileH::DialogHook = nullptr;
+        Program_Hooks::InitialProgramKB = nullptr;
+        Program_Hooks::CategoryName = nullptr;
+        Program_Hooks::AskYesNo = nullptr;
+        Module_GenSupport::TopKidsCount = 0;
+        AppFiles::TearDown();
+    }
+    // A Phantom collection of one bank "Pads", read at start-up.
+    void writeCollection()
+    {
+        QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
+        Bytes saved;
+        for (int p = 0; p < 128; ++p) {
+            const Bytes r = ProgramFixtures::sampleData(unsigned(7 + p), "Pad" + std::to_string(p));
+            saved.insert(saved.end(), r.begin(), r.end());
+        }
+        const Bytes tail = toBytes("endofbanksPads\r\n");
+        saved.insert(saved.end(), tail.begin(), tail.end());
+        std::ofstream f(configDir + "Rerez A4/tesk_phantombanks.dat", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
+    }
+    // The editor's own File menu, as the main window binds it.
+    void chooseInEditor(const char* name)
+    {
+        MenuHandlers handlers;
+        NoWindow win;
+        EditXActions::AddMenuHandlers(handlers, win);
+        ASSERT_TRUE(handlers.Choose(*MenuEdit::Instance().Find(name)));
+        QApplication::processEvents();
+    }
+    static QAction* item(int view, const char* name, int index = -1)
+    {
+        MenuBarView* bar = Wire_BankWindowView::MenuBar(view);
+        return bar ? bar->action(name, index) : nullptr;
+    }
+    static P_BANK* activeWindow()
+    {
+        P_BANK* w = P_BANK::Existing();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+};
+}
+
+TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
+{
+    ASSERT_TRUE(EditXActions::hooks().P08_SHOW_BANKS);
+    EXPECT_FALSE(P_BANK::Existing());
+    // The tool bar's BANKS button.
+    EditXActions::hooks().P08_SHOW_BANKS();
+    P_BANK* w = P_BANK::Existing();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(new_sup_module::BANK_WIN);
+    EXPECT_EQ(w->windowTitle(), "Rerez a4");
+    EXPECT_EQ(w->Area()->size(), QSize(1280, 740));
+    EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));
+    EXPECT_FALSE(w->LIBW()->isVisible());
+    EXPECT_FALSE(w->PCON()->isVisible());
+    EXPECT_EQ(w->ToolBarC()->geometry(), QRect(4, 0, 1065, 22));
+    ASSERT_TRUE(w->CurrentMenuBar());
+    EXPECT_EQ(menuTitles(w->CurrentMenuBar()),
+              (std::vector<std::string>{"&File", "&Bank", "&MIDI", "Sound &Generators", "&Options", "&View", "&Help"}));
+
+    // The editor's F3 and F4 switch the same window.
+    chooseInEditor("m_File_ProgramLibrary");
+    EXPECT_EQ(P_BANK::Existing(), w);
+    EXPECT_EQ(w->VIEW_TYPE(), 1);
+    EXPECT_EQ(rectOf(w->LIBW()), QRect(0, 22, 1280, 718));
+    EXPECT_TRUE(w->LIBW()->isVisible());
+    chooseInEditor("m_File_PhantomBanks");
+    EXPECT_EQ(w->VIEW_TYPE(), 2);
+    EXPECT_EQ(rectOf(w->LIBW()), QRect(-420, 22, 1010, 718));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590, 22, 393, 718));
+    EXPECT_TRUE(qobject_cast<Phantom_control*>(w->PCON()));
+    chooseInEditor("m_File_ProgramBanks");
+    EXPECT_EQ(w->VIEW_TYPE(), 0);
+    EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));
+}
+
+TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
+{
+    new_sup_module::P08_SHOW_BANKS();
+    P_BANK* w = activeWindow();
+    QMenuBar* bankBar = w->CurrentMenuBar();
+    const int libBuilds = Menu_Lib::BuildCount();
+
+    QTest::keyClick(w, Qt::Key_F3);
+    EXPECT_EQ(w->VIEW_TYPE(), 1);
+    ASSERT_NE(w->CurrentMenuBar(), bankBar);
+    EXPECT_EQ(menuTitles(w->CurrentMenuBar())[2], "&Librarian");
+    EXPECT_TRUE(w->CurrentMenuBar()->isVisible());
+    EXPECT_FALSE(bankBar->isVisible());
+
+    QTest::keyClick(w, Qt::Key_F4);
+    EXPECT_EQ(w->VIEW_TYPE(), 2);
+    EXPECT_EQ(menuTitles(w->CurrentMenuBar()), (std::vector<std::string>{"&File", "&Edit", "MIDI"}));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590, 22, 393, 718));
+    QTest::keyClick(w, Qt::Key_F4);
+    EXPECT_EQ(rectOf(w->PCON()), QRect(0, 22, 1280, 718));
+
+    QTest::keyClick(w, Qt::Key_F2);
+    EXPECT_EQ(w->VIEW_TYPE(), 0);
+    // The bars are kept: the bank view gets its own bar back, and the librarian bar is not rebuilt.
+    EXPECT_EQ(w->CurrentMenuBar(), bankBar);
+    EXPECT_TRUE(bankBar->isVisible());
+    QTest::keyClick(w, Qt::Key_F3);
+    QTest::keyClick(w, Qt::Key_F3);
+    EXPECT_EQ(w->VIEW_TYPE(), 1);
+    EXPECT_EQ(Menu_Lib::BuildCount(), std::max(libBuilds, 1));
+
+    // Close (Cmd+Q in the librarian bar) hides the window; it comes back as it was.
+    QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(new_sup_module::BANK_WIN);
+    EXPECT_EQ(P_BANK::Existing(), w);
+    new_sup_module::P08_SHOW_PHAN();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590, 22, 393, 718));
+}
+
+TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
+{
+    P_BANK* w = P_BANK::Instance();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->VIEW_TYPE(), 0);
+    EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));
+    for (QWidget* panel : {w->PRX(), w->LIBW(), w->PCON(), w->ToolBarC()}) {
+        if (panel->isVisible()) {
+            EXPECT_GE(panel->y(), 0) << panel->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
+{
+    new_sup_module::P08_SHOW_BANKS();
+    ASSERT_TRUE(item(0, "m_MIDI_Receive_Banks", 1));
+    item(0, "m_MIDI_Receive_Banks", 1)->trigger();
+    ASSERT_TRUE(M_RECWindow::Existing());
+    EXPECT_TRUE(M_RECWindow::Existing()->isVisible());
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
+    delete M_RECWindow::Existing();
+
+    item(0, "ReceiveBankAllBanks")->trigger();
+    ASSERT_TRUE(M_RECWindow::Existing());
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 7);
+    delete M_RECWindow::Existing();
+
+    answerYes = false;
+    item(0, "m_MIDI_Transmit_Banks", 2)->trigger();
+    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank C?"});
+    EXPECT_FALSE(M_TRANWindow::Existing());
+    answerYes = true;
+    item(0, "m_MIDI_Transmit_Banks", 2)->trigger();
+    ASSERT_TRUE(M_TRANWindow::Existing());
+    EXPECT_TRUE(M_TRANWindow::Existing()->isVisible());
+    EXPECT_EQ(M_TRANWindow::Existing()->Transmit.count_BNK, 2);
+}
+
+TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
+{
+    new_sup_module::P08_SHOW_BANKS();
+    Library_Class& lib = *new_sup_module::PLIB;
+    TQ_Program a, b;
+    a.SetData(ProgramFixtures::sampleData(1, "Alpha"));
+    b.SetData(ProgramFixtures::sampleData(2, "Beta"));
+    lib.copy_Add_OneProgram(a, true);
+    lib.copy_Add_OneProgram(b, false);
+    Program_Module::Cur_SBn = 1;
+    Program_Module::Cur_SPr = 9;
+    const Bytes before = *ZID_PROG[1][9]->Data;
+
+    std::string line1, line2;
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [&, t] {
+        if (WinPrgSendWindow* s = WinPrgSendWindow::Current()) {
+            t->stop();
+            t->deleteLater();
+            line1 = s->Label_A->text().toStdString();
+            line2 = s->Label_B->text().toStdString();
+            s->PushCAN->click();
+        }
+    });
+    t->start();
+    item(0, "m_Bank_Paste")->trigger();
+    EXPECT_EQ(line1, "Write/Replace Programs: ");
+    EXPECT_EQ(line2, "B: 010  . . . B: 011 in the Bank?");
+    // Cancelled before OK: nothing written.
+    EXPECT_EQ(*ZID_PROG[1][9]->Data, before);
+}
+
+TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
+{
+    new_sup_module::P08_SHOW_PHAN();
+    QApplication::processEvents();
+    ASSERT_TRUE(Program_Hooks::PhantomProgram && Program_Hooks::PhantomProgram(0));
+    const Bytes before = *ZID_PROG[0][5]->Data;
+    answerYes = false;
+    ASSERT_TRUE(item(2, "ph_DumptoUserBank", 0));
+    item(2, "ph_DumptoUserBank", 0)->trigger();
+    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank A?"});
+    EXPECT_EQ(*ZID_PROG[0][5]->Data, before);
+    EXPECT_FALSE(M_TRANWindow::Existing());
+}
+
+TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
+{
+    new_sup_module::P08_SHOW_LIB();
+    Program_Module::Cur_SBn = 2;
+    const Bytes before = *ZID_PROG[2][0]->Data;
+    BankWindowCommands::hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    int dialogs = 0;
+    FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
+        ++dialogs;
+        return std::nullopt;
+    };
+    item(1, "m_Bank_NewBank")->trigger();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(*ZID_PROG[2][0]->Data, before);
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
+{
+    new_sup_module::P08_SHOW_LIB();
+    Library_Class& lib = *new_sup_module::PLIB;
+    const int64_t in3 = lib.getCatSize(3), in7 = lib.getCatSize(7);
+    for (int i = 0; i < 3; ++i) {
+        Module_GenSupport::TopKids[size_t(i)] = std::make_shared<TQ_Program>();
+        Module_GenSupport::TopKids[size_t(i)]->SetData(ProgramFixtures::sampleData(unsigned(40 + i), "Kid", i == 1 ? 7 : 3));
+    }
+    Module_GenSupport::TopKidsCount = 3;
+    item(1, "Librarian_AddTopOffspring")->trigger();
+    EXPECT_EQ(lib.getCatSize(3), in3 + 2);
+    EXPECT_EQ(lib.getCatSize(7), in7 + 1);
+}

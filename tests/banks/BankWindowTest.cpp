@@ -1,0 +1,358 @@
+#include "banks/BankWindowCommands.h"
+#include "banks/BankWindowLayout.h"
+#include "banks/new_sup_module.h"
+#include "base/ModuleState.h"
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+using BankWindowLayout::Rect;
+using Declaration_Module::ZID_PROG;
+namespace C = BankWindowCommands;
+
+// ---- layout ----
+
+namespace {
+struct LayoutCase {
+    const char* name;
+    std::vector<int> switches; // views switched to, in order, from a new window
+    int width;
+    Rect prx, libw, pcon;      // visible panels; Visible=false means put away
+};
+const Rect Away{};
+}
+
+TEST(BankWindowLayout, ArrangementsFollowTheSwitches)
+{
+    const LayoutCase cases[] = {
+        {"new window", {}, 1280, {0, 22, 1280, 718, true}, Away, Away},
+        {"librarian", {1}, 1280, Away, {0, 22, 1280, 718, true}, Away},
+        {"Phantom beside the banks", {2}, 1280, {393, 22, 1280, 718, true}, Away, {0, 22, 393, 718, true}},
+        {"BANKS twice, then Phantom", {0, 0, 2}, 1280, {393, 22, 1280, 718, true}, Away, {0, 22, 393, 718, true}},
+        {"library beside Phantom", {1, 2}, 1280, Away, {-420, 22, 1010, 718, true}, {590, 22, 393, 718, true}},
+        {"Phantom alone", {2, 2}, 1280, Away, Away, {0, 22, 1280, 718, true}},
+        {"Phantom stays alone", {2, 2, 2}, 1280, Away, Away, {0, 22, 1280, 718, true}},
+        {"librarian from alone, then Phantom", {2, 2, 1, 2}, 1280, Away, {-420, 22, 1010, 718, true}, {590, 22, 393, 718, true}},
+        {"library beside Phantom at the minimum width", {1, 2}, 600, Away, {-420, 22, 1010, 718, true}, {590, 22, 393, 718, true}},
+        {"bank view narrower", {2, 0}, 800, {0, 22, 800, 718, true}, Away, Away},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BankWindowLayout::ViewState v;
+        for (int s : c.switches)
+            v.Switch(s);
+        const auto p = BankWindowLayout::ResizeMe(v, 0, 22, c.width, 740);
+        auto check = [](const Rect& got, const Rect& want) {
+            EXPECT_EQ(got.Visible, want.Visible);
+            if (want.Visible) {
+                EXPECT_EQ(got, want);
+            } else {
+                // Put away far outside the window.
+                EXPECT_LE(got.Left, -10000);
+                EXPECT_LE(got.Top, -20000);
+            }
+        };
+        check(p.PRX, c.prx);
+        check(p.LIBW, c.libw);
+        check(p.PCON, c.pcon);
+    }
+}
+
+TEST(BankWindowLayout, SwitchRemembersThePreviousView)
+{
+    BankWindowLayout::ViewState v;
+    v.Switch(1);
+    v.Switch(2);
+    EXPECT_EQ(v.VIEW_TYPE, 2);
+    EXPECT_EQ(v.mVIEW_TYPE, 1);
+    v.Switch(2);
+    EXPECT_EQ(v.mVIEW_TYPE, 2);
+}
+
+// ---- commands ----
+
+namespace {
+class BankWindowCommandsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SimLoopback> link;
+    Bytes initial;
+    std::vector<std::string> questions;
+    bool yes = true;
+    int view = 0;
+    int displays = 0;
+
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        ProgramFixtures::resetModelState();
+        initial = ProgramFixtures::installInitialProgram();
+        link = std::make_unique<SimLoopback>();
+        for (int p = 0; p < 128; ++p)
+            ZID_PROG[1][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Name" + std::to_string(p)));
+        Program_Module::Cur_SBn = 1;
+        Program_Module::Cur_SPr = 4;
+        C::hooks() = {};
+        C::hooks().VIEW_TYPE = [this] { return view; };
+        new_sup_module::hooks() = {};
+        Program_Hooks::AskYesNo = [this](const std::string& t) {
+            questions.push_back(t);
+            return yes;
+        };
+        Program_Hooks::DisplayBanks = [this] { ++displays; };
+    }
+    void TearDown() override
+    {
+        C::hooks() = {};
+        new_sup_module::hooks() = {};
+        link.reset();
+        ProgramFixtures::resetModelState();
+    }
+    // (bank, slot) of each program dump the instrument received.
+    std::vector<std::pair<int, int>> written() const
+    {
+        std::vector<std::pair<int, int>> r;
+        for (const Bytes& m : link->sim.Received)
+            if (m.size() == 300 && m[3] == 0x02)
+                r.emplace_back(m[4], m[5]);
+        return r;
+    }
+};
+}
+
+TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
+{
+    struct Case {
+        const char* name;
+        int answer;      // 1 Yes, 2 No, 0 Cancel
+        bool saved;      // the save dialog's outcome
+        bool saveOffered, initialised;
+    };
+    const Case cases[] = {
+        {"Cancel", 0, false, false, false},
+        {"Yes, save dialog cancelled", 1, false, true, false},
+        {"Yes, saved", 1, true, true, true},
+        {"No", 2, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto slot0 = ZID_PROG[1][0];
+        const Bytes before = *slot0->Data;
+        questions.clear();
+        displays = 0;
+        std::string asked;
+        int offered = -1;
+        yes = false;
+        C::hooks().AskYesNoCancel = [&](const std::string& t) {
+            asked = t;
+            return c.answer;
+        };
+        C::hooks().SaveBankAsked = [&](int bank) {
+            offered = bank;
+            return c.saved;
+        };
+        EXPECT_TRUE(C::_m_Bank_NewBank_Action());
+        EXPECT_EQ(asked, "Would you like to save changes to the  Rerez a4  Bank?");
+        EXPECT_EQ(offered, c.saveOffered ? 1 : -1);
+        // The objects stay in place; only their data changes.
+        EXPECT_EQ(ZID_PROG[1][0], slot0);
+        if (c.initialised) {
+            EXPECT_EQ(*ZID_PROG[1][0]->Data, initial);
+            EXPECT_EQ(*ZID_PROG[1][127]->Data, initial);
+            EXPECT_EQ(displays, 1);
+            EXPECT_EQ(questions, std::vector<std::string>{"Send to Rerez a4 Bank B?"});
+            ZID_PROG[1][0]->SetData(before);
+        } else {
+            EXPECT_EQ(*ZID_PROG[1][0]->Data, before);
+            EXPECT_EQ(displays, 0);
+            EXPECT_TRUE(questions.empty());
+        }
+        EXPECT_TRUE(written().empty());
+    }
+}
+
+TEST_F(BankWindowCommandsTest, InitializeInTheBankViewAsksThenWritesTheCurrentSlot)
+{
+    const auto old = ZID_PROG[1][4];
+    yes = false;
+    C::_m_Bank_Initialize_Action();
+    EXPECT_EQ(questions, std::vector<std::string>{"Initialize B: 5  Name4 ?"});
+    EXPECT_EQ(ZID_PROG[1][4], old);
+    EXPECT_TRUE(link->packets.empty());
+
+    yes = true;
+    C::_m_Bank_Initialize_Action();
+    EXPECT_NE(ZID_PROG[1][4], old);
+    EXPECT_EQ(*ZID_PROG[1][4]->Data, initial);
+    EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 4}}));
+}
+
+TEST_F(BankWindowCommandsTest, InitializeInTheLibrarianViewWorksOnTheSelectedRows)
+{
+    view = 1;
+    std::vector<int> selection;
+    std::vector<int> reselected;
+    C::hooks().LIBW_PrgGrid_get_Selected = [&] { return selection; };
+    C::hooks().LIBW_PrgGrid_set_Selected = [&](const std::vector<int>& rows) { reselected = rows; };
+    C::hooks().LIBW_PrgGrid_getFunctionString = [](int k) { return k == 3 ? std::string("Initialize: B: 003  Name2... to B: 004  Name3?") : ""; };
+
+    // Nothing selected: nothing asked, nothing written.
+    C::_m_Bank_Initialize_Action();
+    EXPECT_TRUE(questions.empty());
+
+    selection = {2, 3};
+    yes = false;
+    C::_m_Bank_Initialize_Action();
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(written().empty());
+
+    yes = true;
+    C::_m_Bank_Initialize_Action();
+    EXPECT_EQ(questions.back(), "Initialize: B: 003  Name2... to B: 004  Name3?");
+    EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
+    EXPECT_EQ(*ZID_PROG[1][2]->Data, initial);
+    EXPECT_EQ(*ZID_PROG[1][4]->Data, ProgramFixtures::sampleData(5, "Name4"));
+    EXPECT_EQ(reselected, selection);
+}
+
+TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
+{
+    std::vector<std::shared_ptr<TQ_Program>> copied;
+    std::vector<int> executed;
+    C::hooks().PLIB_copy_Add_OneProgram = [&](std::shared_ptr<TQ_Program> p) { copied.push_back(p); };
+    C::hooks().LIBW_PrgGrid_ExecuteMe = [&](int k) { executed.push_back(k); };
+    // Bank view: successive copies gather, each sharing its program's data.
+    C::_m_Bank_Copy_Action();
+    Program_Module::Cur_SPr = 7;
+    C::_m_Bank_Copy_Action();
+    ASSERT_EQ(copied.size(), 2u);
+    EXPECT_EQ(copied[0]->Data, ZID_PROG[1][4]->Data);
+    EXPECT_EQ(copied[1]->Data, ZID_PROG[1][7]->Data);
+    EXPECT_TRUE(executed.empty());
+    view = 1;
+    C::_m_Bank_Copy_Action();
+    EXPECT_EQ(executed, std::vector<int>{0});
+    view = 2;
+    C::_m_Bank_Copy_Action();
+    EXPECT_EQ(copied.size(), 2u);
+    EXPECT_EQ(executed.size(), 1u);
+}
+
+TEST_F(BankWindowCommandsTest, LibrarianItemsActOnlyInTheLibrarianView)
+{
+    int calls = 0, saves = 0;
+    auto& h = C::hooks();
+    h.LIBW_LibGrid_fun_CopyProgramsFromLib = [&] { ++calls; };
+    h.LIBW_LibGrid_fun_DeleteSelected = [&] { ++calls; };
+    h.LIBW_LibGrid_fun_DeleteCurrentCat = [&] { ++calls; };
+    h.PLIB_file_Save_Library_As = [&] { ++saves; };
+    for (int v : {0, 2}) {
+        view = v;
+        C::_Librarian_Cut_Action();
+        C::_Librarian_ClearCategory_Action();
+        C::_Librarian_Save_Action();
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(saves, 2);
+    view = 1;
+    C::_Librarian_Cut_Action(); // copy, then delete
+    C::_Librarian_ClearCategory_Action();
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(BankWindowCommandsTest, EditProgramFromLibSendsOnlyAnAssertedRowThenShowsTheEditor)
+{
+    std::vector<std::string> log;
+    int row = -1;
+    auto& h = C::hooks();
+    h.LIBW_LibGrid_ListIndex = [&] { return row; };
+    h.LIBW_LibGrid_notAsserted = [&](int r) { return r < 0 || r >= 3; };
+    h.LIBW_LibGrid_SEND = [&](int r) { log.push_back("send " + std::to_string(r)); };
+    h.HideAndShowEditor = [&] { log.push_back("editor"); };
+    C::_Librarian_EditProgramFromLib_Action();
+    EXPECT_TRUE(log.empty());
+    row = 2;
+    C::_Librarian_EditProgramFromLib_Action();
+    EXPECT_EQ(log, (std::vector<std::string>{"send 2", "editor"}));
+}
+
+TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
+{
+    std::vector<std::pair<int, int>> loads, saves;
+    auto& h = C::hooks();
+    h.F_LOAD = [&](int kind, int bank) { loads.emplace_back(kind, bank); };
+    h.F_SAVE = [&](int kind, int bank) { saves.emplace_back(kind, bank); };
+    std::vector<int> receiveTypes;
+    new_sup_module::hooks().ShowReceive = [&] { receiveTypes.push_back(MIDI_Module::Receive_TYPE); };
+    yes = false;
+
+    C::_m_Banks_Load_Action(2);
+    C::_m_BankLoad_Action();
+    C::_m_File_LoadAll_Action();
+    C::_m_Banks_Save_Action(3);
+    C::_m_BankSave_Action();
+    C::_m_File_SaveAll_Action();
+    EXPECT_EQ(loads, (std::vector<std::pair<int, int>>{{8, 2}, {8, 1}, {6, 0}}));
+    EXPECT_EQ(saves, (std::vector<std::pair<int, int>>{{8, 3}, {8, 1}, {6, 0}}));
+
+    C::_m_MIDI_Transmit_Banks_Action(2);
+    C::_m_MIDI_TransmitBank_Action();
+    C::_TransmitBankAllBanks_Action();
+    EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank C?", "Send to Rerez a4 Bank B?",
+                                                   "Send All Banks to Rerez a4?"}));
+
+    C::_m_MIDI_Receive_Banks_Action(0);
+    C::_m_MIDI_ReceiveBank_Action();
+    C::_ReceiveBankAllBanks_Action();
+    EXPECT_EQ(receiveTypes, (std::vector<int>{1, 2, 7}));
+}
+
+TEST_F(BankWindowCommandsTest, ProgramCommandsSendWhatTheySay)
+{
+    // Receive Current Program: the edit-buffer request and nothing else.
+    C::_m_MIDI_ReceiveCur_Action();
+    const auto& got = link->sim.Received;
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], (Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7}));
+
+    // Edit Program From Bank: the current program as an edit-buffer dump; not "handled".
+    EXPECT_FALSE(C::_m_Bank_EditProgramFromBank_Action());
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].size(), 298u);
+    EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, ProgramFixtures::sampleData(5, "Name4"));
+}
+
+TEST(BankWindowBindings, EveryNameOnceAndTheSevenArraysTakeAnIndex)
+{
+    std::set<std::string> names, indexed;
+    for (const auto& b : C::Bindings()) {
+        EXPECT_TRUE(names.insert(b.Name).second) << b.Name;
+        if (b.Indexed)
+            indexed.insert(b.Name);
+    }
+    EXPECT_EQ(names.size(), 73u);
+    EXPECT_EQ(indexed, (std::set<std::string>{"m_Banks_Load", "m_Banks_Save", "m_MIDI_Receive_Banks", "m_MIDI_Transmit_Banks",
+                                              "ph_UserBankBank", "ph_ExportBankSyx", "ph_DumptoUserBank"}));
+}
+
+TEST(BankWindowBindings, PhantomItemsReachTheirCollectionOperationWithTheIndex)
+{
+    std::vector<std::pair<std::string, int>> ops;
+    C::hooks() = {};
+    C::hooks().PhC = [&](const std::string& op, int bank) { ops.emplace_back(op, bank); };
+    std::map<std::string, std::function<bool(int)>> byName;
+    for (const auto& b : C::Bindings())
+        byName[b.Name] = b.Handler;
+    byName.at("ph_DumptoUserBank")(3);
+    byName.at("ph_UserBankBank")(1);
+    byName.at("ph_EditCopy")(-1);
+    EXPECT_EQ(ops, (std::vector<std::pair<std::string, int>>{
+                       {"menu_MIDIDumpBanktoBank", 3}, {"menu_LoadFromProgramBank", 1}, {"menu_EditCopyX", -1}}));
+    C::hooks() = {};
+}
