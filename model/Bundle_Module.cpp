@@ -1,13 +1,11 @@
 #include "model/Bundle_Module.h"
-#include "base/ModuleState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 namespace {
-// Counts the forgets; it survives the module reset, so a cache filled before a reset never
-// takes the reset for "nothing changed".
+std::string overrideFolder;
 int generation = 0;
 
 std::string withSlash(QString path)
@@ -25,18 +23,10 @@ bool isFolder(const QString& path)
 
 namespace Bundle_Module {
 
-State state;
-// Back to the search; what was read from an override folder is forgotten with it.
-static const ModuleState::Registrar reg("Bundle_Module", [] {
-    if (!state.overrideFolder.empty())
-        ++generation;
-    state = State{};
-});
-
 std::string ResourcesFolder()
 {
-    if (!state.overrideFolder.empty())
-        return withSlash(QString::fromStdString(state.overrideFolder));
+    if (!overrideFolder.empty())
+        return withSlash(QString::fromStdString(overrideFolder));
     if (QCoreApplication::instance()) {
         const QString beside = QCoreApplication::applicationDirPath() + "/resources";
         if (isFolder(beside))
@@ -53,7 +43,7 @@ std::string ResourcesFolder()
 
 void SetResourcesFolder(const std::string& folder)
 {
-    state.overrideFolder = folder;
+    overrideFolder = folder;
 }
 
 int Generation()

@@ -3,12 +3,6 @@
 
 // Where the application's bundle resources (pictures, packs, data files) lie.
 namespace Bundle_Module {
-struct State {
-    // The folder set by SetResourcesFolder; "" for the search.
-    std::string overrideFolder;
-};
-extern State state;
-
 // The resources folder, ending with "/", or "" when none is found.
 // Looked up in this order: the folder set by SetResourcesFolder (the test seam),
 // "resources" beside the executable, then "resources" one folder above the
