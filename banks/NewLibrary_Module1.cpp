@@ -1,7 +1,7 @@
 #include "banks/NewLibrary_Module1.h"
 #include "banks/WinPrgSend.h"
 #include "base/ModuleState.h"
-#include "controls/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"

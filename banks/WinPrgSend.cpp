@@ -1,7 +1,7 @@
 #include "banks/WinPrgSend.h"
 #include "model/Declaration_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
-#include "controls/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "midi/MIDI_Module.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"

@@ -1,7 +1,7 @@
 #include "banks/new_sup_module.h"
 #include "model/Declaration_Module.h"
 #include "base/ModuleState.h"
-#include "controls/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "model/Program_Module.h"

@@ -5,7 +5,7 @@
 #include "banks/BankWindowCommands.h"
 #include "banks/NewLibrary_Module1.h"
 #include "banks/new_sup_module.h"
-#include "controls/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "banks/view/P_BANK.h"
 #include "edit/EditXActions.h"
 #include "edit/Menu_Bank.h"

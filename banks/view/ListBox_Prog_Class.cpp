@@ -2,7 +2,7 @@
 #include "model/Declaration_Module.h"
 #include "banks/NewLibrary_Module1.h"
 #include "banks/new_sup_module.h"
-#include "controls/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "controls/view/ProgramRows.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"

@@ -1,6 +1,6 @@
 #include "banks/view/ProgSearch.h"
 #include "banks/view/VIMSearchCombo.h"
-#include "controls/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "controls/Zelt_But.h"
 #include "controls/view/Zelt_ButView.h"
 #include <QtCore/QPointer>

@@ -2,7 +2,7 @@
 #include "model/Declaration_Module.h"
 #include "midi/ZZZZZ.h"
 #include "banks/new_sup_module.h"
-#include "controls/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "controls/view/List_BoxClass.h"
 #include "banks/view/writesnd.h"
 #include "model/Program_Hooks.h"

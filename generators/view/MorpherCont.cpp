@@ -1,5 +1,5 @@
 #include "generators/view/MorpherCont.h"
-#include "controls/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltGridContView.h"

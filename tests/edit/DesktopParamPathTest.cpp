@@ -1,6 +1,6 @@
 #include "ParamPathFixture.h"
 
-#include "controls/Module_GenSupport.h"
+#include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
 #include "models/DesktopParamTable.h"
 
