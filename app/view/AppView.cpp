@@ -26,6 +26,7 @@
 #include "midi/ZZZZZ.h"
 #include "ui/view/MesQ.h"
 #include "app/view/Wire_Banks.h"
+#include "app/view/Wire_BankPanels.h"
 #include "model/Migration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
@@ -235,6 +236,7 @@ void InstallHooks()
     Wire_Library();
     Wire_Models();
     Wire_XYPad();
+    Wire_BankPanels();
 }
 
 QWidget* Start()

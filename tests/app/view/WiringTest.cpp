@@ -7,6 +7,9 @@
 #include "app/FileH.h"
 #include "midi/ZZZZZ.h"
 #include "base/ModuleState.h"
+#include "banks/view/BankLista_cont.h"
+#include "banks/view/PRBK_cont.h"
+#include "banks/view/ToolBar_Container.h"
 #include "app/view/AppView.h"
 #include "midi/Transmit_Support.h"
 #include "midi/on_line_module.h"
@@ -80,6 +83,10 @@ std::vector<Hook> everyHook()
         HOOK(Transmit_Support::StartTimerED), HOOK(EditXActions::hooks().RepaintMainOnLine),
         HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::MakePiano),
         HOOK(SplitW::Hooks().Set_Silence), HOOK(SplitW::Hooks().SetParameter), HOOK(SplitW::Hooks().SetStep),
+        // Bank window panels: drag and drop of the bank lists, the tool bar's indicator and EDIT.
+        HOOK(BankLista_cont::hooks().drag_row_PRG), HOOK(BankLista_cont::hooks().Source_B),
+        HOOK(BankLista_cont::hooks().drop_toBanks), HOOK(BankLista_cont::hooks().IsDragText),
+        HOOK(ToolBar_Container::hooks().MakeOnLine), HOOK(ToolBar_Container::hooks().ShowEditX),
 
         // ---- the hooks below wait for windows not built yet ----
         // Piano window and computer-keyboard playing.
@@ -96,6 +103,10 @@ std::vector<Hook> everyHook()
         HOOK(Program_Hooks::DisplayBanks), HOOK(Program_Hooks::ReceiveProgress), HOOK(Program_Hooks::FireReq),
         HOOK(Program_Hooks::CloseReceive), HOOK(Program_Hooks::ShowTransmit), HOOK(Program_Hooks::ShowWriteWindow),
         HOOK(ModPop::Hooks().writesnd_SetCategory), HOOK(App::Instance().Services.New_DRAG_P),
+        HOOK(BankLista_cont::hooks().ProgBankMenu), HOOK(BankLista_cont::hooks().PopCatMenu),
+        HOOK(BankLista_cont::hooks().TimerEX_Action), HOOK(ToolBar_Container::hooks().showBank),
+        HOOK(ToolBar_Container::hooks().PRX_show_CATLIST), HOOK(ToolBar_Container::hooks().ShowProgSearch),
+        HOOK(PRBK_cont::CatBankFactory()), HOOK(PRBK_cont::catLink().PrCat_Change_View),
         // Program library.
         HOOK(EditXActions::hooks().P08_SHOW_LIB), HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
         HOOK(Program_Hooks::CopyToLibraryBuffer), HOOK(ModPop::Hooks().copy_Add_OneProgram),
@@ -133,6 +144,11 @@ const std::set<std::string> leftForLaterWindows = {
     // The bank window (its bank lists and the on-line mark in it).
     "EditXActions::hooks().P08_SHOW_BANKS", "EditXActions::hooks().RepaintBankOnLine",
     "Program_Hooks::SelectInBankWindow", "Program_Hooks::DisplayBanks",
+    // Its slot and category menus, exchange timer, category view and program search.
+    "BankLista_cont::hooks().ProgBankMenu", "BankLista_cont::hooks().PopCatMenu",
+    "BankLista_cont::hooks().TimerEX_Action", "ToolBar_Container::hooks().showBank",
+    "ToolBar_Container::hooks().PRX_show_CATLIST", "ToolBar_Container::hooks().ShowProgSearch",
+    "PRBK_cont::CatBankFactory()", "PRBK_cont::catLink().PrCat_Change_View",
     // Renaming a Phantom program from the rename dialog.
     "RenameRules::Hooks().PhantomProgram", "RenameRules::Hooks().Phantom_Update_Row",
     // Desktop and Keyboard models (never selected by this build).
