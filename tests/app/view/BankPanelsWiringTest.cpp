@@ -65,13 +65,18 @@ protected:
         ProgramFixtures::resetModelState();
     }
 
-    // Drags over a row of a list and drops there, as the window system delivers a drag.
+    // Drags over a row of a list and drops there, as the window system delivers a drag: the
+    // drop only when the list takes the drag.
     bool dropOn(BankLista_pGrid* list, int row, const std::string& text)
     {
         QMimeData data;
         data.setText(QString::fromStdString(text));
         list->scrollToItem(list->topLevelItem(row));
         const QPoint at = list->visualItemRect(list->topLevelItem(row)).topLeft() + QPoint(10, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(list->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
         QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(list->viewport(), &move);
         QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
@@ -141,6 +146,7 @@ TEST_F(BankPanelsWiring, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
     ASSERT_EQ(Additions_Module::DRAG_P->DRAG_COUNT, 1);
     for (const char* foreign : {"hello from a text editor", "drag prx prg ", "Obj_Bank"}) {
         EXPECT_FALSE(dropOn(panel->pGrid(3), 50, foreign)) << foreign;
+        panel->pGrid_DropObject(*panel->pGrid(3), foreign); // a drop that comes all the same
         EXPECT_EQ(name(3, 50), "D50");
         EXPECT_EQ(name(0, 5), "A5");
         EXPECT_TRUE(dumpsSent().empty()) << foreign;

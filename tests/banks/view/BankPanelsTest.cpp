@@ -10,6 +10,7 @@
 #include "edit/ModuleNew.h"
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/Program_Hooks.h"
 #include "model/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"
@@ -49,6 +50,7 @@ protected:
         ModuleNew::VIRIR_MODEL = 0x29;
         Key_Piano_Module::MIDI_CH = 0;
         fillBanks();
+        Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
         BankLista_cont::hooks() = {};
         ToolBar_Container::hooks() = {};
         PRBK_cont::CatBankFactory() = nullptr;
@@ -60,6 +62,7 @@ protected:
         ToolBar_Container::hooks() = {};
         PRBK_cont::CatBankFactory() = nullptr;
         new_sup_module::hooks() = {};
+        Program_Hooks::CategoryName = nullptr;
         link.reset();
         ModuleNew::VIRIR_MODEL = 0x29;
         ProgramFixtures::resetModelState();
@@ -172,26 +175,29 @@ TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
     panel.resize(976, 400);
     panel.show();
     BankLista_pGrid* d = panel.pGrid(3);
-    auto send = [&](const QString& text, bool drop) {
+    // As the window system delivers a drag: enter, move, and the drop only when taken.
+    auto send = [&](const QString& text) {
         QMimeData data;
         data.setText(text);
-        const QPointF at = rowPoint(d, 2);
-        QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        const QPoint at = rowPoint(d, 2);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(d->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(d->viewport(), &move);
-        const bool accepted = move.isAccepted();
-        if (drop) {
-            QDropEvent dropEv(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(d->viewport(), &dropEv);
-        }
-        return accepted;
+        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(d->viewport(), &drop);
+        return move.isAccepted();
     };
-    EXPECT_FALSE(send("some words from an editor", true));
-    EXPECT_FALSE(send("", true));
+    EXPECT_FALSE(send("some words from an editor"));
+    EXPECT_FALSE(send(""));
+    panel.pGrid_DropObject(*d, "some words from an editor"); // a drop that comes all the same
     EXPECT_TRUE(drops.empty());
     EXPECT_TRUE(overs.empty());
     EXPECT_EQ(d->ListIndex(), -1);
 
-    EXPECT_TRUE(send("drag lib  prg", true));
+    EXPECT_TRUE(send("drag lib  prg"));
     EXPECT_EQ(drops, std::vector<std::string>{"drag lib  prg@3"});
     EXPECT_EQ(overs.front(), "3,2");
     EXPECT_EQ(d->ListIndex(), 5); // the row the controller answers
