@@ -28,6 +28,7 @@
 #include "app/view/Wire_Banks.h"
 #include "app/view/Wire_BankModule.h"
 #include "app/view/Wire_BankWindow.h"
+#include "app/view/Wire_BankPanels.h"
 #include "model/Migration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
@@ -241,6 +242,7 @@ void InstallHooks()
     Wire_Morpher();
     Wire_BankModule();
     Wire_BankWindow();
+    Wire_BankPanels();
 }
 
 QWidget* Start()

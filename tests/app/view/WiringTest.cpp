@@ -7,6 +7,9 @@
 #include "app/FileH.h"
 #include "midi/ZZZZZ.h"
 #include "base/ModuleState.h"
+#include "banks/view/BankLista_cont.h"
+#include "banks/view/PRBK_cont.h"
+#include "banks/view/ToolBar_Container.h"
 #include "app/view/AppView.h"
 #include "banks/BankWindowCommands.h"
 #include "banks/new_sup_module.h"
@@ -86,6 +89,10 @@ std::vector<Hook> everyHook()
         HOOK(Transmit_Support::StartTimerED), HOOK(EditXActions::hooks().RepaintMainOnLine),
         HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::MakePiano),
         HOOK(SplitW::Hooks().Set_Silence), HOOK(SplitW::Hooks().SetParameter), HOOK(SplitW::Hooks().SetStep),
+        // Bank window panels: drag and drop of the bank lists, the tool bar's indicator and EDIT.
+        HOOK(BankLista_cont::hooks().drag_row_PRG), HOOK(BankLista_cont::hooks().Source_B),
+        HOOK(BankLista_cont::hooks().drop_toBanks), HOOK(BankLista_cont::hooks().IsDragText),
+        HOOK(ToolBar_Container::hooks().MakeOnLine), HOOK(ToolBar_Container::hooks().ShowEditX),
 
         // ---- the hooks below wait for windows not built yet ----
         // Piano window and computer-keyboard playing.
@@ -116,6 +123,10 @@ std::vector<Hook> everyHook()
         HOOK(BankWindowCommands::hooks().LIBW_LibGrid_fun_CopyProgramsFromLib),
         HOOK(BankWindowCommands::hooks().PLIB_copy_Add_OneProgram), HOOK(BankWindowCommands::hooks().SaveBankAsked),
         HOOK(BankWindowCommands::hooks().AskYesNoCancel), HOOK(BankWindowCommands::hooks().F_SAVE),
+        HOOK(BankLista_cont::hooks().ProgBankMenu), HOOK(BankLista_cont::hooks().PopCatMenu),
+        HOOK(BankLista_cont::hooks().TimerEX_Action), HOOK(ToolBar_Container::hooks().showBank),
+        HOOK(ToolBar_Container::hooks().PRX_show_CATLIST), HOOK(ToolBar_Container::hooks().ShowProgSearch),
+        HOOK(PRBK_cont::CatBankFactory()), HOOK(PRBK_cont::catLink().PrCat_Change_View),
         // Program library.
         HOOK(EditXActions::hooks().P08_SHOW_LIB), HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
         HOOK(Program_Hooks::CopyToLibraryBuffer), HOOK(ModPop::Hooks().copy_Add_OneProgram),
@@ -155,6 +166,11 @@ const std::set<std::string> leftForLaterWindows = {
     "Program_Hooks::SelectInBankWindow", "Bank_Module::hooks().Refresh_ALL",
     "Bank_Module::hooks().PrgGrid_RefreshMe", "Bank_Module::hooks().Update_Captions",
     "P_BANK::Panels().ToolBarC", "P_BANK::Panels().PRX",
+    // Its slot and category menus, exchange timer, category view and program search.
+    "BankLista_cont::hooks().ProgBankMenu", "BankLista_cont::hooks().PopCatMenu",
+    "BankLista_cont::hooks().TimerEX_Action", "ToolBar_Container::hooks().showBank",
+    "ToolBar_Container::hooks().PRX_show_CATLIST", "ToolBar_Container::hooks().ShowProgSearch",
+    "PRBK_cont::CatBankFactory()", "PRBK_cont::catLink().PrCat_Change_View",
     // Renaming a Phantom program from the rename dialog.
     "RenameRules::Hooks().PhantomProgram", "RenameRules::Hooks().Phantom_Update_Row",
     // Test seams.

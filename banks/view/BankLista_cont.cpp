@@ -1,0 +1,224 @@
+#include "banks/view/BankLista_cont.h"
+#include "banks/BankPanelsLayout.h"
+#include "controls/view/ProgramRows.h"
+#include "controls/view/ZeltDraw.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+
+namespace {
+const TQ_Program* slot(int bank, int program)
+{
+    if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
+        return nullptr;
+    const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
+    return p && p->Data ? p.get() : nullptr;
+}
+}
+
+BankLista_cont::Hooks& BankLista_cont::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+BankLista_cont::BankLista_cont(QWidget* parent) : QWidget(parent)
+{
+    resize(2502, 495);
+    setFocusPolicy(Qt::NoFocus);
+    timerEX_ = new QTimer(this);
+    timerEX_->setObjectName("TimerEX");
+    timerEX_->setInterval(500);
+    timerEX_->setSingleShot(true);
+    QObject::connect(timerEX_, &QTimer::timeout, this, [this] { TimerEX_Action(); });
+    static const int lefts[] = {23, 38, 57, 76}, tops[] = {28, 14, 28, 14};
+    for (int i = 0; i < 4; ++i) {
+        auto* g = new BankLista_pGrid(i, this);
+        g->setObjectName("pGrid");
+        g->setGeometry(lefts[i], tops[i], 14, 100);
+        g->setFocusPolicy(Qt::StrongFocus);
+        g->ACTION = [this](BankLista_pGrid& l, int b, int p) { pGrid_ACTION(l, b, p); };
+        g->Pop_Cat = [this](BankLista_pGrid& l, int b, int p, int x, int y) { pGrid_Pop_Cat(l, b, p, x, y); };
+        g->Pop_Menu = [this](BankLista_pGrid& l, int b, int p, int x, int y) { pGrid_Pop_Menu(l, b, p, x, y); };
+        g->OpenMe = [this](BankLista_pGrid& l) { pGrid_OpenMe(l); };
+        g->get_BankNo = [this](BankLista_pGrid& l, int r) { return pGrid_get_BankNo(l, r); };
+        g->get_ProgNo = [this](BankLista_pGrid& l, int r) { return pGrid_get_ProgNo(l, r); };
+        g->CellBackgroundPaint = [this](BankLista_pGrid& l, QPainter& p, QSize c, int r, int col) {
+            return pGrid_CellBackgroundPaint(l, p, c, r, col);
+        };
+        g->CellTextPaint = [this](BankLista_pGrid& l, QPainter& p, QSize c, int r, int col, int x, int y) {
+            return pGrid_CellTextPaint(l, p, c, r, col, x, y);
+        };
+        g->DragOver = [this](BankLista_pGrid& l, int x, int y, const std::string& t) { return pGrid_DragOver(l, x, y, t); };
+        g->DragRow = [this](BankLista_pGrid& l, int r) { return pGrid_DragRow(l, r); };
+        g->DropObject = [this](BankLista_pGrid& l, const std::string& t) { pGrid_DropObject(l, t); };
+        grids_[size_t(i)] = g;
+    }
+}
+
+void BankLista_cont::Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    const int last = Program_Module::BankCount();
+    for (int i = 0; i < 4; ++i) {
+        const BankPanelsLayout::Box b = BankPanelsLayout::ListBox(i, last);
+        BankLista_pGrid* g = pGrid(i);
+        g->Open();
+        if (!b.Visible) {
+            g->move(b.Left, b.Top);
+            g->setVisible(false);
+            continue;
+        }
+        g->setGeometry(b.Left, b.Top, b.Width, g->height());
+    }
+    resize(BankPanelsLayout::PanelWidth(last), height());
+    ResizeMe();
+}
+
+void BankLista_cont::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Open();
+}
+
+void BankLista_cont::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ResizeMe();
+}
+
+void BankLista_cont::ResizeMe()
+{
+    const int h = BankPanelsLayout::ListHeight(height());
+    for (int i = 0; i <= Program_Module::BankCount(); ++i)
+        pGrid(i)->resize(pGrid(i)->width(), h);
+}
+
+void BankLista_cont::Refresh_ALL()
+{
+    for (int i = 0; i <= Program_Module::BankCount(); ++i)
+        pGrid(i)->RefreshMe();
+}
+
+void BankLista_cont::Refresh_one()
+{
+    const int b = Program_Module::Cur_SBn;
+    if (b >= 0 && b < 4)
+        pGrid(b)->RefreshMe();
+}
+
+void BankLista_cont::TimerEX_Action()
+{
+    if (hooks().TimerEX_Action)
+        hooks().TimerEX_Action();
+}
+
+void BankLista_cont::pGrid_OpenMe(BankLista_pGrid& list)
+{
+    list.AcceptTextDrop();
+    list.blocked = true;
+    list.DeleteAllRows();
+    for (int r = 0; r < 128; ++r)
+        list.AddRow({""});
+    list.blocked = false;
+}
+
+int BankLista_cont::pGrid_get_BankNo(BankLista_pGrid& list, int) { return list.Index(); }
+int BankLista_cont::pGrid_get_ProgNo(BankLista_pGrid&, int row) { return row; }
+
+void BankLista_cont::pGrid_ACTION(BankLista_pGrid&, int bank, int program) { Program_Module::SelectPrg(bank, program); }
+
+void BankLista_cont::pGrid_Pop_Menu(BankLista_pGrid&, int bank, int program, int, int)
+{
+    const TQ_Program* p = slot(bank, program);
+    if (hooks().ProgBankMenu)
+        hooks().ProgBankMenu(p ? p->trimName() : std::string(), bank, program);
+}
+
+void BankLista_cont::pGrid_Pop_Cat(BankLista_pGrid&, int bank, int program, int, int)
+{
+    if (hooks().PopCatMenu)
+        hooks().PopCatMenu("BN", bank, program);
+}
+
+void BankLista_cont::drawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const
+{
+    const int bank = list.Index();
+    const TQ_Program* p = slot(bank, row);
+    if (!p)
+        return;
+    switch (list.DefaultRowHeight()) {
+    case 48: ProgramRows::ROW_DRAW_exp(*p, selected, bank, row, g, cell, 24); break;
+    case 20: ProgramRows::ROW_DRAW_nn(*p, selected, bank, row, g, cell); break;
+    default: ProgramRows::ROW_DRAW_ncat(*p, selected, bank, row, g, cell); break;
+    }
+}
+
+bool BankLista_cont::pGrid_CellBackgroundPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int)
+{
+    if (row >= list.ListCount()) {
+        g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
+        return true;
+    }
+    drawRow(list, g, cell, row, list.Selected(row));
+    return true;
+}
+
+bool BankLista_cont::pGrid_CellTextPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int, int, int)
+{
+    if (row < list.ListCount() && list.Selected(row))
+        drawRow(list, g, cell, row, true);
+    return true;
+}
+
+bool BankLista_cont::pGrid_DragOver(BankLista_pGrid& list, int x, int y, const std::string& text)
+{
+    // Text that is none of the system's drag texts carries no programs: refused.
+    if (!hooks().IsDragText || !hooks().IsDragText(text))
+        return true;
+    if (hooks().Source_B)
+        hooks().Source_B(list.Index(), list.RowAt(QPoint(x, y)));
+    return false;
+}
+
+std::optional<std::string> BankLista_cont::pGrid_DragRow(BankLista_pGrid& list, int row)
+{
+    if (!hooks().drag_row_PRG)
+        return std::nullopt;
+    std::vector<int> selected;
+    for (int r = 0; r < list.ListCount(); ++r)
+        if (list.Selected(r))
+            selected.push_back(r);
+    std::string text;
+    if (!hooks().drag_row_PRG(selected, text, list.Index(), row))
+        return std::nullopt;
+    return text;
+}
+
+void BankLista_cont::pGrid_DropObject(BankLista_pGrid& list, const std::string& text)
+{
+    if (!hooks().IsDragText || !hooks().IsDragText(text) || !hooks().drop_toBanks)
+        return;
+    const int row = hooks().drop_toBanks(text, list.Index());
+    if (row != KeepSelection)
+        list.SetListIndex(row); // a user's drop: a new selection acts as a click does
+}
+
+void BankLista_cont::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
+    g.setFont(ZeltDraw::SystemFont(this, 14, true));
+    g.setPen(QColor(0xD7, 0xD7, 0xD7));
+    for (int i = 0; i <= Program_Module::BankCount(); ++i) {
+        const BankPanelsLayout::Heading h = BankPanelsLayout::ListHeading(i);
+        g.drawText(QPoint(h.X, h.Y), QString::fromStdString(h.Text));
+    }
+}
+
+// Keys that reach the panel itself do nothing (it plays no notes).
+void BankLista_cont::keyPressEvent(QKeyEvent* e) { e->accept(); }

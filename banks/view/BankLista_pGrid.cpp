@@ -1,0 +1,130 @@
+#include "banks/view/BankLista_pGrid.h"
+#include "banks/NewLibrary_Module1.h"
+#include <QtCore/QMimeData>
+#include <QtGui/QDragMoveEvent>
+#include <QtGui/QDropEvent>
+#include <QtGui/QMouseEvent>
+
+BankLista_pGrid::BankLista_pGrid(int index, QWidget* parent) : Listbox(parent), index_(index)
+{
+    SetColumnCount(1);
+    SetColumnWidths("");
+    SetTextFont("System");
+    SetTextSize(12);
+    setHeaderHidden(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::Box);
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    SetDragRow([this](int row) -> std::optional<std::string> {
+        if (!DragRow)
+            return std::nullopt;
+        return DragRow(*this, row);
+    });
+    QObject::connect(this, &Listbox::Change, this, [this] {
+        const int row = ListIndex();
+        if (blocked || row < 0 || ListCount() == 0)
+            return;
+        const int bank = bankNo(row), program = progNo(row);
+        if (ACTION)
+            ACTION(*this, bank, program);
+    });
+    QObject::connect(this, &Listbox::DropObject, this, [this](const QString& text) {
+        if (DropObject)
+            DropObject(*this, text.toStdString());
+    });
+}
+
+int BankLista_pGrid::bankNo(int row) { return get_BankNo ? get_BankNo(*this, row) : 0; }
+int BankLista_pGrid::progNo(int row) { return get_ProgNo ? get_ProgNo(*this, row) : 0; }
+
+void BankLista_pGrid::Event_Open()
+{
+    SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
+    if (OpenMe)
+        OpenMe(*this);
+}
+
+void BankLista_pGrid::setListindex(int row)
+{
+    blocked = true;
+    SetListIndex(row);
+    blocked = false;
+    RefreshMe();
+}
+
+void BankLista_pGrid::RefreshMe() { viewport()->update(); }
+
+void BankLista_pGrid::Change_View(int mode)
+{
+    SetDefaultRowHeight(mode == 0 ? 48 : mode == 1 ? 20 : 32);
+    RefreshMe();
+}
+
+int BankLista_pGrid::RowAt(const QPoint& pos) const
+{
+    const QModelIndex i = indexAt(pos);
+    return i.isValid() ? i.row() : -1;
+}
+
+bool BankLista_pGrid::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+{
+    return CellBackgroundPaint ? CellBackgroundPaint(*this, g, cell, row, column) : false;
+}
+
+bool BankLista_pGrid::Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
+{
+    return CellTextPaint ? CellTextPaint(*this, g, cell, row, column, x, y) : false;
+}
+
+void BankLista_pGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    const int row = RowAt(pos);
+    if (row >= 0) {
+        const QRect cell = visualRect(indexAt(pos));
+        const int x = pos.x() - cell.left(), y = pos.y() - cell.top();
+        const int bank = bankNo(row), program = progNo(row);
+        const bool contextual = e->button() == Qt::RightButton
+                                || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier));
+        if (contextual) {
+            if (Pop_Menu)
+                Pop_Menu(*this, bank, program, x, y);
+        } else if (x > width() - 70 && y > 20) {
+            if (Pop_Cat)
+                Pop_Cat(*this, bank, program, x, y);
+        }
+    }
+    // The list goes on with its own click handling: the clicked row is selected.
+    Listbox::mousePressEvent(e);
+}
+
+bool BankLista_pGrid::refused(const QPoint& pos, const QString& text)
+{
+    return DragOver && DragOver(*this, pos.x(), pos.y(), text.toStdString());
+}
+
+void BankLista_pGrid::dragEnterEvent(QDragEnterEvent* e)
+{
+    Listbox::dragEnterEvent(e);
+    if (e->isAccepted() && refused(e->position().toPoint(), e->mimeData()->text()))
+        e->ignore();
+}
+
+void BankLista_pGrid::dragMoveEvent(QDragMoveEvent* e)
+{
+    Listbox::dragMoveEvent(e);
+    if (e->isAccepted() && refused(e->position().toPoint(), e->mimeData()->text()))
+        e->ignore();
+}
+
+void BankLista_pGrid::dropEvent(QDropEvent* e)
+{
+    // The drop is judged again: a drop may come without a drag passing over the list first.
+    if (!e->mimeData()->hasText() || refused(e->position().toPoint(), e->mimeData()->text())) {
+        e->ignore();
+        return;
+    }
+    Listbox::dropEvent(e);
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "controls/view/Listbox.h"
+#include <functional>
+#include <optional>
+#include <string>
+
+// One bank's list in the bank lists panel: 128 rows that carry nothing, bank = Index(),
+// program = row. It raises the bank-list events (ACTION on a user's selection, OpenMe,
+// Pop_Menu, Pop_Cat, get_BankNo, get_ProgNo) and hands painting and drag and drop to its
+// owner; every event has the list first so one set of handlers serves all four lists.
+class BankLista_pGrid : public Listbox {
+public:
+    BankLista_pGrid(int index, QWidget* parent = nullptr);
+
+    // The bank this list shows, fixed at construction.
+    int Index() const { return index_; }
+
+    // Set while code moves the selection: no ACTION follows.
+    bool blocked = false;
+
+    // ---- Events to the owner; empty ones are skipped (get_BankNo/get_ProgNo answer 0) ----
+    std::function<void(BankLista_pGrid&, int bank, int program)> ACTION;
+    std::function<void(BankLista_pGrid&, int bank, int program, int x, int y)> Pop_Cat;
+    std::function<void(BankLista_pGrid&, int bank, int program, int x, int y)> Pop_Menu;
+    std::function<void(BankLista_pGrid&)> OpenMe;
+    std::function<int(BankLista_pGrid&, int row)> get_BankNo;
+    std::function<int(BankLista_pGrid&, int row)> get_ProgNo;
+    std::function<bool(BankLista_pGrid&, QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
+    std::function<bool(BankLista_pGrid&, QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
+    // True refuses the drag.
+    std::function<bool(BankLista_pGrid&, int x, int y, const std::string& text)> DragOver;
+    // The drag text for a row drag, none to refuse it.
+    std::function<std::optional<std::string>(BankLista_pGrid&, int row)> DragRow;
+    std::function<void(BankLista_pGrid&, const std::string& text)> DropObject;
+
+    // Selects row (-1: none) without raising ACTION, then repaints.
+    void setListindex(int row);
+    // Repaints every visible row.
+    void RefreshMe();
+    // Row height by list view mode: 0 → 48, 1 → 20, other → 32.
+    void Change_View(int mode);
+    // The row under a viewport position, -1 over none.
+    int RowAt(const QPoint& pos) const;
+
+protected:
+    void Event_Open() override;
+    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    int bankNo(int row);
+    int progNo(int row);
+    bool refused(const QPoint& pos, const QString& text);
+    int index_;
+};

@@ -1,0 +1,104 @@
+#include "banks/view/PRBK_cont.h"
+#include "banks/view/BankLista_cont.h"
+#include <QtGui/QPainter>
+
+std::function<QWidget*(QWidget* parent)>& PRBK_cont::CatBankFactory()
+{
+    static std::function<QWidget*(QWidget* parent)> f;
+    return f;
+}
+
+PRBK_cont::CatBankLink& PRBK_cont::catLink()
+{
+    static CatBankLink l;
+    return l;
+}
+
+PRBK_cont::PRBK_cont(QWidget* parent) : QWidget(parent)
+{
+    setGeometry(32, 32, 535, 476);
+    setFocusPolicy(Qt::NoFocus);
+    const BankPanelsLayout::ContainerViews v = BankPanelsLayout::InitialViews();
+    bankHolder_ = new BankLista_cont(this);
+    bankHolder_->setObjectName("BankHolder");
+    catBank_ = CatBankFactory() ? CatBankFactory()(this) : nullptr;
+    if (!catBank_)
+        catBank_ = new QWidget(this);
+    catBank_->setParent(this);
+    catBank_->setObjectName("CatBank");
+    catBank_->setFocusPolicy(Qt::NoFocus);
+    bankHolder_->setGeometry(v.Bank.Left, v.Bank.Top, v.Bank.Width, v.Bank.Height);
+    catBank_->setGeometry(v.Cat.Left, v.Cat.Top, v.Cat.Width, v.Cat.Height);
+    bankHolder_->setVisible(v.Bank.Visible);
+    catBank_->setVisible(v.Cat.Visible);
+}
+
+BankPanelsLayout::ContainerViews PRBK_cont::current() const
+{
+    auto box = [](const QWidget* w) {
+        return BankPanelsLayout::Box{w->x(), w->y(), w->width(), w->height(), !w->isHidden()};
+    };
+    return {box(bankHolder_), box(catBank_)};
+}
+
+void PRBK_cont::apply(const BankPanelsLayout::ContainerViews& v)
+{
+    bankHolder_->setGeometry(v.Bank.Left, v.Bank.Top, v.Bank.Width, v.Bank.Height);
+    catBank_->setGeometry(v.Cat.Left, v.Cat.Top, v.Cat.Width, v.Cat.Height);
+}
+
+void PRBK_cont::ResizeMe()
+{
+    auto v = current();
+    BankPanelsLayout::ResizeMe(v, height());
+    apply(v);
+}
+
+void PRBK_cont::show_CATLIST()
+{
+    bankHolder_->hide();
+    auto v = current();
+    BankPanelsLayout::show_CATLIST(v);
+    apply(v);
+    catBank_->show();
+    bankHolder_->show();
+}
+
+void PRBK_cont::show_BANKLIST()
+{
+    catBank_->hide();
+    bankHolder_->hide();
+    auto v = current();
+    BankPanelsLayout::show_BANKLIST(v);
+    apply(v);
+    bankHolder_->show();
+    catBank_->show();
+}
+
+void PRBK_cont::Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    // The panel sets its own width as it opens; the category view sets its own.
+    bankHolder_->Open();
+    show_BANKLIST();
+}
+
+void PRBK_cont::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Open();
+}
+
+void PRBK_cont::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ResizeMe();
+}
+
+void PRBK_cont::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(QRect(0, 0, width(), height()), QColor(0x28, 0x28, 0x28));
+}

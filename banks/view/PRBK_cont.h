@@ -1,0 +1,46 @@
+#pragma once
+#include "banks/BankPanelsLayout.h"
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class BankLista_cont;
+
+// The bank window's bank view: the bank lists panel and the category view side by side,
+// the chosen one at the left edge, both as high as the container allows. There is no mode
+// variable: the view at left 0 is the chosen one.
+class PRBK_cont : public QWidget {
+public:
+    // The category view is made by app/ (it lives with the category view's own code); the
+    // container only places it. Empty: an empty placeholder of the view's size stands in.
+    static std::function<QWidget*(QWidget* parent)>& CatBankFactory();
+    // What callers reach in the category view through the container; app/ connects it.
+    struct CatBankLink {
+        // The list view mode for the category view's program list.
+        std::function<void(QWidget* catBank, int mode)> PrCat_Change_View;
+    };
+    static CatBankLink& catLink();
+
+    explicit PRBK_cont(QWidget* parent = nullptr);
+
+    BankLista_cont* BankHolder() const { return bankHolder_; }
+    QWidget* CatBank() const { return catBank_; }
+
+    // Both views take the container's height - 6; no left or width changes.
+    void ResizeMe();
+    void show_CATLIST();
+    void show_BANKLIST();
+    // Runs show_BANKLIST once (also at the first show).
+    void Open();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    BankPanelsLayout::ContainerViews current() const;
+    void apply(const BankPanelsLayout::ContainerViews& v);
+    BankLista_cont* bankHolder_ = nullptr;
+    QWidget* catBank_ = nullptr;
+    bool opened_ = false;
+};

@@ -1,0 +1,90 @@
+#include "banks/view/ToolBar_Container.h"
+#include "banks/BankPanelsLayout.h"
+#include "banks/new_sup_module.h"
+#include "controls/view/Zelt_ButView.h"
+
+ToolBar_Container::Hooks& ToolBar_Container::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+namespace {
+void call(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+}
+
+ToolBar_Container::ToolBar_Container(QWidget* parent) : QWidget(parent)
+{
+    using Box = BankPanelsLayout::Box;
+    resize(BankPanelsLayout::ToolBarSize.Width, BankPanelsLayout::ToolBarSize.Height);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    using Handler = void (ToolBar_Container::*)(Zelt_But&);
+    struct Wiring {
+        Zelt_ButView** view;
+        Handler open, changed;
+    };
+    // Same order as BankPanelsLayout::ToolButtons(): PHANTOM, BANKS, LIBRARIAN, CATEGORY,
+    // SEARCH, EDIT; the indicator goes between CATEGORY and SEARCH in the tab order.
+    const Wiring wiring[] = {
+        {&phan_, &ToolBar_Container::BUT_PHAN_OpenMe, &ToolBar_Container::BUT_PHAN_Changed},
+        {&bank_, &ToolBar_Container::BUT_BANK_OpenMe, &ToolBar_Container::BUT_BANK_Changed},
+        {&lib_, &ToolBar_Container::BUT_LIB_OpenMe, &ToolBar_Container::BUT_LIB_Changed},
+        {&cat_, &ToolBar_Container::BUT_CAT_OpenMe, &ToolBar_Container::BUT_CAT_Changed},
+        {&search_, &ToolBar_Container::BUT_SEARCH_OpenMe, &ToolBar_Container::BUT_SEARCH_Changed},
+        {&edit_, &ToolBar_Container::But_Edit_OpenMe, &ToolBar_Container::But_Edit_Changed},
+    };
+    const auto& table = BankPanelsLayout::ToolButtons();
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (i == 4) {
+            const Box p = BankPanelsLayout::OnLinePlace;
+            onLine_ = hooks().MakeOnLine ? hooks().MakeOnLine(this) : nullptr;
+            if (!onLine_)
+                onLine_ = new QWidget(this);
+            onLine_->setParent(this);
+            onLine_->setObjectName("STAT_OnLine");
+            onLine_->setGeometry(p.Left, p.Top, p.Width, p.Height);
+        }
+        auto* v = new Zelt_ButView(nullptr, this);
+        v->setObjectName(table[i].Name);
+        v->setFocusPolicy(Qt::NoFocus);
+        const Box p = table[i].Place;
+        v->setGeometry(p.Left, p.Top, p.Width, p.Height);
+        Zelt_But& b = *v->Model();
+        const Wiring w = wiring[i];
+        b.OpenMe = [this, w, &b] { (this->*w.open)(b); };
+        b.Changed = [this, w, &b] { (this->*w.changed)(b); };
+        *w.view = v;
+    }
+}
+
+void ToolBar_Container::BUT_PHAN_OpenMe(Zelt_But& b) { b.SetMe("PHANTOM", -1, 0); }
+void ToolBar_Container::BUT_BANK_OpenMe(Zelt_But& b) { b.SetMe("BANKS", -1, 0); }
+void ToolBar_Container::BUT_LIB_OpenMe(Zelt_But& b) { b.SetMe("LIBRARIAN", -1, 0); }
+void ToolBar_Container::BUT_CAT_OpenMe(Zelt_But& b) { b.SetMe("CATEGORY", -1, 0); }
+void ToolBar_Container::BUT_SEARCH_OpenMe(Zelt_But& b) { b.SetMe("SEARCH", -1, 0); }
+void ToolBar_Container::But_Edit_OpenMe(Zelt_But& b) { b.SetMe("EDIT", -1, 0); }
+
+void ToolBar_Container::BUT_PHAN_Changed(Zelt_But&) { new_sup_module::P08_SHOW_PHAN(); }
+void ToolBar_Container::BUT_BANK_Changed(Zelt_But&) { new_sup_module::P08_SHOW_BANKS(); }
+void ToolBar_Container::BUT_LIB_Changed(Zelt_But&) { new_sup_module::P08_SHOW_LIB(); }
+
+void ToolBar_Container::BUT_CAT_Changed(Zelt_But&)
+{
+    call(hooks().showBank);
+    call(hooks().PRX_show_CATLIST);
+}
+
+void ToolBar_Container::BUT_SEARCH_Changed(Zelt_But&) { call(hooks().ShowProgSearch); }
+
+void ToolBar_Container::But_Edit_Changed(Zelt_But&)
+{
+    // The bank window is hidden, not closed: it keeps its lists and state.
+    if (QWidget* w = window(); w && w != this)
+        w->hide();
+    call(hooks().ShowEditX);
+}

@@ -1,0 +1,169 @@
+// The bank view's panels through the shipped start-up: drag and drop between the bank
+// lists and from the other program lists runs the one drag controller of the run, and the
+// tool bar carries the real on-line indicator and leads back to the main editor window.
+#include "app/App.h"
+#include "app/view/AppView.h"
+#include "banks/view/BankLista_cont.h"
+#include "banks/view/ToolBar_Container.h"
+#include "base/ModuleState.h"
+#include "controls/view/Zelt_ButView.h"
+#include "edit/EditorHooks.h"
+#include "edit/ModuleNew.h"
+#include "edit/view/EditX.h"
+#include "edit/view/OnLineClass.h"
+#include "library/drag_Class_Prg.h"
+#include "midi/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+class BankPanelsWiring : public ::testing::Test {
+protected:
+    std::unique_ptr<SimLoopback> link;
+    std::unique_ptr<BankLista_cont> panel;
+    std::vector<std::string> asked;
+
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        ModuleState::ResetAll();
+        ModuleNew::VIRIR_MODEL = 0x29;
+        Key_Piano_Module::MIDI_CH = 0;
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p) {
+                ZID_PROG[size_t(b)][size_t(p)] = std::make_shared<TQ_Program>();
+                ZID_PROG[size_t(b)][size_t(p)]->SetData(
+                    ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), std::string(1, char('A' + b)) + std::to_string(p)));
+            }
+        link = std::make_unique<SimLoopback>();
+        AppView::InstallHooks();
+        App::Instance().Services.New_DRAG_P(); // as the start-up makes it
+        Program_Hooks::AskYesNo = [this](const std::string& q) {
+            asked.push_back(q);
+            return true;
+        };
+        panel = std::make_unique<BankLista_cont>();
+        panel->resize(976, 500);
+        panel->show();
+        link->sim.Received.clear();
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        link.reset();
+        Additions_Module::DRAG_P.reset();
+        ProgramFixtures::resetModelState();
+    }
+
+    // Drags over a row of a list and drops there, as the window system delivers a drag: the
+    // drop only when the list takes the drag.
+    bool dropOn(BankLista_pGrid* list, int row, const std::string& text)
+    {
+        QMimeData data;
+        data.setText(QString::fromStdString(text));
+        list->scrollToItem(list->topLevelItem(row));
+        const QPoint at = list->visualItemRect(list->topLevelItem(row)).topLeft() + QPoint(10, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(list->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(list->viewport(), &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(list->viewport(), &drop);
+        return move.isAccepted();
+    }
+    // Starts a drag of a row the user has selected: the text the drag carries.
+    std::string dragFrom(BankLista_pGrid* list, int row)
+    {
+        list->scrollToItem(list->topLevelItem(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(row)).topLeft() + QPoint(10, 5));
+        link->sim.Received.clear();
+        return panel->pGrid_DragRow(*list, row).value_or("(refused)");
+    }
+    std::vector<std::pair<int, int>> dumpsSent() const
+    {
+        std::vector<std::pair<int, int>> found;
+        for (const Bytes& m : link->sim.Received)
+            if (m.size() > 6 && m[0] == 0xF0 && m[3] == 0x02)
+                found.emplace_back(m[4], m[5]);
+        return found;
+    }
+    static std::string name(int b, int p) { return ZID_PROG[size_t(b)][size_t(p)]->trimName(); }
+};
+}
+
+TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnTheInstrument)
+{
+    BankLista_pGrid* a = panel->pGrid(0);
+    BankLista_pGrid* c = panel->pGrid(2);
+    EXPECT_EQ(dragFrom(a, 9), "drag prx prg");
+    c->setListindex(100);
+    EXPECT_TRUE(dropOn(c, 100, "drag prx prg"));
+    EXPECT_EQ(name(0, 9), "C100");
+    EXPECT_EQ(name(2, 100), "A9");
+    EXPECT_EQ(dumpsSent(), (std::vector<std::pair<int, int>>{{2, 100}, {0, 9}}));
+    EXPECT_EQ(link->sim.Memory[2][100], *ZID_PROG[2][100]->Data);
+    EXPECT_EQ(link->sim.Memory[0][9], *ZID_PROG[0][9]->Data);
+    EXPECT_EQ(c->ListIndex(), -1);
+    EXPECT_EQ(Additions_Module::DRAG_P->DRAG_COUNT, 0);
+
+    // Onto its own slot: nothing written, the row stays selected.
+    EXPECT_EQ(dragFrom(c, 20), "drag prx prg");
+    dropOn(c, 20, "drag prx prg");
+    EXPECT_TRUE(dumpsSent().empty());
+    EXPECT_EQ(c->ListIndex(), 20);
+    EXPECT_EQ(name(2, 20), "C20");
+}
+
+TEST_F(BankPanelsWiring, ProgramsFromAnotherListAreWrittenFromTheDropSlotNeverPastTheLast)
+{
+    // Three programs dragged out of the librarian's bank list (bank D, rows 0 to 2).
+    std::string text;
+    ASSERT_TRUE(Additions_Module::DRAG_P->drag_row_PRG({0, 1, 2}, text, 3, 0));
+    EXPECT_TRUE(dropOn(panel->pGrid(1), 126, "drag bank prg"));
+    EXPECT_EQ(asked, std::vector<std::string>{"Replace Presets: B: 127 B126... to  B: 128 B127?"});
+    EXPECT_EQ(name(1, 126), "D0");
+    EXPECT_EQ(name(1, 127), "D1");
+    EXPECT_EQ(name(1, 125), "B125");
+    EXPECT_EQ(dumpsSent(), (std::vector<std::pair<int, int>>{{1, 126}, {1, 127}}));
+}
+
+TEST_F(BankPanelsWiring, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
+{
+    // A drag of a bank slot was started and abandoned: the controller still holds A5.
+    EXPECT_EQ(dragFrom(panel->pGrid(0), 5), "drag prx prg");
+    ASSERT_EQ(Additions_Module::DRAG_P->DRAG_COUNT, 1);
+    for (const char* foreign : {"hello from a text editor", "drag prx prg ", "Obj_Bank"}) {
+        EXPECT_FALSE(dropOn(panel->pGrid(3), 50, foreign)) << foreign;
+        panel->pGrid_DropObject(*panel->pGrid(3), foreign); // a drop that comes all the same
+        EXPECT_EQ(name(3, 50), "D50");
+        EXPECT_EQ(name(0, 5), "A5");
+        EXPECT_TRUE(dumpsSent().empty()) << foreign;
+        EXPECT_TRUE(asked.empty());
+    }
+}
+
+TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEditor)
+{
+    QWidget window;
+    auto* bar = new ToolBar_Container(&window);
+    window.show();
+    EXPECT_NE(qobject_cast<OnLineClass*>(bar->STAT_OnLine()), nullptr);
+    EditX* editor = EditX::Instance();
+    editor->hide();
+    QTest::mouseClick(bar->But_Edit(), Qt::LeftButton, {}, QPoint(10, 8));
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_TRUE(editor->isVisible());
+    editor->hide();
+}

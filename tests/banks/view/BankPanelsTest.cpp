@@ -1,0 +1,314 @@
+// The bank view's panels driven as widgets: the bank lists side by side, their events, the
+// container that puts the bank lists or the category view at its left edge, the tool bar.
+#include "banks/NewLibrary_Module1.h"
+#include "banks/new_sup_module.h"
+#include "banks/view/BankLista_cont.h"
+#include "banks/view/PRBK_cont.h"
+#include "banks/view/ToolBar_Container.h"
+#include "base/ModuleState.h"
+#include "controls/view/Zelt_ButView.h"
+#include "edit/ModuleNew.h"
+#include "midi/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+using Declaration_Module::ZID_PROG;
+
+namespace {
+void fillBanks()
+{
+    for (int b = 0; b < 4; ++b)
+        for (int p = 0; p < 128; ++p) {
+            ZID_PROG[size_t(b)][size_t(p)] = std::make_shared<TQ_Program>();
+            ZID_PROG[size_t(b)][size_t(p)]->SetData(
+                ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "  " + std::string(1, char('A' + b)) + std::to_string(p) + "  "));
+        }
+}
+
+QPoint rowPoint(BankLista_pGrid* list, int row, int dx = 10, int dy = 5)
+{
+    const QRect r = list->visualItemRect(list->topLevelItem(row));
+    return r.topLeft() + QPoint(dx, dy);
+}
+
+class BankPanels : public ::testing::Test {
+protected:
+    std::unique_ptr<SimLoopback> link;
+    void SetUp() override
+    {
+        ProgramFixtures::resetModelState();
+        ModuleState::ResetAll();
+        ModuleNew::VIRIR_MODEL = 0x29;
+        Key_Piano_Module::MIDI_CH = 0;
+        fillBanks();
+        Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
+        BankLista_cont::hooks() = {};
+        ToolBar_Container::hooks() = {};
+        PRBK_cont::CatBankFactory() = nullptr;
+        link = std::make_unique<SimLoopback>();
+    }
+    void TearDown() override
+    {
+        BankLista_cont::hooks() = {};
+        ToolBar_Container::hooks() = {};
+        PRBK_cont::CatBankFactory() = nullptr;
+        new_sup_module::hooks() = {};
+        Program_Hooks::CategoryName = nullptr;
+        link.reset();
+        ModuleNew::VIRIR_MODEL = 0x29;
+        ProgramFixtures::resetModelState();
+    }
+};
+}
+
+TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
+{
+    struct Case {
+        int model;
+        std::vector<int> lefts;
+        int width;
+    };
+    for (const Case& c : {Case{0x29, {6, 246, 486, 726}, 976}, Case{0x27, {6, 246, 486}, 736}}) {
+        ModuleNew::VIRIR_MODEL = c.model;
+        BankLista_cont panel;
+        panel.resize(500, 400);
+        panel.show();
+        EXPECT_EQ(panel.width(), c.width);
+        EXPECT_EQ(panel.height(), 400);
+        for (int i = 0; i < int(c.lefts.size()); ++i) {
+            BankLista_pGrid* g = panel.pGrid(i);
+            EXPECT_EQ(g->geometry(), QRect(c.lefts[size_t(i)], 20, 230, 376)) << c.model << " bank " << i;
+            EXPECT_EQ(g->ListCount(), 128);
+            EXPECT_EQ(g->Index(), i);
+            EXPECT_TRUE(g->isVisible());
+        }
+        if (c.lefts.size() == 3) {
+            EXPECT_EQ(panel.pGrid(3)->pos(), QPoint(-1000, 20));
+            EXPECT_FALSE(panel.pGrid(3)->isVisible());
+        }
+        // A later resize keeps places and widths and gives every list the height - 24.
+        panel.resize(panel.width(), 300);
+        EXPECT_EQ(panel.pGrid(1)->geometry(), QRect(246, 20, 230, 276));
+        // The heading of bank B is painted above its list, in the heading colour.
+        const QImage img = panel.grab().toImage();
+        bool heading = false;
+        for (int x = 250; x < 300 && !heading; ++x)
+            for (int y = 4; y < 17 && !heading; ++y)
+                heading = img.pixelColor(x, y) == QColor(0xD7, 0xD7, 0xD7);
+        EXPECT_TRUE(heading);
+        EXPECT_EQ(img.pixelColor(2, 2), QColor(0x28, 0x28, 0x28));
+    }
+}
+
+TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFromCodeDoesNot)
+{
+    BankLista_cont panel;
+    panel.resize(976, 400);
+    panel.show();
+    BankLista_pGrid* c = panel.pGrid(2);
+    c->setListindex(4);
+    EXPECT_TRUE(c->Selected(4));
+    EXPECT_TRUE(link->sim.Received.empty());
+
+    QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, rowPoint(c, 3));
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Cur_SPr, 3);
+    EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x02}, {0xC0, 0x03}, {0xF0, 0x01, 0x29, 0x05, 0x02, 0x03, 0xF7}, {0xC0, 0x03}}));
+
+    // Row heights by list view mode; the rows are drawn from the bank memory in each.
+    for (auto [mode, h] : {std::pair{1, 20}, std::pair{2, 32}, std::pair{0, 48}}) {
+        c->Change_View(mode);
+        EXPECT_EQ(c->DefaultRowHeight(), h);
+        EXPECT_EQ(c->visualItemRect(c->topLevelItem(0)).height(), h);
+    }
+}
+
+TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCategoryMenu)
+{
+    std::vector<std::string> calls;
+    auto& h = BankLista_cont::hooks();
+    h.ProgBankMenu = [&](const std::string& name, int b, int p) { calls.push_back("slot " + name + " " + std::to_string(b) + "," + std::to_string(p)); };
+    h.PopCatMenu = [&](const std::string& kind, int b, int p) { calls.push_back("cat " + kind + " " + std::to_string(b) + "," + std::to_string(p)); };
+    BankLista_cont panel;
+    panel.resize(976, 400);
+    panel.show();
+    BankLista_pGrid* b = panel.pGrid(1);
+    const int wide = b->viewport()->width();
+
+    QTest::mouseClick(b->viewport(), Qt::RightButton, {}, rowPoint(b, 4));
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(b, 5));
+    ASSERT_EQ(calls, (std::vector<std::string>{"slot B4 1,4", "slot B5 1,5"}));
+
+    calls.clear();
+    link->sim.Received.clear();
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, rowPoint(b, 6, wide - 20, 30)); // 48-point row
+    EXPECT_EQ(calls, std::vector<std::string>{"cat BN 1,6"});
+    EXPECT_TRUE(b->Selected(6)); // the click also selects its row
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, rowPoint(b, 2, wide - 20, 10)); // too high in the row
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, rowPoint(b, 3, 20, 30));        // too far left
+    b->Change_View(1);
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, rowPoint(b, 9, wide - 20, 15)); // a 20-point row has no corner
+    EXPECT_EQ(calls, std::vector<std::string>{"cat BN 1,6"});
+    EXPECT_EQ(Program_Module::Cur_SPr, 9);
+}
+
+TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
+{
+    std::vector<std::string> drops, overs;
+    auto& h = BankLista_cont::hooks();
+    h.IsDragText = [](const std::string& t) { return t == "drag prx prg" || t == "drag lib  prg"; };
+    h.Source_B = [&](int b, int r) { overs.push_back(std::to_string(b) + "," + std::to_string(r)); };
+    h.drop_toBanks = [&](const std::string& t, int b) {
+        drops.push_back(t + "@" + std::to_string(b));
+        return 5;
+    };
+    BankLista_cont panel;
+    panel.resize(976, 400);
+    panel.show();
+    BankLista_pGrid* d = panel.pGrid(3);
+    // As the window system delivers a drag: enter, move, and the drop only when taken.
+    auto send = [&](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = rowPoint(d, 2);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(d->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(d->viewport(), &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(d->viewport(), &drop);
+        return move.isAccepted();
+    };
+    EXPECT_FALSE(send("some words from an editor"));
+    EXPECT_FALSE(send(""));
+    panel.pGrid_DropObject(*d, "some words from an editor"); // a drop that comes all the same
+    EXPECT_TRUE(drops.empty());
+    EXPECT_TRUE(overs.empty());
+    EXPECT_EQ(d->ListIndex(), -1);
+
+    EXPECT_TRUE(send("drag lib  prg"));
+    EXPECT_EQ(drops, std::vector<std::string>{"drag lib  prg@3"});
+    EXPECT_EQ(overs.front(), "3,2");
+    EXPECT_EQ(d->ListIndex(), 5); // the row the controller answers
+}
+
+TEST_F(BankPanels, ExchangeTimerTicksOnceHalfASecondAfterItStarts)
+{
+    int ticks = 0;
+    BankLista_cont::hooks().TimerEX_Action = [&] { ++ticks; };
+    BankLista_cont panel;
+    EXPECT_FALSE(panel.TimerEX()->isActive());
+    panel.TimerEX()->start();
+    EXPECT_EQ(panel.TimerEX()->interval(), 500);
+    QTest::qWait(700);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(panel.TimerEX()->isActive());
+}
+
+TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
+{
+    QWidget* made = nullptr;
+    PRBK_cont::CatBankFactory() = [&](QWidget* parent) {
+        made = new QWidget(parent);
+        made->resize(570, 100);
+        return made;
+    };
+    PRBK_cont prx;
+    ASSERT_EQ(prx.CatBank(), made);
+    EXPECT_EQ(prx.CatBank()->parentWidget(), &prx);
+    EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 200, 586, 473));
+    EXPECT_TRUE(prx.CatBank()->isHidden());
+    prx.CatBank()->resize(570, 473); // as the category view does when it opens
+
+    prx.resize(1200, 500);
+    EXPECT_EQ(prx.CatBank()->y(), 200); // a resize leaves the category view's top alone
+    prx.show();
+    BankLista_cont* bank = prx.BankHolder();
+    EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 494));
+    EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 494));
+    EXPECT_TRUE(bank->isVisible() && prx.CatBank()->isVisible());
+    EXPECT_EQ(bank->pGrid(0)->height(), 494 - 24);
+
+    bank->pGrid(1)->setListindex(7);
+    for (int twice = 0; twice < 2; ++twice) {
+        prx.show_CATLIST();
+        EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 2, 570, 494));
+        EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 494));
+        EXPECT_TRUE(bank->isVisible() && prx.CatBank()->isVisible());
+    }
+    prx.resize(1200, 300); // the mode survives a resize
+    EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 2, 570, 294));
+    EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 294));
+    prx.show_BANKLIST();
+    prx.show_BANKLIST();
+    EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 294));
+    EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 294));
+    EXPECT_TRUE(bank->pGrid(1)->Selected(7)); // switching changes no selection
+    EXPECT_EQ(prx.grab().toImage().pixelColor(1, 1), QColor(0x28, 0x28, 0x28));
+}
+
+TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
+{
+    std::vector<std::string> calls;
+    auto rec = [&](const char* s) { return [&calls, s] { calls.push_back(s); }; };
+    auto& nh = new_sup_module::hooks();
+    nh.P08_SHOW_BANKS = rec("banks");
+    nh.P08_SHOW_LIB = rec("lib");
+    nh.P08_SHOW_PHAN = rec("phan");
+    auto& t = ToolBar_Container::hooks();
+    t.showBank = rec("showBank");
+    t.PRX_show_CATLIST = rec("catlist");
+    t.ShowProgSearch = rec("search");
+    t.ShowEditX = rec("editx");
+
+    QWidget window; // the bank window
+    window.resize(1100, 600);
+    auto* bar = new ToolBar_Container(&window);
+    bar->setGeometry(4, 0, 1065, 22);
+    window.show();
+    struct Case {
+        Zelt_ButView* button;
+        const char* caption;
+        int left;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {bar->BUT_BANK(), "BANKS", 3, {"banks"}},
+        {bar->BUT_LIB(), "LIBRARIAN", 99, {"lib"}},
+        {bar->BUT_PHAN(), "PHANTOM", 195, {"phan"}},
+        {bar->BUT_CAT(), "CATEGORY", 291, {"showBank", "catlist"}},
+        {bar->BUT_SEARCH(), "SEARCH", 387, {"search"}},
+        {bar->But_Edit(), "EDIT", 483, {"editx"}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        EXPECT_EQ(c.button->geometry(), QRect(c.left, 2, 94, 17)) << c.caption;
+        EXPECT_EQ(c.button->Model()->Caption, c.caption);
+        // A press released outside the button does nothing.
+        QTest::mousePress(c.button, Qt::LeftButton, {}, QPoint(10, 8));
+        QTest::mouseRelease(c.button, Qt::LeftButton, {}, QPoint(200, 8));
+        EXPECT_TRUE(calls.empty()) << c.caption;
+        window.show();
+        QTest::mouseClick(c.button, Qt::LeftButton, {}, QPoint(10, 8));
+        EXPECT_EQ(calls, c.calls) << c.caption;
+        EXPECT_FALSE(c.button->Model()->Value);
+    }
+    // EDIT hides the bank window without closing it.
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_EQ(bar->STAT_OnLine()->geometry(), QRect(612, 3, 46, 14));
+    // Widening the window moves nothing.
+    window.show();
+    window.resize(1600, 600);
+    EXPECT_EQ(bar->BUT_SEARCH()->geometry(), QRect(387, 2, 94, 17));
+}
