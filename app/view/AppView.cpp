@@ -27,6 +27,7 @@
 #include "ui/view/MesQ.h"
 #include "app/view/Wire_Banks.h"
 #include "app/view/Wire_BankModule.h"
+#include "app/view/Wire_BankViewPanels.h"
 #include "app/view/Wire_BankWindow.h"
 #include "app/view/Wire_BankPanels.h"
 #include "model/Migration_Module.h"
@@ -243,6 +244,7 @@ void InstallHooks()
     Wire_BankModule();
     Wire_BankWindow();
     Wire_BankPanels();
+    Wire_BankViewPanels();
 }
 
 QWidget* Start()

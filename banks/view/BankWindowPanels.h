@@ -31,6 +31,7 @@ struct BankWindowPanels {
     std::function<void(bool enabled)> LIBW_LibGrid_SetEnabled;
     std::function<void(int row)> LIBW_PrgGrid_set_ListIndex;
     std::function<void()> LIBW_PrgGrid_RefreshMe;
+    std::function<void(int mode)> LIBW_PrgGrid_Change_View;
     std::function<void(int bank, bool on)> LIBW_BankNo_SetValue;
 
     // The tool bar's on-line mark.

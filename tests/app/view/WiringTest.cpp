@@ -13,6 +13,7 @@
 #include "app/view/AppView.h"
 #include "banks/BankWindowCommands.h"
 #include "banks/new_sup_module.h"
+#include "banks/NewLibrary_Module1.h"
 #include "banks/view/P_BANK.h"
 #include "midi/Transmit_Support.h"
 #include "midi/on_line_module.h"
@@ -127,6 +128,10 @@ std::vector<Hook> everyHook()
         HOOK(BankLista_cont::hooks().TimerEX_Action), HOOK(ToolBar_Container::hooks().showBank),
         HOOK(ToolBar_Container::hooks().PRX_show_CATLIST), HOOK(ToolBar_Container::hooks().ShowProgSearch),
         HOOK(PRBK_cont::CatBankFactory()), HOOK(PRBK_cont::catLink().PrCat_Change_View),
+        HOOK(P_BANK::Panels().PRX_ResizeMe), HOOK(P_BANK::Panels().PRX_show_BANKLIST),
+        HOOK(P_BANK::Panels().PRX_show_CATLIST), HOOK(P_BANK::Panels().PRX_pGrid_RefreshMe),
+        HOOK(P_BANK::Panels().PRX_pGrid_setListindex), HOOK(P_BANK::Panels().ToolBarC_SetOnLine),
+        HOOK(BankWindowCommands::hooks().ShowSearch), HOOK(NewLibrary_Module1::hooks().ApplyListViewMode),
         // Program library.
         HOOK(EditXActions::hooks().P08_SHOW_LIB), HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
         HOOK(Program_Hooks::CopyToLibraryBuffer), HOOK(ModPop::Hooks().copy_Add_OneProgram),
@@ -162,15 +167,6 @@ std::vector<Hook> everyHook()
 // Hooks whose window is not built yet (or that only tests fill). Each later window takes its
 // own lines out of here as it connects them.
 const std::set<std::string> leftForLaterWindows = {
-    // The bank window (its bank lists and the on-line mark in it).
-    "Program_Hooks::SelectInBankWindow", "Bank_Module::hooks().Refresh_ALL",
-    "Bank_Module::hooks().PrgGrid_RefreshMe", "Bank_Module::hooks().Update_Captions",
-    "P_BANK::Panels().ToolBarC", "P_BANK::Panels().PRX",
-    // Its slot and category menus, exchange timer, category view and program search.
-    "BankLista_cont::hooks().ProgBankMenu", "BankLista_cont::hooks().PopCatMenu",
-    "BankLista_cont::hooks().TimerEX_Action", "ToolBar_Container::hooks().showBank",
-    "ToolBar_Container::hooks().PRX_show_CATLIST", "ToolBar_Container::hooks().ShowProgSearch",
-    "PRBK_cont::CatBankFactory()", "PRBK_cont::catLink().PrCat_Change_View",
     // Renaming a Phantom program from the rename dialog.
     "RenameRules::Hooks().PhantomProgram", "RenameRules::Hooks().Phantom_Update_Row",
     // Test seams.

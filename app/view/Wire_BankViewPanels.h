@@ -1,0 +1,5 @@
+#pragma once
+
+// Puts the bank view's panels (tool bar, bank lists, category view, search) into the bank
+// window and connects the bank refresh, the program selection and the list menus to them.
+void Wire_BankViewPanels();
