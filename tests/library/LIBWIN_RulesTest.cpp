@@ -107,6 +107,7 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
+        ProgLib_Commands::Hooks() = {};
         // Bank B: rows 3, 7, 9 of categories 5, 40 (none of the library's) and 12.
         const int cats[] = {5, 40, 12};
         const int rows[] = {3, 7, 9};
