@@ -20,8 +20,9 @@
 #include "library/PhantomClass.h"
 #include "library/ProgLib_Commands.h"
 #include "library/new_sup_module.h"
-#include "library/view/LibraryWindow.h"
+#include "library/view/LIBWIN.h"
 #include "library/view/ListBox_ProgLib_Class.h"
+#include "banks/view/ListBox_Prog_Class.h"
 #include "library/view/PhantomListView.h"
 #include "library/view/Phantom_control.h"
 #include "midi/on_line_module.h"
@@ -55,7 +56,8 @@ void call(const F& f, A&&... a)
 }
 
 Library_Class* lib() { return new_sup_module::PLIB.get(); }
-LibraryWindow* libw() { return P_BANK::Existing() ? LibraryWindow::Instance(false) : nullptr; }
+LIBWIN* libw() { return P_BANK::Existing() ? LIBWIN::Instance() : nullptr; }
+ListBox_Prog_Class* prgGrid() { return libw() ? dynamic_cast<ListBox_Prog_Class*>(libw()->PrgGrid()) : nullptr; }
 P_BANK* win() { return P_BANK::Existing(); }
 
 void showView(void (P_BANK::*view)())
@@ -70,12 +72,38 @@ void showView(void (P_BANK::*view)())
 void fillPanels()
 {
     BankWindowPanels& p = P_BANK::Panels();
-    // The librarian view is the program library panel for now.
+    // The librarian view: the current bank beside the library.
     p.LIBW = [](QWidget* parent) -> QWidget* {
-        LibraryWindow* w = LibraryWindow::Instance(true);
-        w->setParent(parent);
+        auto* w = new LIBWIN(parent);
         w->DISPLAY_CATS();
         return w;
+    };
+    p.LIBW_ResizeMe = [] {
+        if (LIBWIN* w = libw())
+            w->ResizeMe();
+    };
+    p.LIBW_PrgGrid_SetEnabled = [](bool enabled) {
+        if (LIBWIN* w = libw())
+            w->PrgGrid()->setEnabled(enabled);
+    };
+    p.LIBW_PrgGrid_set_ListIndex = [](int row) {
+        if (ListBox_Prog_Class* g = prgGrid())
+            g->set_ListIndex(row);
+    };
+    p.LIBW_PrgGrid_RefreshMe = [] {
+        if (LIBWIN* w = libw())
+            w->DISPLAY_BANK();
+    };
+    p.LIBW_PrgGrid_Change_View = [](int mode) {
+        if (LIBWIN* w = libw()) {
+            w->PrgGrid()->SetDefaultRowHeight(mode == 0 ? 48 : mode == 1 ? 20 : 32);
+            w->LibGrid()->SetDefaultRowHeight(mode == 0 ? 48 : mode == 1 ? 20 : 32);
+            w->DISPLAY_CATS();
+        }
+    };
+    p.LIBW_BankNo_SetValue = [](int bank, bool on) {
+        if (LIBWIN* w = libw(); w && on)
+            w->MarkBank(bank);
     };
     // The Phantom panel takes the place the view gives it; its program list follows the height.
     p.PCON = [](QWidget* parent) -> QWidget* {
@@ -95,8 +123,8 @@ void fillPanels()
         panel->Combo_Prog->setGeometry(list.x(), list.y(), list.width(), std::max(60, panel->height() - list.y() - 9));
     };
     p.LIBW_LibGrid_SetEnabled = [](bool enabled) {
-        if (LibraryWindow* w = libw())
-            w->LibGrid->setEnabled(enabled);
+        if (LIBWIN* w = libw())
+            w->LibGrid()->setEnabled(enabled);
     };
     p.MenuBar = [](int view, QWidget* window) -> QMenuBar* {
         auto* bank = static_cast<P_BANK*>(window);
@@ -149,9 +177,29 @@ void fillWindowCommands(BankWindowCommands::Hooks& h)
 
 void fillLibraryCommands(BankWindowCommands::Hooks& h)
 {
+    h.LIBW_PrgGrid_get_Selected = [] {
+        std::vector<int> rows;
+        if (ListBox_Prog_Class* g = prgGrid())
+            for (int i = 0; i < g->ListCount(); ++i)
+                if (g->Selected(i))
+                    rows.push_back(i);
+        return rows;
+    };
+    h.LIBW_PrgGrid_set_Selected = [](const std::vector<int>& rows) {
+        if (ListBox_Prog_Class* g = prgGrid())
+            g->set_Selected(rows);
+    };
+    h.LIBW_PrgGrid_getFunctionString = [](int k) {
+        ListBox_Prog_Class* g = prgGrid();
+        return g ? g->getFunctionString(k) : std::string();
+    };
+    h.LIBW_PrgGrid_ExecuteMe = [](int k) {
+        if (ListBox_Prog_Class* g = prgGrid())
+            g->ExecuteMe(k);
+    };
     h.LIBW_LibGrid_fun_CopyProgramsFromLib = [] {
         if (lib() && libw())
-            ProgLib_Commands::fun_CopyProgramsFromLib(*lib(), libw()->LibGrid->SelectedRows());
+            ProgLib_Commands::fun_CopyProgramsFromLib(*lib(), libw()->LibGrid()->SelectedRows());
     };
     h.LIBW_LibGrid_fun_Add_FromCopyToLib = [] {
         if (lib())
@@ -160,7 +208,7 @@ void fillLibraryCommands(BankWindowCommands::Hooks& h)
     h.LIBW_LibGrid_fun_DeleteSelected = [] {
         if (!lib() || !libw())
             return;
-        const auto rows = libw()->LibGrid->SelectedRows();
+        const auto rows = libw()->LibGrid()->SelectedRows();
         if (!rows.empty())
             ProgLib_Commands::fun_DeleteRows(*lib(), rows);
     };
@@ -169,8 +217,8 @@ void fillLibraryCommands(BankWindowCommands::Hooks& h)
             ProgLib_Commands::fun_DeleteCurrentCat(*lib());
     };
     h.LIBW_LibGrid_RenameItem = [] {
-        if (lib() && libw() && libw()->LibGrid->ListIndex() >= 0 && LibraryWindow::RenameItem)
-            LibraryWindow::RenameItem(int(lib()->Current_Cat), libw()->LibGrid->ListIndex());
+        if (lib() && libw() && libw()->LibGrid()->ListIndex() >= 0 && LIBWIN::RenameItem)
+            LIBWIN::RenameItem(int(lib()->Current_Cat), libw()->LibGrid()->ListIndex());
     };
     h.LIBW_LibGrid_fun_New_Library = [] {
         if (lib())
@@ -184,9 +232,9 @@ void fillLibraryCommands(BankWindowCommands::Hooks& h)
         if (lib())
             ProgLib_Commands::fun_Add_BankToLib(*lib(), Program_Module::Cur_SBn);
     };
-    h.LIBW_LibGrid_ListIndex = [] { return libw() ? libw()->LibGrid->ListIndex() : -1; };
+    h.LIBW_LibGrid_ListIndex = [] { return libw() ? libw()->LibGrid()->ListIndex() : -1; };
     h.LIBW_LibGrid_notAsserted = [](int row) {
-        const int n = libw() ? libw()->LibGrid->ListCount() : 0;
+        const int n = libw() ? libw()->LibGrid()->ListCount() : 0;
         return row < 0 || n == 0 || row >= n;
     };
     h.LIBW_LibGrid_SEND = [](int row) {

@@ -1,7 +1,15 @@
 #include "app/view/Wire_Library.h"
+#include "banks/Bank_Module.h"
 
 #include "app/App.h"
 #include "app/FileH.h"
+#include "app/Files_Module.h"
+#include "app/Prefex_Module.h"
+#include "banks/new_sup_module.h"
+#include "banks/view/ListBox_Prog_Class.h"
+#include "edit/ModuleNew.h"
+#include "model/Program_Module.h"
+#include "piano/Key_Play_Module.h"
 #include "midi/ZZZZZ.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
@@ -11,7 +19,8 @@
 #include "library/ProgLib_Commands.h"
 #include "library/drag_Class_Prg.h"
 #include "library/new_sup_module.h"
-#include "library/view/LibraryWindow.h"
+#include "library/LIBWIN_BankOps.h"
+#include "library/view/LIBWIN.h"
 #include "library/view/ListBox_ProgLib_Class.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -83,24 +92,54 @@ void Wire_Library()
 
     // The library panel (the bank window's librarian view) is redrawn after every command.
     auto redraw = [] {
-        if (LibraryWindow* w = LibraryWindow::Instance(false))
+        if (LIBWIN* w = LIBWIN::Instance())
             w->DISPLAY_CATS();
+    };
+    auto redrawBank = [] {
+        if (LIBWIN* w = LIBWIN::Instance())
+            w->DISPLAY_BANK();
     };
     ProgLib_Commands::Hooks().ChangeCategory = redraw;
     ProgLib_Commands::Hooks().DisplayCats = redraw;
-    ProgLib_Commands::Hooks().DisplayBank = nullptr;
+    ProgLib_Commands::Hooks().DisplayBank = redrawBank;
     drag_Class_Prg::Hooks().LibListRefresh = [] {
-        if (LibraryWindow* w = LibraryWindow::Instance(false))
-            w->LibGrid->viewport()->update();
+        if (LIBWIN* w = LIBWIN::Instance())
+            w->LibGrid()->viewport()->update();
     };
     drag_Class_Prg::Hooks().MoveFromCurCatToOtherCat = [](int64_t category) {
-        LibraryWindow* w = LibraryWindow::Instance(false);
+        LIBWIN* w = LIBWIN::Instance();
         if (w && lib())
-            ProgLib_Commands::fun_MoveRowsToCat(*lib(), w->LibGrid->SelectedRows(), category);
+            ProgLib_Commands::fun_MoveRowsToCat(*lib(), w->LibGrid()->SelectedRows(), category);
     };
 
+    // The panel's bank list is the bank window's program list.
+    LIBWIN::PrgGridOps& g = LIBWIN::PrgGridHooks();
+    g.Make = [](QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) {
+        auto* list = new ListBox_Prog_Class(parent);
+        list->isAUTO = std::move(isAUTO);
+        list->getParentLeft = std::move(left);
+        list->getParentTop = std::move(top);
+        return static_cast<Listbox*>(list);
+    };
+    g.set_ListIndex = [](Listbox* list, int row) {
+        if (auto* p = dynamic_cast<ListBox_Prog_Class*>(list))
+            p->set_ListIndex(row);
+    };
+
+    // The panel's bank side: the current bank and the bank lists' redraw belong to the bank
+    // window.
+    LIBWIN_BankOps& b = LIBWIN_BankOps::Hooks();
+    b.P08_RECEIVE_BANK = new_sup_module::P08_RECEIVE_BANK;
+    b.P08_LOAD_BANK = [](int bank) { Files_Module::F_LOAD(Files_Module::KindBank, "", bank, 0); };
+    b.P08_SAVE_BANK = [](int bank) { Files_Module::F_SAVE(Files_Module::KindBank, "", bank, Bytes{}); };
+    b.Change_Current_Bank = Bank_Module::Change_Current_Bank;
+    b.Display_Banks = Bank_Module::Display_Banks;
+    b.PlayNoteON = Key_Play_Module::PlayNoteON;
+    b.SYNTH_NAME = Prefex_Module::SYNTH_NAME;
+    b.VIRIR_MODEL = [] { return int(ModuleNew::VIRIR_MODEL); };
+
     // The rename dialog on a library entry.
-    LibraryWindow::RenameItem = [](int category, int row) { renwin::Set_RenameLib(category, row, "LL"); };
+    LIBWIN::RenameItem = [](int category, int row) { renwin::Set_RenameLib(category, row, "LL"); };
     RenameRules::Targets& r = RenameRules::Hooks();
     r.LibraryListRedraw = redraw;
     r.Library_get_Name = [](int category, int index) {

@@ -1,6 +1,6 @@
 #include "library/view/LibraryRows.h"
 #include "model/view/BundlePictures.h"
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 #include "library/Library_Class.h"
 #include <QtGui/QPainter>
 

@@ -31,6 +31,10 @@
 #include "edit/RenameRules.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/EditX.h"
+#include "library/LIBWIN_BankOps.h"
+#include "library/ProgLib_Commands.h"
+#include "library/drag_Class_Prg.h"
+#include "library/view/LIBWIN.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
@@ -139,6 +143,16 @@ std::vector<Hook> everyHook()
         HOOK(ModPop::Hooks().copy_PasteToBank), HOOK(App::Instance().Services.New_PLIB),
         HOOK(App::Instance().Services.PreSave_Lib), HOOK(RenameRules::Hooks().Library_get_Name),
         HOOK(RenameRules::Hooks().Library_set_Name), HOOK(RenameRules::Hooks().LibraryListRedraw),
+        HOOK(ProgLib_Commands::Hooks().ChangeCategory), HOOK(ProgLib_Commands::Hooks().DisplayCats),
+        HOOK(ProgLib_Commands::Hooks().DisplayBank), HOOK(drag_Class_Prg::Hooks().LibListRefresh),
+        HOOK(drag_Class_Prg::Hooks().MoveFromCurCatToOtherCat),
+        // The librarian panel.
+        HOOK(LIBWIN::PrgGridHooks().Make), HOOK(LIBWIN::PrgGridHooks().set_ListIndex),
+        HOOK(LIBWIN::RenameItem), HOOK(LIBWIN_BankOps::Hooks().P08_RECEIVE_BANK),
+        HOOK(LIBWIN_BankOps::Hooks().P08_LOAD_BANK), HOOK(LIBWIN_BankOps::Hooks().P08_SAVE_BANK),
+        HOOK(LIBWIN_BankOps::Hooks().Change_Current_Bank), HOOK(LIBWIN_BankOps::Hooks().Display_Banks),
+        HOOK(LIBWIN_BankOps::Hooks().PlayNoteON), HOOK(LIBWIN_BankOps::Hooks().SYNTH_NAME),
+        HOOK(LIBWIN_BankOps::Hooks().VIRIR_MODEL),
         // Phantom banks.
         HOOK(EditXActions::hooks().P08_SHOW_PHAN), HOOK(Program_Hooks::AddToPhantom), HOOK(Program_Hooks::PhantomProgram),
         HOOK(App::Instance().Services.New_PhC), HOOK(App::Instance().Services.PreSave_PHANTOM),

@@ -1,0 +1,687 @@
+#include "library/view/LIBWIN.h"
+#include "controls/view/ArrowButton.h"
+#include "controls/view/LedCheckClass.h"
+#include "controls/view/Listbox.h"
+#include "controls/view/Zelt_ButView.h"
+#include "library/LIBWIN_BankOps.h"
+#include "library/LIBWIN_Rules.h"
+#include "library/Library_Class.h"
+#include "library/ProgLib_Commands.h"
+#include "library/drag_Class_Prg.h"
+#include "library/new_sup_module.h"
+#include "library/view/CatBox_Class.h"
+#include "library/view/ListBox_ProgLib_Class.h"
+#include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Transmit_Support.h"
+#include "midi/ZZZZZ.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Format.h"
+#include <QtCore/QPointer>
+#include <QtGui/QCursor>
+#include <algorithm>
+#include <QtGui/QDragMoveEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+
+namespace {
+QPointer<LIBWIN> current;
+QPointer<LIBWIN> standalone;
+Library_Class* lib() { return new_sup_module::PLIB.get(); }
+const LIBWIN_BankOps& ops() { return LIBWIN_BankOps::Hooks(); }
+constexpr uint32_t PanelColour = 0x282828;
+
+int popup(QWidget* at, const std::vector<std::string>& items)
+{
+    QMenu menu(at);
+    std::vector<QAction*> actions;
+    for (const std::string& t : items) {
+        if (t == "-")
+            menu.addSeparator();
+        actions.push_back(t.empty() || t == "-" ? nullptr : menu.addAction(QString::fromStdString(t)));
+    }
+    QAction* chosen = menu.exec(QCursor::pos());
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (actions[i] && actions[i] == chosen)
+            return int(i);
+    return -1;
+}
+
+QLabel* label(QWidget* parent, QRect r, int size, bool bold, uint32_t colour)
+{
+    auto* l = new QLabel("-", parent);
+    l->setGeometry(r);
+    QFont f("System");
+    f.setPointSize(size);
+    f.setBold(bold);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    l->setPalette(p);
+    return l;
+}
+
+// The rows a generic list has selected, ascending; none while it has no current row.
+std::vector<int> selectedRows(const Listbox* list)
+{
+    std::vector<int> rows;
+    if (!list || list->ListIndex() < 0)
+        return rows;
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (list->Selected(r))
+            rows.push_back(r);
+    return rows;
+}
+
+std::shared_ptr<TQ_Program> bankProgram(int bank, int row)
+{
+    if (bank < 0 || bank > Declaration_Module::BankBound || row < 0 || row > Declaration_Module::ProgramBound)
+        return nullptr;
+    return Declaration_Module::ZID_PROG[size_t(bank)][size_t(row)];
+}
+}
+
+LIBWIN::PrgGridOps& LIBWIN::PrgGridHooks()
+{
+    static PrgGridOps h;
+    return h;
+}
+
+LIBWIN* LIBWIN::Instance() { return current; }
+
+void LIBWIN::ShowMe()
+{
+    if (!standalone) {
+        standalone = new LIBWIN;
+        standalone->setAttribute(Qt::WA_DeleteOnClose);
+        standalone->setWindowTitle("Program Library");
+        // The bank window's smallest size less its tool bar.
+        standalone->setMinimumSize(600, 600 - 34);
+        standalone->resize(1010, 680);
+    }
+    current = standalone;
+    standalone->show();
+    standalone->raise();
+    standalone->activateWindow();
+}
+
+Zelt_ButView* LIBWIN::button(int left, int top, int width, const std::string& caption, std::function<void()> changed)
+{
+    auto* v = new Zelt_ButView(nullptr, this);
+    v->setGeometry(left, top, width, 18);
+    Zelt_But& b = *v->Model();
+    b.Caption = "BANKS";
+    b.OpenMe = [&b, caption] {
+        b.SetMe("", -1, 0);
+        b.SetCaption(caption);
+    };
+    b.Changed = std::move(changed);
+    return v;
+}
+
+LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
+{
+    current = this;
+    resize(1010, 680);
+    setFocusPolicy(Qt::ClickFocus);
+
+    // Bank side.
+    but_Trans_ = button(207, 4, 65, "TRANSMIT", [] { ZOR_Format::P08_TRANSMIT_BANK(Program_Module::Cur_SBn); });
+    but_Recv_ = button(140, 4, 65, "RECEIVE", [] {
+        if (ops().P08_RECEIVE_BANK)
+            ops().P08_RECEIVE_BANK(Program_Module::Cur_SBn);
+    });
+    autoBLD_ = new LedCheckClassLb(this);
+    autoBLD_->setGeometry(154, 30, 130, 14);
+    autoBLD_->GroupType = 1;
+    autoBLD_->setToolTip("If enabled, selected programs in the bank will be automatically sent to the edit buffer instead of "
+                         "changing programs in the bank.");
+    connect(autoBLD_, &LedCheckClassLb::OpenMe, this, [this] {
+        autoBLD_->Caption = "Use Loaded Data";
+        autoBLD_->tSize = 10;
+    });
+    but_Load_ = button(6, 4, 65, "LOAD", [] {
+        if (ops().P08_LOAD_BANK)
+            ops().P08_LOAD_BANK(Program_Module::Cur_SBn);
+    });
+    but_Load_->setToolTip("Load Virir Data");
+    but_Save_ = button(73, 4, 65, "SAVE", [] {
+        if (ops().P08_SAVE_BANK)
+            ops().P08_SAVE_BANK(Program_Module::Cur_SBn);
+    });
+    but_Save_->setToolTip("Save Virir Bank");
+
+    const auto& make = PrgGridHooks().Make;
+    prgGrid_ = make ? make(this, [this] { return PrgGrid_isAUTO(); }, [this] { return PrgGrid_getParentLeft(); },
+                           [this] { return PrgGrid_getParentTop(); })
+                    : new Listbox(this);
+    prgGrid_->setParent(this);
+    prgGrid_->setGeometry(6, 78, 352, 544);
+    prgGrid_->SetMultipleSelection(true);
+    prgGrid_->AcceptTextDrop();
+    prgGrid_->SetDragRow([this](int row) -> std::optional<std::string> {
+        auto& drag = Additions_Module::DRAG_P;
+        if (!drag)
+            return std::nullopt;
+        const std::vector<int> sel = selectedRows(prgGrid_);
+        std::string text;
+        if (!drag->drag_row_PRG(std::vector<int64_t>(sel.begin(), sel.end()), text, Program_Module::Cur_SBn, row))
+            return std::nullopt;
+        return text;
+    });
+    connect(prgGrid_, &Listbox::DropObject, this, [](const QString& text) {
+        if (Additions_Module::DRAG_P)
+            Additions_Module::DRAG_P->drop_toBanks(text.toStdString(), Program_Module::Cur_SBn, DragText::Bank);
+    });
+    prgGrid_->installEventFilter(this);
+    prgGrid_->viewport()->installEventFilter(this);
+
+    // Middle.
+    arrowToLib_ = new ArrowButton(this);
+    arrowToLib_->setGeometry(363, 83, 34, 140);
+    arrowToLib_->Facing = 1;
+    connect(arrowToLib_, &ArrowButton::Action, this, &LIBWIN::but_ARROW_toLib_Action);
+    arrowToLib_->installEventFilter(this);
+    arrowToBank_ = new ArrowButton(this);
+    arrowToBank_->setGeometry(363, 235, 34, 140);
+    arrowToBank_->Facing = 0;
+    connect(arrowToBank_, &ArrowButton::Action, this, &LIBWIN::but_ARROW_toBank_Action);
+    arrowToBank_->installEventFilter(this);
+    notifyT_ = label(this, QRect(444, 4, 172, 14), 10, false, 0xFFFFFF);
+    notifyT_->installEventFilter(this);
+
+    // Library side.
+    libGrid_ = new ListBox_ProgLib_Class(this);
+    libGrid_->setGeometry(674, 46, 326, 18);
+    libGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(libGrid_, &QWidget::customContextMenuRequested, this, [this] {
+        const auto items = ListMenuItems();
+        if (!items.empty())
+            ListMenuChoice(popup(libGrid_, items));
+    });
+    connect(libGrid_, &Listbox::DoubleClick, this, [this] {
+        if (lib() && libGrid_->ListIndex() >= 0)
+            lib()->SEND_Item(libGrid_->ListIndex(), lib()->Current_Cat);
+    });
+    // Auto audition: a new choice of row goes to the edit buffer.
+    connect(libGrid_, &Listbox::Change, this, [this] {
+        if (LibGrid_isAUTO() && lib() && libGrid_->ListIndex() >= 0)
+            lib()->SEND_Item(libGrid_->ListIndex(), lib()->Current_Cat);
+    });
+    autoLAA_ = new LedCheckClassLb(this);
+    autoLAA_->setGeometry(870, 26, 130, 18);
+    autoLAA_->GroupType = 1;
+    autoLAA_->setToolTip("If enabled, selected library programs will be sent to automatically to the edit buffer, ");
+    connect(autoLAA_, &LedCheckClassLb::OpenMe, this, [this] {
+        autoLAA_->Caption = "Auto Audition";
+        autoLAA_->tSize = 10;
+    });
+    connect(autoLAA_, &LedCheckClass::Clicked, this, &LIBWIN::AutoLAA_Clicked);
+    but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [] { Transmit_Support::req_DUMP_toLIB(); });
+    but_Lib_AddCur_->setToolTip("Add Current Preset to Library");
+    but_LibNew_ = button(762, 4, 60, "NEW", [] {
+        if (lib())
+            ProgLib_Commands::fun_New_Library(*lib());
+    });
+    but_LibLoad_ = button(824, 4, 60, "LOAD", [] {
+        if (lib())
+            ProgLib_Commands::Load_LibraryPrg_As(*lib());
+    });
+    but_LibSave_ = button(948, 4, 60, "SAVE", [] {
+        if (lib())
+            lib()->file_Save_Library_As("");
+    });
+    curCLab_ = label(this, QRect(674, 23, 170, 20), 16, true, 0xFFFFFF);
+    curCLab_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    but_LibImport_ = button(886, 4, 60, "IMPORT", [] {
+        if (lib())
+            ProgLib_Commands::Load_LibraryPrg_Import_As(*lib());
+    });
+
+    // Category boxes; the panel places them when it opens.
+    for (int i = 0; i < 32; ++i) {
+        auto* box = new CatBox_Class(i, this);
+        catBox_[size_t(i)] = box;
+        box->GetCaption = [i] { return lib() ? lib()->CategoryLabel(i) : std::string(); };
+        box->getNumOfItems = [i] { return lib() ? ProgLib_Commands::fun_getCatSizeString(*lib(), i) : std::string(); };
+        box->getBackColor = [] { return PanelColour; };
+        box->getCurCat = [] { return lib() ? int(lib()->Current_Cat) : 0; };
+        box->MouseDown_Name = [this, i] { CatBox_MouseDown_Name(i); };
+        box->MouseDown_NUM = [this, i] { CatBox_MouseDown_NUM(i); };
+        box->Notify = [this, i](const std::string& t) { CatBox_Notify(i, t); };
+        box->PopUp_Name = [this, i](int x, int y) { CatBox_PopUp_Name(i, x, y); };
+        box->DropObject = [this, i](const std::string& text) { CatBox_DropObject(i, text); };
+    }
+    placeColumn();
+
+    // Bank buttons.
+    for (int i = 0; i < 4; ++i) {
+        auto* v = new Zelt_ButView(nullptr, this);
+        v->setGeometry(6 + 81 * i, 55, 79, 18);
+        Zelt_But& b = *v->Model();
+        b.Caption = "BANKS";
+        b.Changed = [this, i] { BankNo_Changed(i); };
+        b.OpenMe = [&b, i] {
+            b.SetMe("", -1, 0);
+            b.SetCaption("BANK " + std::string(1, char('A' + i)));
+        };
+        bankNo_[size_t(i)] = v;
+    }
+
+    catText_ = new QLineEdit(this);
+    catText_->setGeometry(482, -30, 80, 22);
+    catText_->hide();
+    QFont f("System");
+    f.setPointSize(11);
+    catText_->setFont(f);
+    QPalette p = catText_->palette();
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Base, Qt::black);
+    catText_->setPalette(p);
+    catText_->setAutoFillBackground(true);
+    catText_->installEventFilter(this);
+
+    stat_ = label(this, QRect(3, 640, 348, 15), 10, false, 0xB7B7FF);
+}
+
+LIBWIN::~LIBWIN() = default;
+
+// ---- Display and layout ----
+
+void LIBWIN::placeColumn()
+{
+    const LIBWIN_Rules::Placement p =
+        LIBWIN_Rules::Place(height(), prgGrid_->x(), prgGrid_->width(), arrowToLib_->width(), LIBWIN_Rules::BoxWidth);
+    arrowToLib_->move(p.arrowsLeft, arrowToLib_->y());
+    arrowToBank_->move(p.arrowsLeft, arrowToBank_->y());
+    for (int i = 0; i < 32; ++i)
+        catBox_[size_t(i)]->move(p.boxLeft[size_t(i)], p.boxTop[size_t(i)]);
+    libGrid_->move(p.libLeft, libGrid_->y());
+    curCLab_->move(p.libLeft, curCLab_->y());
+}
+
+void LIBWIN::Event_Open()
+{
+    if (ops().VIRIR_MODEL && ops().VIRIR_MODEL() != 0x29)
+        bankNo_[3]->hide();
+    for (CatBox_Class* b : catBox_)
+        b->show();
+    placeColumn();
+    DISPLAY_BANK();
+    DISPLAY_CATS();
+    ResizeMe();
+}
+
+void LIBWIN::Event_Activate()
+{
+    prgGrid_->setEnabled(true);
+    libGrid_->setEnabled(true);
+    if (PrgGridHooks().set_ListIndex)
+        PrgGridHooks().set_ListIndex(prgGrid_, Program_Module::Cur_SPr);
+    setFocus();
+}
+
+void LIBWIN::ResizeMe()
+{
+    prgGrid_->resize(prgGrid_->width(),
+                     LIBWIN_Rules::PrgGridHeight(height(), stat_->height(), prgGrid_->y(), prgGrid_->DefaultRowHeight()));
+    stat_->move(stat_->x(), height() - stat_->height());
+    // The column of boxes follows the height so that every category stays reachable.
+    placeColumn();
+}
+
+void LIBWIN::DISPLAY_BANK()
+{
+    const std::string synth = ops().SYNTH_NAME ? ops().SYNTH_NAME() : std::string();
+    but_Recv_->setToolTip(QString::fromStdString(LIBWIN_Rules::RecvTag(Program_Module::Cur_SBn, synth)));
+    but_Trans_->setToolTip(QString::fromStdString(LIBWIN_Rules::TransTag(Program_Module::Cur_SBn, synth)));
+    prgGrid_->viewport()->update();
+}
+
+void LIBWIN::DISPLAY_CATS()
+{
+    Library_Class* l = lib();
+    if (!l)
+        return;
+    const int64_t k = l->Current_Cat;
+    libGrid_->fun_DisplayCat(k);
+    // The list fits its rows, no lower than the panel allows, and always has room for a drop.
+    const int rh = libGrid_->DefaultRowHeight();
+    const int h = std::min(libGrid_->ListCount() * rh + 4, LibGrid_getParentHeight() - libGrid_->y() - 20);
+    libGrid_->resize(libGrid_->width(), std::max(h, rh + 4));
+    curCLab_->setText(QString::fromStdString(l->CategoryLabel(k)));
+    for (CatBox_Class* b : catBox_)
+        b->refreshMe();
+}
+
+void LIBWIN::MarkBank(int bank)
+{
+    for (int j = 0; j < 4; ++j)
+        bankNo_[size_t(j)]->Model()->SetValue(j == bank);
+}
+
+void LIBWIN::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!opened_) {
+        opened_ = true;
+        Event_Open();
+    }
+}
+
+void LIBWIN::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (opened_)
+        ResizeMe();
+}
+
+void LIBWIN::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor::fromRgb(PanelColour));
+    g.setPen(QColor::fromRgb(0xF5F5F5));
+    QFont f("system");
+    f.setPointSize(13);
+    g.setFont(f);
+    g.drawText(10, bankNo_[0]->y() - 8, "Banks: ");
+}
+
+void LIBWIN::keyPressEvent(QKeyEvent* e)
+{
+    if (ops().PlayNoteON && ops().PlayNoteON(e->text().toStdString()))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+void LIBWIN::mousePressEvent(QMouseEvent* e)
+{
+    CatText_Hide();
+    QWidget::mousePressEvent(e);
+}
+
+void LIBWIN::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        Event_Activate();
+}
+
+bool LIBWIN::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == prgGrid_) {
+        if (e->type() == QEvent::Enter)
+            PrgGrid_MouseEnter();
+        else if (e->type() == QEvent::KeyPress && PrgGrid_KeyDown(static_cast<QKeyEvent*>(e)->text().toStdString()))
+            return true;
+    } else if (watched == prgGrid_->viewport() && e->type() == QEvent::DragMove) {
+        const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
+        const QModelIndex i = prgGrid_->indexAt(pos);
+        if (Additions_Module::DRAG_P)
+            Additions_Module::DRAG_P->Source_B(Program_Module::Cur_SBn, i.isValid() ? i.row() : -1);
+    } else if (e->type() == QEvent::Enter) {
+        if (watched == arrowToLib_)
+            but_ARROW_toLib_MouseEnter();
+        else if (watched == arrowToBank_)
+            but_ARROW_toBank_MouseEnter();
+        else if (watched == notifyT_)
+            NotifyT_MouseEnter();
+    } else if (watched == catText_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        CatText_KeyDown(key == Qt::Key_Enter ? 3 : key == Qt::Key_Return ? 13 : 0);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// ---- Bank side ----
+
+bool LIBWIN::PrgGrid_isAUTO() const { return autoBLD_->Value; }
+void LIBWIN::PrgGrid_MouseEnter() { CatText_Hide(); }
+int LIBWIN::PrgGrid_getParentLeft() const { return mapToGlobal(QPoint(0, 0)).x(); }
+int LIBWIN::PrgGrid_getParentTop() const { return mapToGlobal(QPoint(0, 0)).y(); }
+
+bool LIBWIN::PrgGrid_KeyDown(const std::string& key) { return ops().PlayNoteON && ops().PlayNoteON(key); }
+
+void LIBWIN::BankNo_Changed(int index)
+{
+    if (ops().Change_Current_Bank)
+        ops().Change_Current_Bank(index);
+    if (ops().Display_Banks)
+        ops().Display_Banks();
+}
+
+void LIBWIN::Change_BankSelection(int n)
+{
+    if (n < 0 || n > Declaration_Module::ProgramBound || prgGrid_->ListCount() == 0)
+        return;
+    if (!autoBLD_->Value) {
+        Program_Module::Cur_SPr = n;
+        MIDI_Module::Send_CC(0xC0 + Key_Piano_Module::MIDI_CH, n, n);
+        return;
+    }
+    if (const auto p = bankProgram(Program_Module::Cur_SBn, n); p && p->Data)
+        ZZZZZ::Send_Edit_Program(*p, true);
+}
+
+// ---- Arrows ----
+
+void LIBWIN::but_ARROW_toLib_MouseEnter()
+{
+    if (!lib())
+        return;
+    arrowToLib_->setToolTip(QString::fromStdString(
+        LIBWIN_Rules::ToLibTag(*lib(), Program_Module::Cur_SBn, selectedRows(prgGrid_))));
+}
+
+void LIBWIN::but_ARROW_toLib_Action()
+{
+    if (prgGrid_->ListIndex() >= 0)
+        Add_FromBankToLib();
+}
+
+void LIBWIN::Add_FromBankToLib()
+{
+    if (lib())
+        LIBWIN_Rules::Add_FromBankToLib(*lib(), Program_Module::Cur_SBn, selectedRows(prgGrid_));
+}
+
+void LIBWIN::but_ARROW_toBank_MouseEnter()
+{
+    arrowToBank_->setToolTip(
+        QString::fromStdString(LIBWIN_Rules::ToBankTag(Program_Module::Cur_SBn, !libGrid_->SelectedRows().empty())));
+}
+
+void LIBWIN::but_ARROW_toBank_Action()
+{
+    if (lib())
+        ProgLib_Commands::fun_WriteProgramsFromLib(*lib(), Program_Module::Cur_SBn, LibGrid_getCurProgram(),
+                                                   libGrid_->SelectedRows());
+}
+
+void LIBWIN::NotifyT_MouseEnter() { CatText_Hide(); }
+
+// ---- Library side ----
+
+void LIBWIN::LibGrid_ChangeCategory() { DISPLAY_CATS(); }
+int LIBWIN::LibGrid_getCurProgram() const { return prgGrid_->ListIndex(); }
+int LIBWIN::LibGrid_getParentHeight() const { return height(); }
+bool LIBWIN::LibGrid_isAUTO() const { return autoLAA_->Value; }
+
+void LIBWIN::AutoLAA_Clicked()
+{
+    libGrid_->setVisible(false);
+    libGrid_->setVisible(true);
+}
+
+// ---- Category boxes ----
+
+void LIBWIN::CatBox_MouseDown_Name(int i)
+{
+    if (!libGrid_->isEnabled() || !lib())
+        return;
+    if (catText_->isVisible() && CatToChange != i)
+        CatText_Hide();
+    ProgLib_Commands::Select_CurCat(*lib(), i);
+    libGrid_->scrollToTop();
+}
+
+void LIBWIN::CatBox_MouseDown_NUM(int)
+{
+    if (libGrid_->isEnabled())
+        CatText_Hide();
+}
+
+void LIBWIN::CatBox_Notify(int i, const std::string& text)
+{
+    notifyT_->setText(QString::fromStdString(text + (lib() ? lib()->CategoryLabel(i) : std::string())));
+}
+
+void LIBWIN::CatBox_PopUp_Name(int i, int, int) { CatMenuChoice(i, popup(catBox_[size_t(i)], CatMenuItems(i))); }
+
+void LIBWIN::CatBox_DropObject(int i, const std::string& text)
+{
+    if (!lib())
+        return;
+    if (text == DragText::Lib)
+        ProgLib_Commands::fun_MoveRowsToCat(*lib(), libGrid_->SelectedRows(), i);
+    else if (Additions_Module::DRAG_P)
+        Additions_Module::DRAG_P->drop_toLibList(text, i, text);
+}
+
+std::vector<std::string> LIBWIN::CatMenuItems(int i) const
+{
+    return lib() ? LIBWIN_Rules::CatMenuTexts(*lib(), i) : std::vector<std::string>{};
+}
+
+void LIBWIN::CatMenuChoice(int i, int position)
+{
+    Library_Class* l = lib();
+    if (!l || i < 0 || i >= Library_Class::CatCount)
+        return;
+    switch (position) {
+    case LIBWIN_Rules::MenuPaste: {
+        const int64_t n = std::min<int64_t>(l->COPY_COUNT, int64_t(l->COPY.size()));
+        for (int64_t k = 0; k < n; ++k) {
+            const TQ_Program& p = l->COPY[size_t(k)];
+            if (p.Data && p.Data->size() == 256) {
+                Bytes record = *p.Data;
+                l->AddItem(record, i);
+            }
+        }
+        if (l->COPY_COUNT == 1)
+            l->Current_Cat = i;
+        DISPLAY_CATS();
+        break;
+    }
+    case LIBWIN_Rules::MenuClear:
+        l->ClearCat(i);
+        DISPLAY_CATS();
+        break;
+    case LIBWIN_Rules::MenuRename:
+        CatToChange = i;
+        CatText_Show();
+        break;
+    case LIBWIN_Rules::MenuReset: RenameCategory(Library_Class::Default_Category(i), i); break;
+    default: break;
+    }
+}
+
+// ---- Rename ----
+
+void LIBWIN::CatText_Show()
+{
+    if (CatToChange < 1 || CatToChange >= Library_Class::CatCount || !lib())
+        return;
+    const CatBox_Class* box = catBox_[size_t(CatToChange)];
+    catText_->setText(QString::fromStdString(lib()->CategoryLabel(CatToChange)));
+    catText_->setGeometry(box->x(), box->y(), 170, box->height());
+    catText_->selectAll();
+    catText_->show();
+    catText_->raise();
+    catText_->setFocus();
+}
+
+void LIBWIN::CatText_Hide()
+{
+    if (!catText_->isVisible())
+        return;
+    RenameCategory(catText_->text().toStdString(), CatToChange);
+    catText_->hide();
+}
+
+bool LIBWIN::CatText_KeyDown(int key)
+{
+    if (key == 3 || key == 13)
+        CatText_Hide();
+    return false;
+}
+
+void LIBWIN::RenameCategory(const std::string& name, int category)
+{
+    const std::string s = LIBWIN_Rules::CategoryName(name);
+    if (s.empty() || !lib() || category < 0 || category >= Library_Class::CatCount)
+        return;
+    lib()->Cat_Label[size_t(category)] = s;
+    catBox_[size_t(category)]->refreshMe();
+    DISPLAY_BANK();
+    DISPLAY_CATS();
+}
+
+void LIBWIN::RenamePanel(const std::string& name, int type, int p, int category)
+{
+    if (type != 0)
+        return;
+    const auto prg = bankProgram(Program_Module::Cur_SBn, p);
+    if (!prg || !prg->Data)
+        return;
+    prg->SetName(name);
+    prg->SetCat(category);
+    prg->Transmit(Program_Module::Cur_SBn, p);
+}
+
+// ---- Library list menu ----
+
+std::vector<std::string> LIBWIN::ListMenuItems() const
+{
+    return lib() ? ProgLib_Commands::ListMenuTexts(*lib(), libGrid_->SelectedRows()) : std::vector<std::string>{};
+}
+
+void LIBWIN::ListMenuChoice(int choice)
+{
+    Library_Class* l = lib();
+    if (!l)
+        return;
+    const std::vector<int64_t> rows = libGrid_->SelectedRows();
+    switch (choice) {
+    case 0: ProgLib_Commands::fun_CopyProgramsFromLib(*l, rows); break;
+    case 1: ProgLib_Commands::fun_Add_FromCopyToLib(*l, l->Current_Cat); break;
+    case 2:
+        ProgLib_Commands::fun_CopyProgramsFromLib(*l, rows);
+        ProgLib_Commands::fun_DeleteRows(*l, rows);
+        break;
+    case 3: ProgLib_Commands::fun_DeleteRows(*l, rows); break;
+    case 4:
+        if (RenameItem && libGrid_->ListIndex() >= 0)
+            RenameItem(int(l->Current_Cat), libGrid_->ListIndex());
+        break;
+    case 6:
+        for (int r = 0; r < libGrid_->ListCount(); ++r)
+            libGrid_->SetSelected(r, true);
+        break;
+    default: break;
+    }
+}
+
+void LIBWIN::Execute_Com(const std::string& command)
+{
+    static const char* const words[] = {"copy", "paste", "cut", "delete", "rename", "", "selectall"};
+    const QString c = QString::fromStdString(command);
+    for (int i = 0; i < 7; ++i)
+        if (words[i][0] && c.compare(QLatin1String(words[i]), Qt::CaseInsensitive) == 0)
+            ListMenuChoice(i);
+}
