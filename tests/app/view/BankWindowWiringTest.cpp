@@ -7,6 +7,14 @@
 #include "app/view/Wire_BankWindow.h"
 #include "banks/BankWindowCommands.h"
 #include "banks/new_sup_module.h"
+#include "banks/NewLibrary_Module1.h"
+#include "banks/view/BankLista_cont.h"
+#include "banks/view/CatBankCont.h"
+#include "banks/view/PRBK_cont.h"
+#include "banks/view/ProgSearch.h"
+#include "banks/view/ToolBar_Container.h"
+#include "controls/view/Zelt_ButView.h"
+#include "library/view/LIBWIN.h"
 #include "banks/view/M_RECWindow.h"
 #include "banks/view/M_TRANWindow.h"
 #include "banks/view/P_BANK.h"
@@ -327,4 +335,59 @@ TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
     item(1, "Librarian_AddTopOffspring")->trigger();
     EXPECT_EQ(lib.getCatSize(3), in3 + 2);
     EXPECT_EQ(lib.getCatSize(7), in7 + 1);
+}
+
+TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAndSearch)
+{
+    EditXActions::hooks().P08_SHOW_BANKS();
+    P_BANK* w = P_BANK::Existing();
+    ASSERT_TRUE(w);
+    auto* prx = dynamic_cast<PRBK_cont*>(w->PRX());
+    auto* bar = dynamic_cast<ToolBar_Container*>(w->ToolBarC());
+    ASSERT_TRUE(prx && prx->BankHolder());
+    ASSERT_TRUE(bar);
+    for (int b = 0; b <= Program_Module::BankCount(); ++b) {
+        BankLista_pGrid* list = prx->BankHolder()->pGrid(b);
+        ASSERT_TRUE(list) << b;
+        EXPECT_EQ(list->x(), 6 + 240 * b);
+        EXPECT_EQ(list->ListCount(), 128);
+    }
+
+    // A program selected elsewhere is selected in its bank's list only.
+    prx->BankHolder()->pGrid(0)->setListindex(3);
+    Program_Hooks::SelectInBankWindow(2, 5);
+    EXPECT_EQ(prx->BankHolder()->pGrid(2)->ListIndex(), 5);
+    EXPECT_EQ(prx->BankHolder()->pGrid(0)->ListIndex(), -1);
+
+    // The list view mode reaches the bank lists.
+    NewLibrary_Module1::Change_List_View_Mode(1);
+    EXPECT_EQ(prx->BankHolder()->pGrid(1)->DefaultRowHeight(), 20);
+    NewLibrary_Module1::Change_List_View_Mode(0);
+    EXPECT_EQ(prx->BankHolder()->pGrid(1)->DefaultRowHeight(), 48);
+
+    // CATEGORY puts the category view at the bank view's left edge.
+    auto* cat = dynamic_cast<CatBankCont*>(prx->CatBank());
+    ASSERT_TRUE(cat);
+    QTest::mouseClick(bar->BUT_CAT(), Qt::LeftButton, {}, QPoint(10, 8));
+    QApplication::processEvents();
+    EXPECT_EQ(cat->x(), 0);
+    EXPECT_NE(prx->BankHolder()->x(), 0);
+    chooseInEditor("m_File_ProgramBanks");
+    EXPECT_EQ(prx->BankHolder()->x(), 0);
+
+    // SEARCH opens the program search window.
+    QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, QPoint(10, 8));
+    QApplication::processEvents();
+    ASSERT_TRUE(ProgSearch::Existing());
+    EXPECT_TRUE(ProgSearch::Existing()->isVisible());
+    delete ProgSearch::Existing();
+
+    // The librarian view is the librarian panel, with the current bank's list beside the library.
+    chooseInEditor("m_File_ProgramLibrary");
+    auto* lib = dynamic_cast<LIBWIN*>(w->LIBW());
+    ASSERT_TRUE(lib);
+    EXPECT_TRUE(lib->isVisible());
+    ASSERT_TRUE(lib->PrgGrid());
+    Program_Hooks::SelectInBankWindow(Program_Module::Cur_SBn, 7);
+    EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 }
