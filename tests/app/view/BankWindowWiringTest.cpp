@@ -390,4 +390,15 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     ASSERT_TRUE(lib->PrgGrid());
     Program_Hooks::SelectInBankWindow(Program_Module::Cur_SBn, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
+
+    // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.
+    QTest::mouseClick(lib->But_Trans(), Qt::LeftButton, {}, QPoint(10, 8));
+    QApplication::processEvents();
+    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + Program_Module::Cur_SBn)) + "?"});
+    EXPECT_TRUE(M_TRANWindow::Existing());
+    delete M_TRANWindow::Existing();
+    activeWindow();
+    QTest::mouseClick(lib->But_Recv(), Qt::LeftButton, {}, QPoint(10, 8));
+    QApplication::processEvents();
+    EXPECT_TRUE(M_RECWindow::Existing());
 }
