@@ -12,6 +12,8 @@
 #include "banks/view/P_BANK.h"
 #include "model/Program_Hooks.h"
 #include "model/ZOR_Format.h"
+#include "edit/RenameRules.h"
+#include "edit/view/renwin.h"
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -85,6 +87,7 @@ void fillServices(PhantomClass& phc)
         return a ? a->data().toInt() : 0;
     };
     s.TransmitPhantomBank = [](int bank) { ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(bank); };
+    s.RenameDialog = [](int row) { renwin::Set_RenamePhan(row); };
     s.FactoryFile = [] { return _x_X4_AllBanks::X4_AllBanks(); };
     s.FactorySelection = [] { return panel() ? panel()->FactorySelection() : std::string(); };
 }
@@ -105,6 +108,17 @@ void Wire_Phantom()
     };
     Program_Hooks::AddToPhantom = [](const std::string& name, int category, bool ask) {
         return FileH::PhC && FileH::PhC->EXE_AddCurrentProg(name, category, ask);
+    };
+    // The rename dialog on a row of the shown Phantom bank: the program is the collection's own
+    // (not owned by the pointer), and its row is redrawn after OK.
+    RenameRules::Hooks().PhantomProgram = [](int row) -> std::shared_ptr<TQ_Program> {
+        if (!FileH::PhC || row < 0 || row >= PhantomClass::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
+            return nullptr;
+        return std::shared_ptr<TQ_Program>(std::shared_ptr<TQ_Program>(), &FileH::PhC->PHAN_P[size_t(row)]);
+    };
+    RenameRules::Hooks().Phantom_Update_Row = [](int row) {
+        if (FileH::PhC)
+            FileH::PhC->Update_Row(row);
     };
     // The shown bank's programs, once the Phantom panel has shown one.
     Program_Hooks::PhantomProgram = [](int p) -> const TQ_Program* {

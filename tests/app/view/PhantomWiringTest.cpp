@@ -9,6 +9,8 @@
 #include "library/view/Phantom_control.h"
 #include "support/ProgramFixtures.h"
 #include "edit/MenuEdit.h"
+#include "edit/view/renwin.h"
+#include <QLineEdit>
 #include "edit/view/MenuBarView.h"
 #include <QAction>
 #include <QPushButton>
@@ -113,6 +115,20 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     EXPECT_EQ(panel->Combo_Bank->rowCount(), 3);
     EXPECT_EQ(panel->Combo_Bank->item(2, 1)->text(), "INITIAL PROGRAMS");
+
+    // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
+    FileH::PhC->LIST_PROG->SetListIndex(5);
+    QApplication::processEvents();
+    FileH::PhC->menu_EditRename();
+    EXPECT_EQ(FileH::PhC->phan_PROG, 5);
+    renwin* rename = renwin::Current();
+    ASSERT_TRUE(rename);
+    EXPECT_EQ(rename->EText()->text(), "Init Program"); // the added bank is shown
+    rename->EText()->setText("Warm Pad");
+    QTest::mouseClick(rename->PushButton2(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(FileH::PhC->PHAN_P[5].trimName(), "Warm Pad");
+    EXPECT_TRUE(panel->Combo_Prog->item(5, 1)->text().contains("Warm Pad"));
 
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
     QTest::mouseClick(panel->But_Factory, Qt::LeftButton);

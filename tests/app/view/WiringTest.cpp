@@ -181,8 +181,6 @@ std::vector<Hook> everyHook()
 // Hooks whose window is not built yet (or that only tests fill). Each later window takes its
 // own lines out of here as it connects them.
 const std::set<std::string> leftForLaterWindows = {
-    // Renaming a Phantom program from the rename dialog.
-    "RenameRules::Hooks().PhantomProgram", "RenameRules::Hooks().Phantom_Update_Row",
     // Test seams.
     "Program_Hooks::InitialProgramKB", "Program_Hooks::InitialProgramDK", "ZOR_FileL_Module::FactoryBanks",
     "ZeltVirCont::PrefControlHook",
