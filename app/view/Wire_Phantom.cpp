@@ -7,7 +7,9 @@
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
 #include "midi/Transmit_Support.h"
+#include "library/Library_Class.h"
 #include "library/PhantomClass.h"
+#include "library/new_sup_module.h"
 #include "library/view/Phantom_control.h"
 #include "banks/view/P_BANK.h"
 #include "model/Program_Hooks.h"
@@ -19,8 +21,6 @@
 #include <QMessageBox>
 
 namespace {
-// Programs copied from the Phantom list, until the library's shared copy buffer takes them.
-std::vector<TQ_Program> copyBuffer;
 
 // The Phantom panel: the bank window's Phantom view, once the window exists.
 Phantom_control* panel()
@@ -58,12 +58,24 @@ void fillServices(PhantomClass& phc)
         return FileH::File_Save_As(data, title, TQ_FileTypes::VirirBanks(), name);
     };
     s.PrefFolder = [] { return PrefFolder_Module::PREFER_FOLDER(); };
-    s.CopyClear = [] { copyBuffer.clear(); };
-    s.CopyAdd = [](const TQ_Program& p) {
-        copyBuffer.emplace_back();
-        copyBuffer.back().CopyFrom(p);
+    // Copies go into the library's copy buffer, the one the bank lists and the library share.
+    s.CopyClear = [] {
+        if (Library_Class* l = new_sup_module::PLIB.get())
+            l->COPY_COUNT = 0;
     };
-    s.CopyBuffer = [] { return copyBuffer; };
+    s.CopyAdd = [](const TQ_Program& p) {
+        if (Library_Class* l = new_sup_module::PLIB.get())
+            l->copy_Add_OneProgram(p, false);
+    };
+    s.CopyBuffer = [] {
+        std::vector<TQ_Program> buffer;
+        if (Library_Class* l = new_sup_module::PLIB.get())
+            for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
+                buffer.emplace_back();
+                buffer.back().CopyFrom(l->COPY[size_t(i)]);
+            }
+        return buffer;
+    };
     s.RequestEditBuffer = [] { Transmit_Support::req_DUMP_toPHAN(); };
     s.SendEdit = [](const TQ_Program& p) { ZZZZZ::Send_Edit_Program(p, true); };
     s.PopCategory = [] {

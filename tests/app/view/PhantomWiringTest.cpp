@@ -4,7 +4,9 @@
 #include "app/view/Wire_BankWindow.h"
 #include "banks/view/P_BANK.h"
 #include "edit/EditXActions.h"
+#include "library/Library_Class.h"
 #include "library/PhantomClass.h"
+#include "library/new_sup_module.h"
 #include "library/view/PhantomListView.h"
 #include "library/view/Phantom_control.h"
 #include "support/ProgramFixtures.h"
@@ -175,4 +177,13 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     // The shown bank is what a bank transmit sends.
     ASSERT_TRUE(Program_Hooks::PhantomProgram(5));
     EXPECT_EQ(*Program_Hooks::PhantomProgram(5)->Data, ProgramFixtures::sampleData(5, "C5"));
+
+    // Copy Program fills the library's copy buffer, which the bank lists and the library share.
+    ASSERT_TRUE(new_sup_module::PLIB);
+    FileH::PhC->LIST_PROG->SetListIndex(7);
+    FileH::PhC->LIST_PROG->SetSelected(8, true);
+    bar->action("ph_EditCopy")->trigger();
+    ASSERT_EQ(new_sup_module::PLIB->COPY_COUNT, 2);
+    EXPECT_EQ(*new_sup_module::PLIB->COPY[0].Data, ProgramFixtures::sampleData(7, "C7"));
+    EXPECT_EQ(*new_sup_module::PLIB->COPY[1].Data, ProgramFixtures::sampleData(8, "C8"));
 }
