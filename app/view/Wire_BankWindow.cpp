@@ -357,6 +357,21 @@ void Wire_BankWindow()
         if (new_sup_module::BANK_WIN && P_BANK::Existing())
             call(P_BANK::Panels().ToolBarC_SetOnLine, on_line_module::ON_LINE);
     };
+    // The bank program list's copy and paste share the library's copy buffer; a paste goes
+    // through the write spool as the bank window's Paste does.
+    ListBox_Prog_Class::Hooks& list = ListBox_Prog_Class::hooks();
+    list.CopyClear = [] {
+        if (lib())
+            lib()->COPY_COUNT = 0;
+    };
+    list.CopyAdd = [](const TQ_Program& p) {
+        if (lib())
+            lib()->copy_Add_OneProgram(p, false);
+    };
+    list.CopyCount = [] { return lib() ? int(lib()->COPY_COUNT) : 0; };
+    list.CopyRangeString = [] { return lib() ? lib()->Copy_RangeString(true) : std::string(); };
+    list.CopyPasteToBank = h.PLIB_copy_PasteToBank;
+
     e.P08_SHOW_BANKS = new_sup_module::P08_SHOW_BANKS;
     e.P08_SHOW_LIB = new_sup_module::P08_SHOW_LIB;
     e.P08_SHOW_PHAN = new_sup_module::P08_SHOW_PHAN;

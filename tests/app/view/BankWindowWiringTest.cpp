@@ -15,6 +15,7 @@
 #include "banks/view/ToolBar_Container.h"
 #include "controls/view/Zelt_ButView.h"
 #include "library/view/LIBWIN.h"
+#include "banks/view/ListBox_Prog_Class.h"
 #include "banks/view/M_RECWindow.h"
 #include "banks/view/M_TRANWindow.h"
 #include "banks/view/P_BANK.h"
@@ -401,4 +402,35 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     QTest::mouseClick(lib->But_Recv(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     EXPECT_TRUE(M_RECWindow::Existing());
+}
+
+TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)
+{
+    new_sup_module::P08_SHOW_LIB();
+    P_BANK* w = P_BANK::Existing();
+    auto* lib = dynamic_cast<LIBWIN*>(w->LIBW());
+    ASSERT_TRUE(lib);
+    auto* list = dynamic_cast<ListBox_Prog_Class*>(lib->PrgGrid());
+    ASSERT_TRUE(list);
+    Program_Module::Cur_SBn = 0;
+    list->set_Selected({4, 5});
+    list->EXE_CopyFromBank();
+    ASSERT_EQ(new_sup_module::PLIB->COPY_COUNT, 2);
+    EXPECT_EQ(*new_sup_module::PLIB->COPY[1].Data, *ZID_PROG[0][5]->Data);
+
+    std::string line2;
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [&, t] {
+        if (WinPrgSendWindow* s = WinPrgSendWindow::Current()) {
+            t->stop();
+            t->deleteLater();
+            line2 = s->Label_B->text().toStdString();
+            s->PushCAN->click();
+        }
+    });
+    t->start();
+    list->set_ListIndex(20);
+    list->EXE_PasteToBank();
+    EXPECT_EQ(line2, "A: 021  . . . A: 022 in the Bank?");
 }

@@ -15,6 +15,7 @@
 #include "banks/new_sup_module.h"
 #include "banks/NewLibrary_Module1.h"
 #include "banks/view/P_BANK.h"
+#include "banks/view/ListBox_Prog_Class.h"
 #include "midi/Transmit_Support.h"
 #include "midi/on_line_module.h"
 #include "banks/Bank_Module.h"
@@ -135,7 +136,9 @@ std::vector<Hook> everyHook()
         HOOK(P_BANK::Panels().PRX_ResizeMe), HOOK(P_BANK::Panels().PRX_show_BANKLIST),
         HOOK(P_BANK::Panels().PRX_show_CATLIST), HOOK(P_BANK::Panels().PRX_pGrid_RefreshMe),
         HOOK(P_BANK::Panels().PRX_pGrid_setListindex), HOOK(P_BANK::Panels().ToolBarC_SetOnLine),
-        HOOK(BankWindowCommands::hooks().ShowSearch), HOOK(NewLibrary_Module1::hooks().ApplyListViewMode),
+        HOOK(BankWindowCommands::hooks().ShowSearch), HOOK(ListBox_Prog_Class::hooks().CopyClear),
+        HOOK(ListBox_Prog_Class::hooks().CopyAdd), HOOK(ListBox_Prog_Class::hooks().CopyCount),
+        HOOK(ListBox_Prog_Class::hooks().CopyRangeString), HOOK(ListBox_Prog_Class::hooks().CopyPasteToBank), HOOK(NewLibrary_Module1::hooks().ApplyListViewMode),
         // Program library.
         HOOK(EditXActions::hooks().P08_SHOW_LIB), HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
         HOOK(Program_Hooks::CopyToLibraryBuffer), HOOK(ModPop::Hooks().copy_Add_OneProgram),
