@@ -94,10 +94,11 @@ void fillPanels()
         if (LIBWIN* w = libw())
             w->DISPLAY_BANK();
     };
-    p.LIBW_PrgGrid_Change_View = [](int mode) {
+    // The row height the list view mode has just set.
+    p.LIBW_PrgGrid_Change_View = [](int) {
         if (LIBWIN* w = libw()) {
-            w->PrgGrid()->SetDefaultRowHeight(mode == 0 ? 48 : mode == 1 ? 20 : 32);
-            w->LibGrid()->SetDefaultRowHeight(mode == 0 ? 48 : mode == 1 ? 20 : 32);
+            w->PrgGrid()->SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
+            w->LibGrid()->SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
             w->DISPLAY_CATS();
         }
     };

@@ -363,6 +363,8 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     // The list view mode reaches the bank lists.
     NewLibrary_Module1::Change_List_View_Mode(1);
     EXPECT_EQ(prx->BankHolder()->pGrid(1)->DefaultRowHeight(), 20);
+    ASSERT_TRUE(dynamic_cast<LIBWIN*>(w->LIBW()));
+    EXPECT_EQ(dynamic_cast<LIBWIN*>(w->LIBW())->PrgGrid()->DefaultRowHeight(), 20);
     NewLibrary_Module1::Change_List_View_Mode(0);
     EXPECT_EQ(prx->BankHolder()->pGrid(1)->DefaultRowHeight(), 48);
 
