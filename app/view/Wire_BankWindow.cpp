@@ -56,7 +56,9 @@ void call(const F& f, A&&... a)
 }
 
 Library_Class* lib() { return new_sup_module::PLIB.get(); }
-LIBWIN* libw() { return P_BANK::Existing() ? LIBWIN::Instance() : nullptr; }
+// The librarian panel lives only in the bank window; it is reached while the window is
+// still being built, so its opening can mark the current bank.
+LIBWIN* libw() { return LIBWIN::Instance(); }
 ListBox_Prog_Class* prgGrid() { return libw() ? dynamic_cast<ListBox_Prog_Class*>(libw()->PrgGrid()) : nullptr; }
 P_BANK* win() { return P_BANK::Existing(); }
 

@@ -266,9 +266,12 @@ LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
         Zelt_But& b = *v->Model();
         b.Caption = "BANKS";
         b.Changed = [this, i] { BankNo_Changed(i); };
+        // The buttons open at the panel's first showing, which clears their state, so the
+        // current bank the window marked at its own opening is marked again here.
         b.OpenMe = [&b, i] {
             b.SetMe("", -1, 0);
             b.SetCaption("BANK " + std::string(1, char('A' + i)));
+            b.Value = i == Program_Module::Cur_SBn;
         };
         bankNo_[size_t(i)] = v;
     }

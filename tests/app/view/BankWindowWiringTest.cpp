@@ -390,6 +390,9 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     auto* lib = dynamic_cast<LIBWIN*>(w->LIBW());
     ASSERT_TRUE(lib);
     EXPECT_TRUE(lib->isVisible());
+    // The window's opening marked the current bank on the bank buttons.
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == Program_Module::Cur_SBn) << b;
     ASSERT_TRUE(lib->PrgGrid());
     Program_Hooks::SelectInBankWindow(Program_Module::Cur_SBn, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
