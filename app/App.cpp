@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/EngineLinks.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "base/FileError.h"
@@ -26,6 +27,7 @@ App& App::Instance()
 
 App::App()
 {
+    EngineLinks::Connect();
     // The back ends read and write their settings file through this module.
     MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
     TickCount = [] {
@@ -97,14 +99,7 @@ void App::StartMeUp()
 
 bool App::Event_CancelClose() { return Migration_Module::QuitApp(); }
 
-std::string App::PREF_FOLDER() const
-{
-    switch (ModuleNew::VIRIR_MODEL) {
-    case 0x29: return "Rerez A4";
-    case 0x27: return "Virir kbd";
-    default: return "Virir";
-    }
-}
+std::string App::PREF_FOLDER() const { return PrefFolder_Module::Model_Folder(); }
 
 bool App::is_DoubleClick(int64_t x, int64_t y)
 {

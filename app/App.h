@@ -22,12 +22,10 @@ struct AppServices {
     std::function<void()> PreSave_Generators; // the generator window's settings files, when it is open
 
     // File kinds served by other parts.
-    std::function<void(std::shared_ptr<TQ_Program>)> Send_Edit_Program; // ZZZZZ::Send_Edit_Program(p, true)
     std::function<void(const Bytes&)> Load_Sequence_Templates;          // SeqlibWin::Load_Sequence_Templates
     std::function<Bytes()> Save_Sequence_Templates;                      // ZOR_FileL_Module::Save_Sequence_Templates
     std::function<void(const Bytes&)> Load_ProgramSnaps;                // ZOR_FileL_Module::Load_ProgramSnaps
     std::function<Bytes()> Save_SnapPrg;                                 // ZOR_FileL_Module::Save_SnapPrg
-    std::function<void()> ShowOSUpdate;                                  // ADOSUP shown modally
 };
 
 // The application object: start-up, quit, per-model folder and small shared services.

@@ -1,5 +1,5 @@
 #include "banks/BankPanelsLayout.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 
 namespace BankPanelsLayout {
 

@@ -3,7 +3,7 @@
 #include "midi/ZZZZZ.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 
 namespace Bank_Module {

@@ -3,7 +3,7 @@
 #include "midi/ZZZZZ.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 
 namespace {

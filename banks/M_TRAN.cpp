@@ -1,7 +1,7 @@
 #include "banks/M_TRAN.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 
 M_TRAN::M_TRAN()

@@ -3,7 +3,7 @@
 #include "base/ModuleState.h"
 #include "model/Module_GenSupport.h"
 #include "midi/MIDI_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "midi/Key_Piano_Module.h"
 #include <QTimer>

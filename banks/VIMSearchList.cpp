@@ -1,7 +1,7 @@
 #include "banks/VIMSearchList.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include <QtCore/QString>
 

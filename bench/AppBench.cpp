@@ -1,3 +1,4 @@
+#include "model/MidiLinks.h"
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -128,14 +129,15 @@ static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
     BenchFolders folders;
     Declarations::QHEAD = {0xF0, 0x01, 0x29};
     int loaded = 0;
-    App::Instance().Services.Send_Edit_Program = [&](std::shared_ptr<TQ_Program>) { ++loaded; };
+    const auto shippedSend = MidiLinks::SendEditProgram;
+    MidiLinks::SendEditProgram = [&](const TQ_Program&) { ++loaded; };
     const Bytes file = ZZZZZ::Format_TQ_Program(*randomProgram(1), 0, 5);
     const std::string path = folders.dir.path().toStdString() + "/one.m_p";
     for (auto _ : state) {
         MemoryBlock back = throughFile(path, file);
         ZOR_FileL_Module::Filter_Program_Single(*back);
     }
-    App::Instance().Services.Send_Edit_Program = nullptr;
+    MidiLinks::SendEditProgram = shippedSend;
     if (loaded != int(state.iterations()))
         state.SkipWithError("the program file did not load");
 }

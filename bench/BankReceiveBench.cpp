@@ -4,7 +4,7 @@
 #include "model/PrefFolder_Module.h"
 #include "midi/ZZZZZ.h"
 #include "app/view/AppView.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "banks/view/M_RECWindow.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"

@@ -1,3 +1,4 @@
+#include "app/EngineLinks.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    EngineLinks::Connect();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -106,7 +106,7 @@ BENCHMARK(BM_LibraryScrollRows)->Unit(benchmark::kMicrosecond);
 
 }
 
-#include "library/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "library/view/ListBox_ProgLib_Class.h"
 
 namespace {

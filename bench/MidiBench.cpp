@@ -4,7 +4,7 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MapModule.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "midi/ZZZZZ.h"
 #include <benchmark/benchmark.h>

@@ -1,6 +1,5 @@
 #include "edit/EditXActions.h"
 #include "edit/EditorCommand.h"
-#include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Migration_Module.h"
 #include "midi/ZZZZZ.h"
@@ -122,7 +121,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         return false;
     });
     add("FileQuit", [w] { w->CloseWindow(); return false; });
-    add("HelpRizured08OSUpdate", [] { call(App::Instance().Services.ShowOSUpdate); return false; });
+    add("HelpRizured08OSUpdate", [] { call(Program_Hooks::ShowOSUpdate); return false; });
     add("FilePreferences", [] { call(hooks().ShowPreferences); return true; });
     add("ToggleControls", [w] { w->SwitchPanels(); return true; });
     add("ModelVirirDesktop", [] { return true; });

@@ -4,7 +4,7 @@
 #include "edit/EditorHooks.h"
 #include "edit/ModuleNew.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 
 namespace ModPop {

@@ -4,7 +4,7 @@
 #include "base/ModuleState.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
-#include "library/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "model/Program_Hooks.h"
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Debug.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "platform/MidiStreamSplitter.h"

@@ -1,6 +1,6 @@
 #include "midi/Transmit_Support.h"
 #include "base/ModuleState.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 
 namespace Transmit_Support {

@@ -6,7 +6,7 @@
 #include "midi/PGlobals_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include <cstdio>
 
 namespace ZOR_MIDI_Module {
@@ -17,13 +17,6 @@ struct SendSuppression {
     SendSuppression() { Declarations::GONOT = 1; }
     ~SendSuppression() { Declarations::GONOT = 0; }
 };
-}
-
-Bytes Header()
-{
-    if (Declarations::QHEAD.size() == 3)
-        return Declarations::QHEAD;
-    return {0xF0, ZorManufacturer, uint8_t(ModuleNew::VIRIR_MODEL)};
 }
 
 void Dump_Request(int kind, int bank, int program)

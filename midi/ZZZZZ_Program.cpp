@@ -6,38 +6,18 @@
 #include "base/RuntimeErrors.h"
 #include "model/TQ_Program.h"
 #include "midi/ZOR_MIDI_Module.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexFormat.h"
 
 namespace ZZZZZ {
 
-namespace {
-Bytes packedData(const TQ_Program& program)
-{
-    if (!program.Data)
-        throw NilObjectException("ZZZZZ: the program has no parameter block");
-    return ZOR_Zip::PackData(*program.Data);
-}
-}
-
 Bytes Format_TQ_Program(const TQ_Program& program, int bank, int programNumber)
 {
-    Bytes msg = ZOR_MIDI_Module::Header();
-    msg.push_back(ZOR_MIDI_Module::CmdProgramDump);
-    msg.push_back(uint8_t(bank & 0x7F));
-    msg.push_back(uint8_t(programNumber & 0x7F));
-    Bytes packed = packedData(program);
-    msg.insert(msg.end(), packed.begin(), packed.end());
-    msg.push_back(0xF7);
-    return msg;
+    return SysexFormat::ProgramDump(program, bank, programNumber);
 }
 
 Bytes Format_TQ_Program_Edit(const TQ_Program& program)
 {
-    Bytes msg = ZOR_MIDI_Module::Header();
-    msg.push_back(ZOR_MIDI_Module::CmdEditDump);
-    Bytes packed = packedData(program);
-    msg.insert(msg.end(), packed.begin(), packed.end());
-    msg.push_back(0xF7);
+    Bytes msg = SysexFormat::EditDump(program);
     Debug::LogSent(msg);
     return msg;
 }

@@ -4,8 +4,7 @@
 #include "model/PrefFolder_Module.h"
 #include "base/TextLines.h"
 #include "model/ModuleNewState.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "model/MidiLinks.h"
 #include "base/TextCase.h"
 
 namespace Declaration_Module {
@@ -98,26 +97,30 @@ bool ReadWriteIni(const std::string& mode)
         for (size_t n = 0; n < lines.size() && n < sss.size(); ++n)
             sss[n] = lines[n];
         // Out-of-range values take the start values: ports 0, channel 0, velocity 100.
-        MIDI_Module::MIDI_IN_NUMBER = inRange(sss[2], PortLow, PortHigh, 0);
-        MIDI_Module::MIDI_OUT_NUMBER = inRange(sss[3], PortLow, PortHigh, 0);
-        MIDI_Module::MIDI_KBD_NUMBER = inRange(sss[4], PortLow, PortHigh, 0);
-        Key_Piano_Module::MIDI_CH = inRange(sss[29], 0, 15, 0);
+        MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
+        m.MIDI_IN_NUMBER = inRange(sss[2], PortLow, PortHigh, 0);
+        m.MIDI_OUT_NUMBER = inRange(sss[3], PortLow, PortHigh, 0);
+        m.MIDI_KBD_NUMBER = inRange(sss[4], PortLow, PortHigh, 0);
+        m.MIDI_CH = inRange(sss[29], 0, 15, 0);
         CubasePatchFileName = sss[30];
         CakePatchFileName = sss[31];
-        Key_Piano_Module::MIDIVolume = inRange(sss[32], 0, 127, 100);
+        m.MIDIVolume = inRange(sss[32], 0, 127, 100);
+        if (MidiLinks::SetMidiSettings)
+            MidiLinks::SetMidiSettings(m);
         return true;
     }
     if (TextCase::EqualsNoCase(mode, "W")) {
+        const MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
         std::vector<std::string> lines(50);
         lines[0] = sss[0];
         lines[1] = sss[1];
-        lines[2] = std::to_string(MIDI_Module::MIDI_IN_NUMBER);
-        lines[3] = std::to_string(MIDI_Module::MIDI_OUT_NUMBER);
-        lines[4] = std::to_string(MIDI_Module::MIDI_KBD_NUMBER);
-        lines[29] = std::to_string(Key_Piano_Module::MIDI_CH);
+        lines[2] = std::to_string(m.MIDI_IN_NUMBER);
+        lines[3] = std::to_string(m.MIDI_OUT_NUMBER);
+        lines[4] = std::to_string(m.MIDI_KBD_NUMBER);
+        lines[29] = std::to_string(m.MIDI_CH);
         lines[30] = CubasePatchFileName;
         lines[31] = CakePatchFileName;
-        lines[32] = std::to_string(Key_Piano_Module::MIDIVolume);
+        lines[32] = std::to_string(m.MIDIVolume);
         lines[48] = sss[48];
         lines[49] = std::to_string(ModuleNew::VIRIR_MODEL);
         return writeLines(path, lines);
@@ -136,25 +139,29 @@ bool ReadWriteMIDI(const std::string& mode)
         // Only the first ten lines carry anything; more are ignored.
         buf.resize(10);
         // An out-of-range port number keeps the start value the settings file gave.
-        MIDI_Module::MIDI_IN_NUMBER = inRange(buf[0], PortLow, PortHigh, MIDI_Module::MIDI_IN_NUMBER);
-        MIDI_Module::MIDI_OUT_NUMBER = inRange(buf[1], PortLow, PortHigh, MIDI_Module::MIDI_OUT_NUMBER);
-        MIDI_Module::MIDI_KBD_NUMBER = inRange(buf[2], PortLow, PortHigh, MIDI_Module::MIDI_KBD_NUMBER);
-        MIDI_Module::MIDI_IN_STRING = buf[3];
-        MIDI_Module::MIDI_KBD_STRING = buf[4];
-        MIDI_Module::MIDI_OUT_STRING = buf[5];
+        MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
+        m.MIDI_IN_NUMBER = inRange(buf[0], PortLow, PortHigh, m.MIDI_IN_NUMBER);
+        m.MIDI_OUT_NUMBER = inRange(buf[1], PortLow, PortHigh, m.MIDI_OUT_NUMBER);
+        m.MIDI_KBD_NUMBER = inRange(buf[2], PortLow, PortHigh, m.MIDI_KBD_NUMBER);
+        m.MIDI_IN_STRING = buf[3];
+        m.MIDI_KBD_STRING = buf[4];
+        m.MIDI_OUT_STRING = buf[5];
         if (TextCase::EqualsNoCase(buf[6], "on"))
-            MIDI_Module::ClockOn = true;
-        MIDI_Module::RealTmCnt = !TextCase::EqualsNoCase(buf[7], "off");
-        MIDI_Module::VsysexOn = TextCase::EqualsNoCase(buf[8], "on");
+            m.ClockOn = true;
+        m.RealTmCnt = !TextCase::EqualsNoCase(buf[7], "off");
+        m.VsysexOn = TextCase::EqualsNoCase(buf[8], "on");
         Declarations::XP_ON = TextCase::EqualsNoCase(buf[9], "on");
+        if (MidiLinks::SetMidiSettings)
+            MidiLinks::SetMidiSettings(m);
         return true;
     }
     if (TextCase::EqualsNoCase(mode, "W")) {
         auto sw = [](bool on) { return std::string(on ? "on" : "off"); };
-        return writeLines(path, {std::to_string(MIDI_Module::MIDI_IN_NUMBER), std::to_string(MIDI_Module::MIDI_OUT_NUMBER),
-                                 std::to_string(MIDI_Module::MIDI_KBD_NUMBER), MIDI_Module::MIDI_IN_STRING,
-                                 MIDI_Module::MIDI_KBD_STRING, MIDI_Module::MIDI_OUT_STRING, sw(MIDI_Module::ClockOn),
-                                 sw(MIDI_Module::RealTmCnt), sw(MIDI_Module::VsysexOn), sw(Declarations::XP_ON)});
+        const MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
+        return writeLines(path, {std::to_string(m.MIDI_IN_NUMBER), std::to_string(m.MIDI_OUT_NUMBER),
+                                 std::to_string(m.MIDI_KBD_NUMBER), m.MIDI_IN_STRING, m.MIDI_KBD_STRING,
+                                 m.MIDI_OUT_STRING, sw(m.ClockOn), sw(m.RealTmCnt), sw(m.VsysexOn),
+                                 sw(Declarations::XP_ON)});
     }
     return true;
 }

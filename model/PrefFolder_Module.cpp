@@ -1,7 +1,7 @@
 #include "model/PrefFolder_Module.h"
-#include "app/App.h"
 #include "model/Migration_Module.h"
-#include "midi/ZZZZZ.h"
+#include "base/TextLines.h"
+#include "model/ModuleNewState.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -51,15 +51,21 @@ std::string app_Pref_Path()
     return withSep(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-std::string PREFER_FOLDER() { return app_Pref_Path() + App::Instance().PREF_FOLDER() + "/"; }
+std::string Model_Folder()
+{
+    switch (ModuleNew::VIRIR_MODEL) {
+    case 0x29: return "Rerez A4";
+    case 0x27: return "Virir kbd";
+    default: return "Virir";
+    }
+}
+
+std::string PREFER_FOLDER() { return app_Pref_Path() + Model_Folder() + "/"; }
 
 Bytes Load_PREFER(const std::string& name)
 {
-    try {
-        return ZZZZZ::Open_File(PREFER_FOLDER() + name);
-    } catch (...) {
-        return {};
-    }
+    // A missing or unreadable file reads as empty.
+    return TextLines::ReadFile(PREFER_FOLDER() + name).value_or(Bytes{});
 }
 
 bool Save_PREFER(const std::string& name, const Bytes& data)

@@ -10,6 +10,8 @@ std::string FILE_SEP();
 std::string app_App_Path();
 // The user's configuration folder.
 std::string app_Pref_Path();
+// The per-model folder's name ("Rerez A4" for the x4; App::PREF_FOLDER).
+std::string Model_Folder();
 // The per-model folder inside it ("Rerez A4/" for the x4).
 std::string PREFER_FOLDER();
 

@@ -21,4 +21,5 @@ std::function<void(const TQ_Program&, bool)> CopyToLibraryBuffer;
 std::function<const TQ_Program*(int)> PhantomProgram;
 std::function<void(const std::string&)> SetupStatus;
 std::function<void()> SetupOnLine;
+std::function<void()> ShowOSUpdate;
 }

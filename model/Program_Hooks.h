@@ -58,6 +58,9 @@ extern std::function<void(const TQ_Program& program, bool reset)> CopyToLibraryB
 // The 128 programs of the Phantom bank the Phantom view shows. Empty: no Phantom bank.
 extern std::function<const TQ_Program*(int program)> PhantomProgram;
 
+// The OS update window, shown modally. Empty: nothing is shown.
+extern std::function<void()> ShowOSUpdate;
+
 // MIDI setup window: status line text, and its connected state.
 extern std::function<void(const std::string& text)> SetupStatus;
 extern std::function<void()> SetupOnLine;

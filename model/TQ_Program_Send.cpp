@@ -1,10 +1,15 @@
-#include "midi/ZZZZZ.h"
+#include "model/MidiLinks.h"
 #include "model/TQ_Program.h"
 
-void TQ_Program::sendEdit() { ZZZZZ::Send_Edit_Program(*this, true); }
+void TQ_Program::sendEdit()
+{
+    if (MidiLinks::SendEditProgram)
+        MidiLinks::SendEditProgram(*this);
+}
 
 std::string TQ_Program::Transmit(int bank, int program)
 {
-    ZZZZZ::Send_Write_Program(*this, bank, program);
+    if (MidiLinks::SendWriteProgram)
+        MidiLinks::SendWriteProgram(*this, bank, program);
     return std::string(1, char('A' + bank)) + " " + std::to_string(program + 1) + " " + Name();
 }

@@ -1,8 +1,8 @@
-#include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/ZOR_FileL_Module.h"
 #include "model/ZOR_Format.h"
-#include "midi/ZZZZZ.h"
+#include "model/MidiLinks.h"
+#include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "model/Declarations.h"
 #include "model/ZOR_Zip.h"
@@ -11,6 +11,12 @@
 
 namespace ZOR_FileL_Module {
 namespace {
+void showMessage(const std::string& text)
+{
+    if (Program_Hooks::ShowMessage)
+        Program_Hooks::ShowMessage(text);
+}
+
 void giveTurn()
 {
     if (QCoreApplication::instance())
@@ -54,16 +60,16 @@ void Load_Program_Single_File(const Bytes& data)
     }
     if (program.size() != 256)
         return;
-    auto prg = std::make_shared<TQ_Program>();
-    prg->Data = std::make_shared<Bytes>(std::move(program));
-    if (App::Instance().Services.Send_Edit_Program)
-        App::Instance().Services.Send_Edit_Program(prg);
+    TQ_Program prg;
+    prg.Data = std::make_shared<Bytes>(std::move(program));
+    if (MidiLinks::SendEditProgram)
+        MidiLinks::SendEditProgram(prg);
 }
 
 Bytes Save_Program_Bank(int bank)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound) {
-        ZZZZZ::MsgBox("Program Bank not complete!");
+        showMessage("Program Bank not complete!");
         return {};
     }
     size_t total = 0;
@@ -76,7 +82,7 @@ Bytes Save_Program_Bank(int bank)
         giveTurn();
     }
     if (total != size_t(BankBytes)) {
-        ZZZZZ::MsgBox("Program Bank not complete!");
+        showMessage("Program Bank not complete!");
         return {};
     }
     // The same 128 program dumps the bank transmit sends.
@@ -150,7 +156,7 @@ Bytes Save_Library() { return {}; }
 
 void OSUPDATER()
 {
-    if (App::Instance().Services.ShowOSUpdate)
-        App::Instance().Services.ShowOSUpdate();
+    if (Program_Hooks::ShowOSUpdate)
+        Program_Hooks::ShowOSUpdate();
 }
 }

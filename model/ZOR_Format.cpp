@@ -1,6 +1,6 @@
 #include "model/ZOR_Format.h"
 #include "model/Declaration_Module.h"
-#include "midi/ZZZZZ.h"
+#include "model/SysexFormat.h"
 #include "model/Program_Hooks.h"
 #include "base/RuntimeErrors.h"
 #include "model/TQ_Program.h"
@@ -22,7 +22,7 @@ void showTransmit(int bank)
 
 void Format_Program_Set(const TQ_Program& program, int bank, int programNumber)
 {
-    Q_BANK_Q.push_back(ZZZZZ::Format_TQ_Program(program, bank, programNumber));
+    Q_BANK_Q.push_back(SysexFormat::ProgramDump(program, bank, programNumber));
 }
 
 void Format_Program_Bank(int bank, bool reset)

@@ -2,7 +2,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ZeltVirCont.h"
 #include "model/CaptionModule.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "sequencer/SeqClass.h"
 

@@ -3,12 +3,8 @@
 #   base < platform < model < midi < feature engines < app
 # Feature engines do not include each other's folders (their views may include controls/),
 # and engine files (outside view/) include no view header and no Qt Widgets/Gui header.
-# Includes still waiting for an interface are listed in tools/layer-exceptions.txt as
-# "<file> <included header>"; an entry that no longer matches anything is reported too,
-# so the list only shrinks.
 set -u
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
-exceptions="$root/tools/layer-exceptions.txt"
 cd "$root" || exit 2
 
 include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">]'
@@ -16,15 +12,6 @@ folders="base platform model midi edit controls sequencer banks library generato
 
 declare -A rank=([base]=0 [platform]=1 [model]=2 [midi]=3 [edit]=4 [controls]=4 [sequencer]=4 [banks]=4
             [library]=4 [generators]=4 [piano]=4 [ui]=4 [models]=4 [app]=5)
-
-declare -A allowed=()
-declare -A used=()
-if [[ -f "$exceptions" ]]; then
-    while read -r f inc _; do
-        [[ -z "${f:-}" || "$f" == \#* ]] && continue
-        allowed["$f $inc"]=1
-    done < "$exceptions"
-fi
 
 bad=0
 report() {
@@ -67,23 +54,13 @@ for top in $folders; do
                 fi
             fi
             [[ -z "$why" ]] && continue
-            if [[ -n "${allowed["$file $inc"]:-}" ]]; then
-                used["$file $inc"]=1
-                continue
-            fi
             report "$file:$lineno" "$why"
         done < "$file"
     done < <(find "$top" \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
-done
-
-for key in "${!allowed[@]}"; do
-    if [[ -z "${used[$key]:-}" ]]; then
-        report "tools/layer-exceptions.txt" "stale entry '$key' (remove it)"
-    fi
 done
 
 if [[ $bad != 0 ]]; then
     echo "layer check failed"
     exit 1
 fi
-echo "layer check passed (${#allowed[@]} listed exceptions)"
+echo "layer check passed"

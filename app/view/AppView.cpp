@@ -53,7 +53,7 @@
 #include "midi/view/MIDI_IOWindow.h"
 #include "model/CaptionModule.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "model/view/ValueMenuPopup.h"
@@ -173,11 +173,6 @@ void WireEditorCommands()
     t.Dump_Request = [](int type, int bank, int program) { ZOR_MIDI_Module::Dump_Request(type, bank, program); };
     t.req_DUMP_toWRITE = [] { Transmit_Support::req_DUMP_toWRITE(); };
     t.Show_MIDI_Setup = [] { MIDI_Module::Show_MIDI_Setup(); };
-    // A program file loaded from disk becomes the edit program and goes to the instrument.
-    App::Instance().Services.Send_Edit_Program = [](std::shared_ptr<TQ_Program> p) {
-        if (p)
-            ZZZZZ::Send_Edit_Program(*p, true);
-    };
     EditXActions::hooks().OpenHelpPage = [] { QDesktopServices::openUrl(QUrl("https://www.example.com/support/rerez-a4")); };
 }
 

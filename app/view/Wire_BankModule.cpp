@@ -4,7 +4,7 @@
 #include "controls/GridDrag.h"
 #include "edit/ModPop.h"
 #include "library/Library_Class.h"
-#include "library/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "model/Program_Hooks.h"
 #include <QtCore/QTimer>
 

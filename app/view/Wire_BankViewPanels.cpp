@@ -10,7 +10,7 @@
 #include "banks/view/ProgSearch.h"
 #include "banks/view/ToolBar_Container.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include <QPointer>
 
 namespace {

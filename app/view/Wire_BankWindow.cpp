@@ -1,10 +1,11 @@
+#include "model/Program_Hooks.h"
 #include "app/view/Wire_BankWindow.h"
 #include "app/App.h"
 #include "app/FileH.h"
 #include "app/Files_Module.h"
 #include "banks/BankWindowCommands.h"
 #include "banks/NewLibrary_Module1.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "model/Module_GenSupport.h"
 #include "banks/view/P_BANK.h"
 #include "edit/EditXActions.h"
@@ -19,7 +20,6 @@
 #include "library/Library_Class.h"
 #include "library/PhantomClass.h"
 #include "library/ProgLib_Commands.h"
-#include "library/new_sup_module.h"
 #include "library/view/LIBWIN.h"
 #include "library/view/ListBox_ProgLib_Class.h"
 #include "banks/view/ListBox_Prog_Class.h"
@@ -27,7 +27,7 @@
 #include "library/view/Phantom_control.h"
 #include "midi/on_line_module.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_FileL_Module.h"
 #include <QApplication>
@@ -315,7 +315,7 @@ void fillServices(BankWindowCommands::Hooks& h)
     h.ShowMousePad = [] { call(ModPop::Hooks().ShowMousePad); };
     h.ShowAbout = [] { call(EditXActions::hooks().ShowAbout); };
     h.OpenHelpPage = [] { call(EditXActions::hooks().OpenHelpPage); };
-    h.OSUPDATER = [] { call(App::Instance().Services.ShowOSUpdate); };
+    h.OSUPDATER = [] { call(Program_Hooks::ShowOSUpdate); };
     h.Show_MIDI_Setup = [] { call(ModPop::Hooks().Show_MIDI_Setup); };
     h.ShowGlobal = [] { call(ModPop::Hooks().ShowGlobal, int(ModuleNew::VIRIR_MODEL)); };
     h.EditorsListMenu = [](const std::string& name) { ModPop::EditorsListMenu(name); };

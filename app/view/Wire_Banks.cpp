@@ -1,6 +1,6 @@
 #include "app/view/Wire_Banks.h"
 #include "banks/NewLibrary_Module1.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "banks/view/ListBox_Prog_Class.h"
 #include "banks/view/M_RECWindow.h"
 #include "banks/view/M_TRANWindow.h"

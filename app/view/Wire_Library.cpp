@@ -5,10 +5,10 @@
 #include "app/FileH.h"
 #include "app/Files_Module.h"
 #include "app/Prefex_Module.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "banks/view/ListBox_Prog_Class.h"
 #include "edit/ModuleNew.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "piano/Key_Play_Module.h"
 #include "midi/ZZZZZ.h"
 #include "edit/EditXActions.h"
@@ -18,7 +18,6 @@
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
 #include "library/drag_Class_Prg.h"
-#include "library/new_sup_module.h"
 #include "library/LIBWIN_BankOps.h"
 #include "library/view/LIBWIN.h"
 #include "library/view/ListBox_ProgLib_Class.h"
@@ -35,8 +34,15 @@ void Wire_Library()
 {
     AppServices& s = App::Instance().Services;
     s.New_DRAG_P = [] { Additions_Module::DRAG_P = std::make_shared<drag_Class_Prg>(); };
-    s.New_PLIB = new_sup_module::New_PLIB;
-    s.PreSave_Lib = new_sup_module::PreSave_Lib;
+    s.New_PLIB = [] {
+        auto made = std::make_shared<Library_Class>();
+        made->Constructor();
+        new_sup_module::PLIB = made;
+    };
+    s.PreSave_Lib = [] {
+        if (lib())
+            lib()->PreSave_Lib();
+    };
 
     Library_Class::Services& h = Library_Class::Hooks();
     h.File_Save_As = [](const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name) {

@@ -6,7 +6,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/MapModule.h"
 #include "model/New_Fun_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "models/DesktopParamTable.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqHooks.h"

@@ -9,7 +9,7 @@
 #include "midi/Transmit_Support.h"
 #include "library/Library_Class.h"
 #include "library/PhantomClass.h"
-#include "library/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "library/view/Phantom_control.h"
 #include "banks/view/P_BANK.h"
 #include "model/Program_Hooks.h"

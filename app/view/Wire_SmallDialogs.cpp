@@ -1,3 +1,4 @@
+#include "model/Program_Hooks.h"
 #include "app/view/Wire_SmallDialogs.h"
 #include "app/App.h"
 #include "model/Declaration_Module.h"
@@ -37,7 +38,7 @@ void Wire_SmallDialogs()
     EditXActions::hooks().ShowAbout = [] { About::ShowMe(); };
     About::OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
 
-    App::Instance().Services.ShowOSUpdate = [] { ADOSUP::ShowModal(); };
+    Program_Hooks::ShowOSUpdate = [] { ADOSUP::ShowModal(); };
     OS_Update::OpenUpdate = [] {
         Files_Module::F_LOAD(Files_Module::KindRawSysex, "", 0, 0);
         return OS_Update::Chosen{Files_Module::FILEMANData, ZOR_FileL_Module::FILEMANFileName};

@@ -3,7 +3,7 @@
 #include "controls/view/ProgramRows.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>

@@ -1,12 +1,12 @@
 #include "banks/view/CatBankCont.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "banks/view/List_Box_Class.h"
 #include "controls/Zelt_But.h"
 #include "controls/view/ProgramRows.h"
 #include "controls/view/Zelt_ButView.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>

@@ -1,10 +1,10 @@
 #include "banks/view/ListBox_Prog_Class.h"
 #include "model/Declaration_Module.h"
 #include "banks/NewLibrary_Module1.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "model/Module_GenSupport.h"
 #include "controls/view/ProgramRows.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "banks/view/List_Box_Class.h"
 #include "banks/NewLibrary_Module1.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include <QtGui/QMouseEvent>
 

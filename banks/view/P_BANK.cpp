@@ -1,8 +1,8 @@
 #include "banks/view/P_BANK.h"
 #include "banks/BankWindowCommands.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "model/Migration_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>

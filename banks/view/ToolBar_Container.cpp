@@ -1,6 +1,6 @@
 #include "banks/view/ToolBar_Container.h"
 #include "banks/BankPanelsLayout.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "controls/view/Zelt_ButView.h"
 
 ToolBar_Container::Hooks& ToolBar_Container::hooks()

@@ -1,12 +1,12 @@
 #include "banks/view/WriteProgContainer.h"
 #include "model/Declaration_Module.h"
 #include "midi/ZZZZZ.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "model/Module_GenSupport.h"
 #include "controls/view/List_BoxClass.h"
 #include "banks/view/writesnd.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include <QEvent>
 #include <algorithm>

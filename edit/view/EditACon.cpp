@@ -10,7 +10,7 @@
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
 #include "edit/ModuleNew.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include <QtGui/QFontDatabase>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -4,7 +4,7 @@
 #include "midi/ZOR_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMessageBox>

@@ -8,7 +8,7 @@
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
 #include "library/drag_Class_Prg.h"
-#include "library/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "library/view/CatBox_Class.h"
 #include "library/view/ListBox_ProgLib_Class.h"
 #include "midi/Key_Piano_Module.h"
@@ -16,7 +16,7 @@
 #include "midi/Transmit_Support.h"
 #include "midi/ZZZZZ.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Format.h"
 #include <QtCore/QPointer>

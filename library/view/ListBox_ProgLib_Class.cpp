@@ -1,7 +1,7 @@
 #include "library/view/ListBox_ProgLib_Class.h"
 #include "library/Library_Class.h"
 #include "library/drag_Class_Prg.h"
-#include "library/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include <QtGui/QDragMoveEvent>
 
 ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent) : Listbox(parent)

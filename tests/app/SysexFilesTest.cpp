@@ -1,3 +1,4 @@
+#include "model/MidiLinks.h"
 #include "AppFixture.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
@@ -39,15 +40,17 @@ void fillBank(int bank)
 class SysexFiles : public AppFiles {
 protected:
     std::vector<Bytes> sent;
+    std::function<void(const TQ_Program&)> shippedSend;
     void SetUp() override
     {
         AppFiles::SetUp();
         Declarations::QHEAD = {0xF0, 0x01, 0x29};
-        App::Instance().Services.Send_Edit_Program = [this](std::shared_ptr<TQ_Program> p) { sent.push_back(*p->Data); };
+        shippedSend = MidiLinks::SendEditProgram;
+        MidiLinks::SendEditProgram = [this](const TQ_Program& p) { sent.push_back(*p.Data); };
     }
     void TearDown() override
     {
-        App::Instance().Services.Send_Edit_Program = nullptr;
+        MidiLinks::SendEditProgram = shippedSend;
         AppFiles::TearDown();
     }
 };

@@ -52,7 +52,7 @@ protected:
         h.ShowAbout = [this] { log.push_back("about"); };
         h.OpenHelpPage = [this] { log.push_back("help page"); };
         h.ShowWriteWindow = [this] { log.push_back("write window"); };
-        App::Instance().Services.ShowOSUpdate = [this] { log.push_back("os update"); };
+        Program_Hooks::ShowOSUpdate = [this] { log.push_back("os update"); };
         Program_Hooks::ShowMessage = [this](const std::string& text) { log.push_back("box " + text); };
         Transmit_Support::StartTimerED = [this] { log.push_back("watchdog"); };
         auto edit = std::make_shared<TQ_Program>();
@@ -68,7 +68,7 @@ protected:
     {
         ModPop::Hooks() = ModPop::Targets();
         EditXActions::hooks() = EditXActions::Hooks();
-        App::Instance().Services.ShowOSUpdate = nullptr;
+        Program_Hooks::ShowOSUpdate = nullptr;
         Program_Hooks::ShowMessage = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
         Transmit_Support::StartTimerED = nullptr;

@@ -9,7 +9,7 @@
 #include "edit/ModuleNew.h"
 #include "model/New_Fun_Module.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "model/Pref_Module.h"
 #include <gtest/gtest.h>

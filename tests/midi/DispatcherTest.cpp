@@ -2,7 +2,7 @@
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include <QTimer>
 #include <gtest/gtest.h>

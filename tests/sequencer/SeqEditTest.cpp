@@ -2,7 +2,7 @@
 #include "model/Declarations.h"
 #include "base/ModuleState.h"
 #include "model/ZeltVirCont.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "sequencer/SeqEdit.h"
 

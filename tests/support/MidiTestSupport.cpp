@@ -4,7 +4,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "midi/Key_Piano_Module.h"
 
 namespace miditest {

@@ -3,7 +3,7 @@
 #include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
 #include <random>

@@ -1,3 +1,4 @@
+#include "app/EngineLinks.h"
 #include "base/ModuleState.h"
 #ifdef ZOR_TEST_WIDGETS
 #include <QApplication>
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("ZOR_SOURCE_DIR"))
         qputenv("ZOR_SOURCE_DIR", ZOR_SOURCE_DIR_DEFAULT);
     TestApplication app(argc, argv);
+    // The model's links into the MIDI layer, as the application connects them.
+    EngineLinks::Connect();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState);
     return RUN_ALL_TESTS();

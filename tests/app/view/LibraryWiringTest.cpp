@@ -4,9 +4,9 @@
 #include "edit/ModPop.h"
 #include "library/Library_Class.h"
 #include "library/drag_Class_Prg.h"
-#include "library/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "midi/MIDI_IO_Core.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -93,7 +93,7 @@ TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
     new_sup_module::PLIB->Cat_Label[5] = "Leads";
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_EQ(read(autoSave()).size(), 591u - 11 + 5);
-    new_sup_module::New_PLIB();
+    App::Instance().Services.New_PLIB();
     EXPECT_EQ(new_sup_module::PLIB->Cat_Label[5], "Leads");
 }
 

@@ -6,7 +6,7 @@
 #include "edit/EditXActions.h"
 #include "library/Library_Class.h"
 #include "library/PhantomClass.h"
-#include "library/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "library/view/PhantomListView.h"
 #include "library/view/Phantom_control.h"
 #include "support/ProgramFixtures.h"

@@ -1,3 +1,4 @@
+#include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
 #include "app/FileH.h"
 #include "midi/ZZZZZ.h"
@@ -137,7 +138,7 @@ TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
     EXPECT_TRUE(ZZZZZ::MOKBoxHook);
     EXPECT_TRUE(EditXActions::hooks().ShowPreferences);
     EXPECT_TRUE(EditXActions::hooks().ShowAbout);
-    EXPECT_TRUE(App::Instance().Services.ShowOSUpdate);
+    EXPECT_TRUE(Program_Hooks::ShowOSUpdate);
     EXPECT_TRUE(OS_Update::OpenUpdate);
     EXPECT_TRUE(Intr::ShowEditor);
     EXPECT_TRUE(SplashArt::Picture && SplashArt::ModelByte && SplashArt::LongVersion);
@@ -401,7 +402,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
         EXPECT_TRUE(source->isVisible());
         source->PushButton1()->click();
     });
-    App::Instance().Services.ShowOSUpdate();
+    Program_Hooks::ShowOSUpdate();
     EXPECT_EQ(presses, 3);
     // Neither the refused file nor an inquiry went out (the editor's own requests may have).
     for (const Bytes& p : rig->Received()) {

@@ -1,6 +1,8 @@
 // The shipped start-up connects every hook of a built subsystem. Each hook is listed once:
 // either it must be set after start-up, or it waits for a window that is not built yet.
 // Building such a window means moving its hooks from the second list to the first.
+#include "model/MidiLinks.h"
+#include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -12,7 +14,7 @@
 #include "banks/view/ToolBar_Container.h"
 #include "app/view/AppView.h"
 #include "banks/BankWindowCommands.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "banks/NewLibrary_Module1.h"
 #include "banks/view/P_BANK.h"
 #include "banks/view/ListBox_Prog_Class.h"
@@ -85,7 +87,8 @@ std::vector<Hook> everyHook()
         HOOK(ModPop::Hooks().Send_Edit_Program), HOOK(ModPop::Hooks().Dump_Request),
         HOOK(ModPop::Hooks().req_DUMP_toWRITE), HOOK(ModPop::Hooks().Show_MIDI_Setup),
         HOOK(ModPop::Hooks().Set_Rename), HOOK(ModPop::Hooks().renwin_SetCategory),
-        HOOK(App::Instance().Services.Send_Edit_Program), HOOK(EditXActions::hooks().OpenHelpPage),
+        HOOK(MidiLinks::SendEditProgram), HOOK(MidiLinks::SendWriteProgram),
+        HOOK(MidiLinks::GetMidiSettings), HOOK(MidiLinks::SetMidiSettings), HOOK(EditXActions::hooks().OpenHelpPage),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditX::MakeSQ), HOOK(EditX::FlashSQHide), HOOK(EditACon::SequencerViewShown),
         HOOK(EditorHooks::EditX), HOOK(EditorHooks::FlashEA), HOOK(EditorHooks::FlashSQ), HOOK(EditViews::EditX),
@@ -170,7 +173,7 @@ std::vector<Hook> everyHook()
         HOOK(SndGen::MakeMorpher),
         // Preferences, about and the instrument OS update.
         HOOK(EditXActions::hooks().ShowPreferences), HOOK(EditXActions::hooks().ShowAbout),
-        HOOK(App::Instance().Services.ShowOSUpdate),
+        HOOK(Program_Hooks::ShowOSUpdate),
         // The Desktop and Keyboard models, which this build never selects.
         HOOK(New_Fun_Module::SetParametersDK), HOOK(ProgramDisplay::DisplayDK), HOOK(SeqHooks::Display_FlashSQDK),
         HOOK(SeqAE::SetParametersDKHook), HOOK(MIDI_IO::DesktopGlobalHook), HOOK(App::Instance().Services.ZidPamDK),

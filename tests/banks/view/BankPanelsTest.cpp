@@ -1,7 +1,7 @@
 // The bank view's panels driven as widgets: the bank lists side by side, their events, the
 // container that puts the bank lists or the category view at its left edge, the tool bar.
 #include "banks/NewLibrary_Module1.h"
-#include "banks/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "banks/view/BankLista_cont.h"
 #include "banks/view/PRBK_cont.h"
 #include "banks/view/ToolBar_Container.h"
@@ -11,7 +11,7 @@
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"

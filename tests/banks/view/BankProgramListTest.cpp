@@ -4,7 +4,7 @@
 #include "banks/view/ListBox_Prog_Class.h"
 #include "base/ModuleState.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "midi/Key_Piano_Module.h"
 #include "support/ProgramFixtures.h"

@@ -7,7 +7,7 @@
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"

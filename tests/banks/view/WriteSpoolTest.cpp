@@ -4,7 +4,7 @@
 #include "banks/WinPrgSend.h"
 #include "banks/view/WinPrgSendWindow.h"
 #include "base/ModuleState.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
 #include "support/ProgramFixtures.h"

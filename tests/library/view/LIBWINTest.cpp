@@ -5,7 +5,7 @@
 #include "edit/view/EditX.h"
 #include "library/Library_Class.h"
 #include "library/drag_Class_Prg.h"
-#include "library/new_sup_module.h"
+#include "midi/new_sup_module.h"
 #include "library/view/CatBox_Class.h"
 #include "library/view/LibraryRows.h"
 #include "library/view/LIBWIN.h"
@@ -13,7 +13,7 @@
 #include "controls/view/ArrowButton.h"
 #include "controls/view/Zelt_ButView.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include <QtWidgets/QLineEdit>
 #include "library/view/ListBox_ProgLib_Class.h"
 #include "support/ProgramFixtures.h"

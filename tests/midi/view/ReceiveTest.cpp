@@ -8,7 +8,7 @@
 #include "midi/MapModule.h"
 #include "model/New_Fun_Module.h"
 #include "model/Program_Hooks.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include <QTimer>
 #include <QtTest/QTest>

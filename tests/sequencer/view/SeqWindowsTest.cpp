@@ -11,7 +11,7 @@
 #include "edit/view/EditX.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/SeqFun.h"

@@ -1,4 +1,4 @@
-#include "model/Program_Module.h"
+#include "midi/Program_Module.h"
 #include "base/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "midi/Transmit_Support.h"

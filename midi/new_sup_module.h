@@ -1,15 +1,23 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
-// Values and naming shared by the bank window, its lists, the write dialog and the bank
-// search; bank selection on the instrument and the bank entry points.
+class Library_Class;
+
+// Values and naming shared by the bank window, its lists, the write dialog, the bank search
+// and the library; bank selection on the instrument and the bank entry points. It sits below
+// banks/ and library/ because both use it.
 namespace new_sup_module {
 struct State {
     bool BANK_WIN = false; // the bank window is open
+    // The program library of the run: made at start-up (its construction reads the auto-save
+    // file), written back at quit (App's New_PLIB and PreSave_Lib).
+    std::shared_ptr<Library_Class> PLIB;
 };
 extern State state;
 inline bool& BANK_WIN = state.BANK_WIN;
+inline std::shared_ptr<Library_Class>& PLIB = state.PLIB;
 
 // Windows owned elsewhere; app/ connects them. Empty: nothing is shown.
 struct Hooks {

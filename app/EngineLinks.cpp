@@ -1,0 +1,47 @@
+#include "app/EngineLinks.h"
+#include "base/ModuleState.h"
+#include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/ZZZZZ.h"
+#include "model/MidiLinks.h"
+
+namespace EngineLinks {
+
+void Connect()
+{
+    MidiLinks::GetMidiSettings = [] {
+        MidiLinks::MidiSettings m;
+        m.MIDI_IN_NUMBER = MIDI_Module::MIDI_IN_NUMBER;
+        m.MIDI_OUT_NUMBER = MIDI_Module::MIDI_OUT_NUMBER;
+        m.MIDI_KBD_NUMBER = MIDI_Module::MIDI_KBD_NUMBER;
+        m.MIDI_IN_STRING = MIDI_Module::MIDI_IN_STRING;
+        m.MIDI_KBD_STRING = MIDI_Module::MIDI_KBD_STRING;
+        m.MIDI_OUT_STRING = MIDI_Module::MIDI_OUT_STRING;
+        m.ClockOn = MIDI_Module::ClockOn;
+        m.RealTmCnt = MIDI_Module::RealTmCnt;
+        m.VsysexOn = MIDI_Module::VsysexOn;
+        m.MIDI_CH = Key_Piano_Module::MIDI_CH;
+        m.MIDIVolume = Key_Piano_Module::MIDIVolume;
+        return m;
+    };
+    MidiLinks::SetMidiSettings = [](const MidiLinks::MidiSettings& m) {
+        MIDI_Module::MIDI_IN_NUMBER = m.MIDI_IN_NUMBER;
+        MIDI_Module::MIDI_OUT_NUMBER = m.MIDI_OUT_NUMBER;
+        MIDI_Module::MIDI_KBD_NUMBER = m.MIDI_KBD_NUMBER;
+        MIDI_Module::MIDI_IN_STRING = m.MIDI_IN_STRING;
+        MIDI_Module::MIDI_KBD_STRING = m.MIDI_KBD_STRING;
+        MIDI_Module::MIDI_OUT_STRING = m.MIDI_OUT_STRING;
+        MIDI_Module::ClockOn = m.ClockOn;
+        MIDI_Module::RealTmCnt = m.RealTmCnt;
+        MIDI_Module::VsysexOn = m.VsysexOn;
+        Key_Piano_Module::MIDI_CH = m.MIDI_CH;
+        Key_Piano_Module::MIDIVolume = m.MIDIVolume;
+    };
+    MidiLinks::SendEditProgram = [](const TQ_Program& p) { ZZZZZ::Send_Edit_Program(p, true); };
+    MidiLinks::SendWriteProgram = [](const TQ_Program& p, int bank, int program) {
+        ZZZZZ::Send_Write_Program(p, bank, program);
+    };
+}
+
+static const ModuleState::Registrar reg("EngineLinks", Connect);
+}

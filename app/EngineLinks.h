@@ -1,0 +1,8 @@
+#pragma once
+
+// Connects the program model's links into the MIDI layer (model/MidiLinks.h). The application
+// does it as it is made; a module-state reset connects them again, so a test that replaced
+// one cannot leave it replaced for the next.
+namespace EngineLinks {
+void Connect();
+}

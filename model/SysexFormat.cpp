@@ -1,0 +1,48 @@
+#include "model/SysexFormat.h"
+#include "base/RuntimeErrors.h"
+#include "model/Declarations.h"
+#include "model/ModuleNewState.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Zip.h"
+
+namespace SysexFormat {
+
+namespace {
+Bytes packedData(const TQ_Program& program)
+{
+    if (!program.Data)
+        throw NilObjectException("ZZZZZ: the program has no parameter block");
+    return ZOR_Zip::PackData(*program.Data);
+}
+}
+
+Bytes Header()
+{
+    if (Declarations::QHEAD.size() == 3)
+        return Declarations::QHEAD;
+    return {0xF0, ZorManufacturer, uint8_t(ModuleNew::VIRIR_MODEL)};
+}
+
+Bytes ProgramDump(const TQ_Program& program, int bank, int programNumber)
+{
+    Bytes msg = Header();
+    msg.push_back(CmdProgramDump);
+    msg.push_back(uint8_t(bank & 0x7F));
+    msg.push_back(uint8_t(programNumber & 0x7F));
+    const Bytes packed = packedData(program);
+    msg.insert(msg.end(), packed.begin(), packed.end());
+    msg.push_back(0xF7);
+    return msg;
+}
+
+Bytes EditDump(const TQ_Program& program)
+{
+    Bytes msg = Header();
+    msg.push_back(CmdEditDump);
+    const Bytes packed = packedData(program);
+    msg.insert(msg.end(), packed.begin(), packed.end());
+    msg.push_back(0xF7);
+    return msg;
+}
+
+}
