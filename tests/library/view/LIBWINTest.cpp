@@ -10,6 +10,7 @@
 #include "library/view/LibraryRows.h"
 #include "library/view/LIBWIN.h"
 #include "banks/view/ListBox_Prog_Class.h"
+#include "banks/view/P_BANK.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/Zelt_ButView.h"
 #include "model/Declaration_Module.h"
@@ -64,6 +65,8 @@ protected:
     }
     void TearDown() override
     {
+        // The librarian panel lives in the bank window: the window goes, and the panel with it.
+        delete P_BANK::Existing();
         delete LIBWIN::Instance();
         delete editor;
         Library_Class::Hooks().AskYesNoCancel = nullptr;
