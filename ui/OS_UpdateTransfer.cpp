@@ -1,3 +1,4 @@
+#include "model/ModuleNewState.h"
 #include "ui/OS_UpdateTransfer.h"
 #include "model/Declarations.h"
 #include "midi/MIDI_Module.h"
@@ -38,6 +39,7 @@ void OS_UpdateTransfer::StartCom_Action()
     if (started_)
         return;
     started_ = true;
+    ModuleNew::Updating = true;
     window_.DisableStart();
     // From here the transfer cannot be called off from the window.
     window_.HideCancel();
@@ -46,6 +48,8 @@ void OS_UpdateTransfer::StartCom_Action()
 }
 
 void OS_UpdateTransfer::PushButton1_Action() { window_.CloseWindow(); }
+
+void OS_UpdateTransfer::Event_Close() { ModuleNew::Updating = false; }
 
 void OS_UpdateTransfer::SendOS()
 {

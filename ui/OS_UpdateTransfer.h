@@ -34,6 +34,8 @@ public:
     void SendOS();
     // The device inquiry, the report, the close.
     void TimerE_Action();
+    // The window has closed, however it closed: the update is over (ModuleNew::Updating).
+    void Event_Close();
 
     bool Started() const { return started_; }
     // Seconds the last send paused after its bytes (for the report and the tests).

@@ -1,3 +1,4 @@
+#include "model/ModuleNewState.h"
 #include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_Module.h"
@@ -166,8 +167,10 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         FakeWindow w;
         OS_UpdateTransfer t(w);
         ASSERT_TRUE(t.Event_Open());
+        EXPECT_FALSE(ModuleNew::Updating);
         t.StartCom_Action();
         t.StartCom_Action(); // once per showing
+        EXPECT_TRUE(ModuleNew::Updating); // from the start until the window closes
         EXPECT_EQ(w.status, "Transmitting OS... DO NOT TURN OFF POWER! ");
         EXPECT_EQ(w.log, (std::vector<std::string>{"start off", "cancel hidden", "timer1 500"}));
         EXPECT_TRUE(packets().empty());
@@ -193,6 +196,8 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         ASSERT_FALSE(link->sim.Received.empty());
         EXPECT_EQ(link->sim.Received.back(), (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
         EXPECT_EQ(w.log.back(), "close");
+        t.Event_Close();
+        EXPECT_FALSE(ModuleNew::Updating);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find("has been sent (" + std::to_string(row.bytes) + " bytes)"), std::string::npos);
         // The instrument's answer reaches the MIDI setup window's status.

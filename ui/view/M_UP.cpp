@@ -55,6 +55,7 @@ M_UP::M_UP()
     QPalette pal = stat_->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     stat_->setPalette(pal);
+    connect(this, &QDialog::finished, this, [this] { core_.Event_Close(); });
     setTabOrder(start_, cancel_);
     start_->setFocus();
 }

@@ -1,3 +1,4 @@
+#include "model/ModuleNewState.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
 #include "app/FileH.h"
@@ -349,6 +350,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
             EXPECT_EQ(w->Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
             EXPECT_EQ(w->Timer1()->interval(), 500);
             EXPECT_EQ(w->TimerE()->interval(), 2000);
+            EXPECT_TRUE(ModuleNew::Updating);
             sawStart = true;
         });
         source->pushBut(2)->click();
@@ -359,6 +361,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     EXPECT_EQ(titles, std::vector<std::string>{"Load Raw Sysex Data"});
     EXPECT_FALSE(ADOSUP::Current());
     EXPECT_FALSE(M_UP::Current());
+    EXPECT_FALSE(ModuleNew::Updating);
     EXPECT_EQ(MIDI_Module::SYSEXSTR, bytes);
     Bytes sent;
     for (const Bytes& p : rig->Received())
