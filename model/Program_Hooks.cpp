@@ -1,4 +1,5 @@
 #include "model/Program_Hooks.h"
+#include "base/ModuleState.h"
 
 namespace Program_Hooks {
 std::function<void(TQ_Program&, bool)> Display;
@@ -22,4 +23,29 @@ std::function<const TQ_Program*(int)> PhantomProgram;
 std::function<void(const std::string&)> SetupStatus;
 std::function<void()> SetupOnLine;
 std::function<void()> ShowOSUpdate;
+
+// Empty again, as before the application connects them.
+static const ModuleState::Registrar reg("Program_Hooks", [] {
+    Display = nullptr;
+    CategoryName = nullptr;
+    InitialProgramKB = nullptr;
+    InitialProgramDK = nullptr;
+    ShowMessage = nullptr;
+    AskYesNo = nullptr;
+    SetStatusLine = nullptr;
+    SelectInBankWindow = nullptr;
+    DisplayBanks = nullptr;
+    ReceiveProgress = nullptr;
+    FireReq = nullptr;
+    CloseReceive = nullptr;
+    ShowTransmit = nullptr;
+    AddToLibrary = nullptr;
+    AddToPhantom = nullptr;
+    ShowWriteWindow = nullptr;
+    CopyToLibraryBuffer = nullptr;
+    PhantomProgram = nullptr;
+    SetupStatus = nullptr;
+    SetupOnLine = nullptr;
+    ShowOSUpdate = nullptr;
+});
 }

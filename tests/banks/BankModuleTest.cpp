@@ -16,7 +16,7 @@ class BankModule : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         Bank_Module::hooks() = {};
         put(0, 3, "  Bright Pad  ", 4);
@@ -31,7 +31,6 @@ protected:
     }
     void TearDown() override
     {
-        ProgramFixtures::resetModelState();
         CaptionModule::PopupHook = nullptr;
         Bank_Module::hooks() = {};
     }

@@ -17,7 +17,7 @@ class BankNaming : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         name(0, 5, "  Six  ");
         name(0, 6, "Seven   ");
@@ -27,7 +27,6 @@ protected:
         name(3, 0, "First D");
         name(0, 4, "");
     }
-    void TearDown() override { ProgramFixtures::resetModelState(); }
     static void name(int bank, int program, const std::string& n)
     {
         auto p = std::make_shared<TQ_Program>();

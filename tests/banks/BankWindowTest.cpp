@@ -91,7 +91,7 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         initial = ProgramFixtures::installInitialProgram();
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
@@ -112,7 +112,6 @@ protected:
         C::hooks() = {};
         new_sup_module::hooks() = {};
         link.reset();
-        ProgramFixtures::resetModelState();
     }
     // (bank, slot) of each program dump the instrument received.
     std::vector<std::pair<int, int>> written() const

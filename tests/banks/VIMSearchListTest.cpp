@@ -15,7 +15,7 @@ class SearchList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         for (int b = 0; b <= 7; ++b)
             for (int p = 0; p < 128; ++p)
@@ -26,7 +26,6 @@ protected:
         put(3, 50, "                ");
         put(5, 1, "Factory Only");
     }
-    void TearDown() override { ProgramFixtures::resetModelState(); }
     static void put(int bank, int program, const std::string& name)
     {
         auto p = std::make_shared<TQ_Program>();

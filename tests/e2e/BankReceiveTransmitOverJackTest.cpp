@@ -49,7 +49,7 @@ protected:
     {
         if (!JackWanted())
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ASSERT_TRUE(folder.isValid());
         PrefFolder_Module::SetAppFolderOverride(folder.path().toStdString());
         MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
@@ -97,13 +97,9 @@ protected:
         MIDI_OSX_Module::SetClientFactory(nullptr);
         MIDI_OSX_Module::ReadWriteMIDIHook = nullptr;
         MIDI_IO_Core::Reset();
-        MIDI_Module::MIDI_IN_STRING.clear();
-        MIDI_Module::MIDI_OUT_STRING.clear();
         PrefFolder_Module::SetAppFolderOverride("");
         Program_Hooks::ShowMessage = nullptr;
         ZZZZZ::MOKBoxHook = nullptr;
-        ProgramFixtures::resetModelState();
-        MIDI_Module::Receive_TYPE = -1;
     }
     std::vector<std::string> requestLines()
     {

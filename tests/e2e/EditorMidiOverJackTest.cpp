@@ -57,7 +57,7 @@ protected:
     {
         if (!JackWanted())
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ASSERT_TRUE(folder.isValid());
         PrefFolder_Module::SetAppFolderOverride(folder.path().toStdString());
         MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
@@ -92,11 +92,7 @@ protected:
         MIDI_OSX_Module::ReadWriteMIDIHook = nullptr;
         MIDI_IO_Core::ParamChangeHook = nullptr;
         MIDI_IO_Core::Reset();
-        MIDI_Module::MIDI_IN_STRING.clear();
-        MIDI_Module::MIDI_OUT_STRING.clear();
-        MIDI_Module::MIDI_KBD_STRING.clear();
         PrefFolder_Module::SetAppFolderOverride("");
-        ProgramFixtures::resetModelState();
     }
 
     // Starts the MIDI core with the instrument's ports chosen, as the setup window leaves them.

@@ -35,7 +35,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
 {
     if (!JackWanted())
         GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
-    ProgramFixtures::resetModelState();
+    ProgramFixtures::blankPrograms();
 
     const QString exe = qEnvironmentVariable("ZOR_BUILD_DIR") + "/tools/siminstrument/siminstrument";
     const std::string client = "Sim a4 " + std::to_string(QCoreApplication::applicationPid());
@@ -92,5 +92,5 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     MIDI_OSX_Module::SetClientFactory(nullptr);
     sim.terminate();
     EXPECT_TRUE(sim.waitForFinished(5000));
-    ProgramFixtures::resetModelState();
+    ProgramFixtures::blankPrograms();
 }

@@ -72,9 +72,6 @@ protected:
         Program_Hooks::ShowMessage = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
         Transmit_Support::StartTimerED = nullptr;
-        Declaration_Module::EVL_EDIT.reset();
-        Declaration_Module::COPY_Layer.clear();
-        MIDI_Module::MIDI_DIS = false;
         clearFlags();
     }
 

@@ -53,8 +53,6 @@ protected:
         clearHooks();
         for (auto& c : Module_GenSupport::ParV)
             c.reset();
-        Declaration_Module::EVL_EDIT.reset();
-        Declarations::GONOT = 0;
     }
 
     static void clearHooks()

@@ -48,7 +48,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
         Declarations::QHEAD = {0xF0, 0x01, 0x29};
@@ -73,7 +73,6 @@ protected:
         phc.Srv.CopyBuffer = [this] { return copyBuffer; };
         banks.SelectionChanged = [this] { phc.Select_Bank(); };
     }
-    void TearDown() override { ProgramFixtures::resetModelState(); }
     std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
     void threeBanks()
     {

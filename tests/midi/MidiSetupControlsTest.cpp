@@ -102,12 +102,6 @@ TEST(MChannelClassTest, ChoiceRaisesChangedBeforeTheCaptionFollows)
 
 class MidiListClassTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        MIDI_Module::MIDIPORT_IN_NAME.fill({});
-        MIDI_Module::MIDIPORT_OUT_NAME.fill({});
-        MIDI_Module::MIDIPORT_IN_COUNT = MIDI_Module::MIDIPORT_OUT_COUNT = 0;
-    }
     static void listInputs(std::vector<std::string> names)
     {
         MIDI_Module::MIDIPORT_IN_COUNT = int(names.size());

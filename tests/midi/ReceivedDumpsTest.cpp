@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toPHAN = false;
         Transmit_Support::WRITE_ADD_toWRITE = Transmit_Support::WRITE_ADD_toCOPY = false;
         on_line_module::ON_LINE = false;
@@ -56,11 +56,6 @@ protected:
         };
         Program_Hooks::SetupStatus = [this](const std::string& t) { calls.push_back("status " + t); };
         Program_Hooks::SetupOnLine = [this] { calls.push_back("online"); };
-    }
-    void TearDown() override
-    {
-        ProgramFixtures::resetModelState();
-        MIDI_Module::Receive_TYPE = -1;
     }
 
     static Bytes programDump(int bank, int program, const std::string& name, int model = 0x29)

@@ -19,7 +19,6 @@ protected:
     }
     void TearDown() override
     {
-        Declarations::Debugon = false;
         Debug::Close();
     }
 };

@@ -17,7 +17,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         Program_Hooks::AskYesNo = [this](const std::string& q) {
             questions.push_back(q);
             return answer;
@@ -29,7 +29,6 @@ protected:
         for (int p = 0; p < 128; ++p)
             ZID_PROG[0][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p), "User " + std::to_string(p)));
     }
-    void TearDown() override { ProgramFixtures::resetModelState(); }
 };
 }
 

@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         Key_Piano_Module::MIDI_CH = 0;
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::Receive_TYPE = -1;
@@ -37,8 +37,6 @@ protected:
     void TearDown() override
     {
         link.reset();
-        ProgramFixtures::resetModelState();
-        MIDI_Module::Receive_TYPE = -1;
     }
     // Everything the instrument received since the last call, as whole messages.
     std::vector<Bytes> received()

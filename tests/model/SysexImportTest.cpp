@@ -10,8 +10,7 @@
 namespace {
 class SysexImport : public ::testing::Test {
 protected:
-    void SetUp() override { ProgramFixtures::resetModelState(); }
-    void TearDown() override { ProgramFixtures::resetModelState(); }
+    void SetUp() override { ProgramFixtures::blankPrograms(); }
 
     static Bytes dumpOf(const Bytes& data, int model = 0x29, int program = 0)
     {

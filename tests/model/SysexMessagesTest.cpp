@@ -10,8 +10,7 @@
 namespace {
 class SysexMessages : public ::testing::Test {
 protected:
-    void SetUp() override { ProgramFixtures::resetModelState(); }
-    void TearDown() override { ProgramFixtures::resetModelState(); }
+    void SetUp() override { ProgramFixtures::blankPrograms(); }
 };
 
 Bytes sub(const Bytes& b, size_t from, size_t n) { return Bytes(b.begin() + from, b.begin() + from + n); }

@@ -9,8 +9,7 @@
 namespace {
 class TQ_ProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override { ProgramFixtures::resetModelState(); }
-    void TearDown() override { ProgramFixtures::resetModelState(); }
+    void SetUp() override { ProgramFixtures::blankPrograms(); }
     TQ_Program withData(const Bytes& d)
     {
         TQ_Program p;

@@ -61,8 +61,6 @@ protected:
         Pref_Module::Pref_Control[0] = 0;
         SeqHooks::Reset();
         EditViews::Reset();
-        Declaration_Module::SeqFun_Win = 0;
-        Declaration_Module::GrMode = 0;
     }
     RecordingSurface surface;
     SeqAE panel{&surface};

@@ -58,8 +58,6 @@ protected:
     void TearDown() override
     {
         ZeltVirCont::SendParamChangeHook = nullptr;
-        Declaration_Module::EVL_EDIT.reset();
-        Program_Module::SeqEdit_Win = false;
     }
     void load(int t, const Track& values)
     {

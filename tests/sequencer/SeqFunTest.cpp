@@ -50,8 +50,6 @@ protected:
         EditViews::Reset();
         SeqHooks::Reset();
         SeqFun::PlayNoteON = nullptr;
-        Declaration_Module::EVL_EDIT.reset();
-        Declaration_Module::SeqFun_Win = 0;
         ModuleState::ResetAll();
     }
     // Puts values into a track as the panel holds them, without sending.

@@ -39,28 +39,8 @@ Bytes installInitialProgram(const Bytes& data)
     return data;
 }
 
-void resetModelState()
+void blankPrograms()
 {
-    Program_Hooks::Display = nullptr;
-    Program_Hooks::CategoryName = nullptr;
-    Program_Hooks::InitialProgramKB = nullptr;
-    Program_Hooks::InitialProgramDK = nullptr;
-    Program_Hooks::ShowMessage = nullptr;
-    Program_Hooks::AskYesNo = nullptr;
-    Program_Hooks::SetStatusLine = nullptr;
-    Program_Hooks::SelectInBankWindow = nullptr;
-    Program_Hooks::DisplayBanks = nullptr;
-    Program_Hooks::ReceiveProgress = nullptr;
-    Program_Hooks::FireReq = nullptr;
-    Program_Hooks::CloseReceive = nullptr;
-    Program_Hooks::ShowTransmit = nullptr;
-    Program_Hooks::AddToLibrary = nullptr;
-    Program_Hooks::AddToPhantom = nullptr;
-    Program_Hooks::ShowWriteWindow = nullptr;
-    Program_Hooks::CopyToLibraryBuffer = nullptr;
-    Program_Hooks::PhantomProgram = nullptr;
-    Program_Hooks::SetupStatus = nullptr;
-    Program_Hooks::SetupOnLine = nullptr;
     Declarations::QHEAD = {0xF0, 0x01, 0x29};
     Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
     Declaration_Module::EVL_EDIT->SetData(Bytes(256, 0));

@@ -9,6 +9,6 @@ Bytes sampleData(unsigned seed = 1, const std::string& name = "Test Program", in
 Bytes initialProgramFile(const Bytes& data);
 // Registers an initial-program hook that returns initialProgramFile(data); returns data.
 Bytes installInitialProgram(const Bytes& data = sampleData(99, "Init Program", 0));
-// Clears every model hook and resets shared state that the model tests touch.
-void resetModelState();
+// An edit program and a whole bank memory of blank programs, under the x4 header.
+void blankPrograms();
 }

@@ -10,9 +10,11 @@ using TestApplication = QCoreApplication;
 #include <gtest/gtest.h>
 
 namespace {
-// Every test starts from the modules' start values, whatever the tests before it left.
+// Every test starts from the modules' start values, whatever the tests before it left, and
+// leaves nothing behind when its fixture is gone (no module keeps objects past the application).
 class ResetModuleState : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { ModuleState::ResetAll(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { ModuleState::ResetAll(); }
 };
 }
 

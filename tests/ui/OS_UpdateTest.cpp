@@ -65,7 +65,6 @@ protected:
         OS_Update::Ticks = savedTicks;
         OS_Update::OpenUpdate = nullptr;
         Program_Hooks::ShowMessage = nullptr;
-        MIDI_Module::SYSEXSTR.clear();
     }
     std::vector<Bytes> packets()
     {

@@ -24,7 +24,7 @@ class BankModuleWiring : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         AppView::InstallHooks();
         for (int b = 0; b < 4; ++b)
@@ -37,7 +37,6 @@ protected:
     void TearDown() override
     {
         Bank_Module::hooks().Refresh_ALL = nullptr;
-        ProgramFixtures::resetModelState();
     }
 };
 

@@ -35,7 +35,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         ModuleNew::VIRIR_MODEL = 0x29;
         Key_Piano_Module::MIDI_CH = 0;
@@ -61,8 +61,6 @@ protected:
     {
         panel.reset();
         link.reset();
-        Additions_Module::DRAG_P.reset();
-        ProgramFixtures::resetModelState();
     }
 
     // Drags over a row of a list and drops there, as the window system delivers a drag: the

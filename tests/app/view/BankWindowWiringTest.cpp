@@ -96,7 +96,6 @@ protected:
         delete M_TRANWindow::Existing();
         delete P_BANK::Existing();
         FileH::PhC.reset();
-        new_sup_module::PLIB.reset();
         FileH::DialogHook = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
         Program_Hooks::CategoryName = nullptr;

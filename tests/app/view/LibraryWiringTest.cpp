@@ -40,7 +40,6 @@ protected:
     {
         rig.reset();
         Program_Hooks::InitialProgramKB = nullptr;
-        new_sup_module::PLIB.reset();
         AppFiles::TearDown();
     }
     std::string autoSave() const { return configDir + "Rerez A4/varnholdlib.ini"; }

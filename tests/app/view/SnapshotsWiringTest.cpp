@@ -35,7 +35,6 @@ protected:
         ModuleState::ResetAll();
         SNAP::DestroyInstance();
         Declarations::GONOT = 0;
-        savedEdit = Declaration_Module::EVL_EDIT;
         setEdit("First Sound", 3);
         AppView::InstallHooks();
         TQ_FileTypes::_Initialize(); // as AppView::Start does next
@@ -51,7 +50,6 @@ protected:
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
-        savedMacx = Declarations::MACX;
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { sent.push_back(m); });
@@ -67,13 +65,11 @@ protected:
         MIDI_OSX_Module::Reset();
         synth.reset();
         hub.reset();
-        Declarations::MACX = savedMacx;
         ModPop::PopupMenu = nullptr;
         FileH::DialogHook = nullptr;
         Program_Hooks::CategoryName = nullptr;
         Program_Hooks::ShowMessage = nullptr;
         Program_Hooks::Display = nullptr;
-        Declaration_Module::EVL_EDIT = savedEdit;
     }
     void setEdit(const std::string& name, int category)
     {
@@ -110,8 +106,6 @@ protected:
     std::vector<Bytes> sent;
     std::shared_ptr<platform::LoopbackHub> hub;
     std::shared_ptr<platform::LoopbackDestination> synth;
-    std::shared_ptr<TQ_Program> savedEdit;
-    bool savedMacx = false;
 };
 
 TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)

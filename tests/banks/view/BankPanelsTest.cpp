@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<SimLoopback> link;
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         ModuleNew::VIRIR_MODEL = 0x29;
         Key_Piano_Module::MIDI_CH = 0;
@@ -64,8 +64,6 @@ protected:
         new_sup_module::hooks() = {};
         Program_Hooks::CategoryName = nullptr;
         link.reset();
-        ModuleNew::VIRIR_MODEL = 0x29;
-        ProgramFixtures::resetModelState();
     }
 };
 }

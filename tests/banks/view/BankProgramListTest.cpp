@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         ProgramFixtures::installInitialProgram();
         Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
@@ -61,7 +61,6 @@ protected:
         list.reset();
         ListBox_Prog_Class::hooks() = {};
         link.reset();
-        ProgramFixtures::resetModelState();
     }
     static std::vector<std::string> shown(const std::vector<std::string>& items)
     {

@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         Key_Piano_Module::MIDI_CH = 0;
         // Category 0 is left unused by the fixture; repeated names for 30 and 31.
@@ -51,7 +51,6 @@ protected:
     {
         view.reset();
         link.reset();
-        ProgramFixtures::resetModelState();
     }
     void click(Zelt_ButView* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9)); }
     std::string status() const { return view->Stat()->text().toStdString(); }

@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         Key_Piano_Module::MIDI_CH = 0;
         for (int b = 0; b <= 3; ++b)
@@ -38,7 +38,6 @@ protected:
         if (ProgSearch* w = ProgSearch::Existing())
             delete w;
         link.reset();
-        ProgramFixtures::resetModelState();
     }
     static void put(int bank, int program, const std::string& name)
     {

@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::Receive_TYPE = -1;
@@ -56,8 +56,6 @@ protected:
             w->close();
         QCoreApplication::processEvents();
         link.reset();
-        ProgramFixtures::resetModelState();
-        MIDI_Module::Receive_TYPE = -1;
         Program_Hooks::ShowMessage = nullptr;
         ZZZZZ::MOKBoxHook = nullptr;
     }

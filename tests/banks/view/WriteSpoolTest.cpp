@@ -35,7 +35,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::resetModelState();
+        ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
@@ -48,7 +48,6 @@ protected:
     void TearDown() override
     {
         link.reset();
-        ProgramFixtures::resetModelState();
     }
     // Program dumps the instrument received: (bank, slot) of each.
     std::vector<std::pair<int, int>> written() const

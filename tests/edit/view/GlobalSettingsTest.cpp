@@ -51,7 +51,6 @@ protected:
     void TearDown() override
     {
         MIDI_IO_Core::GlobalParamHook = nullptr;
-        Declarations::GONOT = 0;
         ModuleState::ResetAll();
     }
     std::vector<Bytes> sent()

@@ -56,7 +56,6 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        savedModel = ModuleNew::VIRIR_MODEL;
         savedParV = Module_GenSupport::ParV;
         savedHook = ZeltVirCont::ValueTextHook;
         ModuleNew::VIRIR_MODEL = 0x29;
@@ -68,7 +67,6 @@ protected:
     }
     void TearDown() override
     {
-        ModuleNew::VIRIR_MODEL = savedModel;
         Module_GenSupport::ParV = savedParV;
         ZeltVirCont::ValueTextHook = savedHook;
         for (auto& bank : Declaration_Module::ZID_PROG)
@@ -96,7 +94,6 @@ protected:
     static uint8_t kid(int i, int byte) { return (*Module_GenSupport::MW_Kid[size_t(i)]->Data)[size_t(byte)]; }
     static uint8_t step(int i, int byte) { return (*Module_GenSupport::Morphers[size_t(i)]->Data)[size_t(byte)]; }
 
-    int savedModel = 0;
     decltype(Module_GenSupport::ParV) savedParV;
     decltype(ZeltVirCont::ValueTextHook) savedHook;
 };

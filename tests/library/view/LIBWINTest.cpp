@@ -70,8 +70,6 @@ protected:
         delete LIBWIN::Instance();
         delete editor;
         Library_Class::Hooks().AskYesNoCancel = nullptr;
-        new_sup_module::PLIB.reset();
-        Additions_Module::DRAG_P.reset();
         PrefFolder_Module::SetConfigFolderOverride({});
         PanelFixture::TearDown();
     }

@@ -80,7 +80,6 @@ protected:
             delete SplitW::Instance();
         SplitW::Hooks() = {};
         SplitW::MakePiano = nullptr;
-        Declaration_Module::Win_split = 0;
     }
     static void pick(SplitW* w, int key)
     {

@@ -44,11 +44,9 @@ protected:
         ModuleNew::VIRIR_MODEL = 0x29;
         ModuleNew::Win_FlashSQ = 0;
         Declarations::GONOT = 0;
-        savedEdit = Declaration_Module::EVL_EDIT;
         Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
         Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
         Declarations::LoadLabels();
-        savedMacx = Declarations::MACX;
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
@@ -73,7 +71,6 @@ protected:
         MIDI_OSX_Module::Reset();
         synth.reset();
         hub.reset();
-        Declarations::MACX = savedMacx;
         ZeltVirCont::SendParamChangeHook = nullptr;
         ZeltCommand::SendCommandMessageHook = nullptr;
         ZeltCommand::SendChangeMessageHook = nullptr;
@@ -82,9 +79,6 @@ protected:
         SeqHooks::Reset();
         MIDI_Module::SeqEditChangeByKeyHook = nullptr;
         SeqFun::PlayNoteON = nullptr;
-        Declaration_Module::EVL_EDIT = savedEdit;
-        Declaration_Module::SeqFun_Win = 0;
-        Program_Module::SeqEdit_Win = false;
         ModuleState::ResetAll();
     }
     void take(const Bytes& m)
@@ -122,8 +116,6 @@ protected:
     std::vector<std::string> nrpns;
     std::shared_ptr<platform::LoopbackHub> hub;
     std::shared_ptr<platform::LoopbackDestination> synth;
-    std::shared_ptr<TQ_Program> savedEdit;
-    bool savedMacx = false;
 };
 }
 

@@ -31,7 +31,6 @@ protected:
         SeqlibWin::DestroyInstance();
         ModuleNew::VIRIR_MODEL = 0x29;
         Declarations::GONOT = 0;
-        savedEdit = Declaration_Module::EVL_EDIT;
         Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
         Declaration_Module::EVL_EDIT->SetData(ProgramFixtures::sampleData(500, "Edit Me"));
         for (int p = 0; p < 128; ++p) {
@@ -46,7 +45,6 @@ protected:
         AppView::InstallHooks();
         ZeltVirCont::SendParamChangeHook = &ModuleNew::SendParamChange;
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
-        savedMacx = Declarations::MACX;
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
@@ -61,12 +59,10 @@ protected:
         MIDI_OSX_Module::Reset();
         synth.reset();
         hub.reset();
-        Declarations::MACX = savedMacx;
         ZeltVirCont::SendParamChangeHook = nullptr;
         EditViews::Reset();
         for (auto& p : Declaration_Module::ZID_PROG[0])
             p.reset();
-        Declaration_Module::EVL_EDIT = savedEdit;
     }
     void take(const Bytes& m)
     {
@@ -99,8 +95,6 @@ protected:
     std::vector<std::pair<int, int>> nrpns;
     std::shared_ptr<platform::LoopbackHub> hub;
     std::shared_ptr<platform::LoopbackDestination> synth;
-    std::shared_ptr<TQ_Program> savedEdit;
-    bool savedMacx = false;
 };
 
 TEST_F(SeqlibWinTest, FirstOpeningListsBankU1)
