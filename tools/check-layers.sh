@@ -25,8 +25,6 @@ for top in $folders; do
         src_rank=${rank[$top]}
         src_view=0
         [[ "$file" == */view/* ]] && src_view=1
-        # The program's main builds the executable, not the engine library: it starts the windows.
-        [[ "$file" == app/main.cpp ]] && src_view=1
         lineno=0
         while IFS= read -r line; do
             lineno=$((lineno + 1))
