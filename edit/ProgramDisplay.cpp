@@ -136,16 +136,18 @@ void Display(TQ_Program& program, bool)
         DisplayDK(program);
 }
 
-void Register() { Program_Hooks::Display = &Display; }
+void Register()
+{
+    Program_Hooks::Display = &Display;
+    Program_Hooks::Display_FlashEAKB = &Display_FlashEAKB;
+    Program_Hooks::Display_FlashSQKB = &Display_FlashSQKB;
+}
 
-} // namespace ProgramDisplay
-
-namespace Program_Module {
 
 void Display_FlashEAKB()
 {
     const auto& edit = Declaration_Module::EVL_EDIT;
-    const Bytes* data = edit ? ProgramDisplay::bytesOf(*edit) : nullptr;
+    const Bytes* data = edit ? bytesOf(*edit) : nullptr;
     if (!data)
         return;
     auto* pop = ProgramDisplay::get(EditViews::FlashEA_EA);
@@ -159,8 +161,6 @@ void Display_FlashEAKB()
         w->reDraw(false);
     ProgramDisplay::setGraphs(*pop, *data);
 }
-
-void Display_FlashSQDK() { Display_FlashSQKB(); }
 
 void Display_FlashSQKB()
 {
@@ -178,4 +178,4 @@ void Display_FlashSQKB()
     sq->reDraw(false);
 }
 
-} // namespace Program_Module
+} // namespace ProgramDisplay

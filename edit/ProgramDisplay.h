@@ -17,6 +17,10 @@ void Display_SoundKB(TQ_Program& program, bool sendSteps);
 void Display_SoundDK(TQ_Program& program, bool sendSteps);
 // The Desktop's update as TQ_Program::Display reaches it (the start-up connects it).
 extern std::function<void(TQ_Program&)> DisplayDK;
-// Makes TQ_Program::Display run Display.
+// Brings the whole section pop-up panel, and the track pop-up panel, up to date with the
+// edit program, sending nothing (Program_Module's Display_FlashEAKB and Display_FlashSQKB).
+void Display_FlashEAKB();
+void Display_FlashSQKB();
+// Makes TQ_Program::Display and the two pop-up refreshes of Program_Module run these.
 void Register();
 }

@@ -163,4 +163,18 @@ void Panel_Dump(const Bytes& m)
             Program_Hooks::CopyToLibraryBuffer(edit, true);
     }
 }
+
+void Display_FlashEAKB()
+{
+    if (Program_Hooks::Display_FlashEAKB)
+        Program_Hooks::Display_FlashEAKB();
+}
+
+void Display_FlashSQKB()
+{
+    if (Program_Hooks::Display_FlashSQKB)
+        Program_Hooks::Display_FlashSQKB();
+}
+
+void Display_FlashSQDK() { Display_FlashSQKB(); }
 }

@@ -3,6 +3,8 @@
 
 namespace Program_Hooks {
 std::function<void(TQ_Program&, bool)> Display;
+std::function<void()> Display_FlashEAKB;
+std::function<void()> Display_FlashSQKB;
 std::function<std::string(int)> CategoryName;
 std::function<Bytes()> InitialProgramKB;
 std::function<Bytes()> InitialProgramDK;
@@ -27,6 +29,8 @@ std::function<void()> ShowOSUpdate;
 // Empty again, as before the application connects them.
 static const ModuleState::Registrar reg("Program_Hooks", [] {
     Display = nullptr;
+    Display_FlashEAKB = nullptr;
+    Display_FlashSQKB = nullptr;
     CategoryName = nullptr;
     InitialProgramKB = nullptr;
     InitialProgramDK = nullptr;

@@ -15,6 +15,11 @@ namespace Program_Hooks {
 // The flag is passed through unread. Empty: nothing is drawn.
 extern std::function<void(TQ_Program& program, bool flag)> Display;
 
+// Refresh the section pop-up panel, the track pop-up panel, from the edit program
+// (Program_Module::Display_FlashEAKB, Display_FlashSQKB). Empty: nothing is drawn.
+extern std::function<void()> Display_FlashEAKB;
+extern std::function<void()> Display_FlashSQKB;
+
 // Name of library category n (the program library's Cat_Label). Empty: the library does not
 // exist yet and TQ_Program::Category raises the nil-object error.
 extern std::function<std::string(int category)> CategoryName;

@@ -69,10 +69,6 @@
 #include <QScreen>
 #include <QUrl>
 
-namespace Declaration_Module {
-QImage KnobFilmImage;
-}
-
 ZorApplication::ZorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool ZorApplication::notify(QObject* receiver, QEvent* event)
@@ -126,7 +122,8 @@ void WireMessages()
 // The controls are built during start-up, so this comes before anything makes a panel.
 void WireControls()
 {
-    Declaration_Module::LoadKnobFilmImage = [] { Declaration_Module::KnobFilmImage = appMode_Module::get_Knob_Rerez_a4(); };
+    // The knob film strip every parameter knob is drawn from, loaded once at start-up.
+    Declaration_Module::LoadKnobFilmImage = [] { ZeltVirContPaint::SetKnobFilmImage(appMode_Module::get_Knob_Rerez_a4()); };
     ZeltVirContPaint::Install();
     SeqClassPaint::Install();
     ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };

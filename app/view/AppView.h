@@ -1,15 +1,9 @@
 #pragma once
 #include <QApplication>
-#include <QImage>
 #include <QWidget>
 #include <functional>
 
 struct TQ_FileType;
-
-namespace Declaration_Module {
-// The knob film strip every parameter knob is drawn from; loaded once at start-up.
-extern QImage KnobFilmImage;
-}
 
 // The application on the widget side: event errors go to App::Event_UnhandledException.
 class ZorApplication : public QApplication {

@@ -1,4 +1,5 @@
 #pragma once
+#include "edit/ProgramDisplay.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/Module_GenSupport.h"
@@ -46,6 +47,8 @@ protected:
         Declaration_Module::EVL_EDIT = edit;
         Program_Module::Cur_SBn = 0;
         Program_Module::Cur_SPr = 0;
+        // The pop-up refreshes of Program_Module reach the panels through the display.
+        ProgramDisplay::Register();
     }
 
     void TearDown() override

@@ -68,7 +68,8 @@ std::vector<Hook> everyHook()
         // Messages, dialogs, start-up.
         HOOK(ZZZZZ::MOKBoxHook), HOOK(Program_Hooks::ShowMessage), HOOK(Program_Hooks::AskYesNo),
         HOOK(FileH::DialogHook), HOOK(MIDI_OSX_Module::MessageHook), HOOK(MIDI_OSX_Module::ReadWriteMIDIHook),
-        HOOK(AppView::FirstWindow), HOOK(Declaration_Module::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
+        HOOK(AppView::FirstWindow), HOOK(Declaration_Module::LoadKnobFilmImage), HOOK(Program_Hooks::Display_FlashEAKB),
+        HOOK(Program_Hooks::Display_FlashSQKB), HOOK(App::Instance().TickCount),
         // Drawn controls.
         HOOK(ZeltVirCont::PaintCntHook), HOOK(ZeltVirCont::PaintCapHook), HOOK(ZeltVirCont::ValueTextHook),
         HOOK(ZeltVirCont::SendParamChangeHook), HOOK(ZeltCommand::SendCommandMessageHook),

@@ -178,12 +178,12 @@ TEST_F(Display, SendingFlagIsRestoredAfterNestingAndErrors)
     Program_Hooks::CategoryName = [](int) -> std::string { throw std::runtime_error("no library"); };
     EXPECT_THROW(ProgramDisplay::Display(*Declaration_Module::EVL_EDIT, false), std::runtime_error);
     EXPECT_EQ(Declarations::GONOT, 0) << "a failed display never leaves sending off";
-    EXPECT_THROW(Program_Module::Display_FlashEAKB(), std::runtime_error);
+    EXPECT_THROW(ProgramDisplay::Display_FlashEAKB(), std::runtime_error);
     EXPECT_EQ(Declarations::GONOT, 0);
 
     Declarations::GONOT = 1;
     EditViews::FlashSQ_SQ = [this] { return &sq; };
-    Program_Module::Display_FlashSQKB();
+    ProgramDisplay::Display_FlashSQKB();
     EXPECT_EQ(Declarations::GONOT, 1);
 }
 
@@ -208,7 +208,7 @@ TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
         int shown = 0, redraws = 0;
     } window;
     EditorHooks::FlashEA = [&] { return &window; };
-    Program_Module::Display_FlashEAKB();
+    ProgramDisplay::Display_FlashEAKB();
     const Bytes& d = *Declaration_Module::EVL_EDIT->Data;
     ASSERT_EQ(popup.values.size(), 111u);
     for (int i = 0; i <= 110; ++i)
@@ -225,7 +225,7 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 {
     FakeSequencer pop;
     EditViews::FlashSQ_SQ = [&] { return &pop; };
-    Program_Module::Display_FlashSQKB();
+    ProgramDisplay::Display_FlashSQKB();
     const Bytes& d = *Declaration_Module::EVL_EDIT->Data;
     EXPECT_EQ(pop.knobs.size(), 8u);
     EXPECT_EQ(pop.knobs[4], d[101]);

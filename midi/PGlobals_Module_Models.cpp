@@ -1,7 +1,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "midi/PGlobals_Module.h"
-#include "edit/ModuleNew.h"
+#include "model/ModuleNewState.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
