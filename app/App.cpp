@@ -97,7 +97,7 @@ void App::StartMeUp()
     ZOR_FileL_Module::PreLoad_App(PrefFolder_Module::Load_PREFER(Declaration_Module::Data_File_Name()));
 }
 
-bool App::Event_CancelClose() { return Migration_Module::QuitApp(); }
+bool App::Event_CancelClose() { return QuitApp(); }
 
 std::string App::PREF_FOLDER() const { return PrefFolder_Module::Model_Folder(); }
 
@@ -142,9 +142,9 @@ void App::Preference_File_Save_Bin(const std::string& name, const MemoryBlock& b
     ZZZZZ::Save_Settings(path + name, block ? *block : Bytes{});
 }
 
-namespace Migration_Module {
-bool QuitApp()
+bool App::QuitApp()
 {
+    using namespace Migration_Module;
     if (QUITED)
         return false;
     const bool wasDisabled = MIDI_Module::MIDI_DIS;
@@ -156,7 +156,7 @@ bool QuitApp()
     }
     QUITED = true;
     TakeSaveFailures();
-    App& app = App::Instance();
+    App& app = *this;
     const std::string folder = PrefFolder_Module::PREFER_FOLDER();
     // Each save runs whatever happened to the one before; failures are told to the user at the end.
     auto step = [](const std::string& file, const std::function<void()>& f) {
@@ -189,5 +189,4 @@ bool QuitApp()
         ZZZZZ::MsgBox(text);
     }
     return false;
-}
 }

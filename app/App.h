@@ -55,6 +55,8 @@ public:
     virtual MemoryBlock Preference_File_Load_Bin(const std::string& name);
     virtual void Preference_File_Save_Bin(const std::string& name, const MemoryBlock& block);
     virtual void Constructor() {}
+    // Migration_Module::QuitApp: the exit question and the saves; true keeps the program running.
+    bool QuitApp();
 
 private:
     App();

@@ -1,8 +1,10 @@
 #include "app/EngineLinks.h"
+#include "app/App.h"
 #include "base/ModuleState.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ZZZZZ.h"
+#include "model/Migration_Module.h"
 #include "model/MidiLinks.h"
 
 namespace EngineLinks {
@@ -41,6 +43,7 @@ void Connect()
     MidiLinks::SendWriteProgram = [](const TQ_Program& p, int bank, int program) {
         ZZZZZ::Send_Write_Program(p, bank, program);
     };
+    Migration_Module::QuitAppHook = [] { return App::Instance().QuitApp(); };
 }
 
 static const ModuleState::Registrar reg("EngineLinks", Connect);

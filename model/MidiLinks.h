@@ -5,7 +5,7 @@
 class TQ_Program;
 
 // The program model's reach into the MIDI layer above it: sending a program and the MIDI
-// settings kept in the settings files. app/ connects these at start-up (EngineLinks).
+// settings kept in the settings files. app/ connects these at start-up (app/EngineLinks).
 namespace MidiLinks {
 
 // The instrument's MIDI settings as the settings files store them.

@@ -4,6 +4,9 @@
 
 namespace Migration_Module {
 bool QUITED = false;
+std::function<bool()> QuitAppHook;
+
+bool QuitApp() { return QuitAppHook ? QuitAppHook() : false; }
 
 namespace {
 std::vector<std::string> failures;

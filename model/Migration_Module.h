@@ -1,13 +1,16 @@
 #pragma once
 #include "base/Bytes.h"
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Migration_Module {
 // The user has confirmed the exit; later close requests pass at once.
 extern bool QUITED;
-// The exit question and the saves; true keeps the program running.
+// The exit question and the saves; true keeps the program running. The application runs
+// them (QuitAppHook, connected by app/); without it the close goes on.
 bool QuitApp();
+extern std::function<bool()> QuitAppHook;
 // Replaces the file at a full path with the bytes (temporary file, then rename). Throws FileError.
 bool Save_File(const std::string& path, const Bytes& data);
 // Native path of a chosen file item (paths are plain strings here).

@@ -1,6 +1,7 @@
 // The shipped start-up connects every hook of a built subsystem. Each hook is listed once:
 // either it must be set after start-up, or it waits for a window that is not built yet.
 // Building such a window means moving its hooks from the second list to the first.
+#include "model/Migration_Module.h"
 #include "model/MidiLinks.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
@@ -68,8 +69,7 @@ std::vector<Hook> everyHook()
         // Messages, dialogs, start-up.
         HOOK(ZZZZZ::MOKBoxHook), HOOK(Program_Hooks::ShowMessage), HOOK(Program_Hooks::AskYesNo),
         HOOK(FileH::DialogHook), HOOK(MIDI_OSX_Module::MessageHook), HOOK(MIDI_OSX_Module::ReadWriteMIDIHook),
-        HOOK(AppView::FirstWindow), HOOK(Declaration_Module::LoadKnobFilmImage), HOOK(Program_Hooks::Display_FlashEAKB),
-        HOOK(Program_Hooks::Display_FlashSQKB), HOOK(App::Instance().TickCount),
+        HOOK(AppView::FirstWindow), HOOK(Declaration_Module::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
         // Drawn controls.
         HOOK(ZeltVirCont::PaintCntHook), HOOK(ZeltVirCont::PaintCapHook), HOOK(ZeltVirCont::ValueTextHook),
         HOOK(ZeltVirCont::SendParamChangeHook), HOOK(ZeltCommand::SendCommandMessageHook),
@@ -77,6 +77,7 @@ std::vector<Hook> everyHook()
         HOOK(SeqHooks::PenModeMenu), HOOK(MChannelClassView::RunMenu),
         // Parameter paths and the program display.
         HOOK(MIDI_Module::SysexMessageHook), HOOK(MIDI_IO_Core::ParamChangeHook), HOOK(Program_Hooks::Display),
+        HOOK(Program_Hooks::Display_FlashEAKB), HOOK(Program_Hooks::Display_FlashSQKB),
         // MIDI setup window and traffic log.
         HOOK(MIDI_IO::CreatedHook), HOOK(MIDI_IO::ClosedHook), HOOK(MIDI_IO::HideHook),
         HOOK(MIDI_Module::ShowSetupHook), HOOK(MIDI_Module::SetOffLineHook), HOOK(MIDI_IO_Core::EnsureWindowHook),
@@ -89,7 +90,8 @@ std::vector<Hook> everyHook()
         HOOK(ModPop::Hooks().req_DUMP_toWRITE), HOOK(ModPop::Hooks().Show_MIDI_Setup),
         HOOK(ModPop::Hooks().Set_Rename), HOOK(ModPop::Hooks().renwin_SetCategory),
         HOOK(MidiLinks::SendEditProgram), HOOK(MidiLinks::SendWriteProgram),
-        HOOK(MidiLinks::GetMidiSettings), HOOK(MidiLinks::SetMidiSettings), HOOK(EditXActions::hooks().OpenHelpPage),
+        HOOK(MidiLinks::GetMidiSettings), HOOK(MidiLinks::SetMidiSettings),
+        HOOK(Migration_Module::QuitAppHook), HOOK(EditXActions::hooks().OpenHelpPage),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditX::MakeSQ), HOOK(EditX::FlashSQHide), HOOK(EditACon::SequencerViewShown),
         HOOK(EditorHooks::EditX), HOOK(EditorHooks::FlashEA), HOOK(EditorHooks::FlashSQ), HOOK(EditViews::EditX),
