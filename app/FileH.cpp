@@ -1,10 +1,12 @@
 #include "app/FileH.h"
+#include "base/ModuleState.h"
 #include "model/Migration_Module.h"
 #include "midi/ZZZZZ.h"
 #include <cctype>
 
 namespace FileH {
-std::shared_ptr<PhantomClass> PhC;
+State state;
+static const ModuleState::Registrar reg("FileH", [] { state = State{}; });
 DialogFn DialogHook;
 
 Bytes Load_Binary_File(const std::string& path)

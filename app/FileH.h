@@ -9,8 +9,12 @@ class PhantomClass;
 struct TQ_FileType;
 
 namespace FileH {
+struct State {
+    std::shared_ptr<PhantomClass> PhC;
+};
+extern State state;
 // The Phantom banks of the run; created at start-up.
-extern std::shared_ptr<PhantomClass> PhC;
+inline std::shared_ptr<PhantomClass>& PhC = state.PhC;
 
 // Whole file; "" when missing, empty or unreadable.
 Bytes Load_Binary_File(const std::string& path);

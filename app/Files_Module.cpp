@@ -1,4 +1,5 @@
 #include "app/Files_Module.h"
+#include "base/ModuleState.h"
 #include "app/App.h"
 #include "model/Declarations.h"
 #include "app/FileH.h"
@@ -11,8 +12,8 @@
 #include <QFileInfo>
 
 namespace Files_Module {
-MemoryBlock FILEMANData;
-std::string DefExt;
+State state;
+static const ModuleState::Registrar reg("Files_Module", [] { state = State{}; });
 
 std::optional<KindInfo> Kind(int64_t kind)
 {

@@ -31,9 +31,14 @@ struct KindInfo {
 };
 std::optional<KindInfo> Kind(int64_t kind);
 
+struct State {
+    MemoryBlock FILEMANData;
+    std::string DefExt;
+};
+extern State state;
 // The bytes just opened or being saved; no block before the first dispatch or after a failed read.
-extern MemoryBlock FILEMANData;
-extern std::string DefExt;
+inline MemoryBlock& FILEMANData = state.FILEMANData;
+inline std::string& DefExt = state.DefExt;
 
 void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t reserved);
 void F_SAVE(int64_t kind, const std::string& name, int64_t bank, const Bytes& data);

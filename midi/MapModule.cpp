@@ -1,8 +1,10 @@
 #include "midi/MapModule.h"
+#include "base/ModuleState.h"
 
 namespace MapModule {
+State state;
+static const ModuleState::Registrar reg("MapModule", [] { state = State{}; });
 
-std::array<int64_t, MapBound + 1> PAMP{};
 
 namespace {
 // First NRPN number, first parameter index, how many in a row.

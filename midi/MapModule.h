@@ -5,7 +5,11 @@
 // NRPN number -> program parameter index (the byte of the program).
 namespace MapModule {
 inline constexpr int MapBound = 300;
-extern std::array<int64_t, MapBound + 1> PAMP;
+struct State {
+    std::array<int64_t, MapBound + 1> PAMP{};
+};
+extern State state;
+inline std::array<int64_t, MapBound + 1>& PAMP = state.PAMP;
 
 // Fills the Keyboard / x4 numbers (entries 0..116).
 void ZidPamKB();

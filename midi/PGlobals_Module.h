@@ -9,9 +9,15 @@
 // channel change, and on the x4 the NRPN numbers of single settings both ways and the
 // display of the copy in the global settings window.
 namespace PGlobals_Module {
+class X4Controls;
+
 struct State {
     // Raw values by global parameter index 0..50; a dump fills 0..20 (0..16 on the Desktop).
     std::array<int64_t, 51> MAIN_PAR{};
+    // The open global windows of the x4, the Desktop and the Keyboard, while they are open.
+    X4Controls* X4Window = nullptr;
+    X4Controls* DKWindow = nullptr;
+    X4Controls* KBWindow = nullptr;
 };
 extern State state;
 inline std::array<int64_t, 51>& MAIN_PAR = state.MAIN_PAR;
@@ -58,7 +64,7 @@ public:
     virtual void SetPopupRow(int index, int row) = 0;
     virtual void SetChecked(int index, bool on) = 0;
 };
-extern X4Controls* X4Window;
+inline X4Controls*& X4Window = state.X4Window;
 
 // ---- Desktop (0x25) ----
 
@@ -82,8 +88,8 @@ void ChannelChangeKB(int channel);
 std::vector<std::string> PopupItemsKB(int64_t index);
 
 // The open Desktop and Keyboard windows register here, as the x4's does in X4Window.
-extern X4Controls* DKWindow;
-extern X4Controls* KBWindow;
+inline X4Controls*& DKWindow = state.DKWindow;
+inline X4Controls*& KBWindow = state.KBWindow;
 
 // ---- By model byte ----
 

@@ -10,8 +10,6 @@
 // The Desktop (0x25) and Keyboard (0x27) global settings, and the one place that picks a
 // model's global routines by the model byte.
 namespace PGlobals_Module {
-X4Controls* DKWindow = nullptr;
-X4Controls* KBWindow = nullptr;
 
 namespace {
 enum class Kind { Slider, Channel, Popup, Check };

@@ -7,7 +7,6 @@
 #include <iterator>
 
 namespace PGlobals_Module {
-X4Controls* X4Window = nullptr;
 
 namespace {
 enum class Kind { None, Slider, Channel, Popup, Check };

@@ -1,12 +1,14 @@
 #include "model/CaptionModule.h"
+#include "base/ModuleState.h"
 
 #include "model/ModuleNewState.h"
 
 #include <initializer_list>
 
 namespace CaptionModule {
+State state;
+static const ModuleState::Registrar reg("CaptionModule", [] { state = State{}; });
 
-std::shared_ptr<MenuItem> BaseMenu;
 std::function<int64_t(const MenuItem& root, int64_t offsetX)> PopupHook;
 
 namespace {

@@ -1,9 +1,11 @@
 #include "model/Migration_Module.h"
+#include "base/ModuleState.h"
 #include "base/FileError.h"
 #include <QSaveFile>
 
 namespace Migration_Module {
-bool QUITED = false;
+State state;
+static const ModuleState::Registrar reg("Migration_Module", [] { state = State{}; });
 std::function<bool()> QuitAppHook;
 
 bool QuitApp() { return QuitAppHook ? QuitAppHook() : false; }

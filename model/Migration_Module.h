@@ -5,8 +5,12 @@
 #include <vector>
 
 namespace Migration_Module {
+struct State {
+    bool QUITED = false;
+};
+extern State state;
 // The user has confirmed the exit; later close requests pass at once.
-extern bool QUITED;
+inline bool& QUITED = state.QUITED;
 // The exit question and the saves; true keeps the program running. The application runs
 // them (QuitAppHook, connected by app/); without it the close goes on.
 bool QuitApp();

@@ -1,8 +1,10 @@
 #include "model/New_Fun_Module.h"
+#include "base/ModuleState.h"
 
 namespace New_Fun_Module {
+State state;
+static const ModuleState::Registrar reg("New_Fun_Module", [] { state = State{}; });
 
-std::array<std::string, 31> GrpName;
 
 namespace {
 

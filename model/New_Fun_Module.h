@@ -51,9 +51,14 @@ struct RowLiteral {
 // The panel control's row (Kind Full) of a literal.
 ParamRow FullRow(const RowLiteral& r);
 
+struct State {
+    std::array<std::string, 31> GrpName;
+    bool MousePad_ON = false;
+};
+extern State state;
 // Group names; entries 0..23 are filled by Construct_TQ (or InitGroupNames),
 // 24..30 stay empty.
-extern std::array<std::string, 31> GrpName;
+inline std::array<std::string, 31>& GrpName = state.GrpName;
 void InitGroupNames();
 
 // The 200 rows of the given model byte (0x29 x4, 0x27 Keyboard: the rows 0..110
@@ -80,7 +85,7 @@ void ApplyPanelRows(const ParamRow* rows, size_t count);
 extern std::function<void()> SetParametersDK;
 
 // The XY-pad window has been opened in this run (it is centred only before).
-extern bool MousePad_ON;
+inline bool& MousePad_ON = state.MousePad_ON;
 
 // SysEx collection import.
 // Splits a byte string into its F0..F7 messages (also stored in ZOR_FileL_Module::SysexCol).

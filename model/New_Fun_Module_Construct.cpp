@@ -9,7 +9,6 @@
 namespace New_Fun_Module {
 
 std::function<void()> SetParametersDK;
-bool MousePad_ON = false;
 
 void ApplyPanelRows(const ParamRow* rows, size_t count)
 {

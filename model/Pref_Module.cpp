@@ -1,4 +1,5 @@
 #include "model/Pref_Module.h"
+#include "base/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/Migration_Module.h"
 #include "model/PrefFolder_Module.h"
@@ -6,8 +7,8 @@
 #include "base/TextCase.h"
 
 namespace Pref_Module {
-std::array<int64_t, 21> Pref_Control{};
-std::array<std::optional<std::string>, 21> PrefColor{};
+State state;
+static const ModuleState::Registrar reg("Pref_Module", [] { state = State{}; });
 
 namespace {
 constexpr size_t StoreLines = 41;

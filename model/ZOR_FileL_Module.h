@@ -14,11 +14,17 @@ inline const std::string EndMarkerX4 = "< Rereza4Data";
 inline constexpr int BankBytes = 32768;
 inline constexpr int ThreeBankBytes = 3 * BankBytes;
 
+struct State {
+    std::string FILEMANFileName;
+    std::string FILEMANDialogTitle;
+    std::vector<Bytes> SysexCol;
+};
+extern State state;
 // Dialog state of the file-kind dispatcher.
-extern std::string FILEMANFileName;
-extern std::string FILEMANDialogTitle;
+inline std::string& FILEMANFileName = state.FILEMANFileName;
+inline std::string& FILEMANDialogTitle = state.FILEMANDialogTitle;
 // The F0..F7 messages of the last SysEx split, in file order; each split replaces it.
-extern std::vector<Bytes> SysexCol;
+inline std::vector<Bytes>& SysexCol = state.SysexCol;
 
 // Factory banks (all-banks format); when empty, the bundle file of the model.
 extern std::function<const Bytes&()> FactoryBanks;

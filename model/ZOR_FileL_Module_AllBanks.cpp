@@ -1,4 +1,5 @@
 #include "model/ZOR_FileL_Module.h"
+#include "base/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/BundleFiles.h"
 #include "model/PrefFolder_Module.h"
@@ -8,8 +9,8 @@
 #include <algorithm>
 
 namespace ZOR_FileL_Module {
-std::string FILEMANFileName;
-std::string FILEMANDialogTitle;
+State state;
+static const ModuleState::Registrar reg("ZOR_FileL_Module", [] { state = State{}; });
 
 namespace {
 const Bytes& noFactory()

@@ -1,4 +1,5 @@
 #include "model/ZOR_Format.h"
+#include "base/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/SysexFormat.h"
 #include "model/Program_Hooks.h"
@@ -6,8 +7,9 @@
 #include "model/TQ_Program.h"
 
 namespace ZOR_Format {
+State state;
+static const ModuleState::Registrar reg("ZOR_Format", [] { state = State{}; });
 
-std::vector<Bytes> Q_BANK_Q;
 
 namespace {
 const char* synthName() { return "Rerez a4"; }

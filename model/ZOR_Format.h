@@ -7,8 +7,12 @@ class TQ_Program;
 // Bank dumps and the entry points of bank transmits.
 namespace ZOR_Format {
 
+struct State {
+    std::vector<Bytes> Q_BANK_Q;
+};
+extern State state;
 // Program dumps of the last bank or banks formatted, in sending order.
-extern std::vector<Bytes> Q_BANK_Q;
+inline std::vector<Bytes>& Q_BANK_Q = state.Q_BANK_Q;
 
 // Appends the program dump of the program for (bank, program) to Q_BANK_Q.
 void Format_Program_Set(const TQ_Program& program, int bank, int programNumber);

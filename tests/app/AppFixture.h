@@ -60,7 +60,6 @@ protected:
         Program_Hooks::ShowMessage = nullptr;
         Program_Hooks::AskYesNo = nullptr;
         ZOR_FileL_Module::FactoryBanks = nullptr;
-        Migration_Module::QUITED = false;
     }
 
     static void write(const std::string& path, const std::string& text)

@@ -20,18 +20,15 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        savedMap = MapModule::PAMP;
         MapModule::PAMP.fill(0);
         MapModule::ZidPamDK();
     }
     void TearDown() override
     {
-        MapModule::PAMP = savedMap;
         New_Fun_Module::SetParametersDK = nullptr;
         MIDI_IO_Core::ParamChangeHook = nullptr;
         ModuleState::ResetAll();
     }
-    std::array<int64_t, MapModule::MapBound + 1> savedMap{};
 };
 
 // PAMP[NRPN(i)] = i for every row that carries a number, and every number the

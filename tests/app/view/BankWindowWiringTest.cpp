@@ -95,12 +95,10 @@ protected:
         delete M_RECWindow::Existing();
         delete M_TRANWindow::Existing();
         delete P_BANK::Existing();
-        FileH::PhC.reset();
         FileH::DialogHook = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
         Program_Hooks::CategoryName = nullptr;
         Program_Hooks::AskYesNo = nullptr;
-        Module_GenSupport::TopKidsCount = 0;
         AppFiles::TearDown();
     }
     // A Phantom collection of one bank "Pads", read at start-up.

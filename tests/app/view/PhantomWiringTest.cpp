@@ -49,7 +49,6 @@ protected:
     void TearDown() override
     {
         delete P_BANK::Existing();
-        FileH::PhC.reset();
         Program_Hooks::InitialProgramKB = nullptr;
         Program_Hooks::CategoryName = nullptr;
         AppFiles::TearDown();

@@ -24,12 +24,10 @@ class DesktopPaths : public PanelFixture {
 protected:
     std::unique_ptr<SimLoopback> link;
     EditX* window = nullptr;
-    std::array<int64_t, MapModule::MapBound + 1> savedMap{};
 
     void SetUp() override
     {
         PanelFixture::SetUp();
-        savedMap = MapModule::PAMP;
         ModuleNew::VIRIR_MODEL = 0x25;
         MIDI_Module::MIDI_DIS = false;
         EditX::RegisterHooks();
@@ -50,7 +48,6 @@ protected:
         delete window;
         link.reset();
         MIDI_IO_Core::Reset();
-        MapModule::PAMP = savedMap;
         PanelFixture::TearDown();
     }
     // The NRPN messages the instrument received, as "number=value".

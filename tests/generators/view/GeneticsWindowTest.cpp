@@ -65,7 +65,6 @@ protected:
         delete SndGen::Existing();
         PrefFolder_Module::SetAppFolderOverride({});
         PrefFolder_Module::SetConfigFolderOverride({});
-        Migration_Module::QUITED = false;
         GenTest::TearDown();
     }
 

@@ -188,7 +188,6 @@ protected:
     }
     void TearDown() override
     {
-        Migration_Module::QUITED = false;
         delete MousePad::Existing();
         Pad::TearDown();
     }
