@@ -24,22 +24,13 @@ void Menu_Bank::Constructor()
     Untitled6();
 }
 
-namespace {
-const char* Letters[] = {"Bank A", "Bank B", "Bank C", "Bank D"};
-}
-
 void Menu_Bank::Untitled0()
 {
     AddTop("UntitledMenu8", "&File");
     const std::vector<std::string> p{"UntitledMenu8"};
     AddItem(p, "m_File_LoadAll", "Load All Rizured 08 Data", "Cmd+O");
     AddItem(p, "m_File_SaveAll", "Save All Rizured 08 Data", "Cmd+S");
-    AddItem(p, "UntitledSeparator", "-");
-    AddItem(p, "m_File_ProgramBanks", "Program Banks", "F2");
-    AddItem(p, "m_File_ProgramLibrary", "Virir Bank Manager/Librarian", "F3");
-    AddItem(p, "m_File_PhantomBanks", "Phantom Program Banks", "F4");
-    AddItem(p, "UntitledSeparator1", "-");
-    AddItem(p, "m_File_Quit", "Close", "Cmd+W");
+    AddViewsAndClose(p, "Cmd+W");
 }
 
 void Menu_Bank::Untitled1()
@@ -88,33 +79,20 @@ void Menu_Bank::Untitled2()
 
 void Menu_Bank::Untitled3()
 {
-    AddTop("SoundGeneratorsMenu", "Sound &Generators");
-    const std::vector<std::string> p{"SoundGeneratorsMenu"};
-    AddItem(p, "Generator_Genetics", "Program Genetics", "Cmd+Shift+G");
-    AddItem(p, "Generator_Morpher", "Morpher", "Cmd+Shift+M");
+    AddGeneratorsMenu();
 }
 
 void Menu_Bank::Untitled4()
 {
-    AddTop("Options", "&Options");
-    const std::vector<std::string> p{"Options"};
-    AddItem(p, "Options_Piano", "V-Piano", "Cmd+P");
-    AddItem(p, "Options_XYPad", "X-Y Pad", "Cmd+Shift+P");
+    AddOptionsMenu();
 }
 
 void Menu_Bank::Untitled5()
 {
-    AddTop("ViewMenu", "&View");
-    const std::vector<std::string> p{"ViewMenu"};
-    AddItem(p, "ViewExpanded", "Expanded");
-    AddItem(p, "ViewNameOnly", "Name Only");
-    AddItem(p, "ViewNamesandCategory", "Names and Category");
+    AddViewMenu();
 }
 
 void Menu_Bank::Untitled6()
 {
-    AddTop("HelpMenu", "&Help");
-    const std::vector<std::string> p{"HelpMenu"};
-    AddItem(p, "Help_About", "About", {}, Kind::ApplicationMenu);
-    AddItem(p, "Help_HelpOnLine", "On-Line  Help");
+    AddHelpMenu();
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "edit/MenuBarModel.h"
+#include "edit/BankWindowBar.h"
 
 // The menu bar of the bank window's bank view, and the bar the window is built with.
-class Menu_Bank : public MenuBarModel {
+class Menu_Bank : public BankWindowBar {
 public:
     // The one instance, built on first request and kept for the run.
     static Menu_Bank& Instance();

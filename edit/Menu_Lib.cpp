@@ -31,13 +31,8 @@ void Menu_Lib::Untitled0()
     const std::vector<std::string> p{"UntitledMenu8"};
     AddItem(p, "m_File_LoadAll", "Load All Rizured 08 Data", "Cmd+O");
     AddItem(p, "m_File_SaveAll", "Save All Rizured 08 Data", "Cmd+S");
-    AddItem(p, "UntitledSeparator", "-");
-    AddItem(p, "m_File_ProgramBanks", "Program Banks", "F2");
-    AddItem(p, "m_File_ProgramLibrary", "Virir Bank Manager/Librarian", "F3");
-    AddItem(p, "m_File_PhantomBanks", "Phantom Program Banks", "F4");
-    AddItem(p, "UntitledSeparator1", "-");
     // The librarian view closes with Cmd+Q; the other two views use Cmd+W.
-    AddItem(p, "m_File_Quit", "Close", "Cmd+Q");
+    AddViewsAndClose(p, "Cmd+Q");
 }
 
 void Menu_Lib::Untitled1()
@@ -93,33 +88,20 @@ void Menu_Lib::Untitled3()
 
 void Menu_Lib::Untitled4()
 {
-    AddTop("SoundGeneratorsMenu", "Sound &Generators");
-    const std::vector<std::string> p{"SoundGeneratorsMenu"};
-    AddItem(p, "Generator_Genetics", "Program Genetics", "Cmd+Shift+G");
-    AddItem(p, "Generator_Morpher", "Morpher", "Cmd+Shift+M");
+    AddGeneratorsMenu();
 }
 
 void Menu_Lib::Untitled5()
 {
-    AddTop("Options", "&Options");
-    const std::vector<std::string> p{"Options"};
-    AddItem(p, "Options_Piano", "V-Piano", "Cmd+P");
-    AddItem(p, "Options_XYPad", "X-Y Pad", "Cmd+Shift+P");
+    AddOptionsMenu();
 }
 
 void Menu_Lib::Untitled6()
 {
-    AddTop("ViewMenu", "&View");
-    const std::vector<std::string> p{"ViewMenu"};
-    AddItem(p, "ViewExpanded", "Expanded");
-    AddItem(p, "ViewNameOnly", "Name Only");
-    AddItem(p, "ViewNamesandCategory", "Names and Category");
+    AddViewMenu();
 }
 
 void Menu_Lib::Untitled7()
 {
-    AddTop("HelpMenu", "&Help");
-    const std::vector<std::string> p{"HelpMenu"};
-    AddItem(p, "Help_About", "About", {}, Kind::ApplicationMenu);
-    AddItem(p, "Help_HelpOnLine", "On-Line  Help");
+    AddHelpMenu();
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "edit/MenuBarModel.h"
+#include "edit/BankWindowBar.h"
 
 // The menu bar of the bank window's librarian view.
-class Menu_Lib : public MenuBarModel {
+class Menu_Lib : public BankWindowBar {
 public:
     // The one instance, built on first request and kept for the run.
     static Menu_Lib& Instance();

@@ -13,10 +13,6 @@ void Menu_Phantom::Constructor()
     Untitled2();
 }
 
-namespace {
-const char* Letters[] = {"Bank A", "Bank B", "Bank C", "Bank D"};
-}
-
 void Menu_Phantom::Untitled0()
 {
     AddTop("FileMenu", "&File");
@@ -38,12 +34,7 @@ void Menu_Phantom::Untitled0()
     const std::vector<std::string> exp{"FileMenu", "FileExportBankasSysExFile"};
     for (int i = 0; i < 4; ++i)
         AddItem(exp, "ph_ExportBankSyx", Letters[i], {}, Kind::Plain, i);
-    AddItem(p, "UntitledSeparator", "-");
-    AddItem(p, "m_File_ProgramBanks", "Program Banks", "F2");
-    AddItem(p, "m_File_ProgramLibrary", "Virir Bank Manager/Librarian", "F3");
-    AddItem(p, "m_File_PhantomBanks", "Phantom Program Banks", "F4");
-    AddItem(p, "UntitledSeparator1", "-");
-    AddItem(p, "m_File_Quit", "Close", "Cmd+W");
+    AddViewsAndClose(p, "Cmd+W");
 }
 
 void Menu_Phantom::Untitled1()

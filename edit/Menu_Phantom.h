@@ -1,8 +1,8 @@
 #pragma once
-#include "edit/MenuBarModel.h"
+#include "edit/BankWindowBar.h"
 
 // The menu bar of the Phantom bank view.
-class Menu_Phantom : public MenuBarModel {
+class Menu_Phantom : public BankWindowBar {
 public:
     // The one instance, built on first request and kept for the run.
     static Menu_Phantom& Instance();

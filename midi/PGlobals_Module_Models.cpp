@@ -103,13 +103,6 @@ void showRow(const Row& r, X4Controls* w)
 
 bool filling() { return Declaration_Module::Win_Main > 0 && Declarations::GONOT == 1; }
 
-std::vector<std::string> channelRows()
-{
-    std::vector<std::string> rows = {"All Channels"};
-    for (int n = 1; n <= 16; ++n)
-        rows.push_back("Channel " + std::to_string(n));
-    return rows;
-}
 }
 
 // ---- Desktop ----
@@ -151,10 +144,10 @@ void MAIN_ParameterMapDK(int64_t number, int64_t value)
 std::vector<std::string> PopupItemsDK(int64_t index)
 {
     switch (index) {
-    case 2: return channelRows();
-    case 3: return {"Internal", "Internal with send", "External", "External with send"};
-    case 4: return {"NRPN", "CC", "Off"};
-    case 5: return {"All", "NRPN only", "CC only", "Off"};
+    case 2:
+    case 3:
+    case 4:
+    case 5: return PopupItemsX4(index); // channel, clock, send and receive lists as on the x4
     case 8: return {"Stereo", "Mono"};
     case 9: return {"MIDI Out", "MIDI Thru"};
     case 14: return {"Normal", "Arp"};
@@ -203,20 +196,11 @@ void ChannelChangeKB(int channel)
 
 std::vector<std::string> PopupItemsKB(int64_t index)
 {
+    // The x4's lists, apart from the damper polarity; the Keyboard has no latch mode row.
     switch (index) {
-    case 2: return channelRows();
-    case 3: return {"Internal", "Internal with send", "External", "External with send"};
-    case 4: return {"NRPN", "CC", "Off"};
-    case 5: return {"All", "NRPN only", "CC only", "Off"};
-    case 8: return {"MIDI Out", "MIDI Thru"};
-    case 9: return {"Off", "Out 1", "Out 4", "Out 5", "Out 8", "Out 12", "Out 16"};
-    case 11: return {"Stereo", "Mono"};
-    case 12: return {"Relative", "PassThru", "Jump"};
     case 13: return {"-", "+", "Arp +", "Arp -"};
-    case 14: return {"Foot Control", "Breath", "Expression", "Volume", "LP Filter", "LP Filter Half"};
-    case 16:
-    case 17: return {"1", "2", "3", "4"};
-    default: return {};
+    case 18: return {};
+    default: return PopupItemsX4(index);
     }
 }
 
