@@ -385,8 +385,14 @@ void SeqAE::SelectSteps(int track, int first, int last, bool state)
 
 void SeqAE::RefreshSeq(int track)
 {
-    if (const SeqClass* v = SeqC(track))
-        reDrawRect(v->Left, v->Top, v->Width, v->Height, false);
+    const SeqClass* v = SeqC(track);
+    if (!v)
+        return;
+    // The track re-rendered its steps itself (a destination switching note names and
+    // numbers); the screen shows the buffer, so they go there first.
+    for (int i = 0; i < 16; ++i)
+        copySteps(*v, i);
+    reDrawRect(v->Left, v->Top, v->Width, v->Height, false);
 }
 
 void SeqAE::reDraw(bool erase)

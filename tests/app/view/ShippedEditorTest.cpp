@@ -8,6 +8,7 @@
 #include "app/view/AppView.h"
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
+#include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/EditX.h"
@@ -17,11 +18,18 @@
 #include "model/TQ_Program.h"
 #include "sequencer/SeqHooks.h"
 #include "edit/view/MenuBarView.h"
+#include "edit/view/OnLineClass.h"
+#include "banks/view/P_BANK.h"
+#include "banks/view/ToolBar_Container.h"
+#include "midi/view/MIDI_IOWindow.h"
+#include "sequencer/view/SeqAEView.h"
+#include "sequencer/view/SeqEditView.h"
 #include "ui/view/SplitW.h"
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
 
 namespace {
@@ -57,6 +65,30 @@ void pickFromNextMenu(int downs, int triesLeft = 500)
         for (int i = 0; i < downs; ++i)
             QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+// The same for an entry of a submenu: opens the submenu at the top-level entry, then picks.
+void pickFromNextSubmenu(int downs, int subDowns, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [=] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (triesLeft > 0)
+                pickFromNextSubmenu(downs, subDowns, triesLeft - 1);
+            return;
+        }
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTimer::singleShot(10, [=] {
+            auto* sub = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!sub || sub == menu)
+                return;
+            for (int i = 1; i < subDowns; ++i)
+                QTest::keyClick(sub, Qt::Key_Down);
+            QTest::keyClick(sub, Qt::Key_Return);
+        });
     });
 }
 
@@ -224,4 +256,137 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_EQ(Declaration_Module::Win_split, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(SplitW::Exists());
+}
+
+TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
+{
+    // Whatever the indicator reads.
+    ASSERT_EQ(OnLineClass::Text(), "OFF-LINE");
+    const MIDI_IOWindow* hidden = MIDI_IOWindow::Current();
+    ASSERT_TRUE(!hidden || !hidden->isVisible());
+    QTest::mouseClick(window->STAT_OnLine(), Qt::LeftButton, {}, QPoint(20, 7));
+    MIDI_IOWindow* setup = MIDI_IOWindow::Current();
+    ASSERT_TRUE(setup);
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_EQ(setup->windowTitle(), "MIDI Setup");
+    EXPECT_TRUE(window->isVisible()); // the click does nothing else
+    setup->hide();
+
+    // The bank window's tool bar carries the same indicator.
+    QTest::mouseClick(window->TBar_BANK(), Qt::LeftButton, {}, QPoint(5, 5));
+    P_BANK* banks = P_BANK::Existing();
+    ASSERT_TRUE(banks);
+    auto* bar = dynamic_cast<ToolBar_Container*>(banks->ToolBarC());
+    ASSERT_TRUE(bar && bar->STAT_OnLine());
+    QTest::mouseClick(bar->STAT_OnLine(), Qt::LeftButton, {}, QPoint(20, 7));
+    EXPECT_EQ(MIDI_IOWindow::Current(), setup);
+    EXPECT_TRUE(setup->isVisible());
+    setup->hide();
+    banks->close();
+}
+
+namespace {
+// The sequencer panel of the main window, shown as the tool bar's SEQ button shows it.
+SeqAEView* showSequencer(EditX* window)
+{
+    if (window->Panel_Mode() != 1)
+        QTest::mouseClick(window->TBar_SEQ(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    return dynamic_cast<SeqAEView*>(window->SQ());
+}
+
+// The 16 steps of a track as the panel paints them on screen.
+QImage paintedSteps(SeqAEView& panel, int track)
+{
+    const SeqClass& v = *panel.SQ().SeqC(track);
+    const ZeltPicture& last = *v.SliderP[15];
+    const QRect steps(v.SliderLeft[0], v.SliderTop, v.SliderLeft[15] + last.Width - v.SliderLeft[0], last.Height);
+    return panel.grab(steps).toImage();
+}
+
+// The same steps when the whole panel is drawn anew from its tracks.
+QImage freshlyDrawnSteps(SeqAEView& panel, int track)
+{
+    panel.NewBuffer();
+    panel.PaintBUFF();
+    return paintedSteps(panel, track);
+}
+}
+
+TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromTheInstrument)
+{
+    SeqAEView* panel = showSequencer(window);
+    ASSERT_TRUE(panel && panel->isVisible());
+    for (int s = 0; s < 48; ++s)
+        panel->SQ().Seq_SetValue(s, 20 + 2 * (s % 16), true, true); // as dragged: stored and sent
+    for (int t = 0; t < 3; ++t)
+        panel->SQ().Par_SetValue(t, 0, true, true); // "OFF": numbers
+    QCoreApplication::processEvents();
+    const QImage numbers0 = paintedSteps(*panel, 0), numbers2 = paintedSteps(*panel, 2);
+    ASSERT_EQ(numbers0, freshlyDrawnSteps(*panel, 0));
+    ASSERT_FALSE(panel->SQ().SeqC(0)->KeyMode());
+
+    // From the panel: track 1's destination menu, "OSC", its first entry (an oscillator pitch).
+    const ZeltVirCont& knob = *panel->SQ().ParS[0];
+    pickFromNextSubmenu(2, 1);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(knob.Left + knob.Width / 2, knob.Top + 5));
+    ASSERT_EQ((*Declaration_Module::EVL_EDIT->Data)[107], 1);
+    EXPECT_TRUE(received(nrpn(77, 1)));
+    EXPECT_TRUE(panel->SQ().SeqC(0)->KeyMode());
+    const QImage notes0 = paintedSteps(*panel, 0);
+    EXPECT_NE(notes0, numbers0) << "the steps kept their number labels";
+    EXPECT_EQ(notes0, freshlyDrawnSteps(*panel, 0));
+
+    // From the instrument: track 3 to a pitch destination, track 1 back to "OFF".
+    rig->peerOut->Send(nrpn(79, 3));
+    rig->peerOut->Send(nrpn(77, 0));
+    rig->Deliver();
+    QTest::qWait(40); // the 10 ms receive timer applies the queued pairs
+    EXPECT_EQ((*Declaration_Module::EVL_EDIT->Data)[109], 3);
+    EXPECT_TRUE(panel->SQ().SeqC(2)->KeyMode());
+    EXPECT_FALSE(panel->SQ().SeqC(0)->KeyMode());
+    const QImage notes2 = paintedSteps(*panel, 2), back0 = paintedSteps(*panel, 0);
+    EXPECT_NE(notes2, numbers2) << "the received destination left the number labels";
+    EXPECT_EQ(back0, numbers0) << "the received destination left the note names";
+    EXPECT_EQ(notes2, freshlyDrawnSteps(*panel, 2));
+}
+
+TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMovesOn)
+{
+    SeqAEView* panel = showSequencer(window);
+    ASSERT_TRUE(panel);
+    QTest::mouseClick(panel->EditBut(1), Qt::LeftButton, {}, QPoint(5, 5)); // "Edit" of track 2
+    SeqEditView* editor = SeqEditView::Existing();
+    ASSERT_TRUE(editor && editor->isVisible());
+    ASSERT_TRUE(editor->AutoI()->isChecked());
+    const Bytes& edit = *Declaration_Module::EVL_EDIT->Data;
+    const int step3 = edit[120 + 16 + 2];
+    auto note = [this](int n) {
+        rig->peerOut->Send({0x90, uint8_t(n), 100});
+        rig->Deliver();
+        QCoreApplication::processEvents();
+    };
+
+    // Ticked: each note fills the selected step and moves on.
+    note(30);
+    EXPECT_EQ(editor->Edit().StepVal[0], 60);
+    EXPECT_EQ(editor->Edit().Cur_Pos, 1);
+
+    // Unticked: notes keep writing the same step.
+    QTest::mouseClick(editor->AutoI(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_FALSE(editor->AutoI()->isChecked());
+    note(31);
+    note(33);
+    EXPECT_EQ(editor->Edit().Cur_Pos, 1);
+    EXPECT_EQ(editor->Edit().StepVal[1], 66);
+    EXPECT_EQ(edit[120 + 16 + 1], 66);
+    EXPECT_TRUE(received(nrpn(137, 66)));
+    EXPECT_EQ(edit[120 + 16 + 2], step3); // untouched
+
+    // Ticked again: it moves on as before.
+    QTest::mouseClick(editor->AutoI(), Qt::LeftButton, {}, QPoint(5, 5));
+    note(34);
+    EXPECT_EQ(editor->Edit().StepVal[1], 68);
+    EXPECT_EQ(editor->Edit().Cur_Pos, 2);
+    editor->close();
 }
