@@ -64,6 +64,9 @@
 #include "sequencer/view/SeqClassPaint.h"
 #include "ui/view/SplitW.h"
 #include <QDesktopServices>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -239,6 +242,33 @@ void InstallHooks()
     Wire_BankViewPanels();
 }
 
+namespace {
+// Runs the event loop until the window is on screen and has painted itself once (at most a
+// second), taking no user input meanwhile.
+void WaitUntilShown(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle || handle->isExposed())
+        return;
+    QEventLoop loop;
+    struct ExposeWatch : QObject {
+        QEventLoop* loop = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            // The window paints while it handles the event; the loop ends after that.
+            if (event->type() == QEvent::Expose)
+                QTimer::singleShot(0, loop, &QEventLoop::quit);
+            return false;
+        }
+    } watch;
+    watch.loop = &loop;
+    handle->installEventFilter(&watch);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    handle->removeEventFilter(&watch);
+}
+}
+
 QWidget* Start()
 {
     InstallHooks();
@@ -246,10 +276,16 @@ QWidget* Start()
     App& app = App::Instance();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         Declaration_Module::LRES = screen->size().width() < 1150 ? 1 : 0;
-    app.Event_Open();
+    // The first window goes up before the rest of the start-up: the settings and data files,
+    // the factory banks, the pictures of later windows and the MIDI ports come after it. The
+    // instrument sees the same order: the first request goes out only when the main window
+    // opens, long after the ports are open.
+    app.Event_OpenFirstWindow();
     QWidget* first = FirstWindow();
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
+    WaitUntilShown(first);
+    app.Event_Open();
     return first;
 }
 
