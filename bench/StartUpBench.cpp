@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "SimInstrumentProcess.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,7 +14,8 @@
 
 // A program started as the user starts it, timed until its first window is mapped on an X
 // display: the editor itself, and an empty Qt Widgets window of the same size to compare with.
-// The display is an Xvfb of the benchmark's own; the editor finds no JACK server.
+// The display is an Xvfb of the benchmark's own; the editor finds the JACK server of the tests
+// when ZOR_JACK=1, else none.
 namespace {
 class Display {
 public:
@@ -124,8 +126,11 @@ void startToMapped(benchmark::State& state, const QString& program)
     env.insert("HOME", folder.path());
     env.insert("XDG_CONFIG_HOME", folder.path() + "/config");
     env.insert("XDG_RUNTIME_DIR", folder.path());
-    env.insert("JACK_DEFAULT_SERVER", "zor_bench_no_server");
-    env.insert("JACK_NO_START_SERVER", "1");
+    if (!JackWanted()) {
+        // No server of ours: the editor must not start one.
+        env.insert("JACK_DEFAULT_SERVER", "zor_bench_no_server");
+        env.insert("JACK_NO_START_SERVER", "1");
+    }
     for (auto _ : state) {
         d.Drain();
         QProcess p;
