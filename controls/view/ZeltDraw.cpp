@@ -6,22 +6,56 @@
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPalette>
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 
 namespace ZeltDraw {
 
 QFont SystemFont(QPaintDevice* device, double size, bool bold)
 {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // Each font is made once: a font made afresh looks up its glyphs again wherever it draws,
+    // and the parameter controls draw their texts on every value they receive.
+    static QFont base;
+    static std::map<std::tuple<int, double, bool>, QFont> made;
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (!(system == base)) {
+        base = system;
+        made.clear();
+    }
     const int dpi = device ? device->logicalDpiY() : 72;
+    const auto key = std::make_tuple(dpi, size, bold);
+    if (const auto it = made.find(key); it != made.end())
+        return it->second;
+    QFont f = system;
     if (size > 0)
         f.setPointSizeF(size * 72.0 / double(dpi > 0 ? dpi : 72));
     f.setBold(bold);
+    made.emplace(key, f);
     return f;
 }
 
 double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
 {
-    return QFontMetricsF(font, device).horizontalAdvance(text);
+    // Kept per font, resolution and text: the value texts repeat, and measuring shapes the text.
+    struct Key {
+        QFont font;
+        int dpiX, dpiY;
+        QString text;
+        bool operator==(const Key& o) const { return dpiX == o.dpiX && dpiY == o.dpiY && text == o.text && font == o.font; }
+    };
+    struct Hash {
+        size_t operator()(const Key& k) const { return qHash(k.text, qHash(k.font)) ^ size_t(k.dpiX * 31 + k.dpiY); }
+    };
+    static std::unordered_map<Key, double, Hash> widths;
+    Key key{font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0, text};
+    if (const auto it = widths.find(key); it != widths.end())
+        return it->second;
+    if (widths.size() > 4096)
+        widths.clear();
+    const double w = QFontMetricsF(font, device).horizontalAdvance(text);
+    widths.emplace(std::move(key), w);
+    return w;
 }
 
 QImage NewPicture(int width, int height)
