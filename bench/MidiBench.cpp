@@ -29,7 +29,9 @@ struct Editor {
             BenchSupport::OpenMainWindow(splash);
         else
             delete splash;
-        QApplication::processEvents();
+        // The windows' first paint is done before the timing.
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     // The windows are as the variant says: none at all, or the main window on screen.
     bool WindowsAsSet() const
@@ -77,7 +79,8 @@ size_t byteCount(const std::vector<Bytes>& packets)
     return bytes;
 }
 
-void deliver(const std::vector<Bytes>& packets)
+// (Kept out of line: a profiler can count the instructions of one delivery.)
+[[gnu::noinline]] void deliver(const std::vector<Bytes>& packets)
 {
     for (const auto& p : packets)
         MIDI_Module::SysexFilter(p);

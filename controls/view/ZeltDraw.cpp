@@ -5,12 +5,30 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPalette>
+#include <QtGui/QTextLayout>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <unordered_map>
 
 namespace ZeltDraw {
+
+namespace {
+struct TextKey {
+    QFont font;
+    int dpiX, dpiY;
+    QString text;
+    bool operator==(const TextKey& o) const { return dpiX == o.dpiX && dpiY == o.dpiY && text == o.text && font == o.font; }
+};
+struct TextKeyHash {
+    size_t operator()(const TextKey& k) const { return qHash(k.text, qHash(k.font)) ^ size_t(k.dpiX * 31 + k.dpiY); }
+};
+TextKey textKey(QPaintDevice* device, const QFont& font, const QString& text)
+{
+    return {font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0, text};
+}
+}
 
 QFont SystemFont(QPaintDevice* device, double size, bool bold)
 {
@@ -38,17 +56,8 @@ QFont SystemFont(QPaintDevice* device, double size, bool bold)
 double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
 {
     // Kept per font, resolution and text: the value texts repeat, and measuring shapes the text.
-    struct Key {
-        QFont font;
-        int dpiX, dpiY;
-        QString text;
-        bool operator==(const Key& o) const { return dpiX == o.dpiX && dpiY == o.dpiY && text == o.text && font == o.font; }
-    };
-    struct Hash {
-        size_t operator()(const Key& k) const { return qHash(k.text, qHash(k.font)) ^ size_t(k.dpiX * 31 + k.dpiY); }
-    };
-    static std::unordered_map<Key, double, Hash> widths;
-    Key key{font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0, text};
+    static std::unordered_map<TextKey, double, TextKeyHash> widths;
+    TextKey key = textKey(device, font, text);
     if (const auto it = widths.find(key); it != widths.end())
         return it->second;
     if (widths.size() > 4096)
@@ -56,6 +65,31 @@ double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
     const double w = QFontMetricsF(font, device).horizontalAdvance(text);
     widths.emplace(std::move(key), w);
     return w;
+}
+
+void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const QPointF& baseline, const QString& text)
+{
+    // The controls draw the same captions and value texts over and over: each is shaped once.
+    struct Shaped {
+        std::unique_ptr<QTextLayout> layout;
+        double ascent = 0;
+    };
+    static std::unordered_map<TextKey, Shaped, TextKeyHash> shaped;
+    TextKey key = textKey(device, font, text);
+    auto it = shaped.find(key);
+    if (it == shaped.end()) {
+        if (shaped.size() > 2048)
+            shaped.clear();
+        Shaped s;
+        s.layout = std::make_unique<QTextLayout>(text, font, device);
+        s.layout->setCacheEnabled(true);
+        s.layout->beginLayout();
+        const QTextLine line = s.layout->createLine();
+        s.layout->endLayout();
+        s.ascent = line.isValid() ? line.ascent() : 0;
+        it = shaped.emplace(std::move(key), std::move(s)).first;
+    }
+    it->second.layout->draw(&painter, QPointF(baseline.x(), baseline.y() - it->second.ascent));
 }
 
 QImage NewPicture(int width, int height)
