@@ -1,5 +1,6 @@
 #include "controls/view/ZeltDraw.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
@@ -28,35 +29,64 @@ TextKey textKey(QPaintDevice* device, const QFont& font, const QString& text)
 {
     return {font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0, text};
 }
+
+struct Shaped {
+    std::unique_ptr<QTextLayout> layout;
+    double ascent = 0;
+};
+
+// The fonts, text widths and shaped texts made so far. The parameter controls draw their
+// caption and value text on every value they receive: a font made afresh looks up its glyphs
+// again, and measuring or drawing a text shapes it each time. They hold the application's
+// font data, so they go with the application.
+struct Caches {
+    QFont base;
+    std::map<std::tuple<int, double, bool>, QFont> fonts;
+    std::unordered_map<TextKey, double, TextKeyHash> widths;
+    std::unordered_map<TextKey, Shaped, TextKeyHash> shaped;
+};
+Caches*& cachesPtr()
+{
+    static Caches* c = nullptr;
+    return c;
+}
+Caches& caches()
+{
+    Caches*& c = cachesPtr();
+    if (!c) {
+        c = new Caches;
+        qAddPostRoutine([] {
+            delete cachesPtr();
+            cachesPtr() = nullptr;
+        });
+    }
+    return *c;
+}
 }
 
 QFont SystemFont(QPaintDevice* device, double size, bool bold)
 {
-    // Each font is made once: a font made afresh looks up its glyphs again wherever it draws,
-    // and the parameter controls draw their texts on every value they receive.
-    static QFont base;
-    static std::map<std::tuple<int, double, bool>, QFont> made;
+    Caches& c = caches();
     const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (!(system == base)) {
-        base = system;
-        made.clear();
+    if (!(system == c.base)) {
+        c.base = system;
+        c.fonts.clear();
     }
     const int dpi = device ? device->logicalDpiY() : 72;
     const auto key = std::make_tuple(dpi, size, bold);
-    if (const auto it = made.find(key); it != made.end())
+    if (const auto it = c.fonts.find(key); it != c.fonts.end())
         return it->second;
     QFont f = system;
     if (size > 0)
         f.setPointSizeF(size * 72.0 / double(dpi > 0 ? dpi : 72));
     f.setBold(bold);
-    made.emplace(key, f);
+    c.fonts.emplace(key, f);
     return f;
 }
 
 double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
 {
-    // Kept per font, resolution and text: the value texts repeat, and measuring shapes the text.
-    static std::unordered_map<TextKey, double, TextKeyHash> widths;
+    auto& widths = caches().widths;
     TextKey key = textKey(device, font, text);
     if (const auto it = widths.find(key); it != widths.end())
         return it->second;
@@ -69,12 +99,7 @@ double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
 
 void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const QPointF& baseline, const QString& text)
 {
-    // The controls draw the same captions and value texts over and over: each is shaped once.
-    struct Shaped {
-        std::unique_ptr<QTextLayout> layout;
-        double ascent = 0;
-    };
-    static std::unordered_map<TextKey, Shaped, TextKeyHash> shaped;
+    auto& shaped = caches().shaped;
     TextKey key = textKey(device, font, text);
     auto it = shaped.find(key);
     if (it == shaped.end()) {
