@@ -120,6 +120,10 @@ void startToMapped(benchmark::State& state, const QString& program)
         state.SkipWithError(("cannot place " + program.toStdString()).c_str());
         return;
     }
+    // The editor's pictures and data files lie beside it, as where it is installed.
+    const QString resources = QFileInfo(program).absolutePath() + "/resources";
+    if (QFileInfo::exists(resources))
+        QFile::link(resources, folder.filePath("resources"));
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", d.name);
     env.insert("QT_QPA_PLATFORM", "xcb");
