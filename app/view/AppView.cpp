@@ -64,8 +64,9 @@
 #include "sequencer/view/SeqClassPaint.h"
 #include "ui/view/SplitW.h"
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
+#include <QThread>
 #include <QWindow>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -244,27 +245,31 @@ void InstallHooks()
 
 namespace {
 // Runs the event loop until the window is on screen and has painted itself once (at most a
-// second), taking no user input meanwhile.
+// second). It takes no user input and runs no timer meanwhile: the splash's ticks come after
+// the start-up, as before.
 void WaitUntilShown(QWidget* window)
 {
     QWindow* handle = window->windowHandle();
     if (!handle || handle->isExposed())
         return;
-    QEventLoop loop;
     struct ExposeWatch : QObject {
-        QEventLoop* loop = nullptr;
+        bool exposed = false;
         bool eventFilter(QObject*, QEvent* event) override
         {
-            // The window paints while it handles the event; the loop ends after that.
+            // The window paints while it handles the event.
             if (event->type() == QEvent::Expose)
-                QTimer::singleShot(0, loop, &QEventLoop::quit);
+                exposed = true;
             return false;
         }
     } watch;
-    watch.loop = &loop;
     handle->installEventFilter(&watch);
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QElapsedTimer clock;
+    clock.start();
+    while (!watch.exposed && clock.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        if (!watch.exposed)
+            QThread::msleep(1);
+    }
     handle->removeEventFilter(&watch);
 }
 }
