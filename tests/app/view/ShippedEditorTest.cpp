@@ -29,22 +29,22 @@
 #include "generators/view/GenFilters_cont.h"
 #include "generators/view/SndGen.h"
 #include "controls/view/ZeltBut.h"
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include "model/Migration_Module.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
-#include <cxxabi.h>
+#include <QtWidgets/QPushButton>
 #include <cstdio>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <map>
-#include <typeinfo>
 #include <set>
+#include <typeinfo>
 
 namespace {
 Bytes factoryFile()
