@@ -169,7 +169,7 @@ LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
         if (!drag)
             return std::nullopt;
         const std::vector<int> sel = selectedRows(prgGrid_);
-        std::string text;
+        std::string text = DragText::Bank; // the drag carries this list's own kind
         if (!drag->drag_row_PRG(std::vector<int64_t>(sel.begin(), sel.end()), text, Program_Module::Cur_SBn, row))
             return std::nullopt;
         return text;

@@ -44,6 +44,8 @@ Phantom_control::Phantom_control(PhantomClass& phc_, QWidget* parent) : QWidget(
     Combo_Prog->Renamed = [this](int row) { phc.EXE_renamePhantomRow(row); };
     Combo_Bank->Renamed = [this](int row) { phc.EXE_renamePhantomBank(row); };
     Combo_Prog->CellClicked = [this](int row, int column) {
+        if (column == 1)
+            phc.phan_PROG = row; // the program that Add Current Program replaces
         if (column == 2) {
             phc.EXE_ChangeCategory();
         } else if (column == 3) {

@@ -25,12 +25,34 @@
 #include "sequencer/view/SeqAEView.h"
 #include "sequencer/view/SeqEditView.h"
 #include "ui/view/SplitW.h"
+#include "app/App.h"
+#include "app/view/Wire_BankWindow.h"
+#include "edit/EditorCommand.h"
+#include "edit/ModuleNew.h"
+#include "library/view/SNAP.h"
+#include "library/Library_Class.h"
+#include "midi/new_sup_module.h"
+#include "generators/view/AddToWin.h"
+#include "generators/view/GenFilters_cont.h"
+#include "generators/view/SndGen.h"
+#include "controls/view/ZeltBut.h"
+#include "model/Migration_Module.h"
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <set>
+#include <typeinfo>
 
 namespace {
 Bytes factoryFile()
@@ -90,6 +112,16 @@ void pickFromNextSubmenu(int downs, int subDowns, int triesLeft = 500)
             QTest::keyClick(sub, Qt::Key_Return);
         });
     });
+}
+
+// A window's class, also for windows without their own meta-object.
+std::string classOf(const QWidget* w)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &status);
+    const std::string text = status == 0 && name ? name : typeid(*w).name();
+    std::free(name);
+    return text;
 }
 
 int indexOf(const std::string& caption)
@@ -156,6 +188,100 @@ protected:
         QTest::mouseClick(window->EA(), Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + 5));
     }
     std::string status() const { return window->StatLab()->xCaption; }
+
+    // Opens every tool window, quits through File > Quit > Yes and ends the process: exit code 0
+    // and "the run ended" when the event loop ended with every window closed and the files
+    // written once; otherwise what went wrong, one line each.
+    [[noreturn]] void quitWithEveryToolWindowOpen()
+    {
+        std::vector<std::string> faults;
+        int questions = 0;
+        Program_Hooks::AskYesNo = [&](const std::string& q) {
+            questions += q == "Are you sure you want to exit?";
+            return true;
+        };
+        // Each save at quit is counted on its way to the shipped one.
+        std::map<std::string, int> saves;
+        App& app = App::Instance();
+        for (auto* hook : {&app.Services.PreSave_Lib, &app.Services.PreSave_PHANTOM, &app.Services.PreSave_Generators}) {
+            const std::string name = hook == &app.Services.PreSave_Lib ? "library"
+                                     : hook == &app.Services.PreSave_PHANTOM ? "phantom" : "generators";
+            if (!*hook)
+                faults.push_back("no save hook for the " + name);
+            *hook = [&saves, name, shipped = *hook] {
+                ++saves[name];
+                if (shipped)
+                    shipped();
+            };
+        }
+        openEveryToolWindow();
+        if (::testing::Test::HasFailure())
+            faults.push_back("not every tool window opened");
+
+        // File > Quit > Yes: the event loop ends by itself.
+        QTimer::singleShot(0, window->MenuView()->action("FileQuit"), &QAction::trigger);
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
+        if (QApplication::exec() != 0)
+            faults.push_back("the event loop did not end");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                faults.push_back(classOf(w) + " is still on screen");
+
+        // The files were written, once.
+        if (questions != 1)
+            faults.push_back("asked " + std::to_string(questions) + " times");
+        for (const char* file : {"library", "phantom", "generators"})
+            if (saves[file] != 1)
+                faults.push_back(std::string(file) + " saved " + std::to_string(saves[file]) + " times");
+        if (read(configDir + "Rerez A4/dunmere_x4.dat").size() != 131124u)
+            faults.push_back("no whole-data file");
+        for (const std::string& file : {configDir + "Rerez A4/varnholdlib.ini", appDir + "tarnwick.ini"})
+            if (!exists(file))
+                faults.push_back("no " + file);
+        for (const std::string& m : messages)
+            faults.push_back("message: " + m);
+        for (const std::string& f : faults)
+            std::fprintf(stderr, "%s\n", f.c_str());
+        std::fprintf(stderr, "%s\n", faults.empty() ? "the run ended" : "the quit failed");
+        std::fflush(stderr);
+        std::_Exit(faults.empty() ? 0 : 1);
+    }
+
+    // Every window the user can open beside the main window without a modal dialog in the way,
+    // from the menus, the tool bar and the panels; the snapshot window is opened and then hidden
+    // by its close box.
+    void openEveryToolWindow()
+    {
+        for (const char* item : {"m_File_ProgramBanks", "FilePreferences", "meuMIDISet", "OptionsProgramGenetics",
+                                 "OptionsVPiano", "SnapShotViewSnapShots"}) {
+            QAction* a = window->MenuView()->action(item);
+            ASSERT_TRUE(a) << item;
+            a->trigger();
+            QCoreApplication::processEvents();
+        }
+        for (int code : {int(EditorCommand::SeqTemplates), int(EditorCommand::XYPad), int(EditorCommand::SeqFunTrack1),
+                         int(EditorCommand::EditTrack1)})
+            ModuleNew::SendCommandMessage(0, code, 0, 0);
+        clickControl(96); // "Play Note": the note picker
+        SeqHooks::Display_FlashSQKB();
+        SeqHooks::FlashSQ_ShowMe(2);
+        ASSERT_TRUE(Wire_BankWindowView::MenuBar(0));
+        QAction* receive = Wire_BankWindowView::MenuBar(0)->action("m_MIDI_Receive_Banks", 3);
+        ASSERT_TRUE(receive);
+        receive->trigger(); // the bank receive window, from the bank window's MIDI menu
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(SNAP::Existing());
+        SNAP::Existing()->close();
+        ASSERT_FALSE(SNAP::Existing()->isVisible());
+
+        std::set<std::string> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                open.insert(classOf(w));
+        for (const char* shown : {"EditX", "P_BANK", "PrefWin", "MIDI_IOWindow", "SndGen", "VPianoView", "SeqlibWin",
+                                  "MousePad", "SeqFunView", "SeqEditView", "SplitW", "FlashSQ", "M_RECWindow"})
+            EXPECT_TRUE(open.count(shown)) << shown << " is not open";
+    }
 };
 
 TEST_F(ShippedEditor, AListControlOpensItsMenuAndTheChosenEntryGoesToTheInstrument)
@@ -389,4 +515,69 @@ TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMove
     EXPECT_EQ(editor->Edit().StepVal[1], 68);
     EXPECT_EQ(editor->Edit().Cur_Pos, 2);
     editor->close();
+}
+
+// The application's event loop ends only once in a process, so the quit runs in a child
+// process of its own, which reports by its exit code.
+TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFilesOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(quitWithEveryToolWindowOpen(), ::testing::ExitedWithCode(0), "the run ended");
+}
+
+// Genetics > "Add to Lib" > a name and a category > OK: one program more in that category,
+// under the typed name; the copy buffer is the user's and stays as it was.
+TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory)
+{
+    Library_Class& lib = *new_sup_module::PLIB;
+    *Declaration_Module::EVL_EDIT->Data = ProgramFixtures::sampleData(21, "Edit Pad", 2);
+    lib.copy_Add_OneProgram(*Declaration_Module::ZID_PROG[0][9], true); // something the user copied
+    const Bytes copied = *lib.COPY[0].Data;
+    const int64_t before = lib.getCatSize(5), elsewhere = lib.getCatSize(2);
+
+    window->MenuView()->action("OptionsProgramGenetics")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(SndGen::Existing());
+    GenFilters_cont* filters = nullptr;
+    for (GenFilters_cont* f : SndGen::Existing()->findChildren<GenFilters_cont*>())
+        if (f->isVisible())
+            filters = f;
+    ASSERT_TRUE(filters);
+    QTest::mouseClick(filters->BUT_ADD(), Qt::LeftButton, {}, QPoint(20, 9));
+    AddToWin* dialog = AddToWin::Existing();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->EText()->text(), "Edit Pad");
+    dialog->EText()->setText("Night Choir");
+    pickFromNextMenu(6); // the sixth entry: category 5
+    QTest::mouseClick(dialog->Categ(), Qt::LeftButton);
+    EXPECT_EQ(dialog->categX, 5);
+    QTest::mouseClick(dialog->PushButton2(), Qt::LeftButton);
+
+    ASSERT_EQ(lib.getCatSize(5), before + 1);
+    EXPECT_EQ(lib.getCatSize(2), elsewhere);
+    TQ_Program added;
+    added.SetData(lib.getItem(before, 5));
+    EXPECT_EQ(added.trimName(), "Night Choir");
+    EXPECT_EQ(added.Cat(), 5);
+    Bytes expected = ProgramFixtures::sampleData(21, "Night Choir", 5);
+    EXPECT_EQ(added.GetData(), expected);
+    EXPECT_EQ(lib.COPY_COUNT, 1);
+    EXPECT_EQ(*lib.COPY[0].Data, copied);
+}
+
+
+// Once the user confirmed the quit, every window agrees to close when the framework asks it, in
+// whatever order it asks: one that refuses stops the quit with the windows after it still open.
+TEST_F(ShippedEditor, OnceTheQuitIsConfirmedEveryWindowAgreesToClose)
+{
+    openEveryToolWindow();
+    Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+    ASSERT_FALSE(Migration_Module::QuitApp());
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() && (w->isVisible() || w == SNAP::Existing()))
+            windows.emplace_back(w);
+    for (const QPointer<QWidget>& w : windows)
+        if (w && w->windowHandle())
+            EXPECT_TRUE(w->windowHandle()->close()) << classOf(w);
 }
