@@ -640,6 +640,8 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     // A double-click opens the rename dialog on the row; nothing is sent.
     rig->timeline->clear();
     const QPoint name3 = list->visualItemRect(list->topLevelItem(3)).topLeft() + QPoint(40, 12);
+    host->activateWindow(); // back from the menu, which this platform leaves active
+    QCoreApplication::processEvents();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name3);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, name3);
     renwin* rename = renwin::Current();
