@@ -609,6 +609,38 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
     }
 }
 
+// Typing under the search box's inline completion selects each program whose whole name the
+// text shows once, however many keys the completion keeps that name for.
+TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
+{
+    P_BANK* host = bankWindow("m_File_ProgramBanks");
+    ASSERT_TRUE(host);
+    auto* bar = dynamic_cast<ToolBar_Container*>(host->ToolBarC());
+    QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, bar->BUT_SEARCH()->rect().center());
+    ProgSearch* s = ProgSearch::Existing();
+    ASSERT_TRUE(s);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    QLineEdit* edit = s->SearchBox_prg()->lineEdit();
+    ASSERT_TRUE(edit->hasFocus());
+    rig->timeline->clear();
+    std::vector<std::string> shown;
+    for (QChar c : QString("b-12")) {
+        QTest::keyClick(edit, c.toLatin1());
+        shown.push_back(edit->text().toLower().toStdString());
+    }
+    // The completion fills in the first name with the typed beginning.
+    EXPECT_EQ(shown, (std::vector<std::string>{"b-0", "b-0", "b-1", "b-12"}));
+    std::vector<int> programChanges;
+    for (const Bytes& m : messagesSent())
+        if ((m[0] & 0xF0) == 0xC0)
+            programChanges.push_back(m[1]);
+    EXPECT_EQ(programChanges, (std::vector<int>{0, 1, 12}));
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(Program_Module::Cur_SPr, 12);
+    EXPECT_EQ(s->STAT()->text().toStdString(), "B: 013   B-12");
+}
+
 // The library list: the send picture on each row without auto audition, a click on it sends
 // that row; a right-click keeps the selection; a double-click opens the rename dialog.
 TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
