@@ -51,6 +51,7 @@
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqClass.h"
 #include "sequencer/SeqHooks.h"
+#include "generators/GeneratorLinks.h"
 #include "generators/view/SndGen.h"
 #include "ui/view/SplitW.h"
 #include <QtWidgets/QApplication>
@@ -185,6 +186,10 @@ std::vector<Hook> everyHook()
         // Genetics, morpher and XY pad.
         HOOK(ModPop::Hooks().ShowGen), HOOK(ModPop::Hooks().ShowMousePad),
         HOOK(SndGen::MakeMorpher),
+        // Program drags between the genetics lists and the other program lists.
+        HOOK(drag_Class_Prg::Hooks().Kid), HOOK(drag_Class_Prg::Hooks().TopKid),
+        HOOK(drag_Class_Prg::Hooks().AddToTopOf), HOOK(GeneratorLinks::DragKids), HOOK(GeneratorLinks::DragTopKids),
+        HOOK(GeneratorLinks::DropOnTopKids), HOOK(GeneratorLinks::DragNames),
         // Preferences, about and the instrument OS update.
         HOOK(EditXActions::hooks().ShowPreferences), HOOK(EditXActions::hooks().ShowAbout),
         HOOK(Program_Hooks::ShowOSUpdate),
