@@ -582,6 +582,13 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
     ASSERT_TRUE(bar);
     const std::vector<std::pair<const char*, Qt::Key>> ways = {
         {"OK", Qt::Key_unknown}, {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+    // The main window's activation may ask for the edit buffer at any time; only what the search
+    // sends counts.
+    auto searchSends = [&] {
+        auto m = messagesSent();
+        std::erase(m, Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7});
+        return m.size();
+    };
     int n = 0;
     for (const auto& [way, key] : ways) {
         QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, bar->BUT_SEARCH()->rect().center());
@@ -593,7 +600,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         // Letter case does not matter (typed in lower case the last time).
         const QString name = QString::fromStdString(slotName(1, slot));
         QTest::keyClicks(s->SearchBox_prg()->lineEdit(), key == Qt::Key_Enter ? name.toLower() : name);
-        const size_t afterFind = messagesSent().size();
+        const size_t afterFind = searchSends();
         EXPECT_GT(afterFind, 0u) << way;
         EXPECT_EQ(s->STAT()->text().toStdString(), "B: 0" + std::to_string(slot + 1) + "   " + slotName(1, slot)) << way;
         if (key == Qt::Key_unknown)
@@ -602,7 +609,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
             QTest::keyClick(s->SearchBox_prg()->lineEdit(), key);
         QCoreApplication::processEvents();
         EXPECT_FALSE(ProgSearch::Existing() && ProgSearch::Existing()->isVisible()) << way;
-        EXPECT_EQ(messagesSent().size(), afterFind) << way;
+        EXPECT_EQ(searchSends(), afterFind) << way;
         EXPECT_EQ(Program_Module::Cur_SBn, 1) << way;
         EXPECT_EQ(Program_Module::Cur_SPr, slot) << way;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
