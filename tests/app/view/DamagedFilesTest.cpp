@@ -163,8 +163,9 @@ TEST_F(DamagedFilesAtStart, ReadersThatMakeDoMarkTheirFile)
         write(folder + r.name, r.content);
         messages.clear();
         start();
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find(folder + r.name + "\n"), std::string::npos);
+        // The reader may have its own word first (records off their boundary read as others).
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages.back().find("damaged or could not be read:\n" + folder + r.name + "\n"), std::string::npos);
         DamagedFiles::state = {};
     }
 }
