@@ -12,6 +12,7 @@
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
 #include "platform/PauseClock.h"
+#include "base/ModuleState.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -97,13 +98,20 @@ Bytes initialProgram()
     return file;
 }
 
+// Cleared when the modules are put back to their start values (the replay test does that
+// between targets): the next target starts the editor again.
+bool live = false;
+const ModuleState::Registrar reg("FuzzEditor", [] { live = false; });
+
 } // namespace
 
 Editor& StartEditor()
 {
-    static Editor* editor = nullptr;
-    if (editor)
-        return *editor;
+    // Earlier editors stay reachable and are never destroyed: their ports may still be
+    // referred to, and libFuzzer ends without running destructors anyway.
+    static auto& editors = *new std::vector<std::unique_ptr<Editor>>;
+    if (live && !editors.empty())
+        return *editors.back();
     EnsureQt();
     // Files go to memory where it exists: every save syncs to its disk. libFuzzer ends
     // without running destructors, so tools/fuzz.sh names the folder (ZOR_FUZZ_TMP) and
@@ -113,8 +121,8 @@ Editor& StartEditor()
         : qEnvironmentVariable("ZOR_FUZZ_TMP");
     QDir().mkpath(parent);
     static QTemporaryDir root(parent + "/zor-fuzz-XXXXXX");
-    editor = new Editor;
-    Editor& e = *editor;
+    editors.push_back(std::make_unique<Editor>());
+    Editor& e = *editors.back();
     e.appDir = root.path().toStdString() + "/bin/";
     e.configDir = root.path().toStdString() + "/config/";
     e.scratch = root.path().toStdString() + "/files/";
@@ -161,6 +169,7 @@ Editor& StartEditor()
     TQ_FileTypes::_Initialize();
     App::Instance().Event_Open();
     e.hub->DeliverPending();
+    live = true;
     return e;
 }
 
