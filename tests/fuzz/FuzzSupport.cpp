@@ -2,6 +2,8 @@
 #include "app/App.h"
 #include "model/Declarations.h"
 #include "app/FileH.h"
+#include "library/Library_Class.h"
+#include "library/PhantomClass.h"
 #include "model/PrefFolder_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "model/ZOR_FileL_Module.h"
@@ -161,6 +163,7 @@ Editor& StartEditor()
     Program_Hooks::AskYesNo = [](const std::string&) { return false; };
     ZZZZZ::MOKBoxHook = [](const std::string&) { return 1; };
     MIDI_OSX_Module::MessageHook = [](const std::string&) {};
+    Library_Class::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
     FileH::DialogHook = [&e](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
         if (e.dialogAnswer.empty())
             return std::nullopt;
@@ -168,6 +171,10 @@ Editor& StartEditor()
     };
     TQ_FileTypes::_Initialize();
     App::Instance().Event_Open();
+    if (FileH::PhC) {
+        FileH::PhC->Srv.Message = [](const std::string&) {};
+        FileH::PhC->Srv.Ask = [](const std::string&, bool) { return PhantomClass::Services::Yes; };
+    }
     e.hub->DeliverPending();
     live = true;
     return e;
