@@ -163,7 +163,6 @@ Editor& StartEditor()
     Program_Hooks::AskYesNo = [](const std::string&) { return false; };
     ZZZZZ::MOKBoxHook = [](const std::string&) { return 1; };
     MIDI_OSX_Module::MessageHook = [](const std::string&) {};
-    Library_Class::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
     FileH::DialogHook = [&e](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
         if (e.dialogAnswer.empty())
             return std::nullopt;
@@ -171,6 +170,8 @@ Editor& StartEditor()
     };
     TQ_FileTypes::_Initialize();
     App::Instance().Event_Open();
+    // The start-up wires the library's and the Phantom banks' questions to message boxes.
+    Library_Class::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
     if (FileH::PhC) {
         FileH::PhC->Srv.Message = [](const std::string&) {};
         FileH::PhC->Srv.Ask = [](const std::string&, bool) { return PhantomClass::Services::Yes; };
