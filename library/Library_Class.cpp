@@ -6,6 +6,7 @@
 #include "midi/ZZZZZ.h"
 #include "midi/Transmit_Support.h"
 #include "model/Program_Hooks.h"
+#include "model/RecordFrame.h"
 #include "base/RuntimeErrors.h"
 #include "model/ZOR_Zip.h"
 #include <algorithm>
@@ -65,47 +66,122 @@ std::string formatPrg(int bank, int slot)
     return std::to_string(slot + 1);
 }
 
-// The records stretch of a library file: [begin, end) and where the end marker starts.
-// The end marker is looked for at record boundaries first, so a name holding the marker's
-// text cannot end the records early; a boundary followed by the category block (or by the
-// end of the file) wins.
-struct Stretch {
-    size_t begin = 0, end = 0;
-    bool found = false;
-    bool exact = false; // at a record boundary and followed by the category block
-};
-
-Stretch recordsStretch(const Bytes& data)
+// The records stretch of a library file: a record boundary followed by the category block
+// (or by the end of the file) ends it.
+RecordFrame::Stretch recordsStretch(const Bytes& data)
 {
-    const std::string& S = Library_Class::StartMarker;
-    const std::string& E = Library_Class::EndMarker;
-    Stretch r;
-    const size_t s = find(data, S, 0);
-    if (s == std::string::npos)
-        return r;
-    r.begin = s + S.size();
-    size_t firstAligned = std::string::npos;
-    for (size_t p = r.begin; p + E.size() <= data.size(); p += Rec) {
-        if (!at(data, p, E))
+    return RecordFrame::Find(data, Library_Class::StartMarker, Library_Class::EndMarker, Rec, marker(0));
+}
+
+// The 32 names of a category block. A name may spell another category's marker, so a name
+// is not simply the text after the first occurrence of its marker: the reading taken is the
+// one in which the markers stand in order from 00 on with the most non-empty names (the
+// writer never gives an empty one back as such) and, among equals, the earliest markers. Only
+// a name holding the very next category's marker stays ambiguous. After a marker missing from
+// that run (a damaged block) each marker is searched after the one before; a name whose
+// markers are missing gets its default.
+std::array<std::string, Library_Class::CatCount> categoryNames(const Bytes& block)
+{
+    constexpr int N = Library_Class::CatCount;
+    constexpr size_t M = 10; // "CATEGORY" and two digits
+    constexpr size_t None = std::string::npos;
+    std::array<std::vector<size_t>, N> occ;
+    for (size_t p = 0; p + M <= block.size(); ++p) {
+        if (block[p] != 'C' || !at(block, p, "CATEGORY"))
             continue;
-        const size_t after = p + E.size();
-        if (after == data.size() || at(data, after, marker(0))) {
-            r.end = p;
-            r.found = true;
-            r.exact = after < data.size();
-            return r;
-        }
-        if (firstAligned == std::string::npos)
-            firstAligned = p;
+        const uint8_t d1 = block[p + 8], d2 = block[p + 9];
+        if (d1 < '0' || d1 > '9' || d2 < '0' || d2 > '9')
+            continue;
+        const int n = (d1 - '0') * 10 + (d2 - '0');
+        if (n < N)
+            occ[size_t(n)].push_back(p);
     }
-    size_t e = firstAligned;
-    if (e == std::string::npos)
-        e = find(data, E, std::max<size_t>(4, r.begin));
-    if (e == std::string::npos)
-        return r;
-    r.end = e;
-    r.found = true;
-    return r;
+
+    // score[n][i]: most non-empty names from n on when marker n stands at occ[n][i];
+    // next[n][i]: the occurrence of marker n + 1 taken then, None where the run stops.
+    std::array<std::vector<int>, N> score;
+    std::array<std::vector<size_t>, N> next;
+    for (int n = N - 1; n >= 0; --n) {
+        const auto& here = occ[size_t(n)];
+        score[size_t(n)].assign(here.size(), 0);
+        next[size_t(n)].assign(here.size(), None);
+        if (n == N - 1) {
+            for (size_t i = 0; i < here.size(); ++i)
+                score[size_t(n)][i] = here[i] + M < block.size() ? 1 : 0;
+            continue;
+        }
+        const auto& there = occ[size_t(n) + 1];
+        const auto& thereScore = score[size_t(n) + 1];
+        // The best score from j on, and the earliest j giving it.
+        std::vector<int> best(there.size() + 1, -1);
+        std::vector<size_t> bestAt(there.size() + 1, None);
+        for (size_t j = there.size(); j-- > 0;) {
+            best[j] = best[j + 1];
+            bestAt[j] = bestAt[j + 1];
+            if (thereScore[j] >= best[j]) {
+                best[j] = thereScore[j];
+                bestAt[j] = j;
+            }
+        }
+        for (size_t i = 0; i < here.size(); ++i) {
+            const size_t nameStart = here[i] + M;
+            size_t j = size_t(std::lower_bound(there.begin(), there.end(), nameStart) - there.begin());
+            int s = -1;
+            size_t pick = None;
+            if (j < there.size() && there[j] == nameStart) {
+                s = thereScore[j]; // an empty name
+                pick = j;
+                ++j;
+            }
+            if (best[j] >= 0 && best[j] + 1 > s) {
+                s = best[j] + 1;
+                pick = bestAt[j];
+            }
+            if (pick != None) {
+                score[size_t(n)][i] = s;
+                next[size_t(n)][i] = pick;
+            }
+        }
+    }
+
+    std::array<size_t, N> pos;
+    pos.fill(None);
+    int n = 0;
+    size_t cursor = 0;
+    if (!occ[0].empty()) {
+        size_t i = 0;
+        for (size_t k = 1; k < occ[0].size(); ++k)
+            if (score[0][k] > score[0][i])
+                i = k;
+        for (;; ++n) {
+            pos[size_t(n)] = occ[size_t(n)][i];
+            cursor = pos[size_t(n)] + M;
+            if (n + 1 == N || next[size_t(n)][i] == None)
+                break;
+            i = next[size_t(n)][i];
+        }
+        ++n;
+    }
+    for (; n < N; ++n) {
+        const auto& o = occ[size_t(n)];
+        const auto it = std::lower_bound(o.begin(), o.end(), cursor);
+        if (it == o.end())
+            continue;
+        pos[size_t(n)] = *it;
+        cursor = *it + M;
+    }
+
+    std::array<std::string, N> names;
+    for (int k = 0; k < N; ++k) {
+        names[size_t(k)] = Library_Class::Default_Category(k);
+        if (pos[size_t(k)] == None)
+            continue;
+        const size_t from = pos[size_t(k)] + M;
+        const size_t to = k + 1 == N ? block.size() : pos[size_t(k) + 1];
+        if (to != None && to > from)
+            names[size_t(k)] = std::string(block.begin() + long(from), block.begin() + long(to));
+    }
+    return names;
 }
 
 } // namespace
@@ -274,14 +350,9 @@ Bytes Library_Class::cat_getCategories() const
 
 std::string Library_Class::get_CategoryName(int64_t number) const
 {
-    const size_t s = find(CAT_DATA, marker(number), 0);
-    if (s == std::string::npos)
-        return Default_Category(number);
-    const size_t from = s + 10;
-    size_t e = number + 1 < CatCount ? find(CAT_DATA, marker(number + 1), from) : CAT_DATA.size();
-    if (e == std::string::npos || e <= from)
-        return Default_Category(number);
-    return std::string(CAT_DATA.begin() + long(from), CAT_DATA.begin() + long(e));
+    if (number < 0 || number >= CatCount)
+        return {};
+    return categoryNames(CAT_DATA)[size_t(number)];
 }
 
 std::string Library_Class::CategoryLabel(int64_t number) const
@@ -331,7 +402,7 @@ bool Library_Class::file_Load(const Bytes& data)
 // category: such a record is filed under category 0 and counted, so nothing is lost.
 bool Library_Class::file_Load_Data()
 {
-    const Stretch st = recordsStretch(DATA_FILE);
+    const RecordFrame::Stretch st = recordsStretch(DATA_FILE);
     if (!st.found || st.end - st.begin < Rec)
         return false;
     std::array<size_t, CatCount> adding{};
@@ -360,8 +431,9 @@ void Library_Class::file_Load_LibCaps(size_t afterRecords)
     const size_t from = std::min(DATA_FILE.size(), afterRecords);
     const size_t s = find(DATA_FILE, marker(0), from);
     CAT_DATA = s == std::string::npos ? Bytes{} : Bytes(DATA_FILE.begin() + long(s), DATA_FILE.end());
+    const auto names = categoryNames(CAT_DATA);
     for (int n = 0; n < CatCount; ++n)
-        Cat_Label[size_t(n)] = get_CategoryName(n);
+        Cat_Label[size_t(n)] = names[size_t(n)];
 }
 
 bool Library_Class::file_Save_Library_As(const std::string& name)
@@ -406,7 +478,7 @@ void Library_Class::PreLoad_Lib()
     if (!file_Load(data)) {
         // An empty library still keeps the names the user gave its categories.
         DATA_FILE = data;
-        const Stretch st = recordsStretch(DATA_FILE);
+        const RecordFrame::Stretch st = recordsStretch(DATA_FILE);
         if (st.found)
             file_Load_LibCaps(st.end);
     }

@@ -1,6 +1,6 @@
 #include "library/QSnapShots.h"
 
-#include "model/ZOR_FileL_Module.h"
+#include "model/RecordFrame.h"
 #include "base/ModuleState.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -66,7 +66,8 @@ Bytes Save_SnapPrg()
 bool ReadRecords(const Bytes& data, std::vector<Bytes>& records)
 {
     records.clear();
-    const Bytes body = ZOR_FileL_Module::GET_DATA_FROM_FILE(toBytes(FileStart), toBytes(FileEnd), data);
+    // A library file goes on with its category names after the end marker.
+    const Bytes body = RecordFrame::Body(data, RecordFrame::Find(data, FileStart, FileEnd, RecordBytes, "CATEGORY00"));
     if (body.empty())
         return false;
     for (size_t k = 0; k + RecordBytes <= body.size(); k += RecordBytes)

@@ -1,6 +1,7 @@
 #include "sequencer/Seq_Module_Templates.h"
 #include <algorithm>
 
+#include "model/RecordFrame.h"
 #include "model/ZOR_FileL_Module.h"
 #include "base/ModuleState.h"
 #include "model/EditViews.h"
@@ -52,8 +53,8 @@ void Append(const std::string& name, const Bytes& data)
 
 std::vector<Bytes> ReadFile(const Bytes& fileBytes)
 {
-    const Bytes body = ZOR_FileL_Module::GET_DATA_FROM_FILE(toBytes(ZOR_FileL_Module::StartMarker),
-                                                            toBytes(ZOR_FileL_Module::EndMarker), fileBytes);
+    const Bytes body = RecordFrame::Body(fileBytes, RecordFrame::Find(fileBytes, ZOR_FileL_Module::StartMarker,
+                                                                      ZOR_FileL_Module::EndMarker, RecordBytes));
     std::vector<Bytes> out;
     for (size_t k = 0; k + RecordBytes <= body.size(); k += RecordBytes)
         out.emplace_back(body.begin() + long(k), body.begin() + long(k + RecordBytes));

@@ -40,6 +40,8 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 BUILD=${ZOR_FUZZ_BUILD_DIR:-build-fuzz}
+# Relative to the checkout, or absolute.
+case $BUILD in /*) ;; *) BUILD=$ROOT/$BUILD ;; esac
 WORK=${ZOR_FUZZ_WORK:-$BUILD/work}
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZOR_FUZZ=ON -DZOR_TESTS=OFF -DZOR_BENCH=OFF >/dev/null
@@ -52,7 +54,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 run_one() {
   local t=$1
   local dir=$WORK/$t
-  local exe=$ROOT/$BUILD/tests/fuzz/fuzz_$t
+  local exe=$BUILD/tests/fuzz/fuzz_$t
   mkdir -p "$dir/corpus" "$dir/findings"
   local tmp=/dev/shm
   [ -d "$tmp" ] || tmp=${TMPDIR:-/tmp}

@@ -156,7 +156,9 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent)
 
     // Bindings: each member of a row reaches the same handler with itself.
     for (auto* family : {&butA_, &butB_})
-        for (auto [index, b] : *family) {
+        for (const auto& entry : *family) {
+            // A named copy: lambdas may not capture a structured binding on every compiler.
+            ZeltBut* const b = entry.second;
             connect(b, &ZeltBut::OpenMe, this, [b] {
                 b->SetNewGen("", -1, 0);
                 b->Caption = sourceCaption(b->Index);

@@ -151,7 +151,9 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
     makeBut(butD_, 3, 447, 28, 52, 18)->hide();
 
     // Wiring: every member of a family reaches the same handler with itself.
-    for (auto [index, b] : butM_) {
+    for (const auto& entry : butM_) {
+        // A named copy: lambdas may not capture a structured binding on every compiler.
+        ZeltBut* const b = entry.second;
         connect(b, &ZeltBut::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
             b->Caption = sourceCaption(b->Index);
@@ -159,7 +161,8 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
         });
         connect(b, &ZeltBut::Changed, this, [this, b] { BUT_M_Changed(b); });
     }
-    for (auto [index, b] : butD_) {
+    for (const auto& entry : butD_) {
+        ZeltBut* const b = entry.second;
         connect(b, &ZeltBut::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
             b->Caption = sourceCaption(b->Index);
@@ -167,7 +170,8 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
         });
         connect(b, &ZeltBut::Changed, this, [this, b] { BUT_D_Changed(b); });
     }
-    for (auto [index, b] : butGen_) {
+    for (const auto& entry : butGen_) {
+        ZeltBut* const b = entry.second;
         connect(b, &ZeltBut::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
             b->Caption = functionCaption(b->Index);

@@ -2,6 +2,8 @@
 #include "app/App.h"
 #include "model/Declarations.h"
 #include "app/FileH.h"
+#include "library/Library_Class.h"
+#include "library/PhantomClass.h"
 #include "model/PrefFolder_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "model/ZOR_FileL_Module.h"
@@ -12,6 +14,7 @@
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
 #include "platform/PauseClock.h"
+#include "base/ModuleState.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -97,13 +100,20 @@ Bytes initialProgram()
     return file;
 }
 
+// Cleared when the modules are put back to their start values (the replay test does that
+// between targets): the next target starts the editor again.
+bool live = false;
+const ModuleState::Registrar reg("FuzzEditor", [] { live = false; });
+
 } // namespace
 
 Editor& StartEditor()
 {
-    static Editor* editor = nullptr;
-    if (editor)
-        return *editor;
+    // Earlier editors stay reachable and are never destroyed: their ports may still be
+    // referred to, and libFuzzer ends without running destructors anyway.
+    static auto& editors = *new std::vector<std::unique_ptr<Editor>>;
+    if (live && !editors.empty())
+        return *editors.back();
     EnsureQt();
     // Files go to memory where it exists: every save syncs to its disk. libFuzzer ends
     // without running destructors, so tools/fuzz.sh names the folder (ZOR_FUZZ_TMP) and
@@ -113,8 +123,8 @@ Editor& StartEditor()
         : qEnvironmentVariable("ZOR_FUZZ_TMP");
     QDir().mkpath(parent);
     static QTemporaryDir root(parent + "/zor-fuzz-XXXXXX");
-    editor = new Editor;
-    Editor& e = *editor;
+    editors.push_back(std::make_unique<Editor>());
+    Editor& e = *editors.back();
     e.appDir = root.path().toStdString() + "/bin/";
     e.configDir = root.path().toStdString() + "/config/";
     e.scratch = root.path().toStdString() + "/files/";
@@ -160,7 +170,14 @@ Editor& StartEditor()
     };
     TQ_FileTypes::_Initialize();
     App::Instance().Event_Open();
+    // The start-up wires the library's and the Phantom banks' questions to message boxes.
+    Library_Class::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    if (FileH::PhC) {
+        FileH::PhC->Srv.Message = [](const std::string&) {};
+        FileH::PhC->Srv.Ask = [](const std::string&, bool) { return PhantomClass::Services::Yes; };
+    }
     e.hub->DeliverPending();
+    live = true;
     return e;
 }
 

@@ -133,6 +133,49 @@ TEST_F(LibraryFile, NameHoldingAMarkerDoesNotCutTheFileShort)
     EXPECT_EQ(back.Cat_Label[5], "x< Virir  Libry");
 }
 
+// Category names that spell markers of other categories read back whole and leave the
+// other names in place.
+TEST_F(LibraryFile, CategoryNamesSpellingMarkersReadBackWhole)
+{
+    add(1, "One", 1);
+    const struct {
+        int category;
+        std::string name;
+    } cases[] = {
+        {1, "xCATEGORY03y"}, {1, "CATEGORY03"},  {3, "CATEGORY03"},      {3, "CATEGORY01 again"},
+        {0, "CATEGORY00"},   {0, "CATEGORY31"},  {31, "CATEGORY31"},     {31, "Old CATEGORY00 names"},
+        {12, "CATEGORY13"},  {5, "CATEGORY07CATEGORY09"}, {30, "CATEGORY29x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.category) + " " + c.name);
+        Library_Class l;
+        Bytes r = sampleData(1, "One", 1);
+        l.AddItem(r, 1);
+        l.Cat_Label[size_t(c.category)] = c.name;
+        Library_Class back;
+        ASSERT_TRUE(back.file_Load(l.file_Collect()));
+        for (int n = 0; n < 32; ++n)
+            EXPECT_EQ(back.Cat_Label[size_t(n)], l.Cat_Label[size_t(n)]) << n;
+    }
+    // Every category named after the marker of the next one (numbering from 1).
+    Library_Class l;
+    Bytes r = sampleData(1, "One", 1);
+    l.AddItem(r, 1);
+    for (int n = 0; n < 32; ++n)
+        l.Cat_Label[size_t(n)] = std::string("CATEGORY") + (n + 1 < 10 ? "0" : "") + std::to_string(n + 1);
+    Library_Class back;
+    ASSERT_TRUE(back.file_Load(l.file_Collect()));
+    EXPECT_EQ(back.Cat_Label, l.Cat_Label);
+    // A block cut after the name of 20 keeps the names it holds.
+    Bytes cut = l.file_Collect();
+    const std::string m21 = "CATEGORY21";
+    cut.erase(std::search(cut.begin(), cut.end(), m21.begin(), m21.end()), cut.end());
+    Library_Class damaged;
+    ASSERT_TRUE(damaged.file_Load(cut));
+    EXPECT_EQ(damaged.Cat_Label[19], "CATEGORY20");
+    EXPECT_EQ(damaged.Cat_Label[20], "Sequence");
+}
+
 TEST_F(LibraryFile, UnknownCategoryIsFiledUnderTheFirstAndTheLoadGoesOn)
 {
     add(1, "A", 1);

@@ -70,6 +70,44 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
     EXPECT_TRUE(messages.empty());
 }
 
+// A snapshot whose name or first bytes spell a marker reads back whole, and so do the ones
+// after it.
+TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
+{
+    const std::string names[] = {"< Virir  Libr", "Virir  Libr >", "x< Virir  Libr", "CATEGORY00", "< Virir  Data"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ModuleState::ResetAll();
+        QSnapShots::AddSnapShot(program(1, "First"));
+        QSnapShots::AddSnapShot(program(2, name));
+        QSnapShots::AddSnapShot(program(3, "Third"));
+        std::vector<Bytes> data;
+        for (int i = 0; i < 3; ++i)
+            data.push_back(QSnapShots::At(i)->GetData());
+        const Bytes file = QSnapShots::Save_SnapPrg();
+        QSnapShots::Clear();
+        QSnapShots::Load_ProgramSnaps(file);
+        ASSERT_EQ(QSnapShots::SnapPrgCount, 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(QSnapShots::At(i)->GetData(), data[size_t(i)]);
+    }
+    // A program whose first bytes are the end marker, followed by another.
+    ModuleState::ResetAll();
+    Bytes head = program(4, "Head").GetData();
+    const Bytes end = toBytes(QSnapShots::FileEnd);
+    std::copy(end.begin(), end.end(), head.begin());
+    TQ_Program p;
+    p.SetData(head);
+    QSnapShots::AddSnapShot(p);
+    QSnapShots::AddSnapShot(program(5, "Tail"));
+    const Bytes file = QSnapShots::Save_SnapPrg();
+    QSnapShots::Clear();
+    QSnapShots::Load_ProgramSnaps(file);
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 2);
+    EXPECT_EQ(QSnapShots::At(0)->GetData(), head);
+    EXPECT_EQ(QSnapShots::At(1)->trimName(), "Tail");
+}
+
 TEST_F(SnapshotFile, SnapshotIsACopyOfTheSource)
 {
     TQ_Program p = program(4, "Original");

@@ -71,6 +71,32 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
     EXPECT_TRUE(messages.empty());
 }
 
+// A template whose name or steps spell a marker reads back whole, and so do the ones after it.
+TEST_F(SeqTemplates, RecordsSpellingAMarkerReadBackWhole)
+{
+    Bytes stepsSpellEnd = toBytes("< Virir  Data");
+    stepsSpellEnd.resize(66, 5);
+    const struct {
+        const char* what;
+        std::string name;
+        Bytes data;
+    } cases[] = {
+        {"name is the end marker", "< Virir  Data", Bytes(66, 9)},
+        {"name is the start marker", "Virir  Data >", Bytes(66, 9)},
+        {"end marker inside the name", "x< Virir  Data", Bytes(66, 9)},
+        {"steps spell the end marker", "Steps", stepsSpellEnd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seq_Module::NewList();
+        Seq_Module::Append("Before", Bytes(66, 1));
+        Seq_Module::Append(c.name, c.data);
+        Seq_Module::Append("After", Bytes(66, 2));
+        const std::vector<Bytes> records = *Seq_Module::SEQ_COL;
+        EXPECT_EQ(Seq_Module::ReadFile(Seq_Module::Save_Sequence_Templates()), records);
+    }
+}
+
 TEST_F(SeqTemplates, SavingWithoutTemplates)
 {
     EXPECT_TRUE(Seq_Module::Save_Sequence_Templates().empty()); // no list yet: silent

@@ -14,13 +14,21 @@
 #include "midi/MIDI_Module.h"
 #include "model/TQ_Program.h"
 #include "midi/ZOR_MIDI_Module.h"
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
 
-// Packets per input, repeats included: enough for a flood past the 1 MiB a message may
-// hold (the thru path passes three bytes a packet), few enough to keep a run short.
+// Packets per input, repeats included. An input costs about what its packets cost (some
+// microseconds each through the thru path), and the editor is started once per process. The
+// replay gives enough for a flood past the 1 MiB a message may hold (the thru path passes
+// three bytes a packet), which the kept inputs need; the fuzzer, which runs hundreds of
+// inputs a second, stops a flood far sooner.
+#ifdef ZOR_LIBFUZZER
+constexpr size_t MaxPackets = 2048;
+#else
 constexpr size_t MaxPackets = 400000;
+#endif
 
 void run(const uint8_t* data, size_t size)
 {
@@ -53,6 +61,9 @@ void run(const uint8_t* data, size_t size)
     MIDI_IO_Core::PArMIDITimer().stop();
     MIDI_IO_Core::DrainQueue();
     e.hub->DeliverPending();
+
+    // The relays' queued calls would wait for an event loop that never runs here.
+    QCoreApplication::sendPostedEvents();
 
     // Nothing longer than the input side accepts goes to the instrument.
     fuzz::Check(e.largestSent <= platform::MidiStreamSplitter::MaxSysex, "oversized message sent to the instrument");

@@ -1,0 +1,60 @@
+#include "model/RecordFrame.h"
+#include <algorithm>
+#include <cstring>
+
+namespace RecordFrame {
+
+namespace {
+
+bool at(const Bytes& data, size_t pos, const std::string& text)
+{
+    return pos + text.size() <= data.size() && std::memcmp(data.data() + pos, text.data(), text.size()) == 0;
+}
+
+size_t find(const Bytes& data, const std::string& text, size_t from)
+{
+    if (text.empty() || from >= data.size())
+        return std::string::npos;
+    const auto it = std::search(data.begin() + long(from), data.end(), text.begin(), text.end());
+    return it == data.end() ? std::string::npos : size_t(it - data.begin());
+}
+
+} // namespace
+
+Stretch Find(const Bytes& data, const std::string& start, const std::string& end, size_t recordBytes,
+             const std::string& follows)
+{
+    Stretch r;
+    const size_t s = find(data, start, 0);
+    if (s == std::string::npos || end.empty() || recordBytes == 0)
+        return r;
+    r.begin = s + start.size();
+    size_t lastAligned = std::string::npos;
+    for (size_t p = r.begin; p + end.size() <= data.size(); p += recordBytes) {
+        if (!at(data, p, end))
+            continue;
+        const size_t after = p + end.size();
+        if (after == data.size() || (!follows.empty() && at(data, after, follows))) {
+            r.end = p;
+            r.found = true;
+            r.exact = after < data.size();
+            return r;
+        }
+        lastAligned = p;
+    }
+    size_t e = lastAligned != std::string::npos ? lastAligned : find(data, end, r.begin);
+    if (e == std::string::npos)
+        return r;
+    r.end = e;
+    r.found = true;
+    return r;
+}
+
+Bytes Body(const Bytes& data, const Stretch& stretch)
+{
+    if (!stretch.found || stretch.end <= stretch.begin || stretch.end > data.size())
+        return {};
+    return Bytes(data.begin() + long(stretch.begin), data.begin() + long(stretch.end));
+}
+
+} // namespace RecordFrame

@@ -1,0 +1,71 @@
+// The generator window's settings files (genetics and morpher) and the XY pad's file, read
+// as the windows read them when they open; what was read is written and reads back the same.
+//
+// Input: [file][bytes]; file 0 genetics, 1 morpher, 2 pad.
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzTarget.h"
+#include "app/App.h"
+#include "generators/GeneratParClass.h"
+#include "generators/view/MousePad.h"
+#include "generators/view/PadControl.h"
+
+namespace {
+
+void run(const uint8_t* data, size_t size)
+{
+    fuzz::StartEditor();
+    fuzz::Input in(data, size);
+    const int which = in.Byte() % 3;
+    const auto file = std::make_shared<Bytes>(in.Rest());
+    if (which < 2) {
+        const int64_t channel = which == 0 ? GeneratParClass::GeneticsChannel : GeneratParClass::MorpherChannel;
+        App::Instance().Preference_File_Save_Bin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn", file);
+        GeneratParClass g;
+        g.Constructor();
+        if (!g.File_Load_Instance(channel))
+            return;
+        g.File_Save_Instance(channel);
+        GeneratParClass back;
+        back.Constructor();
+        fuzz::Check(back.File_Load_Instance(channel), "saved generator settings do not load");
+        // The parents record is read from longer files but never written.
+        fuzz::Check(back.GF_FILTER == g.GF_FILTER && back.GF_BUTSET == g.GF_BUTSET && back.GF_PADSET == g.GF_PADSET,
+                    "generator settings changed on the way through their file");
+        return;
+    }
+    App::Instance().Preference_File_Save_Bin(MousePad::FileName, file);
+    // The window reads its file when it is made.
+    delete MousePad::Existing();
+    MousePad* pad = MousePad::Instance();
+    pad->File_Save_Pad();
+    const Bytes saved = *pad->GF_PADSET;
+    delete pad;
+    pad = MousePad::Instance();
+    fuzz::Check(pad->GF_PADSET && pad->PadC()->SavePad() == saved, "pad file does not read back");
+    delete pad;
+}
+
+std::vector<Bytes> seeds()
+{
+    fuzz::StartEditor();
+    std::vector<Bytes> out;
+    for (int which = 0; which < 2; ++which) {
+        const int64_t channel = which == 0 ? GeneratParClass::GeneticsChannel : GeneratParClass::MorpherChannel;
+        GeneratParClass g;
+        g.Constructor();
+        g.set_ButFilter(3, true);
+        g.set_ParFilter(10, true);
+        g.File_Save_Instance(channel);
+        const MemoryBlock b = App::Instance().Preference_File_Load_Bin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn");
+        out.push_back(fuzz::Join({{uint8_t(which)}, b ? *b : Bytes{}}));
+    }
+    delete MousePad::Existing();
+    MousePad* pad = MousePad::Instance();
+    out.push_back(fuzz::Join({{2}, pad->PadC()->SavePad()}));
+    delete pad;
+    return out;
+}
+
+} // namespace
+
+ZOR_FUZZ_TARGET(generator_files, run, seeds)

@@ -1,0 +1,108 @@
+// The program library file on each road into the library: the auto-save read at start-up,
+// the library window's LOAD and IMPORT, and a file dropped on a category. Whatever loaded
+// is written as a library file and reads back the same.
+//
+// Input: [road][file bytes]; road 0 auto-save, 1 load, 2 import, 3 drop.
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzTarget.h"
+#include "library/Library_Class.h"
+#include "library/ProgLib_Commands.h"
+#include "midi/ZZZZZ.h"
+#include "midi/new_sup_module.h"
+#include "model/TQ_Program.h"
+#include "model/PrefFolder_Module.h"
+#include "support/ProgramFixtures.h"
+#include <QDir>
+#include <algorithm>
+
+namespace {
+
+size_t count(const Bytes& data, const std::string& text)
+{
+    size_t n = 0;
+    for (auto it = data.begin(); (it = std::search(it, data.end(), text.begin(), text.end())) != data.end(); ++it)
+        ++n;
+    return n;
+}
+
+void run(const uint8_t* data, size_t size)
+{
+    fuzz::Editor& e = fuzz::StartEditor();
+    fuzz::Input in(data, size);
+    const int road = in.Byte() % 4;
+    const Bytes file = in.Rest();
+    Library_Class& lib = *new_sup_module::PLIB;
+    lib.ClearAll();
+    for (int n = 0; n < Library_Class::CatCount; ++n)
+        lib.Cat_Label[size_t(n)] = Library_Class::Default_Category(n);
+
+    const std::string path = e.scratch + "library.m_l";
+    switch (road) {
+    case 0: {
+        const std::string folder = PrefFolder_Module::PREFER_FOLDER();
+        QDir().mkpath(QString::fromStdString(folder));
+        fuzz::WriteFile(folder + Library_Class::AutoSaveName, file);
+        lib.Constructor();
+        break;
+    }
+    case 1:
+    case 2:
+        fuzz::WriteFile(path, file);
+        e.dialogAnswer = path;
+        if (road == 1)
+            ProgLib_Commands::Load_LibraryPrg_As(lib);
+        else
+            ProgLib_Commands::Load_LibraryPrg_Import_As(lib);
+        e.dialogAnswer.clear();
+        break;
+    default:
+        fuzz::WriteFile(path, file);
+        ProgLib_Commands::Drop_File_toLib(lib, path);
+        break;
+    }
+
+    if (lib.TotalCount() == 0)
+        return;
+    const Bytes saved = lib.file_Collect();
+    Library_Class back;
+    fuzz::Check(back.file_Load(saved), "saved library does not load");
+    for (int n = 0; n < Library_Class::CatCount; ++n) {
+        fuzz::Check(back.getCatSize(n) == lib.getCatSize(n), "category size changed on the way through the file");
+        for (int64_t i = 0; i < lib.getCatSize(n); ++i)
+            fuzz::Check(back.getItem(i, n) == lib.getItem(i, n), "library record changed on the way through the file");
+    }
+    // A name holding the next category's marker has two readings; other names read back.
+    if (count(saved, "CATEGORY") == size_t(Library_Class::CatCount))
+        for (int n = 0; n < Library_Class::CatCount; ++n)
+            fuzz::Check(lib.Cat_Label[size_t(n)].empty() || back.Cat_Label[size_t(n)] == lib.Cat_Label[size_t(n)],
+                        "category name changed on the way through the file");
+}
+
+std::vector<Bytes> seeds()
+{
+    fuzz::StartEditor();
+    Library_Class lib;
+    const char* names[] = {"Alpha", "< Virir  Libr", "Virir  Libr >", "Delta"};
+    for (unsigned i = 0; i < 4; ++i) {
+        Bytes r = ProgramFixtures::sampleData(i + 1, names[i], int(i * 7 % 32));
+        lib.AddItem(r, int(i * 7 % 32));
+    }
+    lib.Cat_Label[1] = "xCATEGORY03y";
+    lib.Cat_Label[5] = "CATEGORY05";
+    const Bytes file = lib.file_Collect();
+    // A bank of 128 program dumps, as IMPORT and a drop take it.
+    Bytes bank;
+    for (unsigned p = 0; p < 128; ++p) {
+        TQ_Program program;
+        program.SetData(ProgramFixtures::sampleData(p + 1, "Bank " + std::to_string(p), int(p % 32)));
+        const Bytes d = ZZZZZ::Format_TQ_Program(program, 0, int(p));
+        bank.insert(bank.end(), d.begin(), d.end());
+    }
+    auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };
+    return {with(0, file), with(1, file), with(2, file), with(3, file), with(2, bank),
+            with(0, Bytes(file.begin(), file.begin() + long(file.size() / 2)))};
+}
+
+} // namespace
+
+ZOR_FUZZ_TARGET(library_file, run, seeds)

@@ -1,0 +1,76 @@
+// The Phantom collection file, read at start-up and through the Phantom view's "Load
+// Program Banks Collection", and a bank file through its "Load Program Banks"; the
+// collection that results is written and reads back the same.
+//
+// Input: [road][file bytes]; road 0 start-up, 1 collection load, 2 bank file.
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzTarget.h"
+#include "app/FileH.h"
+#include "library/PhantomClass.h"
+#include <algorithm>
+
+namespace {
+
+const std::string Marker = "endofbanks";
+
+void run(const uint8_t* data, size_t size)
+{
+    fuzz::Editor& e = fuzz::StartEditor();
+    fuzz::Input in(data, size);
+    const int road = in.Byte() % 3;
+    const Bytes file = in.Rest();
+    PhantomClass& ph = *FileH::PhC;
+    const std::string path = e.scratch + (road == 2 ? "bank.m_b" : "collection.dat");
+    fuzz::WriteFile(path, file);
+    if (road == 0) {
+        ph.Constructor(path);
+    } else {
+        ph.Constructor(e.scratch + "none");
+        // The editable banks are shown, as when the user chose the command.
+        ph.ACTIVE = true;
+        e.dialogAnswer = path;
+        if (road == 1)
+            ph.menu_FileLoadBankCollectionFile();
+        else
+            ph.menu_LoadBankFromFromFile();
+        e.dialogAnswer.clear();
+    }
+    fuzz::Check(ph.BankCount() >= 0 && ph.BankCount() <= PhantomClass::MaxBanks, "bank count out of range");
+    fuzz::Check(size_t(ph.BankCount()) <= ph.DATA.size() && size_t(ph.BankCount()) <= ph.BANK_NAME.size(),
+                "bank count past the banks held");
+    for (int i = 0; i < ph.BankCount(); ++i)
+        fuzz::Check(ph.DATA[size_t(i)] && ph.DATA[size_t(i)]->size() == size_t(PhantomClass::BankSize),
+                    "a bank of another size");
+
+    const Bytes saved = ph.Format_Collection();
+    // Banks are found by the marker text; one whose bytes begin with it has two readings.
+    size_t markers = 0;
+    for (auto it = saved.begin(); (it = std::search(it, saved.end(), Marker.begin(), Marker.end())) != saved.end(); ++it)
+        ++markers;
+    if (markers != 1)
+        return;
+    PhantomClass back;
+    fuzz::Check(back.Load_Collection(saved), "saved collection does not load");
+    fuzz::Check(back.Format_Collection() == saved, "collection changed on the way through its file");
+}
+
+std::vector<Bytes> seeds()
+{
+    fuzz::Editor& e = fuzz::StartEditor();
+    PhantomClass& ph = *FileH::PhC;
+    ph.Constructor(e.scratch + "none");
+    Bytes bank(PhantomClass::BankSize);
+    for (size_t i = 0; i < bank.size(); ++i)
+        bank[i] = uint8_t(i * 11 % 128);
+    ph.ACTIVE = true;
+    ph.add_Bank(bank, "Second Bank");
+    const Bytes collection = ph.Format_Collection();
+    ph.Constructor(e.scratch + "none");
+    auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };
+    return {with(0, collection), with(1, collection), with(2, bank), with(0, toBytes(Marker)),
+            with(1, Bytes(collection.begin(), collection.begin() + PhantomClass::BankSize + 5))};
+}
+
+} // namespace
+
+ZOR_FUZZ_TARGET(phantom_files, run, seeds)

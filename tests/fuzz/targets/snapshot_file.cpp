@@ -1,0 +1,59 @@
+// The snapshot file, and the library files the snapshot window opens as well, loaded through
+// the file-kind dispatcher as "Load Programs" does; a list that loaded saves and loads back
+// unchanged.
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzTarget.h"
+#include "app/Files_Module.h"
+#include "library/Library_Class.h"
+#include "library/QSnapShots.h"
+#include "model/TQ_Program.h"
+#include "support/ProgramFixtures.h"
+
+namespace {
+
+void run(const uint8_t* data, size_t size)
+{
+    fuzz::Editor& e = fuzz::StartEditor();
+    QSnapShots::Clear();
+    const std::string path = e.scratch + "snapshots.m_l";
+    fuzz::WriteFile(path, Bytes(data, data + size));
+    e.dialogAnswer = path;
+    Files_Module::F_LOAD(Files_Module::KindSnapsLoad, "", 0, 0);
+    e.dialogAnswer.clear();
+
+    const int count = QSnapShots::SnapPrgCount;
+    if (count > 0) {
+        const Bytes saved = QSnapShots::Save_SnapPrg();
+        QSnapShots::Clear();
+        QSnapShots::Load_ProgramSnaps(saved);
+        fuzz::Check(QSnapShots::SnapPrgCount == count, "snapshot count changed on the way through the file");
+        fuzz::Check(QSnapShots::Save_SnapPrg() == saved, "snapshot file does not read back");
+    }
+    QSnapShots::Clear();
+}
+
+std::vector<Bytes> seeds()
+{
+    fuzz::StartEditor();
+    QSnapShots::Clear();
+    // Three snapshots, the middle one named like the end marker.
+    for (const char* name : {"Snap One", "< Virir  Libr", "Snap Three"}) {
+        TQ_Program p;
+        p.SetData(ProgramFixtures::sampleData(unsigned(name[0]), name, 3));
+        QSnapShots::AddSnapShot(p);
+    }
+    const Bytes snaps = QSnapShots::Save_SnapPrg();
+    QSnapShots::Clear();
+    // A library file with two programs and its category names.
+    Library_Class lib;
+    for (unsigned i = 1; i <= 2; ++i) {
+        Bytes r = ProgramFixtures::sampleData(i, "Lib " + std::to_string(i), int(i));
+        lib.AddItem(r, int(i));
+    }
+    lib.Cat_Label[2] = "xCATEGORY03y";
+    return {snaps, lib.file_Collect(), Bytes(snaps.begin(), snaps.begin() + 400)};
+}
+
+} // namespace
+
+ZOR_FUZZ_TARGET(snapshot_file, run, seeds)
