@@ -61,7 +61,8 @@ std::vector<std::string> Noted() { return state.Noted; }
 std::optional<Bytes> Read(const std::string& path)
 {
     const QFileInfo info(QString::fromStdString(path));
-    if (!present(path))
+    // A path without a file name (a model not chosen yet) names no file.
+    if (path.empty() || path.back() == '/' || !present(path))
         return std::nullopt;
     QFile f(info.filePath());
     if (!f.open(QIODevice::ReadOnly)) {

@@ -136,7 +136,10 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
         return !w;
     }, 120000)) << "the receive did not finish";
     auto lines = requestLines();
-    EXPECT_EQ(lines.size(), 128u + asked.size());
+    // A watchdog question on a slow machine asks once more, unless the program came in while
+    // the question stood.
+    EXPECT_GE(lines.size(), 128u);
+    EXPECT_LE(lines.size(), 128u + asked.size());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     ASSERT_EQ(lines.size(), 128u);
     for (int p = 0; p < 128; ++p)

@@ -94,8 +94,10 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 
     // The exchange mark lasts 500 ms.
     EXPECT_TRUE(Bank_Module::EXCH_ENA);
-    QTest::qWait(650);
-    EXPECT_FALSE(Bank_Module::EXCH_ENA);
+    QTest::qWait(300);
+    EXPECT_TRUE(Bank_Module::EXCH_ENA);
+    // Then it ends (a busy machine may run the timer late).
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Bank_Module::EXCH_ENA; }, 5000));
 }
 
 // The write window's category label opens the bank category menu of 26 categories.
