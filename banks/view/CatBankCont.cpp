@@ -1,4 +1,5 @@
 #include "banks/view/CatBankCont.h"
+#include "model/view/DrawnText.h"
 #include "midi/new_sup_module.h"
 #include "banks/view/List_Box_Class.h"
 #include "controls/Zelt_But.h"
@@ -179,6 +180,6 @@ void CatBankCont::paintEvent(QPaintEvent*)
     QFont f("System");
     f.setPointSize(12);
     g.setFont(f);
-    g.drawText(ButB(0)->x() + 2, ButB(0)->y() - 8, "User Banks:");
-    g.drawText(ButC(0)->x() + 2, ButC(0)->y() - 8, "Category:");
+    DrawnText::DrawLine(g, this, ButB(0)->x() + 2, ButB(0)->y() - 8, width(), "User Banks:");
+    DrawnText::DrawLine(g, this, ButC(0)->x() + 2, ButC(0)->y() - 8, width(), "Category:");
 }

@@ -1,4 +1,5 @@
 #include "controls/view/Listbox.h"
+#include "model/view/DrawnText.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -290,8 +291,10 @@ void Listbox::paintCell(QPainter& g, const QRect& rect, int row, int column, con
         const int y = (rect.height() + fm.ascent() - fm.descent()) / 2;
         g.setFont(font());
         g.setPen(palette().color(QPalette::Text));
-        if (!self->Event_CellTextPaint(g, rect.size(), row, column, x, y))
+        if (!self->Event_CellTextPaint(g, rect.size(), row, column, x, y)) {
             g.drawText(QPoint(x, y), text);
+            DrawnText::Note(viewport(), rect.adjusted(x, 0, 0, 0), text, font());
+        }
     }
     if (GridLinesHorizontal != 0) {
         g.setPen(palette().color(QPalette::Mid));

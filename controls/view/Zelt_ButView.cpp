@@ -2,6 +2,7 @@
 
 #include "model/view/BundlePictures.h"
 #include "controls/view/ZeltDraw.h"
+#include "model/view/DrawnText.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>
@@ -99,12 +100,17 @@ void Zelt_ButView::render()
     g.drawImage(QPoint(0, 0), skin);
     g.setPen(ZeltDraw::Rgb(look.captionColour));
     g.drawText(QPointF(x, double(look.baseline)), caption);
+    DrawnText::Note(this, QRect(0, 0, W, H), caption, font);
 }
 
 int64_t Zelt_ButView::showMenu(const std::vector<Zelt_But::MenuItem>& items, int64_t x, int64_t y)
 {
     QMenu menu(this);
     for (const auto& item : items) {
+        if (item.text == "-") {
+            menu.addSeparator();
+            continue;
+        }
         QAction* a = menu.addAction(ZeltDraw::Text(item.text));
         a->setData(qlonglong(item.tag));
         a->setCheckable(true);

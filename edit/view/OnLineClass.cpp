@@ -1,4 +1,5 @@
 #include "edit/view/OnLineClass.h"
+#include "model/view/DrawnText.h"
 #include "midi/on_line_module.h"
 #include <QtGui/QPainter>
 
@@ -20,4 +21,5 @@ void OnLineClass::paintEvent(QPaintEvent*)
     const QFontMetrics fm(f);
     const int x = (width() - fm.horizontalAdvance(text)) / 2;
     p.drawText(x, height() - 2, text);
+    DrawnText::Note(this, rect(), text, f);
 }

@@ -1,4 +1,5 @@
 #include "generators/view/MorpherCont.h"
+#include "model/view/DrawnText.h"
 #include "model/Module_GenSupport.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/ZeltBut.h"
@@ -340,8 +341,8 @@ void MorpherCont::PaintBUFF()
     QFont f("Helvetical");
     f.setPointSize(11);
     bgh.setFont(f);
-    bgh.drawText(resetM_->x() + 26, resetM_->y() + 10, "Reset");
-    bgh.drawText(resetD_->x() + 26, resetD_->y() + 10, "Reset");
+    DrawnText::DrawLine(bgh, this, resetM_->x() + 26, resetM_->y() + 10, resetM_->x() + resetM_->width(), "Reset");
+    DrawnText::DrawLine(bgh, this, resetD_->x() + 26, resetD_->y() + 10, resetD_->x() + resetD_->width(), "Reset");
 }
 
 void MorpherCont::paintEvent(QPaintEvent*)

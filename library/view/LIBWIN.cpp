@@ -1,4 +1,5 @@
 #include "library/view/LIBWIN.h"
+#include "model/view/DrawnText.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/Listbox.h"
@@ -392,7 +393,7 @@ void LIBWIN::paintEvent(QPaintEvent*)
     QFont f("system");
     f.setPointSize(13);
     g.setFont(f);
-    g.drawText(10, bankNo_[0]->y() - 8, "Banks: ");
+    DrawnText::DrawLine(g, this, 10, bankNo_[0]->y() - 8, bankNo_[0]->x(), "Banks: ");
 }
 
 void LIBWIN::keyPressEvent(QKeyEvent* e)

@@ -1,4 +1,5 @@
 #include "ui/view/About.h"
+#include "model/view/DrawnText.h"
 #include "controls/view/ButtonClass.h"
 #include "ui/view/SplashArt.h"
 #include <QtCore/QPointer>
@@ -110,10 +111,10 @@ void About::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Backdrop);
-    auto text = [&p](int x, int y, const QString& s, QColor colour, bool bold, bool italic) {
+    auto text = [this, &p](int x, int y, const QString& s, QColor colour, bool bold, bool italic) {
         p.setFont(SplashArt::Font(bold, italic));
         p.setPen(colour);
-        p.drawText(x, y, s);
+        DrawnText::DrawLine(p, this, x, y, width(), s);
     };
     const int model = SplashArt::Model();
     if (model == 0x29) {

@@ -1,0 +1,30 @@
+#pragma once
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtGui/QFont>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+// The texts that paint code draws into a widget, each with the room its layout gives it, so
+// that a text drawn on a canvas can be measured against its room as a label's text is against
+// the label. A widget keeps the last text drawn into each of its rooms until it is destroyed.
+namespace DrawnText {
+struct Room {
+    QRect rect;            // in the widget's coordinates
+    QString text;
+    QFont font;
+    bool elided = false;   // shortened with "…" on purpose; the whole text is the tooltip
+};
+
+// Records text drawn in font into room of widget, replacing what that room held.
+void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font, bool elided = false);
+std::vector<Room> Of(const QWidget* widget);
+
+// The room of one line of text in font from x up to right (exclusive), its baseline at y.
+QRect Line(int x, int baseline, int right, const QFont& font);
+
+// Draws text with its baseline at (x, y) and records it with the room up to right.
+void DrawLine(QPainter& g, const QWidget* widget, int x, int y, int right, const QString& text);
+}

@@ -1,0 +1,525 @@
+// Every window the shipped editor opens, at its default size with the default font: each
+// label's, button's and drawn text fits its room (or is shortened with "…" on purpose), no
+// list scrolls sideways, and every control the user clicks can be reached by the mouse
+// everywhere on it. A picture of each window goes to <build>/artifacts/layout/.
+#include "app/AppFixture.h"
+#include "app/FileH.h"
+#include "app/view/AppView.h"
+#include "banks/Bank_Module.h"
+#include "banks/view/P_BANK.h"
+#include "controls/view/ZeltBut.h"
+#include "controls/view/ZeltControl.h"
+#include "controls/view/ZeltGridContView.h"
+#include "edit/EditorCommand.h"
+#include "edit/ModuleNew.h"
+#include "edit/view/EditX.h"
+#include "edit/view/GlbX4.h"
+#include "edit/view/MenuBarView.h"
+#include "generators/view/AddToWin.h"
+#include "generators/view/GenViewPanel.h"
+#include "generators/view/MousePad.h"
+#include "generators/view/SndGen.h"
+#include "library/view/SNAP.h"
+#include "midi/view/MIDI_IOWindow.h"
+#include "model/view/DrawnText.h"
+#include "piano/view/VPianoView.h"
+#include "sequencer/view/SeqEditView.h"
+#include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/SeqlibWin.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+#include "ui/view/About.h"
+#include "ui/view/Intr.h"
+#include "ui/view/Menus.h"
+#include "ui/view/PrefWin.h"
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QFontMetrics>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAbstractSlider>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QTabBar>
+#include <set>
+
+namespace {
+const QChar Ellipsis(0x2026);
+
+QString describe(const QWidget* w, const QWidget* window)
+{
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        text = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        text = b->text();
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    return QStringLiteral("%1%2%3 at %4,%5 %6x%7")
+        .arg(QString::fromLatin1(w->metaObject()->className()),
+             w->objectName().isEmpty() ? QString() : " " + w->objectName(),
+             text.isEmpty() ? QString() : " \"" + text + "\"")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+// The part of w that its ancestors up to the window leave visible, in w's coordinates.
+QRect shownPart(const QWidget* w, const QWidget* window)
+{
+    QRect r = w->rect();
+    QPoint offset(0, 0);
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget()) {
+        offset += p->pos();
+        const QWidget* parent = p->parentWidget();
+        if (!parent)
+            break;
+        r &= parent->rect().translated(-offset);
+    }
+    return r;
+}
+
+bool shown(const QWidget* w, const QWidget* window) { return w->isVisibleTo(window) && !shownPart(w, window).isEmpty(); }
+
+bool elidedOnPurpose(const QString& text, const QWidget* w)
+{
+    return text.endsWith(Ellipsis) && !w->toolTip().isEmpty();
+}
+
+// A one-line text of width advance laid into room by alignment must lie inside the part of
+// room that is shown.
+bool fits(int advance, const QRect& room, Qt::Alignment align, const QRect& visible)
+{
+    if (advance > room.width())
+        return false;
+    int left = room.left();
+    if (align & Qt::AlignHCenter)
+        left = room.left() + (room.width() - advance) / 2;
+    else if (align & Qt::AlignRight)
+        left = room.right() + 1 - advance;
+    return left >= visible.left() && left + advance <= visible.right() + 1;
+}
+
+struct Checker {
+    QWidget* window;
+    QStringList faults;
+
+    void add(const QWidget* w, const QString& what) { faults << describe(w, window) + ": " + what; }
+
+    void textIn(const QWidget* w, const QString& text, const QFont& font, const QRect& room, Qt::Alignment align,
+                bool elided = false)
+    {
+        if (text.trimmed().isEmpty() || elided)
+            return;
+        const QFontMetrics fm(font);
+        const QRect visible = shownPart(w, window);
+        for (const QString& line : text.split('\n')) {
+            const int advance = fm.horizontalAdvance(line);
+            if (!fits(advance, room, align, visible))
+                add(w, QStringLiteral("\"%1\" needs %2 px, has %3 (%4 shown)")
+                           .arg(line)
+                           .arg(advance)
+                           .arg(room.width())
+                           .arg((room & visible).width()));
+        }
+        const int lines = int(text.split('\n').size());
+        if (fm.height() * lines > room.height() + 1)
+            add(w, QStringLiteral("\"%1\" needs %2 px high, has %3").arg(text).arg(fm.height() * lines).arg(room.height()));
+    }
+
+    void label(QLabel* l)
+    {
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            return;
+        if (elidedOnPurpose(l->text(), l))
+            return;
+        const int m = l->margin() + std::max(l->indent(), 0);
+        const QRect room = l->contentsRect().adjusted(m, l->margin(), -m, -l->margin());
+        if (l->wordWrap()) {
+            if (l->heightForWidth(l->width()) > l->height())
+                add(l, "wrapped text taller than the label");
+            return;
+        }
+        textIn(l, QString(l->text()).remove('&'), l->font(), room, l->alignment());
+    }
+
+    void button(QAbstractButton* b)
+    {
+        if (elidedOnPurpose(b->text(), b))
+            return;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        QRect room;
+        Qt::Alignment align = Qt::AlignLeft;
+        if (auto* p = qobject_cast<QPushButton*>(b)) {
+            room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            if (p->menu())
+                room.setRight(room.right() - b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b));
+            align = Qt::AlignHCenter;
+        } else if (qobject_cast<QCheckBox*>(b)) {
+            room = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b);
+        } else if (qobject_cast<QRadioButton*>(b)) {
+            room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+        } else {
+            return;
+        }
+        textIn(b, QString(b->text()).remove('&'), b->font(), room, align);
+    }
+
+    void combo(QComboBox* c)
+    {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        for (int i = 0; i < c->count(); ++i)
+            textIn(c, c->itemText(i), c->font(), room, Qt::AlignLeft);
+    }
+
+    void list(QAbstractItemView* v)
+    {
+        if (v->horizontalScrollBar()->maximum() > 0)
+            add(v, QStringLiteral("columns %1 px wider than the list: it scrolls sideways")
+                       .arg(v->horizontalScrollBar()->maximum()));
+    }
+
+    void drawn(QWidget* w)
+    {
+        for (const DrawnText::Room& r : DrawnText::Of(w))
+            textIn(w, r.text, r.font, r.rect, Qt::AlignLeft, r.elided && !w->toolTip().isEmpty());
+    }
+
+    static bool clickable(const QWidget* w)
+    {
+        if (qobject_cast<const QScrollBar*>(w) && qobject_cast<const QAbstractScrollArea*>(w->parentWidget()->parentWidget()))
+            return false; // part of its list
+        return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+               qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+               qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+               qobject_cast<const QTabBar*>(w) || qobject_cast<const ZeltControl*>(w) ||
+               qobject_cast<const ZeltGridContView*>(w);
+    }
+
+    // Every point of a clickable control reaches that control (or a part of it).
+    void reachable(QWidget* c)
+    {
+        if (!c->isEnabled())
+            return;
+        const QRect part = shownPart(c, window);
+        const QPoint origin = c->mapTo(window, QPoint(0, 0));
+        std::set<const QWidget*> reported;
+        for (int y = part.top(); y <= part.bottom(); y += 2)
+            for (int x = part.left(); x <= part.right(); x += 2) {
+                QWidget* hit = window->childAt(origin + QPoint(x, y));
+                if (!hit || hit == c || c->isAncestorOf(hit) || hit->isAncestorOf(c) || reported.count(hit))
+                    continue;
+                reported.insert(hit);
+                add(c, "covered by " + describe(hit, window));
+            }
+    }
+
+    void run()
+    {
+        drawn(window);
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!shown(w, window))
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(w))
+                label(l);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                button(b);
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                combo(c);
+            if (auto* v = qobject_cast<QAbstractItemView*>(w))
+                list(v);
+            drawn(w);
+            if (clickable(w))
+                reachable(w);
+        }
+    }
+};
+
+QString artifacts()
+{
+    QDir dir(qEnvironmentVariable("ZOR_BUILD_DIR"));
+    dir.mkpath(QStringLiteral("artifacts/layout"));
+    return dir.filePath(QStringLiteral("artifacts/layout"));
+}
+
+EditX* editor()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<EditX*>(w))
+            return e;
+    return nullptr;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+void command(int code) { ModuleNew::SendCommandMessage(0, code, 0, 0); }
+
+void menu(const char* name)
+{
+    EditX* e = editor();
+    QAction* a = e && e->MenuView() ? e->MenuView()->action(name) : nullptr;
+    ASSERT_TRUE(a) << name;
+    a->trigger();
+}
+
+// The drawn button of window with this caption, pressed and released as the mouse does.
+void press(QWidget* window, const std::string& caption)
+{
+    for (ZeltBut* b : window->findChildren<ZeltBut*>())
+        if (b->Caption == caption && b->isVisible()) {
+            if (b->MouseDown(5, 5))
+                b->MouseUp(5, 5);
+            return;
+        }
+    ADD_FAILURE() << "no button " << caption;
+}
+
+struct WindowCase {
+    const char* name;
+    std::function<QWidget*()> open;
+};
+
+const WindowCase Windows[] = {
+    {"main-window", [] { return static_cast<QWidget*>(editor()); }},
+    {"main-window-sequencer",
+     [] {
+         command(EditorCommand::SequencerView);
+         return static_cast<QWidget*>(editor());
+     }},
+    {"global-settings",
+     [] {
+         menu("mueMainSet");
+         return static_cast<QWidget*>(GlbX4::Existing());
+     }},
+    {"sequencer-functions",
+     [] {
+         command(EditorCommand::SeqFunTrack1);
+         return static_cast<QWidget*>(SeqFunView::Existing());
+     }},
+    {"step-editor",
+     [] {
+         command(EditorCommand::EditTrack1);
+         return static_cast<QWidget*>(SeqEditView::Existing());
+     }},
+    {"genetics",
+     [] {
+         command(EditorCommand::Genetics);
+         return static_cast<QWidget*>(SndGen::Existing());
+     }},
+    {"morpher",
+     [] {
+         command(EditorCommand::Morpher);
+         return static_cast<QWidget*>(SndGen::Existing());
+     }},
+    {"add-to-library",
+     [] {
+         command(EditorCommand::Genetics);
+         settle();
+         if (SndGen::Existing())
+             press(SndGen::Existing(), "Add to Lib");
+         return static_cast<QWidget*>(AddToWin::Existing());
+     }},
+    {"xy-pad",
+     [] {
+         command(EditorCommand::XYPad);
+         return static_cast<QWidget*>(MousePad::Existing());
+     }},
+    {"preferences",
+     [] {
+         menu("FilePreferences");
+         return static_cast<QWidget*>(PrefWin::Existing());
+     }},
+    {"about",
+     [] {
+         menu("AppleAbout");
+         return static_cast<QWidget*>(About::Existing());
+     }},
+    {"bank-window-banks",
+     [] {
+         menu("m_File_ProgramBanks");
+         return static_cast<QWidget*>(P_BANK::Existing());
+     }},
+    {"bank-window-librarian",
+     [] {
+         menu("m_File_ProgramLibrary");
+         return static_cast<QWidget*>(P_BANK::Existing());
+     }},
+    {"bank-window-phantom",
+     [] {
+         menu("m_File_PhantomBanks");
+         return static_cast<QWidget*>(P_BANK::Existing());
+     }},
+    {"snapshots",
+     [] {
+         command(EditorCommand::SnapShots);
+         return static_cast<QWidget*>(SNAP::Existing());
+     }},
+    {"sequence-templates",
+     [] {
+         command(EditorCommand::SeqTemplates);
+         return static_cast<QWidget*>(SeqlibWin::Existing());
+     }},
+    {"piano",
+     [] {
+         command(EditorCommand::Piano);
+         return static_cast<QWidget*>(VPianoView::Existing());
+     }},
+    {"midi-setup",
+     [] {
+         menu("meuMIDISet");
+         return static_cast<QWidget*>(MIDI_IOWindow::Current());
+     }},
+};
+
+// The editor as the program starts it, on temporary folders and a MIDI loopback.
+class ShippedEditorWindows : public AppFiles {
+protected:
+    std::unique_ptr<miditest::LoopbackRig> rig;
+    QPointer<QWidget> splash;
+
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        rig = std::make_unique<miditest::LoopbackRig>();
+        ProgramFixtures::installInitialProgram();
+        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        splash = AppView::Start();
+        ASSERT_TRUE(splash);
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+        FileH::DialogHook = [](bool, const std::string&, const TQ_FileType*, const std::string&) {
+            return std::optional<std::string>();
+        };
+        auto* intro = qobject_cast<Intr*>(splash.data());
+        ASSERT_TRUE(intro);
+        for (int i = 0; i < 6; ++i)
+            intro->Timer3_Action();
+        settle();
+        ASSERT_TRUE(editor());
+    }
+    void TearDown() override
+    {
+        while (QWidget* modal = QApplication::activeModalWidget())
+            delete modal;
+        delete AddToWin::Existing();
+        delete SndGen::Existing();
+        delete MousePad::Existing();
+        delete GlbX4::Existing();
+        if (SeqFunView* f = SeqFunView::Existing())
+            f->close();
+        if (SeqEditView* e = SeqEditView::Existing())
+            e->close();
+        delete PrefWin::Existing();
+        delete About::Existing();
+        delete P_BANK::Existing();
+        SNAP::DestroyInstance();
+        SeqlibWin::DestroyInstance();
+        delete VPianoView::Existing();
+        delete MIDI_IOWindow::Current();
+        delete splash.data();
+        delete editor();
+        delete Menus::Existing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FileH::DialogHook = nullptr;
+        rig.reset();
+        Program_Hooks::InitialProgramKB = nullptr;
+        AppFiles::TearDown();
+    }
+};
+
+class ShippedWindows : public ShippedEditorWindows, public ::testing::WithParamInterface<WindowCase> {};
+
+struct MenuSeen {
+    QStringList items;
+    int separators = 0;
+    bool seen = false;
+};
+
+// Reads the next pop-up menu that opens, then dismisses it.
+void readNextMenu(MenuSeen& seen, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [&seen, triesLeft] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (triesLeft > 0)
+                readNextMenu(seen, triesLeft - 1);
+            return;
+        }
+        seen.seen = true;
+        for (QAction* a : menu->actions())
+            a->isSeparator() ? void(++seen.separators) : seen.items.push_back(a->text());
+        menu->close();
+    });
+}
+}
+
+TEST_P(ShippedWindows, TextsFitAndControlsCanBeClicked)
+{
+    const WindowCase& c = GetParam();
+    QWidget* window = c.open();
+    ASSERT_TRUE(window) << c.name << " did not open";
+    settle();
+    ASSERT_TRUE(window->isVisible()) << c.name;
+    EXPECT_TRUE(window->grab().save(artifacts() + "/" + c.name + ".png"));
+    Checker check{window, {}};
+    check.run();
+    EXPECT_TRUE(check.faults.isEmpty()) << c.name << ":\n  " << check.faults.join("\n  ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, ShippedWindows, ::testing::ValuesIn(Windows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+TEST_F(ShippedEditorWindows, DashInAMenuIsASeparator)
+{
+    // A bank list's row menu (two separators) and the snapshot window's File menu (one).
+    MenuSeen row;
+    readNextMenu(row);
+    Bank_Module::ProgBankMenu("Lead", 0, 5);
+    ASSERT_TRUE(row.seen);
+    EXPECT_EQ(row.separators, 2);
+    EXPECT_FALSE(row.items.contains("-")) << row.items.join(" | ").toStdString();
+    EXPECT_TRUE(row.items.contains("Copy Lead"));
+
+    command(EditorCommand::SnapShots);
+    settle();
+    ASSERT_TRUE(SNAP::Existing());
+    QPushButton* file = nullptr;
+    for (QPushButton* b : SNAP::Existing()->findChildren<QPushButton*>())
+        if (b->text() == "File")
+            file = b;
+    ASSERT_TRUE(file);
+    MenuSeen files;
+    readNextMenu(files);
+    file->click();
+    ASSERT_TRUE(files.seen);
+    EXPECT_EQ(files.separators, 1);
+    EXPECT_EQ(files.items, QStringList({"Save Programs", "Load Programs", "Clear the list"}));
+}
