@@ -35,7 +35,7 @@ CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
     stat_ = new QLabel("-", this);
     stat_->setGeometry(25, 0, 245, 20);
     QFont f("Arial");
-    f.setPointSize(12);
+    f.setPixelSize(12);
     f.setBold(true);
     stat_->setFont(f);
     stat_->setStyleSheet("color: #E1E1E1; background: transparent;");
@@ -178,7 +178,7 @@ void CatBankCont::paintEvent(QPaintEvent*)
     g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
     g.setPen(QColor(0xE1, 0xE1, 0xE1));
     QFont f("System");
-    f.setPointSize(12);
+    f.setPixelSize(12);
     g.setFont(f);
     DrawnText::DrawLine(g, this, ButB(0)->x() + 2, ButB(0)->y() - 8, width(), "User Banks:");
     DrawnText::DrawLine(g, this, ButC(0)->x() + 2, ButC(0)->y() - 8, width(), "Category:");

@@ -6,15 +6,15 @@
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPalette>
 #include <algorithm>
+#include <cmath>
 
 namespace ZeltDraw {
 
 QFont SystemFont(QPaintDevice* device, double size, bool bold)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const int dpi = device ? device->logicalDpiY() : 72;
     if (size > 0)
-        f.setPointSizeF(size * 72.0 / double(dpi > 0 ? dpi : 72));
+        f.setPixelSize(std::max(1, int(std::lround(size))));
     f.setBold(bold);
     return f;
 }

@@ -33,12 +33,11 @@ namespace {
 
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
-// The platform's "System" face at a size given in panel pixels (fractions kept).
-QFont panelFont(double pixels, bool bold, const QPaintDevice* device)
+// The platform's "System" face at a size given in panel pixels, rounded to whole pixels.
+QFont panelFont(double pixels, bool bold, const QPaintDevice*)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72;
-    f.setPointSizeF(std::max(0.5, pixels * 72.0 / dpi));
+    f.setPixelSize(std::max(1, int(std::lround(pixels))));
     f.setBold(bold);
     return f;
 }

@@ -252,7 +252,7 @@ void GenFilters_cont::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.setPen(QColor(0xF7, 0xF7, 0xF7));
     QFont f("Helvetical");
-    f.setPointSize(11);
+    f.setPixelSize(11);
     f.setBold(true);
     g.setFont(f);
     const int L = ppGrid_->x(), T = ppGrid_->y();

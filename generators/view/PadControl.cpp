@@ -77,7 +77,7 @@ PadControl::PadControl(QWidget* parent)
     pad_->setGeometry(10, 8, 100, 100);
     resetB_ = new LedCheckClass(this);
     resetB_->setObjectName("ResetB");
-    resetB_->setGeometry(34, 338, 70, 13);
+    resetB_->setGeometry(34, 338, 100, 13); // the words "Timed reset" are drawn over it
     timePar_.setInterval(100);
     connect(&timePar_, &QTimer::timeout, this, &PadControl::TimePar_Action);
 

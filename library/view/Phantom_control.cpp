@@ -1,19 +1,33 @@
 #include "library/view/Phantom_control.h"
 #include "library/PhantomClass.h"
 #include "library/view/PhantomListView.h"
+#include "controls/view/Zelt_ButView.h"
+#include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
+
+namespace {
+// A drawn drop-down button in the standard look, captioned when it opens.
+Zelt_ButView* button(QWidget* parent, int left, int width, const std::string& caption, std::function<void()> changed)
+{
+    auto* v = new Zelt_ButView(nullptr, parent);
+    v->setGeometry(left, 4, width, 18);
+    Zelt_But& b = *v->Model();
+    b.OpenMe = [&b, caption] {
+        b.SetMe("", -1, 0);
+        b.SetCaption(caption);
+    };
+    b.Changed = std::move(changed);
+    return v;
+}
+}
 
 Phantom_control::Phantom_control(PhantomClass& phc_, QWidget* parent) : QWidget(parent), phc(phc_)
 {
     setObjectName("Phantom_control");
     setFixedSize(396, 466);
-    ButPhantomBanks = new QPushButton("PHANTOM BANKS", this);
-    ButPhantomBanks->setGeometry(7, 4, 142, 18);
-    But_Factory = new QPushButton("FACTORY BANKS", this);
-    But_Factory->setGeometry(151, 4, 142, 18);
-    But_Edit = new QPushButton("EDIT", this);
-    But_Edit->setGeometry(335, 4, 54, 18);
+    ButPhantomBanks = button(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
+    But_Factory = button(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
+    But_Edit = button(this, 335, 54, "EDIT", [this] { phc.Send_and_edit(); });
     But_Edit->setToolTip("Edit Current Program");
     Stat = new QLabel("-", this);
     Stat->setGeometry(8, 25, 383, 16);
@@ -32,7 +46,10 @@ Phantom_control::Phantom_control(PhantomClass& phc_, QWidget* parent) : QWidget(
     Combo_Prog->setGeometry(6, 203, 379, 254);
     Combo_Prog->setColumnWidth(0, 30);
     Combo_Prog->setColumnWidth(1, 180);
-    Combo_Prog->setColumnWidth(2, 110);
+    // The category column takes what the others leave, so the list never scrolls sideways.
+    Combo_Prog->horizontalHeader()->setStretchLastSection(false);
+    Combo_Prog->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    Combo_Prog->setColumnWidth(3, 55);
 
     for (int i = 0; i < 4; ++i) {
         FactoryRows.AddRow("");
@@ -53,9 +70,6 @@ Phantom_control::Phantom_control(PhantomClass& phc_, QWidget* parent) : QWidget(
         }
     };
     Combo_Prog->ContextClick = [this](QPoint p) { phc.construct_PROG_Popmenu(p.x(), p.y()); };
-    connect(ButPhantomBanks, &QPushButton::clicked, this, [this] { ShowPhantom(); });
-    connect(But_Factory, &QPushButton::clicked, this, [this] { ShowFactory(); });
-    connect(But_Edit, &QPushButton::clicked, this, [this] { phc.Send_and_edit(); });
     TimerStat.setSingleShot(true);
     TimerStat.setInterval(1000);
     connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(""); });

@@ -132,7 +132,7 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window)
     setMinimumSize(387, 312);
     setMaximumSize(387, 32000);
     QFont buttons = font();
-    buttons.setPointSize(11);
+    buttons.setPixelSize(11);
 
     grid_ = new SnapGrid(this);
     grid_->setGeometry(GridLeft, GridTop, 371, 355);
@@ -146,7 +146,7 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window)
     stat_ = new QLabel("-", this);
     stat_->setGeometry(80, 1, 172, 20);
     QFont small = font();
-    small.setPointSize(10);
+    small.setPixelSize(10);
     stat_->setFont(small);
     stat_->setStyleSheet("color: #FFFFFF");
     stat_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

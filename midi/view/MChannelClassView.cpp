@@ -49,7 +49,7 @@ void MChannelClassView::paintEvent(QPaintEvent*)
     g.setPen(QColor::fromRgb(0xB6B6B6));
     g.drawRect(0, 0, W - 1, H - 1);
     QFont font("System");
-    font.setPointSizeF(12);
+    font.setPixelSize(12);
     g.setFont(font);
     g.setPen(QColor::fromRgb(0xFFFFFF));
     g.drawText(QPointF(5, 14), QString::fromStdString(model_->Cap));

@@ -36,7 +36,7 @@ void MSButtonView::PaintMe(QPainter& g)
 {
     const int W = width(), H = height();
     QFont font("System");
-    font.setPointSizeF(11);
+    font.setPixelSize(11);
     g.setFont(font);
     const QString caption = QString::fromStdString(model_->Caption);
     const int x = MSButton::CaptionX(W, QFontMetricsF(font).horizontalAdvance(caption));

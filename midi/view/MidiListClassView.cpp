@@ -36,7 +36,7 @@ MidiListClassView::MidiListClassView(MidiListClass* model, QWidget* parent) : QL
     pal.setColor(QPalette::Base, QColor::fromRgb(MidiListClass::EmptyColour));
     setPalette(pal);
     QFont f("System");
-    f.setPointSizeF(12);
+    f.setPixelSize(12);
     setFont(f);
     model_->Redraw = [this] { Sync(); };
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -83,7 +83,7 @@ void MidiListClassView::PaintRow(QPainter& g, const QRect& cell, const MidiListC
         g.fillRect(0, 0, W, H, QColor::fromRgb(look.background));
     }
     QFont f("System");
-    f.setPointSizeF(12);
+    f.setPixelSize(12);
     f.setBold(look.bold);
     g.setFont(f);
     g.setPen(QColor::fromRgb(look.numberColour));

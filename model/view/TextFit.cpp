@@ -3,11 +3,13 @@
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStyleOptionComboBox>
 #include <algorithm>
 
 namespace TextFit {
@@ -16,6 +18,15 @@ const QChar Ellipsis(0x2026);
 
 QString shownText(const QWidget* w)
 {
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        // A choice box needs the room of its widest row.
+        QString widest;
+        const QFontMetrics fm(c->font());
+        for (int i = 0; i < c->count(); ++i)
+            if (fm.horizontalAdvance(c->itemText(i)) > fm.horizontalAdvance(widest))
+                widest = c->itemText(i);
+        return widest;
+    }
     if (auto* l = qobject_cast<const QLabel*>(w))
         return l->text();
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
@@ -29,6 +40,12 @@ QRect textRoom(const QWidget* w)
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         const int m = l->margin() + std::max(l->indent(), 0);
         return l->contentsRect().adjusted(m, 0, -m, 0);
+    }
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
     }
     auto* b = qobject_cast<const QAbstractButton*>(w);
     if (!b)
@@ -51,7 +68,7 @@ bool handled(const QWidget* w)
     if (auto* l = qobject_cast<const QLabel*>(w))
         return !l->wordWrap() && l->pixmap().isNull() && !Qt::mightBeRichText(l->text());
     return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) ||
-           qobject_cast<const QPushButton*>(w);
+           qobject_cast<const QPushButton*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
 bool centred(const QWidget* w)
@@ -76,9 +93,9 @@ std::pair<int, int> limits(const QWidget* w)
             const QRect r = s->geometry();
             if (r.bottom() < g.top() || r.top() > g.bottom())
                 continue;
-            if (r.left() > g.left())
+            if (r.left() > g.right())
                 right = std::min(right, r.left() - 1);
-            else if (r.right() < g.right())
+            else if (r.right() < g.left())
                 left = std::max(left, r.right() + 2);
         }
     return {std::min(left, g.left()), std::max(right, g.right() + 1)};
@@ -120,8 +137,8 @@ void Control(QWidget* w)
     } else {
         w->setGeometry(g.left(), g.top(), std::max(g.width(), std::min(need, right - g.left())), g.height());
     }
-    if (NeededWidth(w) <= w->width())
-        return;
+    if (NeededWidth(w) <= w->width() || qobject_cast<const QComboBox*>(w))
+        return; // a choice box's rows are its values: it shortens only what it shows
     // Still too narrow: shortened, and whole in the tooltip.
     const int spare = textRoom(w).width();
     setShown(w, QFontMetrics(w->font()).elidedText(text, Qt::ElideRight, spare));

@@ -2,10 +2,10 @@
 
 class QWidget;
 
-// Gives a control's one-line text the room it needs: a label, check box, radio button or push
-// button too narrow for its text is widened, as far as the next control to its right (or its
-// parent's edge) allows; a text that still does not fit is shortened with "…" and shown whole
-// in the control's tooltip.
+// Gives a control's one-line text the room it needs: a label, check box, radio button, push
+// button or choice box too narrow for its text (a choice box: its widest row) is widened, as far
+// as the next control to its right (or its parent's edge) allows; a label's or button's text that
+// still does not fit is shortened with "…" and shown whole in the control's tooltip.
 namespace TextFit {
 // Every such control among parent's descendants, as they stand now.
 void Children(QWidget* parent);

@@ -1,4 +1,5 @@
 #include "sequencer/view/SeqEditView.h"
+#include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
 #include "sequencer/view/SeqEditPiano.h"
 #include "sequencer/view/UpDownArrows.h"
@@ -18,10 +19,10 @@ SeqEditView* instance = nullptr;
 
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
-QFont systemFont(int points)
+QFont systemFont(int pixels)
 {
     QFont f;
-    f.setPointSize(points);
+    f.setPixelSize(pixels);
     return f;
 }
 
@@ -190,11 +191,14 @@ void SeqEditView::createControls()
     connect(ofsKey_, &QComboBox::currentIndexChanged, this, [this](int row) { edit_.OfsKey_Change(row); });
     keyLabel_ = new QLabel("Key offset:", this);
     keyLabel_->setGeometry(33, 369, 66, 20);
-    keyLabel_->setFont(QFont("Arial", 11));
+    QFont arial("Arial");
+    arial.setPixelSize(11);
+    keyLabel_->setFont(arial);
     keyLabel_->setStyleSheet("color: #C0C0C0");
     autoI_ = new QCheckBox(this);
     autoI_->setGeometry(44, 405, 11, 11);
     autoI_->setChecked(true);
+    TextFit::Control(keyLabel_);
     for (int s = 0; s < 16; ++s) {
         auto* b = new QScrollBar(Qt::Vertical, this);
         b->setGeometry(SeqEdit::SlidSLeft(s), 21, 16, 153);

@@ -1,4 +1,5 @@
 #include "ui/view/About.h"
+#include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
 #include "controls/view/ButtonClass.h"
 #include "ui/view/SplashArt.h"
@@ -81,7 +82,11 @@ void About::ShowMe()
     w->activateWindow();
 }
 
-void About::Event_Open() { urlcap_->setText(QString::fromUtf8(ProductPage)); }
+void About::Event_Open()
+{
+    urlcap_->setText(QString::fromUtf8(ProductPage));
+    TextFit::Control(urlcap_);
+}
 
 bool About::URLCAP_MouseDown()
 {

@@ -1,4 +1,5 @@
 #include "ui/view/PrefWin.h"
+#include "model/view/TextFit.h"
 #include "ui/PrefChoices.h"
 #include "model/Pref_Module.h"
 #include <QtCore/QCoreApplication>
@@ -58,6 +59,7 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     setTabOrder(ok_, ec_[0]);
     setTabOrder(ec_[0], ec_[1]);
     setTabOrder(ec_[1], ec_[2]);
+    TextFit::Children(this);
 
     // Quitting with the window open saves the choices as a close does.
     if (QCoreApplication* app = QCoreApplication::instance())
