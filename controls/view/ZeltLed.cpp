@@ -72,6 +72,7 @@ void ZeltLed::PaintBUFF()
     g.setFont(ZeltDraw::SystemFont(&BUFF, double(11.0f * S)));
     g.setPen(ZeltDraw::Rgb(0xFFFFFF));
     const QString cap = ZeltDraw::Text(Caption);
+    DrawnText::Clear(this);
     if (CntType == 0) {
         g.drawText(QPointF(double(30 * S), double(12 * S)), cap);
         DrawnText::Note(this, QRect(int(30 * S), 0, W - int(30 * S), H), cap, g.font());

@@ -309,9 +309,7 @@ void LIBWIN::placeColumn()
     libGrid_->move(p.libLeft, libGrid_->y());
     // The rest of the library side keeps its place beside the list: with two columns of boxes
     // it moves right with the list, so that neither covers the other.
-    const int shift = p.libLeft - LIBWIN_Rules::Place(LIBWIN_Rules::OneColumnHeight(), prgGrid_->x(), prgGrid_->width(),
-                                                      arrowToLib_->width(), LIBWIN_Rules::BoxWidth)
-                                      .libLeft;
+    const int shift = LibraryShift(height());
     const std::pair<QWidget*, int> side[] = {{but_Lib_AddCur_, 659}, {but_LibNew_, 762}, {but_LibLoad_, 824},
                                              {but_LibImport_, 886}, {but_LibSave_, 948}, {autoLAA_, 870}};
     for (const auto& [w, left] : side)
@@ -319,6 +317,11 @@ void LIBWIN::placeColumn()
     // The category name is centred over the room up to the audition switch.
     curCLab_->setGeometry(p.libLeft, curCLab_->y(), autoLAA_->x() - 4 - p.libLeft, curCLab_->height());
     TextFit::Control(curCLab_);
+}
+
+int LIBWIN::LibraryShift(int panelHeight) const
+{
+    return LIBWIN_Rules::LibraryShift(panelHeight, prgGrid_->x(), prgGrid_->width(), arrowToLib_->width());
 }
 
 void LIBWIN::Event_Open()

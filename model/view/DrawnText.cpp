@@ -14,7 +14,7 @@ std::unordered_map<const QWidget*, std::vector<Room>>& rooms()
 }
 }
 
-void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font, bool elided)
+void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font, const QString& whole)
 {
     if (!widget)
         return;
@@ -28,10 +28,10 @@ void Note(const QWidget* widget, const QRect& room, const QString& text, const Q
         if (r.rect == room) {
             r.text = text;
             r.font = font;
-            r.elided = elided;
+            r.whole = whole;
             return;
         }
-    found->second.push_back({room, text, font, elided});
+    found->second.push_back({room, text, font, whole});
 }
 
 QRect Line(int x, int baseline, int right, const QFont& font)
@@ -50,5 +50,11 @@ std::vector<Room> Of(const QWidget* widget)
 {
     const auto found = rooms().find(widget);
     return found == rooms().end() ? std::vector<Room>() : found->second;
+}
+
+void Clear(const QWidget* widget)
+{
+    if (const auto found = rooms().find(widget); found != rooms().end())
+        found->second.clear();
 }
 }

@@ -13,14 +13,19 @@ class QWidget;
 namespace DrawnText {
 struct Room {
     QRect rect;            // in the widget's coordinates
-    QString text;
+    QString text;          // as drawn
     QFont font;
-    bool elided = false;   // shortened with "…" on purpose; the whole text is the tooltip
+    QString whole;         // when text is whole shortened with "…": hovering the room shows it
+    bool elided() const { return !whole.isEmpty() && whole != text; }
 };
 
-// Records text drawn in font into room of widget, replacing what that room held.
-void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font, bool elided = false);
+// Records text drawn in font into room of widget, replacing what that room held; whole is the
+// text that text shortens, if it does.
+void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font,
+          const QString& whole = QString());
 std::vector<Room> Of(const QWidget* widget);
+// Forgets what was drawn into widget: for paint code that draws it all anew.
+void Clear(const QWidget* widget);
 
 // The room of one line of text in font from x up to right (exclusive), its baseline at y.
 QRect Line(int x, int baseline, int right, const QFont& font);

@@ -20,6 +20,9 @@
 #include "generators/view/GenViewPanel.h"
 #include "generators/view/MousePad.h"
 #include "generators/view/SndGen.h"
+#include "generators/view/SndMutCont.h"
+#include "controls/view/oList_BoxClass.h"
+#include "controls/view/ArrowButton.h"
 #include "library/view/SNAP.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "model/view/DrawnText.h"
@@ -38,6 +41,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QHelpEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
@@ -55,6 +59,7 @@
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolTip>
 #include <map>
 #include <set>
 
@@ -127,7 +132,7 @@ struct Checker {
     {
         // A list of a hundred rows cut alike says it once.
         const int n = ++perWidget[w];
-        if (n <= 3)
+        if (n <= 300)
             faults << describe(w, window) + ": " + what;
         else if (n == 4)
             faults << describe(w, window) + ": and more alike";
@@ -146,6 +151,9 @@ struct Checker {
                 bool elided = false, bool tall = true)
     {
         if (text.trimmed().isEmpty() || elided)
+            return;
+        // A text wholly beyond the window's edge is where the layout puts it out of sight.
+        if (!window->rect().intersects(room.translated(w->mapTo(window, QPoint(0, 0)))))
             return;
         const QFontMetrics fm(font);
         const QRect visible = shownPart(w, window);
@@ -240,8 +248,25 @@ struct Checker {
 
     void drawn(QWidget* w)
     {
-        for (const DrawnText::Room& r : DrawnText::Of(w))
-            textIn(w, r.text, r.font, r.rect, Qt::AlignLeft, r.elided && !w->toolTip().isEmpty());
+        for (const DrawnText::Room& r : DrawnText::Of(w)) {
+            textIn(w, r.text, r.font, r.rect, Qt::AlignLeft);
+            if (r.elided())
+                hoverShowsWhole(w, r);
+        }
+    }
+
+    // A text drawn shortened ends in "…", and the mouse resting on it shows the whole text.
+    void hoverShowsWhole(QWidget* w, const DrawnText::Room& r)
+    {
+        if (!r.text.endsWith(Ellipsis))
+            add(w, QStringLiteral("\"%1\" is shortened without \"…\"").arg(r.text));
+        const QPoint at = r.rect.center();
+        QHelpEvent hover(QEvent::ToolTip, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &hover);
+        if (!QToolTip::isVisible() || QToolTip::text() != r.whole)
+            add(w, QStringLiteral("\"%1\" shortened, but hovering it shows \"%2\", not \"%3\"")
+                       .arg(r.text, QToolTip::isVisible() ? QToolTip::text() : QString(), r.whole));
+        QToolTip::hideText();
     }
 
     static bool clickable(const QWidget* w)
@@ -256,13 +281,21 @@ struct Checker {
                                                           static_cast<const ZeltLabel*>(w)->CommandFlag == 0));
     }
 
-    // Every point of a clickable control reaches that control (or a part of it).
+    // Every point of a clickable control reaches that control (or a part of it), and no part
+    // of it inside the window is cut off by the edge of the panel that holds it.
     void reachable(QWidget* c)
     {
         if (!c->isEnabled())
             return;
         const QRect part = shownPart(c, window);
         const QPoint origin = c->mapTo(window, QPoint(0, 0));
+        const QRect inWindow = c->rect() & window->rect().translated(-origin);
+        if (part != inWindow && !inScrolledArea(c))
+            add(c, QStringLiteral("only %1x%2 of its %3x%4 inside the window shown")
+                       .arg(part.width())
+                       .arg(part.height())
+                       .arg(inWindow.width())
+                       .arg(inWindow.height()));
         std::set<const QWidget*> reported;
         for (int y = part.top(); y <= part.bottom(); y += 2)
             for (int x = part.left(); x <= part.right(); x += 2) {
@@ -274,12 +307,26 @@ struct Checker {
             }
     }
 
+    // A control in a scrolling view shows part of itself when scrolled so.
+    bool inScrolledArea(const QWidget* c) const
+    {
+        for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+            if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+                return true;
+        return false;
+    }
+
     void run()
     {
         drawn(window);
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!shown(w, window) || laidOutSo(w))
+            if (!w->isVisibleTo(window) || laidOutSo(w))
                 continue;
+            if (!shown(w, window)) {
+                if (clickable(w))
+                    reachable(w); // wholly cut off by its panel's edge?
+                continue;
+            }
             if (auto* l = qobject_cast<QLabel*>(w))
                 label(l);
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
@@ -340,6 +387,25 @@ void press(QWidget* window, const std::string& caption)
     ADD_FAILURE() << "no button " << caption;
 }
 
+// Chooses the first two programs as parents, runs "Mix" and keeps three children in Top
+// Offspring with the arrow, all with the mouse.
+void breed(SndMutCont& g)
+{
+    QTest::mouseClick(g.PrGM(), Qt::LeftButton, {}, QPoint(40, 11));
+    QTest::mouseClick(g.PrGD(), Qt::LeftButton, {}, QPoint(40, 33));
+    press(&g, "Mix");
+    settle();
+    EXPECT_EQ(g.Kids()->ListCount(), 128);
+    for (int row : {0, 5, 9}) {
+        g.Kids()->scrollToTop();
+        const QRect r = g.Kids()->visualRect(g.Kids()->model()->index(row, 1));
+        QTest::mouseClick(g.Kids()->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseClick(g.AButton(), Qt::LeftButton, {}, g.AButton()->rect().center());
+    }
+    settle();
+    EXPECT_EQ(g.TopList()->ListCount(), 3);
+}
+
 struct WindowCase {
     const char* name;
     std::function<QWidget*()> open;
@@ -350,13 +416,11 @@ void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 const WindowCase Windows[] = {
     {"main-window", [] { return static_cast<QWidget*>(editor()); }},
-    // The sequencer view shows the program panel as a miniature beside the tracks.
     {"main-window-sequencer",
      [] {
          command(EditorCommand::SequencerView);
          return static_cast<QWidget*>(editor());
-     },
-     {"EditACon"}},
+     }},
     {"global-settings",
      [] {
          menu("mueMainSet");
@@ -372,10 +436,15 @@ const WindowCase Windows[] = {
          command(EditorCommand::EditTrack1);
          return static_cast<QWidget*>(SeqEditView::Existing());
      }},
+    // With children bred and a few kept, as the user gets them: both lists are measured full.
     {"genetics",
      [] {
          command(EditorCommand::Genetics);
-         return static_cast<QWidget*>(SndGen::Existing());
+         settle();
+         SndGen* window = SndGen::Existing();
+         if (window)
+             breed(*window->SndMut());
+         return static_cast<QWidget*>(window);
      }},
     {"morpher",
      [] {
@@ -417,8 +486,23 @@ const WindowCase Windows[] = {
          menu("m_File_ProgramLibrary");
          return static_cast<QWidget*>(P_BANK::Existing());
      }},
+    // The Phantom panel beside the bank lists (reached from the bank view), beside the library
+    // (from the librarian view) and alone (asked for again while it shows).
     {"bank-window-phantom",
      [] {
+         menu("m_File_PhantomBanks");
+         return static_cast<QWidget*>(P_BANK::Existing());
+     },
+     {"CatBank"}},
+    {"bank-window-phantom-from-librarian",
+     [] {
+         menu("m_File_ProgramLibrary");
+         menu("m_File_PhantomBanks");
+         return static_cast<QWidget*>(P_BANK::Existing());
+     }},
+    {"bank-window-phantom-alone",
+     [] {
+         menu("m_File_PhantomBanks");
          menu("m_File_PhantomBanks");
          return static_cast<QWidget*>(P_BANK::Existing());
      }},
