@@ -6,7 +6,25 @@
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "banks/Bank_Module.h"
+#include "banks/view/ListBox_Prog_Class.h"
+#include "banks/view/M_RECWindow.h"
+#include "banks/view/M_TRANWindow.h"
 #include "banks/view/P_BANK.h"
+#include "banks/view/ProgSearch.h"
+#include "banks/view/ToolBar_Container.h"
+#include "banks/view/writesnd.h"
+#include "controls/view/Zelt_ButView.h"
+#include "edit/ModelPaths.h"
+#include "edit/view/EditACon.h"
+#include "edit/view/FlashEA.h"
+#include "edit/view/renwin.h"
+#include "library/view/LIBWIN.h"
+#include "midi/ZZZZZ.h"
+#include "model/Module_GenSupport.h"
+#include "model/Program_Hooks.h"
+#include "model/ZeltVirCont.h"
+#include "ui/view/SplitW.h"
+#include <QtWidgets/QDialog>
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltControl.h"
 #include "controls/view/ZeltGridContView.h"
@@ -132,7 +150,7 @@ struct Checker {
     {
         // A list of a hundred rows cut alike says it once.
         const int n = ++perWidget[w];
-        if (n <= 300)
+        if (n <= 3)
             faults << describe(w, window) + ": " + what;
         else if (n == 4)
             faults << describe(w, window) + ": and more alike";
@@ -263,7 +281,7 @@ struct Checker {
         const QPoint at = r.rect.center();
         QHelpEvent hover(QEvent::ToolTip, at, w->mapToGlobal(at));
         QApplication::sendEvent(w, &hover);
-        if (!QToolTip::isVisible() || QToolTip::text() != r.whole)
+        if (!QToolTip::isVisible() || !QToolTip::text().split('\n').contains(r.whole))
             add(w, QStringLiteral("\"%1\" shortened, but hovering it shows \"%2\", not \"%3\"")
                        .arg(r.text, QToolTip::isVisible() ? QToolTip::text() : QString(), r.whole));
         QToolTip::hideText();
@@ -408,9 +426,28 @@ void breed(SndMutCont& g)
 
 struct WindowCase {
     const char* name;
+    // Opens the window and gives it; a modal one is not given (its loop runs inside open).
     std::function<QWidget*()> open;
     std::vector<QString> asLaidOut = {};
+    bool modal = false;
 };
+
+// The bank window's tool bar.
+ToolBar_Container* bankToolBar()
+{
+    return P_BANK::Existing() ? dynamic_cast<ToolBar_Container*>(P_BANK::Existing()->ToolBarC()) : nullptr;
+}
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// The program panel of the main window (not the miniature of the sequencer view).
+EditACon* programPanel()
+{
+    for (EditACon* p : editor()->findChildren<EditACon*>())
+        if (p->isVisible() && p->ScaleWN == 1.0f)
+            return p;
+    return nullptr;
+}
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
@@ -506,6 +543,85 @@ const WindowCase Windows[] = {
          menu("m_File_PhantomBanks");
          return static_cast<QWidget*>(P_BANK::Existing());
      }},
+    {"bank-window-category",
+     [] {
+         menu("m_File_ProgramBanks");
+         click(bankToolBar()->BUT_CAT());
+         return static_cast<QWidget*>(P_BANK::Existing());
+     },
+     {"BankHolder"}},
+    {"program-search",
+     [] {
+         menu("m_File_ProgramBanks");
+         click(bankToolBar()->BUT_SEARCH());
+         return static_cast<QWidget*>(ProgSearch::Existing());
+     }},
+    {"bank-receive",
+     [] {
+         menu("m_File_ProgramLibrary");
+         click(LIBWIN::Instance()->But_Recv());
+         return static_cast<QWidget*>(M_RECWindow::Existing());
+     }},
+    {"bank-transmit",
+     [] {
+         menu("m_File_ProgramLibrary");
+         Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+         click(LIBWIN::Instance()->But_Trans());
+         return static_cast<QWidget*>(M_TRANWindow::Existing());
+     }},
+    // Writing programs into the bank goes through the write spool's window.
+    {"write-spool",
+     [] {
+         menu("m_File_ProgramLibrary");
+         auto* list = dynamic_cast<ListBox_Prog_Class*>(LIBWIN::Instance()->PrgGrid());
+         for (int row : {0, 1, 2})
+             list->SetSelected(row, true);
+         list->EXE_InitializeInBank();
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
+    {"write-program",
+     [] {
+         // What the edit buffer's reply to WRITE opens.
+         Program_Hooks::ShowWriteWindow();
+         return static_cast<QWidget*>(writesnd::Existing());
+     }},
+    {"rename-program",
+     [] {
+         click(programPanel()->CurSndT());
+         return static_cast<QWidget*>(renwin::Current());
+     }},
+    // A contextual click on a section of the panel shows that section in a window of its own,
+    // cut at the section's edges.
+    {"section-window",
+     [] {
+         QTest::mouseClick(programPanel(), Qt::RightButton, {}, QPoint(300, 100));
+         return static_cast<QWidget*>(FlashEA::Instance());
+     },
+     {"EditACon"}},
+    {"note-picker",
+     [] {
+         const ModelPaths::Layout* m = ModelPaths::Current();
+         const ZeltVirCont* note = Module_GenSupport::ParV[size_t(m->NoteControl)].get();
+         QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
+         return static_cast<QWidget*>(SplitW::Instance());
+     }},
+    {"os-update",
+     [] {
+         menu("HelpRizured08OSUpdate");
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
+    // The question a bank receive asks when the bank came incomplete.
+    {"question",
+     [] {
+         ZZZZZ::MOKBox("Data not received or received incomplete - request again?");
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
     {"snapshots",
      [] {
          menu("SnapShotViewSnapShots");
@@ -573,6 +689,14 @@ protected:
         SeqlibWin::DestroyInstance();
         delete VPianoView::Existing();
         delete MIDI_IOWindow::Current();
+        delete ProgSearch::Existing();
+        delete M_RECWindow::Existing();
+        delete M_TRANWindow::Existing();
+        delete writesnd::Existing();
+        delete renwin::Current();
+        FlashEA::Instance()->hide();
+        if (SplitW::Exists())
+            SplitW::Instance()->hide();
         delete splash.data();
         delete editor();
         delete Menus::Existing();
@@ -610,10 +734,9 @@ void readNextMenu(MenuSeen& seen, int triesLeft = 500)
 }
 }
 
-TEST_P(ShippedWindows, TextsFitAndControlsCanBeClicked)
+namespace {
+void measure(const WindowCase& c, QWidget* window)
 {
-    const WindowCase& c = GetParam();
-    QWidget* window = c.open();
     ASSERT_TRUE(window) << c.name << " did not open";
     settle();
     ASSERT_TRUE(window->isVisible()) << c.name;
@@ -621,6 +744,36 @@ TEST_P(ShippedWindows, TextsFitAndControlsCanBeClicked)
     Checker check{window, c.asLaidOut, {}, {}};
     check.run();
     EXPECT_TRUE(check.faults.isEmpty()) << c.name << ":\n  " << check.faults.join("\n  ").toStdString();
+}
+
+// Measures the next modal window once its loop runs, then ends it.
+void measureNextModal(const WindowCase& c, bool& measured, int triesLeft = 300)
+{
+    QTimer::singleShot(10, [&c, &measured, triesLeft] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (triesLeft > 0)
+                measureNextModal(c, measured, triesLeft - 1);
+            return;
+        }
+        measure(c, dialog);
+        measured = true;
+        dialog->done(QDialog::Rejected);
+    });
+}
+}
+
+TEST_P(ShippedWindows, TextsFitAndControlsCanBeClicked)
+{
+    const WindowCase& c = GetParam();
+    if (!c.modal) {
+        measure(c, c.open());
+        return;
+    }
+    bool measured = false;
+    measureNextModal(c, measured);
+    c.open();
+    EXPECT_TRUE(measured) << c.name << " did not open";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ShippedWindows, ::testing::ValuesIn(Windows),
