@@ -52,6 +52,8 @@ void call(const std::function<void()>& f)
 }
 }
 
+void App::Event_OpenFirstWindow() { ModuleNew::VIRIR_MODEL = 0x29; }
+
 void App::Event_Open()
 {
     try {

@@ -64,9 +64,8 @@ void drawValueText(QPainter& g, QImage& img, const ZeltVirCont& c, float size, u
     const float s = c.ScaleWN;
     const QFont f = ZeltDraw::SystemFont(&img, size * s);
     const QString t = ZeltDraw::Text(c.xCaption);
-    g.setFont(f);
     g.setPen(ZeltDraw::Rgb(rgb));
-    g.drawText(QPointF(centred(&img, f, t, c.mWidth, s), y * s), t);
+    ZeltDraw::DrawText(g, &img, f, QPointF(centred(&img, f, t, c.mWidth, s), y * s), t);
 }
 }
 
@@ -247,8 +246,7 @@ void PaintCap(ZeltVirCont& c)
     QImage img = writable(c);
     QPainter g(&img);
     g.setRenderHint(QPainter::TextAntialiasing);
-    g.setFont(cap.font);
     g.setPen(ZeltDraw::Rgb(0xFFFFFF));
-    g.drawText(cap.at, cap.shown);
+    ZeltDraw::DrawText(g, &img, cap.font, cap.at, cap.shown);
 }
 }

@@ -1,6 +1,8 @@
 #include "edit/view/OnLineClass.h"
+#include "midi/MIDI_Module.h"
 #include "model/view/DrawnText.h"
 #include "midi/on_line_module.h"
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 OnLineClass::OnLineClass(QWidget* parent) : QWidget(parent) { resize(46, 14); }
@@ -22,4 +24,11 @@ void OnLineClass::paintEvent(QPaintEvent*)
     const int x = (width() - fm.horizontalAdvance(text)) / 2;
     p.drawText(x, height() - 2, text);
     DrawnText::Note(this, rect(), text, f);
+}
+
+void OnLineClass::mousePressEvent(QMouseEvent* event)
+{
+    // Taken here, so the window under the indicator sees no press.
+    event->accept();
+    MIDI_Module::Show_MIDI_Setup();
 }

@@ -150,6 +150,12 @@ void SeqAEView::ButtonsChanged()
     }
 }
 
+void SeqAEView::showEvent(QShowEvent* e)
+{
+    sq_.SurfaceShown();
+    QWidget::showEvent(e);
+}
+
 void SeqAEView::paintEvent(QPaintEvent*)
 {
     if (width() != gWidth || height() != gHeight) {

@@ -43,9 +43,12 @@ public:
     void setSize(int width, int height) override;
     void ButtonsChanged() override;
 
+    bool Shown() const override { return isVisible(); }
+
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
