@@ -587,6 +587,12 @@ const WindowCase Windows[] = {
          Program_Hooks::ShowWriteWindow();
          return static_cast<QWidget*>(writesnd::Existing());
      }},
+    {"write-program-phantom",
+     [] {
+         Program_Hooks::ShowWriteWindow();
+         click(writesnd::Existing()->But_PHANTOM);
+         return static_cast<QWidget*>(writesnd::Existing());
+     }},
     {"rename-program",
      [] {
          click(programPanel()->CurSndT());
