@@ -101,7 +101,7 @@ void SnapGrid::focusOutEvent(QFocusEvent* e)
 {
     Listbox::focusOutEvent(e);
     // An open cell editor holds the focus inside the grid; that is not a loss.
-    if (!isPersistentEditorOpen(currentIndex()) && !(QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())))
+    if (owner_ && !isPersistentEditorOpen(currentIndex()) && !(QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())))
         owner_->SnGrid_LostFocus();
 }
 
@@ -124,6 +124,10 @@ void SNAP::DestroyInstance()
     delete instance;
     instance = nullptr;
 }
+
+// A focused grid loses its focus while the window is taken apart, when the window is no
+// longer whole.
+SNAP::~SNAP() { grid_->Detach(); }
 
 SNAP::SNAP() : QWidget(nullptr, Qt::Window)
 {
