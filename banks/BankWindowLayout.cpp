@@ -1,5 +1,7 @@
 #include "banks/BankWindowLayout.h"
 
+#include <algorithm>
+
 namespace BankWindowLayout {
 
 namespace {
@@ -7,7 +9,7 @@ Rect away(int left, int top) { return Rect{left, top, 0, 0, false}; }
 Rect placed(int left, int top, int width, int height) { return Rect{left, top, width, height, true}; }
 }
 
-Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width, int height)
+Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width, int height, int librarySideShift)
 {
     const int top = toolTop + toolHeight;
     const int h = height - top;
@@ -31,7 +33,7 @@ Placement ResizeMe(const ViewState& view, int toolTop, int toolHeight, int width
             p.PRX = placed(p.PCON.Left + p.PCON.Width, top, width, h);
         } else if (view.mVIEW_TYPE == LibrarianView) {
             p.PRX = away(-10000, -30000);
-            p.LIBW = placed(LibraryBesideLeft, top, LibraryBesideWidth, h);
+            p.LIBW = placed(LibraryBesideLeft, top, LibraryBesideWidth + std::max(librarySideShift, 0), h);
             p.PCON = placed(p.LIBW.Left + p.LIBW.Width, top, PhantomBesideWidth, h);
         } else {
             p.PRX = away(-10000, -30000);

@@ -38,6 +38,12 @@ Placement Place(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int 
     return p;
 }
 
+int LibraryShift(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int boxWidth)
+{
+    return Place(panelHeight, prgLeft, prgWidth, arrowWidth, boxWidth).libLeft -
+           Place(OneColumnHeight(), prgLeft, prgWidth, arrowWidth, boxWidth).libLeft;
+}
+
 int PrgGridHeight(int panelHeight, int statHeight, int prgTop, int rowHeight)
 {
     if (rowHeight <= 0)

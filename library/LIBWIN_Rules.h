@@ -31,6 +31,9 @@ struct Placement {
 Placement Place(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int boxWidth = BoxWidth);
 // The panel height from which one column of 32 boxes fits.
 constexpr int OneColumnHeight() { return BoxesTop + BoxPitch * 31 + BoxHeight; }
+// How far right of its place in the layout the library side (list, label, switch and buttons)
+// stands for the panel's height: 0 with one column of boxes, a column's width with two.
+int LibraryShift(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int boxWidth = BoxWidth);
 
 // Height of the bank list: whole rows in the space between its top and the status line.
 int PrgGridHeight(int panelHeight, int statHeight, int prgTop, int rowHeight);

@@ -7,10 +7,12 @@ const std::vector<std::string>& Rows(int member)
     static const std::vector<std::string> wheel = {"Scroll Down to Increase values", "Scroll Up to Increase values"};
     static const std::vector<std::string> knob = {"Circular motion", "Linear - vertical motion",
                                                   "Linear -vertical/horizontal"};
+    static const std::vector<std::string> sequencer = {"Use MIDI song START/STOP commands", "Use SYSEX commands"};
     static const std::vector<std::string> none;
     switch (member) {
     case 0: return wheel;
     case 1: return knob;
+    case 2: return sequencer;
     default: return none;
     }
 }
@@ -19,9 +21,9 @@ int RowFor(int member)
 {
     if (member == 0)
         return Pref_Module::Pref_Control[0] == 1 ? 0 : 1;
-    if (member == 1) {
-        const int64_t mode = Pref_Module::Pref_Control[1];
-        return mode >= 0 && mode < int64_t(Rows(1).size()) ? int(mode) : -1;
+    if (member == 1 || member == 2) {
+        const int64_t mode = Pref_Module::Pref_Control[size_t(member)];
+        return mode >= 0 && mode < int64_t(Rows(member).size()) ? int(mode) : -1;
     }
     return -1;
 }

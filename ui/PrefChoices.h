@@ -3,14 +3,15 @@
 #include <vector>
 
 // The option boxes of the preferences window and the switches of Pref_Module::Pref_Control
-// they show and set: box 0 the mouse-wheel step (switch 0), box 1 the knob drag mode (switch 1).
+// they show and set: box 0 the mouse-wheel step (switch 0), box 1 the knob drag mode (switch 1),
+// box 2 the sequencer control method (switch 2, kept and saved; nothing acts on it).
 namespace PrefChoices {
-inline constexpr int Boxes = 2;
+inline constexpr int Boxes = 3;
 
-// The rows of box member 0 or 1.
+// The rows of box member 0, 1 or 2.
 const std::vector<std::string>& Rows(int member);
 // The row the box shows for its switch now: a wheel step other than 1 shows row 1; a drag
-// mode outside the rows shows none (-1).
+// mode or control method outside the rows shows none (-1).
 int RowFor(int member);
 // Stores the chosen row into the box's switch at once; no row (below 0) stores nothing.
 // The wheel step becomes 1 for row 0 and -1 for any other row.

@@ -108,6 +108,10 @@ void fillPanels()
         if (LIBWIN* w = libw(); w && on)
             w->MarkBank(bank);
     };
+    p.LIBW_LibraryShift = [](int height) {
+        LIBWIN* w = libw();
+        return w ? w->LibraryShift(height) : 0;
+    };
     // The Phantom panel takes the place the view gives it; its program list follows the height.
     p.PCON = [](QWidget* parent) -> QWidget* {
         if (!FileH::PhC)

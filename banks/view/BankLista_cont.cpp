@@ -1,4 +1,5 @@
 #include "banks/view/BankLista_cont.h"
+#include "model/view/DrawnText.h"
 #include "banks/BankPanelsLayout.h"
 #include "controls/view/ProgramRows.h"
 #include "controls/view/ZeltDraw.h"
@@ -217,7 +218,7 @@ void BankLista_cont::paintEvent(QPaintEvent*)
     g.setPen(QColor(0xD7, 0xD7, 0xD7));
     for (int i = 0; i <= Program_Module::BankCount(); ++i) {
         const BankPanelsLayout::Heading h = BankPanelsLayout::ListHeading(i);
-        g.drawText(QPoint(h.X, h.Y), QString::fromStdString(h.Text));
+        DrawnText::DrawLine(g, this, h.X, h.Y, width(), QString::fromStdString(h.Text));
     }
 }
 

@@ -33,6 +33,9 @@ struct BankWindowPanels {
     std::function<void()> LIBW_PrgGrid_RefreshMe;
     std::function<void(int mode)> LIBW_PrgGrid_Change_View;
     std::function<void(int bank, bool on)> LIBW_BankNo_SetValue;
+    // How far right of its place in the layout the librarian panel's library side stands when
+    // the panel has this height (its category boxes take two columns on a low panel).
+    std::function<int(int height)> LIBW_LibraryShift;
 
     // The tool bar's on-line mark.
     std::function<void(bool online)> ToolBarC_SetOnLine;

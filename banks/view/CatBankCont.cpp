@@ -1,4 +1,5 @@
 #include "banks/view/CatBankCont.h"
+#include "model/view/DrawnText.h"
 #include "midi/new_sup_module.h"
 #include "banks/view/List_Box_Class.h"
 #include "controls/Zelt_But.h"
@@ -34,7 +35,7 @@ CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
     stat_ = new QLabel("-", this);
     stat_->setGeometry(25, 0, 245, 20);
     QFont f("Arial");
-    f.setPointSize(12);
+    f.setPixelSize(12);
     f.setBold(true);
     stat_->setFont(f);
     stat_->setStyleSheet("color: #E1E1E1; background: transparent;");
@@ -177,8 +178,8 @@ void CatBankCont::paintEvent(QPaintEvent*)
     g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
     g.setPen(QColor(0xE1, 0xE1, 0xE1));
     QFont f("System");
-    f.setPointSize(12);
+    f.setPixelSize(12);
     g.setFont(f);
-    g.drawText(ButB(0)->x() + 2, ButB(0)->y() - 8, "User Banks:");
-    g.drawText(ButC(0)->x() + 2, ButC(0)->y() - 8, "Category:");
+    DrawnText::DrawLine(g, this, ButB(0)->x() + 2, ButB(0)->y() - 8, width(), "User Banks:");
+    DrawnText::DrawLine(g, this, ButC(0)->x() + 2, ButC(0)->y() - 8, width(), "Category:");
 }

@@ -141,8 +141,11 @@ void P_BANK::ResizeMe()
 {
     if (!toolbar_ || !libw_ || !pcon_ || !prx_)
         return;
-    const auto p = BankWindowLayout::ResizeMe(view_, toolbar_->y(), toolbar_->height(), area_->width(), area_->height());
     const BankWindowPanels& h = Panels();
+    const int panelHeight = area_->height() - toolbar_->y() - toolbar_->height();
+    const int shift = h.LIBW_LibraryShift ? h.LIBW_LibraryShift(panelHeight) : 0;
+    const auto p =
+        BankWindowLayout::ResizeMe(view_, toolbar_->y(), toolbar_->height(), area_->width(), area_->height(), shift);
     // Panels put away first, so the shown ones never overlap a leaving one.
     const std::pair<QWidget*, const BankWindowLayout::Rect*> order[] = {{libw_, &p.LIBW}, {pcon_, &p.PCON}, {prx_, &p.PRX}};
     for (const auto& [panel, r] : order)

@@ -5,16 +5,26 @@
 #include "banks/view/writesnd.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
+#include "model/view/TextFit.h"
 #include <QEvent>
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
+QFont helvetica(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Helvetica"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
 QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, w, h);
+    l->setFont(helvetica(12));
     l->setStyleSheet("color: #F4F4F4;");
     return l;
 }
@@ -25,11 +35,13 @@ WritePhantomContainer::WritePhantomContainer(WritePhantomStore& store, QWidget* 
     resize(409, 488);
     sper = new QLineEdit(this);
     sper->setGeometry(100, 0, 288, 24);
+    sper->setFont(helvetica(14, true));
     sper->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
     Label3 = label(this, "New Name:", 20, 4, 70, 16);
     Label1 = label(this, "Destination:", 20, 61, 72, 15);
     Categ = new QLabel("Category", this);
     Categ->setGeometry(155, 29, 155, 22);
+    Categ->setFont(helvetica(12, true));
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
     Categ11 = label(this, "Program Category:", 20, 29, 115, 22);
@@ -43,6 +55,7 @@ WritePhantomContainer::WritePhantomContainer(WritePhantomStore& store, QWidget* 
     Combo_Prog->SetColumnWidths("38,200,*");
     QObject::connect(Combo_Bank, &Listbox::Change, this, [this] { bankChanged(); });
     QObject::connect(Combo_Prog, &Listbox::Change, this, [this] { store_.phan_PROG = Combo_Prog->ListIndex(); });
+    TextFit::Children(this);
 }
 
 void WritePhantomContainer::bankChanged()
@@ -67,6 +80,7 @@ void WritePhantomContainer::SetCategory(int category)
 {
     categX = category;
     Categ->setText(QString::fromStdString(Program_Hooks::CategoryName ? Program_Hooks::CategoryName(category) : ""));
+    TextFit::Control(Categ);
 }
 
 void WritePhantomContainer::Fill()

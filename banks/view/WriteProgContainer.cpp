@@ -8,6 +8,7 @@
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
+#include "model/view/TextFit.h"
 #include <QEvent>
 #include <algorithm>
 #include <QLabel>
@@ -20,10 +21,19 @@ std::string categoryName(int category)
     return Program_Hooks::CategoryName ? Program_Hooks::CategoryName(category) : std::string();
 }
 
+QFont helvetica(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Helvetica"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
 QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, w, h);
+    l->setFont(helvetica(12));
     l->setStyleSheet("color: #F4F4F4;");
     return l;
 }
@@ -34,6 +44,7 @@ WriteProgContainer::WriteProgContainer(QWidget* parent) : QWidget(parent)
     resize(414, 488);
     sper = new QLineEdit(this);
     sper->setGeometry(100, 0, 288, 24);
+    sper->setFont(helvetica(14, true));
     sper->setToolTip("Enter new patch name here");
     sper->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
     Label3 = label(this, "New Name:", 20, 4, 70, 16);
@@ -44,6 +55,7 @@ WriteProgContainer::WriteProgContainer(QWidget* parent) : QWidget(parent)
     Combo_PRG->SetColumnWidths("60,170");
     Categ = new QLabel("Category", this);
     Categ->setGeometry(155, 29, 155, 22);
+    Categ->setFont(helvetica(12, true));
     // Orange on the window's near-black in either appearance, so it stays readable.
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
@@ -56,6 +68,7 @@ WriteProgContainer::WriteProgContainer(QWidget* parent) : QWidget(parent)
         Combo_BNK->AddRow({std::to_string(i + 1), "BANK " + new_sup_module::FormatBank(i)});
     Combo_BNK->SetListIndex(-1);
     QObject::connect(Combo_BNK, &Listbox::Change, this, [this] { Combo_BNK_Change(); });
+    TextFit::Children(this);
     resizeMe();
 }
 
@@ -77,6 +90,7 @@ void WriteProgContainer::SetCategory(int category)
 {
     categX = category;
     Categ->setText(QString::fromStdString(categoryName(category)));
+    TextFit::Control(Categ);
 }
 
 void WriteProgContainer::Fill()

@@ -38,9 +38,12 @@ writesnd::writesnd(QWidget* parent) : QDialog(parent)
     resize(500, 554);
     setMinimumSize(500, 290);
     setMaximumSize(500, 32000);
-    auto button = [this](const char* text, int x, int y, int w) {
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(12);
+    auto button = [this, &arial](const char* text, int x, int y, int w) {
         auto* b = new QPushButton(text, this);
         b->setGeometry(x, y, w, 22);
+        b->setFont(arial);
         b->setAutoDefault(false);
         return b;
     };
@@ -54,6 +57,9 @@ writesnd::writesnd(QWidget* parent) : QDialog(parent)
     WritePhan->hide();
     WriteProg = new WriteProgContainer(this);
     WriteProg->hide();
+    // The panels reach under OK and Cancel; the buttons stay on top so they can be clicked.
+    oks->raise();
+    scl->raise();
     // Without a Phantom collection there is nowhere to write to.
     But_PHANTOM->setEnabled(store.Connected());
     TimerResize = new QTimer(this);

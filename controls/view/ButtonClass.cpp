@@ -1,4 +1,5 @@
 #include "controls/view/ButtonClass.h"
+#include "model/view/DrawnText.h"
 
 #include "model/view/BundlePictures.h"
 #include "controls/view/ZeltDraw.h"
@@ -37,6 +38,7 @@ void ButtonClass::paintFace(QPainter& g, const BundlePicture& pic, uint32_t rgb,
     g.setFont(ZeltDraw::SystemFont(g.device(), 10));
     const int x = int(std::trunc((double(width()) - charWidth * double(mCaption.size())) / 2.0));
     g.drawText(QPointF(x, baseline), ZeltDraw::Text(mCaption));
+    DrawnText::Note(this, rect(), ZeltDraw::Text(mCaption), g.font());
 }
 
 void ButtonClass::PicUp(QPainter& g)

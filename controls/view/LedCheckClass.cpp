@@ -1,4 +1,5 @@
 #include "controls/view/LedCheckClass.h"
+#include "model/view/DrawnText.h"
 
 #include "model/view/BundlePictures.h"
 #include "controls/view/ZeltDraw.h"
@@ -72,6 +73,7 @@ void LedCheckClassLb::PaintMe(QPainter& g)
     g.setPen(ZeltDraw::Rgb(fcolor));
     g.setFont(ZeltDraw::SystemFont(g.device(), double(tSize)));
     g.drawText(QPointF(24, double(top + tSize)), ZeltDraw::Text(Caption));
+    DrawnText::Note(this, QRect(24, 0, width() - 24, height()), ZeltDraw::Text(Caption), g.font());
 }
 
 void LedCheckClassLb::paintEvent(QPaintEvent*)

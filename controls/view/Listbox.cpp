@@ -1,7 +1,9 @@
 #include "controls/view/Listbox.h"
 #include "controls/view/ProgramRows.h"
+#include "model/view/DrawnText.h"
 
 #include <QtCore/QMimeData>
+#include <cmath>
 #include <QtGui/QDrag>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QFontMetrics>
@@ -159,8 +161,27 @@ void Listbox::applyWidths()
     }
     const int total = viewport()->width();
     const int share = shared > 0 ? std::max(total - taken, 0) / shared : 0;
+    std::vector<int> widths(static_cast<size_t>(n), 0);
+    int sum = 0;
     for (int c = 0; c < n; ++c)
-        header()->resizeSection(c, fixed[size_t(c)] >= 0 ? fixed[size_t(c)] : std::max(share, 1));
+        sum += widths[size_t(c)] = fixed[size_t(c)] >= 0 ? fixed[size_t(c)] : std::max(share, 1);
+    // The list has no horizontal scroll bar and never scrolls sideways: the rightmost columns
+    // give up what would reach past its right edge.
+    for (int c = n - 1; c >= 0 && sum > total && total > 0; --c) {
+        const int cut = std::min(sum - total, widths[size_t(c)] - 1);
+        widths[size_t(c)] -= cut;
+        sum -= cut;
+    }
+    for (int c = 0; c < n; ++c)
+        header()->resizeSection(c, widths[size_t(c)]);
+}
+
+bool Listbox::viewportEvent(QEvent* e)
+{
+    // A vertical scroll bar coming or going changes the room the columns share.
+    if (e->type() == QEvent::Resize)
+        applyWidths();
+    return QTreeWidget::viewportEvent(e);
 }
 
 void Listbox::SetDefaultRowHeight(int height)
@@ -177,11 +198,11 @@ void Listbox::SetTextFont(const std::string& name)
     setFont(f);
 }
 
-void Listbox::SetTextSize(double points)
+void Listbox::SetTextSize(double pixels)
 {
     QFont f = font();
-    if (points > 0)
-        f.setPointSizeF(points);
+    if (pixels > 0)
+        f.setPixelSize(std::max(1, int(std::lround(pixels))));
     setFont(f);
 }
 
@@ -296,8 +317,10 @@ void Listbox::paintCell(QPainter& g, const QRect& rect, int row, int column, con
         const int y = (rect.height() + fm.ascent() - fm.descent()) / 2;
         g.setFont(font());
         g.setPen(palette().color(QPalette::Text));
-        if (!self->Event_CellTextPaint(g, rect.size(), row, column, x, y))
+        if (!self->Event_CellTextPaint(g, rect.size(), row, column, x, y)) {
             g.drawText(QPoint(x, y), text);
+            DrawnText::Note(viewport(), rect.adjusted(x, 0, 0, 0), text, font());
+        }
     }
     if (GridLinesHorizontal != 0) {
         g.setPen(palette().color(QPalette::Mid));

@@ -38,7 +38,7 @@ public:
     int DefaultRowHeight() const { return rowHeight_; }
     void SetDefaultRowHeight(int height);
     void SetTextFont(const std::string& name);
-    void SetTextSize(double points);
+    void SetTextSize(double pixels); // the layout's text size, in pixels
     // Grid lines: 0 the default (none drawn), any other value a thin line.
     int GridLinesHorizontal = 0;
     int GridLinesVertical = 0;
@@ -74,6 +74,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;

@@ -1,4 +1,5 @@
 #include "controls/view/ZeltBut.h"
+#include "model/view/DrawnText.h"
 
 #include "model/view/BundlePictures.h"
 #include "controls/ZeltCommand.h"
@@ -105,6 +106,8 @@ void ZeltBut::PaintBut(QPainter& g)
     const bool skin = Style == 1 || Style == 2 || Style == 111 || Style == 112;
     if (!flat && !skin)
         return;
+    const int capLeft = Justific != 0 ? 0 : flat ? int(leftOffset) : Style == 111 ? 4 : 0;
+    DrawnText::Note(this, QRect(capLeft, 0, W - capLeft, H), cap, font);
 
     if (flat) {
         g.setRenderHint(QPainter::Antialiasing, false);

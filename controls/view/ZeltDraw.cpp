@@ -8,10 +8,11 @@
 #include <QtGui/QPalette>
 #include <QtGui/QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <unordered_map>
+#include <utility>
 
 namespace ZeltDraw {
 
@@ -41,7 +42,7 @@ struct Shaped {
 // font data, so they go with the application.
 struct Caches {
     QFont base;
-    std::map<std::tuple<int, double, bool>, QFont> fonts;
+    std::map<std::pair<double, bool>, QFont> fonts;
     std::unordered_map<TextKey, double, TextKeyHash> widths;
     std::unordered_map<TextKey, Shaped, TextKeyHash> shaped;
 };
@@ -72,13 +73,12 @@ QFont SystemFont(QPaintDevice* device, double size, bool bold)
         c.base = system;
         c.fonts.clear();
     }
-    const int dpi = device ? device->logicalDpiY() : 72;
-    const auto key = std::make_tuple(dpi, size, bold);
+    const auto key = std::make_pair(size, bold);
     if (const auto it = c.fonts.find(key); it != c.fonts.end())
         return it->second;
     QFont f = system;
     if (size > 0)
-        f.setPointSizeF(size * 72.0 / double(dpi > 0 ? dpi : 72));
+        f.setPixelSize(std::max(1, int(std::lround(size))));
     f.setBold(bold);
     c.fonts.emplace(key, f);
     return f;

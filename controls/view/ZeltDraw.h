@@ -14,8 +14,8 @@ inline QColor Rgb(uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)
 // Byte strings are shown one character per byte.
 inline QString Text(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
-// The font "System" at a text size in points of 1/72 inch, one point being one pixel of the
-// device (as the controls' layouts are measured), bold or not.
+// The font "System" at a text size in pixels of the device (the controls' layouts give their
+// sizes so, rounded to whole pixels), bold or not. The device is not read.
 QFont SystemFont(QPaintDevice* device, double size, bool bold = false);
 
 // Width of a text in a font on a device.

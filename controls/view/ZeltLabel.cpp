@@ -1,4 +1,5 @@
 #include "controls/view/ZeltLabel.h"
+#include "model/view/DrawnText.h"
 
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltDraw.h"
@@ -59,6 +60,7 @@ void ZeltLabel::drawCaption()
     g.setFont(ZeltDraw::SystemFont(&PPP, double(FontSize), Bold));
     g.setPen(ZeltDraw::Rgb(ForeColor));
     g.drawText(QPointF(2, double(OffsetTop + FontSize)), ZeltDraw::Text(xCaption));
+    DrawnText::Note(this, QRect(2, 0, width() - 2, height()), ZeltDraw::Text(xCaption), g.font());
 }
 
 void ZeltLabel::reDraw(bool)

@@ -1,4 +1,5 @@
 #include "controls/view/ZeltLed.h"
+#include "model/view/DrawnText.h"
 
 #include "model/Declaration_Module.h"
 #include "controls/ZeltCommand.h"
@@ -71,11 +72,14 @@ void ZeltLed::PaintBUFF()
     g.setFont(ZeltDraw::SystemFont(&BUFF, double(11.0f * S)));
     g.setPen(ZeltDraw::Rgb(0xFFFFFF));
     const QString cap = ZeltDraw::Text(Caption);
+    DrawnText::Clear(this);
     if (CntType == 0) {
         g.drawText(QPointF(double(30 * S), double(12 * S)), cap);
+        DrawnText::Note(this, QRect(int(30 * S), 0, W - int(30 * S), H), cap, g.font());
     } else if (CntType == 1) {
         const float x = float((double(W) - 5.6 * double(Caption.size())) / 2.0 * double(S));
         g.drawText(QPointF(double(x), double(28 * S)), cap);
+        DrawnText::Note(this, QRect(0, 0, W, H), cap, g.font());
     } else {
         return;
     }

@@ -5,14 +5,37 @@
 #include "model/view/appMode_Module.h"
 #include "model/ZeltVirCont.h"
 #include "controls/view/ZeltDraw.h"
+#include "model/view/DrawnText.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace ZeltVirContPaint {
 namespace {
 QImage knobFilm;
 bool knobFilmTried = false;
+
+// A control as laid out: its unscaled place and its caption.
+using Place = std::tuple<int, int, int, std::string>;
+Place placeOf(const ZeltVirCont& c) { return {int(c.mLeft), int(c.mTop), int(c.mWidth), c.Caption}; }
+
+std::map<Place, std::pair<float, float>>& captionRooms()
+{
+    static std::map<Place, std::pair<float, float>> rooms;
+    return rooms;
+}
+
+std::pair<float, float> roomOf(const ZeltVirCont& c)
+{
+    const auto found = captionRooms().find(placeOf(c));
+    return found == captionRooms().end() ? std::pair<float, float>() : found->second;
+}
 
 // A painter on the control's own pixels.
 QImage writable(ZeltVirCont& c)
@@ -76,11 +99,93 @@ QImage Image(const ZeltVirCont& c)
                   QImage::Format_ARGB32_Premultiplied);
 }
 
-void DrawInto(QPainter& p, const ZeltVirCont& c)
+void DrawInto(QPainter& p, const ZeltVirCont& c, const QWidget* panel)
 {
     const QImage img = Image(c);
-    if (!img.isNull())
-        p.drawImage(QPoint(c.Left, c.Top), img);
+    if (img.isNull())
+        return;
+    p.drawImage(QPoint(c.Left, c.Top), img);
+    if (panel)
+        DrawCaptionBeside(p, panel, c, c.ScaleWN, c.Left, c.Top);
+}
+
+void SetCaptionRoom(const ZeltVirCont& c, float left, float right)
+{
+    captionRooms()[placeOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
+}
+
+CaptionPlace Caption(const ZeltVirCont& c, float s)
+{
+    CaptionPlace cap;
+    if (c.Caption.empty())
+        return cap;
+    cap.font = ZeltDraw::SystemFont(nullptr, 11 * s);
+    // Blanks that end a caption show nothing.
+    cap.whole = ZeltDraw::Text(c.Caption);
+    while (cap.whole.endsWith(' '))
+        cap.whole.chop(1);
+    const int width = int(s * c.mWidth);
+    const QFontMetrics fm(cap.font);
+    int left = 0;
+    float baseline = 0;
+    bool centre = true;
+    switch (c.CntType) {
+    case ZeltVirCont::TypeList: baseline = 30 * s; break;
+    case ZeltVirCont::TypeSwitch:
+        left = int(30 * s);
+        baseline = 12 * s;
+        centre = false;
+        break;
+    case ZeltVirCont::TypeLed: baseline = 28 * s; break;
+    case ZeltVirCont::TypeKnob: baseline = 58 * s; break;
+    default: return CaptionPlace();
+    }
+    // The control's width and the room beside it that the panel gives.
+    const auto [besideLeft, besideRight] = roomOf(c);
+    if (centre)
+        left = -int(besideLeft * s);
+    const int right = width + int(besideRight * s);
+    cap.room = QRect(left, int(baseline) - fm.ascent(), std::max(right - left, 0), fm.height());
+    // A caption wider than all that shows shortened; the whole one is the control's tooltip.
+    cap.shown = fm.horizontalAdvance(cap.whole) <= cap.room.width()
+                    ? cap.whole
+                    : fm.elidedText(cap.whole, Qt::ElideRight, cap.room.width());
+    int x = left;
+    if (centre) {
+        // Centred under the control, moved aside only as far as its neighbours make it.
+        const int w = fm.horizontalAdvance(cap.shown);
+        x = std::clamp(centred(nullptr, cap.font, cap.shown, c.mWidth, s), left, std::max(left, right - w));
+    }
+    cap.at = QPointF(x, baseline);
+    return cap;
+}
+
+void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ZeltVirCont& c, float scale, int left, int top)
+{
+    const CaptionPlace cap = Caption(c, scale);
+    if (cap.whole.isEmpty())
+        return;
+    const QRect room = cap.room.translated(left, top);
+    const QRect picture(left, top, int(scale * c.mWidth), int(scale * c.mHeight));
+    if (!picture.contains(room)) {
+        // The panel's ground beside the picture, then the caption's ends on it.
+        p.save();
+        p.setClipRegion(QRegion(room).subtracted(QRegion(picture)));
+        p.fillRect(room, ZeltDraw::Rgb(Declaration_Module::PanelColor));
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(cap.font);
+        p.setPen(ZeltDraw::Rgb(0xFFFFFF));
+        p.drawText(cap.at + QPointF(left, top), cap.shown);
+        p.restore();
+    }
+    if (panel)
+        DrawnText::Note(panel, room, cap.shown, cap.font, cap.shortened() ? cap.whole : QString());
+}
+
+QString CaptionTip(const ZeltVirCont& c, float scale)
+{
+    const CaptionPlace cap = Caption(c, scale);
+    return cap.shortened() ? cap.whole : QString();
 }
 
 void PaintCnt(ZeltVirCont& c)
@@ -135,28 +240,13 @@ void PaintCap(ZeltVirCont& c)
 {
     if (!c.ImageX || c.ImageX->Pixels.empty() || c.Caption.empty())
         return;
+    const CaptionPlace cap = Caption(c, c.ScaleWN);
+    if (cap.shown.isEmpty())
+        return;
     QImage img = writable(c);
     QPainter g(&img);
     g.setRenderHint(QPainter::TextAntialiasing);
-    const float s = c.ScaleWN;
-    const QFont f = ZeltDraw::SystemFont(&img, 11 * s);
-    const QString t = ZeltDraw::Text(c.Caption);
     g.setPen(ZeltDraw::Rgb(0xFFFFFF));
-    switch (c.CntType) {
-    case ZeltVirCont::TypeList:
-        ZeltDraw::DrawText(g, &img, f, QPointF(centred(&img, f, t, c.mWidth, s), 30 * s), t);
-        break;
-    case ZeltVirCont::TypeSwitch:
-        ZeltDraw::DrawText(g, &img, f, QPointF(30 * s, 12 * s), t);
-        break;
-    case ZeltVirCont::TypeLed:
-        ZeltDraw::DrawText(g, &img, f, QPointF(centred(&img, f, t, c.mWidth, s), 28 * s), t);
-        break;
-    case ZeltVirCont::TypeKnob:
-        ZeltDraw::DrawText(g, &img, f, QPointF(centred(&img, f, t, c.mWidth, s), 58 * s), t);
-        break;
-    default:
-        break;
-    }
+    ZeltDraw::DrawText(g, &img, cap.font, cap.at, cap.shown);
 }
 }

@@ -1,7 +1,12 @@
 #pragma once
+#include <QtCore/QPointF>
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtGui/QFont>
 #include <QtGui/QImage>
 
 class QPainter;
+class QWidget;
 class ZeltVirCont;
 
 // The drawing of the parameter controls: fills their pictures (ImageX) and lets a panel
@@ -14,8 +19,30 @@ void Install();
 // Null when the control has no picture.
 QImage Image(const ZeltVirCont& c);
 
-// Copies the control's picture to (Left, Top) at its own size.
-void DrawInto(QPainter& p, const ZeltVirCont& c);
+// Copies the control's picture to (Left, Top) at its own size; with a panel, as
+// DrawCaptionBeside then does.
+void DrawInto(QPainter& p, const ZeltVirCont& c, const QWidget* panel = nullptr);
+
+// Where a control draws its caption at a scale: the room its picture gives it, the font, the
+// baseline's start, and the caption as shown, shortened with "…" when the whole one is wider
+// than the room. Empty texts when the control draws no caption.
+struct CaptionPlace {
+    QRect room; // in the picture's coordinates
+    QPointF at;
+    QFont font;
+    QString shown, whole;
+    bool shortened() const { return shown != whole; }
+};
+CaptionPlace Caption(const ZeltVirCont& c, float scale);
+// Room beside a control that its caption may take where its own width is too small, in
+// unscaled panel pixels left and right of the control's edges. The panel that lays the control
+// out gives it, for the control laid out at that place with that caption; none by default.
+void SetCaptionRoom(const ZeltVirCont& c, float left, float right);
+// After c's picture was copied to (left, top) of panel with p: draws the part of its caption
+// that lies beside the picture, and records the caption as drawn there.
+void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ZeltVirCont& c, float scale, int left, int top);
+// The whole caption of a control that shows it shortened (its tooltip), else empty.
+QString CaptionTip(const ZeltVirCont& c, float scale);
 
 // The two halves of Paint, drawing into the control's picture.
 void PaintCnt(ZeltVirCont& c);

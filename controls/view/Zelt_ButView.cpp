@@ -2,8 +2,10 @@
 
 #include "model/view/BundlePictures.h"
 #include "controls/view/ZeltDraw.h"
+#include "model/view/DrawnText.h"
 
 #include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 #include <cmath>
@@ -92,19 +94,35 @@ void Zelt_ButView::render()
     g.setRenderHint(QPainter::TextAntialiasing);
     const QFont font = ZeltDraw::SystemFont(&buff_, double(look.fontSize), look.bold);
     g.setFont(font);
-    const QString caption = ZeltDraw::Text(model_->Caption);
+    const QString whole = ZeltDraw::Text(model_->Caption);
+    // A caption wider than the button shows shortened, and whole in the tooltip.
+    const QString caption = QFontMetrics(font).horizontalAdvance(whole) <= W
+                                ? whole
+                                : QFontMetrics(font).elidedText(whole, Qt::ElideRight, W);
+    if (caption != whole && (toolTip().isEmpty() || toolTip() == captionTip_)) {
+        captionTip_ = whole;
+        setToolTip(whole);
+    } else if (caption == whole && !captionTip_.isEmpty() && toolTip() == captionTip_) {
+        captionTip_.clear();
+        setToolTip({});
+    }
     int x = 0;
     if (look.centred)
         x = int(std::trunc((double(W) - ZeltDraw::TextWidth(&buff_, font, caption)) / 2.0));
     g.drawImage(QPoint(0, 0), skin);
     g.setPen(ZeltDraw::Rgb(look.captionColour));
     g.drawText(QPointF(x, double(look.baseline)), caption);
+    DrawnText::Note(this, QRect(0, 0, W, H), caption, font, caption != whole ? whole : QString());
 }
 
 int64_t Zelt_ButView::showMenu(const std::vector<Zelt_But::MenuItem>& items, int64_t x, int64_t y)
 {
     QMenu menu(this);
     for (const auto& item : items) {
+        if (item.text == "-") {
+            menu.addSeparator();
+            continue;
+        }
         QAction* a = menu.addAction(ZeltDraw::Text(item.text));
         a->setData(qlonglong(item.tag));
         a->setCheckable(true);

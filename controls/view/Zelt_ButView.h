@@ -46,5 +46,6 @@ private:
     std::unique_ptr<Zelt_But> own_;
     Zelt_But* model_;
     QImage buff_;
+    QString captionTip_; // the tooltip this view set to show a shortened caption whole
     QMenu* shownMenu_ = nullptr;
 };

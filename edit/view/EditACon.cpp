@@ -11,12 +11,18 @@
 #include "edit/ModPop.h"
 #include "edit/ModuleNew.h"
 #include "midi/Program_Module.h"
+#include "model/view/DrawnText.h"
+#include "model/view/TextFit.h"
 #include <QtGui/QFontDatabase>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QToolTip>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using EditAConLayout::Rect;
 
@@ -33,12 +39,11 @@ namespace {
 
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
-// The platform's "System" face at a size given in panel pixels (fractions kept).
-QFont panelFont(double pixels, bool bold, const QPaintDevice* device)
+// The platform's "System" face at a size given in panel pixels, rounded to whole pixels.
+QFont panelFont(double pixels, bool bold, const QPaintDevice*)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72;
-    f.setPointSizeF(std::max(0.5, pixels * 72.0 / dpi));
+    f.setPixelSize(std::max(1, int(std::lround(pixels))));
     f.setBold(bold);
     return f;
 }
@@ -129,6 +134,24 @@ int EditACon::toControl(const ZeltVirCont& c, int panelOffset) const
     return int(std::trunc(double(panelOffset) * c.ScaleWN / ScaleWN));
 }
 
+QRect EditACon::titleRoom(int x, int baseline, const QFont& font) const
+{
+    const double s = ScaleWN;
+    // From its left end to the right edge of its box, or to the first control on its line.
+    double right = EditAConLayout::BaseWidth;
+    for (const auto& b : EditAConLayout::Boxes())
+        if (b.x <= x && x < b.x + b.w && b.y <= baseline && baseline < b.y + b.h)
+            right = std::min(right, double(b.x + b.w));
+    QRect line = DrawnText::Line(int(x * s), int(baseline * s), int(right * s), font);
+    for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i) {
+        const Rect r = ControlRect(i);
+        if (r.left == 0 || r.left <= line.left() || r.top > line.bottom() || r.top + r.height <= line.top())
+            continue;
+        line.setRight(std::min(line.right(), r.left - 1));
+    }
+    return line;
+}
+
 void EditACon::drawControl(QPainter& p, int index)
 {
     ZeltVirCont* c = control(index);
@@ -140,6 +163,7 @@ void EditACon::drawControl(QPainter& p, int index)
     if (c->ScaleWN == ScaleWN) {
         if (c->ImageX)
             p.drawImage(QPoint(r.left, r.top), wrap(*c->ImageX));
+        ZeltVirContPaint::DrawCaptionBeside(p, this, *c, ScaleWN, r.left, r.top);
         return;
     }
     // Draw a copy at this panel's scale, so the shared control keeps the main panel's.
@@ -147,6 +171,53 @@ void EditACon::drawControl(QPainter& p, int index)
     copy.ScaleMe(ScaleWN);
     if (copy.ImageX)
         p.drawImage(QPoint(r.left, r.top), wrap(*copy.ImageX));
+    ZeltVirContPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.left, r.top);
+}
+
+void EditACon::giveCaptionsRoom()
+{
+    // What a caption must not run into: the other controls and the panel's own parts.
+    struct Span {
+        double left, top, right, bottom;
+    };
+    std::vector<Span> taken;
+    for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
+        if (const ZeltVirCont* c = control(i); c && c->mLeft > 0)
+            taken.push_back({c->mLeft, c->mTop, c->mLeft + c->mWidth, c->mTop + c->mHeight});
+    for (const auto& led : {EditAConLayout::SyncOscLed(), EditAConLayout::SyncEnvLed()})
+        taken.push_back({double(led.left), double(led.top), double(led.left + led.width), double(led.top + led.height)});
+    for (const int top : {171, 334, 497})
+        taken.push_back({348, double(top), 348 + 218, double(top + 80)});
+    constexpr double gap = 2;
+    for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i) {
+        ZeltVirCont* c = control(i);
+        if (!c || c->mLeft <= 0 || c->Caption.empty())
+            continue;
+        ZeltVirContPaint::SetCaptionRoom(*c, 0, 0);
+        const QRect line = ZeltVirContPaint::Caption(*c, 1.0f).room;
+        const double top = c->mTop + line.top(), bottom = c->mTop + line.bottom() + 1;
+        const double centre = c->mLeft + c->mWidth / 2;
+        // Within the control's box, up to its neighbours on the caption's line.
+        double low = 0, high = EditAConLayout::BaseWidth;
+        for (const auto& b : EditAConLayout::Boxes())
+            if (b.x <= centre && centre < b.x + b.w && b.y <= c->mTop && c->mTop < b.y + b.h) {
+                low = std::max(low, b.x);
+                high = std::min(high, b.x + b.w);
+            }
+        for (const Span& t : taken) {
+            if (t.left == c->mLeft && t.top == c->mTop)
+                continue;
+            if (t.top >= bottom || t.bottom <= top)
+                continue;
+            if (t.left + (t.right - t.left) / 2 < centre)
+                low = std::max(low, t.right);
+            else
+                high = std::min(high, t.left);
+        }
+        ZeltVirContPaint::SetCaptionRoom(*c, float(c->mLeft - low - gap), float(high - gap - (c->mLeft + c->mWidth)));
+        if (c->ImageX)
+            c->Paint();
+    }
 }
 
 void EditACon::Open_Mac()
@@ -154,6 +225,7 @@ void EditACon::Open_Mac()
     opened_ = true;
     ScaleWN = 1.0f;
     SetInitial();
+    giveCaptionsRoom();
     const int tops[3] = {171, 334, 497};
     for (int g = 0; g < 3; ++g) {
         parts_->env[size_t(g)]->setBounds(348, tops[g], 218, 80);
@@ -168,6 +240,7 @@ void EditACon::Open_Mac()
     curSndC_->setGeometry(756, curSndC_->y(), 95, 18);
     curSndN_->setGeometry(702, curSndN_->y(), 38, 18);
     curSndT_->setGeometry(702, curSndT_->y(), 149, 22);
+    fitLabels();
     resize(EditAConLayout::BaseWidth, EditAConLayout::BaseHeight);
     BUFF = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
     PaintBUFF();
@@ -197,6 +270,7 @@ void EditACon::PaintBUFF()
     p.setRenderHint(QPainter::TextAntialiasing);
     const double s = ScaleWN;
     const int model = ModuleNew::VIRIR_MODEL;
+    DrawnText::Clear(this);
 
     const QImage& bg = background();
     if (bg.isNull())
@@ -214,12 +288,18 @@ void EditACon::PaintBUFF()
         p.drawImage(QRectF(r.x * s, r.y * s, r.w * s, r.h * s), *logo, QRectF(0, 0, 180, 51));
     }
 
-    p.setFont(panelFont(12 * s, true, &BUFF));
+    const QFont titleFont = panelFont(12 * s, true, &BUFF);
+    p.setFont(titleFont);
     p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    auto title = [&](const char* text, int x, int y) {
+        const QString t = QString::fromLatin1(text);
+        p.drawText(QPointF(x * s, y * s), t);
+        DrawnText::Note(this, titleRoom(x, y, titleFont), t, titleFont);
+    };
     for (const auto& t : EditAConLayout::Titles())
-        p.drawText(QPointF(t.x * s, t.y * s), QString::fromLatin1(t.text));
-    if (const char* title = EditAConLayout::ModelTitle(model))
-        p.drawText(QPointF(EditAConLayout::ModelTitleX * s, EditAConLayout::ModelTitleY * s), QString::fromLatin1(title));
+        title(t.text, t.x, t.y);
+    if (const char* t = EditAConLayout::ModelTitle(model))
+        title(t, EditAConLayout::ModelTitleX, EditAConLayout::ModelTitleY);
     const int lcdTop = EditAConLayout::LcdTop(model);
     if (lcdTop >= 0)
         if (auto lcd = _x_MoLCD::MoLCD())
@@ -232,7 +312,11 @@ void EditACon::PaintBUFF()
         p.setPen(QColor(0xDD, 0xDD, 0xDD));
         const QString text = QString::fromLatin1(EditAConLayout::Subtitle);
         const int w = int(std::trunc(QFontMetricsF(f, &BUFF).horizontalAdvance(text)));
-        p.drawText(QPointF(EditAConLayout::SubtitleX(ScaleWN, w), 150 * s), text);
+        const double x = EditAConLayout::SubtitleX(ScaleWN, w);
+        p.drawText(QPointF(x, 150 * s), text);
+        // Centred over the LCD's width.
+        const int left = int(std::trunc(675 * s)), right = int(std::trunc(875 * s));
+        DrawnText::Note(this, DrawnText::Line(left, int(150 * s), right, f), text, f);
     }
 
     for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
@@ -286,6 +370,7 @@ void EditACon::layoutOwnControls(float factor, bool fonts)
     place(curSndN_, l.curSndN, l.fontN, false);
     place(curSndC_, l.curSndC, l.fontC, false);
     place(curSndT_, l.curSndT, l.fontT, true);
+    fitLabels();
 }
 
 int EditACon::FindControl(int x, int y) const
@@ -339,6 +424,33 @@ void EditACon::SetLabels(const std::string& name, const std::string& category, c
     curSndT_->setText(QString::fromLatin1(name.c_str()));
     curSndC_->setText(QString::fromLatin1(category.c_str()));
     curSndN_->setText(QString::fromLatin1(number.c_str()));
+    fitLabels();
+}
+
+void EditACon::fitLabels()
+{
+    const std::pair<QLabel*, const char*> labels[] = {
+        {curSndT_, "Program name -click to rename"}, {curSndC_, "Program category - click to change"}, {curSndN_, nullptr}};
+    for (const auto& [label, hint] : labels) {
+        // The whole text when it fits (the blanks that end a name show nothing), else the label
+        // takes the room beside it, else the text shows shortened and whole in the tooltip.
+        QString whole = label->property("wholeText").toString();
+        if (!label->text().endsWith(QChar(0x2026)))
+            whole = label->text();
+        label->setProperty("wholeText", whole);
+        QString trimmed = whole;
+        while (trimmed.endsWith(' '))
+            trimmed.chop(1);
+        label->setText(whole);
+        label->setToolTip({});
+        if (QFontMetrics(label->font()).horizontalAdvance(trimmed) > label->contentsRect().width()) {
+            label->setText(trimmed);
+            TextFit::Control(label);
+        }
+        const bool shortened = label->text() != whole && label->text() != trimmed;
+        const QString tip = shortened ? trimmed : QString();
+        label->setToolTip(hint ? (tip.isEmpty() ? QString::fromUtf8(hint) : tip + "\n" + QString::fromUtf8(hint)) : tip);
+    }
 }
 
 int EditACon::SyncLed(int code) const
@@ -421,6 +533,25 @@ void EditACon::paintEvent(QPaintEvent*)
     }
     QPainter p(this);
     p.drawImage(QPoint(0, 0), BUFF);
+}
+
+bool EditACon::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // Over a control whose caption shows shortened, the whole caption.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int i = FindControl(help->pos().x(), help->pos().y());
+    const ZeltVirCont* c = control(i);
+    const QString tip = c ? ZeltVirContPaint::CaptionTip(*c, ScaleWN) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const Rect r = ControlRect(i);
+    QToolTip::showText(help->globalPos(), tip, this, QRect(r.left, r.top, r.width, r.height));
+    return true;
 }
 
 void EditACon::showEvent(QShowEvent* event)

@@ -80,6 +80,7 @@ public:
     static std::function<bool()> SequencerViewShown;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -91,6 +92,12 @@ protected:
 private:
     // Draws control i into BUFF at this panel's scale.
     void drawControl(QPainter& p, int index);
+    // Lets each caption wider than its control use the panel's room beside the control.
+    void giveCaptionsRoom();
+    // The program's name, category and number labels show their texts whole where they can.
+    void fitLabels();
+    // Where a panel title drawn in font from x on its baseline has room (panel pixels, scaled).
+    QRect titleRoom(int x, int baseline, const QFont& font) const;
     ZeltVirCont* control(int index) const;
     // Control-relative coordinate on the shared control from a panel coordinate.
     int toControl(const ZeltVirCont& c, int panelOffset) const;

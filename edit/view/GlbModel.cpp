@@ -1,4 +1,6 @@
 #include "edit/view/GlbModel.h"
+#include "model/view/TextFit.h"
+#include <QtWidgets/QStylePainter>
 #include "edit/EditXActions.h"
 #include "edit/view/GlbX4.h"
 #include "midi/ZOR_MIDI_Module.h"
@@ -138,6 +140,20 @@ void ShowGlobalWindow(int model)
     }
 }
 
+void GlbqSc::paintEvent(QPaintEvent*)
+{
+    // A row wider than the box shows shortened, and whole in the tooltip.
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QString whole = opt.currentText;
+    opt.currentText = fontMetrics().elidedText(whole, Qt::ElideRight, field.width());
+    setToolTip(opt.currentText == whole ? QString() : whole);
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
 // ---- The window ----
 
 GlbModel::GlbModel(const Spec& spec, GlbModel** instance) : QWidget(nullptr), spec_(spec), instance_(instance)
@@ -150,6 +166,8 @@ GlbModel::GlbModel(const Spec& spec, GlbModel** instance) : QWidget(nullptr), sp
     // only once every pop-up has them.
     for (auto& [index, menu] : qSc_)
         qSc_Open(menu);
+    // Captions and rows get the room their font needs where the layout leaves it.
+    TextFit::Children(this);
     for (auto& [index, slider] : vs_)
         connect(slider, &QSlider::valueChanged, this, [this, s = slider] { VS_ValueChanged(s); });
     for (auto& [index, menu] : qSc_)

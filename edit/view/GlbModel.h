@@ -25,6 +25,9 @@ class GlbqSc : public QComboBox {
 public:
     GlbqSc(int64_t index, QWidget* parent) : QComboBox(parent), Index(index) {}
     const int64_t Index;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 class GlbqSk : public QCheckBox {
 public:

@@ -10,6 +10,10 @@ void Fill(QMenu& menu, const std::vector<ModPop::MenuItem>& items)
 {
     for (const auto& item : items) {
         const QString text = QString::fromLatin1(item.text.c_str());
+        if (item.text == "-" && item.children.empty()) {
+            menu.addSeparator();
+            continue;
+        }
         if (!item.children.empty()) {
             Fill(*menu.addMenu(text), item.children);
             continue;

@@ -1,5 +1,6 @@
 #include "edit/view/OnLineClass.h"
 #include "midi/MIDI_Module.h"
+#include "model/view/DrawnText.h"
 #include "midi/on_line_module.h"
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -22,6 +23,7 @@ void OnLineClass::paintEvent(QPaintEvent*)
     const QFontMetrics fm(f);
     const int x = (width() - fm.horizontalAdvance(text)) / 2;
     p.drawText(x, height() - 2, text);
+    DrawnText::Note(this, rect(), text, f);
 }
 
 void OnLineClass::mousePressEvent(QMouseEvent* event)

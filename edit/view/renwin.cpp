@@ -1,4 +1,5 @@
 #include "edit/view/renwin.h"
+#include "model/view/TextFit.h"
 #include "edit/ModPop.h"
 #include "model/TQ_Program.h"
 #include <QtCore/QEvent>
@@ -82,6 +83,8 @@ void renwin::fill(const RenameRules::State& state)
     categ_->setText(QString::fromLatin1(state.categText.c_str()));
     categ_->setVisible(state.categVisible);
     categ1_->setVisible(state.categVisible);
+    // Captions and the category name get the room their font needs where the dialog has it.
+    TextFit::Children(this);
     show();
     raise();
     activateWindow();

@@ -1,4 +1,5 @@
 #include "generators/view/AddToWin.h"
+#include "model/view/TextFit.h"
 #include "generators/GeneratorLinks.h"
 #include "model/TQ_Program.h"
 
@@ -22,7 +23,7 @@ std::string categoryName(int64_t c)
 QFont systemFont(int size, bool bold = false)
 {
     QFont f = QApplication::font();
-    f.setPointSize(size);
+    f.setPixelSize(size);
     f.setBold(bold);
     return f;
 }
@@ -46,11 +47,13 @@ AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt:
 
     cancel_ = new QPushButton("Cancel", this);
     cancel_->setGeometry(71, 83, 69, 22);
-    cancel_->setFont(QFont("Arial", 11));
+    QFont arial("Arial");
+    arial.setPixelSize(11);
+    cancel_->setFont(arial);
     connect(cancel_, &QPushButton::clicked, this, &AddToWin::PushButton1_Action);
     ok_ = new QPushButton("OK", this);
     ok_->setGeometry(152, 83, 69, 22);
-    ok_->setFont(QFont("Arial", 11));
+    ok_->setFont(arial);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
     connect(ok_, &QPushButton::clicked, this, &AddToWin::PushButton2_Action);
@@ -73,6 +76,7 @@ AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt:
     categ1_->setGeometry(40, 55, 111, 20);
     categ1_->setFont(systemFont(12));
     categ1_->installEventFilter(this);
+    TextFit::Children(this);
 }
 
 bool AddToWin::eventFilter(QObject* watched, QEvent* event)
@@ -95,6 +99,8 @@ void AddToWin::AddToLib(const TQ_Program& program)
         categX = 0;
     eText_->setText(ATL->OK() ? QString::fromStdString(ATL->trimName()) : QString());
     categ_->setText(QString::fromStdString(categoryName(categX)));
+    categ_->setToolTip({});
+    TextFit::Control(categ_);
     show();
     raise();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -120,6 +126,8 @@ void AddToWin::PopCatAP()
         return;
     categX = *chosen;
     categ_->setText(QString::fromStdString(categoryName(categX)));
+    categ_->setToolTip({});
+    TextFit::Control(categ_);
 }
 
 void AddToWin::PushButton1_Action() { close(); }

@@ -1,4 +1,5 @@
 #include "generators/view/GenFilters_cont.h"
+#include "model/view/DrawnText.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/ZeltBut.h"
 #include "generators/GeneratParClass.h"
@@ -251,23 +252,24 @@ void GenFilters_cont::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.setPen(QColor(0xF7, 0xF7, 0xF7));
     QFont f("Helvetical");
-    f.setPointSize(11);
+    f.setPixelSize(11);
     f.setBold(true);
     g.setFont(f);
     const int L = ppGrid_->x(), T = ppGrid_->y();
     const int B1 = EXCLF(1)->x();
-    g.drawText(6, T - 22, "Exclude Program Parameters:");
+    DrawnText::DrawLine(g, this, 6, T - 22, width(), "Exclude Program Parameters:");
     f.setBold(false);
     g.setFont(f);
-    g.drawText(L + 8, T - 5, "No.");
-    g.drawText(L + 40, T - 5, "E");
-    g.drawText(L + 70, T - 5, "Parameters");
+    DrawnText::DrawLine(g, this, L + 8, T - 5, L + 38, "No.");
+    DrawnText::DrawLine(g, this, L + 40, T - 5, L + 68, "E");
+    DrawnText::DrawLine(g, this, L + 70, T - 5, L + ppGrid_->width(), "Parameters");
     const int64_t last = modelByte() == 0x25 ? NoOfFilters - 1 : NoOfFilters;
     for (int64_t i = 0; i <= last; ++i)
         if (auto* led = EXCLF(i)) {
             const int64_t grp = led->GroupType;
             if (grp >= 0 && grp < int64_t(New_Fun_Module::GrpName.size()))
-                g.drawText(B1 + 23, led->y() + 12, QString::fromStdString(New_Fun_Module::GrpName[size_t(grp)]));
+                DrawnText::DrawLine(g, this, B1 + 23, led->y() + 12, led->x() + led->width(),
+                                    QString::fromStdString(New_Fun_Module::GrpName[size_t(grp)]));
         }
-    g.drawText(B1 + 23, EXCLF(100)->y() + 12, "PROGRAM NAME");
+    DrawnText::DrawLine(g, this, B1 + 23, EXCLF(100)->y() + 12, EXCLF(100)->x() + EXCLF(100)->width(), "PROGRAM NAME");
 }

@@ -1,4 +1,6 @@
 #include "generators/view/MorpherCont.h"
+#include "model/view/TextFit.h"
+#include "model/view/DrawnText.h"
 #include "model/Module_GenSupport.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/ZeltBut.h"
@@ -134,7 +136,7 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent)
         auto* l = new QLabel("Morph", this);
         l->setGeometry(248, y, 163, 16);
         QFont f = l->font();
-        f.setPointSize(12);
+        f.setPixelSize(12);
         f.setBold(true);
         l->setFont(f);
         l->setStyleSheet("color: #F7F7F7; background: transparent;");
@@ -260,6 +262,10 @@ void MorpherCont::SetPrograms(int64_t position)
     labelT_->setText(QString::fromStdString(numberAndName(*a)));
     labelM_->setText(QString::fromStdString(" to -> " + numberAndName(*b)));
     labelB_->setText(QString::fromStdString(numberAndName(*b)));
+    for (QLabel* l : {labelT_, labelM_, labelB_}) {
+        l->setToolTip({});
+        TextFit::Control(l);
+    }
     // The slider passes through -1, so moving it always raises its change, which sends.
     scr_->Value = -1;
     scr_->SetPosition(position, true);
@@ -340,10 +346,10 @@ void MorpherCont::PaintBUFF()
     bgh.drawRect(32, 8, 611 - 1, 134 - 1);
     bgh.setPen(QColor(0xF7, 0xF7, 0xF7));
     QFont f("Helvetical");
-    f.setPointSize(11);
+    f.setPixelSize(11);
     bgh.setFont(f);
-    bgh.drawText(resetM_->x() + 26, resetM_->y() + 10, "Reset");
-    bgh.drawText(resetD_->x() + 26, resetD_->y() + 10, "Reset");
+    DrawnText::DrawLine(bgh, this, resetM_->x() + 26, resetM_->y() + 10, resetM_->x() + resetM_->width(), "Reset");
+    DrawnText::DrawLine(bgh, this, resetD_->x() + 26, resetD_->y() + 10, resetD_->x() + resetD_->width(), "Reset");
 }
 
 void MorpherCont::paintEvent(QPaintEvent*)

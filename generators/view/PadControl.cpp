@@ -1,4 +1,5 @@
 #include "generators/view/PadControl.h"
+#include "model/view/DrawnText.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/ZeltBut.h"
 #include "model/New_Fun_Module.h"
@@ -76,7 +77,7 @@ PadControl::PadControl(QWidget* parent)
     pad_->setGeometry(10, 8, 100, 100);
     resetB_ = new LedCheckClass(this);
     resetB_->setObjectName("ResetB");
-    resetB_->setGeometry(34, 338, 70, 13);
+    resetB_->setGeometry(34, 338, 100, 13); // the words "Timed reset" are drawn over it
     timePar_.setInterval(100);
     connect(&timePar_, &QTimer::timeout, this, &PadControl::TimePar_Action);
 
@@ -277,11 +278,11 @@ void PadControl::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.setPen(QColor(0xF4, 0xF4, 0xF4));
-    g.drawText(4, presets_->y() - 8, "Presets:");
-    g.drawText(4, xa_->y() + 12, "A-X:");
-    g.drawText(4, xb_->y() + 12, "B-X:");
-    g.drawText(4, ya_->y() + 12, "A-Y:");
-    g.drawText(4, yb_->y() + 12, "B-Y:");
+    DrawnText::DrawLine(g, this, 4, presets_->y() - 8, width(), "Presets:");
+    DrawnText::DrawLine(g, this, 4, xa_->y() + 12, xa_->x(), "A-X:");
+    DrawnText::DrawLine(g, this, 4, xb_->y() + 12, xb_->x(), "B-X:");
+    DrawnText::DrawLine(g, this, 4, ya_->y() + 12, ya_->x(), "A-Y:");
+    DrawnText::DrawLine(g, this, 4, yb_->y() + 12, yb_->x(), "B-Y:");
     g.setPen(QColor(0x60, 0x60, 0x60));
     g.setBrush(Qt::NoBrush);
     const int l = pad_->x(), t = pad_->y();
@@ -291,5 +292,5 @@ void PadControl::paintEvent(QPaintEvent*)
     QFont f("Helvetical");
     f.setPixelSize(11);
     g.setFont(f);
-    g.drawText(resetB_->x() + 26, resetB_->y() + 10, "Timed reset");
+    DrawnText::DrawLine(g, this, resetB_->x() + 26, resetB_->y() + 10, resetB_->x() + resetB_->width(), "Timed reset");
 }

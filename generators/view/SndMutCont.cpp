@@ -1,4 +1,5 @@
 #include "generators/view/SndMutCont.h"
+#include "model/view/DrawnText.h"
 #include "model/Module_GenSupport.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/ZeltBut.h"
@@ -408,13 +409,14 @@ void SndMutCont::paintEvent(QPaintEvent*)
     g.fillRect(0, 0, width(), height(), QColor(0x31, 0x31, 0x31));
     g.setPen(QColor(0xF7, 0xF7, 0xF7));
     QFont f("Helvetical");
-    f.setPointSize(11);
+    f.setPixelSize(11);
     g.setFont(f);
-    g.drawText(prGM_->x() + 8, prGM_->y() - 5, "Mommy");
-    g.drawText(prGD_->x() + 8, prGD_->y() - 5, "Daddy");
-    g.drawText(kids_->x() + 8, kids_->y() - 5, "The Kids");
-    g.drawText(topList_->x() + 8, topList_->y() - 5, "Top Offspring");
-    g.drawText(autoA_->x() + 23, autoA_->y() + 12, "Auto Audition");
+    auto right = [](const QWidget* w) { return w->x() + w->width(); };
+    DrawnText::DrawLine(g, this, prGM_->x() + 8, prGM_->y() - 5, right(prGM_), "Mommy");
+    DrawnText::DrawLine(g, this, prGD_->x() + 8, prGD_->y() - 5, right(prGD_), "Daddy");
+    DrawnText::DrawLine(g, this, kids_->x() + 8, kids_->y() - 5, right(kids_), "The Kids");
+    DrawnText::DrawLine(g, this, topList_->x() + 8, topList_->y() - 5, right(topList_), "Top Offspring");
+    DrawnText::DrawLine(g, this, autoA_->x() + 23, autoA_->y() + 12, gft_->x(), "Auto Audition");
 }
 
 void SndMutCont::keyPressEvent(QKeyEvent* e)

@@ -1,4 +1,5 @@
 #include "library/view/CatBox_Class.h"
+#include "model/view/DrawnText.h"
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -24,7 +25,7 @@ QImage CatBox_Class::DrawLab() const
     f.setPixelSize(12);
     g.setFont(f);
     g.setPen(QColor::fromRgb(textcolor));
-    g.drawText(6, 14, QString::fromStdString(GetCaption ? GetCaption() : std::string()));
+    DrawnText::DrawLine(g, this, 6, 14, 170, QString::fromStdString(GetCaption ? GetCaption() : std::string()));
     const QString n = QString::fromStdString(getNumOfItems ? getNumOfItems() : std::string());
     g.setPen(Qt::white);
     g.drawText(170 + (40 - g.fontMetrics().horizontalAdvance(n)) / 2, 14, n);

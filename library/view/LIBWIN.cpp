@@ -1,4 +1,6 @@
 #include "library/view/LIBWIN.h"
+#include "model/view/DrawnText.h"
+#include "model/view/TextFit.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/Listbox.h"
@@ -57,7 +59,7 @@ QLabel* label(QWidget* parent, QRect r, int size, bool bold, uint32_t colour)
     auto* l = new QLabel("-", parent);
     l->setGeometry(r);
     QFont f("System");
-    f.setPointSize(size);
+    f.setPixelSize(size);
     f.setBold(bold);
     l->setFont(f);
     QPalette p = l->palette();
@@ -281,7 +283,7 @@ LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
     catText_->setGeometry(482, -30, 80, 22);
     catText_->hide();
     QFont f("System");
-    f.setPointSize(11);
+    f.setPixelSize(11);
     catText_->setFont(f);
     QPalette p = catText_->palette();
     p.setColor(QPalette::Text, Qt::white);
@@ -306,7 +308,21 @@ void LIBWIN::placeColumn()
     for (int i = 0; i < 32; ++i)
         catBox_[size_t(i)]->move(p.boxLeft[size_t(i)], p.boxTop[size_t(i)]);
     libGrid_->move(p.libLeft, libGrid_->y());
-    curCLab_->move(p.libLeft, curCLab_->y());
+    // The rest of the library side keeps its place beside the list: with two columns of boxes
+    // it moves right with the list, so that neither covers the other.
+    const int shift = LibraryShift(height());
+    const std::pair<QWidget*, int> side[] = {{but_Lib_AddCur_, 659}, {but_LibNew_, 762}, {but_LibLoad_, 824},
+                                             {but_LibImport_, 886}, {but_LibSave_, 948}, {autoLAA_, 870}};
+    for (const auto& [w, left] : side)
+        w->move(left + shift, w->y());
+    // The category name is centred over the room up to the audition switch.
+    curCLab_->setGeometry(p.libLeft, curCLab_->y(), autoLAA_->x() - 4 - p.libLeft, curCLab_->height());
+    TextFit::Control(curCLab_);
+}
+
+int LIBWIN::LibraryShift(int panelHeight) const
+{
+    return LIBWIN_Rules::LibraryShift(panelHeight, prgGrid_->x(), prgGrid_->width(), arrowToLib_->width());
 }
 
 void LIBWIN::Event_Open()
@@ -359,6 +375,8 @@ void LIBWIN::DISPLAY_CATS()
     const int h = std::min(libGrid_->ListCount() * rh + 4, LibGrid_getParentHeight() - libGrid_->y() - 20);
     libGrid_->resize(libGrid_->width(), std::max(h, rh + 4));
     curCLab_->setText(QString::fromStdString(l->CategoryLabel(k)));
+    curCLab_->setToolTip({});
+    TextFit::Control(curCLab_);
     for (CatBox_Class* b : catBox_)
         b->refreshMe();
 }
@@ -391,9 +409,9 @@ void LIBWIN::paintEvent(QPaintEvent*)
     g.fillRect(rect(), QColor::fromRgb(PanelColour));
     g.setPen(QColor::fromRgb(0xF5F5F5));
     QFont f("system");
-    f.setPointSize(13);
+    f.setPixelSize(13);
     g.setFont(f);
-    g.drawText(10, bankNo_[0]->y() - 8, "Banks: ");
+    DrawnText::DrawLine(g, this, 10, bankNo_[0]->y() - 8, autoBLD_->x(), "Banks: ");
 }
 
 void LIBWIN::keyPressEvent(QKeyEvent* e)

@@ -65,6 +65,9 @@ public:
     QLineEdit* CatText() const { return catText_; }
     QLabel* Stat() const { return stat_; }
 
+    // How far right of its place in the layout the library side stands at a panel height.
+    int LibraryShift(int panelHeight) const;
+
     // Bank side.
     bool PrgGrid_isAUTO() const;
     void PrgGrid_MouseEnter();

@@ -2,25 +2,53 @@
 #include "library/PhantomClass.h"
 #include "library/drag_Class_Prg.h"
 #include "library/view/PhantomListView.h"
+#include "controls/view/Zelt_ButView.h"
 #include "midi/Key_Piano_Module.h"
+#include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
+
+namespace {
+QFont pixelFont(const char* family, int pixels)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const char* text, const QRect& place, const QFont& font, const char* colour)
+{
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setGeometry(place);
+    l->setFont(font);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    return l;
+}
+
+// A drawn drop-down button in the standard look, captioned when it opens.
+Zelt_ButView* button(QWidget* parent, int left, int width, const std::string& caption, std::function<void()> changed)
+{
+    auto* v = new Zelt_ButView(nullptr, parent);
+    v->setGeometry(left, 4, width, 18);
+    Zelt_But& b = *v->Model();
+    b.OpenMe = [&b, caption] {
+        b.SetMe("", -1, 0);
+        b.SetCaption(caption);
+    };
+    b.Changed = std::move(changed);
+    return v;
+}
+}
 
 Phantom_control::Phantom_control(PhantomClass& phc_, QWidget* parent) : QWidget(parent), phc(phc_)
 {
     setObjectName("Phantom_control");
     setFixedSize(396, 466);
-    ButPhantomBanks = new QPushButton("PHANTOM BANKS", this);
-    ButPhantomBanks->setGeometry(7, 4, 142, 18);
-    But_Factory = new QPushButton("FACTORY BANKS", this);
-    But_Factory->setGeometry(151, 4, 142, 18);
-    But_Edit = new QPushButton("EDIT", this);
-    But_Edit->setGeometry(335, 4, 54, 18);
+    ButPhantomBanks = button(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
+    But_Factory = button(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
+    But_Edit = button(this, 335, 54, "EDIT", [this] { phc.Send_and_edit(); });
     But_Edit->setToolTip("Edit Current Program");
-    Stat = new QLabel("-", this);
-    Stat->setGeometry(8, 25, 383, 16);
-    auto* labelB = new QLabel("Banks:", this);
-    labelB->setGeometry(6, 46, 106, 18);
+    Stat = label(this, "-", QRect(8, 25, 383, 16), pixelFont("System", 11), "#FFFFFF");
+    label(this, "Banks:", QRect(6, 46, 106, 18), pixelFont("Helvetica", 12), "#F7F7F7");
     Combo_Bank = new PhantomListView(BankRows, 2, false, this);
     Combo_Bank->setGeometry(6, 64, 379, 106);
     Combo_Bank->setColumnWidth(0, 38);
@@ -28,13 +56,18 @@ Phantom_control::Phantom_control(PhantomClass& phc_, QWidget* parent) : QWidget(
     FacList->setGeometry(-2000, 64, 379, 106);
     FacList->setColumnWidth(0, 38);
     FacList->hide();
-    auto* labelP = new QLabel("Programs:", this);
-    labelP->setGeometry(6, 176, 106, 20);
+    for (PhantomListView* list : {Combo_Bank, FacList})
+        list->setFont(pixelFont("System", 12));
+    label(this, "Programs:", QRect(6, 176, 106, 20), pixelFont("Helvetica", 12), "#F7F7F7");
     Combo_Prog = new PhantomListView(ProgRows, 4, true, this);
     Combo_Prog->setGeometry(6, 203, 379, 254);
+    Combo_Prog->setFont(pixelFont("Helvetica", 11));
     Combo_Prog->setColumnWidth(0, 30);
     Combo_Prog->setColumnWidth(1, 180);
-    Combo_Prog->setColumnWidth(2, 110);
+    // The category column takes what the others leave, so the list never scrolls sideways.
+    Combo_Prog->horizontalHeader()->setStretchLastSection(false);
+    Combo_Prog->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    Combo_Prog->setColumnWidth(3, 55);
 
     for (int i = 0; i < 4; ++i) {
         FactoryRows.AddRow("");
@@ -82,9 +115,6 @@ Phantom_control::Phantom_control(PhantomClass& phc_, QWidget* parent) : QWidget(
             Additions_Module::DRAG_P->drop_toPhantom(text);
     };
     Combo_Prog->EnableProgramDrag();
-    connect(ButPhantomBanks, &QPushButton::clicked, this, [this] { ShowPhantom(); });
-    connect(But_Factory, &QPushButton::clicked, this, [this] { ShowFactory(); });
-    connect(But_Edit, &QPushButton::clicked, this, [this] { phc.Send_and_edit(); });
     TimerStat.setSingleShot(true);
     TimerStat.setInterval(1000);
     connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(""); });

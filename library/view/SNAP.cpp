@@ -101,7 +101,7 @@ void SnapGrid::focusOutEvent(QFocusEvent* e)
 {
     Listbox::focusOutEvent(e);
     // An open cell editor holds the focus inside the grid; that is not a loss.
-    if (!isPersistentEditorOpen(currentIndex()) && !(QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())))
+    if (owner_ && !isPersistentEditorOpen(currentIndex()) && !(QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())))
         owner_->SnGrid_LostFocus();
 }
 
@@ -125,6 +125,10 @@ void SNAP::DestroyInstance()
     instance = nullptr;
 }
 
+// A focused grid loses its focus while the window is taken apart, when the window is no
+// longer whole.
+SNAP::~SNAP() { grid_->Detach(); }
+
 SNAP::SNAP() : QWidget(nullptr, Qt::Window)
 {
     setWindowTitle("Snapshots");
@@ -133,7 +137,7 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window)
     setMinimumSize(387, 312);
     setMaximumSize(387, 32000);
     QFont buttons = font();
-    buttons.setPointSize(11);
+    buttons.setPixelSize(11);
 
     grid_ = new SnapGrid(this);
     grid_->setGeometry(GridLeft, GridTop, 371, 355);
@@ -147,7 +151,7 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window)
     stat_ = new QLabel("-", this);
     stat_->setGeometry(80, 1, 172, 20);
     QFont small = font();
-    small.setPointSize(10);
+    small.setPixelSize(10);
     stat_->setFont(small);
     stat_->setStyleSheet("color: #FFFFFF");
     stat_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -16,6 +16,8 @@ class SnapGrid : public Listbox {
     Q_OBJECT
 public:
     explicit SnapGrid(SNAP* owner);
+    // The window is going: the grid reports nothing more to it.
+    void Detach() { owner_ = nullptr; }
 
 protected:
     bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
@@ -34,6 +36,7 @@ public:
     static SNAP* Instance();      // SNAP.SNAP: creates the window on first use
     static SNAP* Existing();      // the instance, none before the first use
     static void DestroyInstance(); // tests and quit
+    ~SNAP() override;
     // The send picture of the "Send" column; none draws nothing.
     static std::function<std::shared_ptr<const QImage>()> SendPicture;
     // The system appearance is dark.

@@ -39,7 +39,7 @@ DebugWindow::DebugWindow(Debug& model) : QWidget(nullptr, Qt::Window), model_(&m
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(Debug::Width, Debug::Height);
     QFont f("System");
-    f.setPointSizeF(12);
+    f.setPixelSize(12);
     BevelButton1 = new QPushButton("Copy", this);
     BevelButton1->setGeometry(405, 22, 60, 22);
     Text1 = new QPlainTextEdit(this);

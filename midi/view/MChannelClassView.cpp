@@ -1,4 +1,5 @@
 #include "midi/view/MChannelClassView.h"
+#include "model/view/DrawnText.h"
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -48,10 +49,11 @@ void MChannelClassView::paintEvent(QPaintEvent*)
     g.setPen(QColor::fromRgb(0xB6B6B6));
     g.drawRect(0, 0, W - 1, H - 1);
     QFont font("System");
-    font.setPointSizeF(12);
+    font.setPixelSize(12);
     g.setFont(font);
     g.setPen(QColor::fromRgb(0xFFFFFF));
     g.drawText(QPointF(5, 14), QString::fromStdString(model_->Cap));
+    DrawnText::Note(this, QRect(5, 0, W - 5, H), QString::fromStdString(model_->Cap), font);
     g.setPen(QColor::fromRgb(0xC0C0C0));
     DrawArrDown(g, 96, 7);
 }

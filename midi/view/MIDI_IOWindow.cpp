@@ -1,4 +1,5 @@
 #include "midi/view/MIDI_IOWindow.h"
+#include "model/view/TextFit.h"
 #include "midi/view/MChannelClassView.h"
 #include "midi/view/MSButtonView.h"
 #include "midi/view/MidiListClassView.h"
@@ -24,12 +25,12 @@ QPointer<MIDI_IOWindow>& currentWindow()
     return w;
 }
 
-QLabel* label(QWidget* parent, const char* text, int pt, uint32_t colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+QLabel* label(QWidget* parent, const char* text, int px, uint32_t colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
               bool wrap = false)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     QFont f("System");
-    f.setPointSizeF(pt);
+    f.setPixelSize(px);
     l->setFont(f);
     l->setStyleSheet(QString("color: #%1; background: transparent;").arg(colour, 6, 16, QChar('0')));
     l->setAlignment(align);
@@ -96,7 +97,7 @@ MIDI_IOWindow::MIDI_IOWindow(MIDI_IO& model) : QWidget(nullptr, Qt::Window), mod
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 
     QFont f11("System");
-    f11.setPointSizeF(11);
+    f11.setPixelSize(11);
     // Creation order is the focus order.
     Welcl = new QPushButton("OK", this);
     Welcl->setFont(f11);
@@ -204,10 +205,11 @@ void MIDI_IOWindow::Refresh()
             w->setVisible(place.visible);
         }
     }
+    TextFit::Children(this);
     const auto& s = model_->StatC;
     StatC->setText(QString::fromStdString(s.text));
     QFont f("System");
-    f.setPointSizeF(12);
+    f.setPixelSize(12);
     f.setBold(s.bold);
     StatC->setFont(f);
     StatC->setStyleSheet(QString("color: #%1; background: transparent;").arg(s.colour, 6, 16, QChar('0')));

@@ -1,4 +1,5 @@
 #include "midi/view/MSButtonView.h"
+#include "model/view/DrawnText.h"
 #include "model/view/BundlePictures.h"
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
@@ -35,7 +36,7 @@ void MSButtonView::PaintMe(QPainter& g)
 {
     const int W = width(), H = height();
     QFont font("System");
-    font.setPointSizeF(11);
+    font.setPixelSize(11);
     g.setFont(font);
     const QString caption = QString::fromStdString(model_->Caption);
     const int x = MSButton::CaptionX(W, QFontMetricsF(font).horizontalAdvance(caption));
@@ -64,6 +65,7 @@ void MSButtonView::PaintMe(QPainter& g)
     g.drawImage(QPoint(0, 0), off);
     g.setPen(QColor::fromRgb(model_->ForeColor));
     g.drawText(QPointF(x, model_->topOffset + model_->FontSize), caption);
+    DrawnText::Note(this, rect(), caption, font);
 }
 
 void MSButtonView::paintEvent(QPaintEvent*)

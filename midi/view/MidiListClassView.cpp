@@ -1,4 +1,5 @@
 #include "midi/view/MidiListClassView.h"
+#include "model/view/DrawnText.h"
 #include "model/view/BundlePictures.h"
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyledItemDelegate>
@@ -35,7 +36,7 @@ MidiListClassView::MidiListClassView(MidiListClass* model, QWidget* parent) : QL
     pal.setColor(QPalette::Base, QColor::fromRgb(MidiListClass::EmptyColour));
     setPalette(pal);
     QFont f("System");
-    f.setPointSizeF(12);
+    f.setPixelSize(12);
     setFont(f);
     model_->Redraw = [this] { Sync(); };
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -82,13 +83,15 @@ void MidiListClassView::PaintRow(QPainter& g, const QRect& cell, const MidiListC
         g.fillRect(0, 0, W, H, QColor::fromRgb(look.background));
     }
     QFont f("System");
-    f.setPointSizeF(12);
+    f.setPixelSize(12);
     f.setBold(look.bold);
     g.setFont(f);
     g.setPen(QColor::fromRgb(look.numberColour));
     g.drawText(QPointF(4, 15), QString::fromStdString(look.number));
+    DrawnText::Note(dynamic_cast<const QWidget*>(g.device()), QRect(cell.x() + 4, cell.y(), 26, H), QString::fromStdString(look.number), f);
     g.setPen(QColor::fromRgb(look.nameColour));
     g.drawText(QPointF(30, 15), QString::fromStdString(look.name));
+    DrawnText::Note(dynamic_cast<const QWidget*>(g.device()), QRect(cell.x() + 30, cell.y(), W - 30, H), QString::fromStdString(look.name), f);
     g.setPen(QColor::fromRgb(look.separator));
     g.drawLine(0, H - 1, W, H - 1);
 }

@@ -9,6 +9,10 @@ namespace ValueMenuPopup {
 void FillMenu(QMenu& menu, const CaptionModule::MenuItem& root)
 {
     for (const CaptionModule::MenuItem& item : root.Children) {
+        if (item.Text == "-" && !item.IsSubmenu) {
+            menu.addSeparator();
+            continue;
+        }
         // An "&" in a value text is a character, not a shortcut marker.
         QString text = QString::fromStdString(item.Text).replace('&', "&&");
         if (item.IsSubmenu) {

@@ -50,7 +50,7 @@ StatWin::StatWin()
     stat_->setGeometry(15, 1, 240, 20);
     stat_->setAlignment(Qt::AlignCenter);
     QFont f = stat_->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     f.setBold(true);
     stat_->setFont(f);
     stat_->setStyleSheet("color: #DDDDDD; background: transparent;");

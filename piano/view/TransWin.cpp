@@ -28,7 +28,7 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     label_->setGeometry(121, 6, 34, 20);
     label_->setAlignment(Qt::AlignCenter);
     QFont f = label_->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     label_->setFont(f);
     label_->setStyleSheet("color: #000000; background: transparent;");
     // Bound after the start value, so creating the box changes no window.

@@ -8,11 +8,14 @@
 #include "controls/view/ZeltVirContPaint.h"
 #include "sequencer/SeqHooks.h"
 #include "sequencer/view/SeqClassPaint.h"
+#include "model/view/DrawnText.h"
+#include <QtGui/QHelpEvent>
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolTip>
 
 namespace {
 ZeltBut* newButton(QWidget* parent, int index)
@@ -80,6 +83,7 @@ void SeqAEView::PaintBUFF()
     if (buff_.isNull())
         return;
     const double s = sq_.ScaleWN;
+    DrawnText::Clear(this);
     QPainter g(&buff_);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.setRenderHint(QPainter::TextAntialiasing);
@@ -107,14 +111,20 @@ void SeqAEView::PaintBUFF()
         g.fillRect(QRectF(r[0] * s, r[1] * s, r[2] * s, r[3] * s), ground);
 
     // Track titles.
-    g.setFont(ZeltDraw::SystemFont(&buff_, 12 * s, true));
+    const QFont titleFont = ZeltDraw::SystemFont(&buff_, 12 * s, true);
+    g.setFont(titleFont);
     g.setPen(ZeltDraw::Rgb(0xFFFFFF));
-    for (int t = 0; t < 4; ++t)
-        g.drawText(QPointF(21 * s, (18 + 165 * t) * s), QStringLiteral("SEQUENCER  %1").arg(t + 1));
+    for (int t = 0; t < 4; ++t) {
+        const QString title = QStringLiteral("SEQUENCER  %1").arg(t + 1);
+        g.drawText(QPointF(21 * s, (18 + 165 * t) * s), title);
+        // Its room: the title's ground.
+        DrawnText::Note(this, DrawnText::Line(int(21 * s), int((18 + 165 * t) * s), int(137 * s), titleFont), title,
+                        titleFont);
+    }
 
     for (const auto& k : sq_.ParS)
         if (k)
-            ZeltVirContPaint::DrawInto(g, *k);
+            ZeltVirContPaint::DrawInto(g, *k, this);
 
     for (int t = 0; t < 4; ++t)
         if (auto* v = sq_.SeqC(t))
@@ -156,6 +166,24 @@ void SeqAEView::paintEvent(QPaintEvent*)
     }
     QPainter p(this);
     p.drawImage(0, 0, buff_);
+}
+
+bool SeqAEView::event(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+    // Over a control whose caption shows shortened, the whole caption.
+    auto* help = static_cast<QHelpEvent*>(e);
+    const int i = sq_.FindControl(help->pos().x(), help->pos().y());
+    const ZeltVirCont* k = i >= 0 && i < int(sq_.ParS.size()) ? sq_.ParS[size_t(i)].get() : nullptr;
+    const QString tip = k ? ZeltVirContPaint::CaptionTip(*k, k->ScaleWN) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        e->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), tip, this, QRect(k->Left, k->Top, k->Width, k->Height));
+    return true;
 }
 
 void SeqAEView::mousePressEvent(QMouseEvent* e)

@@ -1,4 +1,6 @@
 #include "sequencer/view/SeqEditView.h"
+#include "model/view/TextFit.h"
+#include "model/view/DrawnText.h"
 #include "sequencer/view/SeqEditPiano.h"
 #include "sequencer/view/UpDownArrows.h"
 
@@ -17,10 +19,10 @@ SeqEditView* instance = nullptr;
 
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
-QFont systemFont(int points)
+QFont systemFont(int pixels)
 {
     QFont f;
-    f.setPointSize(points);
+    f.setPixelSize(pixels);
     return f;
 }
 
@@ -147,12 +149,12 @@ void SeqEditView::createControls()
     }
     auto bar = [this](int y, bool names) {
         Canvas* c = canvas(this, 33, y, 802, 16);
-        c->Paint = [this, names](QPainter& g) {
+        c->Paint = [this, c, names](QPainter& g) {
             g.setPen(Qt::white);
             g.setFont(systemFont(12));
             for (int i = 0; i < 7; ++i) {
                 const std::string text = names ? edit_.KBarLabel(i) : edit_.NBarLabel(i);
-                g.drawText(20 + 125 * i, 10, QString::fromStdString(text));
+                DrawnText::DrawLine(g, c, 20 + 125 * i, 10, 20 + 125 * (i + 1), QString::fromStdString(text));
             }
         };
         return c;
@@ -161,10 +163,10 @@ void SeqEditView::createControls()
     nBar_ = bar(343, false);
     for (int s = 0; s < 16; ++s) {
         Canvas* n = canvas(this, SeqEdit::ButSLeft(s), 206, 40, 19);
-        n->Paint = [this, s](QPainter& g) {
+        n->Paint = [this, n, s](QPainter& g) {
             g.setPen(Qt::white);
             g.setFont(systemFont(10));
-            g.drawText(10, 14, QString::number(edit_.StepVal[size_t(s)]));
+            DrawnText::DrawLine(g, n, 10, 14, n->width(), QString::number(edit_.StepVal[size_t(s)]));
         };
         butN_[size_t(s)] = n;
     }
@@ -189,12 +191,15 @@ void SeqEditView::createControls()
     connect(ofsKey_, &QComboBox::currentIndexChanged, this, [this](int row) { edit_.OfsKey_Change(row); });
     keyLabel_ = new QLabel("Key offset:", this);
     keyLabel_->setGeometry(33, 369, 66, 20);
-    keyLabel_->setFont(QFont("Arial", 11));
+    QFont arial("Arial");
+    arial.setPixelSize(11);
+    keyLabel_->setFont(arial);
     keyLabel_->setStyleSheet("color: #C0C0C0");
     autoI_ = new QCheckBox(this);
     autoI_->setGeometry(44, 405, 11, 11);
     autoI_->setChecked(edit_.AutoI);
     connect(autoI_, &QCheckBox::toggled, this, [this](bool on) { edit_.AutoI = on; });
+    TextFit::Control(keyLabel_);
     for (int s = 0; s < 16; ++s) {
         auto* b = new QScrollBar(Qt::Vertical, this);
         b->setGeometry(SeqEdit::SlidSLeft(s), 21, 16, 153);
@@ -213,13 +218,17 @@ void SeqEditView::paintEvent(QPaintEvent*)
     g.fillRect(rect(), rgb(Background));
     g.setFont(systemFont(12));
     g.setPen(rgb(0xCC941E));
-    g.drawText(210, 382, "To change Sequencer Step values select a step and press keys on your keyboard.");
+    DrawnText::DrawLine(g, this, 210, 382, width(),
+                        "To change Sequencer Step values select a step and press keys on your keyboard.");
     g.setPen(Qt::white);
-    for (int i = 0; i < 16; ++i)
-        g.drawText(slidS_[size_t(i)]->x() + (i < 9 ? 7 : 4), 20, QString("%1.").arg(i + 1));
+    for (int i = 0; i < 16; ++i) {
+        const int x = slidS_[size_t(i)]->x();
+        const int next = i < 15 ? slidS_[size_t(i) + 1]->x() : x + 45;
+        DrawnText::DrawLine(g, this, x + (i < 9 ? 7 : 4), 20, next, QString("%1.").arg(i + 1));
+    }
     g.setFont(systemFont(10));
-    g.drawText(813, 105, "Xpose:");
-    g.drawText(autoI_->x() + 18, autoI_->y() + 8, "Auto Increment");
+    DrawnText::DrawLine(g, this, 813, 105, width(), "Xpose:");
+    DrawnText::DrawLine(g, this, autoI_->x() + 18, autoI_->y() + 8, ok_->x(), "Auto Increment");
 }
 
 void SeqEditView::RepaintStep(int step)

@@ -1,4 +1,5 @@
 #include "sequencer/view/SeqFunView.h"
+#include "model/view/TextFit.h"
 #include "sequencer/view/UpDownArrows.h"
 
 #include <QtGui/QCloseEvent>
@@ -31,14 +32,16 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {100, 14}; }
 };
 
-QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h, int points = 12)
+QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h, int pixels = 12)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     QFont f = l->font();
-    f.setPointSize(points);
+    f.setPixelSize(pixels);
     l->setFont(f);
     l->setStyleSheet("color: black");
     l->setGeometry(x, y, w, h);
+    // The headings reach over the tops of the lists: clicks go through to them.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
 
@@ -100,7 +103,7 @@ void SeqFunView::createControls()
         auto* l = new QListWidget(this);
         l->setGeometry(x, 13, 100, 127);
         QFont f = l->font();
-        f.setPointSize(11);
+        f.setPixelSize(11);
         l->setFont(f);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -152,6 +155,7 @@ void SeqFunView::createControls()
     butD_->setGeometry(570, 114, 69, 20);
     butD_->setAutoDefault(false);
     connect(butD_, &QPushButton::clicked, this, [this] { fun_.ButD_Action(); });
+    TextFit::Children(this);
 }
 
 void SeqFunView::ShowAndActivate()

@@ -84,7 +84,7 @@ SeqlibWin::SeqlibWin() : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint |
     setMinimumSize(240, 280);
     setMaximumSize(240, 32000);
     QFont f = font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
 
     add_ = new QPushButton("Add", this);
     add_->setGeometry(7, 5, 40, 18);

@@ -51,6 +51,9 @@ TEST(LIBWIN_Layout, OneColumnWithItsPitchWhenTallEnoughTwoOtherwise)
     EXPECT_EQ(low.boxLeft[16], 638);
     EXPECT_EQ(low.boxTop[16], 20);
     EXPECT_EQ(low.libLeft, 872);
+    // The rest of the library side moves right with the list.
+    EXPECT_EQ(LIBWIN_Rules::LibraryShift(722, 6, 352, 34), 0);
+    EXPECT_EQ(LIBWIN_Rules::LibraryShift(566, 6, 352, 34), 214);
 }
 
 TEST(LIBWIN_Layout, BankListShowsWholeRows)

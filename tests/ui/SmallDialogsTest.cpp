@@ -54,11 +54,17 @@ TEST(PrefChoices, RowsShowAndStoreTheSwitches)
     EXPECT_EQ(PrefChoices::RowFor(1), 2);
     sw[1] = 3;
     EXPECT_EQ(PrefChoices::RowFor(1), -1);
-    // No row chosen (typed text): nothing stored. Switch 2 has no box here.
+    // No row chosen: nothing stored.
     PrefChoices::Store(1, -1);
     EXPECT_EQ(sw[1], 3);
+    // The sequencer control method stores its row too.
+    EXPECT_EQ(PrefChoices::RowFor(2), 0);
     PrefChoices::Store(2, 1);
-    EXPECT_EQ(sw[2], 0);
+    EXPECT_EQ(sw[2], 1);
+    EXPECT_EQ(PrefChoices::RowFor(2), 1);
+    sw[2] = 2;
+    EXPECT_EQ(PrefChoices::RowFor(2), -1);
     EXPECT_EQ(PrefChoices::Rows(1).back(), "Linear -vertical/horizontal");
+    EXPECT_EQ(PrefChoices::Rows(2), (std::vector<std::string>{"Use MIDI song START/STOP commands", "Use SYSEX commands"}));
     sw.fill(0);
 }

@@ -1,4 +1,6 @@
 #include "ui/view/About.h"
+#include "model/view/TextFit.h"
+#include "model/view/DrawnText.h"
 #include "controls/view/ButtonClass.h"
 #include "ui/view/SplashArt.h"
 #include <QtCore/QPointer>
@@ -80,7 +82,11 @@ void About::ShowMe()
     w->activateWindow();
 }
 
-void About::Event_Open() { urlcap_->setText(QString::fromUtf8(ProductPage)); }
+void About::Event_Open()
+{
+    urlcap_->setText(QString::fromUtf8(ProductPage));
+    TextFit::Control(urlcap_);
+}
 
 bool About::URLCAP_MouseDown()
 {
@@ -110,10 +116,10 @@ void About::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Backdrop);
-    auto text = [&p](int x, int y, const QString& s, QColor colour, bool bold, bool italic) {
+    auto text = [this, &p](int x, int y, const QString& s, QColor colour, bool bold, bool italic) {
         p.setFont(SplashArt::Font(bold, italic));
         p.setPen(colour);
-        p.drawText(x, y, s);
+        DrawnText::DrawLine(p, this, x, y, width(), s);
     };
     const int model = SplashArt::Model();
     if (model == 0x29) {

@@ -1,4 +1,5 @@
 #include "ui/view/PrefWin.h"
+#include "model/view/TextFit.h"
 #include "ui/PrefChoices.h"
 #include "model/Pref_Module.h"
 #include <QtCore/QCoreApplication>
@@ -44,17 +45,10 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
         label->setPalette(pal);
         st_[r.member] = label;
 
-        auto* box = new ECcom(r.member, this);
-        box->setGeometry(256, r.top, 202, 20);
-        box->setEditable(true);
-        box->setCompleter(nullptr);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        for (const std::string& row : PrefChoices::Rows(r.member))
-            box->addItem(QString::fromStdString(row));
-        box->setCurrentIndex(0);
-        connect(box, &QComboBox::currentIndexChanged, this, [this, box] { ECcom_Change(box); });
-        ec_[r.member] = box;
+        ec_[r.member] = box(r.member, QRect(256, r.top, 202, 20));
     }
+    // The sequencer control method: made and kept, beyond the window's right edge.
+    ec_[2] = box(2, QRect(545, 32, 202, 20));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setGeometry(361, 284, 80, 22);
@@ -64,6 +58,8 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     setTabOrder(tab_, ok_);
     setTabOrder(ok_, ec_[0]);
     setTabOrder(ec_[0], ec_[1]);
+    setTabOrder(ec_[1], ec_[2]);
+    TextFit::Children(this);
 
     // Quitting with the window open saves the choices as a close does.
     if (QCoreApplication* app = QCoreApplication::instance())
@@ -95,7 +91,20 @@ PrefWin::ST* PrefWin::st(int member) const
     return nullptr;
 }
 
-PrefWin::ECcom* PrefWin::eccom(int member) const { return member >= 0 && member < 2 ? ec_[member] : nullptr; }
+PrefWin::ECcom* PrefWin::eccom(int member) const { return member >= 0 && member < 3 ? ec_[member] : nullptr; }
+
+// A choice box: its rows only, no typing.
+PrefWin::ECcom* PrefWin::box(int member, const QRect& place)
+{
+    auto* b = new ECcom(member, this);
+    b->setGeometry(place);
+    b->setEditable(false);
+    for (const std::string& row : PrefChoices::Rows(member))
+        b->addItem(QString::fromStdString(row));
+    b->setCurrentIndex(0);
+    connect(b, &QComboBox::currentIndexChanged, this, [this, b] { ECcom_Change(b); });
+    return b;
+}
 
 void PrefWin::PushButton1_Action() { close(); }
 

@@ -6,8 +6,9 @@
 class QPushButton;
 class QTabWidget;
 
-// The preferences window: how the mouse wheel and a knob drag change values. A choice takes
-// effect at once; the preferences file is rewritten when the window closes. Not modal.
+// The preferences window: how the mouse wheel and a knob drag change values, and the sequencer
+// control method (a box beyond the window's right edge). A choice takes effect at once; the
+// preferences file is rewritten when the window closes. Not modal.
 class PrefWin : public QWidget {
     Q_OBJECT
 public:
@@ -48,10 +49,11 @@ protected:
 
 private:
     PrefWin();
+    ECcom* box(int member, const QRect& place);
 
     QTabWidget* tab_ = nullptr;
     ST* st_[2] = {};
-    ECcom* ec_[2] = {};
+    ECcom* ec_[3] = {};
     QPushButton* ok_ = nullptr;
     bool loading_ = false;
 };

@@ -46,7 +46,7 @@ SplitW::SplitW() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     stat_->setStyleSheet(QStringLiteral("color: #C0C0C0; background: transparent;"));
     QFont f = stat_->font();
     f.setBold(true);
-    f.setPointSize(12);
+    f.setPixelSize(12);
     stat_->setFont(f);
     // Open.
     Declaration_Module::Win_split = 1;

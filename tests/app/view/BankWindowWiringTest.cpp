@@ -172,9 +172,18 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
     EXPECT_TRUE(w->LIBW()->isVisible());
     chooseInEditor("m_File_PhantomBanks");
     EXPECT_EQ(w->VIEW_TYPE(), 2);
-    EXPECT_EQ(rectOf(w->LIBW()), QRect(-420, 22, 1010, 718));
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590, 22, 393, 718));
+    // The panel is too low for one column of category boxes: with two, the library side stands
+    // a column (214) further right, and the Phantom panel beside it.
+    EXPECT_EQ(rectOf(w->LIBW()), QRect(-420, 22, 1010 + 214, 718));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
     EXPECT_TRUE(qobject_cast<Phantom_control*>(w->PCON()));
+    // Tall enough for one column, they stand where the layout puts them.
+    w->resize(w->width(), w->height() + 40);
+    QApplication::processEvents();
+    EXPECT_EQ(rectOf(w->LIBW()), QRect(-420, 22, 1010, 758));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590, 22, 393, 758));
+    w->resize(w->width(), w->height() - 40);
+    QApplication::processEvents();
     chooseInEditor("m_File_ProgramBanks");
     EXPECT_EQ(w->VIEW_TYPE(), 0);
     EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));
@@ -197,7 +206,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     QTest::keyClick(w, Qt::Key_F4);
     EXPECT_EQ(w->VIEW_TYPE(), 2);
     EXPECT_EQ(menuTitles(w->CurrentMenuBar()), (std::vector<std::string>{"&File", "&Edit", "MIDI"}));
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590, 22, 393, 718));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
     QTest::keyClick(w, Qt::Key_F4);
     EXPECT_EQ(rectOf(w->PCON()), QRect(0, 22, 1280, 718));
 
@@ -218,7 +227,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     EXPECT_EQ(P_BANK::Existing(), w);
     new_sup_module::P08_SHOW_PHAN();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590, 22, 393, 718));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
 }
 
 TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)

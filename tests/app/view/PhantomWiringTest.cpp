@@ -9,6 +9,7 @@
 #include "midi/new_sup_module.h"
 #include "library/view/PhantomListView.h"
 #include "library/view/Phantom_control.h"
+#include "controls/view/Zelt_ButView.h"
 #include "support/ProgramFixtures.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/renwin.h"
@@ -134,6 +135,15 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     EXPECT_EQ(FileH::PhC->PHAN_P[5].trimName(), "Warm Pad");
     EXPECT_TRUE(panel->Combo_Prog->item(5, 1)->text().contains("Warm Pad"));
+
+    // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
+    for (auto [button, caption] : {std::pair{panel->ButPhantomBanks, "PHANTOM BANKS"},
+                                   std::pair{panel->But_Factory, "FACTORY BANKS"}, std::pair{panel->But_Edit, "EDIT"}}) {
+        EXPECT_EQ(button->Model()->Caption, caption);
+        EXPECT_EQ(button->Model()->CommandFlag, -1);
+        EXPECT_EQ(button->Model()->MenuItemsCount, 0);
+        EXPECT_FALSE(button->BUFF().isNull());
+    }
 
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
     QTest::mouseClick(panel->But_Factory, Qt::LeftButton);

@@ -255,16 +255,23 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_FALSE(exists(path));
     w->eccom(1)->setCurrentIndex(2);
     EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
-    // Typed text that names no row stores nothing.
-    QTest::keyClicks(w->eccom(1)->lineEdit(), "sideways");
-    QTest::keyClick(w->eccom(1)->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
+    // The boxes offer their rows only; the third, the sequencer control method, lies beyond
+    // the window's right edge and is kept all the same.
+    for (int member = 0; member < 3; ++member) {
+        ASSERT_TRUE(w->eccom(member));
+        EXPECT_FALSE(w->eccom(member)->isEditable()) << member;
+    }
+    EXPECT_EQ(w->eccom(2)->geometry(), QRect(545, 32, 202, 20));
+    EXPECT_GE(w->eccom(2)->x(), w->width());
+    EXPECT_EQ(w->eccom(2)->currentText(), "Use MIDI song START/STOP commands");
+    w->eccom(2)->setCurrentIndex(1);
+    EXPECT_EQ(Pref_Module::Pref_Control[2], 1);
 
     w->PushButton1()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(PrefWin::Existing());
-    std::string expected = std::string(6, '\n') + "-1\n2\n";
-    for (int k = 2; k < 21; ++k)
+    std::string expected = std::string(6, '\n') + "-1\n2\n1\n";
+    for (int k = 3; k < 21; ++k)
         expected += "0\n";
     EXPECT_EQ(read(path), expected);
 
@@ -274,10 +281,11 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->eccom(0)->currentIndex(), 1);
     EXPECT_EQ(w->eccom(1)->currentIndex(), 2);
+    EXPECT_EQ(w->eccom(2)->currentIndex(), 1);
     w->eccom(0)->setCurrentIndex(0);
     QFile::remove(QString::fromStdString(path));
     w->close();
-    EXPECT_EQ(read(path).substr(6, 5), "1\n2\n0");
+    EXPECT_EQ(read(path).substr(6, 7), "1\n2\n1\n0");
 }
 
 TEST_F(ShippedStart, AboutFromTheMenuOpensTheProductPageAndClosesOnlyOnOk)

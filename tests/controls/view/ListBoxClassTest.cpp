@@ -64,7 +64,7 @@ TEST(SkinnedListBox, OpeningAppliesTheLookOverLayoutAndOpenMe)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(box.DefaultRowHeight(), 22);
     EXPECT_EQ(box.font().family(), "System");
-    EXPECT_DOUBLE_EQ(box.font().pointSizeF(), 12.0);
+    EXPECT_EQ(box.font().pixelSize(), 12);
     EXPECT_EQ(box.GridLinesHorizontal, 0);
     // Later changes by the owner stay.
     box.SetDefaultRowHeight(30);

@@ -1,9 +1,12 @@
 #include "model/Declaration_Module.h"
 #include "model/ZeltVirCont.h"
 #include "controls/view/ZeltVirContPaint.h"
+#include "model/view/DrawnText.h"
 #include "TestPictures.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,3 +99,50 @@ TEST_F(ZeltVirContPaintTest, ListSwitchAndLedPictures)
 }
 
 } // namespace
+
+// A caption wider than its control takes the room its panel gives beside it, moved aside from
+// the nearer neighbour; without room it shows shortened, with the whole caption as its tooltip.
+TEST_F(ZeltVirContPaintTest, CaptionTakesTheRoomBesideItElseShowsShortened)
+{
+    const QString caption = QStringLiteral("Mod Wheel Destination Long");
+    ZeltVirCont list;
+    list.InitializeMe(84, caption.toStdString(), 810, 212, 80, 32, 0, 47, ZeltVirCont::TypeList, 0, 0, 0);
+    list.ScaleMe(1.0f);
+    auto cap = ZeltVirContPaint::Caption(list, 1.0f);
+    const int need = QFontMetrics(cap.font).horizontalAdvance(caption);
+    ASSERT_GT(need, 80);
+    EXPECT_EQ(cap.room, QRect(0, cap.room.top(), 80, cap.room.height()));
+    EXPECT_TRUE(cap.shortened());
+    EXPECT_TRUE(cap.shown.endsWith(QChar(0x2026)));
+    EXPECT_LE(QFontMetrics(cap.font).horizontalAdvance(cap.shown), 80);
+    EXPECT_EQ(ZeltVirContPaint::CaptionTip(list, 1.0f), caption);
+
+    // Room on the left only: the whole caption ends at the control's right edge.
+    ZeltVirContPaint::SetCaptionRoom(list, float(need), 0);
+    cap = ZeltVirContPaint::Caption(list, 1.0f);
+    EXPECT_FALSE(cap.shortened());
+    EXPECT_EQ(cap.shown, caption);
+    EXPECT_EQ(int(cap.at.x()) + need, 80);
+    EXPECT_TRUE(ZeltVirContPaint::CaptionTip(list, 1.0f).isEmpty());
+    // At half the scale the room shrinks with the control.
+    EXPECT_EQ(ZeltVirContPaint::Caption(list, 0.5f).room.left(), -int(need * 0.5f));
+
+    // The panel shows the caption's part beside the picture and records the whole caption.
+    QWidget panel;
+    QImage ground(400, 100, QImage::Format_ARGB32_Premultiplied);
+    ground.fill(Qt::black);
+    {
+        QPainter p(&ground);
+        ZeltVirContPaint::DrawCaptionBeside(p, &panel, list, 1.0f, 200, 0);
+    }
+    int beside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 200 - need; x < 200; ++x)
+            beside += qRed(ground.pixel(x, y)) > 0xC0;
+    EXPECT_GT(beside, 5);
+    const auto drawn = DrawnText::Of(&panel);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].text, caption);
+    EXPECT_EQ(drawn[0].rect.width(), need + 80);
+    ZeltVirContPaint::SetCaptionRoom(list, 0, 0);
+}

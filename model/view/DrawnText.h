@@ -1,0 +1,35 @@
+#pragma once
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtGui/QFont>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+// The texts that paint code draws into a widget, each with the room its layout gives it, so
+// that a text drawn on a canvas can be measured against its room as a label's text is against
+// the label. A widget keeps the last text drawn into each of its rooms until it is destroyed.
+namespace DrawnText {
+struct Room {
+    QRect rect;            // in the widget's coordinates
+    QString text;          // as drawn
+    QFont font;
+    QString whole;         // when text is whole shortened with "…": hovering the room shows it
+    bool elided() const { return !whole.isEmpty() && whole != text; }
+};
+
+// Records text drawn in font into room of widget, replacing what that room held; whole is the
+// text that text shortens, if it does.
+void Note(const QWidget* widget, const QRect& room, const QString& text, const QFont& font,
+          const QString& whole = QString());
+std::vector<Room> Of(const QWidget* widget);
+// Forgets what was drawn into widget: for paint code that draws it all anew.
+void Clear(const QWidget* widget);
+
+// The room of one line of text in font from x up to right (exclusive), its baseline at y.
+QRect Line(int x, int baseline, int right, const QFont& font);
+
+// Draws text with its baseline at (x, y) and records it with the room up to right.
+void DrawLine(QPainter& g, const QWidget* widget, int x, int y, int right, const QString& text);
+}

@@ -1,0 +1,817 @@
+// Every window the shipped editor opens, at its default size with the default font: each
+// label's, button's and drawn text fits its room (or is shortened with "…" on purpose), no
+// list scrolls sideways, and every control the user clicks can be reached by the mouse
+// everywhere on it. A picture of each window goes to <build>/artifacts/layout/.
+#include "app/AppFixture.h"
+#include "app/FileH.h"
+#include "app/view/AppView.h"
+#include "banks/Bank_Module.h"
+#include "banks/view/ListBox_Prog_Class.h"
+#include "banks/view/M_RECWindow.h"
+#include "banks/view/M_TRANWindow.h"
+#include "banks/view/P_BANK.h"
+#include "banks/view/ProgSearch.h"
+#include "banks/view/ToolBar_Container.h"
+#include "banks/view/writesnd.h"
+#include "controls/view/Zelt_ButView.h"
+#include "edit/ModelPaths.h"
+#include "edit/view/EditACon.h"
+#include "edit/view/FlashEA.h"
+#include "edit/view/renwin.h"
+#include "library/view/LIBWIN.h"
+#include "midi/ZZZZZ.h"
+#include "model/Module_GenSupport.h"
+#include "model/Program_Hooks.h"
+#include "model/ZeltVirCont.h"
+#include "ui/view/SplitW.h"
+#include <QtWidgets/QDialog>
+#include "controls/view/ZeltBut.h"
+#include "controls/view/ZeltControl.h"
+#include "controls/view/ZeltGridContView.h"
+#include "controls/view/ZeltLabel.h"
+#include "edit/EditorCommand.h"
+#include "edit/ModuleNew.h"
+#include "edit/view/EditX.h"
+#include "edit/view/GlbX4.h"
+#include "edit/view/MenuBarView.h"
+#include "generators/view/AddToWin.h"
+#include "generators/view/GenViewPanel.h"
+#include "generators/view/MousePad.h"
+#include "generators/view/SndGen.h"
+#include "generators/view/SndMutCont.h"
+#include "controls/view/oList_BoxClass.h"
+#include "controls/view/ArrowButton.h"
+#include "library/view/SNAP.h"
+#include "midi/view/MIDI_IOWindow.h"
+#include "model/view/DrawnText.h"
+#include "piano/view/VPianoView.h"
+#include "sequencer/view/SeqEditView.h"
+#include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/SeqlibWin.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+#include "ui/view/About.h"
+#include "ui/view/Intr.h"
+#include "ui/view/Menus.h"
+#include "ui/view/PrefWin.h"
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QHelpEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAbstractSlider>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolTip>
+#include <map>
+#include <set>
+
+namespace {
+const QChar Ellipsis(0x2026);
+
+QString describe(const QWidget* w, const QWidget* window)
+{
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        text = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        text = b->text();
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    return QStringLiteral("%1%2%3 at %4,%5 %6x%7")
+        .arg(QString::fromLatin1(w->metaObject()->className()),
+             w->objectName().isEmpty() ? QString() : " " + w->objectName(),
+             text.isEmpty() ? QString() : " \"" + text + "\"")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+// The part of w that its ancestors up to the window leave visible, in w's coordinates.
+QRect shownPart(const QWidget* w, const QWidget* window)
+{
+    QRect r = w->rect();
+    QPoint offset(0, 0);
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget()) {
+        offset += p->pos();
+        const QWidget* parent = p->parentWidget();
+        if (!parent)
+            break;
+        r &= parent->rect().translated(-offset);
+    }
+    return r;
+}
+
+bool shown(const QWidget* w, const QWidget* window) { return w->isVisibleTo(window) && !shownPart(w, window).isEmpty(); }
+
+bool elidedOnPurpose(const QString& text, const QWidget* w)
+{
+    return text.endsWith(Ellipsis) && !w->toolTip().isEmpty();
+}
+
+// A one-line text of width advance laid into room by alignment must lie inside the part of
+// room that is shown.
+bool fits(int advance, const QRect& room, Qt::Alignment align, const QRect& visible)
+{
+    if (advance > room.width())
+        return false;
+    int left = room.left();
+    if (align & Qt::AlignHCenter)
+        left = room.left() + (room.width() - advance) / 2;
+    else if (align & Qt::AlignRight)
+        left = room.right() + 1 - advance;
+    return left >= visible.left() && left + advance <= visible.right() + 1;
+}
+
+struct Checker {
+    QWidget* window;
+    // Class or object names of parts that the layout shows cut or scaled down on purpose (a
+    // panel that reaches past the window's edge, a miniature of another panel).
+    std::vector<QString> asLaidOut;
+    QStringList faults;
+    std::map<const QWidget*, int> perWidget;
+
+    void add(const QWidget* w, const QString& what)
+    {
+        // A list of a hundred rows cut alike says it once.
+        const int n = ++perWidget[w];
+        if (n <= 3)
+            faults << describe(w, window) + ": " + what;
+        else if (n == 4)
+            faults << describe(w, window) + ": and more alike";
+    }
+
+    bool laidOutSo(const QWidget* w) const
+    {
+        for (const QWidget* p = w; p && p != window; p = p->parentWidget())
+            for (const QString& name : asLaidOut)
+                if (p->objectName() == name || QString::fromLatin1(p->metaObject()->className()) == name)
+                    return true;
+        return false;
+    }
+
+    void textIn(const QWidget* w, const QString& text, const QFont& font, const QRect& room, Qt::Alignment align,
+                bool elided = false, bool tall = true)
+    {
+        if (text.trimmed().isEmpty() || elided)
+            return;
+        // A text wholly beyond the window's edge is where the layout puts it out of sight.
+        if (!window->rect().intersects(room.translated(w->mapTo(window, QPoint(0, 0)))))
+            return;
+        const QFontMetrics fm(font);
+        const QRect visible = shownPart(w, window);
+        for (const QString& whole : text.split('\n')) {
+            // Blanks that end a name (programs keep 16 characters) show nothing.
+            QString line = whole;
+            while (line.endsWith(' '))
+                line.chop(1);
+            const int advance = fm.horizontalAdvance(line);
+            if (!fits(advance, room, align, visible))
+                add(w, QStringLiteral("\"%1\" needs %2 px, has %3 (%4 shown)")
+                           .arg(line)
+                           .arg(advance)
+                           .arg(room.width())
+                           .arg((room & visible).width()));
+        }
+        const int lines = int(text.split('\n').size());
+        if (tall && fm.height() * lines > room.height() + 1)
+            add(w, QStringLiteral("\"%1\" needs %2 px high, has %3").arg(text).arg(fm.height() * lines).arg(room.height()));
+    }
+
+    void label(QLabel* l)
+    {
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            return;
+        if (elidedOnPurpose(l->text(), l))
+            return;
+        const int m = l->margin() + std::max(l->indent(), 0);
+        const QRect room = l->contentsRect().adjusted(m, l->margin(), -m, -l->margin());
+        if (l->wordWrap()) {
+            if (l->heightForWidth(l->width()) > l->height())
+                add(l, "wrapped text taller than the label");
+            return;
+        }
+        textIn(l, QString(l->text()).remove('&'), l->font(), room, l->alignment());
+    }
+
+    void button(QAbstractButton* b)
+    {
+        if (elidedOnPurpose(b->text(), b))
+            return;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        QRect room;
+        Qt::Alignment align = Qt::AlignLeft;
+        if (auto* p = qobject_cast<QPushButton*>(b)) {
+            room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            if (p->menu())
+                room.setRight(room.right() - b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b));
+            align = Qt::AlignHCenter;
+        } else if (qobject_cast<QCheckBox*>(b)) {
+            room = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b);
+        } else if (qobject_cast<QRadioButton*>(b)) {
+            room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+        } else {
+            return;
+        }
+        textIn(b, QString(b->text()).remove('&'), b->font(), room, align);
+    }
+
+    void combo(QComboBox* c)
+    {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        // The layouts give choice boxes 16 pixels, less than a line: their height is not measured.
+        // A row too wide must show shortened, with the whole row in the tooltip, when chosen.
+        const QFontMetrics fm(c->font());
+        const int chosen = c->currentIndex();
+        QSignalBlocker quiet(c);
+        for (int i = 0; i < c->count(); ++i) {
+            if (fm.horizontalAdvance(c->itemText(i)) <= room.width()) {
+                textIn(c, c->itemText(i), c->font(), room, Qt::AlignLeft, false, false);
+                continue;
+            }
+            c->setCurrentIndex(i);
+            c->grab();
+            if (c->toolTip() != c->itemText(i))
+                textIn(c, c->itemText(i), c->font(), room, Qt::AlignLeft, false, false);
+        }
+        c->setCurrentIndex(chosen);
+    }
+
+    void list(QAbstractItemView* v)
+    {
+        if (v->horizontalScrollBar()->maximum() > 0)
+            add(v, QStringLiteral("columns %1 px wider than the list: it scrolls sideways")
+                       .arg(v->horizontalScrollBar()->maximum()));
+    }
+
+    void drawn(QWidget* w)
+    {
+        for (const DrawnText::Room& r : DrawnText::Of(w)) {
+            textIn(w, r.text, r.font, r.rect, Qt::AlignLeft);
+            if (r.elided())
+                hoverShowsWhole(w, r);
+        }
+    }
+
+    // A text drawn shortened ends in "…", and the mouse resting on it shows the whole text.
+    void hoverShowsWhole(QWidget* w, const DrawnText::Room& r)
+    {
+        if (!r.text.endsWith(Ellipsis))
+            add(w, QStringLiteral("\"%1\" is shortened without \"…\"").arg(r.text));
+        const QPoint at = r.rect.center();
+        QHelpEvent hover(QEvent::ToolTip, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &hover);
+        if (!QToolTip::isVisible() || !QToolTip::text().split('\n').contains(r.whole))
+            add(w, QStringLiteral("\"%1\" shortened, but hovering it shows \"%2\", not \"%3\"")
+                       .arg(r.text, QToolTip::isVisible() ? QToolTip::text() : QString(), r.whole));
+        QToolTip::hideText();
+    }
+
+    static bool clickable(const QWidget* w)
+    {
+        if (qobject_cast<const QScrollBar*>(w) && qobject_cast<const QAbstractScrollArea*>(w->parentWidget()->parentWidget()))
+            return false; // part of its list
+        return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+               qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+               qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+               qobject_cast<const QTabBar*>(w) || qobject_cast<const ZeltGridContView*>(w) ||
+               (qobject_cast<const ZeltControl*>(w) && !(qobject_cast<const ZeltLabel*>(w) &&
+                                                          static_cast<const ZeltLabel*>(w)->CommandFlag == 0));
+    }
+
+    // Every point of a clickable control reaches that control (or a part of it), and no part
+    // of it inside the window is cut off by the edge of the panel that holds it.
+    void reachable(QWidget* c)
+    {
+        if (!c->isEnabled())
+            return;
+        const QRect part = shownPart(c, window);
+        const QPoint origin = c->mapTo(window, QPoint(0, 0));
+        const QRect inWindow = c->rect() & window->rect().translated(-origin);
+        if (part != inWindow && !inScrolledArea(c))
+            add(c, QStringLiteral("only %1x%2 of its %3x%4 inside the window shown")
+                       .arg(part.width())
+                       .arg(part.height())
+                       .arg(inWindow.width())
+                       .arg(inWindow.height()));
+        std::set<const QWidget*> reported;
+        for (int y = part.top(); y <= part.bottom(); y += 2)
+            for (int x = part.left(); x <= part.right(); x += 2) {
+                QWidget* hit = window->childAt(origin + QPoint(x, y));
+                if (!hit || hit == c || c->isAncestorOf(hit) || hit->isAncestorOf(c) || reported.count(hit))
+                    continue;
+                reported.insert(hit);
+                add(c, "covered by " + describe(hit, window));
+            }
+    }
+
+    // A control in a scrolling view shows part of itself when scrolled so.
+    bool inScrolledArea(const QWidget* c) const
+    {
+        for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+            if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+                return true;
+        return false;
+    }
+
+    void run()
+    {
+        drawn(window);
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || laidOutSo(w))
+                continue;
+            if (!shown(w, window)) {
+                if (clickable(w))
+                    reachable(w); // wholly cut off by its panel's edge?
+                continue;
+            }
+            if (auto* l = qobject_cast<QLabel*>(w))
+                label(l);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                button(b);
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                combo(c);
+            if (auto* v = qobject_cast<QAbstractItemView*>(w))
+                list(v);
+            drawn(w);
+            if (clickable(w))
+                reachable(w);
+        }
+    }
+};
+
+QString artifacts()
+{
+    QDir dir(qEnvironmentVariable("ZOR_BUILD_DIR"));
+    dir.mkpath(QStringLiteral("artifacts/layout"));
+    return dir.filePath(QStringLiteral("artifacts/layout"));
+}
+
+EditX* editor()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<EditX*>(w))
+            return e;
+    return nullptr;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+void command(int code) { ModuleNew::SendCommandMessage(0, code, 0, 0); }
+
+void menu(const char* name)
+{
+    EditX* e = editor();
+    QAction* a = e && e->MenuView() ? e->MenuView()->action(name) : nullptr;
+    ASSERT_TRUE(a) << name;
+    a->trigger();
+}
+
+// The drawn button of window with this caption, pressed and released as the mouse does.
+void press(QWidget* window, const std::string& caption)
+{
+    for (ZeltBut* b : window->findChildren<ZeltBut*>())
+        if (b->Caption == caption && b->isVisible()) {
+            if (b->MouseDown(5, 5))
+                b->MouseUp(5, 5);
+            return;
+        }
+    ADD_FAILURE() << "no button " << caption;
+}
+
+// Chooses the first two programs as parents, runs "Mix" and keeps three children in Top
+// Offspring with the arrow, all with the mouse.
+void breed(SndMutCont& g)
+{
+    QTest::mouseClick(g.PrGM(), Qt::LeftButton, {}, QPoint(40, 11));
+    QTest::mouseClick(g.PrGD(), Qt::LeftButton, {}, QPoint(40, 33));
+    press(&g, "Mix");
+    settle();
+    EXPECT_EQ(g.Kids()->ListCount(), 128);
+    for (int row : {0, 5, 9}) {
+        g.Kids()->scrollToTop();
+        const QRect r = g.Kids()->visualRect(g.Kids()->model()->index(row, 1));
+        QTest::mouseClick(g.Kids()->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseClick(g.AButton(), Qt::LeftButton, {}, g.AButton()->rect().center());
+    }
+    settle();
+    EXPECT_EQ(g.TopList()->ListCount(), 3);
+}
+
+struct WindowCase {
+    const char* name;
+    // Opens the window and gives it; a modal one is not given (its loop runs inside open).
+    std::function<QWidget*()> open;
+    std::vector<QString> asLaidOut = {};
+    bool modal = false;
+};
+
+// The bank window's tool bar.
+ToolBar_Container* bankToolBar()
+{
+    return P_BANK::Existing() ? dynamic_cast<ToolBar_Container*>(P_BANK::Existing()->ToolBarC()) : nullptr;
+}
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// The program panel of the main window (not the miniature of the sequencer view).
+EditACon* programPanel()
+{
+    for (EditACon* p : editor()->findChildren<EditACon*>())
+        if (p->isVisible() && p->ScaleWN == 1.0f)
+            return p;
+    return nullptr;
+}
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+const WindowCase Windows[] = {
+    {"main-window", [] { return static_cast<QWidget*>(editor()); }},
+    {"main-window-sequencer",
+     [] {
+         command(EditorCommand::SequencerView);
+         return static_cast<QWidget*>(editor());
+     }},
+    {"global-settings",
+     [] {
+         menu("mueMainSet");
+         return static_cast<QWidget*>(GlbX4::Existing());
+     }},
+    {"sequencer-functions",
+     [] {
+         command(EditorCommand::SeqFunTrack1);
+         return static_cast<QWidget*>(SeqFunView::Existing());
+     }},
+    {"step-editor",
+     [] {
+         command(EditorCommand::EditTrack1);
+         return static_cast<QWidget*>(SeqEditView::Existing());
+     }},
+    // With children bred and a few kept, as the user gets them: both lists are measured full.
+    {"genetics",
+     [] {
+         command(EditorCommand::Genetics);
+         settle();
+         SndGen* window = SndGen::Existing();
+         if (window)
+             breed(*window->SndMut());
+         return static_cast<QWidget*>(window);
+     }},
+    {"morpher",
+     [] {
+         command(EditorCommand::Morpher);
+         return static_cast<QWidget*>(SndGen::Existing());
+     }},
+    {"add-to-library",
+     [] {
+         command(EditorCommand::Genetics);
+         settle();
+         if (SndGen::Existing())
+             press(SndGen::Existing(), "Add to Lib");
+         return static_cast<QWidget*>(AddToWin::Existing());
+     }},
+    {"xy-pad",
+     [] {
+         command(EditorCommand::XYPad);
+         return static_cast<QWidget*>(MousePad::Existing());
+     }},
+    {"preferences",
+     [] {
+         menu("FilePreferences");
+         return static_cast<QWidget*>(PrefWin::Existing());
+     }},
+    {"about",
+     [] {
+         menu("AppleAbout");
+         return static_cast<QWidget*>(About::Existing());
+     }},
+    // The category view stands right of the four bank lists, past the window's right edge.
+    {"bank-window-banks",
+     [] {
+         menu("m_File_ProgramBanks");
+         return static_cast<QWidget*>(P_BANK::Existing());
+     },
+     {"CatBank"}},
+    {"bank-window-librarian",
+     [] {
+         menu("m_File_ProgramLibrary");
+         return static_cast<QWidget*>(P_BANK::Existing());
+     }},
+    // The Phantom panel beside the bank lists (reached from the bank view), beside the library
+    // (from the librarian view) and alone (asked for again while it shows).
+    {"bank-window-phantom",
+     [] {
+         menu("m_File_PhantomBanks");
+         return static_cast<QWidget*>(P_BANK::Existing());
+     },
+     {"CatBank"}},
+    {"bank-window-phantom-from-librarian",
+     [] {
+         menu("m_File_ProgramLibrary");
+         menu("m_File_PhantomBanks");
+         return static_cast<QWidget*>(P_BANK::Existing());
+     }},
+    {"bank-window-phantom-alone",
+     [] {
+         menu("m_File_PhantomBanks");
+         menu("m_File_PhantomBanks");
+         return static_cast<QWidget*>(P_BANK::Existing());
+     }},
+    {"bank-window-category",
+     [] {
+         menu("m_File_ProgramBanks");
+         click(bankToolBar()->BUT_CAT());
+         return static_cast<QWidget*>(P_BANK::Existing());
+     },
+     {"BankHolder"}},
+    {"program-search",
+     [] {
+         menu("m_File_ProgramBanks");
+         click(bankToolBar()->BUT_SEARCH());
+         return static_cast<QWidget*>(ProgSearch::Existing());
+     }},
+    {"bank-receive",
+     [] {
+         menu("m_File_ProgramLibrary");
+         click(LIBWIN::Instance()->But_Recv());
+         return static_cast<QWidget*>(M_RECWindow::Existing());
+     }},
+    {"bank-transmit",
+     [] {
+         menu("m_File_ProgramLibrary");
+         Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+         click(LIBWIN::Instance()->But_Trans());
+         return static_cast<QWidget*>(M_TRANWindow::Existing());
+     }},
+    // Writing programs into the bank goes through the write spool's window.
+    {"write-spool",
+     [] {
+         menu("m_File_ProgramLibrary");
+         auto* list = dynamic_cast<ListBox_Prog_Class*>(LIBWIN::Instance()->PrgGrid());
+         for (int row : {0, 1, 2})
+             list->SetSelected(row, true);
+         list->EXE_InitializeInBank();
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
+    {"write-program",
+     [] {
+         // What the edit buffer's reply to WRITE opens.
+         Program_Hooks::ShowWriteWindow();
+         return static_cast<QWidget*>(writesnd::Existing());
+     }},
+    {"write-program-phantom",
+     [] {
+         Program_Hooks::ShowWriteWindow();
+         click(writesnd::Existing()->But_PHANTOM);
+         return static_cast<QWidget*>(writesnd::Existing());
+     }},
+    {"rename-program",
+     [] {
+         click(programPanel()->CurSndT());
+         return static_cast<QWidget*>(renwin::Current());
+     }},
+    // A contextual click on a section of the panel shows that section in a window of its own,
+    // cut at the section's edges.
+    {"section-window",
+     [] {
+         QTest::mouseClick(programPanel(), Qt::RightButton, {}, QPoint(300, 100));
+         return static_cast<QWidget*>(FlashEA::Instance());
+     },
+     {"EditACon"}},
+    {"note-picker",
+     [] {
+         const ModelPaths::Layout* m = ModelPaths::Current();
+         const ZeltVirCont* note = Module_GenSupport::ParV[size_t(m->NoteControl)].get();
+         QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
+         return static_cast<QWidget*>(SplitW::Instance());
+     }},
+    {"os-update",
+     [] {
+         menu("HelpRizured08OSUpdate");
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
+    // The question a bank receive asks when the bank came incomplete.
+    {"question",
+     [] {
+         ZZZZZ::MOKBox("Data not received or received incomplete - request again?");
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
+    {"snapshots",
+     [] {
+         menu("SnapShotViewSnapShots");
+         return static_cast<QWidget*>(SNAP::Existing());
+     }},
+    {"sequence-templates",
+     [] {
+         command(EditorCommand::SeqTemplates);
+         return static_cast<QWidget*>(SeqlibWin::Existing());
+     }},
+    {"piano",
+     [] {
+         command(EditorCommand::Piano);
+         return static_cast<QWidget*>(VPianoView::Existing());
+     }},
+    {"midi-setup",
+     [] {
+         menu("meuMIDISet");
+         return static_cast<QWidget*>(MIDI_IOWindow::Current());
+     }},
+};
+
+// The editor as the program starts it, on temporary folders and a MIDI loopback.
+class ShippedEditorWindows : public AppFiles {
+protected:
+    std::unique_ptr<miditest::LoopbackRig> rig;
+    QPointer<QWidget> splash;
+
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        rig = std::make_unique<miditest::LoopbackRig>();
+        ProgramFixtures::installInitialProgram();
+        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        splash = AppView::Start();
+        ASSERT_TRUE(splash);
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+        FileH::DialogHook = [](bool, const std::string&, const TQ_FileType*, const std::string&) {
+            return std::optional<std::string>();
+        };
+        auto* intro = qobject_cast<Intr*>(splash.data());
+        ASSERT_TRUE(intro);
+        for (int i = 0; i < 6; ++i)
+            intro->Timer3_Action();
+        settle();
+        ASSERT_TRUE(editor());
+    }
+    void TearDown() override
+    {
+        while (QWidget* modal = QApplication::activeModalWidget())
+            delete modal;
+        delete AddToWin::Existing();
+        delete SndGen::Existing();
+        delete MousePad::Existing();
+        delete GlbX4::Existing();
+        if (SeqFunView* f = SeqFunView::Existing())
+            f->close();
+        if (SeqEditView* e = SeqEditView::Existing())
+            e->close();
+        delete PrefWin::Existing();
+        delete About::Existing();
+        delete P_BANK::Existing();
+        SNAP::DestroyInstance();
+        SeqlibWin::DestroyInstance();
+        delete VPianoView::Existing();
+        delete MIDI_IOWindow::Current();
+        delete ProgSearch::Existing();
+        delete M_RECWindow::Existing();
+        delete M_TRANWindow::Existing();
+        delete writesnd::Existing();
+        delete renwin::Current();
+        FlashEA::Instance()->hide();
+        if (SplitW::Exists())
+            SplitW::Instance()->hide();
+        delete splash.data();
+        delete editor();
+        delete Menus::Existing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FileH::DialogHook = nullptr;
+        rig.reset();
+        Program_Hooks::InitialProgramKB = nullptr;
+        AppFiles::TearDown();
+    }
+};
+
+class ShippedWindows : public ShippedEditorWindows, public ::testing::WithParamInterface<WindowCase> {};
+
+struct MenuSeen {
+    QStringList items;
+    int separators = 0;
+    bool seen = false;
+};
+
+// Reads the next pop-up menu that opens, then dismisses it.
+void readNextMenu(MenuSeen& seen, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [&seen, triesLeft] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (triesLeft > 0)
+                readNextMenu(seen, triesLeft - 1);
+            return;
+        }
+        seen.seen = true;
+        for (QAction* a : menu->actions())
+            a->isSeparator() ? void(++seen.separators) : seen.items.push_back(a->text());
+        menu->close();
+    });
+}
+}
+
+namespace {
+void measure(const WindowCase& c, QWidget* window)
+{
+    ASSERT_TRUE(window) << c.name << " did not open";
+    settle();
+    ASSERT_TRUE(window->isVisible()) << c.name;
+    EXPECT_TRUE(window->grab().save(artifacts() + "/" + c.name + ".png"));
+    Checker check{window, c.asLaidOut, {}, {}};
+    check.run();
+    EXPECT_TRUE(check.faults.isEmpty()) << c.name << ":\n  " << check.faults.join("\n  ").toStdString();
+}
+
+// Measures the next modal window once its loop runs, then ends it.
+void measureNextModal(const WindowCase& c, bool& measured, int triesLeft = 300)
+{
+    QTimer::singleShot(10, [&c, &measured, triesLeft] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (triesLeft > 0)
+                measureNextModal(c, measured, triesLeft - 1);
+            return;
+        }
+        measure(c, dialog);
+        measured = true;
+        dialog->done(QDialog::Rejected);
+    });
+}
+}
+
+TEST_P(ShippedWindows, TextsFitAndControlsCanBeClicked)
+{
+    const WindowCase& c = GetParam();
+    if (!c.modal) {
+        measure(c, c.open());
+        return;
+    }
+    bool measured = false;
+    measureNextModal(c, measured);
+    c.open();
+    EXPECT_TRUE(measured) << c.name << " did not open";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, ShippedWindows, ::testing::ValuesIn(Windows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+TEST_F(ShippedEditorWindows, DashInAMenuIsASeparator)
+{
+    // A bank list's row menu (two separators) and the snapshot window's File menu (one).
+    MenuSeen row;
+    readNextMenu(row);
+    Bank_Module::ProgBankMenu("Lead", 0, 5);
+    ASSERT_TRUE(row.seen);
+    EXPECT_EQ(row.separators, 2);
+    EXPECT_FALSE(row.items.contains("-")) << row.items.join(" | ").toStdString();
+    EXPECT_TRUE(row.items.contains("Copy Lead"));
+
+    menu("SnapShotViewSnapShots");
+    settle();
+    ASSERT_TRUE(SNAP::Existing());
+    QPushButton* file = nullptr;
+    for (QPushButton* b : SNAP::Existing()->findChildren<QPushButton*>())
+        if (b->text() == "File")
+            file = b;
+    ASSERT_TRUE(file);
+    MenuSeen files;
+    readNextMenu(files);
+    file->click();
+    ASSERT_TRUE(files.seen);
+    EXPECT_EQ(files.separators, 1);
+    EXPECT_EQ(files.items, QStringList({"Save Programs", "Load Programs", "Clear the list"}));
+}
