@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "model/EditSession.h"
 #include "app/EngineLinks.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -25,8 +26,9 @@ App& App::Instance()
     return app;
 }
 
-App::App()
+App::App() : out_(std::make_unique<MIDI_Module::InstrumentPort>())
 {
+    NewSession();
     EngineLinks::Connect();
     // The back ends read and write their settings file through this module.
     MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
@@ -37,6 +39,16 @@ App::App()
         return int64_t(ms.count() * 60 / 1000);
     };
     Constructor();
+}
+
+App::~App() = default;
+
+EditSession& App::NewSession()
+{
+    auto fresh = std::make_unique<EditSession>(*out_);
+    fresh->MakeCurrent();
+    session_ = std::move(fresh);
+    return *session_;
 }
 
 bool App::Event_UnhandledException(const std::exception*)
@@ -62,15 +74,15 @@ void App::Event_Open()
         MIDI_Module::Receive_TYPE = -1;
         StartMeUp();
         Declaration_Module::WoodON = true;
-        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-        Declaration_Module::EVL_EDIT->INITIALIZE();
+        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+        EditSession::Current().EditProgram()->INITIALIZE();
         Declarations::LoadLabels();
-        if (ModuleNew::VIRIR_MODEL == 0x25)
+        if (EditSession::Current().Model() == 0x25)
             call(Services.ZidPamDK);
-        else if (ModuleNew::VIRIR_MODEL == 0x27 || ModuleNew::VIRIR_MODEL == 0x29)
+        else if (EditSession::Current().Model() == 0x27 || EditSession::Current().Model() == 0x29)
             MapModule::ZidPamKB();
         New_Fun_Module::Construct_TQ();
-        Declarations::QHEAD = {0xF0, 0x01, uint8_t(ModuleNew::VIRIR_MODEL)};
+        Declarations::QHEAD = {0xF0, 0x01, uint8_t(EditSession::Current().Model())};
         call(Services.New_PLIB);
         call(Services.New_PhC);
         if (Declarations::MACX)
@@ -90,7 +102,7 @@ void App::StartMeUp()
     Key_Piano_Module::MIDIVolume = 100;
     Key_Piano_Module::octave = 36;
     Declaration_Module::ReadWriteIni("R");
-    ModuleNew::VIRIR_MODEL = 0x29;
+    EditSession::Current().SetModel(0x29);
     Pref_Module::ReadWritePref("R");
     Declaration_Module::GetSkinColor();
     Declaration_Module::LIVEEDIT = true;

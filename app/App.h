@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+class EditSession;
+class InstrumentOut;
 class TQ_Program;
 
 // Calls of the start-up, the quit and the file kinds into parts that are built elsewhere.
@@ -42,10 +44,15 @@ public:
 
     AppServices Services;
 
+    // The editing state of the run, made with the application and passed on from here.
+    EditSession& Session() { return *session_; }
+    // A fresh editing state in place of the old one, made current (each test starts on one).
+    EditSession& NewSession();
+
     static constexpr int MajorVersion = 3, MinorVersion = 0, BugVersion = 3;
     std::string ShortVersion() const { return "3.0.3"; }
 
-    virtual ~App() = default;
+    virtual ~App();
     virtual bool Event_UnhandledException(const std::exception* error);
     virtual void Event_Open();
     virtual bool Event_CancelClose();
@@ -60,5 +67,7 @@ public:
 
 private:
     App();
+    std::unique_ptr<InstrumentOut> out_;
+    std::unique_ptr<EditSession> session_;
     std::string path_Preferences() const;
 };

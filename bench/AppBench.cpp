@@ -1,4 +1,5 @@
 #include "model/MidiLinks.h"
+#include "model/EditSession.h"
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -149,7 +150,7 @@ static void BM_BankSysexFileSaveAndLoad(benchmark::State& state)
     BenchFolders folders;
     Declarations::QHEAD = {0xF0, 0x01, 0x29};
     for (int p = 0; p < 128; ++p)
-        Declaration_Module::ZID_PROG[1][size_t(p)] = randomProgram(unsigned(p));
+        EditSession::Current().SetSlot(1, p, randomProgram(unsigned(p)));
     const std::string path = folders.dir.path().toStdString() + "/bank.m_b";
     for (auto _ : state) {
         const Bytes file = ZOR_FileL_Module::Save_Program_Bank(1);

@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "app/EngineLinks.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    App::Instance(); // makes the editing state the benchmarks work on
     EngineLinks::Connect();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_IO_Core.h"
@@ -15,21 +16,20 @@ struct Wiring {
     size_t messages = 0;
     Wiring()
     {
-        ModuleNew::VIRIR_MODEL = 0x29;
+        EditSession::Current().SetModel(0x29);
         MapModule::ZidPamKB();
         MIDI_Module::CreateQueue();
         MIDI_Module::SysexMessageHook = [this](const Bytes&) { ++messages; };
-        if (!Declaration_Module::EVL_EDIT) {
-            Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-            Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
+        if (!EditSession::Current().EditProgram()) {
+            EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+            EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         }
         // The received-parameter path the editor wires at start-up (no panels open).
-        MIDI_IO_Core::ParamChangeHook = [](int64_t index, int64_t value) { ModuleNew::GetParamChangeX4(index, value); };
+        QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [](int64_t index, int64_t value) { ModuleNew::GetParamChangeX4(index, value); });
     }
     ~Wiring()
     {
         MIDI_Module::SysexMessageHook = nullptr;
-        MIDI_IO_Core::ParamChangeHook = nullptr;
         MIDI_IO_Core::Reset();
     }
 };
@@ -97,13 +97,13 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
     }
     for (const auto& b : packets)
         bytes += b.size();
-    Declaration_Module::ZID_PROG[3][63].reset();
+    EditSession::Current().SetSlot(3, 63, nullptr);
     for (auto _ : state) {
         for (const auto& b : packets)
             MIDI_Module::SysexFilter(b);
         MIDI_IO_Core::PArMIDITimer_Action();
     }
-    const auto& last = Declaration_Module::ZID_PROG[3][63];
+    const auto& last = EditSession::Current().Slot(3, 63);
     if (!last || !last->Data || (*last->Data)[1] != uint8_t((7 + 63) & 0x7F))
         state.SkipWithError("the dumps did not reach the bank memory");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
@@ -122,7 +122,7 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state)
         for (const auto& b : p)
             MIDI_Module::SysexFilter(b);
         MIDI_IO_Core::PArMIDITimer_Action();
-        benchmark::DoNotOptimize((*Declaration_Module::EVL_EDIT->Data)[47]);
+        benchmark::DoNotOptimize((*EditSession::Current().EditProgram()->Data)[47]);
     }
 }
 BENCHMARK(BM_ReceivedNrpnToEditProgram);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include "model/EditSession.h"
 
 // The parameter indexes where the models' send and receive paths differ. The model
 // byte picks one layout here; the paths themselves are shared.
@@ -36,7 +37,7 @@ struct Layout {
 
 // The layout of a model byte: 0x29 x4, 0x27 Keyboard, 0x25 Desktop; null for any other.
 const Layout* For(int modelByte);
-// The layout of ModuleNew::VIRIR_MODEL.
+// The layout of the EditSession's model byte.
 const Layout* Current();
 
 // First drawn stage (attack) of the third envelope.

@@ -57,7 +57,7 @@ void GetParamChangeKB(long long index, long long value)
     }
 
     SetParameterViews(i, v);
-    StoreByte(i, v);
+    StoreByte(i, v, EditSession::FromInstrument);
 }
 
 void GetParamChangeX4(long long index, long long value)
@@ -90,7 +90,7 @@ void GetParamChangeDK(long long index, long long value)
         SetEnvelopeGraphs(i, v, ModelPaths::Env3Attack(m));
 
     SetParameterViews(i, v);
-    StoreByte(i, v);
+    StoreByte(i, v, EditSession::FromInstrument);
 }
 
 void GetParamChange(long long index, long long value)

@@ -1,11 +1,12 @@
 #include "edit/ModuleNew.h"
+#include "model/EditSession.h"
 
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
 #include "model/EditViews.h"
 #include "edit/ModelPaths.h"
 #include "edit/ParamViews.h"
-#include "midi/MIDI_Module.h"
+#include "model/EditSession.h"
 #include "model/CaptionModule.h"
 
 #include <algorithm>
@@ -126,9 +127,10 @@ void SendWith(const ModelPaths::Layout& m, int source, int index, int captionKin
         return;
     if (source == 99 && !ValueMenu(m, index, captionKind, value))
         return;
+    EditSession& session = EditSession::Current();
     if (onlyNrpn) {
         if (MaySend())
-            MIDI_Module::Send_NRPN(nrpn, value);
+            session.SendNrpn(nrpn, value);
         return;
     }
     if (SYNCosc && IsOscillatorIndex(index)) {
@@ -149,9 +151,7 @@ void SendWith(const ModelPaths::Layout& m, int source, int index, int captionKin
         SwitchStep(m, index, value);
     }
     SetParameterViews(index, value, m.PanelLast);
-    StoreByte(index, value);
-    if (MaySend())
-        MIDI_Module::Send_NRPN(nrpn, value);
+    session.EditParameter(index, value, nrpn);
 }
 }
 
@@ -164,7 +164,7 @@ void SendParamChange(int source, int index, int captionKind, int nrpn, int value
 
 void SendParamChangeKB(int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    if (const auto* m = ModelPaths::For(VIRIR_MODEL == 0x27 ? 0x27 : 0x29))
+    if (const auto* m = ModelPaths::For(EditSession::Current().Model() == 0x27 ? 0x27 : 0x29))
         SendWith(*m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_KB, SYNC_ENV_KB);
 }
 

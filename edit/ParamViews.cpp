@@ -1,4 +1,6 @@
 #include "edit/ParamViews.h"
+#include <limits>
+#include "model/EditSession.h"
 
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -66,33 +68,24 @@ void SetEnvelopeGraphs(int index, int value, int env3Attack)
         g->SetValue(stage, value);
 }
 
-static Bytes* EditData()
-{
-    const auto& edit = Declaration_Module::EVL_EDIT;
-    return edit && edit->Data ? edit->Data.get() : nullptr;
-}
-
 int ReadByte(long long index)
 {
-    Bytes* data = EditData();
-    if (!data || index < 0 || index >= static_cast<long long>(data->size()))
+    if (index < 0 || index > std::numeric_limits<int>::max())
         return 0;
-    return (*data)[static_cast<size_t>(index)];
+    return EditSession::Current().Parameter(static_cast<int>(index));
 }
 
-void StoreByte(long long index, long long value)
+void StoreByte(long long index, long long value, EditSession::Origin origin)
 {
-    Bytes* data = EditData();
-    if (!data || index < 0 || index >= static_cast<long long>(data->size()))
+    // Checked here too: a wide index must not wrap into the program's bytes.
+    if (index < 0 || index > std::numeric_limits<int>::max() || value < 0 || value > 255)
         return;
-    if (value < 0 || value > 255)
-        return;
-    (*data)[static_cast<size_t>(index)] = static_cast<uint8_t>(value);
+    EditSession::Current().SetParameter(static_cast<int>(index), static_cast<int>(value), origin);
 }
 
 bool MaySend()
 {
-    return Declarations::GONOT == 0;
+    return !EditSession::Current().Quiet();
 }
 
 void SetParameterViews(int index, int value, int panelLast)

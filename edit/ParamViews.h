@@ -1,4 +1,5 @@
 #pragma once
+#include "model/EditSession.h"
 #include "model/EditViews.h"
 
 // Shared steps of the parameter send and receive paths: reaching the views that are
@@ -23,9 +24,10 @@ void SetEnvelopeGraphs(int index, int value, int env3Attack = 66);
 
 // Stored value of an edit-program byte; 0 when there is no such byte.
 int ReadByte(long long index);
-// Stores one edit-program byte. A byte the program lacks, or a value that does not
-// fit a byte, is not stored: no memory outside the block is touched.
-void StoreByte(long long index, long long value);
+// Stores one edit-program byte through the EditSession, announced with its origin. A byte
+// the program lacks, or a value that does not fit a byte, is not stored: no memory outside
+// the block is touched.
+void StoreByte(long long index, long long value, EditSession::Origin origin = EditSession::FromPanel);
 
 // Nothing is sent while the program itself updates controls.
 bool MaySend();

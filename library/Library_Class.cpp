@@ -1,4 +1,5 @@
 #include "library/Library_Class.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/PrefFolder_Module.h"
 #include "model/TQ_FileTypes.h"
@@ -469,7 +470,7 @@ void Library_Class::copy_PasteToBank(int bank, int first)
     const int last = int(std::min<int64_t>(first + COPY_COUNT - 1, 127));
     std::string question;
     if (first == last) {
-        const auto& stored = Declaration_Module::ZID_PROG[size_t(bank)][size_t(first)];
+        const auto& stored = EditSession::Current().Slot(bank, first);
         const std::string name = stored && stored->Data ? trimmed(stored->trimName()) : std::string();
         question = "Write/Replace Program: \n" + formatPrg(bank, first) + " " + name + " in the Bank?";
     } else {

@@ -1,4 +1,5 @@
 #include "library/ProgLib_Commands.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
@@ -229,7 +230,7 @@ void fun_Add_ProgramsFromBankToLIB(Library_Class& lib, const std::vector<int64_t
     for (int64_t r : rows) {
         if (r < 0 || r > Declaration_Module::ProgramBound)
             continue;
-        const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(r)];
+        const auto& p = EditSession::Current().Slot(bank, r);
         if (!p || !p->Data || p->Data->size() != 256)
             continue;
         Bytes record = *p->Data;
@@ -308,7 +309,7 @@ bool fun_WriteProgramsFromLib(Library_Class& lib, int bank, int first, const std
     };
     std::string question;
     if (first == last) {
-        const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(first)];
+        const auto& p = EditSession::Current().Slot(bank, first);
         question = "Write/Replace Program: \n" + number(first) + " " + (p && p->Data ? p->trimName() : std::string()) + " in the Bank?";
     } else {
         question = "Write/Replace Programs: \n" + number(first) + "  . . . " + number(last) + " in the Bank?";

@@ -7,7 +7,6 @@ namespace MIDI_Module {
 State state;
 static const ModuleState::Registrar reg("MIDI_Module", [] { state = State{}; });
 
-std::function<void(const std::string&)> StatusTextHook;
 std::function<void()> ShowSetupHook;
 std::function<void()> SetOffLineHook;
 std::function<void(int)> PianoNoteOnHook;

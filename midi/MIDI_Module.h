@@ -1,6 +1,8 @@
 #pragma once
 #include "midi/ColClass.h"
+#include "model/EditSession.h"
 #include "base/Bytes.h"
+#include "model/InstrumentOut.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -84,7 +86,7 @@ void CreateQueue();
 void Send_sysex(const Bytes& message);
 // One three-byte channel message.
 void Send_CC(int status, int data1, int data2);
-// One NRPN message (CC 99, 98, 6, 38) on Key_Piano_Module::MIDI_CH; shows it in the status line.
+// One NRPN message (CC 99, 98, 6, 38) on the EditSession's channel; shows it in the status line.
 void Send_NRPN(int64_t number, int64_t value);
 // One program change: status (0xC0 + channel) and program, two bytes; extra is not sent.
 void Send_PR(int status, int program, int extra);
@@ -103,6 +105,12 @@ Bytes NRPNMessage(int channel, int64_t number, int64_t value);
 int NRPN_MSB(int64_t quantity);
 int NRPN_LSB(int64_t quantity);
 
+// The way out the EditSession is given: its channel messages go out through Send_CC.
+class InstrumentPort final : public InstrumentOut {
+public:
+    void SendCC(int status, int data1, int data2) override { Send_CC(status, data1, data2); }
+};
+
 // ---- Input dispatcher ----
 // Every packet received on MIDI IN (the instrument's port), on the GUI thread.
 void SysexFilter(const Bytes& packet);
@@ -110,8 +118,6 @@ void SysexFilter(const Bytes& packet);
 void SepMess(const Bytes& packet);
 
 // ---- Calls out to parts built elsewhere (empty: nothing happens) ----
-// Main editor window's status line (EditX.StatLab caption).
-extern std::function<void(const std::string& text)> StatusTextHook;
 // Shows the setup window (created hidden on first use).
 extern std::function<void()> ShowSetupHook;
 // The setup window's off-line look (MIDI_IO.SetOffLine).

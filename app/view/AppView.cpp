@@ -21,6 +21,7 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "app/view/Wire_Generators.h"
+#include "app/view/Wire_Session.h"
 #include "model/Migration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
@@ -127,7 +128,6 @@ void WireControls()
     ZeltVirContPaint::Install();
     SeqClassPaint::Install();
     ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };
-    ZeltVirCont::SendParamChangeHook = ModuleNew::SendParamChange;
     ValueMenuPopup::Install();
     SeqHooks::PenModeMenu = &SeqAEView::PenModeMenu;
 }
@@ -136,7 +136,6 @@ void WireControls()
 void WireParameterPaths()
 {
     MIDI_Module::SysexMessageHook = [](const Bytes& message) { ZOR_MIDI_Module::MIDIExclRec(message); };
-    MIDI_IO_Core::ParamChangeHook = [](int64_t index, int64_t value) { ModuleNew::GetParamChange(index, value); };
     ProgramDisplay::Register();
 }
 
@@ -189,7 +188,6 @@ void WireWindows()
     };
     // The window's accessors, its status line and timers, and the drawn buttons' commands.
     EditX::RegisterHooks();
-    MIDI_Module::StatusTextHook = Program_Hooks::SetStatusLine;
     SeqHooks::Display_FlashSQKB = [] { Program_Module::Display_FlashSQKB(); };
     SeqHooks::FlashSQ_ShowMe = [](int track) { FlashSQ::Instance()->ShowMe(track); };
 
@@ -214,6 +212,7 @@ void WireWindows()
 // tests/app/view/WiringTest.cpp.
 void InstallHooks()
 {
+    Wire_Session(App::Instance().Session());
     WireMessages();
     WireControls();
     WireParameterPaths();

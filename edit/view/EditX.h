@@ -42,6 +42,8 @@ public:
     static EditX* Instance();
     // Registers the window's accessors in the engine hooks.
     static void RegisterHooks();
+    // The status line's text, when the window exists.
+    static void SetStatusLine(const std::string& text);
 
     ~EditX() override;
 

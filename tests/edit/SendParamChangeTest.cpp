@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "model/EditSession.h"
 
 #include "midi/MIDI_Module.h"
 
@@ -34,7 +35,7 @@ TEST_F(SendParamChangeTest, AKnobChangeSendsExactlyItsFourControlChanges)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         SetUp();
-        Key_Piano_Module::MIDI_CH = c.channel;
+        EditSession::Current().SetChannel(c.channel);
         ModuleNew::SendParamChange(1, c.index, c.kind, c.nrpn, c.value, true);
         EXPECT_EQ(midi.Messages(), c.wire);
         EXPECT_EQ(Byte(c.index), c.value);
@@ -75,19 +76,18 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
 TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
 {
     std::vector<std::string> status;
-    auto saved = MIDI_Module::StatusTextHook;
-    MIDI_Module::StatusTextHook = [&](const std::string& text) { status.push_back(text); };
-    Declarations::GONOT = 1;
+    QObject::connect(&EditSession::Current(), &EditSession::statusText,
+                     [&](const QString& text) { status.push_back(text.toStdString()); });
+    EditSession::Current().SetQuiet(1);
     ModuleNew::SendParamChange(1, 20, 0, 18, 42, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,42,0,1)"));
     EXPECT_EQ(Byte(20), 42);
     EXPECT_THAT(midi.Messages(), IsEmpty());
     EXPECT_THAT(status, IsEmpty()); // the status line keeps its text
 
-    Declarations::GONOT = 0;
+    EditSession::Current().SetQuiet(0);
     ModuleNew::SendParamChange(1, 20, 0, 18, 42, true);
     EXPECT_THAT(status, ElementsAre("Trn NRPN Index: 18 Val: 42"));
-    MIDI_Module::StatusTextHook = saved;
 }
 
 TEST_F(SendParamChangeTest, IndexRangesChooseTheViews)
@@ -130,7 +130,7 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
 {
     for (int model : {0x25, 0x27, 0x29}) {
         SetUp();
-        ModuleNew::VIRIR_MODEL = model;
+        EditSession::Current().SetModel(model);
         ModuleNew::SendParamChange(1, 20, 0, 18, 9, true);
         EXPECT_EQ(Byte(20), 9);
         EXPECT_THAT(Sent(), ElementsAre("NRPN 18=9"));
@@ -138,7 +138,7 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
     }
     for (int model : {0, 0x30}) {
         SetUp();
-        ModuleNew::VIRIR_MODEL = model;
+        EditSession::Current().SetModel(model);
         ModuleNew::SendParamChange(1, 20, 0, 18, 9, true);
         EXPECT_EQ(Byte(20), 0);
         EXPECT_THAT(Log(), IsEmpty());
@@ -160,12 +160,12 @@ TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
 {
     auto bank = std::make_shared<TQ_Program>();
     bank->Data = std::make_shared<Bytes>(256, 11);
-    auto savedSlot = Declaration_Module::ZID_PROG[0][0];
-    Declaration_Module::ZID_PROG[0][0] = bank;
+    auto savedSlot = EditSession::Current().Slot(0, 0);
+    EditSession::Current().SetSlot(0, 0, bank);
     ModuleNew::SendParamChange(1, 20, 0, 18, 99, true);
     ModuleNew::SendParamChange(1, 130, 0, 130, 99, true);
     EXPECT_EQ(*bank->Data, Bytes(256, 11));
-    Declaration_Module::ZID_PROG[0][0] = savedSlot;
+    EditSession::Current().SetSlot(0, 0, savedSlot);
 }
 
 // Envelope stages drawn on the graphs, with envelope sync editing off.
@@ -291,7 +291,7 @@ TEST_F(SendParamChangeTest, OnlyTheValueOneExcludes)
 
 TEST_F(SendParamChangeTest, ExclusionUnderDoNotSendSendsNothing)
 {
-    Declarations::GONOT = 1;
+    EditSession::Current().SetQuiet(1);
     SetByte(106, 1);
     ModuleNew::SendParamChange(1, 104, 101, 100, 1, true);
     EXPECT_THAT(midi.Messages(), IsEmpty());

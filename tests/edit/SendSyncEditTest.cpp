@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "model/EditSession.h"
 
 #include <gmock/gmock.h>
 
@@ -133,7 +134,7 @@ TEST_F(SendSyncEditTest, OscillatorSyncMirrorsThePopUpRightAfterTheMainPanel)
 
 TEST_F(SendSyncEditTest, DoNotSendKeepsViewsAndBytes)
 {
-    Declarations::GONOT = 1;
+    EditSession::Current().SetQuiet(1);
     ModuleNew::SYNCosc = true;
     ModuleNew::SYNCenv = true;
     SetByte(6, 31);
@@ -168,7 +169,7 @@ TEST_F(SendSyncEditTest, SyncEditorsIgnoreIndexesOutsideTheirTables)
 // The Desktop's third envelope sits at 62..68; the numbers sent are those of its table.
 TEST_F(SendSyncEditTest, DesktopEnvelopeSyncSendsItsOwnThirdEnvelope)
 {
-    ModuleNew::VIRIR_MODEL = 0x25;
+    EditSession::Current().SetModel(0x25);
     SetByte(28, 10);
     SetByte(36, 50);
     SetByte(65, 120);

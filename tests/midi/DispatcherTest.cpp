@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
@@ -158,7 +159,7 @@ TEST_F(DispatcherTest, NotesShowOnThePianoAndReachTheStepEditor)
     EXPECT_TRUE(keys.empty());
 
     Key_Piano_Module::VPiano_Win = 1;
-    Key_Piano_Module::MIDI_CH = 0;
+    EditSession::Current().SetChannel(0);
     feed({{0x90, 0x3C, 0x00}, {0x80, 0x3C, 0x40}, {0x91, 0x3E, 0x40}});
     EXPECT_EQ(keys, (std::vector<std::string>{"on60", "off60"}));
     EXPECT_TRUE(steps.empty());
@@ -181,14 +182,13 @@ TEST_F(DispatcherTest, ClockAndOtherMessagesChangeNothing)
 TEST_F(DispatcherTest, FullQueueIsAppliedBeforeMoreIsQueuedSoNothingIsLost)
 {
     std::vector<Pair> applied;
-    MIDI_IO_Core::ParamChangeHook = [&](int64_t i, int64_t v) { applied.emplace_back(i, v); };
+    QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [&](int64_t i, int64_t v) { applied.emplace_back(i, v); });
     const int total = int(ColClass::Capacity) + 10;
     for (int k = 0; k < total; ++k) {
         const int v = k % 128;
         feed({{0xB0, 0x63, 0x01}, {0xB0, 0x62, 0x00}, {0xB0, 0x06, 0x00}, {0xB0, 0x26, uint8_t(v)}});
     }
     MIDI_IO_Core::PArMIDITimer_Action();
-    MIDI_IO_Core::ParamChangeHook = nullptr;
     ASSERT_EQ(applied.size(), size_t(total));
     for (int k = 0; k < total; ++k)
         ASSERT_EQ(applied[size_t(k)], Pair(128, k % 128)) << k;

@@ -1,4 +1,5 @@
 #include "support/RecordingViews.h"
+#include "model/EditSession.h"
 
 #include "edit/ModuleNew.h"
 #include "model/New_Fun_Module.h"
@@ -23,7 +24,7 @@ constexpr Knob SeqKnobsDK[8] = {
     {101, 40, 77}, {102, 441, 78}, {103, 40, 79}, {104, 442, 80},
     {95, 91, 91}, {96, 92, 92}, {99, 94, 94}, {100, 102, 101},
 };
-bool Desktop() { return ModuleNew::VIRIR_MODEL == 0x25; }
+bool Desktop() { return EditSession::Current().Model() == 0x25; }
 
 // The row of a panel control of the served model.
 const New_Fun_Module::ParamRow* RowOf(int index)

@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "app/EngineLinks.h"
 #include "base/ModuleState.h"
 #ifdef ZOR_TEST_WIDGETS
@@ -10,10 +11,15 @@ using TestApplication = QCoreApplication;
 #include <gtest/gtest.h>
 
 namespace {
-// Every test starts from the modules' start values, whatever the tests before it left, and
-// leaves nothing behind when its fixture is gone (no module keeps objects past the application).
+// Every test starts on a fresh editing state, made as the application makes it, and from the
+// modules' start values, whatever the tests before it left; it leaves nothing behind when its
+// fixture is gone (no module keeps objects past the application).
 class ResetModuleState : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { ModuleState::ResetAll(); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        App::Instance().NewSession();
+        ModuleState::ResetAll();
+    }
     void OnTestEnd(const ::testing::TestInfo&) override { ModuleState::ResetAll(); }
 };
 }

@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "edit/ModPop.h"
@@ -33,7 +34,7 @@ protected:
             asked.push_back(t);
             return answerYes;
         };
-        ModuleNew::VIRIR_MODEL = 0;
+        EditSession::Current().SetModel(0);
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
     void TearDown() override
@@ -103,7 +104,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     MIDI_Module::MIDI_OUT_NUMBER = 0;
     MIDI_IO_Core::ActivateOut();
     Library_Class& lib = *new_sup_module::PLIB;
-    auto& source = Declaration_Module::ZID_PROG[1][5];
+    const auto& source = EditSession::Current().Slot(1, 5);
     source->SetData(sampleData(7, "Copied", 2));
 
     ModPop::ProgramListMenu(1, 1, 5); // Copy Program of bank B, slot 6
@@ -115,11 +116,11 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     // Paste from a row of bank C while the editor shows bank A: bank C is written.
     Program_Module::Cur_SBn = 0;
     rig->timeline->clear();
-    const std::string replaced = Declaration_Module::ZID_PROG[2][10]->trimName();
+    const std::string replaced = EditSession::Current().Slot(2, 10)->trimName();
     ModPop::ProgramListMenu(4, 2, 10);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back(), "Write/Replace Program: \nC: 011 " + replaced + " in the Bank?");
-    EXPECT_EQ(Declaration_Module::ZID_PROG[2][10]->GetData(), sampleData(7, "Copied", 2));
+    EXPECT_EQ(EditSession::Current().Slot(2, 10)->GetData(), sampleData(7, "Copied", 2));
     Bytes sent;
     for (const Bytes& m : rig->Received())
         sent.insert(sent.end(), m.begin(), m.end());
@@ -130,7 +131,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 
     // Paste Program into the edit buffer.
     ModPop::ProgramListMenu(3, 0, 0);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), sampleData(7, "Copied", 2));
+    EXPECT_EQ(EditSession::Current().EditProgram()->GetData(), sampleData(7, "Copied", 2));
 }
 
 TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)

@@ -2,6 +2,7 @@
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
 #include "app/AppFixture.h"
+#include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "app/FileH.h"
@@ -150,15 +151,15 @@ TEST_F(ShippedEditor, SaveThenLoadSingleProgramRoundTripsTheEditProgram)
 {
     dialogPath = appDir + "mine.m_p";
     const Bytes original = ProgramFixtures::sampleData(7, "Round Trip", 3);
-    *Declaration_Module::EVL_EDIT->Data = original;
+    *EditSession::Current().EditProgram()->Data = original;
     window->MenuView()->action("ProgramSaveSingleProgram")->trigger();
     ASSERT_TRUE(exists(dialogPath));
     EXPECT_EQ(read(dialogPath).size(), 298u);
 
-    *Declaration_Module::EVL_EDIT->Data = Bytes(256, 0);
+    *EditSession::Current().EditProgram()->Data = Bytes(256, 0);
     rig->timeline->clear();
     window->MenuView()->action("ProgramLoadSingleProgram")->trigger();
-    EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, original);
+    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, original);
     // The instrument's edit buffer gets it too.
     const std::string file = read(dialogPath);
     EXPECT_EQ(file[3], 0x03); // an edit-buffer dump

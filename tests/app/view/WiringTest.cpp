@@ -2,6 +2,7 @@
 // either it must be set after start-up, or it waits for a window that is not built yet.
 // Building such a window means moving its hooks from the second list to the first.
 #include "model/Migration_Module.h"
+#include "model/EditSession.h"
 #include "model/MidiLinks.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
@@ -72,11 +73,11 @@ std::vector<Hook> everyHook()
         HOOK(AppView::FirstWindow), HOOK(Declaration_Module::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
         // Drawn controls.
         HOOK(ZeltVirCont::PaintCntHook), HOOK(ZeltVirCont::PaintCapHook), HOOK(ZeltVirCont::ValueTextHook),
-        HOOK(ZeltVirCont::SendParamChangeHook), HOOK(ZeltCommand::SendCommandMessageHook),
+        HOOK(ZeltCommand::SendCommandMessageHook),
         HOOK(ZeltCommand::SendChangeMessageHook), HOOK(CaptionModule::PopupHook), HOOK(SeqClass::PaintHook),
         HOOK(SeqHooks::PenModeMenu), HOOK(MChannelClassView::RunMenu),
         // Parameter paths and the program display.
-        HOOK(MIDI_Module::SysexMessageHook), HOOK(MIDI_IO_Core::ParamChangeHook), HOOK(Program_Hooks::Display),
+        HOOK(MIDI_Module::SysexMessageHook), HOOK(Program_Hooks::Display),
         HOOK(Program_Hooks::Display_FlashEAKB), HOOK(Program_Hooks::Display_FlashSQKB),
         // MIDI setup window and traffic log.
         HOOK(MIDI_IO::CreatedHook), HOOK(MIDI_IO::ClosedHook), HOOK(MIDI_IO::HideHook),
@@ -97,7 +98,7 @@ std::vector<Hook> everyHook()
         HOOK(EditorHooks::EditX), HOOK(EditorHooks::FlashEA), HOOK(EditorHooks::FlashSQ), HOOK(EditViews::EditX),
         HOOK(EditViews::EditX_EA), HOOK(EditViews::EditX_SQ), HOOK(EditViews::FlashEA_EA),
         HOOK(EditViews::FlashSQ_SQ), HOOK(EditViews::SplitW), HOOK(Program_Hooks::SetStatusLine),
-        HOOK(MIDI_Module::StatusTextHook), HOOK(on_line_module::StartIndicatorTimer),
+        HOOK(on_line_module::StartIndicatorTimer),
         HOOK(Transmit_Support::StartTimerED), HOOK(EditXActions::hooks().RepaintMainOnLine),
         HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::MakePiano),
         HOOK(SplitW::Hooks().Set_Silence), HOOK(SplitW::Hooks().SetParameter), HOOK(SplitW::Hooks().SetStep),
@@ -210,4 +211,26 @@ TEST(Wiring, StartUpSetsEveryHookOfABuiltSubsystemAndOnlyThose)
     }
     for (const std::string& name : leftForLaterWindows)
         EXPECT_TRUE(listed.count(name)) << name << " is not a hook of the list";
+}
+
+TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
+{
+    EditSession& session = App::Instance().Session();
+    AppView::InstallHooks();
+    AppView::InstallHooks(); // a second wiring replaces the first
+    ProgramFixtures::blankPrograms();
+
+    // A received parameter reaches the edit program.
+    session.ReceiveParameter(21, 7);
+    EXPECT_EQ(session.Parameter(21), 7);
+
+    // One edit request runs the send path once: one NRPN on the wire.
+    miditest::LoopbackRig rig;
+    rig.Start();
+    session.RequestEdit(1, 20, 0, 18, 42, true);
+    EXPECT_EQ(session.Parameter(20), 42);
+    Bytes wire;
+    for (const Bytes& b : rig.Received())
+        wire.insert(wire.end(), b.begin(), b.end());
+    EXPECT_EQ(wire, (Bytes{0xB0, 99, 0, 0xB0, 98, 18, 0xB0, 6, 0, 0xB0, 38, 42}));
 }

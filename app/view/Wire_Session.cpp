@@ -1,0 +1,14 @@
+#include "app/view/Wire_Session.h"
+#include "edit/ModuleNew.h"
+#include "edit/view/EditX.h"
+#include "model/EditSession.h"
+
+void Wire_Session(EditSession& session)
+{
+    // Wiring again (a test's second start-up) replaces the connections instead of doubling them.
+    QObject::disconnect(&session, nullptr, nullptr, nullptr);
+    QObject::connect(&session, &EditSession::editRequested, &session, &ModuleNew::SendParamChange);
+    QObject::connect(&session, &EditSession::parameterReceived, &session, &ModuleNew::GetParamChange);
+    QObject::connect(&session, &EditSession::statusText, &session,
+                     [](const QString& text) { EditX::SetStatusLine(text.toStdString()); });
+}
