@@ -30,8 +30,6 @@ App::App() : out_(std::make_unique<MIDI_Module::InstrumentPort>())
 {
     NewSession();
     EngineLinks::Connect();
-    // The back ends read and write their settings file through this module.
-    MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
     TickCount = [] {
         // Sixtieths of a second since the system started.
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -64,6 +62,11 @@ void call(const std::function<void()>& f)
 }
 }
 
+void App::ConnectMidiSettingsFile()
+{
+    MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
+}
+
 void App::Event_Open()
 {
     try {
@@ -85,6 +88,7 @@ void App::Event_Open()
         Declarations::QHEAD = {0xF0, 0x01, uint8_t(EditSession::Current().Model())};
         call(Services.New_PLIB);
         call(Services.New_PhC);
+        ConnectMidiSettingsFile();
         if (Declarations::MACX)
             MIDI_OSX_Module::Initialize_MIDI_OSX();
         else
@@ -188,6 +192,7 @@ bool App::QuitApp()
     step(PrefFolder_Module::app_App_Path() + Declaration_Module::INI_File_Name(),
          [] { Declaration_Module::ReadWriteIni("W"); });
     step(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name(), [] {
+        ConnectMidiSettingsFile();
         if (Declarations::MACX)
             MIDI_OSX_Module::KillMIDI_OSX();
         else

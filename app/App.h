@@ -62,6 +62,10 @@ public:
     virtual MemoryBlock Preference_File_Load_Bin(const std::string& name);
     virtual void Preference_File_Save_Bin(const std::string& name, const MemoryBlock& block);
     virtual void Constructor() {}
+    // The back ends read and write their settings file through Declaration_Module: connected by
+    // the start-up's wiring, as the run opens the back end and before the quit closes it (tests
+    // that make the application without starting it keep no MIDI settings file).
+    static void ConnectMidiSettingsFile();
     // Migration_Module::QuitApp: the exit question and the saves; true keeps the program running.
     bool QuitApp();
 

@@ -38,6 +38,7 @@ protected:
             c->NRPN = r.NRPN;
             Module_GenSupport::ParV[size_t(i)] = c;
         }
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int, int index, int, int, int value, bool) {
             sent.push_back({index, value});
         });

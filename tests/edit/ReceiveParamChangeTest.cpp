@@ -245,6 +245,7 @@ TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsN
     EditSession::Current().SetQuiet(0); // the drain holds the flag itself
     MapModule::ZidPamKB();
     MIDI_Module::CreateQueue();
+    QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
     QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, &ModuleNew::GetParamChangeX4);
     SetByte(106, 1);
     // arpeggiator on (NRPN 100 = 1), then the filter attack (NRPN 23 = 77)

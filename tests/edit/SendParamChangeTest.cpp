@@ -76,6 +76,7 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
 TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
 {
     std::vector<std::string> status;
+    QObject::disconnect(&EditSession::Current(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
     QObject::connect(&EditSession::Current(), &EditSession::statusText,
                      [&](const QString& text) { status.push_back(text.toStdString()); });
     EditSession::Current().SetQuiet(1);

@@ -20,6 +20,7 @@ protected:
         Declarations::MACX = GetParam();
         rig.Start();
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+        QObject::disconnect(&EditSession::Current(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
     }
 

@@ -28,6 +28,7 @@ protected:
 
     void SetUp() override
     {
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool f) {
             sent.push_back({s, i, k, n, v, f});
             if (echoTo && s == 1)

@@ -98,6 +98,7 @@ TEST_F(DesktopTable, ReceivedUnpairedNumbersAreIgnored)
 {
     EditSession::Current().SetModel(0x25);
     std::vector<std::pair<int64_t, int64_t>> got;
+    QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
     QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [&](int64_t index, int64_t value) { got.emplace_back(index, value); });
     for (int n : {28, 95, 99, 102, 103, 104, 109, 110})
         MIDI_IO_Core::FirePar(n, 64);

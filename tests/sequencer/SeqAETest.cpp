@@ -51,6 +51,7 @@ protected:
     {
         EditSession::Current().SetModel(0x29);
         Pref_Module::Pref_Control[0] = 1; // the wheel step start-up sets
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
         });

@@ -47,6 +47,7 @@ protected:
         Declarations::LoadLabels();
         EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
         EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int source, int index, int, int nrpn, int value, bool) {
             EXPECT_EQ(source, 1);
             EXPECT_EQ(nrpn, index);

@@ -26,6 +26,7 @@ protected:
     {
         env.InitializePar(28, 29, 30, 31);
         env.InitializeNR(23, 24, 25, 26);
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool) {
             sent.push_back({s, i, k, n, v});
             const int stage = i - 28;

@@ -95,6 +95,7 @@ protected:
         miditest::ResetMidiState();
         EditSession::Current().SetModel(0x29);
         MapModule::ZidPamKB();
+        QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [this](int64_t i, int64_t v) {
             program.push_back({i, v});
             gonotSeen.push_back(EditSession::Current().Quiet());
@@ -103,6 +104,7 @@ protected:
             global.push_back({n, v});
             gonotSeen.push_back(EditSession::Current().Quiet());
         };
+        QObject::disconnect(&EditSession::Current(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
     }
     void TearDown() override

@@ -112,6 +112,7 @@ protected:
         EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
         EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         Declarations::LoadLabels();
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::editRequested, &ModuleNew::SendParamChange);
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
         Declarations::MACX = true;

@@ -44,6 +44,7 @@ protected:
         }
         Declarations::LoadLabels();
         AppView::InstallHooks();
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::editRequested, &ModuleNew::SendParamChange);
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
         Declarations::MACX = true;
