@@ -13,23 +13,21 @@
 namespace {
 
 struct Wiring {
-    size_t messages = 0;
     Wiring()
     {
         EditSession::Current().SetModel(0x29);
         MapModule::ZidPamKB();
         MIDI_Module::CreateQueue();
-        MIDI_Module::SysexMessageHook = [this](const Bytes&) { ++messages; };
         if (!EditSession::Current().EditProgram()) {
             EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
             EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         }
         // The received-parameter path the editor wires at start-up (no panels open).
+        QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [](int64_t index, int64_t value) { ModuleNew::GetParamChangeX4(index, value); });
     }
     ~Wiring()
     {
-        MIDI_Module::SysexMessageHook = nullptr;
         MIDI_IO_Core::Reset();
     }
 };
@@ -81,7 +79,6 @@ BENCHMARK(BM_DispatcherMixedStream);
 void BM_MixedStreamIntoBankMemory(benchmark::State& state)
 {
     Wiring w;
-    MIDI_Module::SysexMessageHook = nullptr;
     Program_Module::Receive_ON = false;
     std::vector<Bytes> packets;
     size_t bytes = 0;

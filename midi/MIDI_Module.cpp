@@ -12,7 +12,6 @@ std::function<void()> SetOffLineHook;
 std::function<void(int)> PianoNoteOnHook;
 std::function<void(int)> PianoNoteOffHook;
 std::function<void(int)> SeqEditChangeByKeyHook;
-std::function<void(const Bytes&)> SysexMessageHook;
 
 void CreateQueue()
 {

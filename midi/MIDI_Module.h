@@ -112,7 +112,8 @@ public:
 };
 
 // ---- Input dispatcher ----
-// Every packet received on MIDI IN (the instrument's port), on the GUI thread.
+// Every packet received on MIDI IN (the instrument's port), on the GUI thread. A complete
+// SysEx message goes to ZOR_MIDI_Module::MIDIExclRec.
 void SysexFilter(const Bytes& packet);
 // A control-change packet of more than three bytes.
 void SepMess(const Bytes& packet);
@@ -127,7 +128,5 @@ extern std::function<void(int note)> PianoNoteOnHook;
 extern std::function<void(int note)> PianoNoteOffHook;
 // Step editor: enter a received note (SeqEdit.ChangeByKey).
 extern std::function<void(int note)> SeqEditChangeByKeyHook;
-// Every complete received SysEx message (ZOR_MIDI_Module::MIDIExclRec, connected at start-up).
-extern std::function<void(const Bytes& message)> SysexMessageHook;
 
 } // namespace MIDI_Module

@@ -20,8 +20,7 @@ void handOver()
 {
     Bytes message;
     message.swap(*sMIDIMes); // the buffer starts empty for the next message
-    if (SysexMessageHook)
-        SysexMessageHook(message);
+    ZOR_MIDI_Module::MIDIExclRec(message);
 }
 
 // False when the pair could not be queued.

@@ -135,13 +135,13 @@ void WireControls()
 // Parameters received from the instrument, and the edit program shown on the panels.
 void WireParameterPaths()
 {
-    MIDI_Module::SysexMessageHook = [](const Bytes& message) { ZOR_MIDI_Module::MIDIExclRec(message); };
     ProgramDisplay::Register();
 }
 
 // The MIDI setup window and the traffic log.
 void WireMidi()
 {
+    App::ConnectMidiSettingsFile();
     MIDI_IOWindow::Install();
     DebugWindow::Install();
 }

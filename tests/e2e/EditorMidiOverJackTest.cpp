@@ -61,10 +61,10 @@ protected:
         PrefFolder_Module::SetAppFolderOverride(folder.path().toStdString());
         MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
         // Received SysEx goes where the start-up sends it.
-        MIDI_Module::SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
         MapModule::ZidPamKB();
         MIDI_Module::CreateQueue();
         // As the editor wires it at start-up, with every applied change noted.
+        QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [this](int64_t index, int64_t value) {
             applied.emplace_back(index, value);
             ModuleNew::GetParamChangeX4(index, value);

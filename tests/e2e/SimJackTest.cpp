@@ -46,7 +46,6 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
 
     Declarations::MACX = true;
     // Received SysEx goes where the start-up sends it.
-    MIDI_Module::SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
     MIDI_OSX_Module::SetClientFactory(
         [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
     auto lister = MIDI_OSX_Module::MakeClient();

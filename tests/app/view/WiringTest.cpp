@@ -3,6 +3,7 @@
 // Building such a window means moving its hooks from the second list to the first.
 #include "model/Migration_Module.h"
 #include "model/EditSession.h"
+#include "midi/MIDI_Module.h"
 #include "model/MidiLinks.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
@@ -77,7 +78,7 @@ std::vector<Hook> everyHook()
         HOOK(ZeltCommand::SendChangeMessageHook), HOOK(CaptionModule::PopupHook), HOOK(SeqClass::PaintHook),
         HOOK(SeqHooks::PenModeMenu), HOOK(MChannelClassView::RunMenu),
         // Parameter paths and the program display.
-        HOOK(MIDI_Module::SysexMessageHook), HOOK(Program_Hooks::Display),
+        HOOK(Program_Hooks::Display),
         HOOK(Program_Hooks::Display_FlashEAKB), HOOK(Program_Hooks::Display_FlashSQKB),
         // MIDI setup window and traffic log.
         HOOK(MIDI_IO::CreatedHook), HOOK(MIDI_IO::ClosedHook), HOOK(MIDI_IO::HideHook),
@@ -226,6 +227,7 @@ TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
 
     // One edit request runs the send path once: one NRPN on the wire.
     miditest::LoopbackRig rig;
+    MIDI_Module::MIDI_OUT_STRING = "Peer In";
     rig.Start();
     session.RequestEdit(1, 20, 0, 18, 42, true);
     EXPECT_EQ(session.Parameter(20), 42);

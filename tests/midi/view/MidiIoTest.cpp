@@ -25,7 +25,6 @@ protected:
     {
         keys = rig.hub->AddSource("Keys Out");
         EditSession::Current().SetModel(0x29);
-        MIDI_Module::SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
         rig.Start();
         MIDI_IO::Install();
     }
