@@ -67,6 +67,8 @@ void App::ConnectMidiSettingsFile()
     MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
 }
 
+void App::Event_OpenFirstWindow() { EditSession::Current().SetModel(0x29); }
+
 void App::Event_Open()
 {
     try {

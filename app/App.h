@@ -54,6 +54,8 @@ public:
 
     virtual ~App();
     virtual bool Event_UnhandledException(const std::exception* error);
+    // What the first window needs before it shows: the model this build serves.
+    void Event_OpenFirstWindow();
     virtual void Event_Open();
     virtual bool Event_CancelClose();
     virtual void StartMeUp();

@@ -66,9 +66,13 @@ void M_REC::send(int64_t bank, int64_t program)
 
 void M_REC::StartCom_Action()
 {
-    // A second Start while a chain runs would start a second chain of requests.
-    if (running_)
+    if (running_) {
+        // Start again before any dump came: the first request went unanswered, so it goes out
+        // once more. Once dumps come, the chain runs on its own; a second would double it.
+        if (received_ == 0 && validKind(MIDI_Module::Receive_TYPE))
+            send(FirstBank(), 0);
         return;
+    }
     say(view.SetStat, "Check MIDI Communication");
     Program_Module::Receive_ON = true;
     const int kind = MIDI_Module::Receive_TYPE;
@@ -80,14 +84,14 @@ void M_REC::StartCom_Action()
     received_ = 0;
     if (view.SetProgressMax)
         view.SetProgressMax(128);
-    if (kind == 7) {
+    if (kind == 7)
         say(view.SetStat, "Requesting All Program Banks ");
-        send(0, 0);
-    } else {
+    else
         say(view.SetStat, "Requesting Program Bank U" + std::to_string(kind));
-        send(kind - 1, 0);
-    }
+    send(FirstBank(), 0);
 }
+
+int M_REC::FirstBank() { return MIDI_Module::Receive_TYPE == 7 ? 0 : MIDI_Module::Receive_TYPE - 1; }
 
 void M_REC::Fire_Req(int64_t request, int64_t bank, int64_t program)
 {

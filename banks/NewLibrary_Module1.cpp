@@ -63,10 +63,9 @@ void EXE_Initialize_Programs_In_Bank(int bank, const std::string& line1, const s
     });
 }
 
-void EXE_PasteToProgramBank(int first, int last, const std::string& line1, const std::string& line2,
+void EXE_PasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
                             const std::vector<std::shared_ptr<TQ_Program>>& copy)
 {
-    const int bank = Program_Module::Cur_SBn;
     runSpool(line1, line2, [&](WinPrgSend& spool) {
         TQ_Program work;
         for (int slot = first, k = 0; slot <= last && slot <= 127; ++slot, ++k) {

@@ -30,8 +30,8 @@ void Change_List_View_Mode(int mode);
 // instrument is set back to the current bank and program.
 void EXE_Initialize_Programs_In_Bank(int bank, const std::string& line1, const std::string& line2,
                                      const std::vector<int>& targets);
-// The programs of copy into the targets first..last of the current bank.
-void EXE_PasteToProgramBank(int first, int last, const std::string& line1, const std::string& line2,
+// The programs of copy into the targets first..last of bank.
+void EXE_PasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
                             const std::vector<std::shared_ptr<TQ_Program>>& copy);
 // The queue line of one entry: "Transmitting... " + slot + "  " + trimmed name.
 std::string EntryText(int bank, int slot, const TQ_Program& program);

@@ -1,18 +1,67 @@
+#include "BenchSupport.h"
 #include "app/App.h"
 #include "app/EngineLinks.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
 
-// One QApplication for benchmarks that build widgets offscreen.
+namespace {
+// The console report, counting the benchmarks that reported an error.
+class CountingReporter : public benchmark::ConsoleReporter {
+public:
+    int errors = 0;
+    int runs = 0;
+    void ReportRuns(const std::vector<Run>& report) override
+    {
+        for (const Run& r : report) {
+            ++runs;
+            if (r.error_occurred)
+                ++errors;
+        }
+        ConsoleReporter::ReportRuns(report);
+    }
+};
+}
+
+void RegisterBankReceiveBench();
+
+// One QApplication for benchmarks that build widgets offscreen. With --zor_quick each
+// benchmark runs a few iterations on small data; the program fails when a benchmark reports
+// an error, and exits with 77 (skipped) when the filter leaves none to run.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    std::vector<char*> args;
+    bool minTimeGiven = false;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--zor_quick") == 0) {
+            BenchSupport::SetQuick(true);
+            continue;
+        }
+        if (std::strncmp(argv[i], "--benchmark_min_time", 20) == 0)
+            minTimeGiven = true;
+        args.push_back(argv[i]);
+    }
+    static char quickTime[] = "--benchmark_min_time=0.001";
+    if (BenchSupport::Quick() && !minTimeGiven)
+        args.push_back(quickTime);
+    int n = int(args.size());
+    args.push_back(nullptr);
+    QApplication app(n, args.data());
     App::Instance(); // makes the editing state the benchmarks work on
     EngineLinks::Connect();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RegisterBankReceiveBench();
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data()))
+        return 2;
+    CountingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    if (reporter.errors > 0) {
+        std::fprintf(stderr, "%d benchmark run(s) reported an error\n", reporter.errors);
+        return 1;
+    }
+    return reporter.runs == 0 ? 77 : 0;
 }

@@ -1,7 +1,8 @@
+#include "BenchSupport.h"
+#include "app/view/AppView.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
-#include "app/view/Wire_Generators.h"
 #include "edit/ModuleNew.h"
 #include "generators/GeneratParClass.h"
 #include "model/Module_GenSupport.h"
@@ -29,7 +30,7 @@ std::unique_ptr<GeneratParClass> engine()
     EditSession::Current().SetModel(0x29);
     Declarations::LoadLabels();
     New_Fun_Module::Construct_TQ();
-    Wire_Generators();
+    AppView::InstallHooks();
     EditSession::Current().SetSlot(0, 0, randomProgram(1));
     EditSession::Current().SetSlot(0, 1, randomProgram(2));
     auto e = std::make_unique<GeneratParClass>();
@@ -45,19 +46,32 @@ std::unique_ptr<GeneratParClass> engine()
 static void BM_BreedMix(benchmark::State& state)
 {
     auto e = engine();
-    for (auto _ : state)
+    for (auto _ : state) {
+        Module_GenSupport::MW_Kid[127].reset();
         e->Generate_p8(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
+    }
+    const auto& kid = Module_GenSupport::MW_Kid[127];
+    if (!kid || !kid->Data || kid->Data->size() != 256)
+        state.SkipWithError("the breeding made no 128th child");
 }
-BENCHMARK(BM_BreedMix);
+ZOR_BENCHMARK(BM_BreedMix);
 
 // One change of the morpher's filters: 101 steps.
 static void BM_Morph(benchmark::State& state)
 {
     auto e = engine();
-    for (auto _ : state)
+    for (auto _ : state) {
+        Module_GenSupport::Morphers[0].reset();
+        Module_GenSupport::Morphers[100].reset();
         e->Morph_Function();
+    }
+    // The steps lead somewhere: the last differs from the first.
+    const auto& first = Module_GenSupport::Morphers[0];
+    const auto& end = Module_GenSupport::Morphers[100];
+    if (!first || !end || !first->Data || !end->Data || *first->Data == *end->Data)
+        state.SkipWithError("the morph made no steps");
 }
-BENCHMARK(BM_Morph);
+ZOR_BENCHMARK(BM_Morph);
 
 // One move of the morpher's slider: the graph collected and drawn again.
 static void BM_BarGraphStep(benchmark::State& state)
@@ -69,9 +83,12 @@ static void BM_BarGraphStep(benchmark::State& state)
     QImage target(607, 130, QImage::Format_ARGB32_Premultiplied);
     QPainter g(&target);
     int64_t step = 0;
+    target.fill(Qt::black);
     for (auto _ : state) {
         graph.tq_SetGraph(g, step);
         step = (step + 1) % 101;
     }
+    if (target.pixel(300, 65) == QColor(Qt::black).rgb() && target.pixel(100, 100) == QColor(Qt::black).rgb())
+        state.SkipWithError("the bar graph drew nothing");
 }
-BENCHMARK(BM_BarGraphStep);
+ZOR_BENCHMARK(BM_BarGraphStep);

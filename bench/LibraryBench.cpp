@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "midi/ZZZZZ.h"
 #include "library/Library_Class.h"
 #include "library/SysexClass.h"
@@ -38,71 +39,90 @@ Bytes dumps(int n)
     return file;
 }
 
-constexpr int Big = 100000;
+// 100,000 programs; a thousand in the quick mode.
+int big() { return BenchSupport::Quick() ? 1000 : 100000; }
 
 void BM_LibrarySave100k(benchmark::State& state)
 {
     Library_Class lib;
-    fill(lib, Big);
+    fill(lib, big());
+    Bytes file;
     for (auto _ : state)
-        benchmark::DoNotOptimize(lib.file_Collect());
+        file = lib.file_Collect();
+    Library_Class back;
+    if (!back.file_Load(file) || back.TotalCount() != lib.TotalCount())
+        state.SkipWithError("the library file does not hold the library");
 }
-BENCHMARK(BM_LibrarySave100k)->Unit(benchmark::kMillisecond);
+ZOR_BENCHMARK(BM_LibrarySave100k)->Unit(benchmark::kMillisecond);
 
 void BM_LibraryLoad100k(benchmark::State& state)
 {
     Library_Class source;
-    fill(source, Big);
+    fill(source, big());
     const Bytes file = source.file_Collect();
+    bool loaded = true;
     for (auto _ : state) {
         Library_Class lib;
-        benchmark::DoNotOptimize(lib.file_Load(file));
+        loaded = loaded && lib.file_Load(file) && lib.TotalCount() == source.TotalCount();
     }
+    if (!loaded)
+        state.SkipWithError("the library did not load");
 }
-BENCHMARK(BM_LibraryLoad100k)->Unit(benchmark::kMillisecond);
+ZOR_BENCHMARK(BM_LibraryLoad100k)->Unit(benchmark::kMillisecond);
 
 void BM_LibraryImport100kDumps(benchmark::State& state)
 {
-    const Bytes file = dumps(Big);
+    const Bytes file = dumps(big());
     Library_Class::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    int64_t imported = 0;
     for (auto _ : state) {
         Library_Class lib;
         SysexClass sx(lib);
-        benchmark::DoNotOptimize(sx.Load_To_PrgLibrary(file));
+        sx.Load_To_PrgLibrary(file);
+        imported = lib.TotalCount();
     }
     Library_Class::Hooks() = {};
+    if (imported != big())
+        state.SkipWithError("the dumps were not imported");
 }
-BENCHMARK(BM_LibraryImport100kDumps)->Unit(benchmark::kMillisecond);
+ZOR_BENCHMARK(BM_LibraryImport100kDumps)->Unit(benchmark::kMillisecond);
 
 void BM_LibraryImport1001Dumps(benchmark::State& state)
 {
     const Bytes file = dumps(1001);
     Library_Class::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    int64_t imported = 0;
     for (auto _ : state) {
         Library_Class lib;
         SysexClass sx(lib);
-        benchmark::DoNotOptimize(sx.Load_To_PrgLibrary(file));
+        sx.Load_To_PrgLibrary(file);
+        imported = lib.TotalCount();
     }
     Library_Class::Hooks() = {};
+    if (imported != 1001)
+        state.SkipWithError("the dumps were not imported");
 }
-BENCHMARK(BM_LibraryImport1001Dumps)->Unit(benchmark::kMillisecond);
+ZOR_BENCHMARK(BM_LibraryImport1001Dumps)->Unit(benchmark::kMillisecond);
 
 // What one screen of the library list reads while it scrolls: names and categories of 40 rows.
 void BM_LibraryScrollRows(benchmark::State& state)
 {
     Library_Class lib;
-    fill(lib, Big);
+    fill(lib, big());
     int64_t top = 0;
     const int64_t rows = lib.getCatSize(0);
+    std::string name;
     for (auto _ : state) {
         for (int64_t r = top; r < top + 40 && r < rows; ++r) {
-            benchmark::DoNotOptimize(lib.get_Name(0, r));
+            name = lib.get_Name(0, r);
             benchmark::DoNotOptimize(lib.get_Cat(0, r));
         }
         top = (top + 40) % rows;
     }
+    if (name.rfind("Program ", 0) != 0)
+        state.SkipWithError("the rows have no names");
 }
-BENCHMARK(BM_LibraryScrollRows)->Unit(benchmark::kMicrosecond);
+ZOR_BENCHMARK(BM_LibraryScrollRows)->Unit(benchmark::kMicrosecond);
 
 }
 
@@ -114,18 +134,21 @@ namespace {
 void BM_LibraryListShow100k(benchmark::State& state)
 {
     auto lib = std::make_shared<Library_Class>();
-    for (int i = 0; i < Big; ++i) {
+    for (int i = 0; i < big(); ++i) {
         Bytes r = record(i);
         lib->AddItem(r, 0);
     }
     new_sup_module::PLIB = lib;
     ListBox_ProgLib_Class list;
     list.resize(400, 600);
+    QImage shown;
     for (auto _ : state) {
         list.fun_DisplayCat(0);
-        benchmark::DoNotOptimize(list.Grab());
+        shown = list.Grab();
     }
     new_sup_module::PLIB.reset();
+    if (shown.isNull())
+        state.SkipWithError("the list painted nothing");
 }
-BENCHMARK(BM_LibraryListShow100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+ZOR_BENCHMARK(BM_LibraryListShow100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 }

@@ -1,87 +1,130 @@
-#include "model/Declaration_Module.h"
+#include "BenchSupport.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
-#include "edit/ModuleNew.h"
+#include "edit/view/EditX.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MapModule.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
 #include "midi/ZZZZZ.h"
+#include "model/Declaration_Module.h"
+#include "model/Module_GenSupport.h"
+#include "model/TQ_Program.h"
+#include "model/ZeltVirCont.h"
+#include <QApplication>
+#include <QWidget>
 #include <benchmark/benchmark.h>
+#include <map>
 
+// The received-message paths of the shipped editor, twice: without windows (the start-up done,
+// its splash gone, no main window yet) and with the windows the editor opens (the main
+// window, as the splash leaves it). Every message is followed by the event loop's turn, in
+// which the windows paint what changed.
 namespace {
 
-struct Wiring {
-    Wiring()
+struct Editor {
+    BenchSupport::Folders folders;
+    bool windows;
+    explicit Editor(bool withWindows) : windows(withWindows)
     {
-        EditSession::Current().SetModel(0x29);
-        MapModule::ZidPamKB();
-        MIDI_Module::CreateQueue();
-        if (!EditSession::Current().EditProgram()) {
-            EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-            EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
-        }
-        // The received-parameter path the editor wires at start-up (no panels open).
-        QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [](int64_t index, int64_t value) { ModuleNew::GetParamChangeX4(index, value); });
+        QWidget* splash = BenchSupport::StartEditor();
+        if (windows)
+            BenchSupport::OpenMainWindow(splash);
+        else
+            delete splash;
+        // The windows' first paint is done before the timing.
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    ~Wiring()
+    // The windows are as the variant says: none at all, or the main window on screen.
+    bool WindowsAsSet() const
     {
-        MIDI_IO_Core::Reset();
+        bool anyShown = false, main = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            anyShown = anyShown || w->isVisible();
+            main = main || (qobject_cast<EditX*>(w) && w->isVisible());
+        }
+        return windows ? main : !anyShown;
     }
 };
 
+Bytes& edit() { return *EditSession::Current().EditProgram()->Data; }
+
 // 32 NRPNs after dump d, each controller message in a packet of its own.
-void appendNrpnPackets(std::vector<Bytes>& packets, int d)
+void appendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int>& last)
 {
     for (int n = 0; n < 32; ++n) {
-        const Bytes m = MIDI_Module::NRPNMessage(0, (d + n) % 117, n);
+        const int number = (d + n) % 117;
+        const Bytes m = MIDI_Module::NRPNMessage(0, number, n);
         for (size_t i = 0; i < m.size(); i += 3)
             packets.push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
+        if (MapModule::Pairs(number, 0x29))
+            last[MapModule::PAMP[size_t(number)]] = n;
     }
 }
 
-// Packets as the instrument sends them: program dumps between runs of NRPN messages.
-std::vector<Bytes> mixedStream(size_t& bytes)
+// The last value each parameter received after the last dump is in the edit program (the two
+// switches that clear each other aside).
+bool lastValuesStored(const std::map<int64_t, int>& last)
 {
+    for (const auto& [index, value] : last)
+        if (index != 104 && index != 106 && edit()[size_t(index)] != value) {
+            return false;
+        }
+    return !last.empty();
+}
+
+size_t byteCount(const std::vector<Bytes>& packets)
+{
+    size_t bytes = 0;
+    for (const auto& p : packets)
+        bytes += p.size();
+    return bytes;
+}
+
+// (Kept out of line: a profiler can count the instructions of one delivery.)
+[[gnu::noinline]] void deliver(const std::vector<Bytes>& packets)
+{
+    for (const auto& p : packets)
+        MIDI_Module::SysexFilter(p);
+    MIDI_IO_Core::PArMIDITimer_Action(); // the receive timer applies the burst
+    QApplication::processEvents();
+}
+
+// Packets as the instrument sends them: program dumps (of constant bytes) between runs of
+// NRPN messages.
+void BM_DispatcherMixedStream(benchmark::State& state, bool windows)
+{
+    Editor editor(windows);
     std::vector<Bytes> packets;
-    bytes = 0;
+    std::map<int64_t, int> last;
     for (int d = 0; d < 64; ++d) {
         Bytes dump(300, uint8_t(d % 100));
         dump[0] = 0xF0, dump[1] = 0x01, dump[2] = 0x29, dump[3] = 0x02, dump[4] = 0, dump[5] = uint8_t(d), dump[299] = 0xF7;
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256)); // as two packets
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
-        appendNrpnPackets(packets, d);
+        last.clear(); // the dump replaces the edit program
+        appendNrpnPackets(packets, d, last);
     }
-    for (const auto& p : packets)
-        bytes += p.size();
-    return packets;
-}
-
-void BM_DispatcherMixedStream(benchmark::State& state)
-{
-    Wiring w;
-    size_t bytes = 0;
-    const auto packets = mixedStream(bytes);
-    for (auto _ : state) {
-        for (const auto& p : packets)
-            MIDI_Module::SysexFilter(p);
-        MIDI_IO_Core::PArMIDITimer_Action(); // the receive timer applies the burst
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+    for (auto _ : state)
+        deliver(packets);
+    if (!lastValuesStored(last) || !EditSession::Current().Slot(0, 63))
+        state.SkipWithError("the stream did not reach the edit program and the bank memory");
+    if (!editor.WindowsAsSet())
+        state.SkipWithError("the windows are not as the variant says");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(byteCount(packets)));
     state.counters["packets"] = double(packets.size());
 }
-BENCHMARK(BM_DispatcherMixedStream);
+#define ZOR_BENCHMARK_CAPTURE(fn, name, ...) \
+    BENCHMARK_CAPTURE(fn, name, __VA_ARGS__)->Setup(BenchSupport::Fresh)->Teardown(BenchSupport::Fresh)
+ZOR_BENCHMARK_CAPTURE(BM_DispatcherMixedStream, no_windows, false);
+ZOR_BENCHMARK_CAPTURE(BM_DispatcherMixedStream, with_windows, true);
 
 // The same kind of stream with real program dumps, handed to the editor's SysEx handler:
 // each dump is unpacked into the bank memory and the edit program.
 void BM_MixedStreamIntoBankMemory(benchmark::State& state)
 {
-    Wiring w;
-    Program_Module::Receive_ON = false;
+    Editor editor(false);
     std::vector<Bytes> packets;
-    size_t bytes = 0;
+    std::map<int64_t, int> last;
     TQ_Program p;
     p.SetData(Bytes(256, 0));
     for (int d = 0; d < 64; ++d) {
@@ -90,38 +133,49 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
         const Bytes dump = ZZZZZ::Format_TQ_Program(p, d % 4, d);
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256));
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
-        appendNrpnPackets(packets, d);
+        appendNrpnPackets(packets, d, last);
     }
-    for (const auto& b : packets)
-        bytes += b.size();
-    EditSession::Current().SetSlot(3, 63, nullptr);
     for (auto _ : state) {
-        for (const auto& b : packets)
-            MIDI_Module::SysexFilter(b);
-        MIDI_IO_Core::PArMIDITimer_Action();
+        state.PauseTiming();
+        EditSession::Current().SetSlot(3, 63, nullptr);
+        state.ResumeTiming();
+        deliver(packets);
     }
-    const auto& last = EditSession::Current().Slot(3, 63);
-    if (!last || !last->Data || (*last->Data)[1] != uint8_t((7 + 63) & 0x7F))
+    const auto& slot = EditSession::Current().Slot(3, 63);
+    if (!slot || !slot->Data || (*slot->Data)[1] != uint8_t((7 + 63) & 0x7F))
         state.SkipWithError("the dumps did not reach the bank memory");
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(byteCount(packets)));
     state.counters["packets"] = double(packets.size());
 }
-BENCHMARK(BM_MixedStreamIntoBankMemory);
+ZOR_BENCHMARK(BM_MixedStreamIntoBankMemory);
 
-// One received NRPN: four control-change packets, the receive timer, the map, the edit program.
-void BM_ReceivedNrpnToEditProgram(benchmark::State& state)
+// One received NRPN: four control-change packets, the receive timer, the map, the edit
+// program (and the knob that shows it). The value alternates, so every message changes it.
+void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
 {
-    Wiring w;
-    const Bytes m = MIDI_Module::NRPNMessage(0, 42, 77);
-    const Bytes p[4] = {Bytes(m.begin(), m.begin() + 3), Bytes(m.begin() + 3, m.begin() + 6), Bytes(m.begin() + 6, m.begin() + 9),
-                        Bytes(m.begin() + 9, m.end())};
-    for (auto _ : state) {
-        for (const auto& b : p)
-            MIDI_Module::SysexFilter(b);
-        MIDI_IO_Core::PArMIDITimer_Action();
-        benchmark::DoNotOptimize((*EditSession::Current().EditProgram()->Data)[47]);
+    Editor editor(windows);
+    constexpr int number = 42;
+    const size_t index = size_t(MapModule::PAMP[number]);
+    std::vector<Bytes> packets[2];
+    for (int k = 0; k < 2; ++k) {
+        const Bytes m = MIDI_Module::NRPNMessage(0, number, 77 + k);
+        for (size_t i = 0; i < m.size(); i += 3)
+            packets[k].push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
     }
+    int k = 0;
+    for (auto _ : state) {
+        deliver(packets[k]);
+        k ^= 1;
+    }
+    const int value = 77 + (k ^ 1);
+    if (edit()[index] != value)
+        state.SkipWithError("the NRPN did not reach the edit program");
+    if (windows && Module_GenSupport::ParV[index]->xValue != value)
+        state.SkipWithError("the knob does not show the received value");
+    if (!editor.WindowsAsSet())
+        state.SkipWithError("the windows are not as the variant says");
 }
-BENCHMARK(BM_ReceivedNrpnToEditProgram);
+ZOR_BENCHMARK_CAPTURE(BM_ReceivedNrpnToEditProgram, no_windows, false);
+ZOR_BENCHMARK_CAPTURE(BM_ReceivedNrpnToEditProgram, with_windows, true);
 
 } // namespace

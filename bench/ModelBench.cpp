@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "model/Declaration_Module.h"
 #include "midi/ZZZZZ.h"
 #include "model/New_Fun_Module.h"
@@ -34,32 +35,36 @@ Bytes dumpFile(int n)
 static void BM_PackUnpackProgram(benchmark::State& state)
 {
     const Bytes data = randomProgram(7);
+    Bytes back;
     for (auto _ : state) {
         Bytes packed = ZOR_Zip::PackData(data);
-        Bytes back = ZOR_Zip::UnPackData(packed);
-        benchmark::DoNotOptimize(back.data());
+        back = ZOR_Zip::UnPackData(packed);
     }
+    if (back != data)
+        state.SkipWithError("the program did not come back from packing");
 }
-BENCHMARK(BM_PackUnpackProgram);
+ZOR_BENCHMARK(BM_PackUnpackProgram);
 
 static void BM_SplitSysexFile1001(benchmark::State& state)
 {
     const Bytes file = dumpFile(1001);
-    for (auto _ : state) {
-        auto col = New_Fun_Module::Sort_Sysex_File(file);
-        benchmark::DoNotOptimize(col.data());
-    }
+    size_t found = 0;
+    for (auto _ : state)
+        found = New_Fun_Module::Sort_Sysex_File(file).size();
+    if (found != 1001)
+        state.SkipWithError("the file did not split into its 1001 dumps");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
 }
-BENCHMARK(BM_SplitSysexFile1001)->Unit(benchmark::kMillisecond);
+ZOR_BENCHMARK(BM_SplitSysexFile1001)->Unit(benchmark::kMillisecond);
 
 static void BM_ImportSysexFile1001(benchmark::State& state)
 {
     const Bytes file = dumpFile(1001);
-    for (auto _ : state) {
-        Bytes records = New_Fun_Module::getFromSysexCollection(file);
-        benchmark::DoNotOptimize(records.data());
-    }
+    size_t bytes = 0;
+    for (auto _ : state)
+        bytes = New_Fun_Module::getFromSysexCollection(file).size();
+    if (bytes != 1001 * 256)
+        state.SkipWithError("the file did not give its 1001 programs");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
 }
-BENCHMARK(BM_ImportSysexFile1001)->Unit(benchmark::kMillisecond);
+ZOR_BENCHMARK(BM_ImportSysexFile1001)->Unit(benchmark::kMillisecond);

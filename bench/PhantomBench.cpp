@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "library/PhantomClass.h"
 #include "library/PhantomList.h"
 #include <QTemporaryDir>
@@ -5,22 +6,33 @@
 #include <random>
 
 namespace {
-// A full collection of 1001 banks of random bytes: the 32.8 MB file.
+// A full collection of 1001 banks of random bytes: the 32.8 MB file (11 banks in the quick mode).
 struct FullCollection {
     QTemporaryDir dir;
     PhantomClass phc;
     std::string path;
+    int banks = BenchSupport::Quick() ? 11 : PhantomClass::MaxBanks;
     FullCollection()
     {
         path = dir.filePath("tesk_phantombanks.dat").toStdString();
         std::mt19937 rnd(7);
         Bytes bank(PhantomClass::BankSize);
-        for (int b = 0; b < PhantomClass::MaxBanks; ++b) {
+        for (int b = 0; b < banks; ++b) {
             for (auto& x : bank)
                 x = uint8_t(rnd() & 0x7F);
             phc.add_Bank(bank, "Bank number " + std::to_string(b + 1));
         }
         phc.PreSave_PHANTOM(path);
+    }
+    // The collection read back is the one written.
+    bool Same(const PhantomClass& other) const
+    {
+        if (other.BankCount() != phc.BankCount() || other.BANK_NAME != phc.BANK_NAME)
+            return false;
+        for (int b = 0; b < banks; ++b)
+            if (*other.DATA[size_t(b)] != *phc.DATA[size_t(b)])
+                return false;
+        return true;
     }
 };
 
@@ -31,26 +43,33 @@ FullCollection& full()
 }
 }
 
+// Once before the timing, so that the figure is the steady cost and not the first touch of
+// the process's fresh memory (which a virtual machine can make many times dearer).
 static void BM_PhantomRead1001Banks(benchmark::State& state)
 {
     FullCollection& f = full();
     PhantomClass phc;
-    for (auto _ : state) {
-        const bool ok = phc.PreLoad_PHANTOM(f.path);
-        benchmark::DoNotOptimize(ok);
-    }
+    bool ok = phc.PreLoad_PHANTOM(f.path);
+    for (auto _ : state)
+        ok = phc.PreLoad_PHANTOM(f.path) && ok;
+    if (!ok || !f.Same(phc))
+        state.SkipWithError("the collection read back is not the one written");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(phc.Format_Collection().size()));
 }
-BENCHMARK(BM_PhantomRead1001Banks)->Unit(benchmark::kMillisecond);
+ZOR_BENCHMARK(BM_PhantomRead1001Banks)->Unit(benchmark::kMillisecond);
 
 static void BM_PhantomWrite1001Banks(benchmark::State& state)
 {
     FullCollection& f = full();
+    f.phc.PreSave_PHANTOM(f.path);
     for (auto _ : state)
         f.phc.PreSave_PHANTOM(f.path);
+    PhantomClass back;
+    if (!back.PreLoad_PHANTOM(f.path) || !f.Same(back))
+        state.SkipWithError("the collection written does not read back");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.phc.Format_Collection().size()));
 }
-BENCHMARK(BM_PhantomWrite1001Banks)->Unit(benchmark::kMillisecond);
+ZOR_BENCHMARK(BM_PhantomWrite1001Banks)->Unit(benchmark::kMillisecond);
 
 // Choosing another bank in the bank list: 128 records unpacked and listed.
 static void BM_PhantomSwitchBank(benchmark::State& state)
@@ -61,8 +80,10 @@ static void BM_PhantomSwitchBank(benchmark::State& state)
     f.phc.populate(&banks, &progs);
     int b = 0;
     for (auto _ : state) {
-        b = (b + 397) % PhantomClass::MaxBanks;
+        b = (b + 397) % f.banks;
         banks.SetListIndex(b);
     }
+    if (f.phc.phan_BANK != b)
+        state.SkipWithError("the bank list did not select the bank");
 }
-BENCHMARK(BM_PhantomSwitchBank)->Unit(benchmark::kMicrosecond);
+ZOR_BENCHMARK(BM_PhantomSwitchBank)->Unit(benchmark::kMicrosecond);

@@ -38,4 +38,15 @@ bool DRAG_CANCEL(const std::string& text, const std::string& own)
     }
     return false;
 }
+
+std::vector<std::string> PictureLines()
+{
+    auto name = [](int64_t i) { return DRAG[size_t(i)] ? DRAG[size_t(i)]->trimName() : std::string(); };
+    if (DRAG_COUNT <= 0 || size_t(DRAG_COUNT) > DRAG.size())
+        return {};
+    std::vector<std::string> lines{name(0)};
+    if (DRAG_COUNT != 1)
+        lines.push_back("... " + name(DRAG_COUNT - 1));
+    return lines;
+}
 }

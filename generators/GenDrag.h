@@ -30,4 +30,6 @@ void reset();
 bool add_Program(const TQ_Program& p, bool restart);
 // True when a receiver whose own drag text is `own` ignores a drop carrying `text`.
 bool DRAG_CANCEL(const std::string& text, const std::string& own);
+// The names the drag picture shows: the first program, and "... " + the last when several.
+std::vector<std::string> PictureLines();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TQ_FileType;
@@ -33,6 +34,11 @@ public:
         std::function<std::optional<Bytes>(const std::string&, const TQ_FileType*, const std::string&)> File_Load_As;
         // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel. Empty: Cancel.
         std::function<int(const std::string&)> AskYesNoCancel;
+        // The bank write spool: programs into slots first..last of bank, headed by the two
+        // lines; nothing goes out before the user's OK there. Empty: nothing is written.
+        std::function<void(int bank, int first, int last, const std::string& line1, const std::string& line2,
+                           const std::vector<TQ_Program>& programs)>
+            WriteToBank;
     };
     static Services& Hooks();
 
@@ -90,7 +96,10 @@ public:
     bool copy_Add_Programs(const std::vector<TQ_Program>& programs, bool reset);
     bool copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
     void copy_Add_EditProgram();
+    // The buffer into the bank from slot first on, through the write spool.
     void copy_PasteToBank(int bank, int first);
+    // The spool's two lines for writing slots first..last of bank.
+    static std::pair<std::string, std::string> BankWriteLines(int bank, int first, int last);
     void copy_PasteToEdit();
     std::string Copy_RangeString(bool all) const;
     void SEND_Item(int64_t index, int64_t category);

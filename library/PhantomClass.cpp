@@ -802,6 +802,28 @@ std::vector<std::string> PhantomClass::Bank_Names() const
     return std::vector<std::string>(BANK_NAME.begin(), BANK_NAME.begin() + BankCount());
 }
 
+std::vector<std::string> PhantomClass::Program_Names(int bank) const
+{
+    std::vector<std::string> names;
+    for (int slot = 0; bank >= 0 && bank < BankCount() && slot < Programs; ++slot) {
+        TQ_Program p;
+        p.SetData(get_prgData(bank, slot));
+        names.push_back(nameText(p));
+    }
+    return names;
+}
+
+std::vector<std::string> PhantomClass::Program_Categories(int bank) const
+{
+    std::vector<std::string> categories;
+    for (int slot = 0; bank >= 0 && bank < BankCount() && slot < Programs; ++slot) {
+        TQ_Program p;
+        p.SetData(get_prgData(bank, slot));
+        categories.push_back(categoryText(p));
+    }
+    return categories;
+}
+
 bool PhantomClass::Store_Program(int bank, int slot, const TQ_Program& program)
 {
     if (bank < 0 || bank >= BankCount() || slot < 0 || slot >= Programs || !program.Data ||

@@ -141,6 +141,9 @@ public:
 
     // For the write dialog: bank names, and storing a program into bank k, slot p.
     std::vector<std::string> Bank_Names() const;
+    // The stored names and the category names of bank k's 128 slots (empty for no bank k).
+    std::vector<std::string> Program_Names(int bank) const;
+    std::vector<std::string> Program_Categories(int bank) const;
     bool Store_Program(int bank, int slot, const TQ_Program& program);
     // For the Phantom bank transmit: program p of the shown bank, or null when it holds no data.
     const TQ_Program* Shown_Program(int p) const;

@@ -299,31 +299,19 @@ bool fun_WriteProgramsFromLib(Library_Class& lib, int bank, int first, const std
     if (first < 0 || first > 127 || rows.empty() || bank < 0 || bank > Declaration_Module::BankBound)
         return false;
     const int last = int(std::min<int64_t>(first + int64_t(rows.size()) - 1, 127));
-    auto number = [bank](int slot) {
-        if (bank > 3)
-            return std::to_string(slot + 1);
-        std::string n = std::to_string(slot + 1);
-        while (n.size() < 3)
-            n = "0" + n;
-        return std::string(1, char('A' + bank)) + ": " + n;
-    };
-    std::string question;
-    if (first == last) {
-        const auto& p = EditSession::Current().Slot(bank, first);
-        question = "Write/Replace Program: \n" + number(first) + " " + (p && p->Data ? p->trimName() : std::string()) + " in the Bank?";
-    } else {
-        question = "Write/Replace Programs: \n" + number(first) + "  . . . " + number(last) + " in the Bank?";
-    }
-    if (!Program_Hooks::AskYesNo || !Program_Hooks::AskYesNo(question))
-        return false;
+    std::vector<TQ_Program> programs;
     for (int slot = first; slot <= last; ++slot) {
         const Bytes record = lib.getItem(rows[size_t(slot - first)], lib.Current_Cat);
         if (record.size() != 256)
-            continue;
-        TQ_Program p;
-        p.SetData(record);
-        ZZZZZ::Send_Write_Program(p, bank, slot);
+            break;
+        programs.emplace_back();
+        programs.back().SetData(record);
     }
+    if (programs.empty() || !Library_Class::Hooks().WriteToBank)
+        return false;
+    // Nothing goes out before the user's OK in the write spool.
+    const auto [line1, line2] = Library_Class::BankWriteLines(bank, first, last);
+    Library_Class::Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
     if (Program_Hooks::DisplayBanks)
         Program_Hooks::DisplayBanks();
     return true;

@@ -53,7 +53,7 @@ std::string SelectionLabel(Library_Class& lib, const std::vector<int64_t>& rows)
 std::vector<std::string> ListMenuTexts(Library_Class& lib, const std::vector<int64_t>& rows);
 // Copy: the selected rows replace the copy buffer.
 void fun_CopyProgramsFromLib(Library_Class& lib, const std::vector<int64_t>& rows);
-// Writes the selected rows into slots first.. of the bank after the user confirms; false
-// when nothing was written.
+// Hands the selected rows to the write spool for slots first.. of the bank, which writes
+// them once the user confirms; false when there is nothing to write.
 bool fun_WriteProgramsFromLib(Library_Class& lib, int bank, int first, const std::vector<int64_t>& rows);
 }

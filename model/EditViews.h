@@ -92,7 +92,8 @@ public:
     virtual void ShowMe(int index) = 0;
 };
 
-// Registered by the windows; each returns its object, creating the window on first use.
+// Registered by the windows; each returns its object. The pop-ups are created on first use;
+// the main window's accessors return null until the main window has been made.
 extern std::function<ProgramPanel*()> EditX_EA;     // main program panel
 extern std::function<SequencerPanel*()> EditX_SQ;   // main sequencer panel
 extern std::function<ProgramPanel*()> FlashEA_EA;   // section pop-up's program panel

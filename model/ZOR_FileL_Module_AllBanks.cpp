@@ -8,6 +8,8 @@
 #include "model/TQ_Program.h"
 #include <QCoreApplication>
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace ZOR_FileL_Module {
 State state;
@@ -41,9 +43,52 @@ const Bytes& factory()
 
 Bytes B(const std::string& s) { return toBytes(s); }
 
-Bytes section(const Bytes& data, const std::string& start, const std::string& end)
+// A section of the all-banks format. A program whose name spells a marker must not cut a
+// section short, so the end marker is taken where the section's length puts it; only when it
+// is not there (a short section, when `orShort`) is the first end marker after the start
+// searched for. Searching begins at `from`; `next` gets the position after the end marker.
+Bytes section(const Bytes& data, const std::string& start, const std::string& end, size_t length, size_t from,
+              bool orShort, size_t* next = nullptr)
 {
-    return GET_DATA_FROM_FILE(B(start), B(end), data);
+    const Bytes s = B(start), e = B(end);
+    if (from >= data.size())
+        return {};
+    for (auto at = data.begin() + ptrdiff_t(from);
+         (at = std::search(at, data.end(), s.begin(), s.end())) != data.end(); ++at) {
+        const size_t body = size_t(at - data.begin()) + s.size();
+        if (body + length + e.size() <= data.size()
+            && std::equal(e.begin(), e.end(), data.begin() + ptrdiff_t(body + length))) {
+            if (next)
+                *next = body + length + e.size();
+            return Bytes(data.begin() + ptrdiff_t(body), data.begin() + ptrdiff_t(body + length));
+        }
+    }
+    if (!orShort)
+        return {};
+    const Bytes tail(data.begin() + ptrdiff_t(from), data.end());
+    Bytes found = GET_DATA_FROM_FILE(s, e, tail);
+    if (next && !found.empty()) {
+        const auto at = std::search(tail.begin(), tail.end(), s.begin(), s.end());
+        *next = from + size_t(at - tail.begin()) + s.size() + found.size() + e.size();
+    }
+    return found;
+}
+
+// The two sections of an all-banks file. The x4 section is looked for after the first one, so
+// that a program of the first section named like its start marker is not taken for it; a whole
+// x4 section that stands before the first one is read all the same.
+std::pair<Bytes, Bytes> sections(const Bytes& data, bool withX4)
+{
+    size_t after = 0;
+    Bytes three = section(data, StartMarker, EndMarker, size_t(ThreeBankBytes), 0, true, &after);
+    if (!withX4)
+        return {std::move(three), {}};
+    if (three.empty())
+        return {{}, section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, true)};
+    Bytes four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), after, true);
+    if (four.empty())
+        four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, false);
+    return {std::move(three), std::move(four)};
 }
 
 // The 256 bytes of one program of a bank slice; bytes the data lacks come from the fallback
@@ -146,14 +191,11 @@ void Load_Virir_DataX4(const Bytes& sectionBytes) { fillBank(3, sectionBytes, 0,
 
 void Load_Virir_All(const Bytes& data)
 {
-    const Bytes three = section(data, StartMarker, EndMarker);
+    const auto [three, x4] = sections(data, EditSession::Current().Model() == 0x29);
     if (three.size() == size_t(ThreeBankBytes))
         Load_Virir_Data(three);
-    if (EditSession::Current().Model() == 0x29) {
-        const Bytes x4 = section(data, StartMarkerX4, EndMarkerX4);
-        if (x4.size() == size_t(BankBytes))
-            Load_Virir_DataX4(x4);
-    }
+    if (x4.size() == size_t(BankBytes))
+        Load_Virir_DataX4(x4);
 }
 
 void PreLoad_App(const Bytes& state)
@@ -165,17 +207,13 @@ void PreLoad_App(const Bytes& state)
         giveTurn();
     }
     const Bytes& fac = factory();
-    const Bytes facThree = section(fac, StartMarker, EndMarker);
-    const Bytes facX4 = section(fac, StartMarkerX4, EndMarkerX4);
+    const auto [facThree, facX4] = sections(fac, true);
     const bool x4 = EditSession::Current().Model() == 0x29;
     const size_t threshold = x4 ? 100 : 1000;
 
     Bytes three, four;
-    if (state.size() >= 100) {
-        three = section(state, StartMarker, EndMarker);
-        if (x4)
-            four = section(state, StartMarkerX4, EndMarkerX4);
-    }
+    if (state.size() >= 100)
+        std::tie(three, four) = sections(state, x4);
     // A section that is present but short keeps what it has; the rest of its banks come from the factory.
     for (int b = 0; b < 3; ++b) {
         if (three.size() > threshold)

@@ -354,6 +354,13 @@ void SeqAE::Seq_SetValue(int index, int value, bool send, bool redraw)
     if (!v)
         return;
     const int step = index % 16;
+    if (surface_ && !surface_->Shown()) {
+        // Drawing 64 steps of a hidden panel for every received program is wasted: the steps
+        // are drawn as the panel shows.
+        v->StoreValue(step, value, send);
+        stepsUndrawn_ = true;
+        return;
+    }
     v->SetValue(step, value, send);
     copySteps(*v, step);
     if (redraw) {
@@ -384,10 +391,30 @@ void SeqAE::SelectSteps(int track, int first, int last, bool state)
     reDraw(false);
 }
 
+void SeqAE::SurfaceShown()
+{
+    if (!stepsUndrawn_)
+        return;
+    stepsUndrawn_ = false;
+    for (int t = 0; t < 4; ++t)
+        if (auto* v = SeqC(t)) {
+            v->RePaint();
+            for (int i = 0; i < 16; ++i)
+                copySteps(*v, i);
+        }
+    reDraw(false);
+}
+
 void SeqAE::RefreshSeq(int track)
 {
-    if (const SeqClass* v = SeqC(track))
-        reDrawRect(v->Left, v->Top, v->Width, v->Height, false);
+    const SeqClass* v = SeqC(track);
+    if (!v)
+        return;
+    // The track re-rendered its steps itself (a destination switching note names and
+    // numbers); the screen shows the buffer, so they go there first.
+    for (int i = 0; i < 16; ++i)
+        copySteps(*v, i);
+    reDrawRect(v->Left, v->Top, v->Width, v->Height, false);
 }
 
 void SeqAE::reDraw(bool erase)

@@ -24,6 +24,8 @@ public:
     virtual void setSize(int width, int height) = 0;
     // The button descriptions (SeqAE::FunBut and its sisters) changed.
     virtual void ButtonsChanged() = 0;
+    // Whether the panel is on screen: steps set while it is not are drawn when it shows.
+    virtual bool Shown() const { return true; }
 };
 
 // The sequencer panel: the four 16-step tracks and the eight sequencer knobs of the
@@ -66,6 +68,8 @@ public:
     explicit SeqAE(SeqAESurface* surface = nullptr) : surface_(surface) {}
     ~SeqAE() override = default;
     void SetSurface(SeqAESurface* surface) { surface_ = surface; }
+    // The surface has come on screen: the steps set while it was not are drawn now.
+    void SurfaceShown();
 
     // Opening: track views, buttons, knobs, base size, buffer.
     virtual void Event_Open();
@@ -109,4 +113,5 @@ private:
     void copySteps(const SeqClass& track, int step);
     void layoutButtons(double f);
     SeqAESurface* surface_ = nullptr;
+    bool stepsUndrawn_ = false;
 };

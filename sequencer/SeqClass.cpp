@@ -84,6 +84,17 @@ void SeqClass::SetValue(int step, int value, bool send)
     }
 }
 
+void SeqClass::StoreValue(int step, int value, bool send)
+{
+    if (step < 0 || step > 15)
+        return;
+    values_[size_t(step)] = Clamp(SeqIndex, value);
+    if (send) {
+        const int p = ParamIndex(step);
+        ZeltVirCont::SendParamChange(1, p, 0, p, values_[size_t(step)], true);
+    }
+}
+
 void SeqClass::SetValueS(const std::array<int, 16>& values, bool send)
 {
     for (int i = 0; i < 16; ++i)

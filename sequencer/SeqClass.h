@@ -39,6 +39,8 @@ public:
     virtual void PaintME(int step);
     virtual void InitializeMe();
     virtual void SetValue(int step, int value, bool send);
+    // SetValue without drawing the step (its panel is not shown).
+    void StoreValue(int step, int value, bool send);
     virtual int FindIndex(int x) const;
     virtual void setBounds(int left, int top, int width, int height);
     virtual void SelectSliders(int first, int last, bool state);

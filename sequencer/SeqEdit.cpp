@@ -102,7 +102,8 @@ void SeqEdit::ShowMe(int, int track)
 void SeqEdit::ChangeByKey(int note)
 {
     ChangeStepVal(int(Cur_Pos), int(2 * (note + 12 * KeyOffset)));
-    ChangeStepNo(Cur_Pos == 15 ? 0 : int(Cur_Pos + 1));
+    if (AutoI)
+        ChangeStepNo(Cur_Pos == 15 ? 0 : int(Cur_Pos + 1));
 }
 
 void SeqEdit::GrandP_Key_ON(int key)

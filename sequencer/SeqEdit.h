@@ -43,6 +43,8 @@ public:
     // Control state as the layout creates it: every bar at 0, the combo box on row 0.
     std::array<int, 16> SlidSValue{};
     int OfsKeyRow = 0;
+    // "Auto Increment": a received note moves the selection on only while it is ticked.
+    bool AutoI = true;
 
     explicit SeqEdit(SeqEditSurface* surface = nullptr) : surface_(surface) {}
     void SetSurface(SeqEditSurface* surface) { surface_ = surface; }

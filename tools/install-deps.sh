@@ -5,7 +5,7 @@ packages=(build-essential cmake ninja-build pkg-config ccache
           qt6-base-dev libgl-dev librtmidi-dev libjack-jackd2-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           jackd2 xvfb xauth fontconfig fonts-dejavu-core
-          xdotool imagemagick)
+          xdotool imagemagick libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

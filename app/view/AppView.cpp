@@ -65,6 +65,10 @@
 #include "sequencer/view/SeqClassPaint.h"
 #include "ui/view/SplitW.h"
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QWindow>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -238,6 +242,37 @@ void InstallHooks()
     Wire_BankViewPanels();
 }
 
+namespace {
+// Runs the event loop until the window is on screen and has painted itself once (at most a
+// second). It takes no user input and runs no timer meanwhile: the splash's ticks come after
+// the start-up, as before.
+void WaitUntilShown(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle || handle->isExposed())
+        return;
+    struct ExposeWatch : QObject {
+        bool exposed = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            // The window paints while it handles the event.
+            if (event->type() == QEvent::Expose)
+                exposed = true;
+            return false;
+        }
+    } watch;
+    handle->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    while (!watch.exposed && clock.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        if (!watch.exposed)
+            QThread::msleep(1);
+    }
+    handle->removeEventFilter(&watch);
+}
+}
+
 QWidget* Start()
 {
     InstallHooks();
@@ -245,10 +280,16 @@ QWidget* Start()
     App& app = App::Instance();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         Declaration_Module::LRES = screen->size().width() < 1150 ? 1 : 0;
-    app.Event_Open();
+    // The first window goes up before the rest of the start-up: the settings and data files,
+    // the factory banks, the pictures of later windows and the MIDI ports come after it. The
+    // instrument sees the same order: the first request goes out only when the main window
+    // opens, long after the ports are open.
+    app.Event_OpenFirstWindow();
     QWidget* first = FirstWindow();
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
+    WaitUntilShown(first);
+    app.Event_Open();
     return first;
 }
 

@@ -48,6 +48,10 @@ void Wire_BankPanels()
             d->Source_B(bank, row);
     };
     b.drop_toBanks = dropToBanks;
+    b.DragPicture = [] {
+        drag_Class_Prg* d = Additions_Module::DRAG_P.get();
+        return d ? d->PictureLines() : std::vector<std::string>{};
+    };
 
     auto& t = ToolBar_Container::hooks();
     t.MakeOnLine = [](QWidget* parent) -> QWidget* { return new OnLineClass(parent); };

@@ -251,28 +251,8 @@ void fillLibraryCommands(BankWindowCommands::Hooks& h)
     };
     // The copy buffer goes through the bank write spool, which writes the slots one by one.
     h.PLIB_copy_PasteToBank = [](int bank, int first) {
-        Library_Class* l = lib();
-        if (!l || l->COPY_COUNT <= 0 || bank != Program_Module::Cur_SBn || first < 0 || first > 127)
-            return;
-        std::vector<std::shared_ptr<TQ_Program>> copy;
-        for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
-            auto p = std::make_shared<TQ_Program>();
-            p->CopyFrom(l->COPY[size_t(i)]);
-            copy.push_back(p);
-        }
-        const int last = std::min(first + int(copy.size()) - 1, 127);
-        std::string line1, line2;
-        if (first == last) {
-            const auto& stored = EditSession::Current().Slot(bank, first);
-            line1 = "Write/Replace Program: ";
-            line2 = Module_GenSupport::FormatPrg(bank, first) + " " + (stored && stored->Data ? stored->trimName() : "") +
-                    " in the Bank?";
-        } else {
-            line1 = "Write/Replace Programs: ";
-            line2 = Module_GenSupport::FormatPrg(bank, first) + "  . . . " + Module_GenSupport::FormatPrg(bank, last) +
-                    " in the Bank?";
-        }
-        NewLibrary_Module1::EXE_PasteToProgramBank(first, last, line1, line2, copy);
+        if (lib())
+            lib()->copy_PasteToBank(bank, first);
     };
     h.PLIB_file_Save_Library_As = [] {
         if (lib())

@@ -65,21 +65,16 @@ void Wire_Generators()
     GeneratorLinks::EditProgram = [] { return EditSession::Current().EditProgram(); };
     GeneratorLinks::RequestWriteDump = Transmit_Support::req_DUMP_toWRITE;
     GeneratorLinks::ShowMessage = ZZZZZ::MsgBox;
-    // The program library: its category names come through the program model's hook; a
-    // program is added through the editor's library hook until the library connects AddItem.
+    // The program library: its category names and the adding of one program come through the
+    // program model's hooks, which the library connects.
     GeneratorLinks::LibraryCategoryName = [](int64_t category) -> std::string {
         if (!Program_Hooks::CategoryName || category < 0 || category > 50)
             return {};
         return Program_Hooks::CategoryName(int(category));
     };
     GeneratorLinks::LibraryAddItem = [](const Bytes& block, int64_t category) {
-        auto& add = ModPop::Hooks().copy_Add_OneProgram;
-        if (!add)
-            return;
-        auto p = std::make_shared<TQ_Program>();
-        p->SetData(block);
-        p->SetCat(int(category));
-        add(p, false);
+        if (Program_Hooks::AddToLibrary && category >= 0 && category <= 31)
+            Program_Hooks::AddToLibrary(block, int(category));
     };
 
     GenBarGraph::BackgroundHook = [] { return _x_morphpic::morphpic(); };

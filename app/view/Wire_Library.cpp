@@ -1,6 +1,7 @@
 #include "app/view/Wire_Library.h"
 #include "model/EditSession.h"
 #include "banks/Bank_Module.h"
+#include "banks/NewLibrary_Module1.h"
 
 #include "app/App.h"
 #include "app/FileH.h"
@@ -63,6 +64,17 @@ void Wire_Library()
         const auto b = QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
+    };
+
+    // Library programs and the copy buffer go into a bank through the write spool.
+    h.WriteToBank = [](int bank, int first, int last, const std::string& line1, const std::string& line2,
+                       const std::vector<TQ_Program>& programs) {
+        std::vector<std::shared_ptr<TQ_Program>> copy;
+        for (const TQ_Program& p : programs) {
+            copy.push_back(std::make_shared<TQ_Program>());
+            copy.back()->CopyFrom(p);
+        }
+        NewLibrary_Module1::EXE_PasteToProgramBank(bank, first, last, line1, line2, copy);
     };
 
     // Category names everywhere (the panel's label, the menus, the rename dialog).

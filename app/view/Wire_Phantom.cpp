@@ -1,4 +1,5 @@
 #include "app/view/Wire_Phantom.h"
+#include "model/EditSession.h"
 #include "app/App.h"
 #include "model/BundleFiles.h"
 #include "app/FileH.h"
@@ -16,6 +17,11 @@
 #include "model/ZOR_Format.h"
 #include "edit/RenameRules.h"
 #include "edit/view/renwin.h"
+#include "edit/EditorHooks.h"
+#include "banks/WritePhantomStore.h"
+#include "model/Declaration_Module.h"
+#include "library/drag_Class_Prg.h"
+#include "model/Module_GenSupport.h"
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -78,6 +84,18 @@ void fillServices(PhantomClass& phc)
     };
     s.RequestEditBuffer = [] { Transmit_Support::req_DUMP_toPHAN(); };
     s.SendEdit = [](const TQ_Program& p) { ZZZZZ::Send_Edit_Program(p, true); };
+    s.ShowEditor = [] {
+        if (EditorHooks::EditX)
+            if (auto* w = EditorHooks::EditX())
+                w->ShowAndActivate();
+    };
+    s.TopKids = [] {
+        std::vector<Bytes> kids;
+        for (int64_t i = 0; i < Module_GenSupport::TopKidsCount && i <= Module_GenSupport::TopKidsBound; ++i)
+            if (const auto& kid = Module_GenSupport::TopKids[size_t(i)]; kid && kid->Data)
+                kids.push_back(*kid->Data);
+        return kids;
+    };
     s.PopCategory = [] {
         QMenu menu;
         for (int c = 0; c < 32; ++c) {
@@ -132,6 +150,45 @@ void Wire_Phantom()
         if (FileH::PhC)
             FileH::PhC->Update_Row(row);
     };
+    // The write dialog's Phantom page writes the edit program into the collection.
+    WritePhantomStore& w = WritePhantomStore::Instance();
+    w.BankNames = [] { return FileH::PhC ? FileH::PhC->Bank_Names() : std::vector<std::string>{}; };
+    w.ProgramNames = [](int bank) { return FileH::PhC ? FileH::PhC->Program_Names(bank) : std::vector<std::string>{}; };
+    w.ProgramCategories = [](int bank) {
+        return FileH::PhC ? FileH::PhC->Program_Categories(bank) : std::vector<std::string>{};
+    };
+    w.Store = [](const std::string& name, int category, int bank, int slot) {
+        const auto& edit = EditSession::Current().EditProgram();
+        if (!FileH::PhC || !edit || !edit->Data)
+            return false;
+        // A copy under the new name and category; the edit program keeps its own.
+        TQ_Program program;
+        program.SetData(*edit->Data);
+        program.SetName(name);
+        program.SetCat(category);
+        return FileH::PhC->Store_Program(bank, slot, program);
+    };
+
+    // Drags into and out of the Phantom program list act on the shown bank.
+    drag_Class_Prg::Targets& d = drag_Class_Prg::Hooks();
+    d.PhantomActive = [] { return FileH::PhC && FileH::PhC->ACTIVE; };
+    d.assert_BP = [](int64_t& bank, int64_t& row) {
+        if (!FileH::PhC || !FileH::PhC->assert_BP())
+            return false;
+        bank = FileH::PhC->phan_BANK;
+        row = FileH::PhC->phan_PROG;
+        return true;
+    };
+    d.PhantomProgram = [](int64_t row) -> TQ_Program* {
+        if (!FileH::PhC || row < 0 || row >= PhantomClass::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
+            return nullptr;
+        return &FileH::PhC->PHAN_P[size_t(row)];
+    };
+    d.Update_Row = [](int64_t row) {
+        if (FileH::PhC)
+            FileH::PhC->Update_Row(int(row));
+    };
+
     // The shown bank's programs, once the Phantom panel has shown one.
     Program_Hooks::PhantomProgram = [](int p) -> const TQ_Program* {
         return FileH::PhC && panel() ? FileH::PhC->Shown_Program(p) : nullptr;

@@ -12,9 +12,11 @@
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
 #include "edit/RenameRules.h"
+#include "library/Library_Class.h"
 #include "library/QSnapShots.h"
 #include "library/view/SNAP.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/new_sup_module.h"
 #include "model/TQ_Program.h"
 #include "sequencer/Seq_Module_Templates.h"
 #include "sequencer/view/SeqlibWin.h"
@@ -70,6 +72,21 @@ void Wire_Snapshots()
         auto& add = ModPop::Hooks().copy_Add_OneProgram;
         for (size_t i = 0; i < programs.size() && add; ++i)
             add(programs[i], i == 0);
+    };
+    // The copy buffer is the library's, the one every program list copies into.
+    q.COPY_COUNT = [] { return new_sup_module::PLIB ? int(new_sup_module::PLIB->COPY_COUNT) : 0; };
+    q.Copy_RangeString = [](bool all) {
+        return new_sup_module::PLIB ? new_sup_module::PLIB->Copy_RangeString(all) : std::string();
+    };
+    q.CopyPrograms = [] {
+        std::vector<std::shared_ptr<TQ_Program>> programs;
+        if (Library_Class* l = new_sup_module::PLIB.get())
+            for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
+                auto p = std::make_shared<TQ_Program>();
+                p->CopyFrom(l->COPY[size_t(i)]);
+                programs.push_back(p);
+            }
+        return programs;
     };
     q.SetCategory = [] { return ModPop::SetCategory(); };
     q.PopupMenu = [](const QSnapShots::MenuItems& items) {

@@ -121,6 +121,7 @@ void BankLista_cont::TimerEX_Action()
 void BankLista_cont::pGrid_OpenMe(BankLista_pGrid& list)
 {
     list.AcceptTextDrop();
+    list.SetDragPicture([] { return hooks().DragPicture ? hooks().DragPicture() : std::vector<std::string>{}; });
     list.blocked = true;
     list.DeleteAllRows();
     for (int r = 0; r < 128; ++r)

@@ -25,6 +25,8 @@ public:
         std::function<int(const std::string& dragText, int bank)> drop_toBanks;
         // Whether a drag text is one of the system's own; others are refused.
         std::function<bool(const std::string& text)> IsDragText;
+        // The names the picture of a started drag shows.
+        std::function<std::vector<std::string>()> DragPicture;
         // The slot menu and the category menu of the bank window.
         std::function<void(const std::string& name, int bank, int program)> ProgBankMenu;
         std::function<void(const std::string& kind, int bank, int program)> PopCatMenu;

@@ -58,6 +58,11 @@ void VIMSearchCombo::Event_Change(int row)
 {
     if (preparing_ || row < 0)
         return;
+    if (row == typedHit_ && FindSelected(currentText().toStdString()) == row) {
+        typedHit_ = -1;
+        return;
+    }
+    typedHit_ = -1;
     hit(row);
 }
 
@@ -66,7 +71,10 @@ void VIMSearchCombo::Event_TextChanged(const QString& text)
     if (preparing_)
         return;
     const int64_t r = FindSelected(text.toStdString());
-    if (r < 0)
+    // The same program again (the box only changed the text's case) is already current.
+    const bool again = r >= 0 && r == typedHit_;
+    typedHit_ = r;
+    if (r < 0 || again)
         return;
     hit(r);
 }

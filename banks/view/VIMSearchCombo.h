@@ -40,4 +40,7 @@ private:
     void Event_TextChanged(const QString& text);
     void hit(int64_t row);
     bool preparing_ = false;
+    // The row the typed text found last: when editing ends (Return, the window closing) the
+    // combo box reports that text's row as chosen, which is no new choice.
+    int64_t typedHit_ = -1;
 };

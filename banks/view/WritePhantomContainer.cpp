@@ -40,8 +40,8 @@ WritePhantomContainer::WritePhantomContainer(WritePhantomStore& store, QWidget* 
     Combo_Bank->SetColumnWidths("38,*");
     Combo_Prog = new List_BoxClass(this);
     Combo_Prog->setGeometry(20, 150, 368, 332);
-    Combo_Prog->SetColumnCount(2);
-    Combo_Prog->SetColumnWidths("60,*");
+    Combo_Prog->SetColumnCount(3);
+    Combo_Prog->SetColumnWidths("38,200,*");
     QObject::connect(Combo_Bank, &Listbox::Change, this, [this] { bankChanged(); });
     QObject::connect(Combo_Prog, &Listbox::Change, this, [this] { store_.phan_PROG = Combo_Prog->ListIndex(); });
 }
@@ -56,10 +56,11 @@ void WritePhantomContainer::bankChanged()
     if (!store_.ProgramNames)
         return;
     const auto names = store_.ProgramNames(b);
+    const auto categories = store_.ProgramCategories ? store_.ProgramCategories(b) : std::vector<std::string>{};
     for (size_t i = 0; i < names.size(); ++i) {
         std::string number = std::to_string(i);
         number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
-        Combo_Prog->AddRow({number, names[i]});
+        Combo_Prog->AddRow({number, names[i], i < categories.size() ? categories[i] : std::string()});
     }
 }
 
@@ -82,7 +83,9 @@ void WritePhantomContainer::Fill()
             Combo_Bank->AddRow({std::to_string(i + 1) + ".", banks[i]});
     }
     const int prog = store_.phan_PROG;
-    Combo_Bank->SetListIndex(store_.phan_BANK);
+    // No bank chosen yet, or one that is gone: the first.
+    const int bank = store_.phan_BANK >= 0 && store_.phan_BANK < Combo_Bank->ListCount() ? store_.phan_BANK : 0;
+    Combo_Bank->SetListIndex(bank);
     bankChanged();
     Combo_Prog->SetListIndex(prog);
 }

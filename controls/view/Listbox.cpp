@@ -1,4 +1,5 @@
 #include "controls/view/Listbox.h"
+#include "controls/view/ProgramRows.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -198,6 +199,8 @@ void Listbox::SetDragRow(std::function<std::optional<std::string>(int row)> drag
     setDragEnabled(bool(dragRow_));
 }
 
+void Listbox::SetDragPicture(std::function<std::vector<std::string>()> names) { dragNames_ = std::move(names); }
+
 void Listbox::AcceptTextDrop()
 {
     setAcceptDrops(true);
@@ -217,6 +220,9 @@ void Listbox::startDrag(Qt::DropActions actions)
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(*text));
     drag->setMimeData(data);
+    if (dragNames_)
+        if (const auto names = dragNames_(); !names.empty())
+            drag->setPixmap(QPixmap::fromImage(ProgramRows::Drag_Names(names)));
     drag->exec(actions);
 }
 

@@ -46,6 +46,8 @@ public:
     // Drag of rows out of the list: the hook answers the text the drag carries for the row
     // under the press, none to refuse. An empty hook lets no row be dragged.
     void SetDragRow(std::function<std::optional<std::string>(int row)> dragRow);
+    // The names a started drag shows in its picture (ProgramRows::Drag_Names); none: no picture.
+    void SetDragPicture(std::function<std::vector<std::string>()> names);
     // Lets text be dropped on the list; each drop raises DropObject.
     void AcceptTextDrop();
 
@@ -85,5 +87,6 @@ private:
     int rowHeight_ = 20;
     std::string widths_;
     std::function<std::optional<std::string>(int row)> dragRow_;
+    std::function<std::vector<std::string>()> dragNames_;
     bool opened_ = false;
 };

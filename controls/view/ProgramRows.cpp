@@ -83,4 +83,15 @@ QImage Drag_Program(const TQ_Program& p, int bank, int program, int width, int h
         ROW_DRAW_exp(p, false, bank, program, g, size, 0);
     return pic;
 }
+
+QImage Drag_Names(const std::vector<std::string>& lines)
+{
+    QImage pic(160, 48, QImage::Format_ARGB32_Premultiplied);
+    pic.fill(Qt::black);
+    QPainter g(&pic);
+    // The first name, and at most one more ("... " and the last).
+    for (size_t i = 0; i < lines.size() && i < 2; ++i)
+        text(g, 12, 0xECB613, 6, i == 0 ? 15 : 31, QString::fromStdString(lines[i]));
+    return pic;
+}
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QtCore/QSize>
 #include <QtGui/QImage>
+#include <string>
+#include <vector>
 
 class QPainter;
 class TQ_Program;
@@ -17,4 +19,6 @@ void ROW_DRAW_ncat(const TQ_Program& p, bool selected, int bank, int program, QP
 void ROW_DRAW_nn(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize row);
 // The row, unselected, in a new picture: height 20 short, 32 middle, any other tall with margin 0.
 QImage Drag_Program(const TQ_Program& p, int bank, int program, int width, int height);
+// What a program drag shows: the dragged names, one a line, on black, 160 x 48.
+QImage Drag_Names(const std::vector<std::string>& lines);
 }

@@ -1,27 +1,120 @@
 #include "controls/view/ZeltDraw.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPalette>
+#include <QtGui/QTextLayout>
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
 
 namespace ZeltDraw {
 
+namespace {
+struct TextKey {
+    QFont font;
+    int dpiX, dpiY;
+    QString text;
+    bool operator==(const TextKey& o) const { return dpiX == o.dpiX && dpiY == o.dpiY && text == o.text && font == o.font; }
+};
+struct TextKeyHash {
+    size_t operator()(const TextKey& k) const { return qHash(k.text, qHash(k.font)) ^ size_t(k.dpiX * 31 + k.dpiY); }
+};
+TextKey textKey(QPaintDevice* device, const QFont& font, const QString& text)
+{
+    return {font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0, text};
+}
+
+struct Shaped {
+    std::unique_ptr<QTextLayout> layout;
+    double ascent = 0;
+};
+
+// The fonts, text widths and shaped texts made so far. The parameter controls draw their
+// caption and value text on every value they receive: a font made afresh looks up its glyphs
+// again, and measuring or drawing a text shapes it each time. They hold the application's
+// font data, so they go with the application.
+struct Caches {
+    QFont base;
+    std::map<std::tuple<int, double, bool>, QFont> fonts;
+    std::unordered_map<TextKey, double, TextKeyHash> widths;
+    std::unordered_map<TextKey, Shaped, TextKeyHash> shaped;
+};
+Caches*& cachesPtr()
+{
+    static Caches* c = nullptr;
+    return c;
+}
+Caches& caches()
+{
+    Caches*& c = cachesPtr();
+    if (!c) {
+        c = new Caches;
+        qAddPostRoutine([] {
+            delete cachesPtr();
+            cachesPtr() = nullptr;
+        });
+    }
+    return *c;
+}
+}
+
 QFont SystemFont(QPaintDevice* device, double size, bool bold)
 {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    Caches& c = caches();
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (!(system == c.base)) {
+        c.base = system;
+        c.fonts.clear();
+    }
     const int dpi = device ? device->logicalDpiY() : 72;
+    const auto key = std::make_tuple(dpi, size, bold);
+    if (const auto it = c.fonts.find(key); it != c.fonts.end())
+        return it->second;
+    QFont f = system;
     if (size > 0)
         f.setPointSizeF(size * 72.0 / double(dpi > 0 ? dpi : 72));
     f.setBold(bold);
+    c.fonts.emplace(key, f);
     return f;
 }
 
 double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
 {
-    return QFontMetricsF(font, device).horizontalAdvance(text);
+    auto& widths = caches().widths;
+    TextKey key = textKey(device, font, text);
+    if (const auto it = widths.find(key); it != widths.end())
+        return it->second;
+    if (widths.size() > 4096)
+        widths.clear();
+    const double w = QFontMetricsF(font, device).horizontalAdvance(text);
+    widths.emplace(std::move(key), w);
+    return w;
+}
+
+void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const QPointF& baseline, const QString& text)
+{
+    auto& shaped = caches().shaped;
+    TextKey key = textKey(device, font, text);
+    auto it = shaped.find(key);
+    if (it == shaped.end()) {
+        if (shaped.size() > 2048)
+            shaped.clear();
+        Shaped s;
+        s.layout = std::make_unique<QTextLayout>(text, font, device);
+        s.layout->setCacheEnabled(true);
+        s.layout->beginLayout();
+        const QTextLine line = s.layout->createLine();
+        s.layout->endLayout();
+        s.ascent = line.isValid() ? line.ascent() : 0;
+        it = shaped.emplace(std::move(key), std::move(s)).first;
+    }
+    it->second.layout->draw(&painter, QPointF(baseline.x(), baseline.y() - it->second.ascent));
 }
 
 QImage NewPicture(int width, int height)

@@ -21,6 +21,10 @@ QFont SystemFont(QPaintDevice* device, double size, bool bold = false);
 // Width of a text in a font on a device.
 double TextWidth(QPaintDevice* device, const QFont& font, const QString& text);
 
+// Draws one line of text with its baseline starting at the point, in the painter's pen, as
+// QPainter::drawText does (the same pixels), shaping each text only once.
+void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const QPointF& baseline, const QString& text);
+
 // A 32-bit picture of the given size, transparent.
 QImage NewPicture(int width, int height);
 

@@ -32,6 +32,20 @@ void ZeltLabel::InitializeMe(const std::string& caption, const std::string& font
 void ZeltLabel::Caption(const std::string& text)
 {
     xCaption = text;
+    captionDrawn_ = false;
+    reDraw(false);
+}
+
+const QImage& ZeltLabel::Picture()
+{
+    if (!captionDrawn_)
+        drawCaption();
+    return PPP;
+}
+
+void ZeltLabel::drawCaption()
+{
+    captionDrawn_ = true;
     if (PPP.isNull())
         return;
     QPainter g(&PPP);
@@ -46,8 +60,6 @@ void ZeltLabel::Caption(const std::string& text)
     g.setFont(ZeltDraw::SystemFont(&PPP, double(FontSize), Bold));
     g.setPen(ZeltDraw::Rgb(ForeColor));
     g.drawText(QPointF(2, double(OffsetTop + FontSize)), ZeltDraw::Text(xCaption));
-    g.end();
-    reDraw(false);
 }
 
 void ZeltLabel::reDraw(bool)
@@ -62,7 +74,7 @@ void ZeltLabel::MouseUp(int x, int y)
 
 void ZeltLabel::paintEvent(QPaintEvent*)
 {
-    if (PPP.isNull())
+    if (Picture().isNull())
         return;
     QPainter g(this);
     g.drawImage(QPoint(0, 0), PPP);

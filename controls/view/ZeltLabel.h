@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-// A one-line status label: its caption is rendered once into an off-screen picture on the
-// model's colour whenever it changes; painting only copies that picture.
+// A one-line status label: its caption is rendered into an off-screen picture on the model's
+// colour when it is painted after a change (a burst of captions renders only the last);
+// painting otherwise only copies that picture.
 class ZeltLabel : public ZeltControl {
     Q_OBJECT
 public:
@@ -28,10 +29,16 @@ public:
                       bool bold, int64_t justif, uint32_t backColor);
     void Caption(const std::string& text);
     void reDraw(bool eraseBackground);
+    // The picture with the current caption.
+    const QImage& Picture();
 
     bool MouseDown(int x, int y) override { return true; }
     void MouseUp(int x, int y) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool captionDrawn_ = true;
+    void drawCaption();
 };

@@ -41,9 +41,8 @@ void drawValueText(QPainter& g, QImage& img, const ZeltVirCont& c, float size, u
     const float s = c.ScaleWN;
     const QFont f = ZeltDraw::SystemFont(&img, size * s);
     const QString t = ZeltDraw::Text(c.xCaption);
-    g.setFont(f);
     g.setPen(ZeltDraw::Rgb(rgb));
-    g.drawText(QPointF(centred(&img, f, t, c.mWidth, s), y * s), t);
+    ZeltDraw::DrawText(g, &img, f, QPointF(centred(&img, f, t, c.mWidth, s), y * s), t);
 }
 }
 
@@ -142,20 +141,19 @@ void PaintCap(ZeltVirCont& c)
     const float s = c.ScaleWN;
     const QFont f = ZeltDraw::SystemFont(&img, 11 * s);
     const QString t = ZeltDraw::Text(c.Caption);
-    g.setFont(f);
     g.setPen(ZeltDraw::Rgb(0xFFFFFF));
     switch (c.CntType) {
     case ZeltVirCont::TypeList:
-        g.drawText(QPointF(centred(&img, f, t, c.mWidth, s), 30 * s), t);
+        ZeltDraw::DrawText(g, &img, f, QPointF(centred(&img, f, t, c.mWidth, s), 30 * s), t);
         break;
     case ZeltVirCont::TypeSwitch:
-        g.drawText(QPointF(30 * s, 12 * s), t);
+        ZeltDraw::DrawText(g, &img, f, QPointF(30 * s, 12 * s), t);
         break;
     case ZeltVirCont::TypeLed:
-        g.drawText(QPointF(centred(&img, f, t, c.mWidth, s), 28 * s), t);
+        ZeltDraw::DrawText(g, &img, f, QPointF(centred(&img, f, t, c.mWidth, s), 28 * s), t);
         break;
     case ZeltVirCont::TypeKnob:
-        g.drawText(QPointF(centred(&img, f, t, c.mWidth, s), 58 * s), t);
+        ZeltDraw::DrawText(g, &img, f, QPointF(centred(&img, f, t, c.mWidth, s), 58 * s), t);
         break;
     default:
         break;

@@ -80,10 +80,13 @@ void EditX::RegisterHooks()
     };
     EditorHooks::EditX = []() -> EditorHooks::MainWindow* { return Instance(); };
     EditorHooks::FlashEA = []() -> EditorHooks::SectionPopup* { return FlashEA::Instance(); };
-    EditViews::EditX = []() -> EditViews::MainWindow* { return Instance(); };
-    EditViews::EditX_EA = []() -> EditViews::ProgramPanel* { return Instance()->EA(); };
+    // The send and receive paths reach the main window only once the splash has made it: a
+    // message received before then is kept in the edit program, which the window shows as
+    // it opens, instead of bringing the window up early.
+    EditViews::EditX = []() -> EditViews::MainWindow* { return instance; };
+    EditViews::EditX_EA = []() -> EditViews::ProgramPanel* { return instance ? instance->EA() : nullptr; };
     EditViews::FlashEA_EA = []() -> EditViews::ProgramPanel* { return FlashEA::Instance()->EA(); };
-    EditViews::EditX_SQ = []() -> EditViews::SequencerPanel* { return Instance()->sq_.panel; };
+    EditViews::EditX_SQ = []() -> EditViews::SequencerPanel* { return instance ? instance->sq_.panel : nullptr; };
     EditorHooks::FlashSQ = []() -> EditorHooks::TrackPopup* { return FlashSQ::Instance(); };
     EditViews::FlashSQ_SQ = []() -> EditViews::SequencerPanel* { return FlashSQ::Instance()->Panel(); };
     FlashSQHide = [] {

@@ -1,5 +1,7 @@
 #include "edit/view/OnLineClass.h"
+#include "midi/MIDI_Module.h"
 #include "midi/on_line_module.h"
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 OnLineClass::OnLineClass(QWidget* parent) : QWidget(parent) { resize(46, 14); }
@@ -20,4 +22,11 @@ void OnLineClass::paintEvent(QPaintEvent*)
     const QFontMetrics fm(f);
     const int x = (width() - fm.horizontalAdvance(text)) / 2;
     p.drawText(x, height() - 2, text);
+}
+
+void OnLineClass::mousePressEvent(QMouseEvent* event)
+{
+    // Taken here, so the window under the indicator sees no press.
+    event->accept();
+    MIDI_Module::Show_MIDI_Setup();
 }

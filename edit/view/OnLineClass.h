@@ -2,7 +2,7 @@
 #include <QtWidgets/QWidget>
 
 // The on-line indicator: "ON-LINE" or "OFF-LINE" by whether the instrument answered the
-// last request.
+// last request. A click on it opens the MIDI setup window.
 class OnLineClass : public QWidget {
     Q_OBJECT
 public:
@@ -14,4 +14,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };

@@ -188,6 +188,8 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
             return std::nullopt;
         return std::string(GenDrag::TopText);
     });
+    topList_->SetDragPicture(GenDrag::PictureLines);
+    kids_->SetDragPicture(GenDrag::PictureLines);
     connect(kids_, &Listbox::Change, this, &SndMutCont::Kids_Change);
     kids_->SetDragRow([this](int) -> std::optional<std::string> {
         if (!SndMutCore::drag_row_KIDS(selectedRows(kids_)))

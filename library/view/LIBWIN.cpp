@@ -170,7 +170,7 @@ LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
         if (!drag)
             return std::nullopt;
         const std::vector<int> sel = selectedRows(prgGrid_);
-        std::string text;
+        std::string text = DragText::Bank; // the drag carries this list's own kind
         if (!drag->drag_row_PRG(std::vector<int64_t>(sel.begin(), sel.end()), text, Program_Module::Cur_SBn, row))
             return std::nullopt;
         return text;
@@ -181,6 +181,7 @@ LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
+    prgGrid_->SetDragPicture([] { return Additions_Module::DRAG_P ? Additions_Module::DRAG_P->PictureLines() : std::vector<std::string>{}; });
 
     // Middle.
     arrowToLib_ = new ArrowButton(this);
@@ -199,15 +200,15 @@ LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
     // Library side.
     libGrid_ = new ListBox_ProgLib_Class(this);
     libGrid_->setGeometry(674, 46, 326, 18);
-    libGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(libGrid_, &QWidget::customContextMenuRequested, this, [this] {
+    connect(libGrid_, &ListBox_ProgLib_Class::ContextClick, this, [this] {
         const auto items = ListMenuItems();
         if (!items.empty())
             ListMenuChoice(popup(libGrid_, items));
     });
+    libGrid_->isAUTO = [this] { return LibGrid_isAUTO(); };
     connect(libGrid_, &Listbox::DoubleClick, this, [this] {
-        if (lib() && libGrid_->ListIndex() >= 0)
-            lib()->SEND_Item(libGrid_->ListIndex(), lib()->Current_Cat);
+        if (RenameItem && lib() && libGrid_->ListIndex() >= 0)
+            RenameItem(int(lib()->Current_Cat), libGrid_->ListIndex());
     });
     // Auto audition: a new choice of row goes to the edit buffer.
     connect(libGrid_, &Listbox::Change, this, [this] {

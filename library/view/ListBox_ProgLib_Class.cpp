@@ -2,7 +2,11 @@
 #include "library/Library_Class.h"
 #include "library/drag_Class_Prg.h"
 #include "midi/new_sup_module.h"
+#include "model/view/BundlePictures.h"
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QDragMoveEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 
 ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent) : Listbox(parent)
 {
@@ -20,6 +24,7 @@ ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent) : Listbox(parent)
             return std::nullopt;
         return text;
     });
+    SetDragPicture([] { return Additions_Module::DRAG_P ? Additions_Module::DRAG_P->PictureLines() : std::vector<std::string>{}; });
     connect(this, &Listbox::DropObject, this, [](const QString& text) {
         Library_Class* lib = new_sup_module::PLIB.get();
         if (lib && Additions_Module::DRAG_P)
@@ -65,7 +70,57 @@ bool ListBox_ProgLib_Class::Event_CellBackgroundPaint(QPainter& g, QSize cell, i
         return true;
     }
     LibraryRows::Draw(RowView, *lib, g, Selected(row), int(lib->Current_Cat), row, cell);
+    if (!autoAudition())
+        if (const BundlePicture pic = _x_SendPh_up::SendPh_up(); pic && !pic->isNull())
+            g.drawImage(SendSpot(cell), *pic);
     return true;
+}
+
+QPointF ListBox_ProgLib_Class::SendSpot(QSize cell) const
+{
+    if (RowView == LibraryRows::View::Expanded)
+        return {240, 8};
+    return {double(width() - 80), (cell.height() - 15) / 2.0};
+}
+
+void ListBox_ProgLib_Class::mousePressEvent(QMouseEvent* e)
+{
+    if (!isEnabled())
+        return;
+    const QPoint pos = e->position().toPoint();
+    // The menu acts on the rows already selected: a contextual click leaves them alone.
+    if (e->button() == Qt::RightButton || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier))) {
+        e->accept();
+        emit ContextClick(pos);
+        return;
+    }
+    const int row = RowAt(pos);
+    if (e->button() == Qt::LeftButton && row >= 0) {
+        const QRect cell = visualItemRect(topLevelItem(row));
+        const double x = pos.x() - cell.left(), y = pos.y() - cell.top();
+        const int w = width(), h = DefaultRowHeight();
+        const double top = (h - 15) / 2.0;
+        const bool inSpot = RowView == LibraryRows::View::Expanded ? x > 240 && x < 283 && y > 7 && y < 23
+                                                                   : x > w - 80 && x < w - 37 && y > top && y < top + 15;
+        if (inSpot) {
+            if (ListIndex() != row)
+                SetListIndex(row); // with auto audition the change handler sends it
+            Library_Class* lib = new_sup_module::PLIB.get();
+            if (!autoAudition() && lib && ListIndex() >= 0)
+                lib->SEND_Item(ListIndex(), lib->Current_Cat);
+            e->accept();
+            return;
+        }
+    }
+    Listbox::mousePressEvent(e);
+}
+
+void ListBox_ProgLib_Class::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The mouse's menu came with its press; the keyboard's comes here.
+    if (e->reason() != QContextMenuEvent::Mouse)
+        emit ContextClick(e->pos());
+    e->accept();
 }
 
 bool ListBox_ProgLib_Class::Event_CellTextPaint(QPainter&, QSize, int, int, int, int) { return true; }

@@ -1,6 +1,11 @@
 #include "library/view/PhantomListView.h"
 #include "library/PhantomList.h"
+#include "controls/view/ProgramRows.h"
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QTimer>
 
@@ -93,4 +98,64 @@ void PhantomListView::contextMenuEvent(QContextMenuEvent* e)
 {
     if (ContextClick && list.ListIndex() >= 0)
         ContextClick(e->globalPos());
+}
+
+void PhantomListView::EnableProgramDrag()
+{
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::DragDrop);
+}
+
+void PhantomListView::startDrag(Qt::DropActions actions)
+{
+    const int row = currentIndex().isValid() ? currentIndex().row() : list.ListIndex();
+    if (!DragRow || row < 0)
+        return;
+    std::vector<int> selected;
+    for (int r = 0; r < list.RowCount(); ++r)
+        if (list.Selected(r))
+            selected.push_back(r);
+    const std::optional<std::string> text = DragRow(selected, row);
+    if (!text)
+        return;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(*text));
+    drag->setMimeData(data);
+    if (DragPicture)
+        if (const auto names = DragPicture(); !names.empty())
+            drag->setPixmap(QPixmap::fromImage(ProgramRows::Drag_Names(names)));
+    drag->exec(actions);
+}
+
+void PhantomListView::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (Drop && e->mimeData()->hasText())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void PhantomListView::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (!Drop || !e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    if (DragOver)
+        DragOver(rowAt(e->position().toPoint().y()));
+}
+
+void PhantomListView::dropEvent(QDropEvent* e)
+{
+    if (!Drop || !e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    Drop(e->mimeData()->text().toStdString());
 }

@@ -1,6 +1,8 @@
 #include "library/view/Phantom_control.h"
 #include "library/PhantomClass.h"
+#include "library/drag_Class_Prg.h"
 #include "library/view/PhantomListView.h"
+#include "midi/Key_Piano_Module.h"
 #include <QLabel>
 #include <QPushButton>
 
@@ -44,15 +46,42 @@ Phantom_control::Phantom_control(PhantomClass& phc_, QWidget* parent) : QWidget(
     Combo_Prog->Renamed = [this](int row) { phc.EXE_renamePhantomRow(row); };
     Combo_Bank->Renamed = [this](int row) { phc.EXE_renamePhantomBank(row); };
     Combo_Prog->CellClicked = [this](int row, int column) {
+        if (column == 1)
+            phc.phan_PROG = row; // the program that Add Current Program replaces
         if (column == 2) {
             phc.EXE_ChangeCategory();
-        } else if (column == 3) {
-            ProgRows.SetListIndex(row);
-            phc.Send_and_edit();
-            updateStatus("Sent " + ProgRows.Cell(row, 1));
+        } else if (column == 3 && row >= 0 && row < PhantomClass::Programs && phc.PHAN_P[size_t(row)].Data) {
+            // The program goes to the edit buffer; the editor stays where it is.
+            if (ProgRows.ListIndex() != row)
+                ProgRows.SetListIndex(row);
+            const TQ_Program& p = phc.PHAN_P[size_t(row)];
+            if (phc.Srv.SendEdit)
+                phc.Srv.SendEdit(p);
+            updateStatus("Sent: " + p.Name());
+            Key_Piano_Module::Set_Silence();
         }
     };
     Combo_Prog->ContextClick = [this](QPoint p) { phc.construct_PROG_Popmenu(p.x(), p.y()); };
+    // Programs are dragged out of the shown bank and dropped into it through the drag controller.
+    Combo_Prog->DragRow = [](const std::vector<int>& selected, int row) -> std::optional<std::string> {
+        auto& drag = Additions_Module::DRAG_P;
+        std::string text;
+        if (!drag || !drag->drag_row_PHAN(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
+            return std::nullopt;
+        return text;
+    };
+    Combo_Prog->DragPicture = [] {
+        return Additions_Module::DRAG_P ? Additions_Module::DRAG_P->PictureLines() : std::vector<std::string>{};
+    };
+    Combo_Prog->DragOver = [](int row) {
+        if (Additions_Module::DRAG_P)
+            Additions_Module::DRAG_P->Source_B(0, row);
+    };
+    Combo_Prog->Drop = [](const std::string& text) {
+        if (Additions_Module::DRAG_P)
+            Additions_Module::DRAG_P->drop_toPhantom(text);
+    };
+    Combo_Prog->EnableProgramDrag();
     connect(ButPhantomBanks, &QPushButton::clicked, this, [this] { ShowPhantom(); });
     connect(But_Factory, &QPushButton::clicked, this, [this] { ShowFactory(); });
     connect(But_Edit, &QPushButton::clicked, this, [this] { phc.Send_and_edit(); });

@@ -3,6 +3,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/Migration_Module.h"
 #include "library/QSnapShots.h"
 #include "model/TQ_Program.h"
 
@@ -421,7 +422,12 @@ void SNAP::ResizeMe()
 
 void SNAP::closeEvent(QCloseEvent* e)
 {
-    // Closing only hides: rows, selection and CurSnap stay for the next showing.
+    // The application's quit closes it; otherwise closing only hides: rows, selection and
+    // CurSnap stay for the next showing.
+    if (Migration_Module::QUITED) {
+        e->accept();
+        return;
+    }
     e->ignore();
     hide();
 }

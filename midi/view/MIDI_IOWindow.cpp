@@ -5,6 +5,7 @@
 #include "midi/view/msCheckClassView.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
+#include "model/Migration_Module.h"
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
@@ -89,6 +90,7 @@ MIDI_IOWindow* MIDI_IOWindow::Current() { return currentWindow().data(); }
 MIDI_IOWindow::MIDI_IOWindow(MIDI_IO& model) : QWidget(nullptr, Qt::Window), model_(&model)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false); // its close never ends the application
     setWindowTitle("MIDI Setup");
     setFixedSize(MIDI_IO::Width, MIDI_IO::Height);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
@@ -235,9 +237,11 @@ void MIDI_IOWindow::changeEvent(QEvent* e)
 
 void MIDI_IOWindow::closeEvent(QCloseEvent* e)
 {
-    e->ignore();
-    const bool quitting = QCoreApplication::closingDown();
+    const bool quitting = QCoreApplication::closingDown() || Migration_Module::QUITED;
     MIDI_IO::RequestClose(quitting);
+    // A close the setup lets through has ended this window (it goes later): the close goes
+    // ahead, so that the application's quit is not held up by it.
+    e->setAccepted(currentWindow() != this);
 }
 
 void MIDI_IOWindow::keyPressEvent(QKeyEvent* e)

@@ -140,6 +140,12 @@ void SeqAEView::ButtonsChanged()
     }
 }
 
+void SeqAEView::showEvent(QShowEvent* e)
+{
+    sq_.SurfaceShown();
+    QWidget::showEvent(e);
+}
+
 void SeqAEView::paintEvent(QPaintEvent*)
 {
     if (width() != gWidth || height() != gHeight) {

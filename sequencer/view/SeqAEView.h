@@ -43,8 +43,11 @@ public:
     void setSize(int width, int height) override;
     void ButtonsChanged() override;
 
+    bool Shown() const override { return isVisible(); }
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

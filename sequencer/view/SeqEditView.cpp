@@ -193,7 +193,8 @@ void SeqEditView::createControls()
     keyLabel_->setStyleSheet("color: #C0C0C0");
     autoI_ = new QCheckBox(this);
     autoI_->setGeometry(44, 405, 11, 11);
-    autoI_->setChecked(true);
+    autoI_->setChecked(edit_.AutoI);
+    connect(autoI_, &QCheckBox::toggled, this, [this](bool on) { edit_.AutoI = on; });
     for (int s = 0; s < 16; ++s) {
         auto* b = new QScrollBar(Qt::Vertical, this);
         b->setGeometry(SeqEdit::SlidSLeft(s), 21, 16, 153);

@@ -2,6 +2,7 @@
 #include "model/EditSession.h"
 
 #include "model/Declaration_Module.h"
+#include "model/Migration_Module.h"
 #include "model/TQ_Program.h"
 #include "sequencer/Seq_Module_Templates.h"
 
@@ -194,6 +195,11 @@ void SeqlibWin::Load_From(int source)
 
 void SeqlibWin::closeEvent(QCloseEvent* e)
 {
+    // Closing only hides the window, until the application quits.
+    if (Migration_Module::QUITED) {
+        e->accept();
+        return;
+    }
     e->ignore();
     hide();
 }

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "model/EditSession.h"
 #include "model/TQ_Program.h"
+#include <array>
 
 namespace {
 Bytes program(int bank, int p)
@@ -142,6 +143,33 @@ TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)
     ZOR_FileL_Module::Load_Virir_All(swapped);
     EXPECT_EQ(dataOf(3, 3), program(3, 3));
     EXPECT_EQ(dataOf(0, 3), program(0, 3));
+}
+
+// Programs named like the markers, in a file in the usual order and in one with the x4
+// section first: "Load All" takes every program from its place.
+TEST_F(AllBanks, LoadAllTakesSectionsByTheirLengthWhateverTheProgramsAreNamed)
+{
+    static const char* names[] = {"< Virir  Data", "Rereza4Data >", "Virir  Data >", "< Rereza4Data"};
+    fillUserBanks();
+    for (int b = 0; b < 4; ++b)
+        for (int p = 0; p < 4; ++p)
+            EditSession::Current().Slot(b, p)->SetName(names[(p + b) % 4]);
+    std::array<std::array<Bytes, 128>, 4> before;
+    for (int b = 0; b < 4; ++b)
+        for (int p = 0; p < 128; ++p)
+            before[b][p] = dataOf(b, p);
+    const Bytes all = ZOR_FileL_Module::Save_Virir_All_Banks();
+    Bytes swapped(all.begin() + 98330, all.end());
+    swapped.insert(swapped.end(), all.begin(), all.begin() + 98330);
+    for (const Bytes* file : std::initializer_list<const Bytes*>{&all, &swapped}) {
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p)
+                EditSession::Current().Slot(b, p)->Data = std::make_shared<Bytes>(256, 0);
+        ZOR_FileL_Module::Load_Virir_All(*file);
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p)
+                ASSERT_EQ(dataOf(b, p), before[b][p]) << (file == &all ? "usual" : "swapped") << " " << b << ":" << p;
+    }
 }
 
 TEST(SectionExtractor, MarkersAndEdges)

@@ -21,6 +21,13 @@ Bytes factoryFile()
     out.insert(out.end(), e4.begin(), e4.end());
     return out;
 }
+
+// Four banks in which programs 0 to 3 are named like the four section markers.
+Bytes markerNamedProgram(int bank, int p)
+{
+    static const char* names[] = {"< Virir  Data", "Rereza4Data >", "Virir  Data >", "< Rereza4Data"};
+    return ProgramFixtures::sampleData(unsigned(bank * 128 + p + 1), p < 4 ? names[p] : "Prog " + std::to_string(p));
+}
 }
 
 // The whole start-up and quit on temporary folders, with the MIDI back end on a loopback.
@@ -223,4 +230,32 @@ TEST(ValueHelpers, AssertStringAndSize)
     EXPECT_EQ(New_Fun_Module::AssertSize(-3, 0, 10), 0);
     EXPECT_EQ(New_Fun_Module::AssertSize(15, 0, 10), 10);
     EXPECT_EQ(New_Fun_Module::AssertSize(5, 0, 10), 5);
+}
+
+// A program named like a section marker in each bank: the start-up reads all 512 back, and the
+// quit writes the same file again.
+TEST_F(StartQuit, ProgramsNamedLikeTheSectionMarkersSurviveAStartAndAQuit)
+{
+    Bytes file = toBytes(ZOR_FileL_Module::StartMarker);
+    auto add = [&](const Bytes& b) { file.insert(file.end(), b.begin(), b.end()); };
+    for (int b = 0; b < 3; ++b)
+        for (int p = 0; p < 128; ++p)
+            add(markerNamedProgram(b, p));
+    add(toBytes(ZOR_FileL_Module::EndMarker));
+    add(toBytes(ZOR_FileL_Module::StartMarkerX4));
+    for (int p = 0; p < 128; ++p)
+        add(markerNamedProgram(3, p));
+    add(toBytes(ZOR_FileL_Module::EndMarkerX4));
+    ASSERT_EQ(file.size(), 131124u);
+    QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
+    const std::string path = configDir + "Rerez A4/dunmere_x4.dat";
+    write(path, toString(file));
+
+    start();
+    for (int b = 0; b < 4; ++b)
+        for (int p = 0; p < 128; ++p)
+            ASSERT_EQ(*EditSession::Current().Slot(size_t(b), size_t(p))->Data, markerNamedProgram(b, p)) << b << ":" << p;
+    answerYes = true;
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_EQ(read(path), toString(file));
 }

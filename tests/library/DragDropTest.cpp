@@ -252,26 +252,41 @@ TEST_F(DragDrop, PhantomDropsAskAndWriteFromTheSelectedRow)
     EXPECT_EQ(drag.DRAG_COUNT, 0);
 }
 
-// The library-to-bank arrow: selected library rows into the bank from its selected slot.
+// The library-to-bank arrow: selected library rows go to the write spool for the bank from its
+// selected slot on, headed by the question; nothing is sent here.
 TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
 {
+    struct Spooled {
+        int bank, first, last;
+        std::string line1, line2;
+        std::vector<Bytes> programs;
+    };
+    std::vector<Spooled> spooled;
+    Library_Class::Hooks().WriteToBank = [&](int bank, int first, int last, const std::string& l1, const std::string& l2,
+                                             const std::vector<TQ_Program>& programs) {
+        spooled.push_back({bank, first, last, l1, l2, {}});
+        for (const TQ_Program& p : programs)
+            spooled.back().programs.push_back(p.GetData());
+    };
     addLib(3, 6);
     lib.Current_Cat = 6;
-    yes = false;
-    EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 126, {0, 1, 2}));
-    EXPECT_EQ(asked.back(), "Write/Replace Programs: \nA: 127  . . . A: 128 in the Bank?");
-    EXPECT_TRUE(dumps().empty());
-    yes = true;
     EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 126, {0, 1, 2}));
-    EXPECT_EQ(slot(0, 127), lib.getItem(1, 6));
-    EXPECT_EQ(dumps(), (std::vector<std::pair<int, int>>{{0, 126}, {0, 127}}));
-    rig->timeline->clear();
-    const std::string name127 = EditSession::Current().Slot(0, 127)->trimName();
-    EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 127, {2, 0}));
-    EXPECT_EQ(asked.back(), "Write/Replace Program: \nA: 128 " + name127 + " in the Bank?");
-    EXPECT_EQ(slot(0, 127), lib.getItem(2, 6));
-    EXPECT_EQ(dumps().size(), 1u);
+    ASSERT_EQ(spooled.size(), 1u);
+    EXPECT_EQ((std::vector<int>{spooled[0].bank, spooled[0].first, spooled[0].last}), (std::vector<int>{0, 126, 127}));
+    EXPECT_EQ(spooled[0].line1, "Write/Replace Programs: ");
+    EXPECT_EQ(spooled[0].line2, "A: 127  . . . A: 128 in the Bank?");
+    EXPECT_EQ(spooled[0].programs, (std::vector<Bytes>{lib.getItem(0, 6), lib.getItem(1, 6)}));
+    EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 2, 127, {2, 0}));
+    ASSERT_EQ(spooled.size(), 2u);
+    EXPECT_EQ(spooled[1].line1, "Write/Replace Program: ");
+    EXPECT_EQ(spooled[1].line2, "C: 128 " + EditSession::Current().Slot(2, 127)->trimName() + " in the Bank?");
+    EXPECT_EQ(spooled[1].programs, std::vector<Bytes>{lib.getItem(2, 6)});
     EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, -1, {0}));
+    EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 3, {}));
+    EXPECT_EQ(spooled.size(), 2u);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(dumps().empty());
+    Library_Class::Hooks().WriteToBank = nullptr;
 }
 
 TEST_F(DragDrop, BankProgramsIntoTheLibrary)

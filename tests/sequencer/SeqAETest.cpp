@@ -183,6 +183,14 @@ TEST_F(PanelFixture, RefreshSeqRepaintsOneTrack)
     panel.RefreshSeq(4);
     panel.RefreshSeq(-1);
     EXPECT_EQ(surface.rects, (std::vector<Rect>{{137, 497, 458, 158}}));
+    // Its 16 step pictures go into the buffer first: the repaint shows the buffer, and a
+    // destination change re-renders the steps in the track alone.
+    const SeqClass& v = *panel.SeqC(3);
+    ASSERT_EQ(surface.copies.size(), 16u);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(surface.copies[size_t(i)], (Rect{v.SliderLeft[size_t(i)], v.SliderTop, v.SliderP[size_t(i)]->Width,
+                                                   v.SliderP[size_t(i)]->Height}))
+            << i;
 }
 
 TEST_F(PanelFixture, HitTestsHaveStrictBounds)

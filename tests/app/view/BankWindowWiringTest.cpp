@@ -34,6 +34,11 @@
 #include "model/TQ_FileTypes.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"
+#include "support/SimLoopback.h"
+#include <QDrag>
+#include <QPointer>
+#include "midi/ZZZZZ.h"
+#include <QMimeData>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -433,4 +438,114 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     list->set_ListIndex(20);
     list->EXE_PasteToBank();
     EXPECT_EQ(line2, "A: 021  . . . A: 022 in the Bank?");
+}
+
+// The user drags A:001 of the librarian's bank list onto A:003, as the window system delivers
+// it: a press and a move start the drag, then enter, move and drop over the target row.
+TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
+{
+    SimLoopback link;
+    EditSession::Current().Slot(0, 0)->SetData(ProgramFixtures::sampleData(11, "Warm Bass"));
+    EditSession::Current().Slot(0, 2)->SetData(ProgramFixtures::sampleData(13, "Velvet Bass"));
+    const Bytes warm = *EditSession::Current().Slot(0, 0)->Data, velvet = *EditSession::Current().Slot(0, 2)->Data;
+    new_sup_module::P08_SHOW_LIB();
+    P_BANK* w = activeWindow();
+    auto* lib = dynamic_cast<LIBWIN*>(w->LIBW());
+    ASSERT_TRUE(lib);
+    QTest::mouseClick(lib->BankNo(0), Qt::LeftButton, {}, QPoint(10, 8));
+    ASSERT_EQ(Program_Module::Cur_SBn, 0);
+    Listbox* list = lib->PrgGrid();
+    ASSERT_TRUE(list);
+    QApplication::processEvents();
+    ASSERT_GE(list->topLevelItemCount(), 3);
+
+    QWidget* port = list->viewport();
+    const QPoint from = list->visualItemRect(list->topLevelItem(0)).center();
+    const QPoint to = list->visualItemRect(list->topLevelItem(2)).center();
+    QTest::mousePress(port, Qt::LeftButton, {}, from);
+    for (const QPoint& at : {from + QPoint(0, 2), to}) {
+        QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(port, &move);
+    }
+    auto* drag = list->findChild<QDrag*>();
+    ASSERT_TRUE(drag) << "no drag started";
+    QMimeData* data = drag->mimeData();
+    link.sim.Received.clear();
+
+    QDragEnterEvent enter(to, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(port, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(to, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(port, &move);
+    ASSERT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(to), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(port, &drop);
+
+    EXPECT_EQ(*EditSession::Current().Slot(0, 0)->Data, velvet);
+    EXPECT_EQ(*EditSession::Current().Slot(0, 2)->Data, warm);
+    // Both slots went to the instrument: the target first, then the source.
+    std::vector<std::pair<int, int>> dumps;
+    for (const Bytes& m : link.sim.Received)
+        if (m.size() == 300 && m[3] == 0x02)
+            dumps.emplace_back(m[4], m[5]);
+    EXPECT_EQ(dumps, (std::vector<std::pair<int, int>>{{0, 2}, {0, 0}}));
+    EXPECT_EQ(link.sim.Memory[0][0], velvet);
+    EXPECT_EQ(link.sim.Memory[0][2], warm);
+}
+
+// Bank D asked for while the instrument does not answer: the window waits on its first request
+// without a watchdog, so Start again asks once more, and the receive then runs to its end.
+TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheReceiveRuns)
+{
+    SimLoopback link;
+    for (int p = 0; p < 128; ++p)
+        link.sim.Memory[3][size_t(p)] = ProgramFixtures::sampleData(unsigned(5000 + p), "Sim D" + std::to_string(p));
+    std::vector<std::string> boxes;
+    ZZZZZ::MOKBoxHook = [&](const std::string& t) {
+        boxes.push_back(t);
+        return 0;
+    };
+    auto requests = [&] {
+        std::vector<int> r;
+        for (const Bytes& m : link.sim.Received)
+            if (m.size() == 7 && m[3] == 0x05 && m[4] == 3)
+                r.push_back(m[5]);
+        return r;
+    };
+    const auto answer = link.sim.Output;
+    link.sim.Output = nullptr; // the instrument is not listening yet
+
+    new_sup_module::P08_SHOW_BANKS();
+    item(0, "m_MIDI_Receive_Banks", 3)->trigger();
+    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    EXPECT_EQ(w->Stat->text(), "Requesting Program Bank U4");
+    QTest::qWait(1500);
+    link.Deliver();
+    EXPECT_EQ(requests(), std::vector<int>{0});
+    EXPECT_TRUE(boxes.empty()); // the first request has no watchdog
+
+    link.sim.Output = answer;
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    EXPECT_EQ(requests(), (std::vector<int>{0, 0}));
+    // Once programs come, Start leaves the running chain alone.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        link.Deliver();
+        return requests().size() >= 6;
+    }, 20000));
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        link.Deliver();
+        return !w;
+    }, 20000));
+    const std::vector<int> r = requests();
+    ASSERT_EQ(r.size(), 129u);
+    for (int p = 1; p < 128; ++p)
+        EXPECT_EQ(r[size_t(p + 1)], p);
+    for (int p = 0; p < 128; ++p)
+        EXPECT_EQ(*EditSession::Current().Slot(3, size_t(p))->Data, link.sim.Memory[3][size_t(p)]) << p;
+    EXPECT_TRUE(boxes.empty());
+    ZZZZZ::MOKBoxHook = nullptr;
 }

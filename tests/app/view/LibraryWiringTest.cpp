@@ -11,6 +11,10 @@
 #include "model/TQ_Program.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
+#include "banks/view/WinPrgSendWindow.h"
+#include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 using ProgramFixtures::sampleData;
 
@@ -113,13 +117,29 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     EXPECT_EQ(lib.COPY[0].GetData(), sampleData(7, "Copied", 2));
     EXPECT_EQ(lib.Copy_RangeString(true), "Copied");
 
-    // Paste from a row of bank C while the editor shows bank A: bank C is written.
+    // Paste from a row of bank C while the editor shows bank A: the write spool asks, and on its
+    // OK bank C is written.
     Program_Module::Cur_SBn = 0;
     rig->timeline->clear();
     const std::string replaced = EditSession::Current().Slot(2, 10)->trimName();
+    std::string line1, line2;
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [&, t] {
+        if (WinPrgSendWindow* w = WinPrgSendWindow::Current()) {
+            t->stop();
+            t->deleteLater();
+            line1 = w->Label_A->text().toStdString();
+            line2 = w->Label_B->text().toStdString();
+            EXPECT_TRUE(rig->Received().empty()); // nothing goes out before OK
+            w->PushOK->click();
+        }
+    });
+    t->start();
     ModPop::ProgramListMenu(4, 2, 10);
-    ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.back(), "Write/Replace Program: \nC: 011 " + replaced + " in the Bank?");
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(line1, "Write/Replace Program: ");
+    EXPECT_EQ(line2, "C: 011 " + replaced + " in the Bank?");
     EXPECT_EQ(EditSession::Current().Slot(2, 10)->GetData(), sampleData(7, "Copied", 2));
     Bytes sent;
     for (const Bytes& m : rig->Received())

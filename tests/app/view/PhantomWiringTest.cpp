@@ -22,6 +22,10 @@
 #include <QMenuBar>
 #include <QtTest/QTest>
 #include <fstream>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include "support/SimLoopback.h"
 
 namespace {
 Bytes readAll(const std::string& path)
@@ -186,4 +190,61 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     ASSERT_EQ(new_sup_module::PLIB->COPY_COUNT, 2);
     EXPECT_EQ(*new_sup_module::PLIB->COPY[0].Data, ProgramFixtures::sampleData(7, "C7"));
     EXPECT_EQ(*new_sup_module::PLIB->COPY[1].Data, ProgramFixtures::sampleData(8, "C8"));
+}
+
+// Phantom view: a click on row 005's name, then Edit > Add Current Program stores the
+// instrument's current program there; a click on row 008's name moves the destination.
+TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
+{
+    AppView::InstallHooks();
+    SimLoopback link;
+    // Any question or message is kept and answered No (or closed).
+    std::vector<std::string> questions;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            questions.push_back(box->text().toStdString());
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+            else
+                box->done(0);
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            for (QLabel* l : dialog->findChildren<QLabel*>())
+                questions.push_back(l->text().toStdString());
+            dialog->done(0);
+        }
+    });
+    answer.start(20);
+    App::Instance().Event_Open();
+
+    EditXActions::hooks().P08_SHOW_PHAN();
+    P_BANK* host = P_BANK::Existing();
+    ASSERT_TRUE(host);
+    auto* panel = qobject_cast<Phantom_control*>(host->PCON());
+    ASSERT_TRUE(panel);
+    QApplication::processEvents();
+    PhantomListView* list = panel->Combo_Prog;
+    ASSERT_EQ(list->rowCount(), 128);
+    const Bytes first = *FileH::PhC->PHAN_P[0].Data;
+    MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
+    ASSERT_TRUE(bar);
+    auto addCurrent = [&](const std::string& name, int row) {
+        link.sim.EditBuffer = ProgramFixtures::sampleData(unsigned(300 + row), name, 4);
+        const QRect cell = list->visualItemRect(list->item(row, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        bar->action("ph_EditAddCurrentProgram")->trigger();
+        return QTest::qWaitFor([&] {
+            link.Deliver();
+            return FileH::PhC->PHAN_P[size_t(row)].trimName() == name;
+        }, 3000);
+    };
+
+    EXPECT_TRUE(addCurrent("Moonster", 5));
+    EXPECT_EQ(*FileH::PhC->PHAN_P[0].Data, first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->item(5, 1)->text().contains("Moonster"); }, 1000));
+    EXPECT_TRUE(addCurrent("Starling", 8));
+    EXPECT_EQ(FileH::PhC->PHAN_P[5].trimName(), "Moonster");
+    EXPECT_EQ(*FileH::PhC->PHAN_P[0].Data, first);
+    EXPECT_TRUE(questions.empty()) << ::testing::PrintToString(questions);
 }

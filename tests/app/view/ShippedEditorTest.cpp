@@ -9,6 +9,7 @@
 #include "app/view/AppView.h"
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
+#include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/EditX.h"
@@ -18,12 +19,41 @@
 #include "model/TQ_Program.h"
 #include "sequencer/SeqHooks.h"
 #include "edit/view/MenuBarView.h"
+#include "edit/view/OnLineClass.h"
+#include "banks/view/P_BANK.h"
+#include "banks/view/ToolBar_Container.h"
+#include "midi/view/MIDI_IOWindow.h"
+#include "sequencer/view/SeqAEView.h"
+#include "sequencer/view/SeqEditView.h"
 #include "ui/view/SplitW.h"
+#include "app/App.h"
+#include "app/view/Wire_BankWindow.h"
+#include "edit/EditorCommand.h"
+#include "edit/ModuleNew.h"
+#include "library/view/SNAP.h"
+#include "library/Library_Class.h"
+#include "midi/new_sup_module.h"
+#include "generators/view/AddToWin.h"
+#include "generators/view/GenFilters_cont.h"
+#include "generators/view/SndGen.h"
+#include "controls/view/ZeltBut.h"
+#include "model/Migration_Module.h"
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <set>
+#include <typeinfo>
 
 namespace {
 Bytes factoryFile()
@@ -59,6 +89,40 @@ void pickFromNextMenu(int downs, int triesLeft = 500)
             QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
+}
+
+// The same for an entry of a submenu: opens the submenu at the top-level entry, then picks.
+void pickFromNextSubmenu(int downs, int subDowns, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [=] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (triesLeft > 0)
+                pickFromNextSubmenu(downs, subDowns, triesLeft - 1);
+            return;
+        }
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTimer::singleShot(10, [=] {
+            auto* sub = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!sub || sub == menu)
+                return;
+            for (int i = 1; i < subDowns; ++i)
+                QTest::keyClick(sub, Qt::Key_Down);
+            QTest::keyClick(sub, Qt::Key_Return);
+        });
+    });
+}
+
+// A window's class, also for windows without their own meta-object.
+std::string classOf(const QWidget* w)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &status);
+    const std::string text = status == 0 && name ? name : typeid(*w).name();
+    std::free(name);
+    return text;
 }
 
 int indexOf(const std::string& caption)
@@ -125,6 +189,100 @@ protected:
         QTest::mouseClick(window->EA(), Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + 5));
     }
     std::string status() const { return window->StatLab()->xCaption; }
+
+    // Opens every tool window, quits through File > Quit > Yes and ends the process: exit code 0
+    // and "the run ended" when the event loop ended with every window closed and the files
+    // written once; otherwise what went wrong, one line each.
+    [[noreturn]] void quitWithEveryToolWindowOpen()
+    {
+        std::vector<std::string> faults;
+        int questions = 0;
+        Program_Hooks::AskYesNo = [&](const std::string& q) {
+            questions += q == "Are you sure you want to exit?";
+            return true;
+        };
+        // Each save at quit is counted on its way to the shipped one.
+        std::map<std::string, int> saves;
+        App& app = App::Instance();
+        for (auto* hook : {&app.Services.PreSave_Lib, &app.Services.PreSave_PHANTOM, &app.Services.PreSave_Generators}) {
+            const std::string name = hook == &app.Services.PreSave_Lib ? "library"
+                                     : hook == &app.Services.PreSave_PHANTOM ? "phantom" : "generators";
+            if (!*hook)
+                faults.push_back("no save hook for the " + name);
+            *hook = [&saves, name, shipped = *hook] {
+                ++saves[name];
+                if (shipped)
+                    shipped();
+            };
+        }
+        openEveryToolWindow();
+        if (::testing::Test::HasFailure())
+            faults.push_back("not every tool window opened");
+
+        // File > Quit > Yes: the event loop ends by itself.
+        QTimer::singleShot(0, window->MenuView()->action("FileQuit"), &QAction::trigger);
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
+        if (QApplication::exec() != 0)
+            faults.push_back("the event loop did not end");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                faults.push_back(classOf(w) + " is still on screen");
+
+        // The files were written, once.
+        if (questions != 1)
+            faults.push_back("asked " + std::to_string(questions) + " times");
+        for (const char* file : {"library", "phantom", "generators"})
+            if (saves[file] != 1)
+                faults.push_back(std::string(file) + " saved " + std::to_string(saves[file]) + " times");
+        if (read(configDir + "Rerez A4/dunmere_x4.dat").size() != 131124u)
+            faults.push_back("no whole-data file");
+        for (const std::string& file : {configDir + "Rerez A4/varnholdlib.ini", appDir + "tarnwick.ini"})
+            if (!exists(file))
+                faults.push_back("no " + file);
+        for (const std::string& m : messages)
+            faults.push_back("message: " + m);
+        for (const std::string& f : faults)
+            std::fprintf(stderr, "%s\n", f.c_str());
+        std::fprintf(stderr, "%s\n", faults.empty() ? "the run ended" : "the quit failed");
+        std::fflush(stderr);
+        std::_Exit(faults.empty() ? 0 : 1);
+    }
+
+    // Every window the user can open beside the main window without a modal dialog in the way,
+    // from the menus, the tool bar and the panels; the snapshot window is opened and then hidden
+    // by its close box.
+    void openEveryToolWindow()
+    {
+        for (const char* item : {"m_File_ProgramBanks", "FilePreferences", "meuMIDISet", "OptionsProgramGenetics",
+                                 "OptionsVPiano", "SnapShotViewSnapShots"}) {
+            QAction* a = window->MenuView()->action(item);
+            ASSERT_TRUE(a) << item;
+            a->trigger();
+            QCoreApplication::processEvents();
+        }
+        for (int code : {int(EditorCommand::SeqTemplates), int(EditorCommand::XYPad), int(EditorCommand::SeqFunTrack1),
+                         int(EditorCommand::EditTrack1)})
+            ModuleNew::SendCommandMessage(0, code, 0, 0);
+        clickControl(96); // "Play Note": the note picker
+        SeqHooks::Display_FlashSQKB();
+        SeqHooks::FlashSQ_ShowMe(2);
+        ASSERT_TRUE(Wire_BankWindowView::MenuBar(0));
+        QAction* receive = Wire_BankWindowView::MenuBar(0)->action("m_MIDI_Receive_Banks", 3);
+        ASSERT_TRUE(receive);
+        receive->trigger(); // the bank receive window, from the bank window's MIDI menu
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(SNAP::Existing());
+        SNAP::Existing()->close();
+        ASSERT_FALSE(SNAP::Existing()->isVisible());
+
+        std::set<std::string> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                open.insert(classOf(w));
+        for (const char* shown : {"EditX", "P_BANK", "PrefWin", "MIDI_IOWindow", "SndGen", "VPianoView", "SeqlibWin",
+                                  "MousePad", "SeqFunView", "SeqEditView", "SplitW", "FlashSQ", "M_RECWindow"})
+            EXPECT_TRUE(open.count(shown)) << shown << " is not open";
+    }
 };
 
 TEST_F(ShippedEditor, AListControlOpensItsMenuAndTheChosenEntryGoesToTheInstrument)
@@ -225,4 +383,202 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_EQ(Declaration_Module::Win_split, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(SplitW::Exists());
+}
+
+TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
+{
+    // Whatever the indicator reads.
+    ASSERT_EQ(OnLineClass::Text(), "OFF-LINE");
+    const MIDI_IOWindow* hidden = MIDI_IOWindow::Current();
+    ASSERT_TRUE(!hidden || !hidden->isVisible());
+    QTest::mouseClick(window->STAT_OnLine(), Qt::LeftButton, {}, QPoint(20, 7));
+    MIDI_IOWindow* setup = MIDI_IOWindow::Current();
+    ASSERT_TRUE(setup);
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_EQ(setup->windowTitle(), "MIDI Setup");
+    EXPECT_TRUE(window->isVisible()); // the click does nothing else
+    setup->hide();
+
+    // The bank window's tool bar carries the same indicator.
+    QTest::mouseClick(window->TBar_BANK(), Qt::LeftButton, {}, QPoint(5, 5));
+    P_BANK* banks = P_BANK::Existing();
+    ASSERT_TRUE(banks);
+    auto* bar = dynamic_cast<ToolBar_Container*>(banks->ToolBarC());
+    ASSERT_TRUE(bar && bar->STAT_OnLine());
+    QTest::mouseClick(bar->STAT_OnLine(), Qt::LeftButton, {}, QPoint(20, 7));
+    EXPECT_EQ(MIDI_IOWindow::Current(), setup);
+    EXPECT_TRUE(setup->isVisible());
+    setup->hide();
+    banks->close();
+}
+
+namespace {
+// The sequencer panel of the main window, shown as the tool bar's SEQ button shows it.
+SeqAEView* showSequencer(EditX* window)
+{
+    if (window->Panel_Mode() != 1)
+        QTest::mouseClick(window->TBar_SEQ(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    return dynamic_cast<SeqAEView*>(window->SQ());
+}
+
+// The 16 steps of a track as the panel paints them on screen.
+QImage paintedSteps(SeqAEView& panel, int track)
+{
+    const SeqClass& v = *panel.SQ().SeqC(track);
+    const ZeltPicture& last = *v.SliderP[15];
+    const QRect steps(v.SliderLeft[0], v.SliderTop, v.SliderLeft[15] + last.Width - v.SliderLeft[0], last.Height);
+    return panel.grab(steps).toImage();
+}
+
+// The same steps when the whole panel is drawn anew from its tracks.
+QImage freshlyDrawnSteps(SeqAEView& panel, int track)
+{
+    panel.NewBuffer();
+    panel.PaintBUFF();
+    return paintedSteps(panel, track);
+}
+}
+
+TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromTheInstrument)
+{
+    SeqAEView* panel = showSequencer(window);
+    ASSERT_TRUE(panel && panel->isVisible());
+    for (int s = 0; s < 48; ++s)
+        panel->SQ().Seq_SetValue(s, 20 + 2 * (s % 16), true, true); // as dragged: stored and sent
+    for (int t = 0; t < 3; ++t)
+        panel->SQ().Par_SetValue(t, 0, true, true); // "OFF": numbers
+    QCoreApplication::processEvents();
+    const QImage numbers0 = paintedSteps(*panel, 0), numbers2 = paintedSteps(*panel, 2);
+    ASSERT_EQ(numbers0, freshlyDrawnSteps(*panel, 0));
+    ASSERT_FALSE(panel->SQ().SeqC(0)->KeyMode());
+
+    // From the panel: track 1's destination menu, "OSC", its first entry (an oscillator pitch).
+    const ZeltVirCont& knob = *panel->SQ().ParS[0];
+    pickFromNextSubmenu(2, 1);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(knob.Left + knob.Width / 2, knob.Top + 5));
+    ASSERT_EQ((*EditSession::Current().EditProgram()->Data)[107], 1);
+    EXPECT_TRUE(received(nrpn(77, 1)));
+    EXPECT_TRUE(panel->SQ().SeqC(0)->KeyMode());
+    const QImage notes0 = paintedSteps(*panel, 0);
+    EXPECT_NE(notes0, numbers0) << "the steps kept their number labels";
+    EXPECT_EQ(notes0, freshlyDrawnSteps(*panel, 0));
+
+    // From the instrument: track 3 to a pitch destination, track 1 back to "OFF".
+    rig->peerOut->Send(nrpn(79, 3));
+    rig->peerOut->Send(nrpn(77, 0));
+    rig->Deliver();
+    QTest::qWait(40); // the 10 ms receive timer applies the queued pairs
+    EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[109], 3);
+    EXPECT_TRUE(panel->SQ().SeqC(2)->KeyMode());
+    EXPECT_FALSE(panel->SQ().SeqC(0)->KeyMode());
+    const QImage notes2 = paintedSteps(*panel, 2), back0 = paintedSteps(*panel, 0);
+    EXPECT_NE(notes2, numbers2) << "the received destination left the number labels";
+    EXPECT_EQ(back0, numbers0) << "the received destination left the note names";
+    EXPECT_EQ(notes2, freshlyDrawnSteps(*panel, 2));
+}
+
+TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMovesOn)
+{
+    SeqAEView* panel = showSequencer(window);
+    ASSERT_TRUE(panel);
+    QTest::mouseClick(panel->EditBut(1), Qt::LeftButton, {}, QPoint(5, 5)); // "Edit" of track 2
+    SeqEditView* editor = SeqEditView::Existing();
+    ASSERT_TRUE(editor && editor->isVisible());
+    ASSERT_TRUE(editor->AutoI()->isChecked());
+    const Bytes& edit = *EditSession::Current().EditProgram()->Data;
+    const int step3 = edit[120 + 16 + 2];
+    auto note = [this](int n) {
+        rig->peerOut->Send({0x90, uint8_t(n), 100});
+        rig->Deliver();
+        QCoreApplication::processEvents();
+    };
+
+    // Ticked: each note fills the selected step and moves on.
+    note(30);
+    EXPECT_EQ(editor->Edit().StepVal[0], 60);
+    EXPECT_EQ(editor->Edit().Cur_Pos, 1);
+
+    // Unticked: notes keep writing the same step.
+    QTest::mouseClick(editor->AutoI(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_FALSE(editor->AutoI()->isChecked());
+    note(31);
+    note(33);
+    EXPECT_EQ(editor->Edit().Cur_Pos, 1);
+    EXPECT_EQ(editor->Edit().StepVal[1], 66);
+    EXPECT_EQ(edit[120 + 16 + 1], 66);
+    EXPECT_TRUE(received(nrpn(137, 66)));
+    EXPECT_EQ(edit[120 + 16 + 2], step3); // untouched
+
+    // Ticked again: it moves on as before.
+    QTest::mouseClick(editor->AutoI(), Qt::LeftButton, {}, QPoint(5, 5));
+    note(34);
+    EXPECT_EQ(editor->Edit().StepVal[1], 68);
+    EXPECT_EQ(editor->Edit().Cur_Pos, 2);
+    editor->close();
+}
+
+// The application's event loop ends only once in a process, so the quit runs in a child
+// process of its own, which reports by its exit code.
+TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFilesOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(quitWithEveryToolWindowOpen(), ::testing::ExitedWithCode(0), "the run ended");
+}
+
+// Genetics > "Add to Lib" > a name and a category > OK: one program more in that category,
+// under the typed name; the copy buffer is the user's and stays as it was.
+TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory)
+{
+    Library_Class& lib = *new_sup_module::PLIB;
+    *EditSession::Current().EditProgram()->Data = ProgramFixtures::sampleData(21, "Edit Pad", 2);
+    lib.copy_Add_OneProgram(*EditSession::Current().Slot(0, 9), true); // something the user copied
+    const Bytes copied = *lib.COPY[0].Data;
+    const int64_t before = lib.getCatSize(5), elsewhere = lib.getCatSize(2);
+
+    window->MenuView()->action("OptionsProgramGenetics")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(SndGen::Existing());
+    GenFilters_cont* filters = nullptr;
+    for (GenFilters_cont* f : SndGen::Existing()->findChildren<GenFilters_cont*>())
+        if (f->isVisible())
+            filters = f;
+    ASSERT_TRUE(filters);
+    QTest::mouseClick(filters->BUT_ADD(), Qt::LeftButton, {}, QPoint(20, 9));
+    AddToWin* dialog = AddToWin::Existing();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->EText()->text(), "Edit Pad");
+    dialog->EText()->setText("Night Choir");
+    pickFromNextMenu(6); // the sixth entry: category 5
+    QTest::mouseClick(dialog->Categ(), Qt::LeftButton);
+    EXPECT_EQ(dialog->categX, 5);
+    QTest::mouseClick(dialog->PushButton2(), Qt::LeftButton);
+
+    ASSERT_EQ(lib.getCatSize(5), before + 1);
+    EXPECT_EQ(lib.getCatSize(2), elsewhere);
+    TQ_Program added;
+    added.SetData(lib.getItem(before, 5));
+    EXPECT_EQ(added.trimName(), "Night Choir");
+    EXPECT_EQ(added.Cat(), 5);
+    Bytes expected = ProgramFixtures::sampleData(21, "Night Choir", 5);
+    EXPECT_EQ(added.GetData(), expected);
+    EXPECT_EQ(lib.COPY_COUNT, 1);
+    EXPECT_EQ(*lib.COPY[0].Data, copied);
+}
+
+
+// Once the user confirmed the quit, every window agrees to close when the framework asks it, in
+// whatever order it asks: one that refuses stops the quit with the windows after it still open.
+TEST_F(ShippedEditor, OnceTheQuitIsConfirmedEveryWindowAgreesToClose)
+{
+    openEveryToolWindow();
+    Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+    ASSERT_FALSE(Migration_Module::QuitApp());
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() && (w->isVisible() || w == SNAP::Existing()))
+            windows.emplace_back(w);
+    for (const QPointer<QWidget>& w : windows)
+        if (w && w->windowHandle())
+            EXPECT_TRUE(w->windowHandle()->close()) << classOf(w);
 }

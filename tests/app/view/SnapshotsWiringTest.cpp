@@ -9,7 +9,9 @@
 #include "edit/ModPop.h"
 #include "edit/ModuleNew.h"
 #include "edit/RenameRules.h"
+#include "library/Library_Class.h"
 #include "library/QSnapShots.h"
+#include "midi/new_sup_module.h"
 #include "library/view/SNAP.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Program_Hooks.h"
@@ -250,13 +252,9 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 
 TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
 {
-    // The copy buffer belongs to the program library; it is stood in for here.
-    std::vector<std::shared_ptr<TQ_Program>> buffer;
-    auto& q = QSnapShots::Hooks();
-    q.copy_Add_ProgramsFromSnap = [&](const std::vector<std::shared_ptr<TQ_Program>>& p) { buffer = p; };
-    q.COPY_COUNT = [&] { return int(buffer.size()); };
-    q.Copy_RangeString = [&](bool) { return buffer.empty() ? std::string() : buffer.front()->trimName(); };
-    q.CopyPrograms = [&] { return buffer; };
+    // The library of the run holds the copy buffer every program list shares.
+    new_sup_module::PLIB = std::make_shared<Library_Class>();
+    Library_Class& lib = *new_sup_module::PLIB;
     for (const char* n : {"Alpha", "Beta"}) {
         setEdit(n, 2);
         ModuleNew::SendCommandMessage(0, 800, 0, 0);
@@ -267,14 +265,27 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     w->SnGrid()->SetListIndex(1);
     answer = 1; // Copy
     clickCell(w->SnGrid(), 1, 0, Qt::RightButton);
-    ASSERT_EQ(buffer.size(), 1u);
-    EXPECT_EQ(buffer[0]->trimName(), "Beta");
+    ASSERT_EQ(lib.COPY_COUNT, 1);
+    EXPECT_EQ(lib.COPY[0].trimName(), "Beta");
     answer = 2; // Paste
     clickCell(w->SnGrid(), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Beta");
     ASSERT_EQ(w->SnGrid()->ListCount(), 3);
     EXPECT_EQ(w->SnGrid()->Cell(2, 1), "Beta");
-    EXPECT_NE(QSnapShots::At(2), buffer[0]); // a copy, not the buffer's program
+
+    // Programs copied in another list: Paste names the first and the last and adds them all.
+    TQ_Program a, b, c;
+    a.SetData(ProgramFixtures::sampleData(11, "Lead", 1));
+    b.SetData(ProgramFixtures::sampleData(12, "Pad", 1));
+    c.SetData(ProgramFixtures::sampleData(13, "Bass", 1));
+    lib.copy_Add_Programs({a, b, c}, true);
+    clickCell(w->SnGrid(), 0, 0, Qt::RightButton);
+    EXPECT_EQ(menus.back()[1], "Paste Lead ... Bass");
+    ASSERT_EQ(w->SnGrid()->ListCount(), 6);
+    EXPECT_EQ(QSnapShots::At(5)->GetData(), c.GetData());
+    lib.COPY[0].SetName("Changed");
+    EXPECT_EQ(QSnapShots::At(3)->trimName(), "Lead"); // a copy, not the buffer's program
+    new_sup_module::PLIB.reset();
 }
 
 } // namespace

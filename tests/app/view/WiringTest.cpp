@@ -40,6 +40,9 @@
 #include "library/LIBWIN_BankOps.h"
 #include "library/ProgLib_Commands.h"
 #include "library/drag_Class_Prg.h"
+#include "library/Library_Class.h"
+#include "library/QSnapShots.h"
+#include "banks/WritePhantomStore.h"
 #include "library/view/LIBWIN.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_IO.h"
@@ -107,6 +110,14 @@ std::vector<Hook> everyHook()
         HOOK(BankLista_cont::hooks().drag_row_PRG), HOOK(BankLista_cont::hooks().Source_B),
         HOOK(BankLista_cont::hooks().drop_toBanks), HOOK(BankLista_cont::hooks().IsDragText),
         HOOK(ToolBar_Container::hooks().MakeOnLine), HOOK(ToolBar_Container::hooks().ShowEditX),
+        HOOK(BankLista_cont::hooks().DragPicture),
+        // The library's bank writes, the snapshots' copy buffer, the Phantom drags and write page.
+        HOOK(Library_Class::Hooks().WriteToBank), HOOK(QSnapShots::Hooks().COPY_COUNT),
+        HOOK(QSnapShots::Hooks().Copy_RangeString), HOOK(QSnapShots::Hooks().CopyPrograms),
+        HOOK(drag_Class_Prg::Hooks().PhantomActive), HOOK(drag_Class_Prg::Hooks().assert_BP),
+        HOOK(drag_Class_Prg::Hooks().PhantomProgram), HOOK(drag_Class_Prg::Hooks().Update_Row),
+        HOOK(WritePhantomStore::Instance().Store), HOOK(WritePhantomStore::Instance().BankNames),
+        HOOK(WritePhantomStore::Instance().ProgramNames), HOOK(WritePhantomStore::Instance().ProgramCategories),
 
         // ---- the hooks below wait for windows not built yet ----
         // Piano window and computer-keyboard playing.

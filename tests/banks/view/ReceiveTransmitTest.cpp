@@ -92,14 +92,16 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
 
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     EXPECT_EQ(w->Stat->text(), "Requesting Program Bank U2");
-    // A second Start while the chain runs starts no second chain.
+    // A second Start before any answer asks for the first program again; the two answers
+    // chain on as one.
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(run([&] { return !w; }));
 
     const auto r = requests();
-    ASSERT_EQ(r.size(), 128u);
+    ASSERT_EQ(r.size(), 129u);
+    EXPECT_EQ(r[0], r[1]);
     for (int p = 0; p < 128; ++p)
-        EXPECT_EQ(r[size_t(p)], (Bytes{0xF0, 0x01, 0x29, 0x05, 0x01, uint8_t(p), 0xF7})) << p;
+        EXPECT_EQ(r[size_t(p + 1)], (Bytes{0xF0, 0x01, 0x29, 0x05, 0x01, uint8_t(p), 0xF7})) << p;
     for (int p = 0; p < 128; ++p)
         EXPECT_EQ(*EditSession::Current().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     ASSERT_EQ(progress.size(), 128u);

@@ -73,7 +73,7 @@ protected:
     }
     void paste()
     {
-        NewLibrary_Module1::EXE_PasteToProgramBank(9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
+        NewLibrary_Module1::EXE_PasteToProgramBank(Program_Module::Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
     }
 };
 }
@@ -188,7 +188,7 @@ TEST_F(WriteSpool, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentO
     link->sim.Received.clear();
     copy = {program(40, "Unsent")};
     whenOpen([](WinPrgSendWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
-    NewLibrary_Module1::EXE_PasteToProgramBank(20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
+    NewLibrary_Module1::EXE_PasteToProgramBank(Program_Module::Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(written().empty());
     EXPECT_EQ(*EditSession::Current().Slot(1, 20)->Data, before[20]);
 }

@@ -266,19 +266,19 @@ TEST(ZeltLabel, RendersOnModelColourAndSendsChangeCode)
     l.Index = 0;
     l.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
     ASSERT_EQ(EditSession::Current().Model(), 0x29);
-    EXPECT_EQ(l.PPP.pixel(170, 2), TestPictures::rgb(0x46494B));
+    EXPECT_EQ(l.Picture().pixel(170, 2), TestPictures::rgb(0x46494B));
     l.Caption("");
     for (int x = 0; x < 180; x += 7)
-        EXPECT_EQ(l.PPP.pixel(x, 7), TestPictures::rgb(0x46494B));
+        EXPECT_EQ(l.Picture().pixel(x, 7), TestPictures::rgb(0x46494B));
     l.Caption("Trn NRPN Index: 23 Val: 50");
     int white = 0;
     for (int y = 0; y < 14; ++y)
         for (int x = 0; x < 180; ++x)
-            white += qGreen(l.PPP.pixel(x, y)) > 0xC0;
+            white += qGreen(l.Picture().pixel(x, y)) > 0xC0;
     EXPECT_GT(white, 10);
     for (int y = 11; y < 14; ++y) // nothing far below the baseline at 10
         for (int x = 0; x < 180; ++x)
-            EXPECT_LT(qGreen(l.PPP.pixel(x, y)), 0xF0) << x << "," << y;
+            EXPECT_LT(qGreen(l.Picture().pixel(x, y)), 0xF0) << x << "," << y;
 
     EXPECT_TRUE(l.MouseDown(3, 3));
     l.MouseUp(-20, 40);

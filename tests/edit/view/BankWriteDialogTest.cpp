@@ -112,8 +112,8 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_EQ(w->WriteProg->Categ->text(), "Cat 4");
     EXPECT_EQ(w->WriteProg->Combo_BNK->ListCount(), 4);
     EXPECT_EQ(w->WriteProg->Combo_BNK->Cell(3, 1), "BANK D");
-    // Without a Phantom collection the Phantom panel stays hidden and its button disabled.
-    EXPECT_FALSE(w->But_PHANTOM->isEnabled());
+    // The Phantom page is offered (the editor always has a collection) but not shown.
+    EXPECT_TRUE(w->But_PHANTOM->isEnabled());
     EXPECT_FALSE(w->WritePhan->isVisible());
     // The watchdog finds nothing pending.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerED()->isActive(); }, 2000));

@@ -1,0 +1,77 @@
+#include "BenchSupport.h"
+#include "app/App.h"
+#include "app/view/AppView.h"
+#include "base/ModuleState.h"
+#include "edit/view/EditX.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/PrefFolder_Module.h"
+#include "model/Program_Hooks.h"
+#include "ui/view/Intr.h"
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace BenchSupport {
+namespace {
+bool quick = false;
+}
+
+bool Quick() { return quick; }
+void SetQuick(bool q) { quick = q; }
+
+void Fresh(const benchmark::State&)
+{
+    // The main window and the splash go (the receive paths draw the main window); any other
+    // window is hidden, without the questions a close may ask.
+    // (A window may own others: each is looked at only while it is still there.)
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windows.emplace_back(w);
+    for (const auto& w : windows)
+        if (w && (qobject_cast<EditX*>(w) || qobject_cast<Intr*>(w)))
+            delete w.data();
+    for (const auto& w : windows)
+        if (w && w->isVisible())
+            w->hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    App::Instance().NewSession();
+    ModuleState::ResetAll();
+}
+
+Folders::Folders()
+{
+    PrefFolder_Module::SetAppFolderOverride(path("bin/"));
+    PrefFolder_Module::SetConfigFolderOverride(path("config/"));
+    QDir().mkpath(dir.path() + "/bin");
+    QDir().mkpath(dir.path() + "/config");
+    auto h = hub;
+    MIDI_OSX_Module::SetClientFactory([h] { return std::make_unique<platform::LoopbackClient>(h); });
+}
+
+Folders::~Folders()
+{
+    MIDI_OSX_Module::Reset();
+    MIDI_OSX_Module::SetClientFactory(nullptr);
+    PrefFolder_Module::SetAppFolderOverride({});
+    PrefFolder_Module::SetConfigFolderOverride({});
+}
+
+QWidget* StartEditor()
+{
+    QWidget* first = AppView::Start();
+    // The user's answers, as the start-up has wired the message boxes.
+    Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+    return first;
+}
+
+void OpenMainWindow(QWidget* splash)
+{
+    QPointer<Intr> s = qobject_cast<Intr*>(splash);
+    // The splash's ticks, without their 400 ms waits.
+    for (int tick = 0; tick < 20 && s && s->isVisible(); ++tick)
+        s->Timer3_Action();
+    QCoreApplication::processEvents();
+}
+}

@@ -1,0 +1,172 @@
+#include "BenchSupport.h"
+#include "SimInstrumentProcess.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSize>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+// A program started as the user starts it, timed until its first window is mapped on an X
+// display: the editor itself, and an empty Qt Widgets window of the same size to compare with.
+// The display is an Xvfb of the benchmark's own; the editor finds the JACK server of the tests
+// when ZOR_JACK=1, else none.
+namespace {
+class Display {
+public:
+    std::string error;
+    QString name;
+
+    bool Start()
+    {
+        if (conn_)
+            return true;
+        xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
+        if (!xvfb_.waitForStarted(20000)) {
+            error = "Xvfb did not start";
+            return false;
+        }
+        QElapsedTimer t;
+        t.start();
+        while (!xvfb_.canReadLine() && xvfb_.state() == QProcess::Running && t.elapsed() < 20000)
+            xvfb_.waitForReadyRead(100);
+        const QString number = QString::fromLocal8Bit(xvfb_.readLine()).trimmed();
+        if (number.isEmpty()) {
+            error = "Xvfb told no display";
+            return false;
+        }
+        name = ":" + number;
+        conn_ = xcb_connect(name.toLocal8Bit().constData(), nullptr);
+        if (xcb_connection_has_error(conn_)) {
+            error = "no connection to " + name.toStdString();
+            return false;
+        }
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(conn_);
+        return true;
+    }
+
+    // Drops what earlier programs left in the event queue.
+    void Drain()
+    {
+        free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+        while (xcb_generic_event_t* e = xcb_poll_for_event(conn_))
+            free(e);
+    }
+
+    // Waits for the first top-level window to be mapped; its size, or 0x0 after the time.
+    QSize WaitForMap(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
+                const bool mapped = (e->response_type & 0x7F) == XCB_MAP_NOTIFY;
+                const xcb_window_t w = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
+                free(e);
+                if (mapped) {
+                    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr);
+                    const QSize size = g ? QSize(g->width, g->height) : QSize(0, 0);
+                    free(g);
+                    return size;
+                }
+            }
+            pollfd p{xcb_get_file_descriptor(conn_), POLLIN, 0};
+            poll(&p, 1, 50);
+        }
+        return {0, 0};
+    }
+
+    ~Display()
+    {
+        if (conn_)
+            xcb_disconnect(conn_);
+        if (xvfb_.state() != QProcess::NotRunning) {
+            xvfb_.terminate();
+            xvfb_.waitForFinished(5000);
+        }
+    }
+
+private:
+    QProcess xvfb_;
+    xcb_connection_t* conn_ = nullptr;
+    xcb_window_t root_ = 0;
+};
+
+Display& display()
+{
+    static Display d;
+    return d;
+}
+
+void startToMapped(benchmark::State& state, const QString& program)
+{
+    Display& d = display();
+    if (!d.Start()) {
+        state.SkipWithError(d.error.c_str());
+        return;
+    }
+    // The program runs from a folder of its own (the editor keeps its settings beside itself).
+    QTemporaryDir folder;
+    const QString exe = folder.filePath(QFileInfo(program).fileName());
+    if (::link(program.toLocal8Bit(), exe.toLocal8Bit()) != 0 && !QFile::copy(program, exe)) {
+        state.SkipWithError(("cannot place " + program.toStdString()).c_str());
+        return;
+    }
+    // The editor's pictures and data files lie beside it, as where it is installed.
+    const QString resources = QFileInfo(program).absolutePath() + "/resources";
+    if (QFileInfo::exists(resources))
+        QFile::link(resources, folder.filePath("resources"));
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", d.name);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("HOME", folder.path());
+    env.insert("XDG_CONFIG_HOME", folder.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", folder.path());
+    if (!JackWanted()) {
+        // No server of ours: the editor must not start one.
+        env.insert("JACK_DEFAULT_SERVER", "zor_bench_no_server");
+        env.insert("JACK_NO_START_SERVER", "1");
+    }
+    for (auto _ : state) {
+        d.Drain();
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.setStandardErrorFile(QProcess::nullDevice());
+        QElapsedTimer clock;
+        clock.start();
+        p.start(exe, {});
+        const QSize size = d.WaitForMap(30000);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        p.kill();
+        p.waitForFinished(10000);
+        if (size != QSize(550, 260)) {
+            state.SkipWithError(("no 550x260 window was mapped: " + std::to_string(size.width()) + "x"
+                                 + std::to_string(size.height())).c_str());
+            break;
+        }
+    }
+}
+
+QString built(const char* relative)
+{
+    QString build = qEnvironmentVariable("ZOR_BUILD_DIR");
+    if (build.isEmpty())
+        build = ZOR_BUILD_DIR_DEFAULT;
+    return build + "/" + relative;
+}
+
+void BM_EditorStartToFirstWindowMapped(benchmark::State& state) { startToMapped(state, built("virir_editor")); }
+void BM_EmptyWindowStartToMapped(benchmark::State& state) { startToMapped(state, built("bench/zor_empty_window")); }
+}
+
+ZOR_BENCHMARK(BM_EmptyWindowStartToMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+ZOR_BENCHMARK(BM_EditorStartToFirstWindowMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -1,0 +1,694 @@
+// The library, the banks, the Phantom banks and the snapshots as the shipped editor gives them
+// to a user: the real start-up and wiring, windows opened from the menus, clicks, menus and
+// drags as the window system delivers them, the instrument at the end of a loopback port.
+#include "app/AppFixture.h"
+#include "model/EditSession.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+#include "app/FileH.h"
+#include "app/view/AppView.h"
+#include "app/view/Wire_BankWindow.h"
+#include "banks/view/BankLista_cont.h"
+#include "banks/view/PRBK_cont.h"
+#include "banks/view/P_BANK.h"
+#include "banks/view/ProgSearch.h"
+#include "banks/view/ToolBar_Container.h"
+#include "banks/view/VIMSearchCombo.h"
+#include "banks/view/WinPrgSendWindow.h"
+#include "banks/view/WritePhantomContainer.h"
+#include "banks/view/WriteProgContainer.h"
+#include "banks/view/writesnd.h"
+#include "controls/view/ArrowButton.h"
+#include "controls/view/LedCheckClass.h"
+#include "controls/view/Zelt_ButView.h"
+#include "controls/view/List_BoxClass.h"
+#include "edit/ModPop.h"
+#include "edit/view/EditX.h"
+#include "edit/view/MenuBarView.h"
+#include "edit/view/renwin.h"
+#include "library/Library_Class.h"
+#include "library/PhantomClass.h"
+#include "library/QSnapShots.h"
+#include "library/view/LIBWIN.h"
+#include "library/view/ListBox_ProgLib_Class.h"
+#include "library/view/PhantomListView.h"
+#include "library/view/Phantom_control.h"
+#include "library/view/SNAP.h"
+#include "midi/Program_Module.h"
+#include "midi/Transmit_Support.h"
+#include "midi/new_sup_module.h"
+#include "model/Module_GenSupport.h"
+#include "model/TQ_Program.h"
+#include "model/view/BundlePictures.h"
+#include <QtCore/QMimeData>
+#include <QtCore/QTimer>
+#include <QtGui/QDrag>
+#include <QtGui/QDragMoveEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <memory>
+
+using ProgramFixtures::sampleData;
+
+namespace {
+Bytes factoryFile()
+{
+    Bytes out = toBytes(ZOR_FileL_Module::StartMarker);
+    out.insert(out.end(), size_t(ZOR_FileL_Module::ThreeBankBytes), uint8_t(0x21));
+    const Bytes e = toBytes(ZOR_FileL_Module::EndMarker), s4 = toBytes(ZOR_FileL_Module::StartMarkerX4),
+                e4 = toBytes(ZOR_FileL_Module::EndMarkerX4);
+    out.insert(out.end(), e.begin(), e.end());
+    out.insert(out.end(), s4.begin(), s4.end());
+    out.insert(out.end(), size_t(ZOR_FileL_Module::BankBytes), uint8_t(0x22));
+    out.insert(out.end(), e4.begin(), e4.end());
+    return out;
+}
+
+std::string slotName(int bank, int slot) { return std::string(1, char('A' + bank)) + "-" + std::to_string(slot); }
+
+// Chooses, in the next pop-up menu that opens, the first entry whose text starts with prefix
+// (Escape when there is none), as a user does with the keyboard; the entries' texts land in seen.
+void chooseInNextMenu(const QString& prefix, std::shared_ptr<QStringList> seen = nullptr, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [=] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (triesLeft > 0)
+                chooseInNextMenu(prefix, seen, triesLeft - 1);
+            return;
+        }
+        QAction* pick = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (seen && !a->isSeparator())
+                seen->append(a->text());
+            if (!pick && !a->isSeparator() && a->text().startsWith(prefix))
+                pick = a;
+        }
+        if (pick) {
+            menu->setActiveAction(pick);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    });
+}
+
+// The write spool window, once it opens: its two lines, then OK (or Cancel).
+struct SpoolSeen {
+    QString line1, line2;
+    bool opened = false;
+};
+std::shared_ptr<SpoolSeen> answerNextSpool(bool ok)
+{
+    auto seen = std::make_shared<SpoolSeen>();
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, seen, ok] {
+        WinPrgSendWindow* s = WinPrgSendWindow::Current();
+        if (!s)
+            return;
+        t->stop();
+        t->deleteLater();
+        seen->opened = true;
+        seen->line1 = s->Label_A->text();
+        seen->line2 = s->Label_B->text();
+        (ok ? s->PushOK : s->PushCAN)->click();
+    });
+    t->start();
+    return seen;
+}
+
+// A drag started with the mouse on a list: press on a row, then move the pointer away.
+// The platform here ends every drag at once, so what the drag carried is read back from it.
+struct DragSeen {
+    QString text;
+    QImage picture;
+    bool started = false;
+};
+DragSeen dragOut(QAbstractItemView* list, int row)
+{
+    QWidget* port = list->viewport();
+    list->scrollTo(list->model()->index(row, 0));
+    const QRect r = list->visualRect(list->model()->index(row, 0));
+    const QPoint at = r.center();
+    for (QDrag* old : list->findChildren<QDrag*>())
+        delete old;
+    QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &press);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint to = at + QPoint(0, step * QApplication::startDragDistance());
+        QMouseEvent move(QEvent::MouseMove, to, port->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &release);
+    DragSeen seen;
+    if (QDrag* d = list->findChild<QDrag*>()) {
+        seen.started = true;
+        seen.text = d->mimeData() ? d->mimeData()->text() : QString();
+        seen.picture = d->pixmap().toImage();
+        delete d;
+    }
+    return seen;
+}
+
+// Drags text over a row of a list and drops it there, as the window system delivers a drop.
+void dropOn(QAbstractItemView* list, int row, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    list->scrollTo(list->model()->index(row, 0));
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(list->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(list->viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(list->viewport(), &drop);
+}
+
+// Counts the pixels of a picture near a colour.
+int pixelsNear(const QImage& picture, QColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            n += std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40
+                 && std::abs(c.blue() - colour.blue()) < 40;
+        }
+    return n;
+}
+}
+
+class ShippedLibrary : public AppFiles {
+protected:
+    std::unique_ptr<miditest::LoopbackRig> rig;
+    Bytes factory = factoryFile();
+    EditX* window = nullptr;
+    std::vector<std::string> asked;
+
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        rig = std::make_unique<miditest::LoopbackRig>();
+        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        ProgramFixtures::installInitialProgram();
+        ZOR_FileL_Module::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        QWidget* splash = AppView::Start();
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        Program_Hooks::AskYesNo = [this](const std::string& q) {
+            asked.push_back(q);
+            return true;
+        };
+        splash->close(); // the splash window would open the main window after its ticks
+        window = EditX::Instance();
+        window->ShowAndActivate();
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p)
+                EditSession::Current().Slot(size_t(b), size_t(p))->SetData(sampleData(unsigned(b * 128 + p + 1), slotName(b, p), p % 7));
+        QCoreApplication::processEvents();
+        rig->timeline->clear();
+    }
+    void TearDown() override
+    {
+        if (ProgSearch* s = ProgSearch::Existing())
+            delete s;
+        if (writesnd* w = writesnd::Existing())
+            delete w;
+        SNAP::DestroyInstance();
+        delete P_BANK::Existing();
+        delete window;
+        rig.reset();
+        Program_Hooks::InitialProgramKB = nullptr;
+        AppFiles::TearDown();
+    }
+
+    void menu(const char* name) { window->MenuView()->action(name)->trigger(); }
+    P_BANK* bankWindow(const char* menuItem)
+    {
+        menu(menuItem);
+        QCoreApplication::processEvents();
+        P_BANK* w = P_BANK::Existing();
+        return w && w->isVisible() ? w : nullptr;
+    }
+    Library_Class& lib() { return *new_sup_module::PLIB; }
+    void setEdit(const std::string& name, int category = 2)
+    {
+        EditSession::Current().EditProgram()->SetData(sampleData(7, name, category));
+    }
+
+    // What the instrument received, split into whole messages.
+    std::vector<Bytes> messagesSent() const
+    {
+        Bytes all;
+        for (const Bytes& p : rig->Received())
+            all.insert(all.end(), p.begin(), p.end());
+        std::vector<Bytes> out;
+        for (size_t i = 0; i < all.size();) {
+            size_t end = i + 1;
+            if (all[i] == 0xF0)
+                while (end < all.size() && all[end - 1] != 0xF7)
+                    ++end;
+            else if ((all[i] & 0xF0) == 0xC0 || (all[i] & 0xF0) == 0xD0)
+                end = i + 2;
+            else if (all[i] & 0x80)
+                end = i + 3;
+            end = std::min(end, all.size());
+            out.emplace_back(all.begin() + long(i), all.begin() + long(end));
+            i = end;
+        }
+        return out;
+    }
+    // Indexes of the edit-buffer dumps (command 3), the program dumps (2) and the All Notes Off.
+    std::vector<size_t> sentWhere(const std::function<bool(const Bytes&)>& is) const
+    {
+        std::vector<size_t> at;
+        const auto all = messagesSent();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (is(all[i]))
+                at.push_back(i);
+        return at;
+    }
+    static bool editDump(const Bytes& m) { return m.size() == 298 && m[0] == 0xF0 && m[3] == 0x03; }
+    static bool programDump(const Bytes& m) { return m.size() == 300 && m[0] == 0xF0 && m[3] == 0x02; }
+    static bool notesOff(const Bytes& m) { return m.size() == 3 && (m[0] & 0xF0) == 0xB0 && m[1] == 123; }
+    Bytes editDumpData(size_t index) const
+    {
+        TQ_Program p;
+        p.SetSyxdata(messagesSent().at(index));
+        return p.GetData();
+    }
+};
+
+// The snapshot window's Paste names what the program-wide copy buffer holds and adds it, whether
+// it was copied from a snapshot or from a bank list.
+TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
+{
+    setEdit("Alpha");
+    menu("SnapShotAddSnapshot");
+    setEdit("Beta");
+    menu("SnapShotAddSnapshot");
+    menu("SnapShotViewSnapShots");
+    SNAP* w = SNAP::Existing();
+    ASSERT_TRUE(w && w->isVisible());
+    Listbox* grid = w->SnGrid();
+    ASSERT_EQ(grid->ListCount(), 2);
+    auto rightClick = [grid](int row) {
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->visualItemRect(grid->topLevelItem(row)).center());
+    };
+
+    grid->SetListIndex(1);
+    chooseInNextMenu("Copy");
+    rightClick(1);
+    ASSERT_EQ(lib().COPY_COUNT, 1);
+    auto seen = std::make_shared<QStringList>();
+    chooseInNextMenu("Paste", seen);
+    rightClick(0);
+    EXPECT_TRUE(seen->contains("Paste Beta")) << seen->join("|").toStdString();
+    ASSERT_EQ(grid->ListCount(), 3);
+    EXPECT_EQ(grid->Cell(2, 1), "Beta");
+    EXPECT_EQ(QSnapShots::At(2)->GetData(), QSnapShots::At(1)->GetData());
+
+    // A program copied from a row of the bank window's bank list.
+    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    ASSERT_TRUE(banks);
+    auto* lists = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder();
+    ASSERT_TRUE(lists);
+    BankLista_pGrid* bankB = lists->pGrid(1);
+    bankB->scrollToItem(bankB->topLevelItem(6));
+    chooseInNextMenu("Copy");
+    QTest::mouseClick(bankB->viewport(), Qt::RightButton, {}, bankB->visualItemRect(bankB->topLevelItem(6)).center());
+    ASSERT_EQ(lib().COPY_COUNT, 1);
+    w->show();
+    seen->clear();
+    chooseInNextMenu("Paste", seen);
+    rightClick(0);
+    EXPECT_TRUE(seen->contains(QString::fromStdString("Paste " + slotName(1, 6)))) << seen->join("|").toStdString();
+    ASSERT_EQ(grid->ListCount(), 4);
+    EXPECT_EQ(QSnapShots::At(3)->GetData(), EditSession::Current().Slot(1, 6)->GetData());
+}
+
+// EDIT sends the chosen Phantom program and brings the editor forward; the send column sends
+// and silences without leaving the Phantom panel.
+TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
+{
+    P_BANK* host = bankWindow("m_File_PhantomBanks");
+    ASSERT_TRUE(host);
+    auto* panel = dynamic_cast<Phantom_control*>(host->PCON());
+    ASSERT_TRUE(panel);
+    // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
+    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 1)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FileH::PhC->BankCount(), 2);
+    PhantomListView* list = panel->Combo_Prog;
+    list->Refresh();
+    host->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), host);
+
+    // The send column: the program goes out, then All Notes Off on all channels.
+    rig->timeline->clear();
+    list->scrollToItem(list->item(4, 3));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(4, 3)).center());
+    const auto dumps = sentWhere(editDump), off = sentWhere(notesOff);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(editDumpData(dumps[0]), EditSession::Current().Slot(1, 4)->GetData());
+    ASSERT_EQ(off.size(), 16u);
+    EXPECT_GT(off.front(), dumps[0]);
+    EXPECT_EQ(panel->Stat->text().toStdString(), "Sent: " + EditSession::Current().Slot(1, 4)->Name());
+    EXPECT_EQ(EditSession::Current().EditProgram()->GetData(), EditSession::Current().Slot(1, 4)->GetData());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), host);
+
+    // EDIT: the selected program goes to the editor, which comes to the front.
+    list->selectRow(9);
+    QCoreApplication::processEvents();
+    rig->timeline->clear();
+    QTest::mouseClick(panel->But_Edit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sentWhere(editDump).size(), 1u);
+    EXPECT_EQ(EditSession::Current().EditProgram()->GetData(), EditSession::Current().Slot(1, 9)->GetData());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
+// "Genetics Top OffSpring" takes the genetics top offspring, filled up with initial programs.
+TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
+{
+    ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
+    for (int i = 0; i < 3; ++i) {
+        Module_GenSupport::TopKids[size_t(i)] = std::make_shared<TQ_Program>();
+        Module_GenSupport::TopKids[size_t(i)]->SetData(sampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
+    }
+    Module_GenSupport::TopKidsCount = 3;
+    Wire_BankWindowView::MenuBar(2)->action("ph_LoadFromGeneticsTopOffSpring")->trigger();
+    ASSERT_EQ(FileH::PhC->BankCount(), 2);
+    EXPECT_EQ(FileH::PhC->BANK_NAME[1], "Top Offspring 1");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(FileH::PhC->get_prgData(1, i), sampleData(unsigned(300 + i), "Kid " + std::to_string(i))) << i;
+    EXPECT_EQ(FileH::PhC->get_prgData(1, 3), sampleData(99, "Init Program", 0));
+}
+
+// Programs are dragged out of the Phantom list (with the names picture) and dropped into it:
+// a Phantom row onto another exchanges the two, a bank-list program replaces the selected slot.
+TEST_F(ShippedLibrary, PhantomListDragAndDrop)
+{
+    P_BANK* host = bankWindow("m_File_PhantomBanks");
+    ASSERT_TRUE(host);
+    auto* panel = dynamic_cast<Phantom_control*>(host->PCON());
+    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
+    QCoreApplication::processEvents();
+    PhantomListView* list = panel->Combo_Prog;
+    list->Refresh();
+    const Bytes a2 = FileH::PhC->PHAN_P[2].GetData(), a5 = FileH::PhC->PHAN_P[5].GetData();
+
+    list->selectRow(2);
+    QCoreApplication::processEvents();
+    const DragSeen drag = dragOut(list, 2);
+    ASSERT_TRUE(drag.started);
+    EXPECT_EQ(drag.text, "drag phan prg");
+    EXPECT_EQ(drag.picture.size(), QSize(160, 48));
+    dropOn(list, 5, drag.text);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FileH::PhC->PHAN_P[2].GetData(), a5);
+    EXPECT_EQ(FileH::PhC->PHAN_P[5].GetData(), a2);
+    EXPECT_EQ(FileH::PhC->get_prgData(1, 5), a2); // written back into the bank
+
+    // A program of bank C dragged from the bank view lands on the selected Phantom slot.
+    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    BankLista_pGrid* bankC = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(2);
+    bankC->scrollToItem(bankC->topLevelItem(20));
+    bankC->setListindex(20);
+    const DragSeen fromBank = dragOut(bankC, 20);
+    ASSERT_TRUE(fromBank.started);
+    bankWindow("m_File_PhantomBanks");
+    list->Refresh();
+    list->selectRow(7);
+    QCoreApplication::processEvents();
+    asked.clear();
+    dropOn(list, 30, "drag prx prg");
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(FileH::PhC->PHAN_P[7].GetData(), EditSession::Current().Slot(2, 20)->GetData());
+}
+
+// The write dialog's PHANTOM page lists the collection's banks and slotList (number, name and
+// category) and stores the edit program into the chosen slot.
+TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
+{
+    ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
+    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
+    ASSERT_EQ(FileH::PhC->BankCount(), 2);
+    P_BANK::Existing()->close();
+    window->ShowAndActivate();
+    setEdit("Written Here", 3);
+    menu("ProgramWriteProgram");
+    // No answer from the instrument: "Check connection.", then the dialog all the same.
+    ASSERT_TRUE(QTest::qWaitFor([] { return writesnd::Existing() && writesnd::Existing()->isVisible(); }, 3000));
+    writesnd* w = writesnd::Existing();
+    EXPECT_TRUE(w->But_PHANTOM->isEnabled());
+    QTest::mouseClick(w->But_PHANTOM, Qt::LeftButton);
+    EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
+    EXPECT_TRUE(w->WritePhan->isVisible());
+    List_BoxClass* banks = w->WritePhan->Combo_Bank;
+    List_BoxClass* slotList = w->WritePhan->Combo_Prog;
+    ASSERT_EQ(banks->ListCount(), 2);
+    EXPECT_EQ(banks->Cell(1, 0), "2.");
+    EXPECT_EQ(banks->Cell(1, 1), "Rerez a4 Bank D");
+    EXPECT_EQ(banks->ListIndex(), 0); // the first bank until one is chosen
+    banks->SetListIndex(1);
+    ASSERT_EQ(slotList->ListCount(), 128);
+    EXPECT_EQ(slotList->ColumnCount(), 3);
+    EXPECT_EQ(slotList->Cell(12, 0), "012");
+    EXPECT_EQ(slotList->Cell(12, 1), EditSession::Current().Slot(3, 12)->Name());
+    EXPECT_EQ(slotList->Cell(12, 2), EditSession::Current().Slot(3, 12)->Category());
+    slotList->SetListIndex(12);
+    w->WritePhan->sper->setText("Stored");
+    rig->timeline->clear();
+    QTest::mouseClick(w->oks, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(writesnd::Existing() && writesnd::Existing()->isVisible());
+    TQ_Program stored;
+    stored.SetData(FileH::PhC->get_prgData(1, 12));
+    EXPECT_EQ(stored.Name(), "Stored          ");
+    EXPECT_EQ(stored.Cat(), 3);
+    EXPECT_TRUE(sentWhere(programDump).empty()); // nothing goes to the instrument
+}
+
+// The librarian's library-to-bank arrow and Paste in a bank list's row menu go through the write
+// spool: nothing is sent before its OK, and a row's paste lands in that row's bank.
+TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
+{
+    P_BANK* host = bankWindow("m_File_ProgramLibrary");
+    ASSERT_TRUE(host);
+    auto* libw = dynamic_cast<LIBWIN*>(host->LIBW());
+    ASSERT_TRUE(libw);
+    for (int i = 0; i < 3; ++i) {
+        Bytes r = sampleData(unsigned(500 + i), "Lib " + std::to_string(i), 4);
+        lib().AddItem(r, 4);
+    }
+    libw->LibGrid()->fun_DisplayCat(4);
+    Program_Module::Cur_SBn = 0;
+    libw->DISPLAY_BANK();
+    libw->PrgGrid()->SetListIndex(10);
+    libw->LibGrid()->SetListIndex(0);
+    libw->LibGrid()->SetSelected(2, true);
+    rig->timeline->clear();
+
+    // Cancel in the spool: nothing sent, nothing changed.
+    const Bytes before = EditSession::Current().Slot(0, 10)->GetData();
+    auto seen = answerNextSpool(false);
+    QTest::mouseClick(libw->but_ARROW_toBank(), Qt::LeftButton, {}, libw->but_ARROW_toBank()->rect().center());
+    ASSERT_TRUE(seen->opened);
+    EXPECT_EQ(seen->line1, "Write/Replace Programs: ");
+    EXPECT_EQ(seen->line2, "A: 011  . . . A: 012 in the Bank?");
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(sentWhere(programDump).empty());
+    EXPECT_EQ(EditSession::Current().Slot(0, 10)->GetData(), before);
+
+    // OK: both written, in list order.
+    host->activateWindow(); // back from the spool window
+    QCoreApplication::processEvents();
+    seen = answerNextSpool(true);
+    QTest::mouseClick(libw->but_ARROW_toBank(), Qt::LeftButton, {}, libw->but_ARROW_toBank()->rect().center());
+    ASSERT_TRUE(seen->opened);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sentWhere(programDump).size() == 2; }, 3000)) << sentWhere(programDump).size();
+    EXPECT_EQ(EditSession::Current().Slot(0, 10)->GetData(), lib().getItem(0, 4));
+    EXPECT_EQ(EditSession::Current().Slot(0, 11)->GetData(), lib().getItem(2, 4));
+
+    // Paste in the row menu of bank C while the editor's current bank is A.
+    lib().copy_Add_ProgramsFromLib({1}, 4, true);
+    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    BankLista_pGrid* bankC = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(2);
+    bankC->scrollToItem(bankC->topLevelItem(40));
+    const std::string replaced = EditSession::Current().Slot(2, 40)->trimName();
+    rig->timeline->clear();
+    asked.clear();
+    auto menuSeen = std::make_shared<QStringList>();
+    chooseInNextMenu("Paste", menuSeen);
+    seen = answerNextSpool(true);
+    QTest::mouseClick(bankC->viewport(), Qt::RightButton, {}, bankC->visualItemRect(bankC->topLevelItem(40)).center());
+    EXPECT_TRUE(menuSeen->contains("Paste Lib 1")) << menuSeen->join("|").toStdString();
+    ASSERT_TRUE(seen->opened);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(seen->line1, "Write/Replace Program: ");
+    EXPECT_EQ(seen->line2.toStdString(), "C: 041 " + replaced + " in the Bank?");
+    const auto dumps = sentWhere(programDump);
+    ASSERT_EQ(dumps.size(), 1u);
+    const Bytes d = messagesSent()[dumps[0]];
+    EXPECT_EQ(d[4], 2);
+    EXPECT_EQ(d[5], 40);
+    EXPECT_EQ(EditSession::Current().Slot(2, 40)->GetData(), lib().getItem(1, 4));
+}
+
+// The search window: OK, Escape, Return and Enter close it and send nothing more than the find.
+TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
+{
+    P_BANK* host = bankWindow("m_File_ProgramBanks");
+    ASSERT_TRUE(host);
+    auto* bar = dynamic_cast<ToolBar_Container*>(host->ToolBarC());
+    ASSERT_TRUE(bar);
+    const std::vector<std::pair<const char*, Qt::Key>> ways = {
+        {"OK", Qt::Key_unknown}, {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+    int n = 0;
+    for (const auto& [way, key] : ways) {
+        QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, bar->BUT_SEARCH()->rect().center());
+        QCoreApplication::processEvents();
+        ProgSearch* s = ProgSearch::Existing();
+        ASSERT_TRUE(s) << way;
+        const int slot = 30 + n++;
+        rig->timeline->clear();
+        // Letter case does not matter (typed in lower case the last time).
+        const QString name = QString::fromStdString(slotName(1, slot));
+        QTest::keyClicks(s->SearchBox_prg()->lineEdit(), key == Qt::Key_Enter ? name.toLower() : name);
+        const size_t afterFind = messagesSent().size();
+        EXPECT_GT(afterFind, 0u) << way;
+        EXPECT_EQ(s->STAT()->text().toStdString(), "B: 0" + std::to_string(slot + 1) + "   " + slotName(1, slot)) << way;
+        if (key == Qt::Key_unknown)
+            QTest::mouseClick(s->ButSend(), Qt::LeftButton, {}, s->ButSend()->rect().center());
+        else
+            QTest::keyClick(s->SearchBox_prg()->lineEdit(), key);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ProgSearch::Existing() && ProgSearch::Existing()->isVisible()) << way;
+        EXPECT_EQ(messagesSent().size(), afterFind) << way;
+        EXPECT_EQ(Program_Module::Cur_SBn, 1) << way;
+        EXPECT_EQ(Program_Module::Cur_SPr, slot) << way;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The library list: the send picture on each row without auto audition, a click on it sends
+// that row; a right-click keeps the selection; a double-click opens the rename dialog.
+TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
+{
+    P_BANK* host = bankWindow("m_File_ProgramLibrary");
+    ASSERT_TRUE(host);
+    auto* libw = dynamic_cast<LIBWIN*>(host->LIBW());
+    for (int i = 0; i < 4; ++i) {
+        Bytes r = sampleData(unsigned(600 + i), "Row " + std::to_string(i), 6);
+        lib().AddItem(r, 6);
+    }
+    libw->LibGrid()->fun_DisplayCat(6);
+    libw->DISPLAY_CATS();
+    ListBox_ProgLib_Class* list = libw->LibGrid();
+    ASSERT_EQ(list->ListCount(), 4);
+    ASSERT_FALSE(libw->AutoLAA()->Value);
+    QCoreApplication::processEvents();
+
+    // The picture sits at (240, 8) of each row in the expanded view.
+    const QRect row2 = list->visualItemRect(list->topLevelItem(2));
+    const QImage shot = list->viewport()->grab().toImage();
+    const QImage send = _x_SendPh_up::SendPh_up()->copy();
+    ASSERT_FALSE(send.isNull());
+    const QPoint spot = row2.topLeft() + QPoint(240, 8) + QPoint(send.width() / 2, send.height() / 2);
+    EXPECT_EQ(shot.pixelColor(spot * shot.devicePixelRatio()), send.pixelColor(send.width() / 2, send.height() / 2));
+
+    // A click on it selects and sends that row, once.
+    rig->timeline->clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row2.topLeft() + QPoint(250, 12));
+    EXPECT_EQ(list->ListIndex(), 2);
+    auto dumps = sentWhere(editDump);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(editDumpData(dumps[0]), lib().getItem(2, 6));
+    // A click elsewhere on a row only selects it.
+    rig->timeline->clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).topLeft() + QPoint(40, 12));
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_TRUE(sentWhere(editDump).empty());
+
+    // With auto audition on there is no picture, and a new choice of row is sent.
+    QTest::mouseClick(libw->AutoLAA(), Qt::LeftButton, {}, libw->AutoLAA()->rect().center());
+    ASSERT_TRUE(libw->AutoLAA()->Value);
+    QCoreApplication::processEvents();
+    const QImage shotAuto = list->viewport()->grab().toImage();
+    EXPECT_NE(shotAuto.pixelColor(spot * shotAuto.devicePixelRatio()), send.pixelColor(send.width() / 2, send.height() / 2));
+    QTest::mouseClick(libw->AutoLAA(), Qt::LeftButton, {}, libw->AutoLAA()->rect().center());
+
+    // A right-click on another row opens the menu for the rows already selected.
+    list->SetListIndex(0);
+    list->SetSelected(1, true);
+    auto seen = std::make_shared<QStringList>();
+    chooseInNextMenu("none", seen);
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->topLevelItem(3)).center());
+    ASSERT_FALSE(seen->isEmpty());
+    EXPECT_TRUE(seen->front().startsWith("Copy: 1  Row 0")) << seen->front().toStdString();
+    EXPECT_EQ(list->SelectedRows(), (std::vector<int64_t>{0, 1}));
+
+    // A double-click opens the rename dialog on the row; nothing is sent.
+    rig->timeline->clear();
+    const QPoint name3 = list->visualItemRect(list->topLevelItem(3)).topLeft() + QPoint(40, 12);
+    host->activateWindow(); // back from the menu, which this platform leaves active
+    QCoreApplication::processEvents();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name3);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, name3);
+    renwin* rename = renwin::Current();
+    ASSERT_TRUE(rename);
+    EXPECT_EQ(rename->EText()->text(), "Row 3");
+    EXPECT_TRUE(sentWhere(editDump).empty());
+    delete rename;
+}
+
+// Every program list's drag shows the dragged names on a black 160 x 48 picture.
+TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
+{
+    auto check = [](const DragSeen& d, const char* where) {
+        EXPECT_TRUE(d.started) << where;
+        EXPECT_EQ(d.picture.size(), QSize(160, 48)) << where;
+        EXPECT_GT(pixelsNear(d.picture, QColor(0, 0, 0)), 160 * 48 / 2) << where;
+        // Name text in 0xECB613 on the first line, and on the second for several programs.
+        const QImage top = d.picture.copy(0, 0, 160, 20), bottom = d.picture.copy(0, 20, 160, 28);
+        return std::pair<int, int>{pixelsNear(top, QColor(0xEC, 0xB6, 0x13)), pixelsNear(bottom, QColor(0xEC, 0xB6, 0x13))};
+    };
+
+    // The bank view: one program, one line.
+    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    BankLista_pGrid* bankA = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(0);
+    bankA->setListindex(3);
+    auto [top, bottom] = check(dragOut(bankA, 3), "bank list");
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(bottom, 0);
+
+    // The librarian: the bank list and the library list, several programs, two lines.
+    P_BANK* host = bankWindow("m_File_ProgramLibrary");
+    auto* libw = dynamic_cast<LIBWIN*>(host->LIBW());
+    libw->PrgGrid()->SetListIndex(4);
+    libw->PrgGrid()->SetSelected(6, true);
+    std::tie(top, bottom) = check(dragOut(libw->PrgGrid(), 4), "librarian bank list");
+    EXPECT_GT(top, 0);
+    EXPECT_GT(bottom, 0);
+    for (int i = 0; i < 3; ++i) {
+        Bytes r = sampleData(unsigned(700 + i), "Drag " + std::to_string(i), 9);
+        lib().AddItem(r, 9);
+    }
+    libw->LibGrid()->fun_DisplayCat(9);
+    libw->LibGrid()->SetListIndex(0);
+    libw->LibGrid()->SetSelected(2, true);
+    const DragSeen fromLib = dragOut(libw->LibGrid(), 0);
+    std::tie(top, bottom) = check(fromLib, "library list");
+    EXPECT_EQ(fromLib.text, "drag lib  prg");
+    EXPECT_GT(bottom, 0);
+}

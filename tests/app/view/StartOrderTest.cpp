@@ -1,0 +1,144 @@
+// The shipped start-up's order as the user and the instrument see it: the first window on
+// screen before the files, banks and MIDI ports; a parameter received before the main window
+// opens waits in the edit program; steps received while the sequencer panel is hidden are
+// drawn when it shows.
+#include "app/AppFixture.h"
+#include "model/EditSession.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+#include "app/view/AppView.h"
+#include "edit/view/EditX.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MapModule.h"
+#include "model/Module_GenSupport.h"
+#include "model/TQ_Program.h"
+#include "model/ZeltVirCont.h"
+#include "sequencer/view/SeqAEView.h"
+#include "ui/view/Intr.h"
+#include <QtCore/QPointer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+namespace {
+Bytes nrpn(int number, int value)
+{
+    return {0xB0, 0x63, uint8_t(number >> 7), 0xB0, 0x62, uint8_t(number & 0x7F),
+            0xB0, 0x06, uint8_t(value >> 7),  0xB0, 0x26, uint8_t(value & 0x7F)};
+}
+
+EditX* mainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<EditX*>(w))
+            return e;
+    return nullptr;
+}
+
+// What the start-up had done when the splash first painted.
+struct FirstPaintWatch : QObject {
+    bool painted = false, portsOpen = false, banksRead = false;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!painted && e->type() == QEvent::Paint && qobject_cast<Intr*>(o)) {
+            painted = true;
+            portsOpen = MIDI_OSX_Module::client != nullptr;
+            banksRead = EditSession::Current().Slot(3, 127) != nullptr;
+        }
+        return false;
+    }
+};
+}
+
+class StartOrder : public AppFiles {
+protected:
+    std::unique_ptr<miditest::LoopbackRig> rig;
+    QPointer<QWidget> splash;
+
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        rig = std::make_unique<miditest::LoopbackRig>();
+        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        ProgramFixtures::installInitialProgram();
+    }
+    void TearDown() override
+    {
+        delete mainWindow();
+        delete splash.data();
+        rig.reset();
+        Program_Hooks::InitialProgramKB = nullptr;
+        AppFiles::TearDown();
+    }
+    // The splash's ticks without their waits: the main window opens and the splash closes.
+    void finishSplash()
+    {
+        auto* s = qobject_cast<Intr*>(splash.data());
+        ASSERT_NE(s, nullptr);
+        for (int tick = 0; tick < 20 && splash && splash->isVisible(); ++tick)
+            s->Timer3_Action();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(StartOrder, TheFirstWindowPaintsBeforeTheBanksAndPortsAndTheRestFollowsAtOnce)
+{
+    FirstPaintWatch watch;
+    qApp->installEventFilter(&watch);
+    splash = AppView::Start();
+    qApp->removeEventFilter(&watch);
+    ASSERT_TRUE(watch.painted);
+    EXPECT_FALSE(watch.portsOpen);
+    EXPECT_FALSE(watch.banksRead);
+    // The start-up is whole when it returns: banks read, the saved ports open, nothing sent.
+    EXPECT_TRUE(EditSession::Current().Slot(3, 127));
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
+    EXPECT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    EXPECT_TRUE(rig->Received().empty());
+    EXPECT_EQ(mainWindow(), nullptr);
+}
+
+TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
+{
+    splash = AppView::Start();
+    const int number = 42;
+    const size_t index = size_t(MapModule::PAMP[number]);
+    rig->peerOut->Send(nrpn(number, 77));
+    rig->Deliver();
+    QTest::qWait(40); // the 10 ms receive timer applies the queued pair
+    EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[index], 77);
+    EXPECT_EQ(mainWindow(), nullptr) << "the received parameter brought the main window up early";
+    EXPECT_TRUE(splash && splash->isVisible());
+    finishSplash();
+    ASSERT_NE(mainWindow(), nullptr);
+    EXPECT_EQ(Module_GenSupport::ParV[index]->xValue, 77);
+}
+
+TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
+{
+    splash = AppView::Start();
+    finishSplash();
+    EditX* window = mainWindow();
+    ASSERT_NE(window, nullptr);
+    auto* sequencer = qobject_cast<SeqAEView*>(window->SQ());
+    ASSERT_NE(sequencer, nullptr);
+    ASSERT_FALSE(sequencer->isVisible());
+    // Step 1 of track 1 is program byte 120; its NRPN number is the byte.
+    rig->peerOut->Send(nrpn(120, 100));
+    rig->Deliver();
+    QTest::qWait(40);
+    EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[120], 100);
+    window->SwitchPanels();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(sequencer->isVisible());
+    const QImage shown = sequencer->BUFF().copy();
+    // The same value set while the panel is on screen draws the same picture.
+    rig->peerOut->Send(nrpn(120, 100));
+    rig->Deliver();
+    QTest::qWait(40);
+    EXPECT_EQ(sequencer->BUFF(), shown);
+    // And another value draws another.
+    rig->peerOut->Send(nrpn(120, 10));
+    rig->Deliver();
+    QTest::qWait(40);
+    EXPECT_NE(sequencer->BUFF(), shown);
+}
