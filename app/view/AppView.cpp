@@ -22,6 +22,7 @@
 #include "midi/MIDI_Module.h"
 #include "app/view/Wire_Generators.h"
 #include "app/view/Wire_Session.h"
+#include "app/view/WiringCheck.h"
 #include "model/Migration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
@@ -212,8 +213,8 @@ void WireWindows()
 
 // The one place that connects the editor: each hook is set once, here, in this order.
 // Subsystems built later add one Wire_<Subsystem>() line below the windows they need.
-// The hooks still left empty (their windows are not built yet) are listed in
-// tests/app/view/WiringTest.cpp.
+// WiringCheck (app/view/WiringCheck) lists every settable connection; the end of the wiring
+// checks that none is left empty.
 void InstallHooks()
 {
     Wire_Session(App::Instance().Session());
@@ -240,6 +241,7 @@ void InstallHooks()
     Wire_BankWindow();
     Wire_BankPanels();
     Wire_BankViewPanels();
+    WiringCheck::Verify();
 }
 
 namespace {

@@ -34,9 +34,14 @@ int main(int argc, char** argv)
         qputenv("ZOR_BUILD_DIR", ZOR_BUILD_DIR_DEFAULT);
     if (qEnvironmentVariableIsEmpty("ZOR_SOURCE_DIR"))
         qputenv("ZOR_SOURCE_DIR", ZOR_SOURCE_DIR_DEFAULT);
+    // The shipped start-up stops on a connection it leaves empty, in every test run.
+    qputenv("ZOR_STRICT_WIRING", "1");
     TestApplication app(argc, argv);
     // The model's links into the MIDI layer, as the application connects them.
     EngineLinks::Connect();
+    // A first editing state: a death test's child process runs its test without the
+    // listeners below.
+    App::Instance();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState);
     return RUN_ALL_TESTS();
