@@ -33,6 +33,8 @@ struct Layout {
     // The model's copies of the send path and of the received-change path.
     void (*Send)(int source, int index, int captionKind, int nrpn, int value, bool flag);
     void (*Receive)(long long index, long long value);
+    // NRPN numbers of the two switches (the same on every model).
+    int ArpeggiatorNrpn = 100, SequencerNrpn = 101;
 };
 
 // The layout of a model byte: 0x29 x4, 0x27 Keyboard, 0x25 Desktop; null for any other.

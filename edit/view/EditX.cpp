@@ -109,6 +109,24 @@ void EditX::RegisterHooks()
     };
 }
 
+const ParamViews::Panels& EditX::ShownPanels()
+{
+    struct Shown : ParamViews::Panels {
+        EditViews::ProgramPanel* MainEA() const override { return instance ? instance->EA() : nullptr; }
+        EditViews::SequencerPanel* MainSQ() const override { return instance ? instance->sq_.panel : nullptr; }
+        EditViews::ProgramPanel* PopEA() const override
+        {
+            return ModuleNew::Win_FlashEA == 1 ? FlashEA::Instance()->EA() : nullptr;
+        }
+        EditViews::SequencerPanel* PopSQ() const override
+        {
+            return ModuleNew::Win_FlashSQ == 1 ? FlashSQ::Instance()->Panel() : nullptr;
+        }
+    };
+    static const Shown shown;
+    return shown;
+}
+
 void EditX::SetStatusLine(const std::string& text)
 {
     if (instance && instance->StatLab())

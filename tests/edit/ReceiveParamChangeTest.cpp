@@ -53,13 +53,14 @@ TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
     EXPECT_THAT(midi.Messages(), IsEmpty());
 }
 
-TEST_F(ReceiveParamChangeTest, ViewsComeBeforeTheByte)
+// The panels redraw from the session's announcement of the stored byte.
+TEST_F(ReceiveParamChangeTest, ViewsShowTheStoredByte)
 {
     SetByte(5, 9);
     int seen = -1;
     views->mainEA.onSet = [&](int, int) { seen = Byte(5); };
     ModuleNew::GetParamChangeX4(5, 10);
-    EXPECT_EQ(seen, 9);
+    EXPECT_EQ(seen, 10);
     EXPECT_EQ(Byte(5), 10);
 }
 
@@ -151,9 +152,8 @@ TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath
             byte106.push_back(Byte(106));
     };
     ModuleNew::GetParamChangeX4(104, 1);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,1,1)", "SQ.Par_SetValue(7,0,0,1)",
-                                   "FlashSQ.Par_SetValue(7,0,0,1)", "EA.Par_SetValue(106,0,0,1)",
-                                   "FlashSQ.Par_SetValue(7,0,0,1)", "EA.Par_SetValue(104,1,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,0,1)", "FlashSQ.Par_SetValue(7,0,0,1)",
+                                   "EA.Par_SetValue(106,0,0,1)", "EA.Par_SetValue(104,1,0,1)"));
     EXPECT_THAT(byte106, ElementsAre(0)); // 106 is cleared before 104 is stored
     EXPECT_EQ(Byte(104), 1);
     EXPECT_THAT(midi.Messages(), IsEmpty());
@@ -164,9 +164,8 @@ TEST_F(ReceiveParamChangeTest, SequencerOnClearsTheArpeggiator)
     ModuleNew::Win_FlashSQ = 1;
     SetByte(104, 1);
     ModuleNew::GetParamChangeX4(106, 1);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,1,0,1)", "EA.Par_SetValue(104,0,1,1)",
-                                   "EA.Par_SetValue(104,0,0,1)", "FlashSQ.Par_SetValue(7,1,0,1)",
-                                   "EA.Par_SetValue(106,1,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(104,0,0,1)", "SQ.Par_SetValue(7,1,0,1)",
+                                   "FlashSQ.Par_SetValue(7,1,0,1)", "EA.Par_SetValue(106,1,0,1)"));
     EXPECT_EQ(Byte(104), 0);
     EXPECT_EQ(Byte(106), 1);
     EXPECT_THAT(midi.Messages(), IsEmpty());

@@ -43,7 +43,7 @@ TEST_F(SendParamChangeTest, AKnobChangeSendsExactlyItsFourControlChanges)
     }
 }
 
-TEST_F(SendParamChangeTest, GenericPathSetsViewsThenTheByteThenSends)
+TEST_F(SendParamChangeTest, GenericPathStoresTheByteShowsItThenSends)
 {
     ModuleNew::Win_FlashEA = 1;
     SetByte(20, 7);
@@ -54,7 +54,7 @@ TEST_F(SendParamChangeTest, GenericPathSetsViewsThenTheByteThenSends)
     ModuleNew::SendParamChange(1, 20, 0, 18, 99, true);
 
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,99,0,1)", "FlashEA.Par_SetValue(20,99,0,1)", "NRPN 18=99"));
-    EXPECT_THAT(byteSeen, ElementsAre(7, 7)); // views come before the byte
+    EXPECT_THAT(byteSeen, ElementsAre(99, 99)); // the views show the stored byte
     EXPECT_EQ(Byte(20), 99);
 }
 
@@ -238,12 +238,11 @@ TEST_F(SendParamChangeTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
     ModuleNew::Win_FlashSQ = 1;
     SetByte(106, 1);
     ModuleNew::SendParamChange(1, 104, 101, 100, 1, true);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,1,1)",
-                                   // the nested change of the sequencer switch
+    EXPECT_THAT(Log(), ElementsAre(// the nested change of the sequencer switch
                                    "SQ.Par_SetValue(7,0,0,1)", "FlashSQ.Par_SetValue(7,0,0,1)",
                                    "EA.Par_SetValue(106,0,0,1)", "NRPN 101=0",
                                    // back in the arpeggiator change
-                                   "FlashSQ.Par_SetValue(7,0,0,1)", "EA.Par_SetValue(104,1,0,1)", "NRPN 100=1"));
+                                   "EA.Par_SetValue(104,1,0,1)", "NRPN 100=1"));
     EXPECT_EQ(Byte(104), 1);
     EXPECT_EQ(Byte(106), 0);
 }

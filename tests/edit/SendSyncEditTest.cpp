@@ -98,7 +98,7 @@ TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
     EXPECT_EQ(Byte(67), 100);
 }
 
-TEST_F(SendSyncEditTest, EnvelopeSyncSetsGraphsBeforeControlsOnEachPanel)
+TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
 {
     ModuleNew::SYNCenv = true;
     ModuleNew::Win_FlashEA = 1;
@@ -106,12 +106,14 @@ TEST_F(SendSyncEditTest, EnvelopeSyncSetsGraphsBeforeControlsOnEachPanel)
     SetByte(36, 120);
     SetByte(66, 10);
     ModuleNew::SendParamChange(1, 28, 23, 23, 50, true);
-    EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(0,50)", "EA.Env1.SetValue(0,127)", "EA.Env2.SetValue(0,20)",
-                                   "EA.Par_SetValue(28,50,0,1)", "EA.Par_SetValue(36,127,0,1)",
-                                   "EA.Par_SetValue(66,20,0,1)", "FlashEA.Env0.SetValue(0,50)",
-                                   "FlashEA.Env1.SetValue(0,127)", "FlashEA.Env2.SetValue(0,20)",
-                                   "FlashEA.Par_SetValue(28,50,0,1)", "FlashEA.Par_SetValue(36,127,0,1)",
-                                   "FlashEA.Par_SetValue(66,20,0,1)", "NRPN 23=50", "NRPN 33=127", "NRPN 61=20"));
+    // Each stored member is shown (graph, then control; main panel, then pop-up), then sent.
+    EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(0,50)", "FlashEA.Env0.SetValue(0,50)",
+                                   "EA.Par_SetValue(28,50,0,1)", "FlashEA.Par_SetValue(28,50,0,1)",
+                                   "EA.Env1.SetValue(0,127)", "FlashEA.Env1.SetValue(0,127)",
+                                   "EA.Par_SetValue(36,127,0,1)", "FlashEA.Par_SetValue(36,127,0,1)",
+                                   "EA.Env2.SetValue(0,20)", "FlashEA.Env2.SetValue(0,20)",
+                                   "EA.Par_SetValue(66,20,0,1)", "FlashEA.Par_SetValue(66,20,0,1)", "NRPN 23=50",
+                                   "NRPN 33=127", "NRPN 61=20"));
 }
 
 TEST_F(SendSyncEditTest, UndrawnEnvelopeStagesMoveNoGraph)
@@ -122,13 +124,13 @@ TEST_F(SendSyncEditTest, UndrawnEnvelopeStagesMoveNoGraph)
     EXPECT_EQ(Sent().size(), 3u);
 }
 
-TEST_F(SendSyncEditTest, OscillatorSyncMirrorsThePopUpRightAfterTheMainPanel)
+TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
 {
     ModuleNew::SYNCosc = true;
     ModuleNew::Win_FlashEA = 1;
     ModuleNew::SendParamChange(1, 6, 0, 5, 10, true);
-    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(0,10,0,1)", "EA.Par_SetValue(6,10,0,1)",
-                                   "FlashEA.Par_SetValue(0,10,0,1)", "FlashEA.Par_SetValue(6,10,0,1)", "NRPN 0=10",
+    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(0,10,0,1)", "FlashEA.Par_SetValue(0,10,0,1)",
+                                   "EA.Par_SetValue(6,10,0,1)", "FlashEA.Par_SetValue(6,10,0,1)", "NRPN 0=10",
                                    "NRPN 5=10"));
 }
 

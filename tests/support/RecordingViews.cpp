@@ -1,4 +1,5 @@
 #include "support/RecordingViews.h"
+#include "edit/ParamViews.h"
 #include "model/EditSession.h"
 
 #include "edit/ModuleNew.h"
@@ -149,10 +150,30 @@ Windows::Windows()
     EditViews::FlashSQ_SQ = [this] { ++popSQAsked; return &popSQ; };
     EditViews::EditX = [this] { return &editX; };
     EditViews::SplitW = [this] { return &picker; };
+    shown = QObject::connect(&EditSession::Current(), &EditSession::parameterChanged,
+                             [this](int index, int value, int origin) { ParamViews::ShowParameter(panels, index, value, origin); });
+}
+
+EditViews::ProgramPanel* Windows::Shown::MainEA() const { return &w.mainEA; }
+EditViews::SequencerPanel* Windows::Shown::MainSQ() const { return &w.mainSQ; }
+EditViews::ProgramPanel* Windows::Shown::PopEA() const
+{
+    if (ModuleNew::Win_FlashEA != 1)
+        return nullptr;
+    ++w.popEAAsked;
+    return &w.popEA;
+}
+EditViews::SequencerPanel* Windows::Shown::PopSQ() const
+{
+    if (ModuleNew::Win_FlashSQ != 1)
+        return nullptr;
+    ++w.popSQAsked;
+    return &w.popSQ;
 }
 
 Windows::~Windows()
 {
+    QObject::disconnect(shown);
     EditViews::Reset();
 }
 
