@@ -15,6 +15,10 @@ std::function<void(const std::string&)> ShowMessage;
 std::function<std::string(int64_t)> LibraryCategoryName;
 std::function<void(const Bytes&, int64_t)> LibraryAddItem;
 std::function<std::optional<int64_t>(const std::vector<std::pair<std::string, int64_t>>&)> PopupTagMenu;
+std::function<std::optional<std::string>(const std::vector<int>&)> DragKids;
+std::function<std::optional<std::string>(const std::vector<int>&)> DragTopKids;
+std::function<void(const std::string&)> DropOnTopKids;
+std::function<std::vector<std::string>()> DragNames;
 
 ParamLimits LimitsOf(int64_t byte) { return Limits ? Limits(byte) : ParamLimits{}; }
 }

@@ -62,5 +62,17 @@ extern std::function<void(const Bytes& block, int64_t category)> LibraryAddItem;
 // dismissed. Empty: dismissed.
 extern std::function<std::optional<int64_t>(const std::vector<std::pair<std::string, int64_t>>& items)> PopupTagMenu;
 
+// Program drags of the kids and Top Offspring lists go through the editor's one program drag
+// controller, which the bank, library and Phantom lists share.
+// Starts a drag of the selected rows of the kids list: the drag text, nullopt when no drag
+// starts. Empty: no drag starts.
+extern std::function<std::optional<std::string>(const std::vector<int>& rows)> DragKids;
+// The same for the selected rows of the Top Offspring list.
+extern std::function<std::optional<std::string>(const std::vector<int>& rows)> DragTopKids;
+// A drag dropped on the Top Offspring list, with its text. Empty: the drop is ignored.
+extern std::function<void(const std::string& text)> DropOnTopKids;
+// The names the picture of the drag under way shows. Empty: no picture.
+extern std::function<std::vector<std::string>()> DragNames;
+
 ParamLimits LimitsOf(int64_t byte);
 }

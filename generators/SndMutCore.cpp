@@ -1,5 +1,4 @@
 #include "generators/SndMutCore.h"
-#include "generators/GenDrag.h"
 #include "generators/GeneratParClass.h"
 #include "generators/GeneratorLinks.h"
 #include "model/Module_GenSupport.h"
@@ -127,37 +126,3 @@ bool SndMutCore::AButton_Action()
 }
 
 void SndMutCore::BUT_CT_Changed() { Module_GenSupport::TopKidsCount = 0; }
-
-int64_t SndMutCore::drop_toTopKids(const std::string& text)
-{
-    if (GenDrag::DRAG_CANCEL(text, GenDrag::TopText))
-        return 0;
-    int64_t added = 0;
-    for (int64_t i = 0; i < GenDrag::DRAG_COUNT; ++i)
-        if (GenDrag::DRAG[size_t(i)] && AddToTopOf(*GenDrag::DRAG[size_t(i)]))
-            ++added;
-    GenDrag::reset();
-    return added;
-}
-
-bool SndMutCore::drag_row_KIDS(const std::vector<int>& selectedRows)
-{
-    GenDrag::reset();
-    for (int r : selectedRows)
-        if (r >= 0 && r < 128 && Module_GenSupport::MW_Kid[size_t(r)])
-            if (!GenDrag::add_Program(*Module_GenSupport::MW_Kid[size_t(r)], false))
-                return false;
-    return GenDrag::DRAG_COUNT > 0;
-}
-
-bool SndMutCore::drag_row_TOPKIDS(const std::vector<int>& selectedRows)
-{
-    GenDrag::reset();
-    for (int r : selectedRows)
-        if (r >= 0 && r < Module_GenSupport::TopKidsCount && Module_GenSupport::TopKids[size_t(r)])
-            if (!GenDrag::add_Program(*Module_GenSupport::TopKids[size_t(r)], false)) {
-                GenDrag::reset();
-                return false;
-            }
-    return GenDrag::DRAG_COUNT > 0;
-}

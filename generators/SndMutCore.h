@@ -53,13 +53,6 @@ public:
     bool AButton_Action();
     // Clear: empties the list (the copies stay beyond the count until overwritten).
     void BUT_CT_Changed();
-    // A drop on the Top Offspring list carrying `text`: adds each dragged program in drag
-    // order; answers how many were added.
-    int64_t drop_toTopKids(const std::string& text);
-    // Starts a drag of the selected rows (kids: children by row, top: entries by row).
-    // False (no drag) with no row selected.
-    static bool drag_row_KIDS(const std::vector<int>& selectedRows);
-    static bool drag_row_TOPKIDS(const std::vector<int>& selectedRows);
 
 private:
     bool audition(const TQ_Program& program);

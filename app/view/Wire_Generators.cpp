@@ -16,10 +16,16 @@
 #include "generators/view/GenEntryMenuPopup.h"
 #include "generators/view/LscrollClass.h"
 #include "generators/view/SndGen.h"
+#include "generators/view/SndMutCont.h"
+#include "library/drag_Class_Prg.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 
 #include <map>
+
+namespace {
+std::vector<int64_t> rows64(const std::vector<int>& rows) { return {rows.begin(), rows.end()}; }
+}
 
 void Wire_Generators()
 {
@@ -75,6 +81,49 @@ void Wire_Generators()
     GeneratorLinks::LibraryAddItem = [](const Bytes& block, int64_t category) {
         if (Program_Hooks::AddToLibrary && category >= 0 && category <= 31)
             Program_Hooks::AddToLibrary(block, int(category));
+    };
+
+    // The kids and Top Offspring lists drag and take drops through the editor's one program drag
+    // controller, so their programs reach the bank, library and Phantom lists and back.
+    drag_Class_Prg::Targets& drag = drag_Class_Prg::Hooks();
+    drag.Kid = [](int64_t row) -> const TQ_Program* {
+        if (row < 0 || row >= int64_t(Module_GenSupport::MW_Kid.size()))
+            return nullptr;
+        const auto& kid = Module_GenSupport::MW_Kid[size_t(row)];
+        return kid && kid->Data ? kid.get() : nullptr;
+    };
+    drag.TopKid = [](int64_t row) -> const TQ_Program* {
+        if (row < 0 || row >= Module_GenSupport::TopKidsCount || row > Module_GenSupport::TopKidsBound)
+            return nullptr;
+        const auto& entry = Module_GenSupport::TopKids[size_t(row)];
+        return entry && entry->Data ? entry.get() : nullptr;
+    };
+    drag.AddToTopOf = [](const TQ_Program& p) {
+        if (SndGen* w = SndGen::Existing())
+            if (SndMutCont* g = w->SndMut())
+                g->AddToTopOf(p);
+    };
+    GeneratorLinks::DragKids = [](const std::vector<int>& rows) -> std::optional<std::string> {
+        std::string text;
+        drag_Class_Prg* d = Additions_Module::DRAG_P.get();
+        if (!d || !d->drag_row_KIDS(rows64(rows), text))
+            return std::nullopt;
+        return text;
+    };
+    GeneratorLinks::DragTopKids = [](const std::vector<int>& rows) -> std::optional<std::string> {
+        std::string text;
+        drag_Class_Prg* d = Additions_Module::DRAG_P.get();
+        if (!d || !d->drag_row_TOPKIDS(rows64(rows), text))
+            return std::nullopt;
+        return text;
+    };
+    GeneratorLinks::DropOnTopKids = [](const std::string& text) {
+        if (drag_Class_Prg* d = Additions_Module::DRAG_P.get())
+            d->drop_toTopKids(text);
+    };
+    GeneratorLinks::DragNames = [] {
+        drag_Class_Prg* d = Additions_Module::DRAG_P.get();
+        return d ? d->PictureLines() : std::vector<std::string>{};
     };
 
     GenBarGraph::BackgroundHook = [] { return _x_morphpic::morphpic(); };

@@ -19,6 +19,7 @@
 #include "edit/RenameRules.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/EditX.h"
+#include "generators/GeneratorLinks.h"
 #include "generators/view/SndGen.h"
 #include "library/LIBWIN_BankOps.h"
 #include "library/Library_Class.h"
@@ -176,6 +177,10 @@ std::vector<Slot> makeSlots()
         // Genetics, morpher and XY pad.
         HOOK(ModPop::Hooks().ShowGen), HOOK(ModPop::Hooks().ShowMousePad),
         HOOK(SndGen::MakeMorpher),
+        // Program drags between the genetics lists and the other program lists.
+        HOOK(drag_Class_Prg::Hooks().Kid), HOOK(drag_Class_Prg::Hooks().TopKid),
+        HOOK(drag_Class_Prg::Hooks().AddToTopOf), HOOK(GeneratorLinks::DragKids), HOOK(GeneratorLinks::DragTopKids),
+        HOOK(GeneratorLinks::DropOnTopKids), HOOK(GeneratorLinks::DragNames),
         // Preferences, about and the instrument OS update.
         HOOK(EditXActions::hooks().ShowPreferences), HOOK(EditXActions::hooks().ShowAbout),
         HOOK(Program_Hooks::ShowOSUpdate),

@@ -20,6 +20,7 @@ VIMSearchCombo::VIMSearchCombo(QWidget* parent) : QComboBox(parent)
 void VIMSearchCombo::PREPARESEARCH(const std::string& mode)
 {
     preparing_ = true;
+    typedHit_ = -1;
     setVisible(false);
     clear();
     const auto rows = List.PREPARESEARCH(mode);
@@ -71,10 +72,20 @@ void VIMSearchCombo::Event_TextChanged(const QString& text)
     if (preparing_)
         return;
     const int64_t r = FindSelected(text.toStdString());
-    // The same program again (the box only changed the text's case) is already current.
-    const bool again = r >= 0 && r == typedHit_;
+    if (r < 0) {
+        // Each key typed under the inline completion first leaves the typed beginning, then
+        // the completion puts the same name back: that program stays the one found last.
+        const bool completing = typedHit_ >= 0 && !text.isEmpty()
+                                && QString::fromStdString(List.ITEMZ[size_t(typedHit_)]).startsWith(text, Qt::CaseInsensitive);
+        if (!completing)
+            typedHit_ = -1;
+        return;
+    }
+    // The same program again (the box only changed the text's case, or the completion gave
+    // the same name back) is already current.
+    const bool again = r == typedHit_;
     typedHit_ = r;
-    if (r < 0 || again)
+    if (again)
         return;
     hit(r);
 }

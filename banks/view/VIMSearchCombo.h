@@ -41,6 +41,7 @@ private:
     void hit(int64_t row);
     bool preparing_ = false;
     // The row the typed text found last: when editing ends (Return, the window closing) the
-    // combo box reports that text's row as chosen, which is no new choice.
+    // combo box reports that text's row as chosen, which is no new choice; and while the
+    // user types on under the inline completion, the name it puts back is no new find.
     int64_t typedHit_ = -1;
 };

@@ -4,7 +4,6 @@
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltGridContView.h"
 #include "controls/view/oList_BoxClass.h"
-#include "generators/GenDrag.h"
 #include "generators/GenSources.h"
 #include "generators/GeneratParClass.h"
 #include "generators/GeneratorLinks.h"
@@ -184,17 +183,18 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
     connect(topList_, &oList_BoxClass::OpenMe, this, [this] { topList_->AcceptTextDrop(); });
     connect(topList_, &Listbox::DropObject, this, [this](const QString& text) { TopList_DropObject(text.toStdString()); });
     topList_->SetDragRow([this](int) -> std::optional<std::string> {
-        if (!SndMutCore::drag_row_TOPKIDS(selectedRows(topList_)))
+        if (!GeneratorLinks::DragTopKids)
             return std::nullopt;
-        return std::string(GenDrag::TopText);
+        return GeneratorLinks::DragTopKids(selectedRows(topList_));
     });
-    topList_->SetDragPicture(GenDrag::PictureLines);
-    kids_->SetDragPicture(GenDrag::PictureLines);
+    auto dragNames = [] { return GeneratorLinks::DragNames ? GeneratorLinks::DragNames() : std::vector<std::string>{}; };
+    topList_->SetDragPicture(dragNames);
+    kids_->SetDragPicture(dragNames);
     connect(kids_, &Listbox::Change, this, &SndMutCont::Kids_Change);
     kids_->SetDragRow([this](int) -> std::optional<std::string> {
-        if (!SndMutCore::drag_row_KIDS(selectedRows(kids_)))
+        if (!GeneratorLinks::DragKids)
             return std::nullopt;
-        return std::string(GenDrag::KidsText);
+        return GeneratorLinks::DragKids(selectedRows(kids_));
     });
     // The wheel over a list moves its bar to the list's position as the wheel turns.
     connect(kids_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { kidsLS_->SetPosition(v, true); });
@@ -328,10 +328,11 @@ bool SndMutCont::AddToTopOf(const TQ_Program& program)
     return false;
 }
 
+// The drag controller appends what it takes through AddToTopOf, which shows each new row.
 void SndMutCont::TopList_DropObject(const std::string& text)
 {
-    if (core_.drop_toTopKids(text) > 0)
-        syncTopList();
+    if (GeneratorLinks::DropOnTopKids)
+        GeneratorLinks::DropOnTopKids(text);
 }
 
 void SndMutCont::BUT_CT_Changed()

@@ -26,8 +26,14 @@
 #include "edit/view/EditX.h"
 #include "edit/view/MenuBarView.h"
 #include "edit/view/renwin.h"
+#include "generators/view/SndGen.h"
+#include "generators/view/SndMutCont.h"
+#include "controls/view/ZeltBut.h"
+#include "controls/view/ZeltGridContView.h"
+#include "controls/view/oList_BoxClass.h"
 #include "library/Library_Class.h"
 #include "library/PhantomClass.h"
+#include "library/drag_Class_Prg.h"
 #include "library/QSnapShots.h"
 #include "library/view/LIBWIN.h"
 #include "library/view/ListBox_ProgLib_Class.h"
@@ -50,6 +56,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <functional>
 #include <memory>
 
 using ProgramFixtures::sampleData;
@@ -221,6 +228,7 @@ protected:
         if (writesnd* w = writesnd::Existing())
             delete w;
         SNAP::DestroyInstance();
+        delete SndGen::Existing();
         delete P_BANK::Existing();
         delete window;
         rig.reset();
@@ -237,6 +245,27 @@ protected:
         return w && w->isVisible() ? w : nullptr;
     }
     Library_Class& lib() { return *new_sup_module::PLIB; }
+    // The genetics window from the editor's menu, with 128 children of A: 003 and A: 004 bred.
+    SndMutCont* breed()
+    {
+        menu("OptionsProgramGenetics");
+        QCoreApplication::processEvents();
+        SndMutCont* g = SndGen::Existing() ? SndGen::Existing()->SndMut() : nullptr;
+        if (!g)
+            return nullptr;
+        QTest::mouseClick(g->PrGM(), Qt::LeftButton, {}, QPoint(40, 2 * 22 + 11));
+        QTest::mouseClick(g->PrGD(), Qt::LeftButton, {}, QPoint(40, 3 * 22 + 11));
+        g->ButGen(0)->MouseDown(3, 3);
+        g->ButGen(0)->MouseUp(3, 3);
+        return g->Kids()->ListCount() == 128 ? g : nullptr;
+    }
+    static void selectRows(Listbox* list, std::initializer_list<int> rows)
+    {
+        list->SetListIndex(-1);
+        for (int r : rows)
+            list->SetSelected(r, true);
+        QCoreApplication::processEvents();
+    }
     void setEdit(const std::string& name, int category = 2)
     {
         EditSession::Current().EditProgram()->SetData(sampleData(7, name, category));
@@ -554,6 +583,13 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
     ASSERT_TRUE(bar);
     const std::vector<std::pair<const char*, Qt::Key>> ways = {
         {"OK", Qt::Key_unknown}, {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+    // The main window's activation may ask for the edit buffer at any time; only what the search
+    // sends counts.
+    auto searchSends = [&] {
+        auto m = messagesSent();
+        std::erase(m, Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7});
+        return m.size();
+    };
     int n = 0;
     for (const auto& [way, key] : ways) {
         QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, bar->BUT_SEARCH()->rect().center());
@@ -565,7 +601,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         // Letter case does not matter (typed in lower case the last time).
         const QString name = QString::fromStdString(slotName(1, slot));
         QTest::keyClicks(s->SearchBox_prg()->lineEdit(), key == Qt::Key_Enter ? name.toLower() : name);
-        const size_t afterFind = messagesSent().size();
+        const size_t afterFind = searchSends();
         EXPECT_GT(afterFind, 0u) << way;
         EXPECT_EQ(s->STAT()->text().toStdString(), "B: 0" + std::to_string(slot + 1) + "   " + slotName(1, slot)) << way;
         if (key == Qt::Key_unknown)
@@ -574,11 +610,43 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
             QTest::keyClick(s->SearchBox_prg()->lineEdit(), key);
         QCoreApplication::processEvents();
         EXPECT_FALSE(ProgSearch::Existing() && ProgSearch::Existing()->isVisible()) << way;
-        EXPECT_EQ(messagesSent().size(), afterFind) << way;
+        EXPECT_EQ(searchSends(), afterFind) << way;
         EXPECT_EQ(Program_Module::Cur_SBn, 1) << way;
         EXPECT_EQ(Program_Module::Cur_SPr, slot) << way;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Typing under the search box's inline completion selects each program whose whole name the
+// text shows once, however many keys the completion keeps that name for.
+TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
+{
+    P_BANK* host = bankWindow("m_File_ProgramBanks");
+    ASSERT_TRUE(host);
+    auto* bar = dynamic_cast<ToolBar_Container*>(host->ToolBarC());
+    QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, bar->BUT_SEARCH()->rect().center());
+    ProgSearch* s = ProgSearch::Existing();
+    ASSERT_TRUE(s);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    QLineEdit* edit = s->SearchBox_prg()->lineEdit();
+    ASSERT_TRUE(edit->hasFocus());
+    rig->timeline->clear();
+    std::vector<std::string> shown;
+    for (QChar c : QString("b-12")) {
+        QTest::keyClick(edit, c.toLatin1());
+        shown.push_back(edit->text().toLower().toStdString());
+    }
+    // The completion fills in the first name with the typed beginning.
+    EXPECT_EQ(shown, (std::vector<std::string>{"b-0", "b-0", "b-1", "b-12"}));
+    std::vector<int> programChanges;
+    for (const Bytes& m : messagesSent())
+        if ((m[0] & 0xF0) == 0xC0)
+            programChanges.push_back(m[1]);
+    EXPECT_EQ(programChanges, (std::vector<int>{0, 1, 12}));
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(Program_Module::Cur_SPr, 12);
+    EXPECT_EQ(s->STAT()->text().toStdString(), "B: 013   B-12");
 }
 
 // The library list: the send picture on each row without auto audition, a click on it sends
@@ -691,4 +759,191 @@ TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
     std::tie(top, bottom) = check(fromLib, "library list");
     EXPECT_EQ(fromLib.text, "drag lib  prg");
     EXPECT_GT(bottom, 0);
+}
+
+// Children dragged out of the genetics window's kids list land in the bank lists (written to
+// the instrument), the library list and the Phantom list.
+TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
+{
+    SndMutCont* g = breed();
+    ASSERT_TRUE(g);
+    const auto kid = [](int row) { return Module_GenSupport::MW_Kid[size_t(row)]->GetData(); };
+    selectRows(g->Kids(), {5});
+    const DragSeen one = dragOut(g->Kids(), 5);
+    ASSERT_TRUE(one.started);
+    EXPECT_EQ(one.text, "drag kid  prg");
+    EXPECT_EQ(one.picture.size(), QSize(160, 48));
+
+    // One child on slot 11 of bank B: written there at once, without a question.
+    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    ASSERT_TRUE(banks);
+    BankLista_pGrid* bankB = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(1);
+    rig->timeline->clear();
+    asked.clear();
+    dropOn(bankB, 10, one.text);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(EditSession::Current().Slot(1, 10)->GetData(), kid(5));
+    auto dumps = sentWhere(programDump);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(messagesSent()[dumps[0]][4], 1);
+    EXPECT_EQ(messagesSent()[dumps[0]][5], 10);
+
+    // Three children on slot 127: asked, and only the slots up to 128 are written.
+    selectRows(g->Kids(), {7, 8, 9});
+    const DragSeen three = dragOut(g->Kids(), 7);
+    ASSERT_TRUE(three.started);
+    rig->timeline->clear();
+    asked.clear();
+    dropOn(bankB, 126, three.text);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Replace Presets: B: 127 " + slotName(1, 126) + "... to  B: 128 " + slotName(1, 127) + "?");
+    EXPECT_EQ(EditSession::Current().Slot(1, 126)->GetData(), kid(7));
+    EXPECT_EQ(EditSession::Current().Slot(1, 127)->GetData(), kid(8));
+    EXPECT_EQ(sentWhere(programDump).size(), 2u);
+
+    // Two children on the library list: added to its category in their list order.
+    P_BANK* host = bankWindow("m_File_ProgramLibrary");
+    ASSERT_TRUE(host);
+    auto* libw = dynamic_cast<LIBWIN*>(host->LIBW());
+    Bytes first = sampleData(650, "Lib first", 4);
+    lib().AddItem(first, 4);
+    libw->LibGrid()->fun_DisplayCat(4);
+    selectRows(g->Kids(), {20, 30});
+    const DragSeen two = dragOut(g->Kids(), 20);
+    ASSERT_TRUE(two.started);
+    rig->timeline->clear();
+    dropOn(libw->LibGrid(), 0, two.text);
+    ASSERT_EQ(lib().getCatSize(4), 3);
+    for (int i = 0; i < 2; ++i) {
+        Bytes expected = kid(i == 0 ? 20 : 30);
+        expected[117] = 4;
+        EXPECT_EQ(lib().getItem(1 + i, 4), expected) << i;
+    }
+    EXPECT_EQ(libw->LibGrid()->ListCount(), 3);
+    EXPECT_TRUE(messagesSent().empty()); // the library keeps them; nothing goes out
+
+    // One child on the Phantom list: written into the selected slot after the question.
+    P_BANK* phantom = bankWindow("m_File_PhantomBanks");
+    ASSERT_TRUE(phantom);
+    auto* panel = dynamic_cast<Phantom_control*>(phantom->PCON());
+    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
+    QCoreApplication::processEvents();
+    PhantomListView* list = panel->Combo_Prog;
+    list->Refresh();
+    list->selectRow(7);
+    QCoreApplication::processEvents();
+    selectRows(g->Kids(), {40});
+    const DragSeen toPhantom = dragOut(g->Kids(), 40);
+    ASSERT_TRUE(toPhantom.started);
+    asked.clear();
+    dropOn(list, 30, toPhantom.text);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Replace: 8 " + slotName(0, 7) + "?");
+    EXPECT_EQ(FileH::PhC->PHAN_P[7].GetData(), kid(40));
+}
+
+// Every program list's drag dropped on the Top Offspring list: programs from the librarian's
+// bank list, the library list, the Phantom list and the kids list are appended in their order;
+// drags from the bank window's lists and from the list itself are refused.
+TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
+{
+    SndMutCont* g = breed();
+    ASSERT_TRUE(g);
+    oList_BoxClass* top = g->TopList();
+    ASSERT_EQ(top->ListCount(), 0);
+
+    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    ASSERT_TRUE(banks);
+    BankLista_pGrid* bankC = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(2);
+    bankWindow("m_File_ProgramLibrary");
+    auto* libw = dynamic_cast<LIBWIN*>(banks->LIBW());
+    for (int i = 0; i < 3; ++i) {
+        Bytes r = sampleData(unsigned(660 + i), "Top lib " + std::to_string(i), 11);
+        lib().AddItem(r, 11);
+    }
+    libw->LibGrid()->fun_DisplayCat(11);
+    bankWindow("m_File_PhantomBanks");
+    auto* panel = dynamic_cast<Phantom_control*>(banks->PCON());
+    Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
+    QCoreApplication::processEvents();
+    PhantomListView* phanList = panel->Combo_Prog;
+    phanList->Refresh();
+
+    struct Case {
+        const char* text;
+        std::function<DragSeen()> drag;
+        std::function<std::vector<Bytes>()> appended; // read after the drag started
+    };
+    const auto kid = [](int row) { return Module_GenSupport::MW_Kid[size_t(row)]->GetData(); };
+    const std::vector<Case> cases = {
+        {"drag prx prg", [&] {
+             bankWindow("m_File_ProgramBanks");
+             bankC->setListindex(20);
+             return dragOut(bankC, 20);
+         },
+         [] { return std::vector<Bytes>{}; }},
+        {"drag bank prg", [&] {
+             bankWindow("m_File_ProgramLibrary");
+             libw->PrgGrid()->SetListIndex(4);
+             return dragOut(libw->PrgGrid(), 4);
+         },
+         [] { return std::vector<Bytes>{EditSession::Current().Slot(size_t(Program_Module::Cur_SBn), 4)->GetData()}; }},
+        {"drag lib  prg", [&] {
+             bankWindow("m_File_ProgramLibrary");
+             selectRows(libw->LibGrid(), {0, 2});
+             return dragOut(libw->LibGrid(), 0);
+         },
+         [&] { return std::vector<Bytes>{lib().getItem(0, 11), lib().getItem(2, 11)}; }},
+        {"drag phan prg", [&] {
+             bankWindow("m_File_PhantomBanks");
+             phanList->selectRow(9);
+             QCoreApplication::processEvents();
+             return dragOut(phanList, 9);
+         },
+         [] { return std::vector<Bytes>{FileH::PhC->PHAN_P[9].GetData()}; }},
+        {"drag kid  prg", [&] {
+             selectRows(g->Kids(), {3, 9});
+             return dragOut(g->Kids(), 3);
+         },
+         [&] { return std::vector<Bytes>{kid(3), kid(9)}; }},
+        {"drag top  prg", [&] {
+             selectRows(top, {0});
+             return dragOut(top, 0);
+         },
+         [] { return std::vector<Bytes>{}; }},
+    };
+    std::vector<Bytes> expected;
+    for (const Case& c : cases) {
+        const DragSeen d = c.drag();
+        ASSERT_TRUE(d.started) << c.text;
+        ASSERT_EQ(d.text.toStdString(), c.text);
+        rig->timeline->clear();
+        const std::vector<Bytes> appended = c.appended();
+        dropOn(top, 0, d.text);
+        expected.insert(expected.end(), appended.begin(), appended.end());
+        ASSERT_EQ(Module_GenSupport::TopKidsCount, int64_t(expected.size())) << c.text;
+        ASSERT_EQ(top->ListCount(), int(expected.size())) << c.text;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(Module_GenSupport::TopKids[i]->GetData(), expected[i]) << c.text << " " << i;
+            EXPECT_EQ(top->Cell(int(i), 0), SndMutCore::TopNumber(int64_t(i))) << c.text;
+            EXPECT_EQ(top->Cell(int(i), 1), Module_GenSupport::TopKids[i]->Name()) << c.text;
+        }
+        EXPECT_EQ(Additions_Module::DRAG_P->DRAG_COUNT, 0) << c.text;
+        EXPECT_TRUE(sentWhere(programDump).empty()) << c.text;
+    }
+
+    // Top offspring go back out: two of them onto slots 1 and 2 of bank D.
+    selectRows(top, {1, 5});
+    const DragSeen out = dragOut(top, 1);
+    ASSERT_TRUE(out.started);
+    EXPECT_EQ(out.text, "drag top  prg");
+    bankWindow("m_File_ProgramBanks");
+    BankLista_pGrid* bankD = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(3);
+    rig->timeline->clear();
+    asked.clear();
+    dropOn(bankD, 0, out.text);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(EditSession::Current().Slot(3, 0)->GetData(), expected[1]);
+    EXPECT_EQ(EditSession::Current().Slot(3, 1)->GetData(), expected[5]);
+    EXPECT_EQ(sentWhere(programDump).size(), 2u);
 }

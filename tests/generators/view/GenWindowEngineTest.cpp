@@ -1,5 +1,4 @@
 #include "GenFixture.h"
-#include "generators/GenDrag.h"
 #include "generators/GenSources.h"
 #include "generators/SndMutCore.h"
 
@@ -164,7 +163,7 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     EXPECT_FALSE(core.GONOT);
 }
 
-TEST_F(GenWindowEngine, TopOffspringKeepsCopiesNumbersThemAndTakesOnlyProgramDrops)
+TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
 {
     EXPECT_EQ(SndMutCore::TopNumber(0), "001");
     EXPECT_EQ(SndMutCore::TopNumber(999), "1000");
@@ -184,21 +183,6 @@ TEST_F(GenWindowEngine, TopOffspringKeepsCopiesNumbersThemAndTakesOnlyProgramDro
     TQ_Program bad;
     bad.Data = std::make_shared<Bytes>(10, 0);
     EXPECT_FALSE(core.AddToTopOf(bad));
-
-    // Drops: kids are taken in drag order; the list's own rows and unknown texts are not.
-    ASSERT_TRUE(SndMutCore::drag_row_KIDS({5, 2, 9}));
-    EXPECT_EQ(core.drop_toTopKids(GenDrag::KidsText), 3);
-    EXPECT_EQ(*Module_GenSupport::TopKids[2]->Data, *Module_GenSupport::MW_Kid[5]->Data);
-    EXPECT_EQ(*Module_GenSupport::TopKids[4]->Data, *Module_GenSupport::MW_Kid[9]->Data);
-    ASSERT_TRUE(SndMutCore::drag_row_TOPKIDS({0, 1}));
-    EXPECT_EQ(core.drop_toTopKids(GenDrag::TopText), 0);
-    ASSERT_TRUE(SndMutCore::drag_row_KIDS({1}));
-    EXPECT_EQ(core.drop_toTopKids("drag prx prg"), 0);
-    EXPECT_EQ(GenDrag::DRAG_COUNT, 0);
-    EXPECT_FALSE(SndMutCore::drag_row_KIDS({}));
-    GenDrag::add_Program(*slot(1, 1), true);
-    EXPECT_EQ(core.drop_toTopKids(GenDrag::LibText), 1);
-    EXPECT_EQ(Module_GenSupport::TopKidsCount, 6);
 
     // Clear empties the count; the next add is entry 0 again.
     core.BUT_CT_Changed();

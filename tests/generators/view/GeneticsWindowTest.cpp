@@ -109,6 +109,10 @@ TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
     EXPECT_TRUE(GeneratorLinks::SendEditProgram);
     EXPECT_TRUE(GeneratorLinks::EditProgram);
     EXPECT_TRUE(GeneratorLinks::LibraryAddItem);
+    EXPECT_TRUE(GeneratorLinks::DragKids);
+    EXPECT_TRUE(GeneratorLinks::DragTopKids);
+    EXPECT_TRUE(GeneratorLinks::DropOnTopKids);
+    EXPECT_TRUE(GeneratorLinks::DragNames);
     EXPECT_TRUE(LscrollClass::PictureHook);
     EXPECT_TRUE(SndGen::Quitting);
 
@@ -190,12 +194,13 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     g->Kids()->SetListIndex(-1);
     for (int r : {3, 9, 4})
         g->Kids()->SetSelected(r, true);
-    ASSERT_TRUE(SndMutCore::drag_row_KIDS({3, 4, 9}));
+    App::Instance().Services.New_DRAG_P(); // the drag controller, as the start-up makes it
+    ASSERT_EQ(GeneratorLinks::DragKids({3, 4, 9}), "drag kid  prg");
     g->TopList_DropObject("drag kid  prg");
     ASSERT_EQ(g->TopList()->ListCount(), 4);
     EXPECT_EQ(g->TopList()->Cell(3, 0), "004");
     EXPECT_EQ(*Module_GenSupport::TopKids[3]->Data, *Module_GenSupport::MW_Kid[9]->Data);
-    ASSERT_TRUE(SndMutCore::drag_row_TOPKIDS({0, 1}));
+    ASSERT_EQ(GeneratorLinks::DragTopKids({0, 1}), "drag top  prg");
     g->TopList_DropObject("drag top  prg");
     EXPECT_EQ(g->TopList()->ListCount(), 4);
 
