@@ -5,6 +5,7 @@
 #include "model/Declarations.h"
 #include "base/FileError.h"
 #include "model/Migration_Module.h"
+#include "model/DamagedFiles.h"
 #include "model/PrefFolder_Module.h"
 #include "model/ZOR_FileL_Module.h"
 #include "midi/ZZZZZ.h"
@@ -101,6 +102,9 @@ void App::Event_Open()
     } catch (...) {
         Event_UnhandledException(nullptr);
     }
+    // One message for every file that was there but could not be read whole.
+    if (const std::string damaged = DamagedFiles::Message(); !damaged.empty())
+        ZZZZZ::MsgBox(damaged);
 }
 
 void App::StartMeUp()
@@ -109,10 +113,21 @@ void App::StartMeUp()
     Key_Piano_Module::octave = 36;
     Declaration_Module::ReadWriteIni("R");
     EditSession::Current().SetModel(0x29);
+    // Temporaries of saves that were killed before their rename.
+    using Declaration_Module::Data_File_Name, Declaration_Module::INI_File_Name, Declaration_Module::MIDI_File_Name,
+        Declaration_Module::PREF_File_Name;
+    Migration_Module::RemoveSaveLeftovers(PrefFolder_Module::app_App_Path(), {INI_File_Name(), MIDI_File_Name(), PREF_File_Name()});
+    Migration_Module::RemoveSaveLeftovers(PrefFolder_Module::PREFER_FOLDER(),
+                                          {"varnholdlib.ini", "tesk_phantombanks.dat", Data_File_Name(), "soundGen.prfn",
+                                           "soundMorph.prfn", "soundPad.prfn"});
     Pref_Module::ReadWritePref("R");
     Declaration_Module::GetSkinColor();
     Declaration_Module::LIVEEDIT = true;
-    ZOR_FileL_Module::PreLoad_App(PrefFolder_Module::Load_PREFER(Declaration_Module::Data_File_Name()));
+    const std::string data = PrefFolder_Module::PREFER_FOLDER() + Declaration_Module::Data_File_Name();
+    const std::optional<Bytes> state = DamagedFiles::Read(data);
+    // A file that is there but not read whole is kept from the quit's save.
+    if (!ZOR_FileL_Module::PreLoad_App(state.value_or(Bytes{})) && state)
+        DamagedFiles::Note(data);
 }
 
 bool App::Event_CancelClose() { return QuitApp(); }

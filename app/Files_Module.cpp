@@ -37,8 +37,12 @@ void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t)
 {
     if (!SetFileDial(kind, 1, name))
         return;
-    if (!FILEMANData)
+    if (!FILEMANData) {
+        // The kinds loaded here are told about here; a raw file's caller has its own message.
+        if (kind != KindRawSysex)
+            ZZZZZ::MsgBox("The file could not be read:\n" + ZOR_FileL_Module::FILEMANFileName);
         return;
+    }
     const Bytes bytes = *FILEMANData;
     if (bytes.size() < 10)
         return;

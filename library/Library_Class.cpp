@@ -2,6 +2,7 @@
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/PrefFolder_Module.h"
+#include "model/DamagedFiles.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
 #include "midi/Transmit_Support.h"
@@ -72,6 +73,7 @@ std::string formatPrg(int bank, int slot)
 struct Stretch {
     size_t begin = 0, end = 0;
     bool found = false;
+    bool exact = false; // at a record boundary and followed by the category block
 };
 
 Stretch recordsStretch(const Bytes& data)
@@ -91,6 +93,7 @@ Stretch recordsStretch(const Bytes& data)
         if (after == data.size() || at(data, after, marker(0))) {
             r.end = p;
             r.found = true;
+            r.exact = after < data.size();
             return r;
         }
         if (firstAligned == std::string::npos)
@@ -391,7 +394,14 @@ bool Library_Class::file_Load_Library_As()
 
 void Library_Class::PreLoad_Lib()
 {
-    const Bytes data = PrefFolder_Module::Load_PREFER(AutoSaveName);
+    const std::string path = PrefFolder_Module::PREFER_FOLDER() + AutoSaveName;
+    const std::optional<Bytes> read = DamagedFiles::Read(path);
+    const Bytes data = read.value_or(Bytes{});
+    // The auto-save always holds both markers and the category names: anything the reader
+    // must make do without marks the file as damaged, so the quit does not write over it.
+    const bool whole = data.size() >= 100 && recordsStretch(data).exact && find(data, marker(CatCount - 1), 0) != std::string::npos;
+    if (read && !whole)
+        DamagedFiles::Note(path);
     if (data.size() < 100)
         return;
     if (!file_Load(data)) {

@@ -2,6 +2,7 @@
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/DamagedFiles.h"
 #include "model/TQ_FileTypes.h"
 #include "model/ZOR_FileL_Module.h"
 #include "midi/ZZZZZ.h"
@@ -77,7 +78,14 @@ void PhantomClass::Constructor(const std::string& path)
     for (auto& p : PHAN_P)
         p.Data.reset();
     uCount = -1;
-    if (!PreLoad_PHANTOM(path))
+    bool loaded = false;
+    const std::optional<Bytes> file = DamagedFiles::Read(path);
+    if (file) {
+        loaded = Load_Collection(*file);
+        if (!file->empty() && (!loaded || LastLoadFellBack))
+            DamagedFiles::Note(path);
+    }
+    if (!loaded)
         EXE_AddInitializedBank();
 }
 
@@ -99,6 +107,7 @@ bool PhantomClass::PreLoad_PHANTOM(const std::string& path)
 
 bool PhantomClass::Load_Collection(const Bytes& file)
 {
+    LastLoadFellBack = true;
     auto markerAt = [&](size_t pos) {
         return pos + Marker.size() <= file.size() && std::equal(Marker.begin(), Marker.end(), file.begin() + long(pos));
     };
@@ -122,6 +131,7 @@ bool PhantomClass::Load_Collection(const Bytes& file)
             at = size_t(it - file.begin());
         }
     }
+    bool fellBack = at % size_t(BankSize) != 0 || at / BankSize > size_t(MaxBanks);
     const size_t n = std::min(at / BankSize, size_t(MaxBanks));
     std::vector<MemoryBlock> data(n);
     for (size_t i = 0; i < n; ++i)
@@ -136,8 +146,10 @@ bool PhantomClass::Load_Collection(const Bytes& file)
         s = k + 2;
         k = s - 1;
     }
+    fellBack = fellBack || j < n;
     for (; j < n; ++j)
         names[j] = "BANK " + std::to_string(j + 1);
+    LastLoadFellBack = fellBack;
     DATA = std::move(data);
     BANK_NAME = std::move(names);
     uCount = int64_t(n) - 1;
@@ -597,7 +609,14 @@ void PhantomClass::menu_FileLoadBankCollectionFile()
     const auto path = Srv.DialogLoad("Load Program Banks Collection", TQ_FileTypes::BankCollection());
     if (!path)
         return;
-    if (PreLoad_PHANTOM(*path))
+    Bytes file;
+    try {
+        file = ZZZZZ::Open_File(*path);
+    } catch (...) {
+        message("The file could not be read:\n" + *path);
+        return;
+    }
+    if (Load_Collection(file))
         populate(LIST_BANK, LIST_PROG);
 }
 
@@ -636,6 +655,8 @@ void PhantomClass::menu_LoadBankFromFromFile()
     try {
         file = ZZZZZ::Open_File(*path);
     } catch (...) {
+        message("The file could not be read:\n" + *path);
+        return;
     }
     const size_t slash = path->find_last_of("/\\");
     Load_Bank_File(file, slash == std::string::npos ? *path : path->substr(slash + 1));

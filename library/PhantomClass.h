@@ -66,13 +66,16 @@ public:
     int phan_PROG = -1;
 
     PhantomClass() = default;
-    // Start-up: reads the file at path, or starts with one bank "INITIAL PROGRAMS".
+    // Start-up: reads the file at path, or starts with one bank "INITIAL PROGRAMS". A file that
+    // cannot be read or read whole is marked damaged.
     void Constructor(const std::string& path);
     std::string Path_PhantomData() const;
 
     // Collection file.
     bool PreLoad_PHANTOM(const std::string& path);
     bool Load_Collection(const Bytes& file);
+    // The last Load_Collection had to make do: marker off a bank boundary, names missing.
+    bool LastLoadFellBack = false;
     void PreSave_PHANTOM(const std::string& path);
     Bytes Format_Collection() const;
     void File_Save_Set();

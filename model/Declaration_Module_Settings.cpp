@@ -2,6 +2,7 @@
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "model/Migration_Module.h"
+#include "model/DamagedFiles.h"
 #include "model/PrefFolder_Module.h"
 #include "base/TextLines.h"
 #include "model/ModuleNewState.h"
@@ -90,7 +91,7 @@ bool ReadWriteIni(const std::string& mode)
     const std::string path = PrefFolder_Module::app_App_Path() + INI_File_Name();
     auto& sss = Declarations::sss;
     if (TextCase::EqualsNoCase(mode, "R")) {
-        const std::optional<Bytes> data = TextLines::ReadFile(path);
+        const std::optional<Bytes> data = DamagedFiles::Read(path);
         if (!data)
             return true;
         // Lines past the buffer are ignored; the settings of the first lines still apply.
@@ -131,9 +132,12 @@ bool ReadWriteIni(const std::string& mode)
 
 bool ReadWriteMIDI(const std::string& mode)
 {
+    // A model without a settings file of its own reads and writes none (not its folder).
+    if (MIDI_File_Name().empty())
+        return true;
     const std::string path = PrefFolder_Module::app_App_Path() + MIDI_File_Name();
     if (TextCase::EqualsNoCase(mode, "R")) {
-        const std::optional<Bytes> data = TextLines::ReadFile(path);
+        const std::optional<Bytes> data = DamagedFiles::Read(path);
         if (!data)
             return true;
         std::vector<std::string> buf = TextLines::Split(*data);

@@ -17,6 +17,9 @@ bool QuitApp();
 extern std::function<bool()> QuitAppHook;
 // Replaces the file at a full path with the bytes (temporary file, then rename). Throws FileError.
 bool Save_File(const std::string& path, const Bytes& data);
+// Removes the temporaries a save killed before its rename left in a folder: regular files
+// named exactly like one of the names followed by a dot and six letters. Nothing else.
+void RemoveSaveLeftovers(const std::string& folder, const std::vector<std::string>& names);
 // Native path of a chosen file item (paths are plain strings here).
 std::string GetFolderPath(const std::string& item);
 

@@ -32,8 +32,9 @@ extern std::function<const Bytes&()> FactoryBanks;
 // Bytes strictly between the first start marker and the first end marker at position 15 or later.
 Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data);
 
-// Whole-data file.
-void PreLoad_App(const Bytes& state);
+// Whole-data file. False when the bytes did not hold every section whole (the banks they lack
+// come from the factory).
+bool PreLoad_App(const Bytes& state);
 void PreSave_App();
 Bytes CollectAllData();
 Bytes Save_Virir_All_Banks();

@@ -198,7 +198,7 @@ void Load_Virir_All(const Bytes& data)
         Load_Virir_DataX4(x4);
 }
 
-void PreLoad_App(const Bytes& state)
+bool PreLoad_App(const Bytes& state)
 {
     using namespace Declaration_Module;
     for (int b = 0; b <= 7; ++b) {
@@ -222,8 +222,9 @@ void PreLoad_App(const Bytes& state)
             fillBank(b, facThree, size_t(b) * BankBytes, nullptr, 0);
         giveTurn();
     }
+    const bool whole = three.size() == size_t(ThreeBankBytes) && (!x4 || four.size() == size_t(BankBytes));
     if (!x4)
-        return; // the other models keep empty objects in banks 3 to 7
+        return whole; // the other models keep empty objects in banks 3 to 7
     if (four.size() > threshold)
         fillBank(3, four, 0, &facX4, 0);
     else
@@ -231,6 +232,7 @@ void PreLoad_App(const Bytes& state)
     for (int b = 4; b < 7; ++b)
         fillBank(b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
     fillBank(7, facX4, 0, nullptr, 0);
+    return whole;
 }
 
 void PreSave_App()

@@ -15,6 +15,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # Another package-manager run (a second script started at the same time) holds its locks
+  # for a while: wait for it, up to ten minutes, instead of failing at once.
+  apt_get() {
+    local deadline=$((SECONDS + 600))
+    until $SUDO apt-get -o DPkg::Lock::Timeout=600 "$@"; do
+      if [ $SECONDS -ge $deadline ] || ! pgrep -x 'apt|apt-get|aptitude|dpkg|unattended-upgr' >/dev/null 2>&1; then
+        return 1
+      fi
+      echo "Waiting for the other package-manager run to finish..."
+      sleep 3
+    done
+  }
+  apt_get update -q
+  apt_get install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -57,6 +57,7 @@ void Wire_Library()
         try {
             return ZZZZZ::Open_File(*path);
         } catch (...) {
+            ZZZZZ::MsgBox("The file could not be read:\n" + *path);
             return std::nullopt;
         }
     };

@@ -6,6 +6,9 @@
 #include "model/TQ_Program.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -168,6 +171,66 @@ TEST_F(StartQuit, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_TRUE(exists(appDir + "tarnwick.ini"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("dunmere_x4.dat"), std::string::npos);
+}
+
+TEST_F(StartQuit, FullDiskAtQuitKeepsEveryOldFileAndNamesIt)
+{
+    start();
+    const std::string folder = configDir + "Rerez A4/";
+    QDir().mkpath(QString::fromStdString(folder));
+    const std::vector<std::string> files = {folder + "dunmere_x4.dat", appDir + "tarnwick.ini", appDir + "zeltdsimphx.ini"};
+    for (const std::string& f : files)
+        write(f, "old contents of " + f);
+    answerYes = true;
+    // The quit runs in a child whose files cannot grow: a disk without room.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        Migration_Module::QuitApp();
+        int code = messages.size() == 1 ? 0 : 1;
+        for (const std::string& f : files)
+            if (code == 0 && messages[0].find(f) == std::string::npos)
+                code = 2;
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not one message, 2: a file not named";
+    for (const std::string& f : files)
+        EXPECT_EQ(read(f), "old contents of " + f);
+}
+
+TEST_F(StartQuit, StartUpRemovesOnlyItsOwnSaveLeftovers)
+{
+    const std::string folder = configDir + "Rerez A4/";
+    QDir().mkpath(QString::fromStdString(folder));
+    const std::vector<std::string> leftovers = {appDir + "tarnwick.ini.kQzPwa", appDir + "zeltdsimphx.ini.ABCDEF",
+                                                folder + "varnholdlib.ini.xYzAbC", folder + "dunmere_x4.dat.QwErTy",
+                                                folder + "tesk_phantombanks.dat.mnopqr"};
+    const std::vector<std::string> kept = {
+        appDir + "tarnwick.ini.kQzPw",       // five letters
+        appDir + "tarnwick.ini.kQzPwab",     // seven
+        appDir + "tarnwick.ini.kQzPw1",      // a digit
+        appDir + "tarnwick.ini.damaged",     // a kept damaged file
+        appDir + "other.ini.ABCDEF",         // not a file of the editor
+        folder + "notes.txt",
+        folder + "varnholdlib.iniABCDEFG",   // no dot
+        appDir + "dunmere_x4.dat.QwErTy",    // a per-model file in the other folder
+    };
+    for (const std::string& f : leftovers)
+        write(f, "x");
+    for (const std::string& f : kept)
+        write(f, "x");
+    QDir().mkpath(QString::fromStdString(folder + "soundGen.prfn.AbCdEf")); // a folder stays
+    start();
+    for (const std::string& f : leftovers)
+        EXPECT_FALSE(exists(f)) << f;
+    for (const std::string& f : kept)
+        EXPECT_TRUE(exists(f)) << f;
+    EXPECT_TRUE(exists(folder + "soundGen.prfn.AbCdEf"));
 }
 
 TEST_F(StartQuit, StartUpWithShortAndCorruptWholeData)

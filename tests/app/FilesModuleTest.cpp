@@ -138,6 +138,34 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
     EXPECT_EQ(EditSession::Current().Slot(0, 0)->Data->at(0), 0x05);
 }
 
+TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
+{
+    for (int b = 0; b <= 3; ++b)
+        for (int p = 0; p < 128; ++p) {
+            auto prg = std::make_shared<TQ_Program>();
+            prg->Data = std::make_shared<Bytes>(256, 0x05);
+            EditSession::Current().SetSlot(b, p, prg);
+        }
+    // A folder where a file was chosen cannot be read, whoever runs the test.
+    const std::string chosen = appDir + "unreadable.zid";
+    QDir().mkpath(QString::fromStdString(chosen));
+    answer = chosen;
+    for (int kind : {Files_Module::KindAllBanks, Files_Module::KindBank, Files_Module::KindProgram,
+                     Files_Module::KindTemplates, Files_Module::KindSnapsLoad}) {
+        messages.clear();
+        Files_Module::F_LOAD(kind, "", 1, 0);
+        EXPECT_FALSE(Files_Module::FILEMANData) << kind;
+        ASSERT_EQ(messages.size(), 1u) << kind;
+        EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen);
+    }
+    EXPECT_EQ(*EditSession::Current().Slot(1, 0)->Data, Bytes(256, 0x05));
+    // A raw file goes back to its caller, which says so itself.
+    messages.clear();
+    Files_Module::F_LOAD(Files_Module::KindRawSysex, "", 0, 0);
+    EXPECT_FALSE(Files_Module::FILEMANData);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(Dispatcher, FailedSaveKeepsTheOldFileAndSaysSo)
 {
     // The chosen path lies in a folder that does not exist: nothing is written, the user is told.

@@ -1,0 +1,124 @@
+#include "model/DamagedFiles.h"
+#include "base/ModuleState.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace DamagedFiles {
+State state;
+static const ModuleState::Registrar reg("DamagedFiles", [] { state = State{}; });
+
+namespace {
+std::string normal(const std::string& path) { return QDir::cleanPath(QString::fromStdString(path)).toStdString(); }
+
+bool present(const std::string& path)
+{
+    // A dangling link or a name held by anything at all counts: it is the user's.
+    return QFileInfo(QString::fromStdString(path)).exists() || QFileInfo(QString::fromStdString(path)).isSymLink();
+}
+
+// Moves from to to unless to exists. 0, or the errno.
+int moveNoReplace(const std::string& from, const std::string& to)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    // A file system without the no-replace rename: a hard link cannot replace either.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno == EEXIST)
+        return EEXIST;
+    if (present(to))
+        return EEXIST;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+}
+
+void Note(const std::string& path)
+{
+    if (!IsNoted(path))
+        state.Noted.push_back(normal(path));
+}
+
+bool IsNoted(const std::string& path)
+{
+    const std::string p = normal(path);
+    return std::find(state.Noted.begin(), state.Noted.end(), p) != state.Noted.end();
+}
+
+std::vector<std::string> Noted() { return state.Noted; }
+
+std::optional<Bytes> Read(const std::string& path)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    if (!present(path))
+        return std::nullopt;
+    QFile f(info.filePath());
+    if (!f.open(QIODevice::ReadOnly)) {
+        Note(path);
+        return std::nullopt;
+    }
+    // Straight into the result: a collection file is tens of megabytes.
+    Bytes out(size_t(std::max<qint64>(info.size(), 0)));
+    size_t got = 0;
+    while (got < out.size()) {
+        const qint64 n = f.read(reinterpret_cast<char*>(out.data() + got), qint64(out.size() - got));
+        if (n <= 0)
+            break;
+        got += size_t(n);
+    }
+    out.resize(got);
+    if (got == size_t(info.size())) {
+        const QByteArray rest = f.readAll();
+        out.insert(out.end(), rest.begin(), rest.end());
+    }
+    if (f.error() != QFileDevice::NoError) {
+        Note(path);
+        return std::nullopt;
+    }
+    return out;
+}
+
+bool KeepAside(const std::string& path)
+{
+    const std::string p = normal(path);
+    const auto it = std::find(state.Noted.begin(), state.Noted.end(), p);
+    if (it == state.Noted.end())
+        return true;
+    if (present(p)) {
+        int err = EEXIST;
+        for (int n = 1; n <= 999 && err == EEXIST; ++n)
+            err = moveNoReplace(p, p + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n)));
+        if (err != 0)
+            return false;
+    }
+    // Kept (or gone meanwhile): later saves replace the new file as usual.
+    state.Noted.erase(std::find(state.Noted.begin(), state.Noted.end(), p));
+    return true;
+}
+
+std::string Message()
+{
+    if (state.Noted.empty())
+        return {};
+    const bool one = state.Noted.size() == 1;
+    std::string text = one ? "This file is damaged or could not be read:\n" : "These files are damaged or could not be read:\n";
+    for (const std::string& p : state.Noted)
+        text += p + "\n";
+    text += one ? "\nWhat could be read of it is in use. Before a new one is saved, it is kept beside it under its "
+                  "name followed by \".damaged\"."
+                : "\nWhat could be read of them is in use. Before a new one is saved, each is kept beside it under "
+                  "its name followed by \".damaged\".";
+    return text;
+}
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "base/Bytes.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+// The user's files that were present at start-up but could not be read, or whose reader had
+// to make do with part of them. They are named to the user once, and none of them is written
+// over: before the first save to such a path the old file is kept beside it as
+// "<name>.damaged" (or "<name>.damaged-2" and on when that name is taken).
+namespace DamagedFiles {
+struct State {
+    std::vector<std::string> Noted; // paths, in the order they were found
+};
+extern State state;
+
+// Marks the file at a path as damaged (once).
+void Note(const std::string& path);
+bool IsNoted(const std::string& path);
+std::vector<std::string> Noted();
+
+// The whole file; nothing when it is missing or cannot be read (a file that is present but
+// cannot be read is noted).
+std::optional<Bytes> Read(const std::string& path);
+
+// Before a save to the path: a damaged file there is moved to a free "<path>.damaged" name.
+// False when it is there and could not be moved (the save must not go on).
+bool KeepAside(const std::string& path);
+
+// The start-up message naming every noted file; empty when there is none.
+std::string Message();
+}

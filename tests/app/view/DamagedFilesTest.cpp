@@ -1,0 +1,200 @@
+#include "app/AppFixture.h"
+#include "model/EditSession.h"
+#include "app/FileH.h"
+#include "app/view/AppView.h"
+#include "base/ModuleState.h"
+#include "model/DamagedFiles.h"
+#include "library/Library_Class.h"
+#include "library/PhantomClass.h"
+#include "library/ProgLib_Commands.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/new_sup_module.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+#include <QFileInfo>
+
+using ProgramFixtures::sampleData;
+
+// Damaged user files through the shipped start-up and quit: named once at start, kept beside
+// the new file as "<name>.damaged" when the quit writes it.
+class DamagedFilesAtStart : public AppFiles {
+protected:
+    std::unique_ptr<miditest::LoopbackRig> rig;
+    std::string folder;
+
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        ModuleState::ResetAll();
+        rig = std::make_unique<miditest::LoopbackRig>();
+        ProgramFixtures::installInitialProgram();
+        AppView::InstallHooks();
+        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+        EditSession::Current().SetModel(0);
+        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
+        folder = configDir + "Rerez A4/";
+        QDir().mkpath(QString::fromStdString(folder));
+    }
+    void TearDown() override
+    {
+        FileH::DialogHook = nullptr;
+        rig.reset();
+        Program_Hooks::InitialProgramKB = nullptr;
+        AppFiles::TearDown();
+    }
+
+    static std::string half(const Bytes& whole) { return toString(Bytes(whole.begin(), whole.begin() + long(whole.size() / 2))); }
+
+    static Bytes library(int programs)
+    {
+        Library_Class lib;
+        for (int n = 0; n < programs; ++n) {
+            Bytes r = sampleData(unsigned(n + 1), "Lib " + std::to_string(n), n % 20);
+            lib.AddItem(r, n % 20);
+        }
+        lib.Cat_Label[4] = "Mine";
+        return lib.file_Collect();
+    }
+
+    static Bytes collection(int banks)
+    {
+        Bytes out;
+        for (int b = 0; b < banks; ++b)
+            for (int p = 0; p < 128; ++p) {
+                const Bytes r = sampleData(unsigned(b * 200 + p), "Ph" + std::to_string(p));
+                out.insert(out.end(), r.begin(), r.end());
+            }
+        const Bytes tail = toBytes("endofbanks");
+        out.insert(out.end(), tail.begin(), tail.end());
+        for (int b = 0; b < banks; ++b) {
+            const Bytes name = toBytes("Bank" + std::to_string(b) + "\r\n");
+            out.insert(out.end(), name.begin(), name.end());
+        }
+        return out;
+    }
+
+    void start()
+    {
+        MIDI_OSX_Module::Reset();
+        App::Instance().Event_Open();
+    }
+    void quit()
+    {
+        Migration_Module::QUITED = false;
+        EXPECT_FALSE(Migration_Module::QuitApp());
+    }
+};
+
+TEST_F(DamagedFilesAtStart, CutAndUnreadableFilesAreNamedOnceAndKeptAtQuit)
+{
+    const std::string lib = folder + "varnholdlib.ini", phantom = folder + "tesk_phantombanks.dat",
+                      data = folder + "dunmere_x4.dat", midi = appDir + "zeltdsimphx.ini";
+    const std::string cutLib = half(library(40)), cutPhantom = half(collection(3));
+    const std::string cutData = ZOR_FileL_Module::StartMarker + std::string(70000, '\x21');
+    write(lib, cutLib);
+    write(lib + ".damaged", "from an earlier run");
+    write(phantom, cutPhantom);
+    write(data, cutData);
+    // A folder where the MIDI settings file should be cannot be read, whoever runs the test.
+    QFile::remove(QString::fromStdString(midi));
+    QDir().mkpath(QString::fromStdString(midi));
+
+    start();
+    ASSERT_EQ(messages.size(), 1u);
+    for (const std::string& f : {lib, phantom, data, midi})
+        EXPECT_NE(messages[0].find(f + "\n"), std::string::npos) << f;
+    EXPECT_NE(messages[0].find("damaged or could not be read"), std::string::npos);
+    // Nothing written over yet.
+    EXPECT_EQ(read(lib), cutLib);
+    EXPECT_EQ(read(data), cutData);
+
+    messages.clear();
+    quit();
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(read(lib + ".damaged"), "from an earlier run");
+    EXPECT_EQ(read(lib + ".damaged-2"), cutLib);
+    EXPECT_EQ(read(phantom + ".damaged"), cutPhantom);
+    EXPECT_EQ(read(data + ".damaged"), cutData);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(midi + ".damaged")).isDir());
+    // New files stand in their place and read whole at the next start: no message then.
+    EXPECT_EQ(read(lib), toString(new_sup_module::PLIB->file_Collect()));
+    EXPECT_EQ(read(data).size(), 131124u);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(midi)).isFile());
+    EXPECT_NE(read(phantom).find("endofbanks"), std::string::npos);
+    start();
+    EXPECT_TRUE(messages.empty()) << messages[0];
+}
+
+TEST_F(DamagedFilesAtStart, WholeFilesGiveNoMessageAndAreReplacedInPlace)
+{
+    const std::string lib = folder + "varnholdlib.ini", phantom = folder + "tesk_phantombanks.dat";
+    write(lib, toString(library(3)));
+    write(phantom, toString(collection(2)));
+    start();
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(new_sup_module::PLIB->TotalCount(), 3);
+    EXPECT_EQ(FileH::PhC->BankCount(), 2);
+    quit();
+    EXPECT_FALSE(exists(lib + ".damaged"));
+    EXPECT_FALSE(exists(phantom + ".damaged"));
+    EXPECT_EQ(read(phantom), toString(collection(2)));
+}
+
+// Each kind of damage the readers make do with counts, not only a cut in half.
+TEST_F(DamagedFilesAtStart, ReadersThatMakeDoMarkTheirFile)
+{
+    const Bytes lib = library(5), phantom = collection(2);
+    const std::string noNames = toString(Bytes(lib.begin(), lib.begin() + long(lib.size() - 300)));
+    const struct {
+        std::string name, content;
+    } rows[] = {
+        {"varnholdlib.ini", "short"},
+        {"varnholdlib.ini", noNames},                                  // category names cut
+        {"varnholdlib.ini", toString(lib).insert(20, "x")},           // records off their boundary
+        {"tesk_phantombanks.dat", toString(phantom).substr(0, phantom.size() - 3)}, // a name lost
+        {"tesk_phantombanks.dat", toString(phantom).insert(100, "x")},             // marker off a bank boundary
+        {"dunmere_x4.dat", ""},                                        // empty
+        {"dunmere_x4.dat", std::string(5000, '\x7F')},                 // no markers
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name + ", " + std::to_string(r.content.size()) + " bytes");
+        QDir(QString::fromStdString(folder)).removeRecursively();
+        QDir().mkpath(QString::fromStdString(folder));
+        write(folder + r.name, r.content);
+        messages.clear();
+        start();
+        // The reader may have its own word first (records off their boundary read as others).
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages.back().find("damaged or could not be read:\n" + folder + r.name + "\n"), std::string::npos);
+        DamagedFiles::state = {};
+    }
+}
+
+// An unreadable file chosen in an open dialog is named; what is in memory stays.
+TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
+{
+    start();
+    Bytes r = sampleData(9, "Kept", 2);
+    new_sup_module::PLIB->AddItem(r, 2);
+    const std::string chosen = appDir + "chosen.m_l";
+    QDir().mkpath(QString::fromStdString(chosen));
+    FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
+    PhantomClass& phc = *FileH::PhC;
+    phc.ACTIVE = true;
+    const std::vector<std::string> names = phc.Bank_Names();
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"library load", [] { ProgLib_Commands::Load_LibraryPrg_As(*new_sup_module::PLIB); }},
+        {"library import", [] { ProgLib_Commands::Load_LibraryPrg_Import_As(*new_sup_module::PLIB); }},
+        {"Phantom collection", [&] { phc.menu_FileLoadBankCollectionFile(); }},
+        {"Phantom bank", [&] { phc.menu_LoadBankFromFromFile(); }},
+    };
+    for (const auto& [what, load] : loads) {
+        messages.clear();
+        load();
+        ASSERT_EQ(messages.size(), 1u) << what;
+        EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen) << what;
+    }
+    EXPECT_EQ(new_sup_module::PLIB->TotalCount(), 1);
+    EXPECT_EQ(phc.Bank_Names(), names);
+}

@@ -1,0 +1,96 @@
+#include "model/Migration_Module.h"
+#include "base/FileError.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+std::string readAll(const std::string& path)
+{
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll().toStdString();
+}
+
+void writeAll(const std::string& path, const std::string& text)
+{
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(text.data(), qint64(text.size())), qint64(text.size()));
+}
+
+// Saves in a child process whose files may grow to `limit` bytes at most, as on a disk with
+// that much room. Exit code: 0 saved, 1 refused and noted for the quit report, 2 refused
+// without a note, 3 reported as saved although it failed.
+int saveWithRoomFor(rlim_t limit, const std::string& path, const Bytes& data)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        // A write past the limit fails with EFBIG instead of ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit l{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &l);
+        int code = 0;
+        try {
+            code = Migration_Module::Save_File(path, data) ? 0 : 2;
+        } catch (const FileError& e) {
+            const auto noted = Migration_Module::TakeSaveFailures();
+            code = noted.size() == 1 && noted[0] == path && e.Path == path ? 1 : 2;
+        } catch (...) {
+            code = 2;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+std::vector<std::string> folderEntries(const std::string& folder)
+{
+    std::vector<std::string> out;
+    for (const QString& n : QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+        out.push_back(n.toStdString());
+    return out;
+}
+}
+
+// A full disk: whatever the size of the new file (small files sit in the writer's buffer until
+// the end), a failed write leaves the old file byte for byte, no temporary behind, and is
+// reported; with room enough the save goes through.
+TEST(SaveFile, FullDiskKeepsTheOldFileAndReportsTheFailure)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.path().toStdString() + "/";
+    const std::string path = folder + "varnholdlib.ini";
+    std::string old(7000, 'o');
+    old[0] = 'A';
+    const struct {
+        size_t newSize;
+        rlim_t room;
+        int expected;
+    } rows[] = {
+        {10928, 4096, 1}, // the library case: cut to the room there was
+        {10928, 0, 1},    // no room at all: empty
+        {600, 100, 1},    // a settings file well under the buffer
+        {40000, 16384, 1}, // past the buffer: the write itself fails
+        {10928, 10927, 1}, // one byte short
+        {10928, 10928, 0}, // just enough
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("new " + std::to_string(r.newSize) + " bytes, room " + std::to_string(r.room));
+        writeAll(path, old);
+        const Bytes fresh(r.newSize, uint8_t('n'));
+        EXPECT_EQ(saveWithRoomFor(r.room, path, fresh), r.expected);
+        const std::string now = readAll(path);
+        EXPECT_TRUE(now == (r.expected == 0 ? std::string(r.newSize, 'n') : old)) << "file holds " << now.size() << " bytes";
+        EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"varnholdlib.ini"});
+    }
+}
