@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "model/EditSession.h"
 #include "app/EngineLinks.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -26,11 +27,10 @@ App& App::Instance()
     return app;
 }
 
-App::App()
+App::App() : out_(std::make_unique<MIDI_Module::InstrumentPort>())
 {
+    NewSession();
     EngineLinks::Connect();
-    // The back ends read and write their settings file through this module.
-    MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
     TickCount = [] {
         // Sixtieths of a second since the system started.
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -38,6 +38,16 @@ App::App()
         return int64_t(ms.count() * 60 / 1000);
     };
     Constructor();
+}
+
+App::~App() = default;
+
+EditSession& App::NewSession()
+{
+    auto fresh = std::make_unique<EditSession>(*out_);
+    fresh->MakeCurrent();
+    session_ = std::move(fresh);
+    return *session_;
 }
 
 bool App::Event_UnhandledException(const std::exception*)
@@ -53,7 +63,12 @@ void call(const std::function<void()>& f)
 }
 }
 
-void App::Event_OpenFirstWindow() { ModuleNew::VIRIR_MODEL = 0x29; }
+void App::ConnectMidiSettingsFile()
+{
+    MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
+}
+
+void App::Event_OpenFirstWindow() { EditSession::Current().SetModel(0x29); }
 
 void App::Event_Open()
 {
@@ -65,17 +80,18 @@ void App::Event_Open()
         MIDI_Module::Receive_TYPE = -1;
         StartMeUp();
         Declaration_Module::WoodON = true;
-        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-        Declaration_Module::EVL_EDIT->INITIALIZE();
+        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+        EditSession::Current().EditProgram()->INITIALIZE();
         Declarations::LoadLabels();
-        if (ModuleNew::VIRIR_MODEL == 0x25)
+        if (EditSession::Current().Model() == 0x25)
             call(Services.ZidPamDK);
-        else if (ModuleNew::VIRIR_MODEL == 0x27 || ModuleNew::VIRIR_MODEL == 0x29)
+        else if (EditSession::Current().Model() == 0x27 || EditSession::Current().Model() == 0x29)
             MapModule::ZidPamKB();
         New_Fun_Module::Construct_TQ();
-        Declarations::QHEAD = {0xF0, 0x01, uint8_t(ModuleNew::VIRIR_MODEL)};
+        Declarations::QHEAD = {0xF0, 0x01, uint8_t(EditSession::Current().Model())};
         call(Services.New_PLIB);
         call(Services.New_PhC);
+        ConnectMidiSettingsFile();
         if (Declarations::MACX)
             MIDI_OSX_Module::Initialize_MIDI_OSX();
         else
@@ -96,7 +112,7 @@ void App::StartMeUp()
     Key_Piano_Module::MIDIVolume = 100;
     Key_Piano_Module::octave = 36;
     Declaration_Module::ReadWriteIni("R");
-    ModuleNew::VIRIR_MODEL = 0x29;
+    EditSession::Current().SetModel(0x29);
     // Temporaries of saves that were killed before their rename.
     using Declaration_Module::Data_File_Name, Declaration_Module::INI_File_Name, Declaration_Module::MIDI_File_Name,
         Declaration_Module::PREF_File_Name;
@@ -193,6 +209,7 @@ bool App::QuitApp()
     step(PrefFolder_Module::app_App_Path() + Declaration_Module::INI_File_Name(),
          [] { Declaration_Module::ReadWriteIni("W"); });
     step(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name(), [] {
+        ConnectMidiSettingsFile();
         if (Declarations::MACX)
             MIDI_OSX_Module::KillMIDI_OSX();
         else

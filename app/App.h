@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+class EditSession;
+class InstrumentOut;
 class TQ_Program;
 
 // Calls of the start-up, the quit and the file kinds into parts that are built elsewhere.
@@ -42,10 +44,15 @@ public:
 
     AppServices Services;
 
+    // The editing state of the run, made with the application and passed on from here.
+    EditSession& Session() { return *session_; }
+    // A fresh editing state in place of the old one, made current (each test starts on one).
+    EditSession& NewSession();
+
     static constexpr int MajorVersion = 3, MinorVersion = 0, BugVersion = 3;
     std::string ShortVersion() const { return "3.0.3"; }
 
-    virtual ~App() = default;
+    virtual ~App();
     virtual bool Event_UnhandledException(const std::exception* error);
     // What the first window needs before it shows: the model this build serves.
     void Event_OpenFirstWindow();
@@ -57,10 +64,16 @@ public:
     virtual MemoryBlock Preference_File_Load_Bin(const std::string& name);
     virtual void Preference_File_Save_Bin(const std::string& name, const MemoryBlock& block);
     virtual void Constructor() {}
+    // The back ends read and write their settings file through Declaration_Module: connected by
+    // the start-up's wiring, as the run opens the back end and before the quit closes it (tests
+    // that make the application without starting it keep no MIDI settings file).
+    static void ConnectMidiSettingsFile();
     // Migration_Module::QuitApp: the exit question and the saves; true keeps the program running.
     bool QuitApp();
 
 private:
     App();
+    std::unique_ptr<InstrumentOut> out_;
+    std::unique_ptr<EditSession> session_;
     std::string path_Preferences() const;
 };

@@ -1,4 +1,5 @@
 #include "app/EngineLinks.h"
+#include "model/EditSession.h"
 #include "app/App.h"
 #include "base/ModuleState.h"
 #include "midi/Key_Piano_Module.h"
@@ -22,7 +23,7 @@ void Connect()
         m.ClockOn = MIDI_Module::ClockOn;
         m.RealTmCnt = MIDI_Module::RealTmCnt;
         m.VsysexOn = MIDI_Module::VsysexOn;
-        m.MIDI_CH = Key_Piano_Module::MIDI_CH;
+        m.MIDI_CH = EditSession::Current().Channel();
         m.MIDIVolume = Key_Piano_Module::MIDIVolume;
         return m;
     };
@@ -36,7 +37,7 @@ void Connect()
         MIDI_Module::ClockOn = m.ClockOn;
         MIDI_Module::RealTmCnt = m.RealTmCnt;
         MIDI_Module::VsysexOn = m.VsysexOn;
-        Key_Piano_Module::MIDI_CH = m.MIDI_CH;
+        EditSession::Current().SetChannel(m.MIDI_CH);
         Key_Piano_Module::MIDIVolume = m.MIDIVolume;
     };
     MidiLinks::SendEditProgram = [](const TQ_Program& p) { ZZZZZ::Send_Edit_Program(p, true); };

@@ -1,4 +1,5 @@
 #include "banks/BankWindowCommands.h"
+#include "model/EditSession.h"
 #include "banks/NewLibrary_Module1.h"
 #include "midi/new_sup_module.h"
 #include "midi/MIDI_Module.h"
@@ -41,7 +42,7 @@ std::shared_ptr<TQ_Program> current()
     const int b = Program_Module::Cur_SBn, p = Program_Module::Cur_SPr;
     if (!validSlot(b, p))
         return nullptr;
-    return Declaration_Module::ZID_PROG[size_t(b)][size_t(p)];
+    return EditSession::Current().Slot(b, p);
 }
 
 // A new initial program in the slot, written to the instrument (and the bank memory) at once.
@@ -49,7 +50,7 @@ void initializeSlot(int bank, int slot)
 {
     auto fresh = std::make_shared<TQ_Program>();
     fresh->INITIALIZE();
-    Declaration_Module::ZID_PROG[size_t(bank)][size_t(slot)] = fresh;
+    EditSession::Current().SetSlot(bank, slot, fresh);
     fresh->Transmit(bank, slot);
 }
 
@@ -163,10 +164,10 @@ bool _m_Bank_NewBank_Action()
     // A save dialog the user cancels leaves the bank as it is.
     if (answer == 1 && !(hooks().SaveBankAsked && hooks().SaveBankAsked(bank)))
         return true;
-    for (auto& p : Declaration_Module::ZID_PROG[size_t(bank)]) {
-        if (!p)
-            p = std::make_shared<TQ_Program>();
-        p->INITIALIZE();
+    EditSession& session = EditSession::Current();
+    for (int p = 0; p <= EditSession::ProgramBound; ++p) {
+        session.MakeSlot(bank, p)->INITIALIZE();
+        session.SlotEdited(bank, p);
     }
     displayBanks();
     ZOR_Format::P08_TRANSMIT_BANK(bank);

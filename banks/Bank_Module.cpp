@@ -1,4 +1,5 @@
 #include "banks/Bank_Module.h"
+#include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "midi/ZZZZZ.h"
 #include "model/Declaration_Module.h"
@@ -30,10 +31,7 @@ bool inMemory(int bank, int slot)
 
 TQ_Program& slotProgram(int bank, int slot)
 {
-    auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(slot)];
-    if (!p)
-        p = std::make_shared<TQ_Program>();
-    return *p;
+    return *EditSession::Current().MakeSlot(bank, slot);
 }
 
 std::string trimmedName(int bank, int slot)

@@ -1,4 +1,5 @@
 #include "banks/M_TRAN.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
@@ -51,11 +52,8 @@ void M_TRAN::StartCom_Click()
 
 void M_TRAN::sendOne()
 {
-    auto& slot = Declaration_Module::ZID_PROG[size_t(count_BNK)][size_t(count_PRG)];
-    if (!slot)
-        slot = std::make_shared<TQ_Program>();
     // Transmit puts a copy into this very slot: the program must outlive the call.
-    const std::shared_ptr<TQ_Program> program = slot;
+    const std::shared_ptr<TQ_Program> program = EditSession::Current().MakeSlot(int(count_BNK), int(count_PRG));
     const std::string text = program->Transmit(int(count_BNK), int(count_PRG));
     if (view.SetStat)
         view.SetStat("Transmiting Program: " + text);

@@ -1,4 +1,5 @@
 #include "banks/NewLibrary_Module1.h"
+#include "model/EditSession.h"
 #include "banks/WinPrgSend.h"
 #include "base/ModuleState.h"
 #include "model/Module_GenSupport.h"
@@ -55,7 +56,7 @@ void EXE_Initialize_Programs_In_Bank(int bank, const std::string& line1, const s
     });
     // The instrument shows the current program again once the writes are through.
     QTimer::singleShot(500, [] {
-        const int ch = Key_Piano_Module::MIDI_CH;
+        const int ch = EditSession::Current().Channel();
         MIDI_Module::Send_CC(0xB0 + ch, 0, 0);
         MIDI_Module::Send_CC(0xB0 + ch, 32, Program_Module::Cur_SBn);
         MIDI_Module::Send_PR(0xC0 + ch, Program_Module::Cur_SPr, Program_Module::Cur_SPr);

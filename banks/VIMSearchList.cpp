@@ -1,4 +1,5 @@
 #include "banks/VIMSearchList.h"
+#include "model/EditSession.h"
 #include "midi/new_sup_module.h"
 #include "model/Declaration_Module.h"
 #include "midi/Program_Module.h"
@@ -8,7 +9,7 @@
 namespace {
 std::string storedName(int bank, int program)
 {
-    const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
+    const auto& p = EditSession::Current().Slot(bank, program);
     return p && p->Data ? p->trimName() : std::string();
 }
 }

@@ -1,4 +1,5 @@
 #include "banks/WinPrgSend.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "model/Module_GenSupport.h"
@@ -168,10 +169,8 @@ void WinPrgSend::refreshTheBank_Prg()
         const int bank = d[4], number = d[5];
         if (bank > Declaration_Module::BankBound || number > Declaration_Module::ProgramBound || !entries_[size_t(k)])
             continue;
-        auto& slot = Declaration_Module::ZID_PROG[size_t(bank)][size_t(number)];
-        if (!slot)
-            slot = std::make_shared<TQ_Program>();
-        slot->SetData(entries_[size_t(k)]->GetData());
+        EditSession::Current().MakeSlot(bank, number)->SetData(entries_[size_t(k)]->GetData());
+        EditSession::Current().SlotEdited(bank, number);
     }
     sent_ = 0;
     if (view.RefreshBankList)

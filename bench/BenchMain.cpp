@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "app/App.h"
 #include "app/EngineLinks.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     int n = int(args.size());
     args.push_back(nullptr);
     QApplication app(n, args.data());
+    App::Instance(); // makes the editing state the benchmarks work on
     EngineLinks::Connect();
     RegisterBankReceiveBench();
     benchmark::Initialize(&n, args.data());

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "app/App.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "edit/view/EditX.h"
@@ -35,6 +36,7 @@ void Fresh(const benchmark::State&)
         if (w && w->isVisible())
             w->hide();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    App::Instance().NewSession();
     ModuleState::ResetAll();
 }
 

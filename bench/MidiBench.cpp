@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "model/EditSession.h"
 #include "edit/view/EditX.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
@@ -45,7 +46,7 @@ struct Editor {
     }
 };
 
-Bytes& edit() { return *Declaration_Module::EVL_EDIT->Data; }
+Bytes& edit() { return *EditSession::Current().EditProgram()->Data; }
 
 // 32 NRPNs after dump d, each controller message in a packet of its own.
 void appendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int>& last)
@@ -105,7 +106,7 @@ void BM_DispatcherMixedStream(benchmark::State& state, bool windows)
     }
     for (auto _ : state)
         deliver(packets);
-    if (!lastValuesStored(last) || !Declaration_Module::ZID_PROG[0][63])
+    if (!lastValuesStored(last) || !EditSession::Current().Slot(0, 63))
         state.SkipWithError("the stream did not reach the edit program and the bank memory");
     if (!editor.WindowsAsSet())
         state.SkipWithError("the windows are not as the variant says");
@@ -136,11 +137,11 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        Declaration_Module::ZID_PROG[3][63].reset();
+        EditSession::Current().SetSlot(3, 63, nullptr);
         state.ResumeTiming();
         deliver(packets);
     }
-    const auto& slot = Declaration_Module::ZID_PROG[3][63];
+    const auto& slot = EditSession::Current().Slot(3, 63);
     if (!slot || !slot->Data || (*slot->Data)[1] != uint8_t((7 + 63) & 0x7F))
         state.SkipWithError("the dumps did not reach the bank memory");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(byteCount(packets)));

@@ -1,4 +1,5 @@
 #include "edit/EditXActions.h"
+#include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "model/Declaration_Module.h"
 #include "model/Migration_Module.h"
@@ -26,16 +27,16 @@ void checkConnection()
 
 void sendEdit()
 {
-    if (Declaration_Module::EVL_EDIT)
-        ZZZZZ::Send_Edit_Program(*Declaration_Module::EVL_EDIT, true);
+    if (EditSession::Current().EditProgram())
+        ZZZZZ::Send_Edit_Program(*EditSession::Current().EditProgram(), true);
 }
 
 // A layer goes into the edit program through a block of its own.
 void takeLayer(const Bytes& layer)
 {
-    if (!Declaration_Module::EVL_EDIT)
+    if (!EditSession::Current().EditProgram())
         return;
-    Declaration_Module::EVL_EDIT->SetLayerA(layer);
+    EditSession::Current().EditProgram()->SetLayerA(layer);
 }
 }
 
@@ -69,7 +70,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("OptionsMorpher", [] { ModPop::AccessPRO(EditorCommand::Morpher, 0, 0); return false; });
     add("OptionsProgramGenetics", [] { ModPop::AccessPRO(EditorCommand::Genetics, 0, 0); return false; });
     add("mueMainSet", [] {
-        const int model = ModuleNew::VIRIR_MODEL;
+        const int model = EditSession::Current().Model();
         if ((model == 0x25 || model == 0x27 || model == 0x29) && ModPop::Hooks().ShowGlobal)
             ModPop::Hooks().ShowGlobal(model);
         return false;
@@ -84,7 +85,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("meuIniP", [] { ModPop::ProgramListMenu(8, 0, 0); return false; });
     add("meuRenP", [] {
         if (ModPop::Hooks().Set_Rename)
-            ModPop::Hooks().Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, "ED");
+            ModPop::Hooks().Set_Rename(EditSession::Current().EditProgram(), 0, 0, "ED");
         return false;
     });
     add("OptionsVPiano", [] { ModPop::EditorsListMenu("Piano"); return false; });
@@ -97,8 +98,8 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("ProgramLoadSingleProgram", [] { ModPop::ProgramListMenu(15, 0, 0); return false; });
     add("ProgramSaveSingleProgram", [] { ModPop::ProgramListMenu(12, 0, 0); return false; });
     add("LayerCopyLayer", [] {
-        if (Declaration_Module::EVL_EDIT) {
-            const Bytes layer = Declaration_Module::EVL_EDIT->GetLayerA();
+        if (EditSession::Current().EditProgram()) {
+            const Bytes layer = EditSession::Current().EditProgram()->GetLayerA();
             Declaration_Module::COPY_Layer.assign(layer.begin(), layer.end());
         }
         return false;

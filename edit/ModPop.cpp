@@ -1,4 +1,5 @@
 #include "edit/ModPop.h"
+#include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "model/Declaration_Module.h"
 #include "edit/EditorHooks.h"
@@ -41,7 +42,7 @@ std::shared_ptr<TQ_Program> bankProgram(int bank, int program)
 {
     if (!validSlot(bank, program))
         return nullptr;
-    return Declaration_Module::ZID_PROG[bank][program];
+    return EditSession::Current().Slot(bank, program);
 }
 
 std::shared_ptr<TQ_Program> newProgram()
@@ -109,7 +110,7 @@ void ProgramListMenu(int code, int bank, int program)
         if (auto p = bankProgram(Program_Module::Cur_SBn, Program_Module::Cur_SPr))
             call(t.Send_Edit_Program, p, true);
         break;
-    case 12: saveSingle(Declaration_Module::EVL_EDIT); break;
+    case 12: saveSingle(EditSession::Current().EditProgram()); break;
     default: break; // 10 and unknown codes: no action
     }
 }
@@ -120,8 +121,8 @@ void EditorsListMenu(const std::string& name)
     if (name == "Receive") {
         call(t.Dump_Request, 6, 0, 0);
     } else if (name == "Send") {
-        if (Declaration_Module::EVL_EDIT)
-            call(t.Send_Edit_Program, Declaration_Module::EVL_EDIT, true);
+        if (EditSession::Current().EditProgram())
+            call(t.Send_Edit_Program, EditSession::Current().EditProgram(), true);
     } else if (name == "Snap") {
         AccessPRO(EditorCommand::AddSnapshot, 0, 0);
     } else if (name == "Write") {
@@ -135,7 +136,7 @@ void EditorsListMenu(const std::string& name)
             if (auto* w = EditorHooks::EditX())
                 w->SwitchPanels();
     } else if (name == "Global") {
-        const int m = ModuleNew::VIRIR_MODEL;
+        const int m = EditSession::Current().Model();
         if (m == 0x25 || m == 0x27 || m == 0x29)
             call(t.ShowGlobal, m);
     } else if (name == "Piano") {
@@ -166,8 +167,8 @@ void AccessPRO(int code, int, int)
     case EditorCommand::SeqTemplates: call(t.ShowSeqlib); break;
     case EditorCommand::XYPad: call(t.ShowMousePad); break;
     case EditorCommand::AddSnapshot:
-        if (Declaration_Module::EVL_EDIT)
-            call(t.AddSnapShot, Declaration_Module::EVL_EDIT);
+        if (EditSession::Current().EditProgram())
+            call(t.AddSnapShot, EditSession::Current().EditProgram());
         break;
     default: break; // PhantomBanks and unknown codes: no action
     }
@@ -190,7 +191,7 @@ void CatMenu_Pop(const std::string& mode, int bank, int program)
     if (mode == "RN") {
         call(t.renwin_SetCategory, c);
     } else if (mode == "ED") {
-        if (auto& p = Declaration_Module::EVL_EDIT) {
+        if (auto& p = EditSession::Current().EditProgram()) {
             p->SetCat(c);
             call(t.Send_Edit_Program, p, true);
         }

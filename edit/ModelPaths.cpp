@@ -1,4 +1,5 @@
 #include "edit/ModelPaths.h"
+#include "model/EditSession.h"
 
 #include "edit/ModuleNew.h"
 
@@ -23,5 +24,5 @@ const Layout* For(int modelByte)
     }
 }
 
-const Layout* Current() { return For(ModuleNew::VIRIR_MODEL); }
+const Layout* Current() { return For(EditSession::Current().Model()); }
 }

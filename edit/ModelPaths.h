@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include "model/EditSession.h"
 
 // The parameter indexes where the models' send and receive paths differ. The model
 // byte picks one layout here; the paths themselves are shared.
@@ -32,11 +33,13 @@ struct Layout {
     // The model's copies of the send path and of the received-change path.
     void (*Send)(int source, int index, int captionKind, int nrpn, int value, bool flag);
     void (*Receive)(long long index, long long value);
+    // NRPN numbers of the two switches (the same on every model).
+    int ArpeggiatorNrpn = 100, SequencerNrpn = 101;
 };
 
 // The layout of a model byte: 0x29 x4, 0x27 Keyboard, 0x25 Desktop; null for any other.
 const Layout* For(int modelByte);
-// The layout of ModuleNew::VIRIR_MODEL.
+// The layout of the EditSession's model byte.
 const Layout* Current();
 
 // First drawn stage (attack) of the third envelope.

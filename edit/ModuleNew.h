@@ -1,11 +1,12 @@
 #pragma once
 
 #include "model/ModuleNewState.h"
+#include "model/EditSession.h"
 
 // The entry points of parameter sending and editor commands.
 namespace ModuleNew {
 // Entry of every on-screen parameter edit. Source 99 asks for the value menu, any
-// other source is a change. Chooses the model's send path by VIRIR_MODEL.
+// other source is a change. Chooses the model's send path by the EditSession's model byte.
 void SendParamChange(int source, int index, int captionKind, int nrpn, int value, bool flag);
 // Send path of the Keyboard and the x4.
 void SendParamChangeKB(int source, int index, int captionKind, int nrpn, int value, bool flag);
@@ -19,7 +20,7 @@ void SYNC_ENV_DK(int index, int captionKind, int nrpn, int value, bool flag);
 void SYNC_OSC_DK(int index, int captionKind, int nrpn, int value, bool flag);
 
 // A parameter change received from the instrument: stored and shown, never sent back.
-// GetParamChange picks the copy of ModuleNew::VIRIR_MODEL; unknown models do nothing.
+// GetParamChange picks the copy of the EditSession's model byte; unknown models do nothing.
 void GetParamChange(long long index, long long value);
 void GetParamChangeX4(long long index, long long value);
 void GetParamChangeKB(long long index, long long value);

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "model/EditViews.h"
 #include "edit/EditorHooks.h"
@@ -98,7 +99,7 @@ void ResetTrack(long long track)
 {
     if (track < 0 || track > 3)
         return;
-    const auto& edit = Declaration_Module::EVL_EDIT;
+    const auto& edit = EditSession::Current().EditProgram();
     if (!edit || !edit->Data || edit->Data->size() < 184)
         return;
     auto* sq = mainSequencer();

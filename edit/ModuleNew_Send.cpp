@@ -1,11 +1,11 @@
 #include "edit/ModuleNew.h"
+#include "model/EditSession.h"
 
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
 #include "model/EditViews.h"
 #include "edit/ModelPaths.h"
 #include "edit/ParamViews.h"
-#include "midi/MIDI_Module.h"
 #include "model/CaptionModule.h"
 
 #include <algorithm>
@@ -84,38 +84,6 @@ bool ValueMenu(const ModelPaths::Layout& m, int index, int captionKind, int& val
     return true;
 }
 
-void SequencerKnob(int knob, int value)
-{
-    if (auto* sq = MainSQ())
-        sq->Par_SetValue(knob, value, false, true);
-    if (auto* pop = PopSQ())
-        pop->Par_SetValue(knob, value, false, true);
-}
-
-// Tempo, clock divide, trigger and the two switches that exclude each other.
-void SwitchStep(const ModelPaths::Layout& m, int index, int value)
-{
-    if (index == m.Tempo)
-        SequencerKnob(4, value);
-    else if (index == m.ClockDivide)
-        SequencerKnob(5, value);
-    else if (index == m.Trigger)
-        SequencerKnob(6, value);
-    else if (index == m.Arpeggiator)
-        ClearExcludedSwitch(index, value, m.Arpeggiator, m.Sequencer);
-    else if (index == m.Sequencer) {
-        ClearExcludedSwitch(index, value, m.Arpeggiator, m.Sequencer);
-        SequencerKnob(7, value);
-    }
-}
-
-// A track whose destination is an oscillator pitch shows its steps as notes.
-void DestinationStep(int track, int value)
-{
-    SequencerKnob(track, value);
-    ShowDestinationKeyMode(track, value, true);
-}
-
 // The send path of every model; the layout gives the indexes where they differ.
 void SendWith(const ModelPaths::Layout& m, int source, int index, int captionKind, int nrpn, int value, bool flag,
               void (*syncOsc)(int, int, int, int, bool), void (*syncEnv)(int, int, int, int, bool))
@@ -126,32 +94,24 @@ void SendWith(const ModelPaths::Layout& m, int source, int index, int captionKin
         return;
     if (source == 99 && !ValueMenu(m, index, captionKind, value))
         return;
+    EditSession& session = EditSession::Current();
     if (onlyNrpn) {
         if (MaySend())
-            MIDI_Module::Send_NRPN(nrpn, value);
+            session.SendNrpn(nrpn, value);
         return;
     }
     if (SYNCosc && IsOscillatorIndex(index)) {
         syncOsc(index, captionKind, nrpn, value, flag);
         return;
     }
-    const int firstDestination = m.FirstDestination;
-    if (IsEnvelopeIndex(m, index)) {
-        if (SYNCenv) {
-            syncEnv(index, captionKind, nrpn, value, flag);
-            return;
-        }
-        if (IsDrawnStage(index, ModelPaths::Env3Attack(m)))
-            SetEnvelopeGraphs(index, value, ModelPaths::Env3Attack(m));
-    } else if (index >= firstDestination && index < firstDestination + 4) {
-        DestinationStep(index - firstDestination, value);
-    } else {
-        SwitchStep(m, index, value);
+    if (SYNCenv && IsEnvelopeIndex(m, index)) {
+        syncEnv(index, captionKind, nrpn, value, flag);
+        return;
     }
-    SetParameterViews(index, value, m.PanelLast);
-    StoreByte(index, value);
-    if (MaySend())
-        MIDI_Module::Send_NRPN(nrpn, value);
+    // The panels show the stored value from the session's announcement.
+    if (index == m.Arpeggiator || index == m.Sequencer)
+        ClearExcludedSwitch(m, index, value);
+    session.EditParameter(index, value, nrpn);
 }
 }
 
@@ -164,7 +124,7 @@ void SendParamChange(int source, int index, int captionKind, int nrpn, int value
 
 void SendParamChangeKB(int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    if (const auto* m = ModelPaths::For(VIRIR_MODEL == 0x27 ? 0x27 : 0x29))
+    if (const auto* m = ModelPaths::For(EditSession::Current().Model() == 0x27 ? 0x27 : 0x29))
         SendWith(*m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_KB, SYNC_ENV_KB);
 }
 

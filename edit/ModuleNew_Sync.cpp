@@ -97,16 +97,8 @@ void SyncOsc(int index, int value)
     });
     if (pair == OscPairs.end())
         return;
-    const auto values = SameDelta(*pair, index, value);
-    auto show = [&](EditViews::ProgramPanel* panel) {
-        if (!panel)
-            return;
-        for (size_t i = 0; i < 2; ++i)
-            panel->Par_SetValue((*pair)[i].Index, values[i], false, true);
-    };
-    show(MainEA());
-    show(PopEA());
-    StoreAndSend(*pair, values);
+    // The panels and graphs show each stored member from the session's announcement.
+    StoreAndSend(*pair, SameDelta(*pair, index, value));
 }
 
 void SyncEnv(const std::array<EnvStage, 7>& stages, int index, int value)
@@ -116,22 +108,7 @@ void SyncEnv(const std::array<EnvStage, 7>& stages, int index, int value)
     });
     if (stage == stages.end())
         return;
-    const auto values = SameDelta(stage->Members, index, value);
-    auto show = [&](EditViews::ProgramPanel* panel) {
-        if (!panel)
-            return;
-        if (stage->GraphStage >= 0) {
-            EditViews::EnvelopeGraph* graphs[3] = {panel->Env0(), panel->Env1(), panel->Env2()};
-            for (size_t i = 0; i < 3; ++i)
-                if (graphs[i])
-                    graphs[i]->SetValue(stage->GraphStage, values[i]);
-        }
-        for (size_t i = 0; i < 3; ++i)
-            panel->Par_SetValue(stage->Members[i].Index, values[i], false, true);
-    };
-    show(MainEA());
-    show(PopEA());
-    StoreAndSend(stage->Members, values);
+    StoreAndSend(stage->Members, SameDelta(stage->Members, index, value));
 }
 }
 

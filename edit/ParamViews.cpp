@@ -1,34 +1,117 @@
 #include "edit/ParamViews.h"
-
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "edit/ModelPaths.h"
 #include "edit/ModuleNew.h"
-#include "model/TQ_Program.h"
+#include <limits>
 
 namespace ParamViews {
+namespace {
 
-EditViews::ProgramPanel* MainEA()
+void SetEnvelopeGraphs(const Panels& p, int index, int value, int env3Attack)
 {
-    return EditViews::EditX_EA ? EditViews::EditX_EA() : nullptr;
+    if (!IsDrawnStage(index, env3Attack))
+        return;
+    int stage = 0;
+    if (auto* g = GraphOf(p.MainEA(), index, stage, env3Attack))
+        g->SetValue(stage, value);
+    if (auto* g = GraphOf(p.PopEA(), index, stage, env3Attack))
+        g->SetValue(stage, value);
 }
 
-EditViews::SequencerPanel* MainSQ()
+// The program panels show 0..panelLast, the sequencer panels the steps 120..183.
+void SetParameterViews(const Panels& p, int index, int value, int panelLast)
 {
-    return EditViews::EditX_SQ ? EditViews::EditX_SQ() : nullptr;
+    if (index >= 0 && index <= panelLast) {
+        if (auto* ea = p.MainEA())
+            ea->Par_SetValue(index, value, false, true);
+        if (auto* pop = p.PopEA())
+            pop->Par_SetValue(index, value, false, true);
+    } else if (index >= 120 && index <= 183) {
+        if (auto* sq = p.MainSQ())
+            sq->Seq_SetValue(index - 120, value, false, true);
+        if (auto* pop = p.PopSQ())
+            pop->Seq_SetValue(index - 120, value, false, true);
+    }
 }
 
-EditViews::ProgramPanel* PopEA()
+void SequencerKnob(EditViews::SequencerPanel* sq, int knob, int value)
 {
-    if (ModuleNew::Win_FlashEA != 1 || !EditViews::FlashEA_EA)
-        return nullptr;
-    return EditViews::FlashEA_EA();
+    if (sq)
+        sq->Par_SetValue(knob, value, false, true);
 }
 
-EditViews::SequencerPanel* PopSQ()
+// A track whose destination is an oscillator pitch (1..3) shows its steps as notes. The
+// main panel's track follows; the track pop-up's too when popup is set.
+void ShowDestinationKeyMode(const Panels& p, int track, int value, bool popup)
 {
-    if (ModuleNew::Win_FlashSQ != 1 || !EditViews::FlashSQ_SQ)
-        return nullptr;
-    return EditViews::FlashSQ_SQ();
+    const bool wanted = value == 1 || value == 2 || value == 3;
+    EditViews::SequencerPanel* sq = p.MainSQ();
+    EditViews::TrackView* view = sq ? sq->SeqC(track) : nullptr;
+    if (!view || view->KeyMode() == wanted)
+        return;
+    view->SetKeyMode(wanted);
+    view->SetValueS(view->xValue(), false);
+    sq->RefreshSeq(track);
+    if (!popup)
+        return;
+    if (auto* pop = p.PopSQ()) {
+        if (auto* popView = pop->SeqC(track)) {
+            popView->SetKeyMode(wanted);
+            popView->SetValueS(view->xValue(), false);
+        }
+        pop->RefreshSeq(track);
+    }
+}
+
+bool IsEnvelopeIndex(const ModelPaths::Layout& m, int index)
+{
+    return (index >= 25 && index <= 31) || (index >= 33 && index <= 39)
+        || (index >= m.Env3First && index <= m.Env3First + 6);
+}
+}
+
+void ShowParameter(const Panels& p, int index, int value, int origin)
+{
+    const ModelPaths::Layout* layout = ModelPaths::Current();
+    if (!layout)
+        return;
+    const ModelPaths::Layout& m = *layout;
+    const bool isDestination = index >= m.FirstDestination && index < m.FirstDestination + 4;
+    const int track = index - m.FirstDestination;
+    if (origin == EditSession::FromPanel) {
+        if (IsEnvelopeIndex(m, index)) {
+            SetEnvelopeGraphs(p, index, value, ModelPaths::Env3Attack(m));
+        } else if (isDestination) {
+            SequencerKnob(p.MainSQ(), track, value);
+            SequencerKnob(p.PopSQ(), track, value);
+            ShowDestinationKeyMode(p, track, value, true);
+        } else {
+            const int knob = index == m.Tempo ? 4 : index == m.ClockDivide ? 5 : index == m.Trigger ? 6 : index == m.Sequencer ? 7 : -1;
+            if (knob >= 0) {
+                SequencerKnob(p.MainSQ(), knob, value);
+                SequencerKnob(p.PopSQ(), knob, value);
+            }
+        }
+        SetParameterViews(p, index, value, m.PanelLast);
+        return;
+    }
+    // From the instrument: the sequencer panel's knobs follow on the main window only; on the
+    // x4 and the Keyboard the sequencer switch follows on the track pop-up too.
+    if (index == m.Tempo)
+        SequencerKnob(p.MainSQ(), 4, value);
+    else if (index == m.ClockDivide)
+        SequencerKnob(p.MainSQ(), 5, value);
+    else if (index == m.Trigger)
+        SequencerKnob(p.MainSQ(), 6, value);
+    else if (index == m.Sequencer) {
+        SequencerKnob(p.MainSQ(), 7, value);
+        if (m.ModelByte != 0x25)
+            SequencerKnob(p.PopSQ(), 7, value);
+    } else if (isDestination) {
+        SequencerKnob(p.MainSQ(), track, value);
+        ShowDestinationKeyMode(p, track, value, false);
+    } else
+        SetEnvelopeGraphs(p, index, value, ModelPaths::Env3Attack(m));
+    SetParameterViews(p, index, value, 110);
 }
 
 EditViews::EnvelopeGraph* GraphOf(EditViews::ProgramPanel* panel, int index, int& stage, int env3Attack)
@@ -55,97 +138,34 @@ bool IsDrawnStage(int index, int env3Attack)
     return (index >= 28 && index <= 31) || (index >= 36 && index <= 39) || (index >= env3Attack && index <= env3Attack + 3);
 }
 
-void SetEnvelopeGraphs(int index, int value, int env3Attack)
-{
-    if (!IsDrawnStage(index, env3Attack))
-        return;
-    int stage = 0;
-    if (auto* g = GraphOf(MainEA(), index, stage, env3Attack))
-        g->SetValue(stage, value);
-    if (auto* g = GraphOf(PopEA(), index, stage, env3Attack))
-        g->SetValue(stage, value);
-}
-
-static Bytes* EditData()
-{
-    const auto& edit = Declaration_Module::EVL_EDIT;
-    return edit && edit->Data ? edit->Data.get() : nullptr;
-}
-
 int ReadByte(long long index)
 {
-    Bytes* data = EditData();
-    if (!data || index < 0 || index >= static_cast<long long>(data->size()))
+    if (index < 0 || index > std::numeric_limits<int>::max())
         return 0;
-    return (*data)[static_cast<size_t>(index)];
+    return EditSession::Current().Parameter(static_cast<int>(index));
 }
 
-void StoreByte(long long index, long long value)
+void StoreByte(long long index, long long value, EditSession::Origin origin)
 {
-    Bytes* data = EditData();
-    if (!data || index < 0 || index >= static_cast<long long>(data->size()))
+    // Checked here too: a wide index must not wrap into the program's bytes.
+    if (index < 0 || index > std::numeric_limits<int>::max() || value < 0 || value > 255)
         return;
-    if (value < 0 || value > 255)
-        return;
-    (*data)[static_cast<size_t>(index)] = static_cast<uint8_t>(value);
+    EditSession::Current().SetParameter(static_cast<int>(index), static_cast<int>(value), origin);
 }
 
 bool MaySend()
 {
-    return Declarations::GONOT == 0;
+    return !EditSession::Current().Quiet();
 }
 
-void SetParameterViews(int index, int value, int panelLast)
-{
-    if (index >= 0 && index <= panelLast) {
-        if (auto* ea = MainEA())
-            ea->Par_SetValue(index, value, false, true);
-        if (auto* pop = PopEA())
-            pop->Par_SetValue(index, value, false, true);
-    } else if (index >= 120 && index <= 183) {
-        if (auto* sq = MainSQ())
-            sq->Seq_SetValue(index - 120, value, false, true);
-        if (auto* pop = PopSQ())
-            pop->Seq_SetValue(index - 120, value, false, true);
-    }
-}
-
-void ClearExcludedSwitch(int index, int value, int arpeggiator, int sequencer)
+void ClearExcludedSwitch(const ModelPaths::Layout& m, int index, int value)
 {
     if (value != 1)
         return;
-    if (index == arpeggiator) {
-        // The sequencer goes off first, through its own send path.
-        if (auto* sq = MainSQ())
-            sq->Par_SetValue(7, 0, true, true);
-        StoreByte(sequencer, 0);
-        if (auto* pop = PopSQ())
-            pop->Par_SetValue(7, 0, false, true);
-    } else if (index == sequencer) {
-        if (auto* ea = MainEA())
-            ea->Par_SetValue(arpeggiator, 0, true, true);
-        StoreByte(arpeggiator, 0);
-    }
-}
-
-void ShowDestinationKeyMode(int track, int value, bool popup)
-{
-    const bool wanted = value == 1 || value == 2 || value == 3;
-    EditViews::SequencerPanel* sq = MainSQ();
-    EditViews::TrackView* view = sq ? sq->SeqC(track) : nullptr;
-    if (!view || view->KeyMode() == wanted)
-        return;
-    view->SetKeyMode(wanted);
-    view->SetValueS(view->xValue(), false);
-    sq->RefreshSeq(track);
-    if (!popup)
-        return;
-    if (auto* pop = PopSQ()) {
-        if (auto* popView = pop->SeqC(track)) {
-            popView->SetKeyMode(wanted);
-            popView->SetValueS(view->xValue(), false);
-        }
-        pop->RefreshSeq(track);
-    }
+    // The other switch goes off first, through its own send path.
+    if (index == m.Arpeggiator)
+        ModuleNew::SendParamChange(1, m.Sequencer, 0, m.SequencerNrpn, 0, true);
+    else if (index == m.Sequencer)
+        ModuleNew::SendParamChange(1, m.Arpeggiator, 0, m.ArpeggiatorNrpn, 0, true);
 }
 }

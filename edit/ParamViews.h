@@ -1,15 +1,26 @@
 #pragma once
+#include "model/EditSession.h"
 #include "model/EditViews.h"
+#include "edit/ModelPaths.h"
 
 // Shared steps of the parameter send and receive paths: reaching the views that are
 // registered and up, and the edit program's bytes.
 namespace ParamViews {
-// Main window's panels; null when not registered.
-EditViews::ProgramPanel* MainEA();
-EditViews::SequencerPanel* MainSQ();
-// Pop-up panels, asked for only while their window is up (so never opened here).
-EditViews::ProgramPanel* PopEA();
-EditViews::SequencerPanel* PopSQ();
+// The panels a parameter change shows on, asked for only when a change shows there; each
+// returns null where there is none, the pop-ups while they are not up.
+class Panels {
+public:
+    virtual ~Panels() = default;
+    virtual EditViews::ProgramPanel* MainEA() const = 0;
+    virtual EditViews::SequencerPanel* MainSQ() const = 0;
+    virtual EditViews::ProgramPanel* PopEA() const = 0;
+    virtual EditViews::SequencerPanel* PopSQ() const = 0;
+};
+
+// Shows a stored edit-program byte on the panels, as the EditSession announces it: a change
+// from the panel on every panel that shows it, a change from the instrument on the main
+// panels (the sequencer switch on the track pop-up too).
+void ShowParameter(const Panels& panels, int index, int value, int origin);
 
 // Graph of an envelope stage index (28..31, 36..39, env3Attack..+3) on a panel; null
 // for any other index. stage receives the graph stage 0..3. The third envelope's
@@ -18,27 +29,19 @@ EditViews::EnvelopeGraph* GraphOf(EditViews::ProgramPanel* panel, int index, int
 
 // Attack, decay, sustain and release of the three envelopes: drawn on the graphs.
 bool IsDrawnStage(int index, int env3Attack = 66);
-// Shows a drawn stage on its graph of the main panel, then of the section pop-up.
-void SetEnvelopeGraphs(int index, int value, int env3Attack = 66);
 
 // Stored value of an edit-program byte; 0 when there is no such byte.
 int ReadByte(long long index);
-// Stores one edit-program byte. A byte the program lacks, or a value that does not
-// fit a byte, is not stored: no memory outside the block is touched.
-void StoreByte(long long index, long long value);
+// Stores one edit-program byte through the EditSession, announced with its origin. A byte
+// the program lacks, or a value that does not fit a byte, is not stored: no memory outside
+// the block is touched.
+void StoreByte(long long index, long long value, EditSession::Origin origin = EditSession::FromPanel);
 
 // Nothing is sent while the program itself updates controls.
 bool MaySend();
 
-// The generic path's views: program panels for 0..panelLast, sequencer steps for 120..183.
-void SetParameterViews(int index, int value, int panelLast = 110);
-
-// Arpeggiator on (104 on the x4) and sequencer on (106, knob 7) exclude each other: a
-// value of 1 at one clears the other, through its control's own send path, and stores
-// the cleared byte.
-void ClearExcludedSwitch(int index, int value, int arpeggiator = 104, int sequencer = 106);
-
-// A track whose destination is an oscillator pitch (1..3) shows its steps as notes. The
-// main panel's track follows; the sequencer pop-up's too when popup is set.
-void ShowDestinationKeyMode(int track, int value, bool popup);
+// Arpeggiator on (104 on the x4) and sequencer on (106) exclude each other: a value of 1 at
+// one turns the other off first, through the send path (stored, shown, and sent unless
+// sending is off).
+void ClearExcludedSwitch(const ModelPaths::Layout& m, int index, int value);
 }

@@ -1,4 +1,5 @@
 #include "edit/ProgramDisplay.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/GonotGuard.h"
 #include "edit/EditAConLayout.h"
@@ -42,7 +43,7 @@ constexpr Layout LayoutKB = {110, 66, 101, 102, 105, 106, 107};
 constexpr Layout LayoutDK = {108, 65, 95, 96, 99, 100, 101};
 
 const Layout& layoutFor(int model) { return model == 0x25 ? LayoutDK : LayoutKB; }
-const Layout& layout() { return layoutFor(ModuleNew::VIRIR_MODEL); }
+const Layout& layout() { return layoutFor(EditSession::Current().Model()); }
 
 void setGraphs(EditViews::ProgramPanel& panel, const Bytes& d)
 {
@@ -129,7 +130,7 @@ std::function<void(TQ_Program&)> DisplayDK;
 
 void Display(TQ_Program& program, bool)
 {
-    const int m = ModuleNew::VIRIR_MODEL;
+    const int m = EditSession::Current().Model();
     if (m == 0x27 || m == 0x29)
         Display_SoundKB(program, false);
     else if (m == 0x25 && DisplayDK)
@@ -146,7 +147,7 @@ void Register()
 
 void Display_FlashEAKB()
 {
-    const auto& edit = Declaration_Module::EVL_EDIT;
+    const auto& edit = EditSession::Current().EditProgram();
     const Bytes* data = edit ? bytesOf(*edit) : nullptr;
     if (!data)
         return;
@@ -164,7 +165,7 @@ void Display_FlashEAKB()
 
 void Display_FlashSQKB()
 {
-    const auto& edit = Declaration_Module::EVL_EDIT;
+    const auto& edit = EditSession::Current().EditProgram();
     const Bytes* data = edit ? ProgramDisplay::bytesOf(*edit) : nullptr;
     if (!data)
         return;

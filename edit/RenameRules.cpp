@@ -1,4 +1,5 @@
 #include "edit/RenameRules.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "edit/ModPop.h"
 #include "model/Program_Hooks.h"
@@ -33,7 +34,7 @@ std::shared_ptr<TQ_Program> bankProgram(int bank, int program)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
         return nullptr;
-    return Declaration_Module::ZID_PROG[bank][program];
+    return EditSession::Current().Slot(bank, program);
 }
 
 } // namespace
@@ -107,7 +108,7 @@ void ApplyOK(const State& s, const std::string& typedName)
                 t.SnapList(s.ProgX);
         }
     } else if (s.Typex == "ED") {
-        if (auto& p = Declaration_Module::EVL_EDIT) {
+        if (auto& p = EditSession::Current().EditProgram()) {
             p->SetName(typedName);
             p->SetCat(s.categX);
             if (send.Send_Edit_Program)

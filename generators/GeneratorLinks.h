@@ -44,7 +44,7 @@ extern std::function<void(int64_t bank, int64_t program, std::shared_ptr<TQ_Prog
 // Sends a program to the instrument's edit buffer and makes it the edit program, shown in the
 // editor (auditioning). May throw when the send fails. Empty: nothing is sent.
 extern std::function<void(const TQ_Program& p)> SendEditProgram;
-// The edit program (Declaration_Module.EVL_EDIT). Empty: none.
+// The edit program (the EditSession's). Empty: none.
 extern std::function<std::shared_ptr<TQ_Program>()> EditProgram;
 // Asks the instrument for its edit buffer so that it can be written to a slot
 // (Transmit_Support.req_DUMP_toWRITE). Empty: nothing is asked.

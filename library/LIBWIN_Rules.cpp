@@ -1,4 +1,5 @@
 #include "library/LIBWIN_Rules.h"
+#include "model/EditSession.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
 #include "model/Declaration_Module.h"
@@ -17,7 +18,7 @@ const TQ_Program* bankProgram(int bank, int row)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound || row < 0 || row > Declaration_Module::ProgramBound)
         return nullptr;
-    const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(row)];
+    const auto& p = EditSession::Current().Slot(bank, row);
     return p && p->Data && p->Data->size() == 256 ? p.get() : nullptr;
 }
 }

@@ -1,4 +1,5 @@
 #include "library/Library_Class.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/PrefFolder_Module.h"
 #include "model/DamagedFiles.h"
@@ -547,7 +548,7 @@ void Library_Class::copy_Add_EditProgram() { Transmit_Support::req_DUMP_toCOPY()
 std::pair<std::string, std::string> Library_Class::BankWriteLines(int bank, int first, int last)
 {
     if (first == last) {
-        const auto& stored = Declaration_Module::ZID_PROG[size_t(bank)][size_t(first)];
+        const auto& stored = EditSession::Current().Slot(size_t(bank), size_t(first));
         const std::string name = stored && stored->Data ? trimmed(stored->trimName()) : std::string();
         return {"Write/Replace Program: ", formatPrg(bank, first) + " " + name + " in the Bank?"};
     }

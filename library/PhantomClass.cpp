@@ -1,4 +1,5 @@
 #include "library/PhantomClass.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/DamagedFiles.h"
@@ -461,11 +462,11 @@ bool PhantomClass::EXE_AddCurrentProg(const std::string& name, int category, boo
                 ask("Replace " + current + "?", true) != Services::Yes)
                 return false;
         }
-        if (!Declaration_Module::EVL_EDIT || !Declaration_Module::EVL_EDIT->Data)
+        if (!EditSession::Current().EditProgram() || !EditSession::Current().EditProgram()->Data)
             return false;
         // A copy: storing into a bank leaves the edit program's own name and category alone.
         TQ_Program store;
-        store.SetData(*Declaration_Module::EVL_EDIT->Data);
+        store.SetData(*EditSession::Current().EditProgram()->Data);
         store.SetName(name);
         store.SetCat(category);
         slot.SetData(store.GetData());
@@ -666,7 +667,7 @@ void PhantomClass::menu_LoadFromProgramBank(int bank)
     if (!ACTIVE || bank < 0 || bank > Declaration_Module::BankBound)
         return;
     Bytes data;
-    for (const auto& p : Declaration_Module::ZID_PROG[size_t(bank)])
+    for (const auto& p : EditSession::Current().BankSlots(bank))
         if (p && p->Data)
             data.insert(data.end(), p->Data->begin(), p->Data->end());
     add_Bank(data, std::string(SynthName) + " Bank " + letter(bank));

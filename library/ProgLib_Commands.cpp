@@ -1,4 +1,5 @@
 #include "library/ProgLib_Commands.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
@@ -229,7 +230,7 @@ void fun_Add_ProgramsFromBankToLIB(Library_Class& lib, const std::vector<int64_t
     for (int64_t r : rows) {
         if (r < 0 || r > Declaration_Module::ProgramBound)
             continue;
-        const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(r)];
+        const auto& p = EditSession::Current().Slot(bank, r);
         if (!p || !p->Data || p->Data->size() != 256)
             continue;
         Bytes record = *p->Data;

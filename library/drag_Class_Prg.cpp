@@ -1,4 +1,5 @@
 #include "library/drag_Class_Prg.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/ZZZZZ.h"
 #include "base/ModuleState.h"
@@ -30,7 +31,7 @@ bool validSlot(int64_t bank, int64_t slot)
 }
 std::string slotName(int64_t bank, int64_t slot)
 {
-    const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(slot)];
+    const auto& p = EditSession::Current().Slot(bank, slot);
     return p && p->Data ? p->trimName() : std::string();
 }
 bool ask(const std::string& q) { return Program_Hooks::AskYesNo && Program_Hooks::AskYesNo(q); }
@@ -93,7 +94,7 @@ bool drag_Class_Prg::drag_row_PRG(const std::vector<int64_t>& selected, std::str
     reset();
     for (int64_t i : selected)
         if (validSlot(bank, i))
-            if (const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(i)])
+            if (const auto& p = EditSession::Current().Slot(bank, i))
                 add_Program(*p, false);
     if (DRAG_COUNT == 0)
         return false;
@@ -205,8 +206,8 @@ void drag_Class_Prg::Drag_End()
         return;
     if (!validSlot(exBn_A, exPr_A) || !validSlot(exBn_B, exPr_B))
         return;
-    const auto& pa = Declaration_Module::ZID_PROG[size_t(exBn_A)][size_t(exPr_A)];
-    const auto& pb = Declaration_Module::ZID_PROG[size_t(exBn_B)][size_t(exPr_B)];
+    const auto& pa = EditSession::Current().Slot(exBn_A, exPr_A);
+    const auto& pb = EditSession::Current().Slot(exBn_B, exPr_B);
     if (!pa || !pb || !pa->Data || !pb->Data)
         return;
     TQ_Program a, b;

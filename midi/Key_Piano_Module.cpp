@@ -1,4 +1,5 @@
 #include "midi/Key_Piano_Module.h"
+#include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "midi/MIDI_Module.h"
 
@@ -8,7 +9,7 @@ static const ModuleState::Registrar reg("Key_Piano_Module", [] { state = State{}
 
 void Set_Silence()
 {
-    // Every channel, not only MIDI_CH: whatever sounds anywhere stops.
+    // Every channel, not only the EditSession's channel: whatever sounds anywhere stops.
     for (int channel = 0; channel <= 15; ++channel)
         MIDI_Module::Send_CC(0xB0 + channel, 123, 0);
 }

@@ -1,17 +1,15 @@
 #pragma once
 #include "base/ModuleState.h"
 
-// The playing state every sender shares: the one MIDI channel, the note velocity,
+// The playing state every sender shares (the MIDI channel is the EditSession's): the note velocity,
 // the computer keyboard's base note and whether the piano window exists.
 namespace Key_Piano_Module {
 struct State {
-    int MIDI_CH = 0;    // MIDI channel 0..15 of everything sent to the instrument
     int VPiano_Win = 0; // above 0 once the on-screen piano window has been opened
     int MIDIVolume = 0; // velocity of notes played from the screen and the computer keyboard
     int octave = 0;     // base note of the computer keyboard (0, 12, ..., 120)
 };
 extern State state;
-inline int& MIDI_CH = state.MIDI_CH;
 inline int& VPiano_Win = state.VPiano_Win;
 inline int& MIDIVolume = state.MIDIVolume;
 inline int& octave = state.octave;

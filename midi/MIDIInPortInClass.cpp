@@ -1,4 +1,5 @@
 #include "midi/MIDIInPortInClass.h"
+#include "model/EditSession.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "platform/MidiStreamSplitter.h"
@@ -37,7 +38,7 @@ void MIDIInPortKbdClass::Event_Read(const std::vector<Bytes>& packets)
             continue;
         const uint8_t st = p[0];
         const Bytes thru = ThruBytes(p);
-        const bool ownChannel = Key_Piano_Module::VPiano_Win > 0 && st % 16 == Key_Piano_Module::MIDI_CH;
+        const bool ownChannel = Key_Piano_Module::VPiano_Win > 0 && st % 16 == EditSession::Current().Channel();
         if (st >= 0xF1) {
             if (MIDI_Module::ClockOn)
                 MIDI_Module::Send_Thru(thru);

@@ -1,4 +1,5 @@
 #include "midi/MIDI_IO.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "model/ModuleNewState.h"
 #include "midi/PGlobals_Module.h"
@@ -122,7 +123,7 @@ void MIDI_IO::StatC_Open()
 void MIDI_IO::CheckMS_Action(bool value)
 {
     CheckMS = value;
-    if (Declarations::GONOT == 1)
+    if (EditSession::Current().Quiet() == 1)
         return;
     MIDI_Module::CCMapActive = value;
 }
@@ -136,7 +137,7 @@ void MIDI_IO::SysChk_Action(bool value) { MIDI_Module::VsysexOn = SysChk = value
 
 void MIDI_IO::cbi_Change()
 {
-    if (Declarations::GONOT == 1 || cbi.ListIndex() < 0)
+    if (EditSession::Current().Quiet() == 1 || cbi.ListIndex() < 0)
         return;
     MIDI_Module::MIDI_IN_NUMBER = cbi.ListIndex();
     if (cbk.ListIndex() == cbi.ListIndex() && ChKbd.mValue)
@@ -147,7 +148,7 @@ void MIDI_IO::cbi_Change()
 
 void MIDI_IO::Cbo_Change()
 {
-    if (Declarations::GONOT == 1 || Cbo.ListIndex() < 0)
+    if (EditSession::Current().Quiet() == 1 || Cbo.ListIndex() < 0)
         return;
     MIDI_Module::MIDI_OUT_NUMBER = Cbo.ListIndex();
     MIDI_IO_Core::ActivateOut();
@@ -156,7 +157,7 @@ void MIDI_IO::Cbo_Change()
 
 void MIDI_IO::cbk_Change()
 {
-    if (Declarations::GONOT == 1 || cbk.ListIndex() < 0)
+    if (EditSession::Current().Quiet() == 1 || cbk.ListIndex() < 0)
         return;
     // The controller never takes the instrument's input row.
     if (cbi.ListIndex() == cbk.ListIndex())
@@ -191,7 +192,7 @@ void MIDI_IO::MIDIClock1_Clicked() { MIDI_Module::ClockOn = MIDIClock1.mValue; }
 
 void MIDI_IO::MChannel_Changed(int channel)
 {
-    switch (ModuleNew::VIRIR_MODEL) {
+    switch (EditSession::Current().Model()) {
     case 0x25:
         if (DesktopGlobalHook)
             DesktopGlobalHook(2, channel);
@@ -213,16 +214,16 @@ void MIDI_IO::Event_Open()
 {
     MIDI_Module::Win_MIDI_IO = 1;
     MIDIClock1.SetValue(MIDI_Module::ClockOn);
-    MChannel.SetChannel(Key_Piano_Module::MIDI_CH + 1);
+    MChannel.SetChannel(EditSession::Current().Channel() + 1);
     SetViews(0);
 }
 
 void MIDI_IO::Event_Activate()
 {
-    Declarations::GONOT = 1;
+    EditSession::Current().SetQuiet(1);
     CheckMS_Action(MIDI_Module::CCMapActive);
     ChKbd.SetValue(MIDI_Module::MIDI_KBD_NUMBER >= 0);
-    Declarations::GONOT = 0;
+    EditSession::Current().SetQuiet(0);
     DisplayDevices();
 }
 
@@ -252,7 +253,7 @@ void MIDI_IO::RequestClose(bool appQuitting)
 void MIDI_IO::DisplayDevices()
 {
     MIDI_IO_Core::GetDeviceNames();
-    Declarations::GONOT = 1;
+    EditSession::Current().SetQuiet(1);
     cbk.Set_Ports_In();
     cbi.Set_Ports_In();
     Cbo.Set_Ports_Out();
@@ -266,7 +267,7 @@ void MIDI_IO::DisplayDevices()
         Cbo.SetListIndex(0);
         out = 0;
     }
-    Declarations::GONOT = 0;
+    EditSession::Current().SetQuiet(0);
     MIDI_Module::Poll();
 }
 

@@ -1,4 +1,5 @@
 #include "midi/MIDI_IO_Core.h"
+#include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -15,7 +16,6 @@
 
 namespace MIDI_IO_Core {
 
-std::function<void(int64_t, int64_t)> ParamChangeHook;
 std::function<void(int64_t, int64_t)> GlobalParamHook;
 std::function<bool(int)> NoteKeySetHook;
 std::function<void(int)> PlayNoteOffHook;
@@ -71,7 +71,7 @@ void ArmParTimer()
 
 int64_t GlobalFirst()
 {
-    switch (ModuleNew::VIRIR_MODEL) {
+    switch (EditSession::Current().Model()) {
     case 0x29: case 0x27: case 0x25: return 384;
     default: return 0;
     }
@@ -79,7 +79,7 @@ int64_t GlobalFirst()
 
 int64_t GlobalLast()
 {
-    switch (ModuleNew::VIRIR_MODEL) {
+    switch (EditSession::Current().Model()) {
     case 0x29: return 414;
     case 0x27: return 410;
     case 0x25: return 406;
@@ -113,11 +113,11 @@ void PArMIDITimer_Action()
         const int bank = Program_Module::Cur_SBn;
         const int program = Program_Module::Cur_SPr;
         if (bank >= 0 && bank <= Declaration_Module::BankBound && program >= 0 && program <= Declaration_Module::ProgramBound) {
-            const auto& slot = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
-            auto& edit = Declaration_Module::EVL_EDIT;
-            if (slot && slot->Data && edit) {
-                edit->CopyFrom(*slot);
-                edit->Display(false);
+            EditSession& session = EditSession::Current();
+            const auto& slot = session.Slot(bank, program);
+            if (slot && slot->Data && session.EditProgram()) {
+                session.TakeProgram(*slot);
+                session.EditProgram()->Display(false);
             }
         }
     }
@@ -126,7 +126,7 @@ void PArMIDITimer_Action()
 
 void FirePar(int64_t number, int64_t value)
 {
-    const int model = ModuleNew::VIRIR_MODEL;
+    const int model = EditSession::Current().Model();
     if (model != 0x29 && model != 0x27 && model != 0x25)
         return;
     // A value a program byte cannot hold comes from a broken sender.
@@ -147,11 +147,9 @@ void FirePar(int64_t number, int64_t value)
         } else {
             return; // addresses no byte of the program
         }
-        if (ParamChangeHook)
-            ParamChangeHook(index, value);
+        EditSession::Current().ReceiveParameter(index, value);
     }
-    if (MIDI_Module::StatusTextHook)
-        MIDI_Module::StatusTextHook("Rec. NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
+    EditSession::Current().ShowStatus("Rec. NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
 }
 
 void StartTimerNote()

@@ -42,8 +42,6 @@ void ActivateKbd();
 void DeactivateKbd();
 
 // ---- Calls out ----
-// A received program parameter (ModuleNew::GetParamChange: the served model's copy).
-extern std::function<void(int64_t index, int64_t value)> ParamChangeHook;
 // A received global parameter (PGlobals_Module::MAIN_ParameterMapX4).
 extern std::function<void(int64_t number, int64_t value)> GlobalParamHook;
 // Computer-keyboard note key released: Key_Play_Module::PlayNoteOff and its NOTE_KEY flags.

@@ -7,13 +7,11 @@ namespace MIDI_Module {
 State state;
 static const ModuleState::Registrar reg("MIDI_Module", [] { state = State{}; });
 
-std::function<void(const std::string&)> StatusTextHook;
 std::function<void()> ShowSetupHook;
 std::function<void()> SetOffLineHook;
 std::function<void(int)> PianoNoteOnHook;
 std::function<void(int)> PianoNoteOffHook;
 std::function<void(int)> SeqEditChangeByKeyHook;
-std::function<void(const Bytes&)> SysexMessageHook;
 
 void CreateQueue()
 {

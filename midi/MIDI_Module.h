@@ -1,6 +1,8 @@
 #pragma once
 #include "midi/ColClass.h"
+#include "model/EditSession.h"
 #include "base/Bytes.h"
+#include "model/InstrumentOut.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -84,7 +86,7 @@ void CreateQueue();
 void Send_sysex(const Bytes& message);
 // One three-byte channel message.
 void Send_CC(int status, int data1, int data2);
-// One NRPN message (CC 99, 98, 6, 38) on Key_Piano_Module::MIDI_CH; shows it in the status line.
+// One NRPN message (CC 99, 98, 6, 38) on the EditSession's channel; shows it in the status line.
 void Send_NRPN(int64_t number, int64_t value);
 // One program change: status (0xC0 + channel) and program, two bytes; extra is not sent.
 void Send_PR(int status, int program, int extra);
@@ -103,15 +105,20 @@ Bytes NRPNMessage(int channel, int64_t number, int64_t value);
 int NRPN_MSB(int64_t quantity);
 int NRPN_LSB(int64_t quantity);
 
+// The way out the EditSession is given: its channel messages go out through Send_CC.
+class InstrumentPort final : public InstrumentOut {
+public:
+    void SendCC(int status, int data1, int data2) override { Send_CC(status, data1, data2); }
+};
+
 // ---- Input dispatcher ----
-// Every packet received on MIDI IN (the instrument's port), on the GUI thread.
+// Every packet received on MIDI IN (the instrument's port), on the GUI thread. A complete
+// SysEx message goes to ZOR_MIDI_Module::MIDIExclRec.
 void SysexFilter(const Bytes& packet);
 // A control-change packet of more than three bytes.
 void SepMess(const Bytes& packet);
 
 // ---- Calls out to parts built elsewhere (empty: nothing happens) ----
-// Main editor window's status line (EditX.StatLab caption).
-extern std::function<void(const std::string& text)> StatusTextHook;
 // Shows the setup window (created hidden on first use).
 extern std::function<void()> ShowSetupHook;
 // The setup window's off-line look (MIDI_IO.SetOffLine).
@@ -121,7 +128,5 @@ extern std::function<void(int note)> PianoNoteOnHook;
 extern std::function<void(int note)> PianoNoteOffHook;
 // Step editor: enter a received note (SeqEdit.ChangeByKey).
 extern std::function<void(int note)> SeqEditChangeByKeyHook;
-// Every complete received SysEx message (ZOR_MIDI_Module::MIDIExclRec, connected at start-up).
-extern std::function<void(const Bytes& message)> SysexMessageHook;
 
 } // namespace MIDI_Module

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Debug.h"
@@ -19,8 +20,7 @@ void handOver()
 {
     Bytes message;
     message.swap(*sMIDIMes); // the buffer starts empty for the next message
-    if (SysexMessageHook)
-        SysexMessageHook(message);
+    ZOR_MIDI_Module::MIDIExclRec(message);
 }
 
 // False when the pair could not be queued.
@@ -91,14 +91,14 @@ void SysexFilter(const Bytes& packet)
         return;
     }
     if (st >= 0x80 && st <= 0x8F) {
-        if (packet.size() >= 2 && Key_Piano_Module::VPiano_Win > 0 && st % 16 == Key_Piano_Module::MIDI_CH && PianoNoteOffHook)
+        if (packet.size() >= 2 && Key_Piano_Module::VPiano_Win > 0 && st % 16 == EditSession::Current().Channel() && PianoNoteOffHook)
             PianoNoteOffHook(packet[1] & 0x7F);
         return;
     }
     if (st >= 0x90 && st <= 0x9F) {
         if (packet.size() < 2)
             return;
-        if (Key_Piano_Module::VPiano_Win > 0 && st % 16 == Key_Piano_Module::MIDI_CH && PianoNoteOnHook)
+        if (Key_Piano_Module::VPiano_Win > 0 && st % 16 == EditSession::Current().Channel() && PianoNoteOnHook)
             PianoNoteOnHook(packet[1] & 0x7F);
         if (Program_Module::SeqEdit_Win && SeqEditChangeByKeyHook)
             SeqEditChangeByKeyHook(packet[1] & 0x7F);

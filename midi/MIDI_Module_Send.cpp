@@ -1,4 +1,5 @@
 #include "model/Declarations.h"
+#include "model/EditSession.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
@@ -84,13 +85,7 @@ void Send_Thru(const Bytes& message)
 
 void Send_NRPN(int64_t number, int64_t value)
 {
-    const int status = 0xB0 + (Key_Piano_Module::MIDI_CH & 0x0F);
-    if (StatusTextHook)
-        StatusTextHook("Trn NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
-    Send_CC(status, 99, NRPN_MSB(number));
-    Send_CC(status, 98, NRPN_LSB(number));
-    Send_CC(status, 6, NRPN_MSB(value));
-    Send_CC(status, 38, NRPN_LSB(value));
+    EditSession::Current().SendNrpn(number, value);
 }
 
 void Send_PR(int status, int program, int extra)

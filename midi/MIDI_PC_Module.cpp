@@ -1,4 +1,5 @@
 #include "midi/MIDI_PC_Module.h"
+#include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
@@ -105,7 +106,7 @@ void MyWindowsMIDIInputMBS::Event_DeviceLongData(int, const Bytes& data) { MIDI_
 
 void MyWindowsMIDIKeyboardMBS::Event_DeviceData(int, int status, int data1, int, int)
 {
-    const bool ownChannel = Key_Piano_Module::VPiano_Win > 0 && status % 16 == Key_Piano_Module::MIDI_CH;
+    const bool ownChannel = Key_Piano_Module::VPiano_Win > 0 && status % 16 == EditSession::Current().Channel();
     if (!ownChannel)
         return;
     if (status >= 0x80 && status <= 0x8F && MIDI_Module::PianoNoteOffHook)

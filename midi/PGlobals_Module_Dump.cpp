@@ -1,4 +1,5 @@
 #include "midi/PGlobals_Module.h"
+#include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "model/ModuleNewState.h"
 
@@ -8,7 +9,7 @@ static const ModuleState::Registrar reg("PGlobals_Module", [] { state = State{};
 
 void Main_Dump(const Bytes& message)
 {
-    const int model = ModuleNew::VIRIR_MODEL;
+    const int model = EditSession::Current().Model();
     // The count follows the editor's model; a dump of another model has another layout.
     const size_t count = model == 0x25 ? 34 : 42;
     if (message.size() < 4 + count + 1 || message[2] != model)

@@ -1,4 +1,5 @@
 #include "midi/PGlobals_Module.h"
+#include "model/EditSession.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Key_Piano_Module.h"
 
@@ -8,8 +9,8 @@ void SetMidiChan(int channel)
 {
     if (channel < 0 || channel > 16)
         return;
-    const int before = Key_Piano_Module::MIDI_CH & 0x0F;
-    Key_Piano_Module::MIDI_CH = channel == 0 ? 0 : channel - 1;
+    const int before = EditSession::Current().Channel() & 0x0F;
+    EditSession::Current().SetChannel(channel == 0 ? 0 : channel - 1);
     // Global parameter 386 on the channel the instrument listens to now...
     const int st = 0xB0 + before;
     MIDI_Module::Send_CC(st, 99, 3);

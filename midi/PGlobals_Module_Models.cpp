@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/PGlobals_Module.h"
 #include "model/ModuleNewState.h"
@@ -67,7 +68,7 @@ bool storable(int64_t index) { return index >= 0 && index < int64_t(MAIN_PAR.siz
 void followChannel(int64_t v)
 {
     if (v >= 0 && v <= 16)
-        Key_Piano_Module::MIDI_CH = v == 0 ? 0 : int(v) - 1;
+        EditSession::Current().SetChannel(v == 0 ? 0 : int(v) - 1);
 }
 
 // Puts the stored value of one row into the window's controls (and, for the channel, into the
@@ -101,7 +102,7 @@ void showRow(const Row& r, X4Controls* w)
     }
 }
 
-bool filling() { return Declaration_Module::Win_Main > 0 && Declarations::GONOT == 1; }
+bool filling() { return Declaration_Module::Win_Main > 0 && EditSession::Current().Quiet() == 1; }
 
 }
 
@@ -109,7 +110,7 @@ bool filling() { return Declaration_Module::Win_Main > 0 && Declarations::GONOT 
 
 void Display_MainDK()
 {
-    if (Declarations::GONOT != 1 || Declaration_Module::Win_Main == 0)
+    if (EditSession::Current().Quiet() != 1 || Declaration_Module::Win_Main == 0)
         return;
     for (int64_t i = 0; i <= 9; ++i)
         showRow(*rowOf(RowsDK, i), DKWindow);
@@ -123,7 +124,7 @@ void MAIN_ParameterDK(int64_t index, int64_t value)
     const Row* r = rowOf(RowsDK, index);
     if (filling() && r && (index <= 9 || index == 20))
         showRow(*r, DKWindow);
-    if (Declarations::GONOT == 1 || !r)
+    if (EditSession::Current().Quiet() == 1 || !r)
         return;
     MIDI_Module::Send_NRPN(r->send, value);
     // The instrument listens on the new channel from now on: so does the editor.
@@ -159,7 +160,7 @@ std::vector<std::string> PopupItemsDK(int64_t index)
 
 void Display_MainKB()
 {
-    if (Declarations::GONOT != 1 || Declaration_Module::Win_Main == 0)
+    if (EditSession::Current().Quiet() != 1 || Declaration_Module::Win_Main == 0)
         return;
     for (const Row& r : RowsKB)
         showRow(r, KBWindow);
@@ -175,7 +176,7 @@ void MAIN_ParameterKB(int64_t index, int64_t value)
         return;
     if (filling())
         showRow(*r, KBWindow);
-    if (Declarations::GONOT != 1)
+    if (EditSession::Current().Quiet() != 1)
         MIDI_Module::Send_NRPN(r->send, value);
 }
 
@@ -226,7 +227,7 @@ const Variant* ForModel(int model)
 
 void MAIN_ParameterMap(int64_t number, int64_t value)
 {
-    if (const Variant* v = ForModel(ModuleNew::VIRIR_MODEL))
+    if (const Variant* v = ForModel(EditSession::Current().Model()))
         v->MAIN_ParameterMap(number, value);
 }
 }

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/PGlobals_Module.h"
 #include "midi/MIDI_IO.h"
@@ -82,7 +83,7 @@ void showRow(int64_t index)
         }
         break;
     case Kind::Channel:
-        Key_Piano_Module::MIDI_CH = v == 0 ? 0 : int(v) - 1;
+        EditSession::Current().SetChannel(v == 0 ? 0 : int(v) - 1);
         if (w)
             w->SetPopupRow(i, int(v));
         if (MIDI_Module::Win_MIDI_IO == 1)
@@ -132,9 +133,9 @@ void MAIN_ParameterX4(int64_t index, int64_t value)
     if (index < 0 || index >= int64_t(MAIN_PAR.size()))
         return;
     MAIN_PAR[size_t(index)] = value;
-    if (Declaration_Module::Win_Main > 0 && Declarations::GONOT == 1)
+    if (Declaration_Module::Win_Main > 0 && EditSession::Current().Quiet() == 1)
         showRow(index);
-    if (Declarations::GONOT != 1) {
+    if (EditSession::Current().Quiet() != 1) {
         const int number = SendNumberX4(index);
         if (number >= 0)
             MIDI_Module::Send_NRPN(number, value);
@@ -151,7 +152,7 @@ void MAIN_ParameterMapX4(int64_t number, int64_t value)
 
 void Display_MainX4()
 {
-    if (Declarations::GONOT != 1 || Declaration_Module::Win_Main == 0)
+    if (EditSession::Current().Quiet() != 1 || Declaration_Module::Win_Main == 0)
         return;
     for (int64_t i = 0; i <= 24; ++i)
         showRow(i);

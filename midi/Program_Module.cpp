@@ -1,4 +1,5 @@
 #include "midi/Program_Module.h"
+#include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "midi/Transmit_Support.h"
@@ -14,22 +15,19 @@
 namespace Program_Module {
 State state;
 static const ModuleState::Registrar reg("Program_Module", [] { state = State{}; });
-int BankCount() { return ModuleNew::VIRIR_MODEL == 0x29 ? 3 : 2; }
+int BankCount() { return EditSession::Current().Model() == 0x29 ? 3 : 2; }
 
 namespace {
 TQ_Program& editProgram()
 {
-    if (!Declaration_Module::EVL_EDIT)
-        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-    return *Declaration_Module::EVL_EDIT;
+    if (!EditSession::Current().EditProgram())
+        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+    return *EditSession::Current().EditProgram();
 }
 
 TQ_Program& slot(int bank, int program)
 {
-    auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
-    if (!p)
-        p = std::make_shared<TQ_Program>();
-    return *p;
+    return *EditSession::Current().MakeSlot(bank, program);
 }
 
 Bytes packedAt(const Bytes& m, size_t offset)
@@ -70,7 +68,7 @@ void SelectPrg(int bank, int program)
     Cur_SPr = program;
     if (Program_Hooks::SelectInBankWindow)
         Program_Hooks::SelectInBankWindow(bank, program);
-    const int ch = Key_Piano_Module::MIDI_CH;
+    const int ch = EditSession::Current().Channel();
     MIDI_Module::Send_CC(0xB0 + ch, 32, bank);
     MIDI_Module::Send_PR(0xC0 + ch, program, program);
     if (Program_Hooks::SetStatusLine)
@@ -98,9 +96,11 @@ void Sound_Dump(const Bytes& m)
         Cur_SPr = program;
     }
     const Bytes data = ZOR_Zip::UnPackData(packedAt(m, ZOR_MIDI_Module::ProgramDumpPackedOffset));
+    EditSession& session = EditSession::Current();
     if (!Receive_ON) {
-        editProgram().SetData(data);
+        session.TakeProgram(data);
         slot(Cur_SBn, Cur_SPr).SetData(data);
+        session.SlotEdited(Cur_SBn, Cur_SPr);
         editProgram().Display(false);
         return;
     }
@@ -109,6 +109,7 @@ void Sound_Dump(const Bytes& m)
         return;
     TQ_Program& stored = slot(bank, program);
     stored.SetData(data);
+    session.SlotEdited(bank, program);
     if (Program_Hooks::ReceiveProgress)
         Program_Hooks::ReceiveProgress(program + 1, "Receiving Programs " + Module_GenSupport::FormatPrg(bank, program)
                                                         + " " + stored.trimName());
@@ -137,8 +138,8 @@ void Panel_Dump(const Bytes& m)
     }
     if (m.size() != ZOR_MIDI_Module::EditDumpLength)
         return;
+    EditSession::Current().TakeProgram(ZOR_Zip::UnPackData(packedAt(m, ZOR_MIDI_Module::EditDumpPackedOffset)));
     TQ_Program& edit = editProgram();
-    edit.SetData(ZOR_Zip::UnPackData(packedAt(m, ZOR_MIDI_Module::EditDumpPackedOffset)));
     edit.Display(false);
 
     using namespace Transmit_Support;

@@ -1,4 +1,5 @@
 #include "midi/ZOR_MIDI_Module.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "midi/on_line_module.h"
@@ -14,8 +15,8 @@ namespace ZOR_MIDI_Module {
 namespace {
 // Filling controls from received data must send nothing back; cleared on every way out.
 struct SendSuppression {
-    SendSuppression() { Declarations::GONOT = 1; }
-    ~SendSuppression() { Declarations::GONOT = 0; }
+    SendSuppression() { EditSession::Current().SetQuiet(1); }
+    ~SendSuppression() { EditSession::Current().SetQuiet(0); }
 };
 }
 

@@ -1,4 +1,5 @@
 #include "midi/Debug.h"
+#include "model/EditSession.h"
 #include "midi/ZZZZZ.h"
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
@@ -26,7 +27,7 @@ void PUSHpr(const TQ_Program& program, int bank, int programNumber)
 {
     auto fresh = std::make_shared<TQ_Program>();
     fresh->CopyFrom(program);
-    Declaration_Module::ZID_PROG.at(size_t(bank)).at(size_t(programNumber)) = fresh;
+    EditSession::Current().SetSlot(size_t(bank), size_t(programNumber), fresh);
 }
 
 void Send_Write_Program(const TQ_Program& program, int bank, int programNumber)
@@ -41,11 +42,9 @@ void Send_Write_Program(const TQ_Program& program, int bank, int programNumber)
 void Send_Edit_Program(const TQ_Program& program, bool redisplay)
 {
     Declaration_Module::MIDIOutXBuffer = Format_TQ_Program_Edit(program);
-    if (!Declaration_Module::EVL_EDIT)
-        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-    Declaration_Module::EVL_EDIT->CopyFrom(program);
+    EditSession::Current().TakeProgram(program);
     if (redisplay)
-        Declaration_Module::EVL_EDIT->Display(false);
+        EditSession::Current().EditProgram()->Display(false);
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }
 

@@ -1,4 +1,5 @@
 #include "midi/new_sup_module.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "base/ModuleState.h"
 #include "model/Module_GenSupport.h"
@@ -32,7 +33,7 @@ std::string trim(const std::string& s)
 
 std::string slotText(int bank, int program)
 {
-    const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
+    const auto& p = EditSession::Current().Slot(bank, program);
     return Module_GenSupport::FormatPrg(bank, program) + "  " + (p ? p->trimName() : std::string());
 }
 
@@ -82,7 +83,7 @@ void SelectBankProgram(int bank, int program, bool send)
         Program_Hooks::SelectInBankWindow(bank, program);
     if (!send)
         return;
-    const int ch = Key_Piano_Module::MIDI_CH;
+    const int ch = EditSession::Current().Channel();
     MIDI_Module::Send_CC(0xB0 + ch, 32, bank);
     MIDI_Module::Send_PR(0xC0 + ch, program, program);
     ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::CmdProgramRequest, bank, program);

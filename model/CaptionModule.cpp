@@ -1,4 +1,5 @@
 #include "model/CaptionModule.h"
+#include "model/EditSession.h"
 
 #include "model/ModuleNewState.h"
 
@@ -40,7 +41,7 @@ std::string destination(int64_t v, const char* at47, const char* at48)
     if (v < 0 || v > 48)
         return {};
     if (v == 44)
-        return ModuleNew::VIRIR_MODEL == 0x29 ? "Feedback Amount" : "Audio In Vol";
+        return EditSession::Current().Model() == 0x29 ? "Feedback Amount" : "Audio In Vol";
     if (v == 47)
         return at47;
     if (v == 48)

@@ -8,14 +8,13 @@
 
 class TQ_Program;
 
-// State shared by many windows and modules for the whole run.
+// State shared by many windows and modules for the whole run. The edit program and the bank
+// memory belong to the EditSession (model/EditSession.h).
 namespace Declaration_Module {
 inline constexpr int BankBound = 8;      // banks 0..8: A-D, factory E-H, genetics children
 inline constexpr int ProgramBound = 127; // programs 0..127
 
 struct State {
-    std::array<std::array<std::shared_ptr<TQ_Program>, ProgramBound + 1>, BankBound + 1> ZID_PROG{};
-    std::shared_ptr<TQ_Program> EVL_EDIT;
     std::array<int, 401> sp_max{};
     std::array<int, 51> TransPar{};
     int OKSelect = 0;
@@ -36,8 +35,6 @@ struct State {
     int GrMode = 0;
 };
 extern State state;
-inline std::array<std::array<std::shared_ptr<TQ_Program>, ProgramBound + 1>, BankBound + 1>& ZID_PROG = state.ZID_PROG;
-inline std::shared_ptr<TQ_Program>& EVL_EDIT = state.EVL_EDIT;
 inline std::array<int, 401>& sp_max = state.sp_max;
 
 inline std::array<int, 51>& TransPar = state.TransPar;

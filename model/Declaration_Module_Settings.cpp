@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "model/Migration_Module.h"
 #include "model/DamagedFiles.h"
@@ -22,7 +23,7 @@ std::string INI_File_Name() { return "tarnwick.ini"; }
 
 std::string MIDI_File_Name()
 {
-    switch (ModuleNew::VIRIR_MODEL) {
+    switch (EditSession::Current().Model()) {
     case 0x29: return "zeltdsimphx.ini";
     case 0x27: return "zeltdsimphk.ini";
     case 0x25: return "zeltdsimph.ini";
@@ -32,7 +33,7 @@ std::string MIDI_File_Name()
 
 std::string PREF_File_Name()
 {
-    switch (ModuleNew::VIRIR_MODEL) {
+    switch (EditSession::Current().Model()) {
     case 0x25:
     case 0x27:
     case 0x29: return "zarara.ini";
@@ -42,7 +43,7 @@ std::string PREF_File_Name()
 
 std::string Data_File_Name()
 {
-    switch (ModuleNew::VIRIR_MODEL) {
+    switch (EditSession::Current().Model()) {
     case 0x25: return "dunmere_dsk.dat";
     case 0x27: return "dunmere_kbd.dat";
     case 0x29: return "dunmere_x4.dat";
@@ -123,7 +124,7 @@ bool ReadWriteIni(const std::string& mode)
         lines[31] = CakePatchFileName;
         lines[32] = std::to_string(m.MIDIVolume);
         lines[48] = sss[48];
-        lines[49] = std::to_string(ModuleNew::VIRIR_MODEL);
+        lines[49] = std::to_string(EditSession::Current().Model());
         return writeLines(path, lines);
     }
     return true;
@@ -131,6 +132,9 @@ bool ReadWriteIni(const std::string& mode)
 
 bool ReadWriteMIDI(const std::string& mode)
 {
+    // A model without a settings file of its own reads and writes none (not its folder).
+    if (MIDI_File_Name().empty())
+        return true;
     const std::string path = PrefFolder_Module::app_App_Path() + MIDI_File_Name();
     if (TextCase::EqualsNoCase(mode, "R")) {
         const std::optional<Bytes> data = DamagedFiles::Read(path);

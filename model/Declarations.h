@@ -15,7 +15,6 @@ void LoadLabels();
 struct State {
     std::array<std::string, 128> KeyListSeq;
     std::array<std::string, 101> ssA;
-    int GONOT = 0;
     Bytes QHEAD;
     bool MACX = false;
     bool XP_ON = false;
@@ -32,8 +31,6 @@ inline std::array<std::string, 101>& ssA = state.ssA;
 // An empty text gives an empty entry 0. Returns the number of entries written;
 // *more is set when the text had lines beyond the table.
 size_t ReadLines(std::string_view text, std::array<std::string, 101>& into, bool* more = nullptr);
-// 1 while the program itself updates controls: nothing is sent.
-inline int& GONOT = state.GONOT;
 // SysEx header: F0 01 <model byte>.
 inline Bytes& QHEAD = state.QHEAD;
 // Set at start-up; off selects the block-sending back end path.

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Declarations.h"
+#include "model/EditSession.h"
 
 namespace Declarations {
 // Switches sending off for one scope and puts back the value found on entry, also when
@@ -7,12 +8,16 @@ namespace Declarations {
 // refresh nested in another never switches sending on under it.
 class GonotGuard {
 public:
-    GonotGuard() : saved_(GONOT) { GONOT = 1; }
-    ~GonotGuard() { GONOT = saved_; }
+    explicit GonotGuard(EditSession& session = EditSession::Current()) : session_(session), saved_(session.Quiet())
+    {
+        session_.SetQuiet(true);
+    }
+    ~GonotGuard() { session_.SetQuiet(saved_); }
     GonotGuard(const GonotGuard&) = delete;
     GonotGuard& operator=(const GonotGuard&) = delete;
 
 private:
-    int saved_;
+    EditSession& session_;
+    bool saved_;
 };
 }

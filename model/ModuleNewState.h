@@ -1,11 +1,10 @@
 #pragma once
 
-// The editor's model-wide state: the model byte and the flags the windows and the send
-// paths share. Every layer reads the model byte, so the state sits here; the editor's
+// The editor's model-wide flags that the windows and the send paths share (the model byte
+// is the EditSession's). The editor's
 // commands and send paths of the same module are in edit/ModuleNew.h.
 namespace ModuleNew {
 struct State {
-    int VIRIR_MODEL = 0x29;
     bool SYNCosc = false;
     bool SYNCenv = false;
     int MenuFlag = 0;
@@ -16,8 +15,6 @@ struct State {
     bool Updating = false;
 };
 extern State state;
-// SysEx model byte: 0x25, 0x27 or 0x29; set to 0x29 at start-up.
-inline int& VIRIR_MODEL = state.VIRIR_MODEL;
 
 // Oscillator sync editing (editor command 600) and envelope sync editing (601).
 inline bool& SYNCosc = state.SYNCosc;

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include "model/EditSession.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -71,7 +72,7 @@ const ParamRow* X4Row(int index);
 
 // Builds the group names and the 200 parameter controls of
 // Module_GenSupport::ParV (entry 200 stays empty), defines rows 0..110 by the
-// model byte ModuleNew::VIRIR_MODEL, then the sequencer-step and name rows,
+// model byte (EditSession::Model), then the sequencer-step and name rows,
 // and gives descriptors 99..120 without a picture a 10 by 10 placeholder.
 // Runs once at start-up, after Declarations::LoadLabels.
 void Construct_TQ();

@@ -1,4 +1,5 @@
 #include "model/New_Fun_Module.h"
+#include "model/EditSession.h"
 
 #include "model/Declaration_Module.h"
 #include "model/Module_GenSupport.h"
@@ -32,7 +33,7 @@ void ApplyPanelRows(const ParamRow* rows, size_t count)
 
 void SetParametersKB()
 {
-    const auto& table = ParamTable(ModuleNew::VIRIR_MODEL == 0x27 ? 0x27 : 0x29);
+    const auto& table = ParamTable(EditSession::Current().Model() == 0x27 ? 0x27 : 0x29);
     ApplyPanelRows(table.data(), 111);
 }
 
@@ -44,7 +45,7 @@ void Construct_TQ()
     for (int i = 0; i < ParamCount; ++i)
         ParV[size_t(i)] = std::make_shared<ZeltVirCont>();
 
-    switch (ModuleNew::VIRIR_MODEL) {
+    switch (EditSession::Current().Model()) {
     case 0x25:
         if (SetParametersDK)
             SetParametersDK();
@@ -57,7 +58,7 @@ void Construct_TQ()
         break;
     }
 
-    const auto& table = ParamTable(ModuleNew::VIRIR_MODEL);
+    const auto& table = ParamTable(EditSession::Current().Model());
     for (int i = 120; i < ParamCount; ++i) {
         const ParamRow& r = table[size_t(i)];
         ParV[size_t(i)]->InitializePAR(r.Index, r.Caption, r.Min, r.Max, r.Group);

@@ -1,4 +1,5 @@
 #include "model/ZOR_FileL_Module.h"
+#include "model/EditSession.h"
 #include "model/ModuleNewState.h"
 #include "model/New_Fun_Module.h"
 #include "model/Program_Hooks.h"
@@ -42,7 +43,7 @@ Bytes getFromSysexCollection(const Bytes& data, std::vector<std::string>* report
     for (const Bytes& msg : col) {
         ++n;
         const size_t len = msg.size();
-        if (len < 3 || msg[2] != ModuleNew::VIRIR_MODEL) {
+        if (len < 3 || msg[2] != EditSession::Current().Model()) {
             report("SysEx Data No: " + std::to_string(n) + " is not Virir data -  size( " + std::to_string(len) + " )");
             continue;
         }

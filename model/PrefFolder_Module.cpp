@@ -1,4 +1,5 @@
 #include "model/PrefFolder_Module.h"
+#include "model/EditSession.h"
 #include "model/Migration_Module.h"
 #include "base/TextLines.h"
 #include "model/ModuleNewState.h"
@@ -53,7 +54,7 @@ std::string app_Pref_Path()
 
 std::string Model_Folder()
 {
-    switch (ModuleNew::VIRIR_MODEL) {
+    switch (EditSession::Current().Model()) {
     case 0x29: return "Rerez A4";
     case 0x27: return "Virir kbd";
     default: return "Virir";

@@ -1,4 +1,5 @@
 #include "model/SysexFormat.h"
+#include "model/EditSession.h"
 #include "base/RuntimeErrors.h"
 #include "model/Declarations.h"
 #include "model/ModuleNewState.h"
@@ -20,7 +21,7 @@ Bytes Header()
 {
     if (Declarations::QHEAD.size() == 3)
         return Declarations::QHEAD;
-    return {0xF0, ZorManufacturer, uint8_t(ModuleNew::VIRIR_MODEL)};
+    return {0xF0, ZorManufacturer, uint8_t(EditSession::Current().Model())};
 }
 
 Bytes ProgramDump(const TQ_Program& program, int bank, int programNumber)

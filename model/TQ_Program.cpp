@@ -1,4 +1,5 @@
 #include "model/TQ_Program.h"
+#include "model/EditSession.h"
 #include "model/BundleFiles.h"
 #include "model/ModuleNewState.h"
 #include "model/Program_Hooks.h"
@@ -8,7 +9,7 @@
 #include <cctype>
 
 namespace {
-bool desktop() { return ModuleNew::VIRIR_MODEL == 0x25; }
+bool desktop() { return EditSession::Current().Model() == 0x25; }
 
 Bytes slice(const Bytes& b, size_t from, size_t count)
 {
@@ -135,7 +136,7 @@ Bytes TQ_Program::GetData() const { return block("GetData"); }
 void TQ_Program::INITIALIZE()
 {
     Bytes file;
-    switch (ModuleNew::VIRIR_MODEL) {
+    switch (EditSession::Current().Model()) {
     case 0x27:
     case 0x29:
         file = Program_Hooks::InitialProgramKB ? Program_Hooks::InitialProgramKB()

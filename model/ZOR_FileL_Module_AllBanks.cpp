@@ -1,4 +1,5 @@
 #include "model/ZOR_FileL_Module.h"
+#include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/BundleFiles.h"
@@ -32,7 +33,7 @@ const Bytes& factory()
 {
     if (FactoryBanks)
         return FactoryBanks();
-    switch (ModuleNew::VIRIR_MODEL) {
+    switch (EditSession::Current().Model()) {
     case 0x29: return _x_X4_AllBanks::X4_AllBanks();
     case 0x27: return _x_virirbanksKB::virirbanksKB();
     case 0x25: return _x_dudidedaziVU::dudidedaziVU();
@@ -110,7 +111,7 @@ void fillBank(int bank, const Bytes& data, size_t offset, const Bytes* fallback,
     for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
         auto prg = std::make_shared<TQ_Program>();
         prg->Data = std::make_shared<Bytes>(programBytes(data, offset + 256 * size_t(p), fallback, fallbackOffset + 256 * size_t(p)));
-        Declaration_Module::ZID_PROG[bank][p] = prg;
+        EditSession::Current().SetSlot(bank, p, prg);
         giveTurn();
     }
 }
@@ -121,7 +122,7 @@ Bytes formatBanks(int first, int last)
     out.reserve(size_t(last - first + 1) * BankBytes);
     for (int b = first; b <= last; ++b)
         for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
-            const auto& prg = Declaration_Module::ZID_PROG[b][p];
+            const auto& prg = EditSession::Current().Slot(b, p);
             if (prg && prg->Data)
                 out.insert(out.end(), prg->Data->begin(), prg->Data->end());
         }
@@ -160,7 +161,7 @@ Bytes CollectAllData()
     out.insert(out.end(), three.begin(), three.end());
     const Bytes end = B(EndMarker);
     out.insert(out.end(), end.begin(), end.end());
-    if (ModuleNew::VIRIR_MODEL != 0x29)
+    if (EditSession::Current().Model() != 0x29)
         return out;
     const Bytes s4 = B(StartMarkerX4), x4 = FormatRerezA4(), e4 = B(EndMarkerX4);
     out.insert(out.end(), s4.begin(), s4.end());
@@ -190,7 +191,7 @@ void Load_Virir_DataX4(const Bytes& sectionBytes) { fillBank(3, sectionBytes, 0,
 
 void Load_Virir_All(const Bytes& data)
 {
-    const auto [three, x4] = sections(data, ModuleNew::VIRIR_MODEL == 0x29);
+    const auto [three, x4] = sections(data, EditSession::Current().Model() == 0x29);
     if (three.size() == size_t(ThreeBankBytes))
         Load_Virir_Data(three);
     if (x4.size() == size_t(BankBytes))
@@ -202,12 +203,12 @@ bool PreLoad_App(const Bytes& state)
     using namespace Declaration_Module;
     for (int b = 0; b <= 7; ++b) {
         for (int p = 0; p <= ProgramBound; ++p)
-            ZID_PROG[b][p] = std::make_shared<TQ_Program>();
+            EditSession::Current().SetSlot(b, p, std::make_shared<TQ_Program>());
         giveTurn();
     }
     const Bytes& fac = factory();
     const auto [facThree, facX4] = sections(fac, true);
-    const bool x4 = ModuleNew::VIRIR_MODEL == 0x29;
+    const bool x4 = EditSession::Current().Model() == 0x29;
     const size_t threshold = x4 ? 100 : 1000;
 
     Bytes three, four;

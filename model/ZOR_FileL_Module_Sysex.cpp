@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/ZOR_FileL_Module.h"
 #include "model/ZOR_Format.h"
 #include "model/MidiLinks.h"
@@ -73,7 +74,7 @@ Bytes Save_Program_Bank(int bank)
         return {};
     }
     size_t total = 0;
-    for (const auto& prg : Declaration_Module::ZID_PROG[bank]) {
+    for (const auto& prg : EditSession::Current().BankSlots(bank)) {
         if (!prg || !prg->Data) {
             total = 0; // an empty slot: the bank is not complete
             break;
@@ -109,11 +110,12 @@ void Load_Program_Bank(const Bytes& data, int bank)
         const Bytes& message = SysexCol[size_t(i)];
         if (message.size() == 300) {
             Bytes program = unpackAt(message, 6);
-            auto& slot = Declaration_Module::ZID_PROG[bank][i];
+            EditSession& session = EditSession::Current();
             if (program.size() == 256) {
-                if (!slot)
-                    slot = std::make_shared<TQ_Program>();
-                slot->Data = std::make_shared<Bytes>(std::move(program));
+                if (!session.Slot(bank, i))
+                    session.SetSlot(bank, i, std::make_shared<TQ_Program>());
+                session.Slot(bank, i)->Data = std::make_shared<Bytes>(std::move(program));
+                session.SlotEdited(bank, i);
             }
         }
         giveTurn();

@@ -1,4 +1,5 @@
 #include "model/ZOR_Format.h"
+#include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/SysexFormat.h"
@@ -32,7 +33,7 @@ void Format_Program_Bank(int bank, bool reset)
     if (reset)
         Q_BANK_Q.clear();
     for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
-        const auto& slot = Declaration_Module::ZID_PROG.at(size_t(bank))[size_t(p)];
+        const auto& slot = EditSession::Current().Slot(size_t(bank), p);
         if (!slot)
             throw NilObjectException("ZOR_Format::Format_Program_Bank: empty bank memory slot");
         Format_Program_Set(*slot, bank, p);
@@ -71,10 +72,11 @@ void P08_TRANSMIT_PHANTOM_BANK(int bank)
     if (!ask("Send to " + std::string(synthName()) + " Bank " + bankLetter(bank) + "?"))
         return;
     for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
-        auto& target = Declaration_Module::ZID_PROG.at(size_t(bank))[size_t(p)];
-        if (!target)
-            target = std::make_shared<TQ_Program>();
-        target->CopyFrom(*sources[size_t(p)]);
+        EditSession& session = EditSession::Current();
+        if (!session.Slot(bank, p))
+            session.SetSlot(bank, p, std::make_shared<TQ_Program>());
+        session.Slot(bank, p)->CopyFrom(*sources[size_t(p)]);
+        session.SlotEdited(bank, p);
     }
     showTransmit(bank);
 }

@@ -1,11 +1,11 @@
 #include "model/ZeltVirCont.h"
+#include "model/EditSession.h"
 
 #include "model/Pref_Module.h"
 
 #include <algorithm>
 #include <cmath>
 
-std::function<void(int, int, int, int, int, bool)> ZeltVirCont::SendParamChangeHook;
 std::function<std::string(int, int)> ZeltVirCont::ValueTextHook;
 std::function<int(int)> ZeltVirCont::PrefControlHook;
 std::function<void(ZeltVirCont&)> ZeltVirCont::PaintCntHook;
@@ -24,8 +24,7 @@ int limit(int v, int lo, int hi)
 
 void ZeltVirCont::SendParamChange(int source, int index, int kind, int nrpn, int value, bool flag)
 {
-    if (SendParamChangeHook)
-        SendParamChangeHook(source, index, kind, nrpn, value, flag);
+    EditSession::Current().RequestEdit(source, index, kind, nrpn, value, flag);
 }
 
 std::string ZeltVirCont::ValueText(int kind, int value)

@@ -103,8 +103,6 @@ public:
     static int WheelDeltaFromQt(int angleDeltaY) { return -angleDeltaY; }
 
     // ---- Hooks, filled at start-up; tests put fakes here. ----
-    // The parameter send path (source, index, caption kind, NRPN, value, flag).
-    static std::function<void(int, int, int, int, int, bool)> SendParamChangeHook;
     // The value text of a caption kind and value.
     static std::function<std::string(int, int)> ValueTextHook;
     // Stands in for the editor's preference switches when set (0: wheel step, 1: knob drag mode).
@@ -113,8 +111,10 @@ public:
     static std::function<void(ZeltVirCont&)> PaintCntHook;
     static std::function<void(ZeltVirCont&)> PaintCapHook;
 
-    // The values the hooks give when nothing else is connected.
+    // An edit goes to the EditSession as a request (source, index, caption kind, NRPN, value,
+    // flag); the editor's send path answers it.
     static void SendParamChange(int source, int index, int kind, int nrpn, int value, bool flag);
+    // The values the hooks give when nothing else is connected.
     static std::string ValueText(int kind, int value);
     static int PrefControl(int element);
 

@@ -1,4 +1,5 @@
 #include "piano/Key_Play_Module.h"
+#include "model/EditSession.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include <algorithm>
@@ -39,7 +40,7 @@ const MapEntry* entryOfCode(int code)
 
 bool validCode(int code) { return code >= 0 && code <= KeyCodeBound; }
 
-int channel() { return Key_Piano_Module::MIDI_CH & 0x0F; }
+int channel() { return EditSession::Current().Channel() & 0x0F; }
 
 // Octave or velocity key: one step per press, however long it is held.
 bool stepControl(const MapEntry& e)

@@ -1,11 +1,12 @@
 #include "piano/VPiano.h"
+#include "model/EditSession.h"
 #include "midi/MIDI_Module.h"
 #include "model/CaptionModule.h"
 #include "midi/Key_Piano_Module.h"
 #include "piano/Key_Play_Module.h"
 
 namespace {
-int channel() { return Key_Piano_Module::MIDI_CH & 0x0F; }
+int channel() { return EditSession::Current().Channel() & 0x0F; }
 }
 
 VPiano::VPiano()
@@ -41,7 +42,7 @@ void VPiano::Event_Open()
 void VPiano::Event_Activate()
 {
     LabVol = "Vel." + std::to_string(Key_Piano_Module::MIDIVolume);
-    MIDIbox = "Chn. " + std::to_string(Key_Piano_Module::MIDI_CH + 1);
+    MIDIbox = "Chn. " + std::to_string(EditSession::Current().Channel() + 1);
     changed();
 }
 
@@ -59,7 +60,7 @@ void VPiano::GrandP_Key_ON(int key)
     if (note > 127)
         return;
     FirePiano(note, Key_Piano_Module::MIDIVolume);
-    Stat = "Play Chn: " + std::to_string(Key_Piano_Module::MIDI_CH + 1) + " Key: " + CaptionModule::KeyListCol(note)
+    Stat = "Play Chn: " + std::to_string(EditSession::Current().Channel() + 1) + " Key: " + CaptionModule::KeyListCol(note)
            + " Vel: " + std::to_string(Key_Piano_Module::MIDIVolume);
     changed();
 }
@@ -97,7 +98,7 @@ void VPiano::Label_MouseUp(AdjMode mode)
 {
     Adj = AdjNone;
     switch (mode) {
-    case AdjChannel: Slid = {0, 15, Key_Piano_Module::MIDI_CH, true}; break;
+    case AdjChannel: Slid = {0, 15, EditSession::Current().Channel(), true}; break;
     case AdjVelocity: Slid = {0, 127, Key_Piano_Module::MIDIVolume, true}; break;
     case AdjOctave: Slid = {0, 6, Transp / 12, true}; break;
     default: return;
@@ -111,7 +112,7 @@ void VPiano::Slid_ValueChanged(int value)
     Slid.Value = value;
     switch (Adj) {
     case AdjChannel:
-        Key_Piano_Module::MIDI_CH = value;
+        EditSession::Current().SetChannel(value);
         MIDIbox = "Chn. " + std::to_string(value + 1);
         break;
     case AdjVelocity:

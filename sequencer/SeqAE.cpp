@@ -1,4 +1,5 @@
 #include "sequencer/SeqAE.h"
+#include "model/EditSession.h"
 
 #include "model/Declaration_Module.h"
 #include "model/ModuleNewState.h"
@@ -116,7 +117,7 @@ void SeqAE::SetInitial()
 {
     for (auto& k : ParS)
         k = std::make_shared<ZeltVirCont>();
-    const int m = ModuleNew::VIRIR_MODEL;
+    const int m = EditSession::Current().Model();
     if (m == 0x27 || m == 0x29)
         SetParametersKB();
     else if (m == 0x25)
@@ -129,7 +130,7 @@ void SeqAE::SetParametersKB()
         const KnobRow& r = KnobsKB[i];
         int max = r.max;
         if (i == 6)
-            max = ModuleNew::VIRIR_MODEL == 0x29 ? 4 : 5;
+            max = EditSession::Current().Model() == 0x29 ? 4 : 5;
         ParS[size_t(i)]->InitializeMe(r.parameter, r.caption, r.left, r.top, r.width, r.height, r.min, max, r.type,
                                       r.kind, r.labelWidth, r.group);
     }
@@ -301,7 +302,7 @@ bool SeqAE::Event_MouseWheel(int, int, int, int deltaY)
 
 void SeqAE::FlashMe(int track)
 {
-    const int m = ModuleNew::VIRIR_MODEL;
+    const int m = EditSession::Current().Model();
     if (m == 0x29 || m == 0x27) {
         if (SeqHooks::Display_FlashSQKB)
             SeqHooks::Display_FlashSQKB();

@@ -1,4 +1,5 @@
 #include "sequencer/SeqEdit.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/ZeltVirCont.h"
 #include "model/CaptionModule.h"
@@ -14,7 +15,7 @@ const std::array<const char*, 9> SeqEdit::OfsKeyRows{"-4 Oct", "-3 Oct", "-2 Oct
 namespace {
 int editStep(int64_t track, int step)
 {
-    const auto& edit = Declaration_Module::EVL_EDIT;
+    const auto& edit = EditSession::Current().EditProgram();
     if (!edit || !edit->Data || edit->Data->size() < 184 || track < 0 || track > 3)
         return 0;
     return (*edit->Data)[size_t(120 + 16 * track + step)];

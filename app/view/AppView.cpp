@@ -21,6 +21,8 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "app/view/Wire_Generators.h"
+#include "app/view/Wire_Session.h"
+#include "app/view/WiringCheck.h"
 #include "model/Migration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
@@ -131,7 +133,6 @@ void WireControls()
     ZeltVirContPaint::Install();
     SeqClassPaint::Install();
     ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };
-    ZeltVirCont::SendParamChangeHook = ModuleNew::SendParamChange;
     ValueMenuPopup::Install();
     SeqHooks::PenModeMenu = &SeqAEView::PenModeMenu;
 }
@@ -139,14 +140,13 @@ void WireControls()
 // Parameters received from the instrument, and the edit program shown on the panels.
 void WireParameterPaths()
 {
-    MIDI_Module::SysexMessageHook = [](const Bytes& message) { ZOR_MIDI_Module::MIDIExclRec(message); };
-    MIDI_IO_Core::ParamChangeHook = [](int64_t index, int64_t value) { ModuleNew::GetParamChange(index, value); };
     ProgramDisplay::Register();
 }
 
 // The MIDI setup window and the traffic log.
 void WireMidi()
 {
+    App::ConnectMidiSettingsFile();
     MIDI_IOWindow::Install();
     DebugWindow::Install();
 }
@@ -193,7 +193,6 @@ void WireWindows()
     };
     // The window's accessors, its status line and timers, and the drawn buttons' commands.
     EditX::RegisterHooks();
-    MIDI_Module::StatusTextHook = Program_Hooks::SetStatusLine;
     SeqHooks::Display_FlashSQKB = [] { Program_Module::Display_FlashSQKB(); };
     SeqHooks::FlashSQ_ShowMe = [](int track) { FlashSQ::Instance()->ShowMe(track); };
 
@@ -214,10 +213,11 @@ void WireWindows()
 
 // The one place that connects the editor: each hook is set once, here, in this order.
 // Subsystems built later add one Wire_<Subsystem>() line below the windows they need.
-// The hooks still left empty (their windows are not built yet) are listed in
-// tests/app/view/WiringTest.cpp.
+// WiringCheck (app/view/WiringCheck) lists every settable connection; the end of the wiring
+// checks that none is left empty.
 void InstallHooks()
 {
+    Wire_Session(App::Instance().Session());
     WireMessages();
     WireControls();
     WireParameterPaths();
@@ -241,6 +241,7 @@ void InstallHooks()
     Wire_BankWindow();
     Wire_BankPanels();
     Wire_BankViewPanels();
+    WiringCheck::Verify();
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "model/Program_Hooks.h"
+#include "model/EditSession.h"
 #include "app/view/Wire_BankWindow.h"
 #include "app/App.h"
 #include "app/FileH.h"
@@ -301,7 +302,7 @@ void fillServices(BankWindowCommands::Hooks& h)
     h.OpenHelpPage = [] { call(EditXActions::hooks().OpenHelpPage); };
     h.OSUPDATER = [] { call(Program_Hooks::ShowOSUpdate); };
     h.Show_MIDI_Setup = [] { call(ModPop::Hooks().Show_MIDI_Setup); };
-    h.ShowGlobal = [] { call(ModPop::Hooks().ShowGlobal, int(ModuleNew::VIRIR_MODEL)); };
+    h.ShowGlobal = [] { call(ModPop::Hooks().ShowGlobal, int(EditSession::Current().Model())); };
     h.EditorsListMenu = [](const std::string& name) { ModPop::EditorsListMenu(name); };
     h.F_LOAD = [](int kind, int bank) { Files_Module::F_LOAD(kind, "", bank, 0); };
     h.F_SAVE = [](int kind, int bank) { Files_Module::F_SAVE(kind, "", bank, {}); };

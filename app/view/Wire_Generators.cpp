@@ -1,4 +1,5 @@
 #include "app/view/Wire_Generators.h"
+#include "model/EditSession.h"
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Migration_Module.h"
@@ -28,7 +29,7 @@ std::vector<int64_t> rows64(const std::vector<int>& rows) { return {rows.begin()
 
 void Wire_Generators()
 {
-    GeneratorLinks::ModelByte = [] { return ModuleNew::VIRIR_MODEL; };
+    GeneratorLinks::ModelByte = [] { return EditSession::Current().Model(); };
     GeneratorLinks::Limits = [](int64_t byte) {
         GeneratorLinks::ParamLimits lim;
         if (byte >= 0 && byte < int64_t(Module_GenSupport::ParV.size()))
@@ -39,12 +40,12 @@ void Wire_Generators()
     GeneratorLinks::BankProgram = [](int64_t bank, int64_t program) -> std::shared_ptr<TQ_Program> {
         if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
             return nullptr;
-        return Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
+        return EditSession::Current().Slot(bank, program);
     };
     GeneratorLinks::SetBankProgram = [](int64_t bank, int64_t program, std::shared_ptr<TQ_Program> p) {
         if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
             return;
-        Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)] = std::move(p);
+        EditSession::Current().SetSlot(bank, program, std::move(p));
     };
     GeneratorLinks::PrefLoadBin = [](const std::string& name) -> std::optional<Bytes> {
         const MemoryBlock block = App::Instance().Preference_File_Load_Bin(name);
@@ -67,7 +68,7 @@ void Wire_Generators()
         return GenEntryMenuPopup::Popup(*CaptionModule::BaseMenu);
     };
     GeneratorLinks::SendEditProgram = [](const TQ_Program& p) { ZZZZZ::Send_Edit_Program(p, true); };
-    GeneratorLinks::EditProgram = [] { return Declaration_Module::EVL_EDIT; };
+    GeneratorLinks::EditProgram = [] { return EditSession::Current().EditProgram(); };
     GeneratorLinks::RequestWriteDump = Transmit_Support::req_DUMP_toWRITE;
     GeneratorLinks::ShowMessage = ZZZZZ::MsgBox;
     // The program library: its category names and the adding of one program come through the

@@ -1,4 +1,5 @@
 #include "app/view/Wire_Library.h"
+#include "model/EditSession.h"
 #include "banks/Bank_Module.h"
 #include "banks/NewLibrary_Module1.h"
 
@@ -155,7 +156,7 @@ void Wire_Library()
     b.Display_Banks = Bank_Module::Display_Banks;
     b.PlayNoteON = Key_Play_Module::PlayNoteON;
     b.SYNTH_NAME = Prefex_Module::SYNTH_NAME;
-    b.VIRIR_MODEL = [] { return int(ModuleNew::VIRIR_MODEL); };
+    b.VIRIR_MODEL = [] { return int(EditSession::Current().Model()); };
 
     // The rename dialog on a library entry.
     LIBWIN::RenameItem = [](int category, int row) { renwin::Set_RenameLib(category, row, "LL"); };

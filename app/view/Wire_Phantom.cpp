@@ -1,4 +1,5 @@
 #include "app/view/Wire_Phantom.h"
+#include "model/EditSession.h"
 #include "app/App.h"
 #include "model/BundleFiles.h"
 #include "app/FileH.h"
@@ -157,7 +158,7 @@ void Wire_Phantom()
         return FileH::PhC ? FileH::PhC->Program_Categories(bank) : std::vector<std::string>{};
     };
     w.Store = [](const std::string& name, int category, int bank, int slot) {
-        const auto& edit = Declaration_Module::EVL_EDIT;
+        const auto& edit = EditSession::Current().EditProgram();
         if (!FileH::PhC || !edit || !edit->Data)
             return false;
         // A copy under the new name and category; the edit program keeps its own.

@@ -1,4 +1,5 @@
 #include "model/Program_Hooks.h"
+#include "model/EditSession.h"
 #include "app/view/Wire_SmallDialogs.h"
 #include "app/App.h"
 #include "model/Declaration_Module.h"
@@ -23,7 +24,7 @@
 
 void Wire_SmallDialogs()
 {
-    SplashArt::ModelByte = [] { return ModuleNew::VIRIR_MODEL; };
+    SplashArt::ModelByte = [] { return EditSession::Current().Model(); };
     SplashArt::Picture = [] { return appMode_Module::get_m_x4_spl(); };
     SplashArt::LongVersion = [] { return std::string(App_Version::LongText); };
     Intr::ShowEditor = [] { EditX::Instance()->ShowAndActivate(); };

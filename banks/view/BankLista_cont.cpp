@@ -1,5 +1,6 @@
 #include "banks/view/BankLista_cont.h"
 #include "model/view/DrawnText.h"
+#include "model/EditSession.h"
 #include "banks/BankPanelsLayout.h"
 #include "controls/view/ProgramRows.h"
 #include "controls/view/ZeltDraw.h"
@@ -14,7 +15,7 @@ const TQ_Program* slot(int bank, int program)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
         return nullptr;
-    const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
+    const auto& p = EditSession::Current().Slot(bank, program);
     return p && p->Data ? p.get() : nullptr;
 }
 }

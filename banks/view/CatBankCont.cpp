@@ -1,5 +1,6 @@
 #include "banks/view/CatBankCont.h"
 #include "model/view/DrawnText.h"
+#include "model/EditSession.h"
 #include "midi/new_sup_module.h"
 #include "banks/view/List_Box_Class.h"
 #include "controls/Zelt_But.h"
@@ -117,7 +118,7 @@ int64_t CatBankCont::PrCat_get_ProgNo(int64_t row) const { return prCat_->PROG[s
 void CatBankCont::drawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = int(prCat_->BANK[size_t(row)]), program = int(prCat_->PROG[size_t(row)]);
-    const auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
+    const auto& p = EditSession::Current().Slot(bank, program);
     if (!p || !p->Data)
         return;
     switch (prCat_->DefaultRowHeight()) {

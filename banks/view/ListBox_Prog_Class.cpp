@@ -1,4 +1,5 @@
 #include "banks/view/ListBox_Prog_Class.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "banks/NewLibrary_Module1.h"
 #include "midi/new_sup_module.h"
@@ -12,10 +13,7 @@
 namespace {
 std::shared_ptr<TQ_Program> slot(int bank, int program)
 {
-    auto& p = Declaration_Module::ZID_PROG[size_t(bank)][size_t(program)];
-    if (!p)
-        p = std::make_shared<TQ_Program>();
-    return p;
+    return EditSession::Current().MakeSlot(bank, program);
 }
 
 std::string current()

@@ -1,4 +1,5 @@
 #include "banks/view/List_Box_Class.h"
+#include "model/EditSession.h"
 #include "banks/NewLibrary_Module1.h"
 #include "model/Declaration_Module.h"
 #include "midi/Program_Module.h"
@@ -126,7 +127,7 @@ void List_Box_Class::Populate_Cat(int64_t category)
     DeleteAllRows();
     for (int b = 0; b <= Program_Module::BankCount(); ++b) {
         for (int p = 0; p <= 127; ++p) {
-            const auto& prog = Declaration_Module::ZID_PROG[size_t(b)][size_t(p)];
+            const auto& prog = EditSession::Current().Slot(b, p);
             if (prog && prog->Data && prog->Cat() == category)
                 Add_Row(b, p);
         }

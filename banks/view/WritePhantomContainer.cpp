@@ -1,4 +1,5 @@
 #include "banks/view/WritePhantomContainer.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "banks/WritePhantomStore.h"
 #include "controls/view/List_BoxClass.h"
@@ -85,7 +86,7 @@ void WritePhantomContainer::SetCategory(int category)
 
 void WritePhantomContainer::Fill()
 {
-    if (auto& edit = Declaration_Module::EVL_EDIT) {
+    if (auto& edit = EditSession::Current().EditProgram()) {
         sper->setText(QString::fromStdString(edit->trimName()));
         SetCategory(edit->Cat());
     }

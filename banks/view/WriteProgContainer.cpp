@@ -1,4 +1,5 @@
 #include "banks/view/WriteProgContainer.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/ZZZZZ.h"
 #include "midi/new_sup_module.h"
@@ -79,7 +80,7 @@ void WriteProgContainer::Combo_BNK_Change()
         return;
     Combo_PRG->DeleteAllRows();
     for (int i = 0; i <= Declaration_Module::ProgramBound; ++i) {
-        const auto& p = Declaration_Module::ZID_PROG[size_t(b)][size_t(i)];
+        const auto& p = EditSession::Current().Slot(b, i);
         Combo_PRG->AddRow({Module_GenSupport::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
                            p ? categoryName(p->Cat()) : std::string()});
     }
@@ -95,7 +96,7 @@ void WriteProgContainer::SetCategory(int category)
 
 void WriteProgContainer::Fill()
 {
-    auto& edit = Declaration_Module::EVL_EDIT;
+    const auto& edit = EditSession::Current().EditProgram();
     if (edit) {
         sper->setText(QString::fromStdString(edit->trimName()));
         SetCategory(edit->Cat());
@@ -119,7 +120,7 @@ void WriteProgContainer::resizeEvent(QResizeEvent*) { resizeMe(); }
 bool WriteProgContainer::Action()
 {
     const int b = Combo_BNK->ListIndex(), p = Combo_PRG->ListIndex();
-    auto& edit = Declaration_Module::EVL_EDIT;
+    const auto& edit = EditSession::Current().EditProgram();
     if (b < 0 || p < 0 || !edit)
         return false;
     edit->SetName(sper->text().toStdString());

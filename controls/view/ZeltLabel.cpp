@@ -1,5 +1,6 @@
 #include "controls/view/ZeltLabel.h"
 #include "model/view/DrawnText.h"
+#include "model/EditSession.h"
 
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltDraw.h"
@@ -50,7 +51,7 @@ void ZeltLabel::drawCaption()
         return;
     QPainter g(&PPP);
     g.setRenderHint(QPainter::TextAntialiasing);
-    const int model = ModuleNew::VIRIR_MODEL;
+    const int model = EditSession::Current().Model();
     if (model == 0x29)
         g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0x46494B));
     else if (model == 0x25 || model == 0x27)

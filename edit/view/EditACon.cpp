@@ -1,4 +1,5 @@
 #include "edit/view/EditACon.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/view/BundlePictures.h"
 #include "model/view/appMode_Module.h"
@@ -232,7 +233,7 @@ void EditACon::Open_Mac()
         parts_->env[size_t(g)]->setVisible(true);
     }
     int tN = 0, tC = 0, tT = 0;
-    if (EditAConLayout::LabelTops(ModuleNew::VIRIR_MODEL, tN, tC, tT)) {
+    if (EditAConLayout::LabelTops(EditSession::Current().Model(), tN, tC, tT)) {
         curSndN_->move(curSndN_->x(), tN);
         curSndC_->move(curSndC_->x(), tC);
         curSndT_->move(curSndT_->x(), tT);
@@ -254,10 +255,10 @@ void EditACon::SetInitial()
                    setup.ledType);
     EditAConLayout::EnvBinding b;
     for (int g = 0; g < 3; ++g)
-        if (EditAConLayout::EnvelopeBinding(ModuleNew::VIRIR_MODEL, g, b))
+        if (EditAConLayout::EnvelopeBinding(EditSession::Current().Model(), g, b))
             parts_->env[size_t(g)]->InitializePar(b.par[0], b.par[1], b.par[2], b.par[3]);
     for (int g = 0; g < 3; ++g)
-        if (EditAConLayout::EnvelopeBinding(ModuleNew::VIRIR_MODEL, g, b))
+        if (EditAConLayout::EnvelopeBinding(EditSession::Current().Model(), g, b))
             parts_->env[size_t(g)]->InitializeNR(b.nrpn[0], b.nrpn[1], b.nrpn[2], b.nrpn[3]);
 }
 
@@ -269,7 +270,7 @@ void EditACon::PaintBUFF()
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
     const double s = ScaleWN;
-    const int model = ModuleNew::VIRIR_MODEL;
+    const int model = EditSession::Current().Model();
     DrawnText::Clear(this);
 
     const QImage& bg = background();
@@ -346,7 +347,7 @@ void EditACon::ScaleMe_Mac(float factor)
         if (ZeltVirCont* c = control(i))
             c->ScaleMe(factor);
     reDraw(false);
-    const auto l = EditAConLayout::ScaledOwnLayout(factor, ModuleNew::VIRIR_MODEL);
+    const auto l = EditAConLayout::ScaledOwnLayout(factor, EditSession::Current().Model());
     for (int g = 0; g < 3; ++g) {
         EnvClass* e = parts_->env[size_t(g)];
         e->ScaleWN = ScaleWN;
@@ -359,7 +360,7 @@ void EditACon::ScaleMe_Mac(float factor)
 
 void EditACon::layoutOwnControls(float factor, bool fonts)
 {
-    const auto l = EditAConLayout::ScaledOwnLayout(factor, ModuleNew::VIRIR_MODEL);
+    const auto l = EditAConLayout::ScaledOwnLayout(factor, EditSession::Current().Model());
     auto place = [&](QLabel* label, const Rect& r, double size, bool bold) {
         label->setGeometry(r.left, l.labelTops ? r.top : label->y(), r.width, r.height);
         if (fonts) {
@@ -517,8 +518,8 @@ void EditACon::Event_MouseMove(int x, int y)
 
 void EditACon::CurSndT_MouseUp()
 {
-    if (ModPop::Hooks().Set_Rename && Declaration_Module::EVL_EDIT)
-        ModPop::Hooks().Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, "ED");
+    if (ModPop::Hooks().Set_Rename && EditSession::Current().EditProgram())
+        ModPop::Hooks().Set_Rename(EditSession::Current().EditProgram(), 0, 0, "ED");
 }
 
 void EditACon::CurSndC_MouseUp() { ModPop::CatMenu_Pop("ED", 0, 0); }

@@ -1,4 +1,5 @@
 #include "edit/view/EditX.h"
+#include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "model/Declaration_Module.h"
 #include "midi/Transmit_Support.h"
@@ -41,7 +42,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QColor c = EditX::BackColour(ModuleNew::VIRIR_MODEL);
+        const QColor c = EditX::BackColour(EditSession::Current().Model());
         if (!c.isValid())
             return;
         QPainter p(this);
@@ -93,10 +94,7 @@ void EditX::RegisterHooks()
             FlashSQ::Instance()->hide();
     };
     EditACon::SequencerViewShown = [] { return instance && instance->Panel_Mode() == 1; };
-    Program_Hooks::SetStatusLine = [](const std::string& text) {
-        if (instance && instance->StatLab())
-            instance->StatLab()->Caption(text);
-    };
+    Program_Hooks::SetStatusLine = &EditX::SetStatusLine;
     on_line_module::StartIndicatorTimer = [] {
         if (instance)
             instance->TimerONLINE()->start();
@@ -109,6 +107,30 @@ void EditX::RegisterHooks()
         if (instance)
             instance->STAT_OnLine()->Status();
     };
+}
+
+const ParamViews::Panels& EditX::ShownPanels()
+{
+    struct Shown : ParamViews::Panels {
+        EditViews::ProgramPanel* MainEA() const override { return instance ? instance->EA() : nullptr; }
+        EditViews::SequencerPanel* MainSQ() const override { return instance ? instance->sq_.panel : nullptr; }
+        EditViews::ProgramPanel* PopEA() const override
+        {
+            return ModuleNew::Win_FlashEA == 1 ? FlashEA::Instance()->EA() : nullptr;
+        }
+        EditViews::SequencerPanel* PopSQ() const override
+        {
+            return ModuleNew::Win_FlashSQ == 1 ? FlashSQ::Instance()->Panel() : nullptr;
+        }
+    };
+    static const Shown shown;
+    return shown;
+}
+
+void EditX::SetStatusLine(const std::string& text)
+{
+    if (instance && instance->StatLab())
+        instance->StatLab()->Caption(text);
 }
 
 EditX::EditX() : QMainWindow(nullptr)
@@ -238,7 +260,7 @@ void EditX::Event_Open()
     if (opened_)
         return;
     opened_ = true;
-    const int model = ModuleNew::VIRIR_MODEL;
+    const int model = EditSession::Current().Model();
     if (model == 0x29) {
         statOnLine_->move(34, statOnLine_->y());
         setWindowTitle("Rerez a4 Quorvel");
@@ -266,8 +288,8 @@ void EditX::Event_Open()
         woodL_->setVisible(true);
         woodR_->setVisible(true);
     }
-    if (Declaration_Module::EVL_EDIT)
-        Declaration_Module::EVL_EDIT->Display(false);
+    if (EditSession::Current().EditProgram())
+        EditSession::Current().EditProgram()->Display(false);
 }
 
 void EditX::Constuct()
@@ -290,7 +312,7 @@ void EditX::Constuct()
             but->setVisible(false);
         but->setToolTip(QString::fromStdString(b.tooltip));
     }
-    const int64_t style = EditXToolBar::StyleFor(ModuleNew::VIRIR_MODEL);
+    const int64_t style = EditXToolBar::StyleFor(EditSession::Current().Model());
     if (style != 0) {
         for (int i = 0; i <= 10; ++i)
             if (ZeltBut* b = TBar(i))

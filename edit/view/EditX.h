@@ -1,4 +1,5 @@
 #pragma once
+#include "edit/ParamViews.h"
 #include "model/EditViews.h"
 #include "edit/EditXActions.h"
 #include "edit/EditorHooks.h"
@@ -42,6 +43,11 @@ public:
     static EditX* Instance();
     // Registers the window's accessors in the engine hooks.
     static void RegisterHooks();
+    // The status line's text, when the window exists.
+    static void SetStatusLine(const std::string& text);
+    // The panels a parameter change shows on: the main window's once it exists, the pop-ups'
+    // while they are up.
+    static const ParamViews::Panels& ShownPanels();
 
     ~EditX() override;
 

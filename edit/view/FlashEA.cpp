@@ -1,4 +1,5 @@
 #include "edit/view/FlashEA.h"
+#include "model/EditSession.h"
 #include "edit/ModuleNew.h"
 #include "edit/view/EditACon.h"
 #include "edit/EditXActions.h"
@@ -43,7 +44,7 @@ bool FlashEA::SectionOf(int section, int model, Section& out)
 void FlashEA::ShowMe(int section)
 {
     Section s{};
-    if (!SectionOf(section, ModuleNew::VIRIR_MODEL, s))
+    if (!SectionOf(section, EditSession::Current().Model(), s))
         return;
     setWindowTitle(s.title);
     ea_->move(-s.x, -s.y);

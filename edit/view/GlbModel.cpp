@@ -1,6 +1,7 @@
 #include "edit/view/GlbModel.h"
 #include "model/view/TextFit.h"
 #include <QtWidgets/QStylePainter>
+#include "model/EditSession.h"
 #include "edit/EditXActions.h"
 #include "edit/view/GlbX4.h"
 #include "midi/ZOR_MIDI_Module.h"
@@ -293,7 +294,7 @@ GlbQsp* GlbModel::Qsp(int64_t index) const { return element(qsp_, index); }
 
 void GlbModel::VS_ValueChanged(GlbVS* slider)
 {
-    if (Declarations::GONOT == 1)
+    if (EditSession::Current().Quiet() == 1)
         return;
     const int64_t i = slider->Index;
     if (i <= spec_.lastLabelledSlider)
@@ -313,7 +314,7 @@ void GlbModel::qSc_Open(GlbqSc* menu)
 void GlbModel::qSc_Change(GlbqSc* menu)
 {
     const int row = menu->currentIndex();
-    if (Declarations::GONOT == 1 || row < 0)
+    if (EditSession::Current().Quiet() == 1 || row < 0)
         return;
     if (menu->Index == 2)
         routines().ChannelChanged(row);
@@ -323,7 +324,7 @@ void GlbModel::qSc_Change(GlbqSc* menu)
 
 void GlbModel::qSk_Action(GlbqSk* box)
 {
-    if (Declarations::GONOT == 1)
+    if (EditSession::Current().Quiet() == 1)
         return;
     if (box->Index == spec_.warnOffIndex && !box->isChecked()) {
         QMessageBox ask(QMessageBox::NoIcon, QString(),
@@ -331,9 +332,9 @@ void GlbModel::qSk_Action(GlbqSk* box)
                         QMessageBox::Ok | QMessageBox::Cancel, this);
         // OK turns local control off; Cancel keeps it on and sends nothing (as on the x4).
         if (ask.exec() != QMessageBox::Ok) {
-            Declarations::GONOT = 1;
+            EditSession::Current().SetQuiet(1);
             box->setChecked(true);
-            Declarations::GONOT = 0;
+            EditSession::Current().SetQuiet(0);
             return;
         }
     }
@@ -350,9 +351,9 @@ void GlbModel::Event_Open()
 {
     Declaration_Module::Win_Main = 1;
     *spec_.registry = this;
-    Declarations::GONOT = 1;
+    EditSession::Current().SetQuiet(1);
     routines().Display_Main();
-    Declarations::GONOT = 0;
+    EditSession::Current().SetQuiet(0);
 }
 
 void GlbModel::Event_Close()

@@ -1,6 +1,7 @@
 #include "library/view/LIBWIN.h"
 #include "model/view/DrawnText.h"
 #include "model/view/TextFit.h"
+#include "model/EditSession.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/Listbox.h"
@@ -84,7 +85,7 @@ std::shared_ptr<TQ_Program> bankProgram(int bank, int row)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound || row < 0 || row > Declaration_Module::ProgramBound)
         return nullptr;
-    return Declaration_Module::ZID_PROG[size_t(bank)][size_t(row)];
+    return EditSession::Current().Slot(bank, row);
 }
 }
 
@@ -483,7 +484,7 @@ void LIBWIN::Change_BankSelection(int n)
         return;
     if (!autoBLD_->Value) {
         Program_Module::Cur_SPr = n;
-        MIDI_Module::Send_CC(0xC0 + Key_Piano_Module::MIDI_CH, n, n);
+        MIDI_Module::Send_CC(0xC0 + EditSession::Current().Channel(), n, n);
         return;
     }
     if (const auto p = bankProgram(Program_Module::Cur_SBn, n); p && p->Data)

@@ -1,4 +1,5 @@
 #include "library/view/LibraryRows.h"
+#include "model/EditSession.h"
 #include "model/view/BundlePictures.h"
 #include "model/ModuleNewState.h"
 #include "library/Library_Class.h"
@@ -46,7 +47,7 @@ void Draw(View view, Library_Class& lib, QPainter& g, bool selected, int categor
         text(g, 11, 0x8BB5E2, view == View::Expanded ? 16 : 100, view == View::Expanded ? 42 : 28, cat);
     }
     if (view == View::Expanded) {
-        const bool dk = ModuleNew::VIRIR_MODEL == 0x25;
+        const bool dk = EditSession::Current().Model() == 0x25;
         const int arp = recordByte(lib, category, index, dk ? 97 : 103);
         const int bpm = recordByte(lib, category, index, dk ? 95 : 101);
         if (arp > 0)

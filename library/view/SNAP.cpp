@@ -1,4 +1,5 @@
 #include "library/view/SNAP.h"
+#include "model/EditSession.h"
 
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -226,7 +227,7 @@ void SNAP::SnapList(int row)
 
 bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declarations::GONOT == 1 || row < 0)
+    if (EditSession::Current().Quiet() == 1 || row < 0)
         return false;
     CurSnap = numberOfRow(row);
     if (contextual)
@@ -242,12 +243,12 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
             SnapList(int(CurSnap));
         }
     } else if (column == 3) {
-        Declarations::GONOT = 1;
+        EditSession::Current().SetQuiet(1);
         timer_->start();
         stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
         if (h.Send_Edit_Program)
             h.Send_Edit_Program(p, Declaration_Module::LIVEEDIT);
-        Declarations::GONOT = 0;
+        EditSession::Current().SetQuiet(0);
     }
     if (h.Set_Silence)
         h.Set_Silence();

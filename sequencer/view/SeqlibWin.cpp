@@ -1,4 +1,5 @@
 #include "sequencer/view/SeqlibWin.h"
+#include "model/EditSession.h"
 
 #include "model/Declaration_Module.h"
 #include "model/Migration_Module.h"
@@ -129,8 +130,8 @@ void SeqlibWin::BevelButton2_Action()
 {
     if (!Seq_Module::SEQ_COL)
         Seq_Module::NewList();
-    if (Declaration_Module::EVL_EDIT && Declaration_Module::EVL_EDIT->Data) {
-        const Seq_Module::Template t = Seq_Module::MakeTemplate(*Declaration_Module::EVL_EDIT);
+    if (EditSession::Current().EditProgram() && EditSession::Current().EditProgram()->Data) {
+        const Seq_Module::Template t = Seq_Module::MakeTemplate(*EditSession::Current().EditProgram());
         AddSeqTemp(t.name, t.data);
     }
     grid_->setVisible(true);
@@ -173,7 +174,7 @@ void SeqlibWin::Load_From(int source)
     if (source >= 0 && source <= 2) {
         Seq_Module::NewList();
         grid_->DeleteAllRows();
-        for (const auto& p : Declaration_Module::ZID_PROG[size_t(source)]) {
+        for (const auto& p : EditSession::Current().BankSlots(source)) {
             // A bank not yet filled gives no template for that slot.
             if (p && p->Data) {
                 const Seq_Module::Template t = Seq_Module::MakeTemplate(*p);

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/App.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/Migration_Module.h"
@@ -33,7 +34,7 @@ protected:
         QDir().mkpath(QString::fromStdString(configDir));
         PrefFolder_Module::SetAppFolderOverride(appDir);
         PrefFolder_Module::SetConfigFolderOverride(configDir);
-        ModuleNew::VIRIR_MODEL = 0x29;
+        EditSession::Current().SetModel(0x29);
         Declarations::sss.fill({});
         Declarations::XP_ON = false;
         MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
@@ -42,7 +43,7 @@ protected:
         MIDI_Module::MIDI_KBD_STRING.clear();
         MIDI_Module::ClockOn = MIDI_Module::RealTmCnt = MIDI_Module::VsysexOn = false;
         MIDI_Module::MIDI_DIS = false;
-        Key_Piano_Module::MIDI_CH = 0;
+        EditSession::Current().SetChannel(0);
         Key_Piano_Module::MIDIVolume = 100;
         Declaration_Module::CubasePatchFileName.clear();
         Declaration_Module::CakePatchFileName.clear();

@@ -1,4 +1,5 @@
 #include "banks/Bank_Module.h"
+#include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "model/CaptionModule.h"
 #include "model/Declaration_Module.h"
@@ -8,8 +9,6 @@
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <gtest/gtest.h>
-
-using Declaration_Module::ZID_PROG;
 
 namespace {
 class BankModule : public ::testing::Test {
@@ -38,7 +37,7 @@ protected:
     {
         auto p = std::make_shared<TQ_Program>();
         p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + slot + 1), name, cat));
-        ZID_PROG[size_t(bank)][size_t(slot)] = p;
+        EditSession::Current().SetSlot(bank, slot, p);
     }
     static std::vector<std::string> texts(const CaptionModule::MenuItem& root)
     {
@@ -56,8 +55,8 @@ protected:
 TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
 {
     SimLoopback link;
-    const Bytes a = ZID_PROG[0][3]->GetData(), b = ZID_PROG[2][100]->GetData();
-    TQ_Program* slotA = ZID_PROG[0][3].get();
+    const Bytes a = EditSession::Current().Slot(0, 3)->GetData(), b = EditSession::Current().Slot(2, 100)->GetData();
+    TQ_Program* slotA = EditSession::Current().Slot(0, 3).get();
     int timers = 0;
     Bank_Module::hooks().TimerEX_Start = [&] { ++timers; };
 
@@ -67,8 +66,8 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(), "Exchange Bright Pad <-> Deep Bass");
     Bank_Module::Exchange_Execute();
 
-    EXPECT_EQ(ZID_PROG[0][3]->GetData(), b);
-    EXPECT_EQ(ZID_PROG[2][100]->GetData(), a);
+    EXPECT_EQ(EditSession::Current().Slot(0, 3)->GetData(), b);
+    EXPECT_EQ(EditSession::Current().Slot(2, 100)->GetData(), a);
     ASSERT_EQ(link.sim.Received.size(), 2u);
     EXPECT_EQ(link.sim.Received[0].size(), 300u);
     EXPECT_EQ(link.sim.Received[0][4], 2);
@@ -90,7 +89,7 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     // Edits of the exchange copies never reach the bank memory.
     (void)slotA;
     Bank_Module::EXCH_PROG_A->SetCat(20);
-    EXPECT_NE(ZID_PROG[2][100]->Cat(), 20);
+    EXPECT_NE(EditSession::Current().Slot(2, 100)->Cat(), 20);
 }
 
 TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
@@ -105,7 +104,7 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
         {0, -1, 2, 100, true},
         {0, 3, 9, 0, true},   // past the bank memory
     };
-    const Bytes a = ZID_PROG[0][3]->GetData();
+    const Bytes a = EditSession::Current().Slot(0, 3)->GetData();
     for (const auto& c : cases) {
         Bank_Module::EXCH_ENA = true;
         Bank_Module::Exchange_SetSource_A(c.bA, c.pA);
@@ -115,7 +114,7 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
         EXPECT_EQ(Bank_Module::EXCH_ENA, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
     }
     EXPECT_TRUE(link.sim.Received.empty());
-    EXPECT_EQ(ZID_PROG[0][3]->GetData(), a);
+    EXPECT_EQ(EditSession::Current().Slot(0, 3)->GetData(), a);
     EXPECT_FALSE(Bank_Module::EXCH_PROG_A);
 }
 
@@ -201,11 +200,11 @@ TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
 
     // The exchange item runs the exchange.
     SimLoopback link;
-    const Bytes a = ZID_PROG[0][3]->GetData();
+    const Bytes a = EditSession::Current().Slot(0, 3)->GetData();
     Bank_Module::Exchange_SetSource_A(0, 3);
     choice = Bank_Module::TagExchange;
     Bank_Module::ProgBankMenu("Deep Bass", 2, 100);
-    EXPECT_EQ(ZID_PROG[2][100]->GetData(), a);
+    EXPECT_EQ(EditSession::Current().Slot(2, 100)->GetData(), a);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 }
 
@@ -222,13 +221,13 @@ TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
     EXPECT_EQ(shown.Children.back().Tag, 25);
     ASSERT_TRUE(CaptionModule::BaseMenu);
     EXPECT_EQ(*CaptionModule::BaseMenu, shown);
-    EXPECT_EQ(ZID_PROG[2][100]->Cat(), 9);
+    EXPECT_EQ(EditSession::Current().Slot(2, 100)->Cat(), 9);
     ASSERT_EQ(link.sim.Received.size(), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"display"}));
 
     choice = 12;
     Bank_Module::PopCatMenu("BN", 0, 3);
-    EXPECT_EQ(ZID_PROG[0][3]->Cat(), 12);
+    EXPECT_EQ(EditSession::Current().Slot(0, 3)->Cat(), 12);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 
     // The write window: only its category changes; nothing is sent.
@@ -239,6 +238,6 @@ TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
 
     choice = -1;
     Bank_Module::PopCatMenu("BN", 0, 3);
-    EXPECT_EQ(ZID_PROG[0][3]->Cat(), 12);
+    EXPECT_EQ(EditSession::Current().Slot(0, 3)->Cat(), 12);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 }

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "midi/new_sup_module.h"
 #include "base/ModuleState.h"
 #include "midi/MIDI_Module.h"
@@ -9,8 +10,6 @@
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <gtest/gtest.h>
-
-using Declaration_Module::ZID_PROG;
 
 namespace {
 class BankNaming : public ::testing::Test {
@@ -31,7 +30,7 @@ protected:
     {
         auto p = std::make_shared<TQ_Program>();
         p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + program + 1), n));
-        ZID_PROG[size_t(bank)][size_t(program)] = p;
+        EditSession::Current().SetSlot(bank, program, p);
     }
 };
 }
@@ -73,7 +72,7 @@ TEST_F(BankNaming, FileNamesLoseSeparatorsAndBanksAreLetters)
 TEST_F(BankNaming, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
 {
     SimLoopback link;
-    Key_Piano_Module::MIDI_CH = 0;
+    EditSession::Current().SetChannel(0);
     std::vector<std::pair<int, int>> marked;
     Program_Hooks::SelectInBankWindow = [&](int b, int p) { marked.emplace_back(b, p); };
 

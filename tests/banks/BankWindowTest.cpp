@@ -1,4 +1,5 @@
 #include "banks/BankWindowCommands.h"
+#include "model/EditSession.h"
 #include "banks/BankWindowLayout.h"
 #include "midi/new_sup_module.h"
 #include "base/ModuleState.h"
@@ -14,7 +15,6 @@
 #include <set>
 
 using BankWindowLayout::Rect;
-using Declaration_Module::ZID_PROG;
 namespace C = BankWindowCommands;
 
 // ---- layout ----
@@ -100,7 +100,7 @@ protected:
         initial = ProgramFixtures::installInitialProgram();
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
-            ZID_PROG[1][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Name" + std::to_string(p)));
+            EditSession::Current().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Name" + std::to_string(p)));
         Program_Module::Cur_SBn = 1;
         Program_Module::Cur_SPr = 4;
         C::hooks() = {};
@@ -146,7 +146,7 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto slot0 = ZID_PROG[1][0];
+        const auto slot0 = EditSession::Current().Slot(1, 0);
         const Bytes before = *slot0->Data;
         questions.clear();
         displays = 0;
@@ -165,15 +165,15 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
         EXPECT_EQ(asked, "Would you like to save changes to the  Rerez a4  Bank?");
         EXPECT_EQ(offered, c.saveOffered ? 1 : -1);
         // The objects stay in place; only their data changes.
-        EXPECT_EQ(ZID_PROG[1][0], slot0);
+        EXPECT_EQ(EditSession::Current().Slot(1, 0), slot0);
         if (c.initialised) {
-            EXPECT_EQ(*ZID_PROG[1][0]->Data, initial);
-            EXPECT_EQ(*ZID_PROG[1][127]->Data, initial);
+            EXPECT_EQ(*EditSession::Current().Slot(1, 0)->Data, initial);
+            EXPECT_EQ(*EditSession::Current().Slot(1, 127)->Data, initial);
             EXPECT_EQ(displays, 1);
             EXPECT_EQ(questions, std::vector<std::string>{"Send to Rerez a4 Bank B?"});
-            ZID_PROG[1][0]->SetData(before);
+            EditSession::Current().Slot(1, 0)->SetData(before);
         } else {
-            EXPECT_EQ(*ZID_PROG[1][0]->Data, before);
+            EXPECT_EQ(*EditSession::Current().Slot(1, 0)->Data, before);
             EXPECT_EQ(displays, 0);
             EXPECT_TRUE(questions.empty());
         }
@@ -183,17 +183,17 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
 
 TEST_F(BankWindowCommandsTest, InitializeInTheBankViewAsksThenWritesTheCurrentSlot)
 {
-    const auto old = ZID_PROG[1][4];
+    const auto old = EditSession::Current().Slot(1, 4);
     yes = false;
     C::_m_Bank_Initialize_Action();
     EXPECT_EQ(questions, std::vector<std::string>{"Initialize B: 5  Name4 ?"});
-    EXPECT_EQ(ZID_PROG[1][4], old);
+    EXPECT_EQ(EditSession::Current().Slot(1, 4), old);
     EXPECT_TRUE(link->packets.empty());
 
     yes = true;
     C::_m_Bank_Initialize_Action();
-    EXPECT_NE(ZID_PROG[1][4], old);
-    EXPECT_EQ(*ZID_PROG[1][4]->Data, initial);
+    EXPECT_NE(EditSession::Current().Slot(1, 4), old);
+    EXPECT_EQ(*EditSession::Current().Slot(1, 4)->Data, initial);
     EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 4}}));
 }
 
@@ -220,8 +220,8 @@ TEST_F(BankWindowCommandsTest, InitializeInTheLibrarianViewWorksOnTheSelectedRow
     C::_m_Bank_Initialize_Action();
     EXPECT_EQ(questions.back(), "Initialize: B: 003  Name2... to B: 004  Name3?");
     EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
-    EXPECT_EQ(*ZID_PROG[1][2]->Data, initial);
-    EXPECT_EQ(*ZID_PROG[1][4]->Data, ProgramFixtures::sampleData(5, "Name4"));
+    EXPECT_EQ(*EditSession::Current().Slot(1, 2)->Data, initial);
+    EXPECT_EQ(*EditSession::Current().Slot(1, 4)->Data, ProgramFixtures::sampleData(5, "Name4"));
     EXPECT_EQ(reselected, selection);
 }
 
@@ -236,8 +236,8 @@ TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
     Program_Module::Cur_SPr = 7;
     C::_m_Bank_Copy_Action();
     ASSERT_EQ(copied.size(), 2u);
-    EXPECT_EQ(copied[0]->Data, ZID_PROG[1][4]->Data);
-    EXPECT_EQ(copied[1]->Data, ZID_PROG[1][7]->Data);
+    EXPECT_EQ(copied[0]->Data, EditSession::Current().Slot(1, 4)->Data);
+    EXPECT_EQ(copied[1]->Data, EditSession::Current().Slot(1, 7)->Data);
     EXPECT_TRUE(executed.empty());
     view = 1;
     C::_m_Bank_Copy_Action();
@@ -329,7 +329,7 @@ TEST_F(BankWindowCommandsTest, ProgramCommandsSendWhatTheySay)
     EXPECT_FALSE(C::_m_Bank_EditProgramFromBank_Action());
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1].size(), 298u);
-    EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, ProgramFixtures::sampleData(5, "Name4"));
+    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, ProgramFixtures::sampleData(5, "Name4"));
 }
 
 TEST(BankWindowBindings, EveryNameOnceAndTheSevenArraysTakeAnIndex)

@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/PrefFolder_Module.h"
@@ -26,8 +27,6 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-
-using Declaration_Module::ZID_PROG;
 
 namespace {
 std::string hexOf(const Bytes& m)
@@ -146,7 +145,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
         EXPECT_EQ(lines[size_t(p)], request(1, p));
     const SimInstrument reference;
     for (int p = 0; p < 128; ++p)
-        ASSERT_EQ(*ZID_PROG[1][size_t(p)]->Data, reference.Memory[1][size_t(p)]) << p;
+        ASSERT_EQ(*EditSession::Current().Slot(1, p)->Data, reference.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(progress.back(), 128);
     EXPECT_NE(std::find(stats.begin(), stats.end(), "Receiving Programs B: 064 Sim B64"), stats.end());
     EXPECT_FALSE(Program_Module::Receive_ON);
@@ -167,14 +166,14 @@ TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
     for (int i = 0; i < 512; ++i)
         ASSERT_EQ(lines[size_t(i)], request(i / 128, i % 128)) << i;
     const SimInstrument reference;
-    EXPECT_EQ(*ZID_PROG[3][127]->Data, reference.Memory[3][127]);
+    EXPECT_EQ(*EditSession::Current().Slot(3, 127)->Data, reference.Memory[3][127]);
 }
 
 TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
 {
     for (int p = 0; p < 128; ++p) {
-        ZID_PROG[2][size_t(p)] = std::make_shared<TQ_Program>();
-        ZID_PROG[2][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(3000 + p), "Mine C" + std::to_string(p)));
+        EditSession::Current().SetSlot(2, p, std::make_shared<TQ_Program>());
+        EditSession::Current().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(3000 + p), "Mine C" + std::to_string(p)));
     }
     ZOR_Format::P08_TRANSMIT_BANK(2);
     QPointer<M_TRANWindow> w = M_TRANWindow::Existing();
@@ -190,7 +189,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
         EXPECT_EQ(sentSlots[size_t(p)], p);
     for (int p : {0, 1, 63, 127}) {
         ASSERT_TRUE(sim.Command("slot 2 " + std::to_string(p)));
-        EXPECT_TRUE(sim.WaitForLine("slot 2 " + std::to_string(p) + hexOf(*ZID_PROG[2][size_t(p)]->Data), 5000)) << p;
+        EXPECT_TRUE(sim.WaitForLine("slot 2 " + std::to_string(p) + hexOf(*EditSession::Current().Slot(2, p)->Data), 5000)) << p;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "midi/ZZZZZ.h"
@@ -21,8 +22,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
-
-using Declaration_Module::EVL_EDIT;
 
 namespace {
 
@@ -62,14 +61,14 @@ protected:
         PrefFolder_Module::SetAppFolderOverride(folder.path().toStdString());
         MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
         // Received SysEx goes where the start-up sends it.
-        MIDI_Module::SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
         MapModule::ZidPamKB();
         MIDI_Module::CreateQueue();
         // As the editor wires it at start-up, with every applied change noted.
-        MIDI_IO_Core::ParamChangeHook = [this](int64_t index, int64_t value) {
+        QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [this](int64_t index, int64_t value) {
             applied.emplace_back(index, value);
             ModuleNew::GetParamChangeX4(index, value);
-        };
+        });
         Program_Hooks::SetupStatus = [this](const std::string& text) { setupStatus = text; };
         Declarations::MACX = true;
         MIDI_OSX_Module::SetClientFactory(
@@ -90,7 +89,6 @@ protected:
         MIDI_OSX_Module::Reset();
         MIDI_OSX_Module::SetClientFactory(nullptr);
         MIDI_OSX_Module::ReadWriteMIDIHook = nullptr;
-        MIDI_IO_Core::ParamChangeHook = nullptr;
         MIDI_IO_Core::Reset();
         PrefFolder_Module::SetAppFolderOverride("");
     }
@@ -160,17 +158,17 @@ TEST_F(EditorOverJack, AnNrpnAndAProgramDumpFromTheInstrumentReachTheEditProgram
     ASSERT_TRUE(online()) << "status: " << setupStatus;
 
     ASSERT_TRUE(sim.Command("nrpn 23 99"));
-    EXPECT_TRUE(WaitFor([] { return (*EVL_EDIT->Data)[28] == 99; }, 20000));
+    EXPECT_TRUE(WaitFor([] { return (*EditSession::Current().EditProgram()->Data)[28] == 99; }, 20000));
     EXPECT_EQ(applied, (std::vector<std::pair<int64_t, int64_t>>{{28, 99}}));
 
     // A program sent from the instrument's front panel: slot B18.
     const SimInstrument reference;
     const Bytes& stored = reference.Memory[1][17];
     ASSERT_TRUE(sim.Command("dump 1 17"));
-    const auto& slot = Declaration_Module::ZID_PROG[1][17];
+    const auto& slot = EditSession::Current().Slot(1, 17);
     EXPECT_TRUE(WaitFor([&] { return slot && slot->Data && *slot->Data == stored; }, 20000));
-    EXPECT_EQ(*EVL_EDIT->Data, stored);
-    EXPECT_EQ(EVL_EDIT->trimName(), "Sim B18");
+    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, stored);
+    EXPECT_EQ(EditSession::Current().EditProgram()->trimName(), "Sim B18");
     EXPECT_EQ(Program_Module::Cur_SBn, 1);
     EXPECT_EQ(Program_Module::Cur_SPr, 17);
 }
@@ -189,8 +187,8 @@ TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
         ASSERT_EQ(applied[size_t(i)], std::make_pair(int64_t(120 + i / 256), int64_t(i % 256))) << "change " << i;
     EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
     for (int n = 120; n < 159; ++n)
-        EXPECT_EQ((*EVL_EDIT->Data)[size_t(n)], 255) << n;
-    EXPECT_EQ((*EVL_EDIT->Data)[159], (count - 1) % 256);
+        EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[size_t(n)], 255) << n;
+    EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[159], (count - 1) % 256);
 }
 
 TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)

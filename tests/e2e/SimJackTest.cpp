@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/ZZZZZ.h"
 #include "midi/MIDI_Module.h"
@@ -15,8 +16,6 @@
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
-
-using Declaration_Module::EVL_EDIT;
 
 namespace {
 
@@ -47,7 +46,6 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
 
     Declarations::MACX = true;
     // Received SysEx goes where the start-up sends it.
-    MIDI_Module::SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
     MIDI_OSX_Module::SetClientFactory(
         [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
     auto lister = MIDI_OSX_Module::MakeClient();
@@ -82,11 +80,11 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     p.SetData(ProgramFixtures::sampleData(41, "Over JACK"));
     ZZZZZ::Send_Write_Program(p, 2, 7);
     Program_Module::SelectPrg(2, 7);
-    EXPECT_TRUE(WaitFor([&] { return *EVL_EDIT->Data == *p.Data; }, 5000)) << "program dump not answered";
-    EVL_EDIT->SetData(Bytes(256, 0));
+    EXPECT_TRUE(WaitFor([&] { return *EditSession::Current().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
+    EditSession::Current().EditProgram()->SetData(Bytes(256, 0));
     ZOR_MIDI_Module::Dump_Request(6, 0, 0);
-    EXPECT_TRUE(WaitFor([&] { return *EVL_EDIT->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
-    EXPECT_EQ(EVL_EDIT->trimName(), "Over JACK");
+    EXPECT_TRUE(WaitFor([&] { return *EditSession::Current().EditProgram()->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
+    EXPECT_EQ(EditSession::Current().EditProgram()->trimName(), "Over JACK");
 
     MIDI_OSX_Module::Reset();
     MIDI_OSX_Module::SetClientFactory(nullptr);

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "model/EditSession.h"
 #include <map>
 #include <sstream>
 
@@ -111,7 +112,7 @@ protected:
         auto& h = ModPop::Hooks();
         h.Send_Edit_Program = [this](std::shared_ptr<TQ_Program> p, bool display) {
             hits.push_back(std::string("Send_Edit_Program") + (display ? " shown" : ""));
-            EXPECT_EQ(p, Declaration_Module::EVL_EDIT);
+            EXPECT_EQ(p, EditSession::Current().EditProgram());
         };
         h.Dump_Request = [this](int type, int, int) { hits.push_back("Dump_Request " + std::to_string(type)); };
         h.req_DUMP_toWRITE = [this] { hits.push_back("req_DUMP_toWRITE"); };
@@ -205,7 +206,7 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
         Declaration_Module::sp_max[size_t(i)] = 127;
     for (int i = 136; i <= 183; ++i)
         Declaration_Module::sp_max[size_t(i)] = 126;
-    auto& d = *Declaration_Module::EVL_EDIT->Data;
+    auto& d = *EditSession::Current().EditProgram()->Data;
     std::fill(d.begin() + 120, d.begin() + 184, 0);
 
     ModuleNew::SendCommandMessage(0, 401, 0, 0); // track 2, all zero: to the maximum

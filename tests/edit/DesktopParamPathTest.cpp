@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "model/EditSession.h"
 
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         ParamPathTest::SetUp();
-        ModuleNew::VIRIR_MODEL = 0x25;
+        EditSession::Current().SetModel(0x25);
         for (const auto& row : DesktopParamTable::Rows())
             Declaration_Module::sp_max[size_t(row.Index)] = row.Max;
     }
@@ -168,7 +169,7 @@ TEST_F(DesktopParamPathTest, OscillatorSyncAndNoParameter)
     Log().clear();
     ModuleNew::SendParamChange(1, 999, 0, 45, 3, true);
     EXPECT_THAT(Log(), ElementsAre("NRPN 45=3"));
-    Declarations::GONOT = 1;
+    EditSession::Current().SetQuiet(1);
     ModuleNew::SendParamChange(1, 999, 0, 45, 3, true);
     Edit(98, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 45=3"));
@@ -227,10 +228,10 @@ TEST_F(DesktopParamPathTest, TheModelByteChoosesTheReceivedPath)
     // The same index means the x4's destination of track 1 and the Desktop's "Knob 3".
     ModuleNew::GetParamChange(107, 2);
     EXPECT_FALSE(views->mainSQ.tracks[0].keyMode);
-    ModuleNew::VIRIR_MODEL = 0x29;
+    EditSession::Current().SetModel(0x29);
     ModuleNew::GetParamChange(107, 2);
     EXPECT_TRUE(views->mainSQ.tracks[0].keyMode);
-    ModuleNew::VIRIR_MODEL = 0x30;
+    EditSession::Current().SetModel(0x30);
     ModuleNew::GetParamChange(20, 2);
     EXPECT_EQ(Byte(20), 0);
 }

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/Transmit_Support.h"
 #include "edit/EditXActions.h"
@@ -24,7 +25,7 @@ protected:
     {
         ModPop::Hooks() = ModPop::Targets();
         EditXActions::hooks() = EditXActions::Hooks();
-        ModuleNew::VIRIR_MODEL = 0x29;
+        EditSession::Current().SetModel(0x29);
         ProgramFixtures::installInitialProgram();
         auto& t = ModPop::Hooks();
         t.ShowGen = [this](bool morpher) { log.push_back(morpher ? "morpher" : "genetics"); };
@@ -42,7 +43,7 @@ protected:
             log.push_back("save " + std::to_string(kind) + " " + name);
         };
         t.Set_Rename = [this](std::shared_ptr<TQ_Program> p, int, int, const std::string& mode) {
-            log.push_back("rename " + mode + (p == Declaration_Module::EVL_EDIT ? " edit" : " other"));
+            log.push_back("rename " + mode + (p == EditSession::Current().EditProgram() ? " edit" : " other"));
         };
         auto& h = EditXActions::hooks();
         h.P08_SHOW_BANKS = [this] { log.push_back("banks"); };
@@ -58,7 +59,7 @@ protected:
         auto edit = std::make_shared<TQ_Program>();
         edit->Data = std::make_shared<Bytes>(256, 0);
         edit->SetName("Edit Me");
-        Declaration_Module::EVL_EDIT = edit;
+        EditSession::Current().SetEditProgram(edit);
         Declaration_Module::COPY_Layer.clear();
         clearFlags();
         EditXActions::AddMenuHandlers(handlers, *this);
@@ -179,12 +180,12 @@ TEST_F(ActionsFixture, EveryLeafItemHasAHandlerAndOnlyTheListedNamesAreBound)
 TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnknownOne)
 {
     for (int model : {0x25, 0x27, 0x29}) {
-        ModuleNew::VIRIR_MODEL = model;
+        EditSession::Current().SetModel(model);
         log.clear();
         choose("mueMainSet");
         EXPECT_EQ(log, std::vector<std::string>{"global " + std::to_string(model)});
     }
-    ModuleNew::VIRIR_MODEL = 0x30;
+    EditSession::Current().SetModel(0x30);
     log.clear();
     choose("mueMainSet");
     EXPECT_TRUE(log.empty());
@@ -193,9 +194,9 @@ TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnkn
 // The handlers that no item serves (layers, full screen) and the OS update.
 TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
 {
-    auto data = [] { return *Declaration_Module::EVL_EDIT->Data; };
+    auto data = [] { return *EditSession::Current().EditProgram()->Data; };
     for (int i = 0; i < 256; ++i)
-        (*Declaration_Module::EVL_EDIT->Data)[size_t(i)] = uint8_t(i % 100);
+        (*EditSession::Current().EditProgram()->Data)[size_t(i)] = uint8_t(i % 100);
 
     MenuBarModel::Item layerCopy, layerPaste, fullScreenItem, osUpdate;
     layerCopy.Name = "LayerCopyLayer";
@@ -211,7 +212,7 @@ TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
     EXPECT_EQ(Declaration_Module::COPY_Layer.size(), 200u);
     const Bytes before = data();
     for (int i = 0; i < 256; ++i)
-        (*Declaration_Module::EVL_EDIT->Data)[size_t(i)] = 7;
+        (*EditSession::Current().EditProgram()->Data)[size_t(i)] = 7;
     handlers.Choose(layerPaste);
     const Bytes d = data();
     for (int i = 0; i <= 116; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 #include "edit/ProgramDisplay.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/Module_GenSupport.h"
@@ -23,8 +24,8 @@ protected:
     void SetUp() override
     {
         clearHooks();
-        ModuleNew::VIRIR_MODEL = 0x29;
-        Declarations::GONOT = 0;
+        EditSession::Current().SetModel(0x29);
+        EditSession::Current().SetQuiet(0);
         const auto& rows = New_Fun_Module::ParamTable(0x29);
         for (int i = 0; i < New_Fun_Module::ParamCount; ++i) {
             auto c = std::make_shared<ZeltVirCont>();
@@ -37,14 +38,15 @@ protected:
             c->NRPN = r.NRPN;
             Module_GenSupport::ParV[size_t(i)] = c;
         }
-        ZeltVirCont::SendParamChangeHook = [this](int, int index, int, int, int value, bool) {
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int, int index, int, int, int value, bool) {
             sent.push_back({index, value});
-        };
+        });
         auto edit = std::make_shared<TQ_Program>();
         edit->Data = std::make_shared<Bytes>(256, 0);
         for (int i = 0; i < 256; ++i)
             (*edit->Data)[size_t(i)] = uint8_t((i * 7 + 3) % 128);
-        Declaration_Module::EVL_EDIT = edit;
+        EditSession::Current().SetEditProgram(edit);
         Program_Module::Cur_SBn = 0;
         Program_Module::Cur_SPr = 0;
         // The pop-up refreshes of Program_Module reach the panels through the display.
@@ -64,7 +66,6 @@ protected:
         EditorHooks::Reset();
         ModPop::Hooks() = ModPop::Targets();
         ModPop::PopupMenu = nullptr;
-        ZeltVirCont::SendParamChangeHook = nullptr;
         Program_Hooks::CategoryName = nullptr;
         ModuleNew::SYNCosc = false;
         ModuleNew::SYNCenv = false;
@@ -76,7 +77,7 @@ protected:
         Pref_Module::Pref_Control[0] = 1;
     }
 
-    uint8_t byte(int i) const { return (*Declaration_Module::EVL_EDIT->Data)[size_t(i)]; }
+    uint8_t byte(int i) const { return (*EditSession::Current().EditProgram()->Data)[size_t(i)]; }
 
     std::vector<std::pair<int, int>> sent; // (index, value) handed to the send path by controls
 };

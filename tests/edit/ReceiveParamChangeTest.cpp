@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "model/EditSession.h"
 
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         ParamPathTest::SetUp();
-        Declarations::GONOT = 1;
+        EditSession::Current().SetQuiet(1);
     }
 };
 
@@ -52,13 +53,14 @@ TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
     EXPECT_THAT(midi.Messages(), IsEmpty());
 }
 
-TEST_F(ReceiveParamChangeTest, ViewsComeBeforeTheByte)
+// The panels redraw from the session's announcement of the stored byte.
+TEST_F(ReceiveParamChangeTest, ViewsShowTheStoredByte)
 {
     SetByte(5, 9);
     int seen = -1;
     views->mainEA.onSet = [&](int, int) { seen = Byte(5); };
     ModuleNew::GetParamChangeX4(5, 10);
-    EXPECT_EQ(seen, 9);
+    EXPECT_EQ(seen, 10);
     EXPECT_EQ(Byte(5), 10);
 }
 
@@ -88,7 +90,7 @@ TEST_F(ReceiveParamChangeTest, ChangesOutsideTheProgramOrAByteAreIgnored)
 TEST_F(ReceiveParamChangeTest, ReceivingIsTheSameWhateverTheFlag)
 {
     // Nothing is echoed even if the caller forgot the flag (no exclusion involved).
-    Declarations::GONOT = 0;
+    EditSession::Current().SetQuiet(0);
     ModuleNew::GetParamChangeX4(20, 5);
     ModuleNew::GetParamChangeX4(28, 5);
     ModuleNew::GetParamChangeX4(107, 1);
@@ -150,9 +152,8 @@ TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath
             byte106.push_back(Byte(106));
     };
     ModuleNew::GetParamChangeX4(104, 1);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,1,1)", "SQ.Par_SetValue(7,0,0,1)",
-                                   "FlashSQ.Par_SetValue(7,0,0,1)", "EA.Par_SetValue(106,0,0,1)",
-                                   "FlashSQ.Par_SetValue(7,0,0,1)", "EA.Par_SetValue(104,1,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,0,1)", "FlashSQ.Par_SetValue(7,0,0,1)",
+                                   "EA.Par_SetValue(106,0,0,1)", "EA.Par_SetValue(104,1,0,1)"));
     EXPECT_THAT(byte106, ElementsAre(0)); // 106 is cleared before 104 is stored
     EXPECT_EQ(Byte(104), 1);
     EXPECT_THAT(midi.Messages(), IsEmpty());
@@ -163,9 +164,8 @@ TEST_F(ReceiveParamChangeTest, SequencerOnClearsTheArpeggiator)
     ModuleNew::Win_FlashSQ = 1;
     SetByte(104, 1);
     ModuleNew::GetParamChangeX4(106, 1);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,1,0,1)", "EA.Par_SetValue(104,0,1,1)",
-                                   "EA.Par_SetValue(104,0,0,1)", "FlashSQ.Par_SetValue(7,1,0,1)",
-                                   "EA.Par_SetValue(106,1,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(104,0,0,1)", "SQ.Par_SetValue(7,1,0,1)",
+                                   "FlashSQ.Par_SetValue(7,1,0,1)", "EA.Par_SetValue(106,1,0,1)"));
     EXPECT_EQ(Byte(104), 0);
     EXPECT_EQ(Byte(106), 1);
     EXPECT_THAT(midi.Messages(), IsEmpty());
@@ -186,7 +186,7 @@ TEST_F(ReceiveParamChangeTest, OnlyTheValueOneClearsTheOtherSwitch)
 TEST_F(ReceiveParamChangeTest, ClearingFollowsTheFlagTheCallerLeft)
 {
     // The cleared switch goes through the send path, so without the flag it is sent.
-    Declarations::GONOT = 0;
+    EditSession::Current().SetQuiet(0);
     SetByte(106, 1);
     ModuleNew::GetParamChangeX4(104, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 101=0"));
@@ -241,18 +241,17 @@ TEST_F(ReceiveParamChangeTest, KeyboardAndX4ShareThePath)
 
 TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsNotEchoed)
 {
-    Declarations::GONOT = 0; // the drain holds the flag itself
+    EditSession::Current().SetQuiet(0); // the drain holds the flag itself
     MapModule::ZidPamKB();
     MIDI_Module::CreateQueue();
-    auto savedHook = MIDI_IO_Core::ParamChangeHook;
-    MIDI_IO_Core::ParamChangeHook = ModuleNew::GetParamChangeX4;
+    QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, &ModuleNew::GetParamChangeX4);
     SetByte(106, 1);
     // arpeggiator on (NRPN 100 = 1), then the filter attack (NRPN 23 = 77)
     for (const Bytes& packet : {Bytes{0xB0, 99, 0}, Bytes{0xB0, 98, 100}, Bytes{0xB0, 6, 0}, Bytes{0xB0, 38, 1},
                                 Bytes{0xB0, 99, 0}, Bytes{0xB0, 98, 23}, Bytes{0xB0, 6, 0}, Bytes{0xB0, 38, 77}})
         MIDI_Module::SysexFilter(packet);
     MIDI_IO_Core::PArMIDITimer_Action();
-    MIDI_IO_Core::ParamChangeHook = savedHook;
     MIDI_IO_Core::Reset();
 
     EXPECT_EQ(Byte(104), 1);
@@ -261,5 +260,5 @@ TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsN
     EXPECT_EQ(views->mainEA.env[0].stages[0], 77);
     EXPECT_EQ(views->mainSQ.knobs[7], 0);
     EXPECT_THAT(midi.Messages(), IsEmpty());
-    EXPECT_EQ(Declarations::GONOT, 0);
+    EXPECT_EQ(EditSession::Current().Quiet(), 0);
 }

@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "model/EditSession.h"
 
 #include "midi/MIDI_Module.h"
 
@@ -34,7 +35,7 @@ TEST_F(SendParamChangeTest, AKnobChangeSendsExactlyItsFourControlChanges)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         SetUp();
-        Key_Piano_Module::MIDI_CH = c.channel;
+        EditSession::Current().SetChannel(c.channel);
         ModuleNew::SendParamChange(1, c.index, c.kind, c.nrpn, c.value, true);
         EXPECT_EQ(midi.Messages(), c.wire);
         EXPECT_EQ(Byte(c.index), c.value);
@@ -42,7 +43,7 @@ TEST_F(SendParamChangeTest, AKnobChangeSendsExactlyItsFourControlChanges)
     }
 }
 
-TEST_F(SendParamChangeTest, GenericPathSetsViewsThenTheByteThenSends)
+TEST_F(SendParamChangeTest, GenericPathStoresTheByteShowsItThenSends)
 {
     ModuleNew::Win_FlashEA = 1;
     SetByte(20, 7);
@@ -53,7 +54,7 @@ TEST_F(SendParamChangeTest, GenericPathSetsViewsThenTheByteThenSends)
     ModuleNew::SendParamChange(1, 20, 0, 18, 99, true);
 
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,99,0,1)", "FlashEA.Par_SetValue(20,99,0,1)", "NRPN 18=99"));
-    EXPECT_THAT(byteSeen, ElementsAre(7, 7)); // views come before the byte
+    EXPECT_THAT(byteSeen, ElementsAre(99, 99)); // the views show the stored byte
     EXPECT_EQ(Byte(20), 99);
 }
 
@@ -75,19 +76,19 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
 TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
 {
     std::vector<std::string> status;
-    auto saved = MIDI_Module::StatusTextHook;
-    MIDI_Module::StatusTextHook = [&](const std::string& text) { status.push_back(text); };
-    Declarations::GONOT = 1;
+    QObject::disconnect(&EditSession::Current(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&EditSession::Current(), &EditSession::statusText,
+                     [&](const QString& text) { status.push_back(text.toStdString()); });
+    EditSession::Current().SetQuiet(1);
     ModuleNew::SendParamChange(1, 20, 0, 18, 42, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,42,0,1)"));
     EXPECT_EQ(Byte(20), 42);
     EXPECT_THAT(midi.Messages(), IsEmpty());
     EXPECT_THAT(status, IsEmpty()); // the status line keeps its text
 
-    Declarations::GONOT = 0;
+    EditSession::Current().SetQuiet(0);
     ModuleNew::SendParamChange(1, 20, 0, 18, 42, true);
     EXPECT_THAT(status, ElementsAre("Trn NRPN Index: 18 Val: 42"));
-    MIDI_Module::StatusTextHook = saved;
 }
 
 TEST_F(SendParamChangeTest, IndexRangesChooseTheViews)
@@ -130,7 +131,7 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
 {
     for (int model : {0x25, 0x27, 0x29}) {
         SetUp();
-        ModuleNew::VIRIR_MODEL = model;
+        EditSession::Current().SetModel(model);
         ModuleNew::SendParamChange(1, 20, 0, 18, 9, true);
         EXPECT_EQ(Byte(20), 9);
         EXPECT_THAT(Sent(), ElementsAre("NRPN 18=9"));
@@ -138,7 +139,7 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
     }
     for (int model : {0, 0x30}) {
         SetUp();
-        ModuleNew::VIRIR_MODEL = model;
+        EditSession::Current().SetModel(model);
         ModuleNew::SendParamChange(1, 20, 0, 18, 9, true);
         EXPECT_EQ(Byte(20), 0);
         EXPECT_THAT(Log(), IsEmpty());
@@ -160,12 +161,12 @@ TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
 {
     auto bank = std::make_shared<TQ_Program>();
     bank->Data = std::make_shared<Bytes>(256, 11);
-    auto savedSlot = Declaration_Module::ZID_PROG[0][0];
-    Declaration_Module::ZID_PROG[0][0] = bank;
+    auto savedSlot = EditSession::Current().Slot(0, 0);
+    EditSession::Current().SetSlot(0, 0, bank);
     ModuleNew::SendParamChange(1, 20, 0, 18, 99, true);
     ModuleNew::SendParamChange(1, 130, 0, 130, 99, true);
     EXPECT_EQ(*bank->Data, Bytes(256, 11));
-    Declaration_Module::ZID_PROG[0][0] = savedSlot;
+    EditSession::Current().SetSlot(0, 0, savedSlot);
 }
 
 // Envelope stages drawn on the graphs, with envelope sync editing off.
@@ -237,12 +238,11 @@ TEST_F(SendParamChangeTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
     ModuleNew::Win_FlashSQ = 1;
     SetByte(106, 1);
     ModuleNew::SendParamChange(1, 104, 101, 100, 1, true);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,1,1)",
-                                   // the nested change of the sequencer switch
+    EXPECT_THAT(Log(), ElementsAre(// the nested change of the sequencer switch
                                    "SQ.Par_SetValue(7,0,0,1)", "FlashSQ.Par_SetValue(7,0,0,1)",
                                    "EA.Par_SetValue(106,0,0,1)", "NRPN 101=0",
                                    // back in the arpeggiator change
-                                   "FlashSQ.Par_SetValue(7,0,0,1)", "EA.Par_SetValue(104,1,0,1)", "NRPN 100=1"));
+                                   "EA.Par_SetValue(104,1,0,1)", "NRPN 100=1"));
     EXPECT_EQ(Byte(104), 1);
     EXPECT_EQ(Byte(106), 0);
 }
@@ -291,7 +291,7 @@ TEST_F(SendParamChangeTest, OnlyTheValueOneExcludes)
 
 TEST_F(SendParamChangeTest, ExclusionUnderDoNotSendSendsNothing)
 {
-    Declarations::GONOT = 1;
+    EditSession::Current().SetQuiet(1);
     SetByte(106, 1);
     ModuleNew::SendParamChange(1, 104, 101, 100, 1, true);
     EXPECT_THAT(midi.Messages(), IsEmpty());

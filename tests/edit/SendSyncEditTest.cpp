@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "model/EditSession.h"
 
 #include <gmock/gmock.h>
 
@@ -97,7 +98,7 @@ TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
     EXPECT_EQ(Byte(67), 100);
 }
 
-TEST_F(SendSyncEditTest, EnvelopeSyncSetsGraphsBeforeControlsOnEachPanel)
+TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
 {
     ModuleNew::SYNCenv = true;
     ModuleNew::Win_FlashEA = 1;
@@ -105,12 +106,14 @@ TEST_F(SendSyncEditTest, EnvelopeSyncSetsGraphsBeforeControlsOnEachPanel)
     SetByte(36, 120);
     SetByte(66, 10);
     ModuleNew::SendParamChange(1, 28, 23, 23, 50, true);
-    EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(0,50)", "EA.Env1.SetValue(0,127)", "EA.Env2.SetValue(0,20)",
-                                   "EA.Par_SetValue(28,50,0,1)", "EA.Par_SetValue(36,127,0,1)",
-                                   "EA.Par_SetValue(66,20,0,1)", "FlashEA.Env0.SetValue(0,50)",
-                                   "FlashEA.Env1.SetValue(0,127)", "FlashEA.Env2.SetValue(0,20)",
-                                   "FlashEA.Par_SetValue(28,50,0,1)", "FlashEA.Par_SetValue(36,127,0,1)",
-                                   "FlashEA.Par_SetValue(66,20,0,1)", "NRPN 23=50", "NRPN 33=127", "NRPN 61=20"));
+    // Each stored member is shown (graph, then control; main panel, then pop-up), then sent.
+    EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(0,50)", "FlashEA.Env0.SetValue(0,50)",
+                                   "EA.Par_SetValue(28,50,0,1)", "FlashEA.Par_SetValue(28,50,0,1)",
+                                   "EA.Env1.SetValue(0,127)", "FlashEA.Env1.SetValue(0,127)",
+                                   "EA.Par_SetValue(36,127,0,1)", "FlashEA.Par_SetValue(36,127,0,1)",
+                                   "EA.Env2.SetValue(0,20)", "FlashEA.Env2.SetValue(0,20)",
+                                   "EA.Par_SetValue(66,20,0,1)", "FlashEA.Par_SetValue(66,20,0,1)", "NRPN 23=50",
+                                   "NRPN 33=127", "NRPN 61=20"));
 }
 
 TEST_F(SendSyncEditTest, UndrawnEnvelopeStagesMoveNoGraph)
@@ -121,19 +124,19 @@ TEST_F(SendSyncEditTest, UndrawnEnvelopeStagesMoveNoGraph)
     EXPECT_EQ(Sent().size(), 3u);
 }
 
-TEST_F(SendSyncEditTest, OscillatorSyncMirrorsThePopUpRightAfterTheMainPanel)
+TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
 {
     ModuleNew::SYNCosc = true;
     ModuleNew::Win_FlashEA = 1;
     ModuleNew::SendParamChange(1, 6, 0, 5, 10, true);
-    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(0,10,0,1)", "EA.Par_SetValue(6,10,0,1)",
-                                   "FlashEA.Par_SetValue(0,10,0,1)", "FlashEA.Par_SetValue(6,10,0,1)", "NRPN 0=10",
+    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(0,10,0,1)", "FlashEA.Par_SetValue(0,10,0,1)",
+                                   "EA.Par_SetValue(6,10,0,1)", "FlashEA.Par_SetValue(6,10,0,1)", "NRPN 0=10",
                                    "NRPN 5=10"));
 }
 
 TEST_F(SendSyncEditTest, DoNotSendKeepsViewsAndBytes)
 {
-    Declarations::GONOT = 1;
+    EditSession::Current().SetQuiet(1);
     ModuleNew::SYNCosc = true;
     ModuleNew::SYNCenv = true;
     SetByte(6, 31);
@@ -168,7 +171,7 @@ TEST_F(SendSyncEditTest, SyncEditorsIgnoreIndexesOutsideTheirTables)
 // The Desktop's third envelope sits at 62..68; the numbers sent are those of its table.
 TEST_F(SendSyncEditTest, DesktopEnvelopeSyncSendsItsOwnThirdEnvelope)
 {
-    ModuleNew::VIRIR_MODEL = 0x25;
+    EditSession::Current().SetModel(0x25);
     SetByte(28, 10);
     SetByte(36, 50);
     SetByte(65, 120);

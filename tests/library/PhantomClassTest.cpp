@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "base/ModuleState.h"
 #include "library/PhantomClass.h"
@@ -50,7 +51,7 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
+        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
         Declarations::QHEAD = {0xF0, 0x01, 0x29};
         initData = ProgramFixtures::installInitialProgram();
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
@@ -258,7 +259,7 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
     phc.populate(&banks, &progs);
     banks.SetListIndex(0);
     const Bytes edit = ProgramFixtures::sampleData(5, "Edit Prog", 3);
-    Declaration_Module::EVL_EDIT->SetData(edit);
+    EditSession::Current().EditProgram()->SetData(edit);
 
     // Slot holding the initial program (stored with different blanks): no question.
     TQ_Program init;
@@ -274,7 +275,7 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
     EXPECT_EQ(phc.PHAN_P[2].trimName(), "Stored");
     EXPECT_EQ(phc.PHAN_P[2].Cat(), 7);
     EXPECT_EQ(phc.get_prgData(0, 2), phc.PHAN_P[2].GetData());
-    EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, edit);
+    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, edit);
 
     // Another slot: asked, No leaves it.
     progs.SetListIndex(4);

@@ -6,6 +6,10 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
 #include "midi/Key_Piano_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "model/EditSession.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Zip.h"
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -20,9 +24,24 @@ protected:
     void SetUp() override
     {
         Declarations::MACX = GetParam();
-        MIDI_Module::SysexMessageHook = [this](const Bytes& m) { sysex.push_back(m); };
+        // Received SysEx goes to the editor's handler: edit-buffer dumps show as program changes.
+        EditSession::Current().SetModel(0x29);
+        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+        QObject::connect(&EditSession::Current(), &EditSession::programChanged,
+                         [this] { programs.push_back(*EditSession::Current().EditProgram()->Data); });
     }
-    void TearDown() override { MIDI_Module::SysexMessageHook = nullptr; }
+    // An edit-buffer dump whose packed bytes carry n in two places.
+    static Bytes editDump(int n)
+    {
+        Bytes d(ZOR_MIDI_Module::EditDumpLength, 0x11);
+        d[0] = 0xF0, d[1] = 0x01, d[2] = 0x29, d[3] = 0x03, d.back() = 0xF7;
+        d[5] = uint8_t(n / 128), d[6] = uint8_t(n % 128);
+        return d;
+    }
+    static Bytes unpacked(const Bytes& dump)
+    {
+        return ZOR_Zip::UnPackData(Bytes(dump.begin() + ZOR_MIDI_Module::EditDumpPackedOffset, dump.end() - 1));
+    }
     void start()
     {
         Declarations::MACX = GetParam();
@@ -30,7 +49,7 @@ protected:
     }
 
     LoopbackRig rig;
-    std::vector<Bytes> sysex;
+    std::vector<Bytes> programs; // the edit program at each program change
 };
 
 TEST_P(BackEndTest, ListsPortsAndReopensSavedNamesAfterRestart)
@@ -63,9 +82,9 @@ TEST_P(BackEndTest, ListsPortsAndReopensSavedNamesAfterRestart)
     EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Peer Out");
 
-    rig.peerOut->Send({0xF0, 0x01, 0x29, 0x06, 0xF7});
+    rig.peerOut->Send(editDump(1));
     rig.Deliver();
-    ASSERT_EQ(sysex.size(), 1u);
+    ASSERT_EQ(programs.size(), 1u);
     MIDI_Module::Send_CC(0xB0, 1, 2);
     EXPECT_EQ(rig.Received().back(), Bytes({0xB0, 1, 2}));
 }
@@ -77,9 +96,9 @@ TEST_P(BackEndTest, MissingSavedPortStaysClosedAndKeepsItsName)
     start();
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Gone Device");
-    rig.peerOut->Send({0xF0, 0x01, 0xF7});
+    rig.peerOut->Send(editDump(1));
     rig.Deliver();
-    EXPECT_TRUE(sysex.empty());
+    EXPECT_TRUE(programs.empty());
 }
 
 TEST_P(BackEndTest, LastOfEqualNamesWins)
@@ -111,13 +130,13 @@ TEST_P(BackEndTest, InputArrivesInOrder)
     start();
     std::vector<Bytes> sent;
     for (int i = 0; i < 500; ++i) {
-        Bytes m = {0xF0, 0x01, uint8_t(i / 128), uint8_t(i % 128), 0xF7};
-        sent.push_back(m);
+        const Bytes m = editDump(i);
+        sent.push_back(unpacked(m));
         rig.peerOut->Send(m);
     }
-    for (int i = 0; i < 200 && sysex.size() < sent.size(); ++i)
+    for (int i = 0; i < 200 && programs.size() < sent.size(); ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(sysex, sent);
+    EXPECT_EQ(programs, sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, BackEndTest, ::testing::Values(true, false),
@@ -131,8 +150,9 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
     std::vector<std::string> keys;
     MIDI_Module::PianoNoteOnHook = [&](int n) { keys.push_back("on" + std::to_string(n)); };
     MIDI_Module::PianoNoteOffHook = [&](int n) { keys.push_back("off" + std::to_string(n)); };
-    std::vector<Bytes> dispatched;
-    MIDI_Module::SysexMessageHook = [&](const Bytes& m) { dispatched.push_back(m); };
+    int dispatched = 0;
+    EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+    QObject::connect(&EditSession::Current(), &EditSession::programChanged, [&] { ++dispatched; });
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
     MIDI_Module::MIDI_KBD_STRING = "Controller";
     rig.Start();
@@ -168,10 +188,13 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
         EXPECT_EQ(rig.Received(), c.out);
         EXPECT_EQ(keys, c.keys);
     }
-    EXPECT_TRUE(dispatched.empty()); // the controller never reaches the dispatcher
+    Bytes dump(ZOR_MIDI_Module::EditDumpLength, 0x11);
+    dump[0] = 0xF0, dump[1] = 0x01, dump[2] = 0x29, dump[3] = 0x03, dump.back() = 0xF7;
+    kbd->Send(dump);
+    rig.Deliver();
+    EXPECT_EQ(dispatched, 0); // the controller never reaches the dispatcher
     MIDI_Module::PianoNoteOnHook = nullptr;
     MIDI_Module::PianoNoteOffHook = nullptr;
-    MIDI_Module::SysexMessageHook = nullptr;
 }
 
 TEST(KeyboardThru, BlockSendingBackEndThruFollowsTheOutputOfItsOpening)

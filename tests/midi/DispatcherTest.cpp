@@ -1,9 +1,14 @@
 #include "support/MidiTestSupport.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module.h"
 #include "midi/Key_Piano_Module.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "model/ZOR_Zip.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -11,13 +16,21 @@ namespace {
 
 using Pair = std::pair<int64_t, int64_t>;
 
-// The dispatcher alone: SysEx messages, piano keys and step-editor notes are recorded.
+// The dispatcher: a complete SysEx message goes to the editor's SysEx handler, seen here by
+// what it does (an edit-buffer dump changes the edit program, a device-inquiry reply names
+// the instrument); piano keys and step-editor notes are recorded.
 class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         miditest::ResetMidiState();
-        MIDI_Module::SysexMessageHook = [this](const Bytes& m) { sysex.push_back(m); };
+        EditSession::Current().SetModel(0x29);
+        QObject::connect(&EditSession::Current(), &EditSession::programChanged,
+                         [this] {
+                             if (const auto& p = EditSession::Current().EditProgram(); p && p->Data)
+                                 programs.push_back(*p->Data);
+                         });
+        Program_Hooks::SetupStatus = [this](const std::string& text) { named.push_back(text); };
         MIDI_Module::PianoNoteOnHook = [this](int n) { keys.push_back("on" + std::to_string(n)); };
         MIDI_Module::PianoNoteOffHook = [this](int n) { keys.push_back("off" + std::to_string(n)); };
         MIDI_Module::SeqEditChangeByKeyHook = [this](int n) { steps.push_back(n); };
@@ -26,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        MIDI_Module::SysexMessageHook = nullptr;
+        Program_Hooks::SetupStatus = nullptr;
         MIDI_Module::PianoNoteOnHook = nullptr;
         MIDI_Module::PianoNoteOffHook = nullptr;
         MIDI_Module::SeqEditChangeByKeyHook = nullptr;
@@ -47,7 +60,19 @@ protected:
     }
     static bool armed() { return MIDI_IO_Core::PArMIDITimer().isActive(); }
 
-    std::vector<Bytes> sysex;
+    // An edit-buffer dump whose packed bytes are all fill; its program bytes are unpacked(fill).
+    static Bytes editDump(uint8_t fill)
+    {
+        Bytes d(ZOR_MIDI_Module::EditDumpLength, fill);
+        d[0] = 0xF0, d[1] = 0x01, d[2] = 0x29, d[3] = 0x03, d.back() = 0xF7;
+        return d;
+    }
+    static Bytes unpacked(uint8_t fill) { return ZOR_Zip::UnPackData(Bytes(ZOR_Zip::PackedSize, fill)); }
+    // A device-inquiry reply of the x4, main software 1.2, voice software 4.3.
+    static Bytes inquiryReply() { return {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x3E, 0x29, 0x00, 0x00, 0x00, 0x12, 0x03, 0x04, 0xF7}; }
+
+    std::vector<Bytes> programs;    // the edit program at each program change
+    std::vector<std::string> named; // the setup window's device texts
     std::vector<std::string> keys;
     std::vector<int> steps;
 };
@@ -120,36 +145,44 @@ TEST_F(DispatcherTest, BankSelectAndProgramChange)
 
 TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
 {
-    feed({{0xF0, 0x01, 0x29, 0x06, 0xF7}});
-    ASSERT_EQ(sysex.size(), 1u);
-    EXPECT_EQ(sysex[0], Bytes({0xF0, 0x01, 0x29, 0x06, 0xF7}));
+    EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+    feed({editDump(0x14)});
+    ASSERT_EQ(programs.size(), 1u);
+    EXPECT_EQ(programs[0], unpacked(0x14));
 
-    Bytes dump(298, 0x15);
-    dump[0] = 0xF0, dump[1] = 0x01, dump[2] = 0x29, dump[3] = 0x03, dump[297] = 0xF7;
+    const Bytes dump = editDump(0x15);
     feed({Bytes(dump.begin(), dump.begin() + 100), Bytes(dump.begin() + 100, dump.begin() + 256)});
-    EXPECT_EQ(sysex.size(), 1u);
+    EXPECT_EQ(programs.size(), 1u);
     feed({Bytes(dump.begin() + 256, dump.end())});
-    ASSERT_EQ(sysex.size(), 2u);
-    EXPECT_EQ(sysex[1], dump);
+    ASSERT_EQ(programs.size(), 2u);
+    EXPECT_EQ(programs[1], unpacked(0x15));
 
     // A new F0 drops an unfinished message.
-    feed({{0xF0, 0x01, 0x29}, {0xF0, 0x7E, 0x00}, {0x06, 0x02, 0xF7}});
-    ASSERT_EQ(sysex.size(), 3u);
-    EXPECT_EQ(sysex[2], Bytes({0xF0, 0x7E, 0x00, 0x06, 0x02, 0xF7}));
+    const Bytes reply = inquiryReply();
+    feed({{0xF0, 0x01, 0x29}, Bytes(reply.begin(), reply.begin() + 3), Bytes(reply.begin() + 3, reply.end())});
+    EXPECT_EQ(named, std::vector<std::string>{*ZOR_MIDI_Module::DeviceInqText(reply)});
 
-    // A packet is never split, even when it holds two messages.
-    feed({{0xF0, 0x01, 0xF7, 0xF0, 0x02, 0xF7}});
-    ASSERT_EQ(sysex.size(), 4u);
-    EXPECT_EQ(sysex[3].size(), 6u);
+    // A packet is never split, even when it holds two messages: a dump with a message behind
+    // it in one packet is one message of the wrong length, and is not taken.
+    Bytes two = editDump(0x16);
+    two.insert(two.end(), {0xF0, 0x02, 0xF7});
+    feed({two});
+    EXPECT_EQ(programs.size(), 2u);
 }
 
 TEST_F(DispatcherTest, BufferStartsEmptyAfterEachCompleteMessage)
 {
+    EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
     feed({{0x26, 0x05}}); // continuation before any F0
-    feed({{0xF0, 0x01, 0x29, 0x06, 0xF7}});
-    feed({{0x26, 0x05}, {0x01, 0xF7}, {0xF7}}); // stray data after a complete message
-    ASSERT_EQ(sysex.size(), 1u);
-    EXPECT_EQ(sysex[0], Bytes({0xF0, 0x01, 0x29, 0x06, 0xF7}));
+    // An edit-buffer header closed at once, then stray data that would make a whole dump of it
+    // if the buffer kept what it had.
+    feed({{0xF0, 0x01, 0x29, 0x03, 0xF7}});
+    const Bytes whole = editDump(0x15);
+    feed({Bytes(whole.begin() + 5, whole.end()), {0xF7}});
+    EXPECT_TRUE(programs.empty());
+    feed({editDump(0x15)});
+    ASSERT_EQ(programs.size(), 1u);
+    EXPECT_EQ(programs[0], unpacked(0x15));
 }
 
 TEST_F(DispatcherTest, NotesShowOnThePianoAndReachTheStepEditor)
@@ -158,7 +191,7 @@ TEST_F(DispatcherTest, NotesShowOnThePianoAndReachTheStepEditor)
     EXPECT_TRUE(keys.empty());
 
     Key_Piano_Module::VPiano_Win = 1;
-    Key_Piano_Module::MIDI_CH = 0;
+    EditSession::Current().SetChannel(0);
     feed({{0x90, 0x3C, 0x00}, {0x80, 0x3C, 0x40}, {0x91, 0x3E, 0x40}});
     EXPECT_EQ(keys, (std::vector<std::string>{"on60", "off60"}));
     EXPECT_TRUE(steps.empty());
@@ -171,7 +204,8 @@ TEST_F(DispatcherTest, NotesShowOnThePianoAndReachTheStepEditor)
 TEST_F(DispatcherTest, ClockAndOtherMessagesChangeNothing)
 {
     feed({{0xF8}, {0xFA}, {0xFC}, {0xFE}, {0xA0, 0x3C, 0x10}, {0xE0, 0x00, 0x40}, {0xD0, 0x10}});
-    EXPECT_TRUE(sysex.empty());
+    EXPECT_TRUE(programs.empty());
+    EXPECT_TRUE(named.empty());
     EXPECT_TRUE(keys.empty());
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(MIDI_Module::PAR_ON, 0);
@@ -181,14 +215,14 @@ TEST_F(DispatcherTest, ClockAndOtherMessagesChangeNothing)
 TEST_F(DispatcherTest, FullQueueIsAppliedBeforeMoreIsQueuedSoNothingIsLost)
 {
     std::vector<Pair> applied;
-    MIDI_IO_Core::ParamChangeHook = [&](int64_t i, int64_t v) { applied.emplace_back(i, v); };
+    QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [&](int64_t i, int64_t v) { applied.emplace_back(i, v); });
     const int total = int(ColClass::Capacity) + 10;
     for (int k = 0; k < total; ++k) {
         const int v = k % 128;
         feed({{0xB0, 0x63, 0x01}, {0xB0, 0x62, 0x00}, {0xB0, 0x06, 0x00}, {0xB0, 0x26, uint8_t(v)}});
     }
     MIDI_IO_Core::PArMIDITimer_Action();
-    MIDI_IO_Core::ParamChangeHook = nullptr;
     ASSERT_EQ(applied.size(), size_t(total));
     for (int k = 0; k < total; ++k)
         ASSERT_EQ(applied[size_t(k)], Pair(128, k % 128)) << k;

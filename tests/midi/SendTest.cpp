@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/PGlobals_Module.h"
 #include "midi/MIDI_Module.h"
@@ -19,9 +20,9 @@ protected:
         Declarations::MACX = GetParam();
         rig.Start();
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
-        MIDI_Module::StatusTextHook = [this](const std::string& t) { status = t; };
+        QObject::disconnect(&EditSession::Current(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&EditSession::Current(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
     }
-    void TearDown() override { MIDI_Module::StatusTextHook = nullptr; }
 
     Bytes all() const
     {
@@ -64,7 +65,7 @@ TEST(NrpnEncoding, SplitsNumberAndValueIntoSevenBitHalves)
 
 TEST_P(SendTest, NrpnGoesOutAsFourThreeByteMessagesOnTheChannel)
 {
-    Key_Piano_Module::MIDI_CH = 2;
+    EditSession::Current().SetChannel(2);
     MIDI_Module::Send_NRPN(386, 5);
     const std::vector<Bytes> expect = {{0xB2, 99, 3}, {0xB2, 98, 2}, {0xB2, 6, 0}, {0xB2, 38, 5}};
     EXPECT_EQ(rig.Received(), expect);
@@ -169,9 +170,9 @@ TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
     LoopbackRig rig;
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
     rig.Start();
-    Key_Piano_Module::MIDI_CH = 4;
+    EditSession::Current().SetChannel(4);
     PGlobals_Module::SetMidiChan(5);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4); // channel 5 counted from 1
+    EXPECT_EQ(EditSession::Current().Channel(), 4); // channel 5 counted from 1
     auto got = rig.Received();
     ASSERT_EQ(got.size(), 4u + 32u);
     const std::vector<Bytes> head = {{0xB4, 99, 3}, {0xB4, 98, 2}, {0xB4, 6, 0}, {0xB4, 38, 5}};
@@ -183,7 +184,7 @@ TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
 
     rig.timeline->clear();
     PGlobals_Module::SetMidiChan(0); // all channels
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(EditSession::Current().Channel(), 0);
     EXPECT_EQ(rig.Received().front(), Bytes({0xB4, 99, 3}));
     EXPECT_EQ(rig.Received()[3], Bytes({0xB4, 38, 0}));
 }

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/ZZZZZ.h"
 #include "edit/ModuleNew.h"
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         miditest::ResetMidiState();
-        ModuleNew::VIRIR_MODEL = 0x29;
+        EditSession::Current().SetModel(0x29);
         Declarations::QHEAD.clear();
     }
     void TearDown() override

@@ -1,4 +1,5 @@
 #include "model/CaptionModule.h"
+#include "model/EditSession.h"
 
 #include "edit/ModuleNew.h"
 
@@ -9,8 +10,8 @@ using namespace CaptionModule;
 namespace {
 
 struct ModelByte {
-    explicit ModelByte(int b) : saved(ModuleNew::VIRIR_MODEL) { ModuleNew::VIRIR_MODEL = b; }
-    ~ModelByte() { ModuleNew::VIRIR_MODEL = saved; }
+    explicit ModelByte(int b) : saved(EditSession::Current().Model()) { EditSession::Current().SetModel(b); }
+    ~ModelByte() { EditSession::Current().SetModel(saved); }
     int saved;
 };
 

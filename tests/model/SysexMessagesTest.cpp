@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "midi/ZZZZZ.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Format.h"
@@ -109,8 +110,8 @@ TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)
 TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
 {
     for (int p = 0; p < 128; ++p) {
-        Declaration_Module::ZID_PROG[1][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p), "B" + std::to_string(p)));
-        Declaration_Module::ZID_PROG[2][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p + 500)));
+        EditSession::Current().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "B" + std::to_string(p)));
+        EditSession::Current().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 500)));
     }
     ZOR_Format::Format_Program_Bank(1, true);
     ZOR_Format::Format_Program_Bank(1, true);
@@ -120,7 +121,7 @@ TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
         const Bytes& item = ZOR_Format::Q_BANK_Q[size_t(k)];
         ASSERT_EQ(item.size(), 300u);
         EXPECT_EQ(sub(item, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x01, uint8_t(k)}));
-        EXPECT_EQ(item, ZZZZZ::Format_TQ_Program(*Declaration_Module::ZID_PROG[1][size_t(k)], 1, k));
+        EXPECT_EQ(item, ZZZZZ::Format_TQ_Program(*EditSession::Current().Slot(1, k), 1, k));
         total += item.size();
     }
     EXPECT_EQ(total, 38400u);

@@ -1,4 +1,5 @@
 #include "model/Module_GenSupport.h"
+#include "model/EditSession.h"
 #include "model/ZeltVirCont.h"
 #include "model/Pref_Module.h"
 
@@ -27,17 +28,17 @@ protected:
 
     void SetUp() override
     {
-        ZeltVirCont::SendParamChangeHook = [this](int s, int i, int k, int n, int v, bool f) {
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool f) {
             sent.push_back({s, i, k, n, v, f});
             if (echoTo && s == 1)
                 echoTo->setValue(v, false);
-        };
+        });
         ZeltVirCont::PrefControlHook = [this](int e) { return e == 0 ? wheelStep : dragMode; };
         ZeltVirCont::ValueTextHook = [](int kind, int v) { return "k" + std::to_string(kind) + ":" + std::to_string(v); };
     }
     void TearDown() override
     {
-        ZeltVirCont::SendParamChangeHook = nullptr;
         ZeltVirCont::PrefControlHook = nullptr;
         ZeltVirCont::ValueTextHook = nullptr;
     }

@@ -1,4 +1,5 @@
 #include "model/ZeltVirCont.h"
+#include "model/EditSession.h"
 #include "model/EditViews.h"
 #include "sequencer/SeqClass.h"
 
@@ -19,14 +20,14 @@ class TrackFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ZeltVirCont::SendParamChangeHook = [this](int source, int index, int kind, int nrpn, int value, bool) {
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
-        };
+        });
         ZeltVirCont::PrefControlHook = [this](int element) { return element == 0 ? wheelStep : 0; };
     }
     void TearDown() override
     {
-        ZeltVirCont::SendParamChangeHook = nullptr;
         ZeltVirCont::PrefControlHook = nullptr;
         EditViews::Reset();
     }

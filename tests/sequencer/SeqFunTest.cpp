@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "base/ModuleState.h"
 #include "model/ZeltVirCont.h"
@@ -31,22 +32,22 @@ protected:
         // Table cases run SetUp again: each starts with a new window's engine.
         sent.clear();
         fun = SeqFun{};
-        ModuleNew::VIRIR_MODEL = 0x29;
+        EditSession::Current().SetModel(0x29);
         Declarations::LoadLabels();
-        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-        Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
-        ZeltVirCont::SendParamChangeHook = [this](int source, int index, int, int nrpn, int value, bool) {
+        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+        EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int source, int index, int, int nrpn, int value, bool) {
             EXPECT_EQ(source, 1);
             EXPECT_EQ(nrpn, index);
-            (*Declaration_Module::EVL_EDIT->Data)[size_t(index)] = uint8_t(value);
+            (*EditSession::Current().EditProgram()->Data)[size_t(index)] = uint8_t(value);
             sent.push_back({index, value});
-        };
+        });
         panel.Event_Open();
         EditViews::EditX_SQ = [this] { return &panel; };
     }
     void TearDown() override
     {
-        ZeltVirCont::SendParamChangeHook = nullptr;
         EditViews::Reset();
         SeqHooks::Reset();
         SeqFun::PlayNoteON = nullptr;
@@ -56,7 +57,7 @@ protected:
     void load(int t, const Track& values)
     {
         for (int s = 0; s < 16; ++s) {
-            (*Declaration_Module::EVL_EDIT->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
+            (*EditSession::Current().EditProgram()->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
             panel.Seq_SetValue(16 * t + s, values[size_t(s)], false, false);
         }
     }
@@ -64,7 +65,7 @@ protected:
     {
         Track out{};
         for (int s = 0; s < 16; ++s)
-            out[size_t(s)] = (*Declaration_Module::EVL_EDIT->Data)[size_t(120 + 16 * t + s)];
+            out[size_t(s)] = (*EditSession::Current().EditProgram()->Data)[size_t(120 + 16 * t + s)];
         return out;
     }
     void range(int t, int from, int to)

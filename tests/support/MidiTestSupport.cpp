@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
@@ -16,7 +17,7 @@ void ResetMidiState()
     MIDI_Module::state = {};
     Key_Piano_Module::state = {};
     Program_Module::SeqEdit_Win = false;
-    Declarations::GONOT = 0;
+    EditSession::Current().SetQuiet(0);
     Declarations::XP_ON = false;
     MIDI_OSX_Module::Reset();
     MIDI_PC_Module::Reset();

@@ -1,4 +1,5 @@
 #include "ProgramFixtures.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "edit/ModuleNew.h"
@@ -42,12 +43,13 @@ Bytes installInitialProgram(const Bytes& data)
 void blankPrograms()
 {
     Declarations::QHEAD = {0xF0, 0x01, 0x29};
-    Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-    Declaration_Module::EVL_EDIT->SetData(Bytes(256, 0));
-    for (auto& bank : Declaration_Module::ZID_PROG)
-        for (auto& slot : bank) {
-            slot = std::make_shared<TQ_Program>();
+    EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+    EditSession::Current().EditProgram()->SetData(Bytes(256, 0));
+    for (int b = 0; b <= EditSession::BankBound; ++b)
+        for (int p = 0; p <= EditSession::ProgramBound; ++p) {
+            auto slot = std::make_shared<TQ_Program>();
             slot->SetData(Bytes(256, 0));
+            EditSession::Current().SetSlot(b, p, std::move(slot));
         }
 }
 

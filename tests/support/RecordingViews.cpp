@@ -1,4 +1,6 @@
 #include "support/RecordingViews.h"
+#include "edit/ParamViews.h"
+#include "model/EditSession.h"
 
 #include "edit/ModuleNew.h"
 #include "model/New_Fun_Module.h"
@@ -23,7 +25,7 @@ constexpr Knob SeqKnobsDK[8] = {
     {101, 40, 77}, {102, 441, 78}, {103, 40, 79}, {104, 442, 80},
     {95, 91, 91}, {96, 92, 92}, {99, 94, 94}, {100, 102, 101},
 };
-bool Desktop() { return ModuleNew::VIRIR_MODEL == 0x25; }
+bool Desktop() { return EditSession::Current().Model() == 0x25; }
 
 // The row of a panel control of the served model.
 const New_Fun_Module::ParamRow* RowOf(int index)
@@ -148,10 +150,30 @@ Windows::Windows()
     EditViews::FlashSQ_SQ = [this] { ++popSQAsked; return &popSQ; };
     EditViews::EditX = [this] { return &editX; };
     EditViews::SplitW = [this] { return &picker; };
+    shown = QObject::connect(&EditSession::Current(), &EditSession::parameterChanged,
+                             [this](int index, int value, int origin) { ParamViews::ShowParameter(panels, index, value, origin); });
+}
+
+EditViews::ProgramPanel* Windows::Shown::MainEA() const { return &w.mainEA; }
+EditViews::SequencerPanel* Windows::Shown::MainSQ() const { return &w.mainSQ; }
+EditViews::ProgramPanel* Windows::Shown::PopEA() const
+{
+    if (ModuleNew::Win_FlashEA != 1)
+        return nullptr;
+    ++w.popEAAsked;
+    return &w.popEA;
+}
+EditViews::SequencerPanel* Windows::Shown::PopSQ() const
+{
+    if (ModuleNew::Win_FlashSQ != 1)
+        return nullptr;
+    ++w.popSQAsked;
+    return &w.popSQ;
 }
 
 Windows::~Windows()
 {
+    QObject::disconnect(shown);
     EditViews::Reset();
 }
 

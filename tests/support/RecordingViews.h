@@ -1,4 +1,6 @@
 #pragma once
+#include "edit/ParamViews.h"
+#include <QObject>
 #include "model/EditViews.h"
 #include "model/CaptionModule.h"
 
@@ -127,6 +129,17 @@ struct Windows {
     Menus menus{log};
     int popEAAsked = 0; // times the section pop-up's panel was asked for
     int popSQAsked = 0;
+    // The session's parameter announcements shown on these panels, as the start-up connects
+    // them to the editor's (the pop-ups only while their flags say they are up).
+    struct Shown : ParamViews::Panels {
+        Windows& w;
+        explicit Shown(Windows& windows) : w(windows) {}
+        EditViews::ProgramPanel* MainEA() const override;
+        EditViews::SequencerPanel* MainSQ() const override;
+        EditViews::ProgramPanel* PopEA() const override;
+        EditViews::SequencerPanel* PopSQ() const override;
+    } panels{*this};
+    QMetaObject::Connection shown;
 };
 
 // Entries of the log that start with the prefix.

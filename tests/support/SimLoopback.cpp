@@ -30,8 +30,6 @@ SimLoopback::SimLoopback(int model) : sim(model)
     MIDI_Module::MIDI_IN_STRING = "Sim a4 out";
     MIDI_Module::MIDI_OUT_STRING = "Sim a4 in";
     MIDI_Module::MIDI_KBD_STRING.clear();
-    // Received SysEx goes to the dispatcher, whatever an earlier test left there.
-    MIDI_Module::SysexMessageHook = [](const Bytes& m) { ZOR_MIDI_Module::MIDIExclRec(m); };
     MIDI_OSX_Module::Initialize_MIDI_OSX();
 }
 

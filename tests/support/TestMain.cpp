@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "app/EngineLinks.h"
 #include "base/ModuleState.h"
 #ifdef ZOR_TEST_WIDGETS
@@ -10,10 +11,15 @@ using TestApplication = QCoreApplication;
 #include <gtest/gtest.h>
 
 namespace {
-// Every test starts from the modules' start values, whatever the tests before it left, and
-// leaves nothing behind when its fixture is gone (no module keeps objects past the application).
+// Every test starts on a fresh editing state, made as the application makes it, and from the
+// modules' start values, whatever the tests before it left; it leaves nothing behind when its
+// fixture is gone (no module keeps objects past the application).
 class ResetModuleState : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { ModuleState::ResetAll(); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        App::Instance().NewSession();
+        ModuleState::ResetAll();
+    }
     void OnTestEnd(const ::testing::TestInfo&) override { ModuleState::ResetAll(); }
 };
 }
@@ -28,9 +34,14 @@ int main(int argc, char** argv)
         qputenv("ZOR_BUILD_DIR", ZOR_BUILD_DIR_DEFAULT);
     if (qEnvironmentVariableIsEmpty("ZOR_SOURCE_DIR"))
         qputenv("ZOR_SOURCE_DIR", ZOR_SOURCE_DIR_DEFAULT);
+    // The shipped start-up stops on a connection it leaves empty, in every test run.
+    qputenv("ZOR_STRICT_WIRING", "1");
     TestApplication app(argc, argv);
     // The model's links into the MIDI layer, as the application connects them.
     EngineLinks::Connect();
+    // A first editing state: a death test's child process runs its test without the
+    // listeners below.
+    App::Instance();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState);
     return RUN_ALL_TESTS();

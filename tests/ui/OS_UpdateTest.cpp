@@ -1,4 +1,5 @@
 #include "model/ModuleNewState.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_Module.h"
@@ -51,7 +52,7 @@ protected:
     void SetUp() override
     {
         miditest::ResetMidiState();
-        ModuleNew::VIRIR_MODEL = 0x29;
+        EditSession::Current().SetModel(0x29);
         Declarations::QHEAD.clear();
         MIDI_Module::SYSEXSTR.clear();
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };

@@ -1,4 +1,5 @@
 #include "app/view/AppView.h"
+#include "model/EditSession.h"
 #include "banks/Bank_Module.h"
 #include "banks/view/writesnd.h"
 #include "base/ModuleState.h"
@@ -17,8 +18,6 @@
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
-using Declaration_Module::ZID_PROG;
-
 namespace {
 class BankModuleWiring : public ::testing::Test {
 protected:
@@ -31,7 +30,7 @@ protected:
             for (int p = 0; p < 8; ++p) {
                 auto prog = std::make_shared<TQ_Program>();
                 prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "N" + std::to_string(b) + std::to_string(p)));
-                ZID_PROG[size_t(b)][size_t(p)] = prog;
+                EditSession::Current().SetSlot(b, p, prog);
             }
     }
     void TearDown() override
@@ -66,7 +65,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     SimLoopback link;
     int refreshed = 0;
     Bank_Module::hooks().Refresh_ALL = [&] { ++refreshed; };
-    const Bytes from = ZID_PROG[0][2]->GetData(), to = ZID_PROG[2][3]->GetData();
+    const Bytes from = EditSession::Current().Slot(0, 2)->GetData(), to = EditSession::Current().Slot(2, 3)->GetData();
 
     Grid a(0), b(2);
     a.g.StartDrag = [](const GridDrag::DragItem&) {};
@@ -85,8 +84,8 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&b.view, &drop);
 
-    EXPECT_EQ(ZID_PROG[0][2]->GetData(), to);
-    EXPECT_EQ(ZID_PROG[2][3]->GetData(), from);
+    EXPECT_EQ(EditSession::Current().Slot(0, 2)->GetData(), to);
+    EXPECT_EQ(EditSession::Current().Slot(2, 3)->GetData(), from);
     ASSERT_EQ(link.sim.Received.size(), 2u);
     EXPECT_EQ(link.sim.Received[0][4], 2); // slot B first
     EXPECT_EQ(link.sim.Received[0][5], 3);

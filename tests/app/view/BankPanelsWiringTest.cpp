@@ -2,6 +2,7 @@
 // lists and from the other program lists runs the one drag controller of the run, and the
 // tool bar carries the real on-line indicator and leads back to the main editor window.
 #include "app/App.h"
+#include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "banks/view/BankLista_cont.h"
 #include "banks/view/ToolBar_Container.h"
@@ -24,8 +25,6 @@
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
-using Declaration_Module::ZID_PROG;
-
 namespace {
 class BankPanelsWiring : public ::testing::Test {
 protected:
@@ -37,12 +36,12 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        ModuleNew::VIRIR_MODEL = 0x29;
-        Key_Piano_Module::MIDI_CH = 0;
+        EditSession::Current().SetModel(0x29);
+        EditSession::Current().SetChannel(0);
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
-                ZID_PROG[size_t(b)][size_t(p)] = std::make_shared<TQ_Program>();
-                ZID_PROG[size_t(b)][size_t(p)]->SetData(
+                EditSession::Current().SetSlot(b, p, std::make_shared<TQ_Program>());
+                EditSession::Current().Slot(b, p)->SetData(
                     ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), std::string(1, char('A' + b)) + std::to_string(p)));
             }
         link = std::make_unique<SimLoopback>();
@@ -97,7 +96,7 @@ protected:
                 found.emplace_back(m[4], m[5]);
         return found;
     }
-    static std::string name(int b, int p) { return ZID_PROG[size_t(b)][size_t(p)]->trimName(); }
+    static std::string name(int b, int p) { return EditSession::Current().Slot(b, p)->trimName(); }
 };
 }
 
@@ -111,8 +110,8 @@ TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnThe
     EXPECT_EQ(name(0, 9), "C100");
     EXPECT_EQ(name(2, 100), "A9");
     EXPECT_EQ(dumpsSent(), (std::vector<std::pair<int, int>>{{2, 100}, {0, 9}}));
-    EXPECT_EQ(link->sim.Memory[2][100], *ZID_PROG[2][100]->Data);
-    EXPECT_EQ(link->sim.Memory[0][9], *ZID_PROG[0][9]->Data);
+    EXPECT_EQ(link->sim.Memory[2][100], *EditSession::Current().Slot(2, 100)->Data);
+    EXPECT_EQ(link->sim.Memory[0][9], *EditSession::Current().Slot(0, 9)->Data);
     EXPECT_EQ(c->ListIndex(), -1);
     EXPECT_EQ(Additions_Module::DRAG_P->DRAG_COUNT, 0);
 

@@ -2,6 +2,7 @@
 // switched by F2/F3/F4 with the menu bar following, its menus reaching the receive, transmit
 // and write-spool windows.
 #include "app/AppFixture.h"
+#include "model/EditSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankWindow.h"
@@ -48,8 +49,6 @@
 #include <QtTest/QTest>
 #include <fstream>
 
-using Declaration_Module::ZID_PROG;
-
 namespace {
 class NoWindow : public EditXActions::Window {
 public:
@@ -79,7 +78,7 @@ protected:
         AppFiles::SetUp();
         ModuleState::ResetAll();
         ProgramFixtures::installInitialProgram();
-        ModuleNew::VIRIR_MODEL = 0;
+        EditSession::Current().SetModel(0);
         writeCollection();
         AppView::InstallHooks();
         TQ_FileTypes::_Initialize();
@@ -92,7 +91,7 @@ protected:
         };
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
-                ZID_PROG[size_t(b)][size_t(p)]->SetData(
+                EditSession::Current().Slot(b, p)->SetData(
                     ProgramFixtures::sampleData(unsigned(1000 + b * 128 + p), "U" + std::to_string(b) + "-" + std::to_string(p)));
     }
     void TearDown() override
@@ -280,7 +279,7 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
     lib.copy_Add_OneProgram(b, false);
     Program_Module::Cur_SBn = 1;
     Program_Module::Cur_SPr = 9;
-    const Bytes before = *ZID_PROG[1][9]->Data;
+    const Bytes before = *EditSession::Current().Slot(1, 9)->Data;
 
     std::string line1, line2;
     auto* t = new QTimer;
@@ -299,7 +298,7 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
     EXPECT_EQ(line1, "Write/Replace Programs: ");
     EXPECT_EQ(line2, "B: 010  . . . B: 011 in the Bank?");
     // Cancelled before OK: nothing written.
-    EXPECT_EQ(*ZID_PROG[1][9]->Data, before);
+    EXPECT_EQ(*EditSession::Current().Slot(1, 9)->Data, before);
 }
 
 TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
@@ -307,12 +306,12 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
     new_sup_module::P08_SHOW_PHAN();
     QApplication::processEvents();
     ASSERT_TRUE(Program_Hooks::PhantomProgram && Program_Hooks::PhantomProgram(0));
-    const Bytes before = *ZID_PROG[0][5]->Data;
+    const Bytes before = *EditSession::Current().Slot(0, 5)->Data;
     answerYes = false;
     ASSERT_TRUE(item(2, "ph_DumptoUserBank", 0));
     item(2, "ph_DumptoUserBank", 0)->trigger();
     EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank A?"});
-    EXPECT_EQ(*ZID_PROG[0][5]->Data, before);
+    EXPECT_EQ(*EditSession::Current().Slot(0, 5)->Data, before);
     EXPECT_FALSE(M_TRANWindow::Existing());
 }
 
@@ -320,7 +319,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
     new_sup_module::P08_SHOW_LIB();
     Program_Module::Cur_SBn = 2;
-    const Bytes before = *ZID_PROG[2][0]->Data;
+    const Bytes before = *EditSession::Current().Slot(2, 0)->Data;
     BankWindowCommands::hooks().AskYesNoCancel = [](const std::string&) { return 1; };
     int dialogs = 0;
     FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
@@ -329,7 +328,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
     };
     item(1, "m_Bank_NewBank")->trigger();
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(*ZID_PROG[2][0]->Data, before);
+    EXPECT_EQ(*EditSession::Current().Slot(2, 0)->Data, before);
     EXPECT_TRUE(asked.empty());
 }
 
@@ -431,7 +430,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     list->set_Selected({4, 5});
     list->EXE_CopyFromBank();
     ASSERT_EQ(new_sup_module::PLIB->COPY_COUNT, 2);
-    EXPECT_EQ(*new_sup_module::PLIB->COPY[1].Data, *ZID_PROG[0][5]->Data);
+    EXPECT_EQ(*new_sup_module::PLIB->COPY[1].Data, *EditSession::Current().Slot(0, 5)->Data);
 
     std::string line2;
     auto* t = new QTimer;
@@ -455,9 +454,9 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
 TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
 {
     SimLoopback link;
-    ZID_PROG[0][0]->SetData(ProgramFixtures::sampleData(11, "Warm Bass"));
-    ZID_PROG[0][2]->SetData(ProgramFixtures::sampleData(13, "Velvet Bass"));
-    const Bytes warm = *ZID_PROG[0][0]->Data, velvet = *ZID_PROG[0][2]->Data;
+    EditSession::Current().Slot(0, 0)->SetData(ProgramFixtures::sampleData(11, "Warm Bass"));
+    EditSession::Current().Slot(0, 2)->SetData(ProgramFixtures::sampleData(13, "Velvet Bass"));
+    const Bytes warm = *EditSession::Current().Slot(0, 0)->Data, velvet = *EditSession::Current().Slot(0, 2)->Data;
     new_sup_module::P08_SHOW_LIB();
     P_BANK* w = activeWindow();
     auto* lib = dynamic_cast<LIBWIN*>(w->LIBW());
@@ -491,8 +490,8 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     QDropEvent drop(QPointF(to), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(port, &drop);
 
-    EXPECT_EQ(*ZID_PROG[0][0]->Data, velvet);
-    EXPECT_EQ(*ZID_PROG[0][2]->Data, warm);
+    EXPECT_EQ(*EditSession::Current().Slot(0, 0)->Data, velvet);
+    EXPECT_EQ(*EditSession::Current().Slot(0, 2)->Data, warm);
     // Both slots went to the instrument: the target first, then the source.
     std::vector<std::pair<int, int>> dumps;
     for (const Bytes& m : link.sim.Received)
@@ -555,7 +554,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     for (int p = 1; p < 128; ++p)
         EXPECT_EQ(r[size_t(p + 1)], p);
     for (int p = 0; p < 128; ++p)
-        EXPECT_EQ(*ZID_PROG[3][size_t(p)]->Data, link.sim.Memory[3][size_t(p)]) << p;
+        EXPECT_EQ(*EditSession::Current().Slot(3, size_t(p))->Data, link.sim.Memory[3][size_t(p)]) << p;
     EXPECT_TRUE(boxes.empty());
     ZZZZZ::MOKBoxHook = nullptr;
 }

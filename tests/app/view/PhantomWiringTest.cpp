@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "model/EditSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankWindow.h"
@@ -49,7 +50,7 @@ protected:
         AppFiles::SetUp();
         ProgramFixtures::installInitialProgram();
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
-        ModuleNew::VIRIR_MODEL = 0;
+        EditSession::Current().SetModel(0);
     }
     void TearDown() override
     {
@@ -180,7 +181,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)
-        Declaration_Module::ZID_PROG[2][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(p), "C" + std::to_string(p)));
+        EditSession::Current().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "C" + std::to_string(p)));
     bar->action("ph_UserBankBank", 2)->trigger();
     QApplication::processEvents();
     ASSERT_EQ(FileH::PhC->BankCount(), 2);

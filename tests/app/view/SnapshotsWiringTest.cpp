@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "app/FileH.h"
@@ -36,7 +37,7 @@ protected:
     {
         ModuleState::ResetAll();
         SNAP::DestroyInstance();
-        Declarations::GONOT = 0;
+        EditSession::Current().SetQuiet(0);
         setEdit("First Sound", 3);
         AppView::InstallHooks();
         TQ_FileTypes::_Initialize(); // as AppView::Start does next
@@ -75,8 +76,8 @@ protected:
     }
     void setEdit(const std::string& name, int category)
     {
-        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-        Declaration_Module::EVL_EDIT->SetData(ProgramFixtures::sampleData(unsigned(name.size()), name, category));
+        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+        EditSession::Current().EditProgram()->SetData(ProgramFixtures::sampleData(unsigned(name.size()), name, category));
     }
     static void clickCell(Listbox* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -155,8 +156,8 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     EXPECT_EQ(w->Stat()->text(), "Sent: First Sound");
     EXPECT_EQ(dumps(), 1);
     EXPECT_EQ(notesOff(), 32);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT->GetData(), first);
-    EXPECT_EQ(Declarations::GONOT, 0);
+    EXPECT_EQ(EditSession::Current().EditProgram()->GetData(), first);
+    EXPECT_EQ(EditSession::Current().Quiet(), 0);
     EXPECT_TRUE(w->TimerStat()->isActive());
 
     // The contextual menu names the clicked snapshot.

@@ -1,7 +1,7 @@
-// The shipped start-up connects every hook of a built subsystem. Each hook is listed once:
-// either it must be set after start-up, or it waits for a window that is not built yet.
-// Building such a window means moving its hooks from the second list to the first.
+// The shipped start-up connects every settable connection the start-up check walks.
 #include "model/Migration_Module.h"
+#include "model/EditSession.h"
+#include "midi/MIDI_Module.h"
 #include "model/MidiLinks.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
@@ -14,6 +14,7 @@
 #include "banks/view/PRBK_cont.h"
 #include "banks/view/ToolBar_Container.h"
 #include "app/view/AppView.h"
+#include "app/view/WiringCheck.h"
 #include "banks/BankWindowCommands.h"
 #include "midi/new_sup_module.h"
 #include "banks/NewLibrary_Module1.h"
@@ -51,179 +52,64 @@
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqClass.h"
 #include "sequencer/SeqHooks.h"
-#include "generators/GeneratorLinks.h"
 #include "generators/view/SndGen.h"
 #include "ui/view/SplitW.h"
 #include <QtWidgets/QApplication>
 #include <functional>
 #include <set>
 
-namespace {
-struct Hook {
-    const char* name;
-    std::function<bool()> set;
-};
-#define HOOK(expr) Hook{#expr, [] { return bool(expr); }}
-
-std::vector<Hook> everyHook()
-{
-    const ModPop::Targets& mp = ModPop::Hooks();
-    (void)mp;
-    return {
-        // Messages, dialogs, start-up.
-        HOOK(ZZZZZ::MOKBoxHook), HOOK(Program_Hooks::ShowMessage), HOOK(Program_Hooks::AskYesNo),
-        HOOK(FileH::DialogHook), HOOK(MIDI_OSX_Module::MessageHook), HOOK(MIDI_OSX_Module::ReadWriteMIDIHook),
-        HOOK(AppView::FirstWindow), HOOK(Declaration_Module::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
-        // Drawn controls.
-        HOOK(ZeltVirCont::PaintCntHook), HOOK(ZeltVirCont::PaintCapHook), HOOK(ZeltVirCont::ValueTextHook),
-        HOOK(ZeltVirCont::SendParamChangeHook), HOOK(ZeltCommand::SendCommandMessageHook),
-        HOOK(ZeltCommand::SendChangeMessageHook), HOOK(CaptionModule::PopupHook), HOOK(SeqClass::PaintHook),
-        HOOK(SeqHooks::PenModeMenu), HOOK(MChannelClassView::RunMenu),
-        // Parameter paths and the program display.
-        HOOK(MIDI_Module::SysexMessageHook), HOOK(MIDI_IO_Core::ParamChangeHook), HOOK(Program_Hooks::Display),
-        HOOK(Program_Hooks::Display_FlashEAKB), HOOK(Program_Hooks::Display_FlashSQKB),
-        // MIDI setup window and traffic log.
-        HOOK(MIDI_IO::CreatedHook), HOOK(MIDI_IO::ClosedHook), HOOK(MIDI_IO::HideHook),
-        HOOK(MIDI_Module::ShowSetupHook), HOOK(MIDI_Module::SetOffLineHook), HOOK(MIDI_IO_Core::EnsureWindowHook),
-        HOOK(Program_Hooks::SetupStatus), HOOK(Program_Hooks::SetupOnLine), HOOK(Debug::CreatedHook),
-        HOOK(Debug::ClosedHook),
-        // Editor commands, files, the instrument.
-        HOOK(ModPop::PopupMenu), HOOK(ModPop::Hooks().F_SAVE), HOOK(ModPop::Hooks().F_LOAD),
-        HOOK(ModPop::Hooks().Format_TQ_Program_Edit), HOOK(ModPop::Hooks().Send_Write_Program),
-        HOOK(ModPop::Hooks().Send_Edit_Program), HOOK(ModPop::Hooks().Dump_Request),
-        HOOK(ModPop::Hooks().req_DUMP_toWRITE), HOOK(ModPop::Hooks().Show_MIDI_Setup),
-        HOOK(ModPop::Hooks().Set_Rename), HOOK(ModPop::Hooks().renwin_SetCategory),
-        HOOK(MidiLinks::SendEditProgram), HOOK(MidiLinks::SendWriteProgram),
-        HOOK(MidiLinks::GetMidiSettings), HOOK(MidiLinks::SetMidiSettings),
-        HOOK(Migration_Module::QuitAppHook), HOOK(EditXActions::hooks().OpenHelpPage),
-        // Main window, pop-ups, sequencer panel, note picker.
-        HOOK(EditX::MakeSQ), HOOK(EditX::FlashSQHide), HOOK(EditACon::SequencerViewShown),
-        HOOK(EditorHooks::EditX), HOOK(EditorHooks::FlashEA), HOOK(EditorHooks::FlashSQ), HOOK(EditViews::EditX),
-        HOOK(EditViews::EditX_EA), HOOK(EditViews::EditX_SQ), HOOK(EditViews::FlashEA_EA),
-        HOOK(EditViews::FlashSQ_SQ), HOOK(EditViews::SplitW), HOOK(Program_Hooks::SetStatusLine),
-        HOOK(MIDI_Module::StatusTextHook), HOOK(on_line_module::StartIndicatorTimer),
-        HOOK(Transmit_Support::StartTimerED), HOOK(EditXActions::hooks().RepaintMainOnLine),
-        HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::MakePiano),
-        HOOK(SplitW::Hooks().Set_Silence), HOOK(SplitW::Hooks().SetParameter), HOOK(SplitW::Hooks().SetStep),
-        // Bank window panels: drag and drop of the bank lists, the tool bar's indicator and EDIT.
-        HOOK(BankLista_cont::hooks().drag_row_PRG), HOOK(BankLista_cont::hooks().Source_B),
-        HOOK(BankLista_cont::hooks().drop_toBanks), HOOK(BankLista_cont::hooks().IsDragText),
-        HOOK(ToolBar_Container::hooks().MakeOnLine), HOOK(ToolBar_Container::hooks().ShowEditX),
-        HOOK(BankLista_cont::hooks().DragPicture),
-        // The library's bank writes, the snapshots' copy buffer, the Phantom drags and write page.
-        HOOK(Library_Class::Hooks().WriteToBank), HOOK(QSnapShots::Hooks().COPY_COUNT),
-        HOOK(QSnapShots::Hooks().Copy_RangeString), HOOK(QSnapShots::Hooks().CopyPrograms),
-        HOOK(drag_Class_Prg::Hooks().PhantomActive), HOOK(drag_Class_Prg::Hooks().assert_BP),
-        HOOK(drag_Class_Prg::Hooks().PhantomProgram), HOOK(drag_Class_Prg::Hooks().Update_Row),
-        HOOK(WritePhantomStore::Instance().Store), HOOK(WritePhantomStore::Instance().BankNames),
-        HOOK(WritePhantomStore::Instance().ProgramNames), HOOK(WritePhantomStore::Instance().ProgramCategories),
-
-        // ---- the hooks below wait for windows not built yet ----
-        // Piano window and computer-keyboard playing.
-        HOOK(EditXActions::hooks().PlayNoteON), HOOK(ModPop::Hooks().ShowPiano), HOOK(MIDI_Module::PianoNoteOnHook),
-        HOOK(MIDI_Module::PianoNoteOffHook), HOOK(MIDI_IO_Core::NoteKeySetHook), HOOK(MIDI_IO_Core::PlayNoteOffHook),
-        // Sequencer step editor and sequencer functions.
-        HOOK(EditorHooks::ShowSeqFun), HOOK(EditorHooks::SeqEdit_ShowMe), HOOK(SeqHooks::HideSeqFun),
-        HOOK(MIDI_Module::SeqEditChangeByKeyHook),
-        // Global settings window.
-        HOOK(ModPop::Hooks().ShowGlobal), HOOK(MIDI_IO_Core::GlobalParamHook),
-        // Bank window, bank receive, transmit and write dialogs.
-        HOOK(EditXActions::hooks().P08_SHOW_BANKS), HOOK(EditXActions::hooks().RepaintBankOnLine),
-        HOOK(EditXActions::hooks().ShowWriteWindow), HOOK(Program_Hooks::SelectInBankWindow),
-        HOOK(Program_Hooks::DisplayBanks), HOOK(Program_Hooks::ReceiveProgress), HOOK(Program_Hooks::FireReq),
-        HOOK(Program_Hooks::CloseReceive), HOOK(Program_Hooks::ShowTransmit), HOOK(Program_Hooks::ShowWriteWindow),
-        HOOK(ModPop::Hooks().writesnd_SetCategory), HOOK(App::Instance().Services.New_DRAG_P),
-        // Program exchange, bank refresh and the bank lists' pop-up menus.
-        HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
-        HOOK(GridDrag::Exchanger.Execute), HOOK(Bank_Module::hooks().TimerEX_Start),
-        HOOK(Bank_Module::hooks().ProgramListMenu), HOOK(Bank_Module::hooks().Copy_RangeString),
-        HOOK(Bank_Module::hooks().writesnd_SetCategory), HOOK(Bank_Module::hooks().Refresh_ALL),
-        HOOK(Bank_Module::hooks().PrgGrid_RefreshMe), HOOK(Bank_Module::hooks().Update_Captions),
-        HOOK(new_sup_module::hooks().P08_SHOW_BANKS), HOOK(new_sup_module::hooks().P08_SHOW_LIB),
-        HOOK(new_sup_module::hooks().P08_SHOW_PHAN), HOOK(P_BANK::Panels().LIBW), HOOK(P_BANK::Panels().PCON),
-        HOOK(P_BANK::Panels().ToolBarC), HOOK(P_BANK::Panels().PRX), HOOK(P_BANK::Panels().MenuBar),
-        HOOK(P_BANK::Panels().PlayNoteON), HOOK(BankWindowCommands::hooks().VIEW_TYPE),
-        HOOK(BankWindowCommands::hooks().Close), HOOK(BankWindowCommands::hooks().PhC),
-        HOOK(BankWindowCommands::hooks().LIBW_LibGrid_fun_CopyProgramsFromLib),
-        HOOK(BankWindowCommands::hooks().PLIB_copy_Add_OneProgram), HOOK(BankWindowCommands::hooks().SaveBankAsked),
-        HOOK(BankWindowCommands::hooks().AskYesNoCancel), HOOK(BankWindowCommands::hooks().F_SAVE),
-        HOOK(BankLista_cont::hooks().ProgBankMenu), HOOK(BankLista_cont::hooks().PopCatMenu),
-        HOOK(BankLista_cont::hooks().TimerEX_Action), HOOK(ToolBar_Container::hooks().showBank),
-        HOOK(ToolBar_Container::hooks().PRX_show_CATLIST), HOOK(ToolBar_Container::hooks().ShowProgSearch),
-        HOOK(PRBK_cont::CatBankFactory()), HOOK(PRBK_cont::catLink().PrCat_Change_View),
-        HOOK(P_BANK::Panels().PRX_ResizeMe), HOOK(P_BANK::Panels().PRX_show_BANKLIST),
-        HOOK(P_BANK::Panels().PRX_show_CATLIST), HOOK(P_BANK::Panels().PRX_pGrid_RefreshMe),
-        HOOK(P_BANK::Panels().PRX_pGrid_setListindex), HOOK(P_BANK::Panels().ToolBarC_SetOnLine),
-        HOOK(BankWindowCommands::hooks().ShowSearch), HOOK(ListBox_Prog_Class::hooks().CopyClear),
-        HOOK(ListBox_Prog_Class::hooks().CopyAdd), HOOK(ListBox_Prog_Class::hooks().CopyCount),
-        HOOK(ListBox_Prog_Class::hooks().CopyRangeString), HOOK(ListBox_Prog_Class::hooks().CopyPasteToBank), HOOK(NewLibrary_Module1::hooks().ApplyListViewMode),
-        // Program library.
-        HOOK(EditXActions::hooks().P08_SHOW_LIB), HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
-        HOOK(Program_Hooks::CopyToLibraryBuffer), HOOK(ModPop::Hooks().copy_Add_OneProgram),
-        HOOK(ModPop::Hooks().copy_Add_EditProgram), HOOK(ModPop::Hooks().copy_PasteToEdit),
-        HOOK(ModPop::Hooks().copy_PasteToBank), HOOK(App::Instance().Services.New_PLIB),
-        HOOK(App::Instance().Services.PreSave_Lib), HOOK(RenameRules::Hooks().Library_get_Name),
-        HOOK(RenameRules::Hooks().Library_set_Name), HOOK(RenameRules::Hooks().LibraryListRedraw),
-        HOOK(ProgLib_Commands::Hooks().ChangeCategory), HOOK(ProgLib_Commands::Hooks().DisplayCats),
-        HOOK(ProgLib_Commands::Hooks().DisplayBank), HOOK(drag_Class_Prg::Hooks().LibListRefresh),
-        HOOK(drag_Class_Prg::Hooks().MoveFromCurCatToOtherCat),
-        // The librarian panel.
-        HOOK(LIBWIN::PrgGridHooks().Make), HOOK(LIBWIN::PrgGridHooks().set_ListIndex),
-        HOOK(LIBWIN::RenameItem), HOOK(LIBWIN_BankOps::Hooks().P08_RECEIVE_BANK),
-        HOOK(LIBWIN_BankOps::Hooks().P08_LOAD_BANK), HOOK(LIBWIN_BankOps::Hooks().P08_SAVE_BANK),
-        HOOK(LIBWIN_BankOps::Hooks().Change_Current_Bank), HOOK(LIBWIN_BankOps::Hooks().Display_Banks),
-        HOOK(LIBWIN_BankOps::Hooks().PlayNoteON), HOOK(LIBWIN_BankOps::Hooks().SYNTH_NAME),
-        HOOK(LIBWIN_BankOps::Hooks().VIRIR_MODEL),
-        // Phantom banks.
-        HOOK(EditXActions::hooks().P08_SHOW_PHAN), HOOK(Program_Hooks::AddToPhantom), HOOK(Program_Hooks::PhantomProgram),
-        HOOK(App::Instance().Services.New_PhC), HOOK(App::Instance().Services.PreSave_PHANTOM),
-        HOOK(RenameRules::Hooks().PhantomProgram), HOOK(RenameRules::Hooks().Phantom_Update_Row),
-        // Snapshots and sequence templates.
-        HOOK(ModPop::Hooks().ShowSnap), HOOK(ModPop::Hooks().AddSnapShot), HOOK(ModPop::Hooks().ShowSeqlib),
-        HOOK(App::Instance().Services.Load_ProgramSnaps), HOOK(App::Instance().Services.Save_SnapPrg),
-        HOOK(App::Instance().Services.Load_Sequence_Templates), HOOK(App::Instance().Services.Save_Sequence_Templates),
-        HOOK(RenameRules::Hooks().Snapshot), HOOK(RenameRules::Hooks().SnapList),
-        // Genetics, morpher and XY pad.
-        HOOK(ModPop::Hooks().ShowGen), HOOK(ModPop::Hooks().ShowMousePad),
-        HOOK(SndGen::MakeMorpher),
-        // Program drags between the genetics lists and the other program lists.
-        HOOK(drag_Class_Prg::Hooks().Kid), HOOK(drag_Class_Prg::Hooks().TopKid),
-        HOOK(drag_Class_Prg::Hooks().AddToTopOf), HOOK(GeneratorLinks::DragKids), HOOK(GeneratorLinks::DragTopKids),
-        HOOK(GeneratorLinks::DropOnTopKids), HOOK(GeneratorLinks::DragNames),
-        // Preferences, about and the instrument OS update.
-        HOOK(EditXActions::hooks().ShowPreferences), HOOK(EditXActions::hooks().ShowAbout),
-        HOOK(Program_Hooks::ShowOSUpdate),
-        // The Desktop and Keyboard models, which this build never selects.
-        HOOK(New_Fun_Module::SetParametersDK), HOOK(ProgramDisplay::DisplayDK), HOOK(SeqHooks::Display_FlashSQDK),
-        HOOK(SeqAE::SetParametersDKHook), HOOK(MIDI_IO::DesktopGlobalHook), HOOK(App::Instance().Services.ZidPamDK),
-        // Seams for tests only: the start-up leaves them empty and reads the bundle.
-        HOOK(Program_Hooks::InitialProgramKB), HOOK(Program_Hooks::InitialProgramDK),
-        HOOK(ZOR_FileL_Module::FactoryBanks), HOOK(ZeltVirCont::PrefControlHook),
-    };
-}
-#undef HOOK
-
-// Hooks whose window is not built yet (or that only tests fill). Each later window takes its
-// own lines out of here as it connects them.
-const std::set<std::string> leftForLaterWindows = {
-    // Test seams.
-    "Program_Hooks::InitialProgramKB", "Program_Hooks::InitialProgramDK", "ZOR_FileL_Module::FactoryBanks",
-    "ZeltVirCont::PrefControlHook",
-};
-}
-
-TEST(Wiring, StartUpSetsEveryHookOfABuiltSubsystemAndOnlyThose)
+TEST(Wiring, StartUpSetsEveryConnectionItChecksAndLeavesOnlyTheTestSeams)
 {
     ModuleState::ResetAll();
     AppView::InstallHooks();
-    std::set<std::string> listed;
-    for (const Hook& h : everyHook()) {
-        listed.insert(h.name);
-        if (leftForLaterWindows.count(h.name))
-            EXPECT_FALSE(h.set()) << h.name << " is connected now: move it out of leftForLaterWindows";
+    EXPECT_EQ(WiringCheck::EmptySlots(), std::vector<std::string>{});
+    std::set<std::string> names;
+    for (const WiringCheck::Slot& s : WiringCheck::Slots()) {
+        EXPECT_TRUE(names.insert(s.name).second) << s.name << " is listed twice";
+        if (s.mayStayEmpty)
+            EXPECT_FALSE(s.isSet()) << s.name << " is a test seam, yet the start-up fills it";
         else
-            EXPECT_TRUE(h.set()) << h.name << " is empty after start-up";
+            EXPECT_TRUE(s.isSet()) << s.name << " is empty after start-up";
     }
-    for (const std::string& name : leftForLaterWindows)
-        EXPECT_TRUE(listed.count(name)) << name << " is not a hook of the list";
+}
+
+// A connection left empty is named, and the start-up stops on it (test runs are strict).
+TEST(WiringDeathTest, AnEmptyConnectionIsNamedAndStopsTheStartUp)
+{
+    ModuleState::ResetAll();
+    AppView::InstallHooks();
+    Library_Class::Hooks().WriteToBank = nullptr;
+    QSnapShots::Hooks().CopyPrograms = nullptr;
+    const std::vector<std::string> empty = WiringCheck::EmptySlots();
+    EXPECT_EQ(empty, (std::vector<std::string>{"Library_Class::Hooks().WriteToBank", "QSnapShots::Hooks().CopyPrograms"}));
+    EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 2 connection(s) empty:\n"
+                                           "  Library_Class::Hooks().WriteToBank\n  QSnapShots::Hooks().CopyPrograms");
+    ASSERT_TRUE(qEnvironmentVariableIsSet("ZOR_STRICT_WIRING"));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(WiringCheck::Verify(), "Library_Class::Hooks\\(\\)\\.WriteToBank");
+    AppView::InstallHooks();
+    EXPECT_TRUE(WiringCheck::EmptySlots().empty());
+}
+
+TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
+{
+    EditSession& session = App::Instance().Session();
+    AppView::InstallHooks();
+    AppView::InstallHooks(); // a second wiring replaces the first
+    ProgramFixtures::blankPrograms();
+
+    // A received parameter reaches the edit program.
+    session.ReceiveParameter(21, 7);
+    EXPECT_EQ(session.Parameter(21), 7);
+
+    // One edit request runs the send path once: one NRPN on the wire.
+    miditest::LoopbackRig rig;
+    MIDI_Module::MIDI_OUT_STRING = "Peer In";
+    rig.Start();
+    session.RequestEdit(1, 20, 0, 18, 42, true);
+    EXPECT_EQ(session.Parameter(20), 42);
+    Bytes wire;
+    for (const Bytes& b : rig.Received())
+        wire.insert(wire.end(), b.begin(), b.end());
+    EXPECT_EQ(wire, (Bytes{0xB0, 99, 0, 0xB0, 98, 18, 0xB0, 6, 0, 0xB0, 38, 42}));
 }

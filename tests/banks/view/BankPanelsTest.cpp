@@ -1,6 +1,7 @@
 // The bank view's panels driven as widgets: the bank lists side by side, their events, the
 // container that puts the bank lists or the category view at its left edge, the tool bar.
 #include "banks/NewLibrary_Module1.h"
+#include "model/EditSession.h"
 #include "midi/new_sup_module.h"
 #include "banks/view/BankLista_cont.h"
 #include "banks/view/PRBK_cont.h"
@@ -21,15 +22,13 @@
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
-using Declaration_Module::ZID_PROG;
-
 namespace {
 void fillBanks()
 {
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p) {
-            ZID_PROG[size_t(b)][size_t(p)] = std::make_shared<TQ_Program>();
-            ZID_PROG[size_t(b)][size_t(p)]->SetData(
+            EditSession::Current().SetSlot(b, p, std::make_shared<TQ_Program>());
+            EditSession::Current().Slot(b, p)->SetData(
                 ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "  " + std::string(1, char('A' + b)) + std::to_string(p) + "  "));
         }
 }
@@ -47,8 +46,8 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        ModuleNew::VIRIR_MODEL = 0x29;
-        Key_Piano_Module::MIDI_CH = 0;
+        EditSession::Current().SetModel(0x29);
+        EditSession::Current().SetChannel(0);
         fillBanks();
         Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
         BankLista_cont::hooks() = {};
@@ -76,7 +75,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
         int width;
     };
     for (const Case& c : {Case{0x29, {6, 246, 486, 726}, 976}, Case{0x27, {6, 246, 486}, 736}}) {
-        ModuleNew::VIRIR_MODEL = c.model;
+        EditSession::Current().SetModel(c.model);
         BankLista_cont panel;
         panel.resize(500, 400);
         panel.show();

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "banks/NewLibrary_Module1.h"
 #include "banks/WinPrgSend.h"
 #include "banks/view/ListBox_Prog_Class.h"
@@ -11,8 +12,6 @@
 #include "support/SimLoopback.h"
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-
-using Declaration_Module::ZID_PROG;
 
 namespace {
 class BankProgramList : public ::testing::Test {
@@ -32,12 +31,12 @@ protected:
         Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
-                ZID_PROG[size_t(b)][size_t(p)] = std::make_shared<TQ_Program>();
-                ZID_PROG[size_t(b)][size_t(p)]->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "P" + std::to_string(p) + " "));
+                EditSession::Current().SetSlot(b, p, std::make_shared<TQ_Program>());
+                EditSession::Current().Slot(b, p)->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "P" + std::to_string(p) + " "));
             }
         Program_Module::Cur_SBn = 1;
         Program_Module::Cur_SPr = 0;
-        Key_Piano_Module::MIDI_CH = 0;
+        EditSession::Current().SetChannel(0);
         link = std::make_unique<SimLoopback>();
         auto& h = ListBox_Prog_Class::hooks();
         h = {};
@@ -91,7 +90,7 @@ TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoe
     list->SetListIndex(12);
     ASSERT_EQ(link->sim.Received.size(), 1u);
     EXPECT_EQ(link->sim.Received[0][3], 0x03);
-    EXPECT_EQ(link->sim.EditBuffer, *ZID_PROG[1][12]->Data);
+    EXPECT_EQ(link->sim.EditBuffer, *EditSession::Current().Slot(1, 12)->Data);
 }
 
 TEST_F(BankProgramList, SelectionIsReadInRowOrder)

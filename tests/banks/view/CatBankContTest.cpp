@@ -1,4 +1,5 @@
 #include "banks/NewLibrary_Module1.h"
+#include "model/EditSession.h"
 #include "banks/view/CatBankCont.h"
 #include "banks/view/List_Box_Class.h"
 #include "base/ModuleState.h"
@@ -15,8 +16,6 @@
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
-using Declaration_Module::ZID_PROG;
-
 namespace {
 class CategoryView : public ::testing::Test {
 protected:
@@ -27,7 +26,7 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        Key_Piano_Module::MIDI_CH = 0;
+        EditSession::Current().SetChannel(0);
         // Category 0 is left unused by the fixture; repeated names for 30 and 31.
         Program_Hooks::CategoryName = [](int c) { return c >= 30 ? std::string("Other") : "Cat" + std::to_string(c); };
         for (int b = 0; b <= 7; ++b)
@@ -35,13 +34,13 @@ protected:
                 auto prog = std::make_shared<TQ_Program>();
                 prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "B" + std::to_string(b) + "P" + std::to_string(p),
                                                           1 + (p % 3)));
-                ZID_PROG[size_t(b)][size_t(p)] = prog;
+                EditSession::Current().SetSlot(b, p, prog);
             }
-        ZID_PROG[2][7]->SetCat(5);
-        ZID_PROG[0][100]->SetCat(5);
-        ZID_PROG[6][0]->SetCat(5);  // a factory bank: never listed
-        ZID_PROG[1][3]->SetCat(31);
-        ZID_PROG[3][9]->SetCat(30);
+        EditSession::Current().Slot(2, 7)->SetCat(5);
+        EditSession::Current().Slot(0, 100)->SetCat(5);
+        EditSession::Current().Slot(6, 0)->SetCat(5);  // a factory bank: never listed
+        EditSession::Current().Slot(1, 3)->SetCat(31);
+        EditSession::Current().Slot(3, 9)->SetCat(30);
         link = std::make_unique<SimLoopback>();
         view = std::make_unique<CatBankCont>();
         view->show();

@@ -1,4 +1,5 @@
 #include "banks/view/ProgSearch.h"
+#include "model/EditSession.h"
 #include "banks/view/VIMSearchCombo.h"
 #include "base/ModuleState.h"
 #include "controls/view/Zelt_ButView.h"
@@ -13,8 +14,6 @@
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
-using Declaration_Module::ZID_PROG;
-
 namespace {
 class SearchWindow : public ::testing::Test {
 protected:
@@ -24,7 +23,7 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        Key_Piano_Module::MIDI_CH = 0;
+        EditSession::Current().SetChannel(0);
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p)
                 put(b, p, "Prog " + std::to_string(b) + "-" + std::to_string(p));
@@ -43,7 +42,7 @@ protected:
     {
         auto p = std::make_shared<TQ_Program>();
         p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + program + 1), name));
-        ZID_PROG[size_t(bank)][size_t(program)] = p;
+        EditSession::Current().SetSlot(bank, program, p);
     }
     static void closeNow()
     {
@@ -117,7 +116,7 @@ TEST_F(SearchWindow, OtherKeysReachTheTextAndAReopenedWindowListsTheNamesNow)
 
     w->close();
     closeNow();
-    ZID_PROG[1][0]->SetName("New Name");
+    EditSession::Current().Slot(1, 0)->SetName("New Name");
     w = ProgSearch::ProgSearch_();
     EXPECT_EQ(stat(w), "Search for Program:");
     EXPECT_EQ(w->SearchBox_prg()->itemText(128).toStdString(), "New Name");

@@ -1,4 +1,5 @@
 #include "model/ZeltVirCont.h"
+#include "model/EditSession.h"
 #include "controls/view/EnvClass.h"
 #include "TestPictures.h"
 
@@ -25,13 +26,14 @@ protected:
     {
         env.InitializePar(28, 29, 30, 31);
         env.InitializeNR(23, 24, 25, 26);
-        ZeltVirCont::SendParamChangeHook = [this](int s, int i, int k, int n, int v, bool) {
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool) {
             sent.push_back({s, i, k, n, v});
             const int stage = i - 28;
             env.SetValue(stage, v);
-        };
+        });
     }
-    void TearDown() override { ZeltVirCont::SendParamChangeHook = nullptr; }
+    void TearDown() override {}
 
     std::vector<int> xs() const { return {env.XX[0], env.XX[1], env.XX[2], env.XX[3], env.XX[4]}; }
     std::vector<int> ys() const { return {env.YY[0], env.YY[1], env.YY[2], env.YY[3], env.YY[4]}; }

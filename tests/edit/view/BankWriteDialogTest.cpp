@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "midi/Transmit_Support.h"
 #include "banks/WritePhantomStore.h"
@@ -47,7 +48,7 @@ protected:
             for (int p = 0; p < 128; ++p) {
                 auto prog = std::make_shared<TQ_Program>();
                 prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "Slot " + std::to_string(p)));
-                Declaration_Module::ZID_PROG[size_t(b)][size_t(p)] = prog;
+                EditSession::Current().SetSlot(b, p, prog);
             }
         link = std::make_unique<SimLoopback>();
         link->sim.EditBuffer = ProgramFixtures::sampleData(77, "  From Synth  ", 4);
@@ -138,8 +139,8 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_FALSE(w);
     ASSERT_EQ(link->sim.Received.size(), 1u);
     EXPECT_EQ((std::pair<int, int>{link->sim.Received[0][4], link->sim.Received[0][5]}), (std::pair<int, int>{2, 10}));
-    EXPECT_EQ(link->sim.Memory[2][10], *Declaration_Module::EVL_EDIT->Data);
-    EXPECT_EQ(Declaration_Module::ZID_PROG[2][10]->Name(), "My Name         ");
+    EXPECT_EQ(link->sim.Memory[2][10], *EditSession::Current().EditProgram()->Data);
+    EXPECT_EQ(EditSession::Current().Slot(2, 10)->Name(), "My Name         ");
     EXPECT_EQ(Program_Module::Cur_SBn, 2);
     EXPECT_EQ(Program_Module::Cur_SPr, 10);
 }

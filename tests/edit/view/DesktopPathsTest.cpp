@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "model/EditSession.h"
 
 #include "app/App.h"
 #include "app/view/AppView.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        ModuleNew::VIRIR_MODEL = 0x25;
+        EditSession::Current().SetModel(0x25);
         MIDI_Module::MIDI_DIS = false;
         EditX::RegisterHooks();
         AppView::InstallHooks();
@@ -96,7 +97,7 @@ TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
 
 TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelopes)
 {
-    auto& data = *Declaration_Module::EVL_EDIT->Data;
+    auto& data = *EditSession::Current().EditProgram()->Data;
     data[28] = 10;
     data[36] = 50;
     data[65] = 120;

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "app/view/Wire_Globals.h"
@@ -40,10 +41,10 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ModuleNew::VIRIR_MODEL = 0x29;
-        Declarations::GONOT = 0;
+        EditSession::Current().SetModel(0x29);
+        EditSession::Current().SetQuiet(0);
         Declaration_Module::Win_Main = 0;
-        Key_Piano_Module::MIDI_CH = 0;
+        EditSession::Current().SetChannel(0);
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
         rig.Start();
         Wire_Globals();
@@ -118,7 +119,7 @@ TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
             ASSERT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], -1) << "size " << m.size() << " index " << k;
     }
     // On the Desktop model its 37-byte dump fills 0..16.
-    ModuleNew::VIRIR_MODEL = 0x25;
+    EditSession::Current().SetModel(0x25);
     PGlobals_Module::MAIN_PAR.fill(-1);
     ZOR_MIDI_Module::MIDIExclRec(globalDump(pairsOf(17), 0x25));
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[16], 16 % 16 + 16 * 2);
@@ -130,7 +131,7 @@ TEST_F(GlobalSettings, SendTableGivesEachSettingItsNumber)
 {
     const int numbers[] = {384, 385, 386, 388, 390, 391, 394, 395, 406, 387,
                            389, 400, 404, 397, 396, 393, 399, 398, 414};
-    Key_Piano_Module::MIDI_CH = 2;
+    EditSession::Current().SetChannel(2);
     for (int i = 0; i <= 18; ++i) {
         EXPECT_EQ(PGlobals_Module::SendNumberX4(i), numbers[i]) << i;
         PGlobals_Module::MAIN_ParameterX4(i, i == 0 ? 24 : 1);
@@ -147,7 +148,7 @@ TEST_F(GlobalSettings, SendTableGivesEachSettingItsNumber)
     PGlobals_Module::MAIN_ParameterX4(51, 3);
     EXPECT_TRUE(sent().empty());
     // Sending suppressed: stored only.
-    Declarations::GONOT = 1;
+    EditSession::Current().SetQuiet(1);
     PGlobals_Module::MAIN_ParameterX4(15, 0);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[15], 0);
     EXPECT_TRUE(sent().empty());
@@ -166,7 +167,7 @@ TEST_F(GlobalSettings, ReceivedNumbersReachTheirSettingsAndAreNotEchoed)
     for (const Case& c : cases) {
         PGlobals_Module::MAIN_PAR.fill(-1);
         MIDI_IO_Core::FirePar(c.number, c.value);
-        EXPECT_EQ(Declarations::GONOT, 0);
+        EXPECT_EQ(EditSession::Current().Quiet(), 0);
         for (int k = 0; k < 51; ++k)
             EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], k == c.index ? c.value : -1) << c.number << " " << k;
         EXPECT_EQ(PGlobals_Module::ReceivedIndexX4(c.number), c.index) << c.number;
@@ -179,19 +180,19 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
     const std::pair<int, int> refused[] = {{384, 25}, {385, 101}, {386, 17}, {386, 127}, {388, 4},
                                            {387, 7},  {396, 6},   {389, 2},  {414, 2}};
     Declaration_Module::Win_Main = 1; // the channel row would move the sending channel
-    Key_Piano_Module::MIDI_CH = 3;
+    EditSession::Current().SetChannel(3);
     for (auto [number, value] : refused) {
         PGlobals_Module::MAIN_PAR.fill(-1);
         MIDI_IO_Core::FirePar(number, value);
         const int index = PGlobals_Module::ReceivedIndexX4(number);
         EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(index)], -1) << number << " " << value;
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 3);
+        EXPECT_EQ(EditSession::Current().Channel(), 3);
     }
     // The ends of the ranges are taken; a received channel moves the sending channel.
     MIDI_IO_Core::FirePar(386, 16);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(EditSession::Current().Channel(), 15);
     MIDI_IO_Core::FirePar(386, 0);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(EditSession::Current().Channel(), 0);
     MIDI_IO_Core::FirePar(385, 100);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[1], 100);
     EXPECT_TRUE(sent().empty());
@@ -202,12 +203,12 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
 TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChanges)
 {
     Declaration_Module::Win_Main = 1;
-    Key_Piano_Module::MIDI_CH = 6;
+    EditSession::Current().SetChannel(6);
     auto pairs = pairsOf(21);
     pairs[2] = {0x04, 0x01}; // 20
     ZOR_MIDI_Module::MIDIExclRec(globalDump(pairs));
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 20);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 6);
+    EXPECT_EQ(EditSession::Current().Channel(), 6);
     PGlobals_Module::MAIN_ParameterX4(3, 1);
     PGlobals_Module::SetMidiChan(17);
     PGlobals_Module::SetMidiChan(-1);
@@ -216,9 +217,9 @@ TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChan
 
 TEST_F(GlobalSettings, ChannelChangeSendsOnTheOldChannelThenOnAllSixteen)
 {
-    Key_Piano_Module::MIDI_CH = 2;
+    EditSession::Current().SetChannel(2);
     PGlobals_Module::SetMidiChan(16);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(EditSession::Current().Channel(), 15);
     auto got = sent();
     ASSERT_EQ(got.size(), 36u);
     const auto head = nrpn(2, 386, 16);

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "model/EditSession.h"
 #include "edit/RenameRules.h"
 #include "edit/view/ModPopView.h"
 #include "edit/view/renwin.h"
@@ -14,9 +15,9 @@ protected:
         PanelFixture::SetUp();
         ModPopView::Register();
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
-        auto& d = *Declaration_Module::EVL_EDIT->Data;
+        auto& d = *EditSession::Current().EditProgram()->Data;
         d[117] = 2;
-        Declaration_Module::EVL_EDIT->SetName("  Old Name");
+        EditSession::Current().EditProgram()->SetName("  Old Name");
         ModPop::Hooks().Send_Edit_Program = [this](std::shared_ptr<TQ_Program>, bool shown) {
             sends.push_back(shown ? "edit shown" : "edit");
         };
@@ -33,7 +34,7 @@ protected:
     }
     renwin* openOnEdit()
     {
-        return renwin::Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, "ED");
+        return renwin::Set_Rename(EditSession::Current().EditProgram(), 0, 0, "ED");
     }
     std::vector<std::string> sends;
 };
@@ -52,7 +53,7 @@ TEST_F(Rename, NameIsCutToSixteenOrPaddedWithBlanks)
         ASSERT_NE(w, nullptr);
         w->EText()->setText(QString::fromLatin1(typed));
         w->PushButton2_Action();
-        EXPECT_EQ(Declaration_Module::EVL_EDIT->Name(), stored) << "typed \"" << typed << "\"";
+        EXPECT_EQ(EditSession::Current().EditProgram()->Name(), stored) << "typed \"" << typed << "\"";
     }
     EXPECT_EQ(sends, (std::vector<std::string>{"edit shown", "edit shown", "edit shown"}));
 }
@@ -69,7 +70,7 @@ TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
 
     // OK without editing stores the name left-aligned.
     w->PushButton2_Action();
-    EXPECT_EQ(Declaration_Module::EVL_EDIT->Name(), "Old Name        ");
+    EXPECT_EQ(EditSession::Current().EditProgram()->Name(), "Old Name        ");
 }
 
 TEST_F(Rename, CategoryIsWrittenOnOkOnly)
@@ -82,16 +83,16 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
     renwin* w = openOnEdit();
     w->Categ_MouseDown();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT->Cat(), 2) << "nothing changes before OK";
+    EXPECT_EQ(EditSession::Current().EditProgram()->Cat(), 2) << "nothing changes before OK";
     w->PushButton1_Action(); // Cancel
-    EXPECT_EQ(Declaration_Module::EVL_EDIT->Cat(), 2);
+    EXPECT_EQ(EditSession::Current().EditProgram()->Cat(), 2);
     EXPECT_TRUE(sends.empty());
 
     w = openOnEdit();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2")) << "a new opening forgets the cancelled choice";
     w->Categ1_MouseDown();
     w->PushButton2_Action();
-    EXPECT_EQ(Declaration_Module::EVL_EDIT->Cat(), 9);
+    EXPECT_EQ(EditSession::Current().EditProgram()->Cat(), 9);
 
     ModPop::PopupMenu = [](const std::vector<ModPop::MenuItem>&) { return -1; }; // dismissed
     w = openOnEdit();
@@ -104,7 +105,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     auto p = std::make_shared<TQ_Program>();
     p->Data = std::make_shared<Bytes>(256, 0);
     p->SetName("Bank Sound");
-    Declaration_Module::ZID_PROG[1][5] = p;
+    EditSession::Current().SetSlot(1, 5, p);
     ModPop::ProgramListMenu(9, 1, 5);
     renwin* w = renwin::Current();
     ASSERT_NE(w, nullptr);
@@ -113,7 +114,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     w->PushButton2_Action();
     EXPECT_EQ(p->Name(), "New             ");
     EXPECT_EQ(sends, std::vector<std::string>{"write 1:5"});
-    Declaration_Module::ZID_PROG[1][5].reset();
+    EditSession::Current().SetSlot(1, 5, nullptr);
 
     ModPop::ProgramListMenu(9, 4, 5); // factory banks are not renamed
     EXPECT_EQ(renwin::Current(), nullptr);

@@ -1,4 +1,5 @@
 #include "GenFixture.h"
+#include "model/EditSession.h"
 
 #include "models/DesktopParamTable.h"
 
@@ -70,7 +71,7 @@ TEST_F(EntryList, BytesAreUniqueUnnamedOnesAreLeftOutAndGroupsMatchTheParameterT
 TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
 {
     auto x4 = newEngine();
-    ModuleNew::VIRIR_MODEL = 0x27;
+    EditSession::Current().SetModel(0x27);
     auto kb = newEngine();
     EXPECT_EQ(kb->GenPar_Inx, x4->GenPar_Inx);
     EXPECT_EQ(kb->GenPar_Group, x4->GenPar_Group);
@@ -89,7 +90,7 @@ TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
 
 TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
 {
-    ModuleNew::VIRIR_MODEL = 0x25;
+    EditSession::Current().SetModel(0x25);
     auto e = newEngine();
     EXPECT_EQ(e->GenUsablePar_Count, 163);
     EXPECT_EQ(e->GenPar_Count, 179);
@@ -132,7 +133,7 @@ TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
 
 TEST_F(EntryList, TheDesktopListIsAppendedBehindWhatTheArraysHold)
 {
-    ModuleNew::VIRIR_MODEL = 0x25;
+    EditSession::Current().SetModel(0x25);
     auto e = newEngine();
     e->Init_Generator_DK();
     ASSERT_EQ(e->GenPar_Inx.size(), 360u);
@@ -144,7 +145,7 @@ TEST_F(EntryList, TheDesktopListIsAppendedBehindWhatTheArraysHold)
 TEST_F(EntryList, OtherModelBytesBuildNoList)
 {
     for (int model : {0x00, 0x30}) {
-        ModuleNew::VIRIR_MODEL = model;
+        EditSession::Current().SetModel(model);
         auto e = newEngine();
         EXPECT_TRUE(e->GenPar_Inx.empty()) << model;
         EXPECT_EQ(e->GenPar_Count, 0);

@@ -74,7 +74,7 @@ TEST_F(GenView, StartUpWiringConnectsTheGeneratorLinks)
     EXPECT_EQ(GeneratorLinks::ModelByte(), 0x29);
     EXPECT_EQ(GeneratorLinks::Limits(101).Max, 250);
     EXPECT_EQ(GeneratorLinks::Limits(184).Group, 100);
-    slot(8, 127) = program(1);
+    EditSession::Current().SetSlot(8, 127, program(1));
     EXPECT_EQ(GeneratorLinks::BankProgram(8, 127), slot(8, 127));
     EXPECT_FALSE(GeneratorLinks::BankProgram(9, 0));
     EXPECT_FALSE(GeneratorLinks::BankProgram(0, 128));

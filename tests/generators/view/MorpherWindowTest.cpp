@@ -1,4 +1,5 @@
 #include "GenFixture.h"
+#include "model/EditSession.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltGridContView.h"
@@ -47,7 +48,7 @@ protected:
         PrefFolder_Module::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
-                slot(b, p) = std::make_shared<TQ_Program>();
+                EditSession::Current().SetSlot(b, p, std::make_shared<TQ_Program>());
                 slot(b, p)->Data = std::make_shared<Bytes>(
                     ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), " Prog " + std::to_string(b * 128 + p), 1));
                 (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
@@ -137,7 +138,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     }
     EXPECT_EQ(sent[0], stepDump(0));
     EXPECT_EQ(sent[1], stepDump(41));
-    EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, *Module_GenSupport::Morphers[41]->Data);
+    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, *Module_GenSupport::Morphers[41]->Data);
     EXPECT_EQ(*slot(0, 50)->Data, bankBefore); // the bank memory is never written
     EXPECT_EQ(m->Core().SlidTag, 41);
 

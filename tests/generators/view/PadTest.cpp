@@ -1,4 +1,5 @@
 #include "GenFixture.h"
+#include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "edit/ModPop.h"
 #include "generators/PadApply.h"
@@ -175,7 +176,7 @@ protected:
     void SetUp() override
     {
         Pad::SetUp();
-        Declaration_Module::EVL_EDIT = program(0);
+        EditSession::Current().SetEditProgram(program(0));
         MousePad::LoadBin = [this](const std::string& name) -> std::optional<Bytes> {
             ++reads;
             EXPECT_EQ(name, "soundPad.prfn");
@@ -191,7 +192,7 @@ protected:
         delete MousePad::Existing();
         Pad::TearDown();
     }
-    static uint8_t edit(int byte) { return (*Declaration_Module::EVL_EDIT->Data)[size_t(byte)]; }
+    static uint8_t edit(int byte) { return (*EditSession::Current().EditProgram()->Data)[size_t(byte)]; }
     static void drag(PadControl* pad, int x, int y)
     {
         QWidget* c = pad->P_A_D();

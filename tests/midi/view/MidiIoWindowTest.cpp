@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/view/MChannelClassView.h"
 #include "midi/view/MSButtonView.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         keys = rig.hub->AddSource("Keys Out");
-        ModuleNew::VIRIR_MODEL = 0x29;
+        EditSession::Current().SetModel(0x29);
         rig.Start();
         MIDI_IOWindow::Install();
     }
@@ -118,7 +119,7 @@ TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
     ASSERT_EQ(tags.size(), 17u);
     EXPECT_EQ(tags.front(), 100);
     EXPECT_EQ(tags.back(), 116);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 8);
+    EXPECT_EQ(EditSession::Current().Channel(), 8);
     EXPECT_EQ(w->Model().MChannel.Cap, "Channel 9");
 }
 

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "edit/ModuleNew.h"
@@ -92,23 +93,23 @@ protected:
     void SetUp() override
     {
         miditest::ResetMidiState();
-        ModuleNew::VIRIR_MODEL = 0x29;
+        EditSession::Current().SetModel(0x29);
         MapModule::ZidPamKB();
-        MIDI_IO_Core::ParamChangeHook = [this](int64_t i, int64_t v) {
+        QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [this](int64_t i, int64_t v) {
             program.push_back({i, v});
-            gonotSeen.push_back(Declarations::GONOT);
-        };
+            gonotSeen.push_back(EditSession::Current().Quiet());
+        });
         MIDI_IO_Core::GlobalParamHook = [this](int64_t n, int64_t v) {
             global.push_back({n, v});
-            gonotSeen.push_back(Declarations::GONOT);
+            gonotSeen.push_back(EditSession::Current().Quiet());
         };
-        MIDI_Module::StatusTextHook = [this](const std::string& t) { status = t; };
+        QObject::disconnect(&EditSession::Current(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&EditSession::Current(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
     }
     void TearDown() override
     {
-        MIDI_IO_Core::ParamChangeHook = nullptr;
         MIDI_IO_Core::GlobalParamHook = nullptr;
-        MIDI_Module::StatusTextHook = nullptr;
         miditest::ResetMidiState();
     }
 
@@ -174,7 +175,7 @@ TEST_F(ReceiveTest, TimerDrainsQueueInOrderWithSendingSuppressed)
     EXPECT_EQ(gonotSeen, (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
     EXPECT_EQ(MIDI_Module::PAR_ON, 0);
-    EXPECT_EQ(Declarations::GONOT, 0);
+    EXPECT_EQ(EditSession::Current().Quiet(), 0);
     EXPECT_FALSE(MIDI_IO_Core::PArMIDITimer().isActive());
 }
 
@@ -191,13 +192,13 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
 {
     auto slot = std::make_shared<TQ_Program>();
     slot->Data = std::make_shared<Bytes>(256, 0x33);
-    auto saved = Declaration_Module::ZID_PROG[1][5];
-    auto savedEdit = Declaration_Module::EVL_EDIT;
-    Declaration_Module::ZID_PROG[1][5] = slot;
-    Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-    Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
+    auto saved = EditSession::Current().Slot(1, 5);
+    auto savedEdit = EditSession::Current().EditProgram();
+    EditSession::Current().SetSlot(1, 5, slot);
+    EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+    EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
     int shown = 0;
-    Program_Hooks::Display = [&](TQ_Program& p, bool) { shown += (&p == Declaration_Module::EVL_EDIT.get()); };
+    Program_Hooks::Display = [&](TQ_Program& p, bool) { shown += (&p == EditSession::Current().EditProgram().get()); };
 
     miditest::LoopbackRig rig; // nothing may be sent
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
@@ -206,14 +207,14 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
     MIDI_Module::SysexFilter({0xC0, 0x05});
     MIDI_IO_Core::PArMIDITimer_Action();
 
-    EXPECT_EQ(*Declaration_Module::EVL_EDIT->Data, Bytes(256, 0x33));
-    EXPECT_NE(Declaration_Module::EVL_EDIT->Data, slot->Data); // a copy, not the same block
+    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, Bytes(256, 0x33));
+    EXPECT_NE(EditSession::Current().EditProgram()->Data, slot->Data); // a copy, not the same block
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(rig.timeline->empty());
 
     Program_Hooks::Display = nullptr;
-    Declaration_Module::ZID_PROG[1][5] = saved;
-    Declaration_Module::EVL_EDIT = savedEdit;
+    EditSession::Current().SetSlot(1, 5, saved);
+    EditSession::Current().SetEditProgram(savedEdit);
 }
 
 TEST_F(ReceiveTest, ProgramChangeAfterNrpnLeavesPairsForTheNextController38)

@@ -1,4 +1,5 @@
 #include "model/CaptionModule.h"
+#include "model/EditSession.h"
 #include "model/view/ValueMenuPopup.h"
 
 #include "edit/ModuleNew.h"
@@ -159,8 +160,8 @@ TEST(ValueMenu, ClockMenu)
 
 TEST(ValueMenu, DestinationMenuTree)
 {
-    int saved = ModuleNew::VIRIR_MODEL;
-    ModuleNew::VIRIR_MODEL = 0x29;
+    int saved = EditSession::Current().Model();
+    EditSession::Current().SetModel(0x29);
     const MenuItem m = BuildDestinationMenu(400);
     EXPECT_EQ(texts(m), (std::vector<std::string>{"OFF", "OSC", "Low Pass", "Resonance", "Audio Mod",
                                                   "VCA Level", "Output Pan", "LFO", "ENVELOPE",
@@ -204,7 +205,7 @@ TEST(ValueMenu, DestinationMenuTree)
     EXPECT_EQ(texts(BuildDestinationMenu(442)).back(), "Sequencer 3 Slew");
     for (int other : {0, 40, 402, 999})
         EXPECT_EQ(texts(BuildDestinationMenu(other)).back(), "Mod 4 Amt") << other;
-    ModuleNew::VIRIR_MODEL = saved;
+    EditSession::Current().SetModel(saved);
 }
 
 TEST(ValueMenu, DestinationMenuReadsTheMenuFlag)

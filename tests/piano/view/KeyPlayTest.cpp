@@ -1,4 +1,5 @@
 #include "PianoRig.h"
+#include "model/EditSession.h"
 #include "midi/Keyboard.h"
 #include "midi/MIDI_IO_Core.h"
 #include "piano/Key_Play_Module.h"
@@ -77,7 +78,7 @@ TEST_F(ComputerKeyboard, SevenOctaveStepsReachTheTopAndNotesStopAt127)
 
 TEST_F(ComputerKeyboard, SpaceSilencesEveryChannelOnEachPressAndRepeat)
 {
-    Key_Piano_Module::MIDI_CH = 5; // not looked at
+    EditSession::Current().SetChannel(5); // not looked at
     EXPECT_TRUE(press(" ", 49));
     std::vector<Bytes> expected;
     for (int c = 0; c < 16; ++c)
@@ -140,7 +141,7 @@ TEST_F(ComputerKeyboard, ControlKeysStepOncePerPressWithinTheirLimits)
 TEST_F(ComputerKeyboard, VelocityZeroAndChannelGoIntoEveryNote)
 {
     Key_Piano_Module::MIDIVolume = 0;
-    Key_Piano_Module::MIDI_CH = 2;
+    EditSession::Current().SetChannel(2);
     press("h", 4);
     release(4);
     EXPECT_EQ(take(), (std::vector<Bytes>{{0x92, 0x2C, 0x00}, {0x82, 0x2C, 0x00}}));

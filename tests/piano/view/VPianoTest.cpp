@@ -1,4 +1,5 @@
 #include "PianoRig.h"
+#include "model/EditSession.h"
 #include "piano/VPiano.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(PianoWindowLogic, WheelsSendModulationAndPitchBendAndThePitchWheelReturns
 TEST_F(PianoWindowLogic, TheLabelsSliderSetsChannelVelocityAndShift)
 {
     piano.Slid_ValueChanged(9); // nothing chosen yet
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(EditSession::Current().Channel(), 0);
 
     piano.Label_MouseUp(VPiano::AdjChannel);
     EXPECT_TRUE(piano.Slid.Visible);

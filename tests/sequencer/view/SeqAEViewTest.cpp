@@ -1,4 +1,5 @@
 #include "controls/view/ZeltVirContPaint.h"
+#include "model/EditSession.h"
 #include "sequencer/view/SeqClassPaint.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -33,7 +34,7 @@ class ViewFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ModuleNew::VIRIR_MODEL = 0x29;
+        EditSession::Current().SetModel(0x29);
         Declaration_Module::PanelColor = 0x242424;
         // The painters the start-up connects.
         ZeltVirContPaint::Install();
@@ -108,10 +109,11 @@ class WiredFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-        Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
+        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+        EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         Declarations::LoadLabels();
-        ZeltVirCont::SendParamChangeHook = &ModuleNew::SendParamChange;
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&EditSession::Current(), &EditSession::editRequested, &ModuleNew::SendParamChange);
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
@@ -126,7 +128,6 @@ protected:
         MIDI_OSX_Module::Reset();
         synth.reset();
         hub.reset();
-        ZeltVirCont::SendParamChangeHook = nullptr;
         EditViews::Reset();
     }
     // Each complete NRPN as number=value.
@@ -140,7 +141,7 @@ protected:
             parts.clear();
         }
     }
-    int Byte(int i) const { return (*Declaration_Module::EVL_EDIT->Data)[size_t(i)]; }
+    int Byte(int i) const { return (*EditSession::Current().EditProgram()->Data)[size_t(i)]; }
 
     SeqAEView view;
     std::vector<int> parts;
@@ -188,9 +189,9 @@ TEST_F(WiredFixture, MouseEditReachesProgramAndWire)
     EXPECT_EQ(Byte(136), 126);
     EXPECT_EQ(Byte(137), 100);
     // Nothing goes out while the program itself updates the views.
-    Declarations::GONOT = 1;
+    EditSession::Current().SetQuiet(1);
     sq.Seq_SetValue(5, 40, true, true);
-    Declarations::GONOT = 0;
+    EditSession::Current().SetQuiet(0);
     EXPECT_EQ(nrpns.size(), 2u);
     EXPECT_EQ(Byte(125), 40);
 }

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
@@ -41,11 +42,11 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ModuleNew::VIRIR_MODEL = 0x29;
+        EditSession::Current().SetModel(0x29);
         ModuleNew::Win_FlashSQ = 0;
-        Declarations::GONOT = 0;
-        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-        Declaration_Module::EVL_EDIT->Data = std::make_shared<Bytes>(256, 0);
+        EditSession::Current().SetQuiet(0);
+        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+        EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         Declarations::LoadLabels();
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
@@ -71,7 +72,6 @@ protected:
         MIDI_OSX_Module::Reset();
         synth.reset();
         hub.reset();
-        ZeltVirCont::SendParamChangeHook = nullptr;
         ZeltCommand::SendCommandMessageHook = nullptr;
         ZeltCommand::SendChangeMessageHook = nullptr;
         EditViews::Reset();
@@ -91,7 +91,7 @@ protected:
             parts.clear();
         }
     }
-    int Byte(int i) const { return (*Declaration_Module::EVL_EDIT->Data)[size_t(i)]; }
+    int Byte(int i) const { return (*EditSession::Current().EditProgram()->Data)[size_t(i)]; }
     void showSequencer()
     {
         if (main->Panel_Mode() != 1)

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
@@ -29,21 +30,22 @@ protected:
     {
         ModuleState::ResetAll();
         SeqlibWin::DestroyInstance();
-        ModuleNew::VIRIR_MODEL = 0x29;
-        Declarations::GONOT = 0;
-        Declaration_Module::EVL_EDIT = std::make_shared<TQ_Program>();
-        Declaration_Module::EVL_EDIT->SetData(ProgramFixtures::sampleData(500, "Edit Me"));
+        EditSession::Current().SetModel(0x29);
+        EditSession::Current().SetQuiet(0);
+        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+        EditSession::Current().EditProgram()->SetData(ProgramFixtures::sampleData(500, "Edit Me"));
         for (int p = 0; p < 128; ++p) {
             auto prg = std::make_shared<TQ_Program>();
             Bytes d = ProgramFixtures::sampleData(unsigned(p + 1), "U1 " + std::to_string(p + 1));
             for (int i = 0; i < 64; ++i)
                 d[size_t(120 + i)] = uint8_t((p * 3 + i * 5) % 256); // some above the tracks' maxima
             prg->SetData(d);
-            Declaration_Module::ZID_PROG[0][size_t(p)] = prg;
+            EditSession::Current().SetSlot(0, p, prg);
         }
         Declarations::LoadLabels();
         AppView::InstallHooks();
-        ZeltVirCont::SendParamChangeHook = &ModuleNew::SendParamChange;
+        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&EditSession::Current(), &EditSession::editRequested, &ModuleNew::SendParamChange);
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
@@ -59,10 +61,8 @@ protected:
         MIDI_OSX_Module::Reset();
         synth.reset();
         hub.reset();
-        ZeltVirCont::SendParamChangeHook = nullptr;
         EditViews::Reset();
-        for (auto& p : Declaration_Module::ZID_PROG[0])
-            p.reset();
+        EditSession::Current().ClearBank(0);
     }
     void take(const Bytes& m)
     {
@@ -130,7 +130,7 @@ TEST_F(SeqlibWinTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFourNrpnsInO
         const int want = std::min<int>(t[size_t(16 + i)], top);
         clamped = clamped || t[size_t(16 + i)] > top;
         EXPECT_EQ(nrpns[size_t(i)], std::make_pair(120 + i, want)) << "step " << i;
-        EXPECT_EQ((*Declaration_Module::EVL_EDIT->Data)[size_t(120 + i)], want);
+        EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[size_t(120 + i)], want);
         EXPECT_EQ(view.SQ().SeqC(i / 16)->xValue(i % 16), want);
     }
     EXPECT_TRUE(clamped);

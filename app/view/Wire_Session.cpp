@@ -1,0 +1,18 @@
+#include "app/view/Wire_Session.h"
+#include "edit/ModuleNew.h"
+#include "edit/ParamViews.h"
+#include "edit/view/EditX.h"
+#include "model/EditSession.h"
+
+void Wire_Session(EditSession& session)
+{
+    // Wiring again (a test's second start-up) replaces the connections instead of doubling them.
+    QObject::disconnect(&session, nullptr, nullptr, nullptr);
+    QObject::connect(&session, &EditSession::editRequested, &session, &ModuleNew::SendParamChange);
+    QObject::connect(&session, &EditSession::parameterReceived, &session, &ModuleNew::GetParamChange);
+    // The panels redraw a stored parameter from its announcement.
+    QObject::connect(&session, &EditSession::parameterChanged, &session,
+                     [](int index, int value, int origin) { ParamViews::ShowParameter(EditX::ShownPanels(), index, value, origin); });
+    QObject::connect(&session, &EditSession::statusText, &session,
+                     [](const QString& text) { EditX::SetStatusLine(text.toStdString()); });
+}

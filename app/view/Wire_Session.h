@@ -1,0 +1,7 @@
+#pragma once
+
+class EditSession;
+
+// Joins the editing state to the editor: a control's edit request to the send path, a
+// received parameter to the receive path, and the status texts to the main window.
+void Wire_Session(EditSession& session);

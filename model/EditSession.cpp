@@ -1,0 +1,124 @@
+#include "model/EditSession.h"
+#include "model/TQ_Program.h"
+#include <QtGlobal>
+#include <stdexcept>
+
+namespace {
+// The session code that is not handed one reaches; set by MakeCurrent.
+EditSession* current = nullptr;
+
+int nrpnMsb(long long q) { return (q < 0 || q > 511) ? 0 : int(q / 128); }
+int nrpnLsb(long long q) { return (q < 0 || q > 511) ? 0 : int(q % 128); }
+}
+
+EditSession::EditSession(InstrumentOut& out, QObject* parent) : QObject(parent), out_(out) {}
+
+EditSession::~EditSession()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+EditSession& EditSession::Current()
+{
+    if (!current)
+        qFatal("No EditSession: the application (or the test) makes one before the editor runs.");
+    return *current;
+}
+
+bool EditSession::HasCurrent() { return current != nullptr; }
+
+void EditSession::MakeCurrent() { current = this; }
+
+void EditSession::SetEditProgram(std::shared_ptr<TQ_Program> program)
+{
+    edit_ = std::move(program);
+    emit programChanged();
+}
+
+void EditSession::TakeProgram(const TQ_Program& program)
+{
+    if (!edit_)
+        edit_ = std::make_shared<TQ_Program>();
+    edit_->CopyFrom(program);
+    emit programChanged();
+}
+
+void EditSession::TakeProgram(const Bytes& data)
+{
+    if (!edit_)
+        edit_ = std::make_shared<TQ_Program>();
+    edit_->SetData(data);
+    emit programChanged();
+}
+
+int EditSession::Parameter(int index) const
+{
+    const Bytes* data = edit_ && edit_->Data ? edit_->Data.get() : nullptr;
+    if (!data || index < 0 || size_t(index) >= data->size())
+        return 0;
+    return (*data)[size_t(index)];
+}
+
+void EditSession::SetParameter(int index, int value, Origin origin)
+{
+    Bytes* data = edit_ && edit_->Data ? edit_->Data.get() : nullptr;
+    if (!data || index < 0 || size_t(index) >= data->size() || value < 0 || value > 255)
+        return;
+    (*data)[size_t(index)] = uint8_t(value);
+    emit parameterChanged(index, value, origin);
+}
+
+void EditSession::EditParameter(int index, int value, long long nrpn)
+{
+    SetParameter(index, value, FromPanel);
+    if (!quiet_)
+        SendNrpn(nrpn, value);
+}
+
+const std::shared_ptr<TQ_Program>& EditSession::Slot(int bank, int program) const
+{
+    return banks_.at(size_t(bank)).at(size_t(program));
+}
+
+const std::shared_ptr<TQ_Program>& EditSession::MakeSlot(int bank, int program)
+{
+    if (!Slot(bank, program))
+        SetSlot(bank, program, std::make_shared<TQ_Program>());
+    return Slot(bank, program);
+}
+
+const EditSession::Bank& EditSession::BankSlots(int bank) const { return banks_.at(size_t(bank)); }
+
+void EditSession::SetSlot(int bank, int program, std::shared_ptr<TQ_Program> p)
+{
+    banks_.at(size_t(bank)).at(size_t(program)) = std::move(p);
+    emit bankSlotChanged(bank, program);
+}
+
+void EditSession::SlotEdited(int bank, int program) { emit bankSlotChanged(bank, program); }
+
+void EditSession::ClearBank(int bank)
+{
+    for (int p = 0; p <= ProgramBound; ++p)
+        SetSlot(bank, p, nullptr);
+}
+
+void EditSession::SendNrpn(long long number, long long value)
+{
+    const int status = 0xB0 + (channel_ & 0x0F);
+    ShowStatus("Trn NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
+    out_.SendCC(status, 99, nrpnMsb(number));
+    out_.SendCC(status, 98, nrpnLsb(number));
+    out_.SendCC(status, 6, nrpnMsb(value));
+    out_.SendCC(status, 38, nrpnLsb(value));
+}
+
+void EditSession::ShowStatus(const std::string& text) { emit statusText(QString::fromStdString(text)); }
+
+void EditSession::RequestEdit(int source, int index, int captionKind, int nrpn, int value, bool flag)
+{
+    emit editRequested(source, index, captionKind, nrpn, value, flag);
+}
+
+void EditSession::ReceiveParameter(long long index, long long value) { emit parameterReceived(index, value); }

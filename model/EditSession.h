@@ -1,0 +1,103 @@
+#pragma once
+#include "base/Bytes.h"
+#include "model/InstrumentOut.h"
+#include <QObject>
+#include <QString>
+#include <array>
+#include <memory>
+#include <string>
+
+class TQ_Program;
+
+// The one owner of a run's editing state: the edit program, the bank memory (banks 0..8,
+// programs 0..127), the model byte, the MIDI channel, the do-not-send flag and the way out
+// to the instrument. The application makes one and passes it on; each test gets a fresh
+// one. Writes go through the operations below, which announce them with the signals; the
+// windows connect to those (in app/) and redraw from them.
+class EditSession : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int BankBound = 8;      // banks 0..8: A-D, factory E-H, genetics children
+    static constexpr int ProgramBound = 127; // programs 0..127
+    using Bank = std::array<std::shared_ptr<TQ_Program>, ProgramBound + 1>;
+
+    // Where a parameter change comes from: an edit on screen goes out to the instrument,
+    // a change received from it never goes back.
+    enum Origin : int { FromPanel = 0, FromInstrument = 1 };
+
+    explicit EditSession(InstrumentOut& out, QObject* parent = nullptr);
+    ~EditSession() override;
+    EditSession(const EditSession&) = delete;
+    EditSession& operator=(const EditSession&) = delete;
+
+    // The session of the running editor: the one the application made last (a test's own).
+    static EditSession& Current();
+    static bool HasCurrent();
+    void MakeCurrent();
+
+    // ---- Edit program: null until the start-up makes it ----
+    const std::shared_ptr<TQ_Program>& EditProgram() const { return edit_; }
+    void SetEditProgram(std::shared_ptr<TQ_Program> program);
+    // A received or chosen program (or its 256 bytes) becomes the edit program's contents,
+    // announced as a program change; a blank edit program is made first when there is none.
+    void TakeProgram(const TQ_Program& program);
+    void TakeProgram(const Bytes& data);
+    // Stored byte of the edit program; 0 when there is no such byte.
+    int Parameter(int index) const;
+    // Stores one byte of the edit program and announces it with its origin. An index outside
+    // the program's bytes or a value that does not fit a byte stores nothing.
+    void SetParameter(int index, int value, Origin origin);
+    // An edit on screen: stored and announced as above, then sent as NRPN unless sending is off.
+    void EditParameter(int index, int value, long long nrpn);
+
+    // ---- Bank memory ----
+    // The slot of a bank and program; out of range throws std::out_of_range.
+    const std::shared_ptr<TQ_Program>& Slot(int bank, int program) const;
+    const Bank& BankSlots(int bank) const;
+    // The slot's program; an empty slot gets a blank program first (announced).
+    const std::shared_ptr<TQ_Program>& MakeSlot(int bank, int program);
+    // Puts a program (or nothing) into a slot and announces it.
+    void SetSlot(int bank, int program, std::shared_ptr<TQ_Program> p);
+    // Announces a slot whose program was changed in place.
+    void SlotEdited(int bank, int program);
+    void ClearBank(int bank);
+
+    // ---- Model byte (0x25, 0x27 or 0x29), MIDI channel (0..15) ----
+    int Model() const { return model_; }
+    void SetModel(int model) { model_ = model; }
+    int Channel() const { return channel_; }
+    void SetChannel(int channel) { channel_ = channel; }
+
+    // ---- Do-not-send flag: set while the program itself updates controls ----
+    bool Quiet() const { return quiet_; }
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
+
+    // ---- Way out ----
+    InstrumentOut& Out() const { return out_; }
+    // One NRPN message (CC 99, 98, 6, 38) on the session's channel; shows it in the status line.
+    void SendNrpn(long long number, long long value);
+    // A line for the main window's status line.
+    void ShowStatus(const std::string& text);
+
+    // ---- Requests the editor's paths answer (connected in app/) ----
+    // An edit on a parameter control: source 1 a change, 99 the value menu.
+    void RequestEdit(int source, int index, int captionKind, int nrpn, int value, bool flag);
+    // A parameter change received from the instrument, already mapped to its index.
+    void ReceiveParameter(long long index, long long value);
+
+signals:
+    void editRequested(int source, int index, int captionKind, int nrpn, int value, bool flag);
+    void parameterReceived(long long index, long long value);
+    void parameterChanged(int index, int value, int origin);
+    void programChanged();
+    void bankSlotChanged(int bank, int program);
+    void statusText(const QString& text);
+
+private:
+    InstrumentOut& out_;
+    std::shared_ptr<TQ_Program> edit_;
+    std::array<Bank, BankBound + 1> banks_{};
+    int model_ = 0x29;
+    int channel_ = 0;
+    bool quiet_ = false;
+};
