@@ -309,6 +309,16 @@ void PhantomClass::Release_Lists()
 
 // ---- program operations ----
 
+std::optional<Bytes> PhantomClass::readChosen(const std::string& path) const
+{
+    try {
+        return ZZZZZ::Open_File(path);
+    } catch (...) {
+        message("The file could not be read:\n" + path);
+        return std::nullopt;
+    }
+}
+
 void PhantomClass::message(const std::string& text) const
 {
     if (Srv.Message)
@@ -609,13 +619,10 @@ void PhantomClass::menu_FileLoadBankCollectionFile()
     const auto path = Srv.DialogLoad("Load Program Banks Collection", TQ_FileTypes::BankCollection());
     if (!path)
         return;
-    Bytes file;
-    try {
-        file = ZZZZZ::Open_File(*path);
-    } catch (...) {
-        message("The file could not be read:\n" + *path);
+    const std::optional<Bytes> read = readChosen(*path);
+    if (!read)
         return;
-    }
+    const Bytes& file = *read;
     if (Load_Collection(file))
         populate(LIST_BANK, LIST_PROG);
 }
@@ -651,13 +658,10 @@ void PhantomClass::menu_LoadBankFromFromFile()
     const auto path = Srv.DialogLoad("Load " + std::string(SynthName) + " Program Banks", TQ_FileTypes::VirirBanks());
     if (!path)
         return;
-    Bytes file;
-    try {
-        file = ZZZZZ::Open_File(*path);
-    } catch (...) {
-        message("The file could not be read:\n" + *path);
+    const std::optional<Bytes> read = readChosen(*path);
+    if (!read)
         return;
-    }
+    const Bytes& file = *read;
     const size_t slash = path->find_last_of("/\\");
     Load_Bank_File(file, slash == std::string::npos ? *path : path->substr(slash + 1));
 }

@@ -157,6 +157,8 @@ public:
 private:
     PhantomList* homeBank = nullptr;
     PhantomList* homeProg = nullptr;
+    // A chosen file's bytes; nothing, after saying so, when it cannot be read.
+    std::optional<Bytes> readChosen(const std::string& path) const;
     void message(const std::string& text) const;
     Services::Answer ask(const std::string& text, bool cancel) const;
     void reselectRun(int first, int count);

@@ -3,6 +3,7 @@
 #include "base/FileError.h"
 #include "model/Migration_Module.h"
 #include "model/Program_Hooks.h"
+#include "model/WholeFile.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,28 +16,10 @@ Bytes Open_File(const std::string& path)
     const QFileInfo info(p);
     if (!info.exists() || info.size() == 0)
         return {};
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly))
-        throw FileError(path, "cannot open");
-    // Read straight into the result: a collection file is tens of megabytes, and a growing
-    // buffer copied once more costs several times the read itself.
-    Bytes out(size_t(info.size()));
-    size_t got = 0;
-    while (got < out.size()) {
-        const qint64 n = f.read(reinterpret_cast<char*>(out.data() + got), qint64(out.size() - got));
-        if (n <= 0)
-            break;
-        got += size_t(n);
-    }
-    out.resize(got);
-    if (got == size_t(info.size())) {
-        // A file that grew since it was measured is read to its end.
-        const QByteArray rest = f.readAll();
-        out.insert(out.end(), rest.begin(), rest.end());
-    }
-    if (f.error() != QFileDevice::NoError)
+    std::optional<Bytes> out = WholeFile::Read(path);
+    if (!out)
         throw FileError(path, "cannot read");
-    return out;
+    return *out;
 }
 
 bool Save_Settings(const std::string& path, const Bytes& data) { return Migration_Module::Save_File(path, data); }

@@ -1,4 +1,5 @@
 #include "model/DamagedFiles.h"
+#include "model/WholeFile.h"
 #include "base/ModuleState.h"
 #include <QDir>
 #include <QFile>
@@ -60,33 +61,12 @@ std::vector<std::string> Noted() { return state.Noted; }
 
 std::optional<Bytes> Read(const std::string& path)
 {
-    const QFileInfo info(QString::fromStdString(path));
     // A path without a file name (a model not chosen yet) names no file.
     if (path.empty() || path.back() == '/' || !present(path))
         return std::nullopt;
-    QFile f(info.filePath());
-    if (!f.open(QIODevice::ReadOnly)) {
+    std::optional<Bytes> out = WholeFile::Read(path);
+    if (!out)
         Note(path);
-        return std::nullopt;
-    }
-    // Straight into the result: a collection file is tens of megabytes.
-    Bytes out(size_t(std::max<qint64>(info.size(), 0)));
-    size_t got = 0;
-    while (got < out.size()) {
-        const qint64 n = f.read(reinterpret_cast<char*>(out.data() + got), qint64(out.size() - got));
-        if (n <= 0)
-            break;
-        got += size_t(n);
-    }
-    out.resize(got);
-    if (got == size_t(info.size())) {
-        const QByteArray rest = f.readAll();
-        out.insert(out.end(), rest.begin(), rest.end());
-    }
-    if (f.error() != QFileDevice::NoError) {
-        Note(path);
-        return std::nullopt;
-    }
     return out;
 }
 
