@@ -237,14 +237,7 @@ void Listbox::startDrag(Qt::DropActions actions)
     const std::optional<std::string> text = dragRow_(row);
     if (!text)
         return;
-    auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(*text));
-    drag->setMimeData(data);
-    if (dragNames_)
-        if (const auto names = dragNames_(); !names.empty())
-            drag->setPixmap(QPixmap::fromImage(ProgramRows::Drag_Names(names)));
-    drag->exec(actions);
+    ProgramRows::StartDrag(this, *text, dragNames_ ? dragNames_() : std::vector<std::string>{}, actions);
 }
 
 void Listbox::dragEnterEvent(QDragEnterEvent* e)

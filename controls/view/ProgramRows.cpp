@@ -5,6 +5,8 @@
 #include "controls/view/ZeltDraw.h"
 #include "model/TQ_Program.h"
 
+#include <QtCore/QMimeData>
+#include <QtGui/QDrag>
 #include <QtGui/QPainter>
 
 namespace ProgramRows {
@@ -94,4 +96,16 @@ QImage Drag_Names(const std::vector<std::string>& lines)
         text(g, 12, 0xECB613, 6, i == 0 ? 15 : 31, QString::fromStdString(lines[i]));
     return pic;
 }
+
+void StartDrag(QWidget* source, const std::string& dragText, const std::vector<std::string>& names, Qt::DropActions actions)
+{
+    auto* drag = new QDrag(source);
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(dragText));
+    drag->setMimeData(data);
+    if (!names.empty())
+        drag->setPixmap(QPixmap::fromImage(Drag_Names(names)));
+    drag->exec(actions);
+}
+
 }

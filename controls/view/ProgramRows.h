@@ -5,6 +5,7 @@
 #include <vector>
 
 class QPainter;
+class QWidget;
 class TQ_Program;
 
 // A program drawn as one row of a program list, in three layouts for three row heights,
@@ -21,4 +22,6 @@ void ROW_DRAW_nn(const TQ_Program& p, bool selected, int bank, int program, QPai
 QImage Drag_Program(const TQ_Program& p, int bank, int program, int width, int height);
 // What a program drag shows: the dragged names, one a line, on black, 160 x 48.
 QImage Drag_Names(const std::vector<std::string>& lines);
+// Starts a program drag from source carrying dragText, with the names picture when there are names.
+void StartDrag(QWidget* source, const std::string& dragText, const std::vector<std::string>& names, Qt::DropActions actions);
 }

@@ -121,14 +121,7 @@ void PhantomListView::startDrag(Qt::DropActions actions)
     const std::optional<std::string> text = DragRow(selected, row);
     if (!text)
         return;
-    auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(*text));
-    drag->setMimeData(data);
-    if (DragPicture)
-        if (const auto names = DragPicture(); !names.empty())
-            drag->setPixmap(QPixmap::fromImage(ProgramRows::Drag_Names(names)));
-    drag->exec(actions);
+    ProgramRows::StartDrag(this, *text, DragPicture ? DragPicture() : std::vector<std::string>{}, actions);
 }
 
 void PhantomListView::dragEnterEvent(QDragEnterEvent* e)

@@ -157,8 +157,9 @@ TEST_F(ProgramRowsTest, RenderedRowsForLooking)
     }
     EXPECT_EQ(sheet.pixel(200, 48 + 32 + 20 + 10), TestPictures::rgb(0x0078D7));
     const QString dir = qEnvironmentVariable("ZOR_BUILD_DIR");
-    if (!dir.isEmpty())
+    if (!dir.isEmpty()) {
         EXPECT_TRUE(sheet.save(QDir(dir).filePath("program_rows.png")));
+    }
 }
 
 TEST_F(ProgramRowsTest, ProgramWithoutDataRaisesToTheCaller)
