@@ -54,7 +54,6 @@ void initializeSlot(int bank, int slot)
     fresh->Transmit(bank, slot);
 }
 
-void displayBanks() { call(Program_Hooks::DisplayBanks); }
 
 bool librarian() { return viewType() == 1; }
 
@@ -169,7 +168,6 @@ bool _m_Bank_NewBank_Action()
         session.MakeSlot(bank, p)->INITIALIZE();
         session.SlotEdited(bank, p);
     }
-    displayBanks();
     ZOR_Format::P08_TRANSMIT_BANK(bank);
     return true;
 }

@@ -1,7 +1,6 @@
 #include "banks/M_TRAN.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 
@@ -94,6 +93,4 @@ void M_TRAN::Event_Close()
 {
     TimerSend.stop();
     closed_ = true;
-    if (Program_Hooks::DisplayBanks)
-        Program_Hooks::DisplayBanks();
 }

@@ -173,8 +173,6 @@ void WinPrgSend::refreshTheBank_Prg()
         EditSession::Current().SlotEdited(bank, number);
     }
     sent_ = 0;
-    if (view.RefreshBankList)
-        view.RefreshBankList();
 }
 
 void WinPrgSend::close()

@@ -38,7 +38,6 @@ public:
         std::function<void(bool)> ShowDone;
         std::function<void(const std::string&)> SetIntervalCaption;
         std::function<void()> Close;
-        std::function<void()> RefreshBankList; // the librarian's current-bank list
     } view;
 
     void set_Boxes(const std::string& first, const std::string& second);

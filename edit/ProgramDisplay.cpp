@@ -7,6 +7,7 @@
 #include "edit/EditorHooks.h"
 #include "edit/ModuleNew.h"
 #include "model/Program_Hooks.h"
+#include <QObject>
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 
@@ -137,11 +138,12 @@ void Display(TQ_Program& program, bool)
         DisplayDK(program);
 }
 
-void Register()
+void Follow(EditSession& session)
 {
-    Program_Hooks::Display = &Display;
-    Program_Hooks::Display_FlashEAKB = &Display_FlashEAKB;
-    Program_Hooks::Display_FlashSQKB = &Display_FlashSQKB;
+    QObject::connect(&session, &EditSession::programChanged, &session, [&session](bool show) {
+        if (show && session.EditProgram())
+            Display(*session.EditProgram(), false);
+    });
 }
 
 

@@ -572,8 +572,6 @@ void Library_Class::copy_PasteToBank(int bank, int first)
         return;
     if (Hooks().WriteToBank)
         Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
-    if (Program_Hooks::DisplayBanks)
-        Program_Hooks::DisplayBanks();
 }
 
 void Library_Class::copy_PasteToEdit()

@@ -5,7 +5,6 @@
 #include "midi/ZZZZZ.h"
 #include "library/Library_Class.h"
 #include "library/SysexClass.h"
-#include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 
 namespace ProgLib_Commands {
@@ -312,8 +311,6 @@ bool fun_WriteProgramsFromLib(Library_Class& lib, int bank, int first, const std
     // Nothing goes out before the user's OK in the write spool.
     const auto [line1, line2] = Library_Class::BankWriteLines(bank, first, last);
     Library_Class::Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
-    if (Program_Hooks::DisplayBanks)
-        Program_Hooks::DisplayBanks();
     return true;
 }
 }

@@ -35,11 +35,6 @@ std::string slotName(int64_t bank, int64_t slot)
     return p && p->Data ? p->trimName() : std::string();
 }
 bool ask(const std::string& q) { return Program_Hooks::AskYesNo && Program_Hooks::AskYesNo(q); }
-void displayBanks()
-{
-    if (Program_Hooks::DisplayBanks)
-        Program_Hooks::DisplayBanks();
-}
 }
 
 Library_Class* drag_Class_Prg::lib() const { return lib_ ? lib_ : new_sup_module::PLIB.get(); }
@@ -196,7 +191,6 @@ void drag_Class_Prg::drop_toBanks(const std::string& dragText, int64_t bank, con
     const int64_t last = std::min<int64_t>(first + DRAG_COUNT - 1, 127);
     for (int64_t s = first; s <= last; ++s)
         ZZZZZ::Send_Write_Program(DRAG[size_t(s - first)], int(bank), int(s));
-    displayBanks();
     reset();
 }
 

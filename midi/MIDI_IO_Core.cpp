@@ -117,7 +117,6 @@ void PArMIDITimer_Action()
             const auto& slot = session.Slot(bank, program);
             if (slot && slot->Data && session.EditProgram()) {
                 session.TakeProgram(*slot);
-                session.EditProgram()->Display(false);
             }
         }
     }

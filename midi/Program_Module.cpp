@@ -37,8 +37,6 @@ Bytes packedAt(const Bytes& m, size_t offset)
 
 void endReceive()
 {
-    if (Program_Hooks::DisplayBanks)
-        Program_Hooks::DisplayBanks();
     if (Program_Hooks::CloseReceive)
         Program_Hooks::CloseReceive();
     // Closing the receive window ends the receive.
@@ -101,7 +99,6 @@ void Sound_Dump(const Bytes& m)
         session.TakeProgram(data);
         slot(Cur_SBn, Cur_SPr).SetData(data);
         session.SlotEdited(Cur_SBn, Cur_SPr);
-        editProgram().Display(false);
         return;
     }
     // A bank receive fills only the user banks: a dump for any other bank is dropped.
@@ -140,7 +137,6 @@ void Panel_Dump(const Bytes& m)
         return;
     EditSession::Current().TakeProgram(ZOR_Zip::UnPackData(packedAt(m, ZOR_MIDI_Module::EditDumpPackedOffset)));
     TQ_Program& edit = editProgram();
-    edit.Display(false);
 
     using namespace Transmit_Support;
     if (WRITE_ADD_toLIB) {
@@ -164,18 +160,4 @@ void Panel_Dump(const Bytes& m)
             Program_Hooks::CopyToLibraryBuffer(edit, true);
     }
 }
-
-void Display_FlashEAKB()
-{
-    if (Program_Hooks::Display_FlashEAKB)
-        Program_Hooks::Display_FlashEAKB();
-}
-
-void Display_FlashSQKB()
-{
-    if (Program_Hooks::Display_FlashSQKB)
-        Program_Hooks::Display_FlashSQKB();
-}
-
-void Display_FlashSQDK() { Display_FlashSQKB(); }
 }

@@ -27,11 +27,4 @@ void Sound_Dump(const Bytes& message);
 void Panel_Dump(const Bytes& message);
 // Text of the box shown for a dump of at most 15 bytes.
 std::string ShortDumpText(const Bytes& message);
-
-// Brings the whole section pop-up panel up to date with the edit program, sending nothing.
-void Display_FlashEAKB();
-// Brings the whole track pop-up panel up to date with the edit program, sending nothing.
-void Display_FlashSQKB();
-// The same refresh by the Desktop's layout of the sequencer bytes (model byte 0x25).
-void Display_FlashSQDK();
 }

@@ -3,7 +3,6 @@
 #include "midi/ZZZZZ.h"
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
-#include "model/Program_Hooks.h"
 #include "base/RuntimeErrors.h"
 #include "model/TQ_Program.h"
 #include "midi/ZOR_MIDI_Module.h"
@@ -34,17 +33,13 @@ void Send_Write_Program(const TQ_Program& program, int bank, int programNumber)
 {
     Declaration_Module::MIDIOutXBuffer = Format_TQ_Program(program, bank, programNumber);
     PUSHpr(program, bank, programNumber);
-    if (Program_Hooks::DisplayBanks)
-        Program_Hooks::DisplayBanks();
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }
 
 void Send_Edit_Program(const TQ_Program& program, bool redisplay)
 {
     Declaration_Module::MIDIOutXBuffer = Format_TQ_Program_Edit(program);
-    EditSession::Current().TakeProgram(program);
-    if (redisplay)
-        EditSession::Current().EditProgram()->Display(false);
+    EditSession::Current().TakeProgram(program, redisplay);
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }
 

@@ -33,24 +33,26 @@ void EditSession::MakeCurrent() { current = this; }
 void EditSession::SetEditProgram(std::shared_ptr<TQ_Program> program)
 {
     edit_ = std::move(program);
-    emit programChanged();
+    emit programChanged(false);
 }
 
-void EditSession::TakeProgram(const TQ_Program& program)
+void EditSession::TakeProgram(const TQ_Program& program, bool show)
 {
     if (!edit_)
         edit_ = std::make_shared<TQ_Program>();
     edit_->CopyFrom(program);
-    emit programChanged();
+    emit programChanged(show);
 }
 
-void EditSession::TakeProgram(const Bytes& data)
+void EditSession::TakeProgram(const Bytes& data, bool show)
 {
     if (!edit_)
         edit_ = std::make_shared<TQ_Program>();
     edit_->SetData(data);
-    emit programChanged();
+    emit programChanged(show);
 }
+
+void EditSession::ProgramEdited() { emit programChanged(true); }
 
 int EditSession::Parameter(int index) const
 {

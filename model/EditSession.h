@@ -37,11 +37,15 @@ public:
 
     // ---- Edit program: null until the start-up makes it ----
     const std::shared_ptr<TQ_Program>& EditProgram() const { return edit_; }
+    // A new edit program object, announced as a change the views need not show yet.
     void SetEditProgram(std::shared_ptr<TQ_Program> program);
     // A received or chosen program (or its 256 bytes) becomes the edit program's contents,
-    // announced as a program change; a blank edit program is made first when there is none.
-    void TakeProgram(const TQ_Program& program);
-    void TakeProgram(const Bytes& data);
+    // announced as a program change the editor shows unless show is false; a blank edit
+    // program is made first when there is none.
+    void TakeProgram(const TQ_Program& program, bool show = true);
+    void TakeProgram(const Bytes& data, bool show = true);
+    // Announces an edit program changed in place (its name, category, ...), to be shown.
+    void ProgramEdited();
     // Stored byte of the edit program; 0 when there is no such byte.
     int Parameter(int index) const;
     // Stores one byte of the edit program and announces it with its origin. An index outside
@@ -89,7 +93,8 @@ signals:
     void editRequested(int source, int index, int captionKind, int nrpn, int value, bool flag);
     void parameterReceived(long long index, long long value);
     void parameterChanged(int index, int value, int origin);
-    void programChanged();
+    // shown: the editor's views show the new program (false only for a send that asked not to).
+    void programChanged(bool shown);
     void bankSlotChanged(int bank, int program);
     void statusText(const QString& text);
 

@@ -2,9 +2,6 @@
 #include "base/ModuleState.h"
 
 namespace Program_Hooks {
-std::function<void(TQ_Program&, bool)> Display;
-std::function<void()> Display_FlashEAKB;
-std::function<void()> Display_FlashSQKB;
 std::function<std::string(int)> CategoryName;
 std::function<Bytes()> InitialProgramKB;
 std::function<Bytes()> InitialProgramDK;
@@ -12,7 +9,6 @@ std::function<void(const std::string&)> ShowMessage;
 std::function<bool(const std::string&)> AskYesNo;
 std::function<void(const std::string&)> SetStatusLine;
 std::function<void(int, int)> SelectInBankWindow;
-std::function<void()> DisplayBanks;
 std::function<void(int, const std::string&)> ReceiveProgress;
 std::function<void(int, int, int)> FireReq;
 std::function<void()> CloseReceive;
@@ -28,9 +24,6 @@ std::function<void()> ShowOSUpdate;
 
 // Empty again, as before the application connects them.
 static const ModuleState::Registrar reg("Program_Hooks", [] {
-    Display = nullptr;
-    Display_FlashEAKB = nullptr;
-    Display_FlashSQKB = nullptr;
     CategoryName = nullptr;
     InitialProgramKB = nullptr;
     InitialProgramDK = nullptr;
@@ -38,7 +31,6 @@ static const ModuleState::Registrar reg("Program_Hooks", [] {
     AskYesNo = nullptr;
     SetStatusLine = nullptr;
     SelectInBankWindow = nullptr;
-    DisplayBanks = nullptr;
     ReceiveProgress = nullptr;
     FireReq = nullptr;
     CloseReceive = nullptr;

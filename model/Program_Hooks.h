@@ -11,15 +11,6 @@ class TQ_Program;
 // comment of each says what the caller then does.
 namespace Program_Hooks {
 
-// Shows the edit program in every editor view (the editor panel; TQ_Program::Display).
-// The flag is passed through unread. Empty: nothing is drawn.
-extern std::function<void(TQ_Program& program, bool flag)> Display;
-
-// Refresh the section pop-up panel, the track pop-up panel, from the edit program
-// (Program_Module::Display_FlashEAKB, Display_FlashSQKB). Empty: nothing is drawn.
-extern std::function<void()> Display_FlashEAKB;
-extern std::function<void()> Display_FlashSQKB;
-
 // Name of library category n (the program library's Cat_Label). Empty: the library does not
 // exist yet and TQ_Program::Category raises the nil-object error.
 extern std::function<std::string(int category)> CategoryName;
@@ -40,8 +31,6 @@ extern std::function<void(const std::string& text)> SetStatusLine;
 // Bank window: mark (bank, program) in its bank lists and its librarian program list; only
 // while the window is open (the window checks that itself). Empty: no window.
 extern std::function<void(int bank, int program)> SelectInBankWindow;
-// Bank window: redraw the bank lists from the bank memory. Empty: nothing.
-extern std::function<void()> DisplayBanks;
 
 // Bank receive window: progress bar value and status text.
 extern std::function<void(int value, const std::string& text)> ReceiveProgress;

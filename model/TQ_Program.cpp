@@ -159,12 +159,6 @@ void TQ_Program::CopyFrom(const TQ_Program& source)
     Data = std::make_shared<Bytes>(*source.Data);
 }
 
-void TQ_Program::Display(bool flag)
-{
-    if (Program_Hooks::Display)
-        Program_Hooks::Display(*this, flag);
-}
-
 void TQ_Program::SetData(const Bytes& bytes) { Data = std::make_shared<Bytes>(bytes); }
 
 bool TQ_Program::Arp_ON() const { return byteAt(desktop() ? 97 : OffArpMode, "Arp_ON") > 0; }

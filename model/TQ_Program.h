@@ -44,8 +44,6 @@ public:
     Bytes GetData() const;
     void INITIALIZE();
     void CopyFrom(const TQ_Program& source);
-    // Shows the program in the editor through the hook the editor registers (Program_Hooks).
-    void Display(bool flag);
     void SetData(const Bytes& block);
     bool Arp_ON() const;
     bool is_Unison() const { return false; }

@@ -137,12 +137,6 @@ void WireControls()
     SeqHooks::PenModeMenu = &SeqAEView::PenModeMenu;
 }
 
-// Parameters received from the instrument, and the edit program shown on the panels.
-void WireParameterPaths()
-{
-    ProgramDisplay::Register();
-}
-
 // The MIDI setup window and the traffic log.
 void WireMidi()
 {
@@ -193,7 +187,7 @@ void WireWindows()
     };
     // The window's accessors, its status line and timers, and the drawn buttons' commands.
     EditX::RegisterHooks();
-    SeqHooks::Display_FlashSQKB = [] { Program_Module::Display_FlashSQKB(); };
+    SeqHooks::Display_FlashSQKB = ProgramDisplay::Display_FlashSQKB;
     SeqHooks::FlashSQ_ShowMe = [](int track) { FlashSQ::Instance()->ShowMe(track); };
 
     SplitW::MakePiano = [](QWidget* parent) -> QWidget* { return new GrandPiano_Roll(parent); };
@@ -220,7 +214,6 @@ void InstallHooks()
     Wire_Session(App::Instance().Session());
     WireMessages();
     WireControls();
-    WireParameterPaths();
     WireMidi();
     WireEditorCommands();
     WireWindows();

@@ -5,10 +5,13 @@
 #include "edit/ModPop.h"
 #include "library/Library_Class.h"
 #include "midi/new_sup_module.h"
-#include "model/Program_Hooks.h"
+#include "app/App.h"
+#include "model/EditSession.h"
 #include <QtCore/QTimer>
 
 namespace {
+constexpr const char* redrawTimerName = "bankListsRedraw";
+
 // The bank lists' exchange timer: one shot, 500 ms; a new exchange starts it again.
 QTimer& exchangeTimer()
 {
@@ -33,7 +36,21 @@ void Wire_BankModule()
     };
     GridDrag::Exchanger.Execute = Bank_Module::Exchange_Execute;
 
-    Program_Hooks::DisplayBanks = Bank_Module::Display_Banks;
+    // The bank lists follow the bank memory. A whole bank received or loaded announces 128
+    // slots: the lists are marked and redrawn once, when the event loop next turns.
+    EditSession& session = App::Instance().Session();
+    auto* redraw = session.findChild<QTimer*>(redrawTimerName, Qt::FindDirectChildrenOnly);
+    if (!redraw) {
+        redraw = new QTimer(&session);
+        redraw->setObjectName(redrawTimerName);
+        redraw->setSingleShot(true);
+        redraw->setInterval(0);
+        QObject::connect(redraw, &QTimer::timeout, redraw, &Bank_Module::Display_Banks);
+    }
+    QObject::connect(&session, &EditSession::bankSlotChanged, redraw, [redraw] {
+        if (!redraw->isActive())
+            redraw->start();
+    });
 
     Bank_Module::Hooks& h = Bank_Module::hooks();
     h.TimerEX_Start = [] { exchangeTimer().start(); };

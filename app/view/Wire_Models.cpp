@@ -6,7 +6,6 @@
 #include "midi/MIDI_IO.h"
 #include "midi/MapModule.h"
 #include "model/New_Fun_Module.h"
-#include "midi/Program_Module.h"
 #include "models/DesktopParamTable.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqHooks.h"
@@ -16,7 +15,7 @@ void Wire_Models()
     New_Fun_Module::SetParametersDK = DesktopParamTable::SetParametersDK;
     App::Instance().Services.ZidPamDK = MapModule::ZidPamDK;
     ProgramDisplay::DisplayDK = [](TQ_Program& program) { ProgramDisplay::Display_SoundDK(program, false); };
-    SeqHooks::Display_FlashSQDK = [] { Program_Module::Display_FlashSQDK(); };
+    SeqHooks::Display_FlashSQDK = ProgramDisplay::Display_FlashSQKB;
     SeqAE::SetParametersDKHook = [](SeqAE& panel) { panel.ApplyKnobs(DesktopParamTable::SeqKnobs().data()); };
     // The MIDI setup window's channel selector on the Desktop: a change of global setting 2.
     MIDI_IO::DesktopGlobalHook = [](int index, int value) { PGlobals_Module::MAIN_ParameterDK(index, value); };

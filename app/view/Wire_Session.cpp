@@ -1,6 +1,7 @@
 #include "app/view/Wire_Session.h"
 #include "edit/ModuleNew.h"
 #include "edit/ParamViews.h"
+#include "edit/ProgramDisplay.h"
 #include "edit/view/EditX.h"
 #include "model/EditSession.h"
 
@@ -13,6 +14,8 @@ void Wire_Session(EditSession& session)
     // The panels redraw a stored parameter from its announcement.
     QObject::connect(&session, &EditSession::parameterChanged, &session,
                      [](int index, int value, int origin) { ParamViews::ShowParameter(EditX::ShownPanels(), index, value, origin); });
+    // A program taken in (received, chosen, sent) shows on the panels at once.
+    ProgramDisplay::Follow(session);
     QObject::connect(&session, &EditSession::statusText, &session,
                      [](const QString& text) { EditX::SetStatusLine(text.toStdString()); });
 }

@@ -71,9 +71,6 @@ std::vector<Slot> makeSlots()
         HOOK(ZeltCommand::SendCommandMessageHook),
         HOOK(ZeltCommand::SendChangeMessageHook), HOOK(CaptionModule::PopupHook), HOOK(SeqClass::PaintHook),
         HOOK(SeqHooks::PenModeMenu), HOOK(MChannelClassView::RunMenu),
-        // Parameter paths and the program display.
-        HOOK(Program_Hooks::Display),
-        HOOK(Program_Hooks::Display_FlashEAKB), HOOK(Program_Hooks::Display_FlashSQKB),
         // MIDI setup window and traffic log.
         HOOK(MIDI_IO::CreatedHook), HOOK(MIDI_IO::ClosedHook), HOOK(MIDI_IO::HideHook),
         HOOK(MIDI_Module::ShowSetupHook), HOOK(MIDI_Module::SetOffLineHook), HOOK(MIDI_IO_Core::EnsureWindowHook),
@@ -121,7 +118,7 @@ std::vector<Slot> makeSlots()
         // Bank window, bank receive, transmit and write dialogs.
         HOOK(EditXActions::hooks().P08_SHOW_BANKS), HOOK(EditXActions::hooks().RepaintBankOnLine),
         HOOK(EditXActions::hooks().ShowWriteWindow), HOOK(Program_Hooks::SelectInBankWindow),
-        HOOK(Program_Hooks::DisplayBanks), HOOK(Program_Hooks::ReceiveProgress), HOOK(Program_Hooks::FireReq),
+        HOOK(Program_Hooks::ReceiveProgress), HOOK(Program_Hooks::FireReq),
         HOOK(Program_Hooks::CloseReceive), HOOK(Program_Hooks::ShowTransmit), HOOK(Program_Hooks::ShowWriteWindow),
         HOOK(ModPop::Hooks().writesnd_SetCategory), HOOK(App::Instance().Services.New_DRAG_P),
         // Program exchange, bank refresh and the bank lists' pop-up menus.

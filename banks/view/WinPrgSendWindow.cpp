@@ -1,5 +1,4 @@
 #include "banks/view/WinPrgSendWindow.h"
-#include "model/Program_Hooks.h"
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -53,10 +52,6 @@ WinPrgSendWindow::WinPrgSendWindow(QWidget* parent) : QDialog(parent, Qt::Dialog
     v.ShowDone = [this](bool on) { ButDone->setVisible(on); };
     v.SetIntervalCaption = [this](const std::string& s) { ButTM->setText(QString::fromStdString(s)); };
     v.Close = [this] { done(0); };
-    v.RefreshBankList = [] {
-        if (Program_Hooks::DisplayBanks)
-            Program_Hooks::DisplayBanks();
-    };
 
     connect(PushOK, &QPushButton::clicked, this, [this] { Spool.Transmit_Start_PRG(); });
     connect(PushCAN, &QPushButton::clicked, this, [this] { Spool.Cancel(); });

@@ -126,10 +126,8 @@ bool WriteProgContainer::Action()
     edit->SetName(sper->text().toStdString());
     edit->SetCat(categX);
     ZZZZZ::Send_Write_Program(*edit, b, p);
-    if (Program_Hooks::DisplayBanks)
-        Program_Hooks::DisplayBanks();
     new_sup_module::SelectBankProgram(b, p, false);
-    edit->Display(false);
+    EditSession::Current().ProgramEdited();
     return true;
 }
 

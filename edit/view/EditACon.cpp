@@ -11,7 +11,7 @@
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
 #include "edit/ModuleNew.h"
-#include "midi/Program_Module.h"
+#include "edit/ProgramDisplay.h"
 #include "model/view/DrawnText.h"
 #include "model/view/TextFit.h"
 #include <QtGui/QFontDatabase>
@@ -384,7 +384,7 @@ int EditACon::FindFlash(int x, int y) const { return EditAConLayout::FindFlash(S
 void EditACon::FlashMe(int section)
 {
     ModuleNew::FlashTypeEA = section;
-    Program_Module::Display_FlashEAKB();
+    ProgramDisplay::Display_FlashEAKB();
     if (EditViews::FlashEA_EA)
         if (auto* pop = EditViews::FlashEA_EA()) {
             pop->SetSyncLed(600, SyncLed(600));

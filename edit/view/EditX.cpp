@@ -10,6 +10,7 @@
 #include "edit/EditXToolBar.h"
 #include "edit/ModPop.h"
 #include "edit/ModuleNew.h"
+#include "edit/ProgramDisplay.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/FlashEA.h"
 #include "edit/view/FlashSQ.h"
@@ -289,7 +290,7 @@ void EditX::Event_Open()
         woodR_->setVisible(true);
     }
     if (EditSession::Current().EditProgram())
-        EditSession::Current().EditProgram()->Display(false);
+        ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
 }
 
 void EditX::Constuct()

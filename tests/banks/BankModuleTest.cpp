@@ -22,7 +22,10 @@ protected:
         put(2, 100, "Deep Bass", 9);
         put(1, 7, "                ", 2);
         Program_Hooks::CategoryName = [](int n) { return "Cat" + std::to_string(n); };
-        Program_Hooks::DisplayBanks = [this] { log.push_back("display"); };
+        // The bank lists redraw from the slots the session announces.
+        QObject::connect(&EditSession::Current(), &EditSession::bankSlotChanged, [this](int bank, int program) {
+            log.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
+        });
         CaptionModule::PopupHook = [this](const CaptionModule::MenuItem& root, int64_t) {
             shown = root;
             return choice;
@@ -78,7 +81,7 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     TQ_Program sentToB;
     sentToB.SetSyxdata(link.sim.Received[0]);
     EXPECT_EQ(sentToB.GetData(), a);
-    EXPECT_EQ(log, (std::vector<std::string>{"display", "display"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100", "slot 0 3"}));
     EXPECT_EQ(timers, 1);
     EXPECT_TRUE(Bank_Module::EXCH_ENA);
     EXPECT_EQ(Bank_Module::EXCH_PROG_A->GetData(), a);
@@ -223,7 +226,7 @@ TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
     EXPECT_EQ(*CaptionModule::BaseMenu, shown);
     EXPECT_EQ(EditSession::Current().Slot(2, 100)->Cat(), 9);
     ASSERT_EQ(link.sim.Received.size(), 1u);
-    EXPECT_EQ(log, (std::vector<std::string>{"display"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100"}));
 
     choice = 12;
     Bank_Module::PopCatMenu("BN", 0, 3);

@@ -110,7 +110,8 @@ protected:
             questions.push_back(t);
             return yes;
         };
-        Program_Hooks::DisplayBanks = [this] { ++displays; };
+        // The bank lists redraw from the slots the session announces.
+        QObject::connect(&EditSession::Current(), &EditSession::bankSlotChanged, [this](int bank, int) { displays += bank == 1; });
     }
     void TearDown() override
     {
@@ -169,7 +170,7 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
         if (c.initialised) {
             EXPECT_EQ(*EditSession::Current().Slot(1, 0)->Data, initial);
             EXPECT_EQ(*EditSession::Current().Slot(1, 127)->Data, initial);
-            EXPECT_EQ(displays, 1);
+            EXPECT_EQ(displays, 128);
             EXPECT_EQ(questions, std::vector<std::string>{"Send to Rerez a4 Bank B?"});
             EditSession::Current().Slot(1, 0)->SetData(before);
         } else {

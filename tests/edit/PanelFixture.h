@@ -49,8 +49,8 @@ protected:
         EditSession::Current().SetEditProgram(edit);
         Program_Module::Cur_SBn = 0;
         Program_Module::Cur_SPr = 0;
-        // The pop-up refreshes of Program_Module reach the panels through the display.
-        ProgramDisplay::Register();
+        // A program taken in shows on the panels, as the start-up connects it.
+        ProgramDisplay::Follow(EditSession::Current());
     }
 
     void TearDown() override

@@ -28,15 +28,19 @@ protected:
         on_line_module::ON_LINE = false;
         MIDI_Module::Receive_TYPE = -1;
         MIDI_Module::Win_MIDI_IO = 0;
-        Program_Hooks::Display = [this](TQ_Program& p, bool) {
+        // What the editor's views and bank lists redraw from.
+        QObject::connect(&EditSession::Current(), &EditSession::programChanged, [this](bool shown) {
             gonotSeenByDisplay = EditSession::Current().Quiet();
-            calls.push_back("display " + p.trimName());
-        };
+            if (shown)
+                calls.push_back("display " + EditSession::Current().EditProgram()->trimName());
+        });
+        QObject::connect(&EditSession::Current(), &EditSession::bankSlotChanged, [this](int bank, int program) {
+            calls.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
+        });
         Program_Hooks::ShowMessage = [this](const std::string& t) { calls.push_back("box " + t); };
         Program_Hooks::FireReq = [this](int kind, int bank, int program) {
             calls.push_back("req " + std::to_string(kind) + " " + std::to_string(bank) + " " + std::to_string(program));
         };
-        Program_Hooks::DisplayBanks = [this] { calls.push_back("banks"); };
         Program_Hooks::CloseReceive = [this] { calls.push_back("close"); };
         Program_Hooks::ReceiveProgress = [this](int v, const std::string& t) {
             calls.push_back("progress " + std::to_string(v) + " " + t);
@@ -86,7 +90,7 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
         EXPECT_EQ(EditSession::Current().EditProgram()->trimName(), "Single");
         EXPECT_EQ(*EditSession::Current().Slot(2, 5)->Data, *EditSession::Current().EditProgram()->Data);
         EXPECT_NE(EditSession::Current().Slot(2, 5)->Data, EditSession::Current().EditProgram()->Data); // separate copies
-        EXPECT_EQ(calls, (std::vector<std::string>{"display Single"}));
+        EXPECT_EQ(calls, (std::vector<std::string>{"display Single", "slot 2 5"}));
         EXPECT_EQ(gonotSeenByDisplay, 1);
         EXPECT_EQ(EditSession::Current().Quiet(), 0);
         EXPECT_TRUE(on_line_module::ON_LINE);
@@ -171,7 +175,7 @@ TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
     MIDI_Module::Receive_TYPE = 2; // bank B
     Bytes editBefore = *EditSession::Current().EditProgram()->Data;
     ZOR_MIDI_Module::MIDIExclRec(programDump(1, 126, "  Pad 126 "));
-    EXPECT_EQ(calls, (std::vector<std::string>{"progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
     EXPECT_EQ(EditSession::Current().Slot(1, 126)->trimName(), "Pad 126");
     EXPECT_EQ(*EditSession::Current().EditProgram()->Data, editBefore);
     EXPECT_EQ(Program_Module::Cur_SBn, 0);
@@ -181,7 +185,7 @@ TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
     EXPECT_EQ(calls.back(), "req 5 1 41");
     calls.clear();
     ZOR_MIDI_Module::MIDIExclRec(programDump(1, 127, "Last"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"progress 128 Receiving Programs B: 128 Last", "banks", "close"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 127", "progress 128 Receiving Programs B: 128 Last", "close"}));
     EXPECT_FALSE(Program_Module::Receive_ON);
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
 }

@@ -27,7 +27,7 @@ protected:
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::Receive_TYPE = -1;
         on_line_module::ON_LINE = false;
-        Program_Hooks::Display = [this](TQ_Program&, bool) { ++displays; };
+        QObject::connect(&EditSession::Current(), &EditSession::programChanged, [this](bool shown) { displays += shown; });
         Program_Hooks::SetStatusLine = [this](const std::string& t) { status.push_back(t); };
         Program_Hooks::SetupStatus = [this](const std::string& t) { status.push_back(t); };
         link = std::make_unique<SimLoopback>();

@@ -184,16 +184,6 @@ TEST_F(TQ_ProgramTest, CategoryComesFromTheLibrary)
     EXPECT_THROW(p.Category(), OutOfBoundsException);
 }
 
-TEST_F(TQ_ProgramTest, DisplayGoesThroughTheEditorHook)
-{
-    TQ_Program p = withData(Bytes(256, 0));
-    p.Display(false); // no editor: nothing happens
-    TQ_Program* shown = nullptr;
-    Program_Hooks::Display = [&](TQ_Program& prog, bool) { shown = &prog; };
-    p.Display(false);
-    EXPECT_EQ(shown, &p);
-}
-
 TEST_F(TQ_ProgramTest, InitializeReadsTheBundlesInitialProgram)
 {
     TQ_Program p;

@@ -89,7 +89,11 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     ASSERT_EQ(link.sim.Received.size(), 2u);
     EXPECT_EQ(link.sim.Received[0][4], 2); // slot B first
     EXPECT_EQ(link.sim.Received[0][5], 3);
-    EXPECT_EQ(refreshed, 2);
+    // The two written slots redraw the bank views once, when the event loop turns.
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return refreshed > 0; }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refreshed, 1);
 
     // The exchange mark lasts 500 ms.
     EXPECT_TRUE(Bank_Module::EXCH_ENA);

@@ -43,7 +43,6 @@ protected:
         TQ_FileTypes::_Initialize(); // as AppView::Start does next
         Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::Display = [](TQ_Program&, bool) {};
         ModPop::PopupMenu = [this](const std::vector<ModPop::MenuItem>& items) {
             menus.push_back({});
             for (const auto& i : items)
@@ -72,7 +71,6 @@ protected:
         FileH::DialogHook = nullptr;
         Program_Hooks::CategoryName = nullptr;
         Program_Hooks::ShowMessage = nullptr;
-        Program_Hooks::Display = nullptr;
     }
     void setEdit(const std::string& name, int category)
     {

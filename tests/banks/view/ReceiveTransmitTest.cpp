@@ -199,12 +199,11 @@ TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
     ZOR_Format::P08_TRANSMIT_BANK(0);
     QPointer<M_TRANWindow> w = M_TRANWindow::Existing();
     ASSERT_TRUE(w);
-    int redraws = 0;
-    Program_Hooks::DisplayBanks = [&] { ++redraws; };
+    int changed = 0; // the bank lists redraw from these; nothing was sent, so nothing changed
+    QObject::connect(&EditSession::Current(), &EditSession::bankSlotChanged, [&] { ++changed; });
     QTest::mouseClick(w->PushButton1, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);
     EXPECT_TRUE(link->sim.Received.empty());
-    EXPECT_EQ(redraws, 1);
-    Program_Hooks::DisplayBanks = nullptr;
+    EXPECT_EQ(changed, 0);
 }

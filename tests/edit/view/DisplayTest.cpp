@@ -131,9 +131,7 @@ void expectGraphs(const FakePanel& p, const Bytes& d)
 TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
 {
     const Bytes& d = *EditSession::Current().EditProgram()->Data;
-    ProgramDisplay::Register();
-    EditSession::Current().EditProgram()->Display(false);
-    Program_Hooks::Display = nullptr;
+    ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
 
     EXPECT_EQ(ea.name, "Warm Pad        ");
     EXPECT_EQ(ea.category, "Cat4");
@@ -295,10 +293,8 @@ protected:
 TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
 {
     const Bytes& d = *EditSession::Current().EditProgram()->Data;
-    ProgramDisplay::Register();
     EditSession::Current().SetQuiet(1); // a caller that is itself filling views
-    EditSession::Current().EditProgram()->Display(false);
-    Program_Hooks::Display = nullptr;
+    ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
     EXPECT_EQ(EditSession::Current().Quiet(), 1) << "the display never switches sending on for its caller";
 
     EXPECT_EQ(ea.number, "D:128");

@@ -198,7 +198,7 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
     EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
     EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
     int shown = 0;
-    Program_Hooks::Display = [&](TQ_Program& p, bool) { shown += (&p == EditSession::Current().EditProgram().get()); };
+    QObject::connect(&EditSession::Current(), &EditSession::programChanged, [&](bool show) { shown += show; });
 
     miditest::LoopbackRig rig; // nothing may be sent
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
@@ -212,7 +212,6 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(rig.timeline->empty());
 
-    Program_Hooks::Display = nullptr;
     EditSession::Current().SetSlot(1, 5, saved);
     EditSession::Current().SetEditProgram(savedEdit);
 }
