@@ -11,18 +11,15 @@ namespace Bank_Module {
 State state;
 static const ModuleState::Registrar reg("Bank_Module", [] { state = State{}; });
 
-Hooks& hooks()
-{
-    static Hooks h;
-    return h;
+namespace {
+BankModuleServices* services = nullptr;
 }
 
+void Connect(BankModuleServices& s) { services = &s; }
+void Disconnect() { services = nullptr; }
+BankModuleServices* Services() { return services; }
+
 namespace {
-template <class F, class... A> void call(const F& f, A&&... a)
-{
-    if (f)
-        f(std::forward<A>(a)...);
-}
 
 bool inMemory(int bank, int slot)
 {
@@ -107,7 +104,8 @@ void Exchange_Execute()
     EXCH_PROG_B->CopyFrom(slotProgram(bB, pB));
     slotProgram(bA, pA).CopyFrom(*EXCH_PROG_B);
     slotProgram(bB, pB).CopyFrom(*EXCH_PROG_A);
-    call(hooks().TimerEX_Start);
+    if (services)
+        services->TimerEX_Start();
     EXCH_ENA = true;
     ZZZZZ::Send_Write_Program(*EXCH_PROG_A, bB, pB);
     ZZZZZ::Send_Write_Program(*EXCH_PROG_B, bA, pA);
@@ -119,13 +117,16 @@ void Change_Current_Bank(int bank)
     if (bank == Program_Module::Cur_SBn)
         return;
     Program_Module::Cur_SBn = bank;
-    call(hooks().Update_Captions);
+    if (services)
+        services->Update_Captions();
 }
 
 void Display_Banks()
 {
-    call(hooks().Refresh_ALL);
-    call(hooks().PrgGrid_RefreshMe);
+    if (!services)
+        return;
+    services->Refresh_ALL();
+    services->PrgGrid_RefreshMe();
 }
 
 CaptionModule::MenuItem BuildProgBankMenu(const std::string& nameIn, int bank, int slot)
@@ -133,9 +134,8 @@ CaptionModule::MenuItem BuildProgBankMenu(const std::string& nameIn, int bank, i
     const std::string name = trim(nameIn);
     CaptionModule::MenuItem root;
     root.Children.push_back(item("Copy " + name, TagCopy));
-    const auto& range = hooks().Copy_RangeString;
-    if (range && !range(false).empty())
-        root.Children.push_back(item("Paste " + range(true), TagPaste));
+    if (services && !services->Copy_RangeString(false).empty())
+        root.Children.push_back(item("Paste " + services->Copy_RangeString(true), TagPaste));
     Exchange_SetSource_B(bank, slot);
     if (is_Exchange_Ready())
         root.Children.push_back(item(ExchangeTwoProgNames(), TagExchange));
@@ -152,17 +152,21 @@ void ProgBankMenu(const std::string& name, int bank, int slot)
 {
     const CaptionModule::MenuItem root = BuildProgBankMenu(name, bank, slot);
     const int64_t tag = CaptionModule::PopupHook ? CaptionModule::PopupHook(root, 0) : -1;
+    auto command = [&](int code) {
+        if (services)
+            services->ProgramListMenu(code, bank, slot);
+    };
     switch (tag) {
-    case TagCopy: call(hooks().ProgramListMenu, 1, bank, slot); break;
-    case TagPaste: call(hooks().ProgramListMenu, 4, bank, slot); break;
+    case TagCopy: command(1); break;
+    case TagPaste: command(4); break;
     case TagExchange:
         if (is_Exchange_Ready())
             Exchange_Execute();
         break;
-    case TagRename: call(hooks().ProgramListMenu, 9, bank, slot); break;
-    case TagSave: call(hooks().ProgramListMenu, 5, bank, slot); break;
-    case TagLoad: call(hooks().ProgramListMenu, 6, bank, slot); break;
-    case TagInitialize: call(hooks().ProgramListMenu, 7, bank, slot); break;
+    case TagRename: command(9); break;
+    case TagSave: command(5); break;
+    case TagLoad: command(6); break;
+    case TagInitialize: command(7); break;
     default: break;
     }
 }
@@ -185,7 +189,8 @@ void PopCatMenu(const std::string& tag, int bank, int slot)
         p.SetCat(category);
         ZZZZZ::Send_Write_Program(p, bank, slot);
     } else if (tag == "WR") {
-        call(hooks().writesnd_SetCategory, category);
+        if (services)
+            services->writesnd_SetCategory(category);
     }
 }
 }

@@ -1,6 +1,6 @@
 #pragma once
+#include "banks/BankModuleServices.h"
 #include "model/CaptionModule.h"
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,26 +28,11 @@ inline std::shared_ptr<TQ_Program>& EXCH_PROG_A = state.EXCH_PROG_A;
 inline std::shared_ptr<TQ_Program>& EXCH_PROG_B = state.EXCH_PROG_B;
 inline bool& EXCH_ENA = state.EXCH_ENA;
 
-// The bank window's views and the services of other subsystems; app/ connects them.
-// An empty hook is skipped.
-struct Hooks {
-    // The bank lists' one-shot 500 ms exchange timer; its action clears EXCH_ENA.
-    std::function<void()> TimerEX_Start;
-    // Repaints every bank list of the bank view.
-    std::function<void()> Refresh_ALL;
-    // Repaints the librarian panel's list of the current bank.
-    std::function<void()> PrgGrid_RefreshMe;
-    // Marks the current bank on the librarian panel's bank buttons.
-    std::function<void()> Update_Captions;
-    // A program command by code on a bank slot (copy 1, paste 4, save 5, load 6,
-    // initialize 7, rename 9).
-    std::function<void(int code, int bank, int slot)> ProgramListMenu;
-    // The library copy buffer's range text; empty when it holds nothing with a name.
-    std::function<std::string(bool all)> Copy_RangeString;
-    // The write window takes category as the one it will give the edit program.
-    std::function<void(int category)> writesnd_SetCategory;
-};
-Hooks& hooks();
+// The bank window's views and the services of other subsystems, which app/ connects at
+// start-up (the start-up checks it is). Until then their calls are skipped.
+void Connect(BankModuleServices& services);
+void Disconnect();
+BankModuleServices* Services();
 
 void Exchange_SetSource_A(int bank, int slot);
 void Exchange_SetSource_B(int bank, int slot);

@@ -6,15 +6,7 @@
 #include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 
-namespace {
-void say(const std::function<void(const std::string&)>& f, const std::string& s)
-{
-    if (f)
-        f(s);
-}
-}
-
-M_REC::M_REC()
+M_REC::M_REC(BankReceiveView& view) : view_(view)
 {
     Timer1.setSingleShot(true);
     Timer1.setInterval(10);
@@ -41,13 +33,12 @@ void M_REC::Event_Activate()
         Declaration_Module::TimeIntRP = 1;
     const int kind = MIDI_Module::Receive_TYPE;
     if (kind >= 1 && kind <= 4)
-        say(view.SetHeading, "Receive Program Bank " + std::string(1, char(64 + kind)));
+        view_.SetHeading("Receive Program Bank " + std::string(1, char(64 + kind)));
     else if (kind == 7)
-        say(view.SetHeading, "Receive Program Banks");
+        view_.SetHeading("Receive Program Banks");
     else
         return;
-    if (view.SetSlider)
-        view.SetSlider(Declaration_Module::TimeIntRP);
+    view_.SetSlider(Declaration_Module::TimeIntRP);
 }
 
 void M_REC::HScroll1_ValueChanged(int n)
@@ -55,7 +46,7 @@ void M_REC::HScroll1_ValueChanged(int n)
     if (!validKind(MIDI_Module::Receive_TYPE))
         return;
     Declaration_Module::TimeIntRP = n;
-    say(view.SetPause, std::to_string(10 * n) + " mS");
+    view_.SetPause(std::to_string(10 * n) + " mS");
     Timer1.setInterval(10 * n + 1);
 }
 
@@ -73,7 +64,7 @@ void M_REC::StartCom_Action()
             send(FirstBank(), 0);
         return;
     }
-    say(view.SetStat, "Check MIDI Communication");
+    view_.SetStat("Check MIDI Communication");
     Program_Module::Receive_ON = true;
     const int kind = MIDI_Module::Receive_TYPE;
     if (!validKind(kind))
@@ -82,12 +73,11 @@ void M_REC::StartCom_Action()
     started_ = true;
     done_ = false;
     received_ = 0;
-    if (view.SetProgressMax)
-        view.SetProgressMax(128);
+    view_.SetProgressMax(128);
     if (kind == 7)
-        say(view.SetStat, "Requesting All Program Banks ");
+        view_.SetStat("Requesting All Program Banks ");
     else
-        say(view.SetStat, "Requesting Program Bank U" + std::to_string(kind));
+        view_.SetStat("Requesting Program Bank U" + std::to_string(kind));
     send(FirstBank(), 0);
 }
 
@@ -119,7 +109,7 @@ void M_REC::TimerREC_Action()
     }
     // Stalled: Start begins again from program 0; the status tells what is stored so far.
     running_ = false;
-    say(view.SetStat, howFar());
+    view_.SetStat(howFar());
 }
 
 void M_REC::Progress(int value, const std::string& text)
@@ -127,9 +117,8 @@ void M_REC::Progress(int value, const std::string& text)
     ++received_;
     if (received_ >= Total() && Total() > 0)
         done_ = true;
-    if (view.SetProgress)
-        view.SetProgress(value);
-    say(view.SetStat, text);
+    view_.SetProgress(value);
+    view_.SetStat(text);
 }
 
 std::string M_REC::howFar() const

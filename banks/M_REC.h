@@ -1,8 +1,8 @@
 #pragma once
+#include "banks/BankReceiveView.h"
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 // The bank receive: one program request at a time, the user's pause after each dump and a
@@ -10,21 +10,11 @@
 // next program; the window (banks/view/M_RECWindow) shows this object and forwards input.
 class M_REC : public QObject {
 public:
-    M_REC();
+    explicit M_REC(BankReceiveView& view);
 
     int64_t FireReq = 0, FireHH = 0, FireLL = 0;
     QTimer Timer1;   // the pause: 10 x n + 1 ms, single
     QTimer TimerREC; // the watchdog: 1200 ms, single
-
-    struct View {
-        std::function<void(const std::string&)> SetHeading; // SType
-        std::function<void(const std::string&)> SetStat;
-        std::function<void(const std::string&)> SetPause;   // SSPanel1
-        std::function<void(int)> SetProgressMax;
-        std::function<void(int)> SetProgress;
-        std::function<void(int)> SetSlider;                 // moves HScroll1 (raises its change)
-        std::function<void()> Close;
-    } view;
 
     void Event_Activate();
     void HScroll1_ValueChanged(int n);
@@ -50,6 +40,7 @@ private:
     void send(int64_t bank, int64_t program);
     std::string howFar() const;
 
+    BankReceiveView& view_;
     bool running_ = false; // a request chain is under way (Start pressed, not stalled)
     bool started_ = false; // Start sent a first request
     bool done_ = false;

@@ -4,7 +4,7 @@
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 
-M_TRAN::M_TRAN()
+M_TRAN::M_TRAN(BankTransmitView& view) : view_(view)
 {
     TimerSend.setInterval(10);
     TimerSend.setSingleShot(false);
@@ -14,21 +14,17 @@ M_TRAN::M_TRAN()
 
 void M_TRAN::ShowMe(int64_t bank)
 {
-    if (view.SetDelayCaption)
-        view.SetDelayCaption(std::to_string(Delay) + " mS");
+    view_.SetDelayCaption(std::to_string(Delay) + " mS");
     TimerSend.setInterval(Delay);
-    if (view.SetProgress)
-        view.SetProgress(0);
+    view_.SetProgress(0);
     count_PRG = 0;
     const int top = Program_Module::BankCount();
     if (bank > top || bank < 0) {
-        if (view.SetHeading)
-            view.SetHeading("Send All Banks");
+        view_.SetHeading("Send All Banks");
         BANKtoSEND = top + 1;
         count_BNK = 0;
     } else {
-        if (view.SetHeading)
-            view.SetHeading("Send Bank " + std::string(1, char(65 + bank)));
+        view_.SetHeading("Send Bank " + std::string(1, char(65 + bank)));
         BANKtoSEND = 0;
         count_BNK = bank;
     }
@@ -37,16 +33,14 @@ void M_TRAN::ShowMe(int64_t bank)
 void M_TRAN::DelTime_ValueChanged(int value)
 {
     Delay = value;
-    if (view.SetDelayCaption)
-        view.SetDelayCaption(std::to_string(value) + " mS");
+    view_.SetDelayCaption(std::to_string(value) + " mS");
     TimerSend.setInterval(value);
 }
 
 void M_TRAN::StartCom_Click()
 {
     TimerSend.start();
-    if (view.Started)
-        view.Started();
+    view_.Started();
 }
 
 void M_TRAN::sendOne()
@@ -54,11 +48,9 @@ void M_TRAN::sendOne()
     // Transmit puts a copy into this very slot: the program must outlive the call.
     const std::shared_ptr<TQ_Program> program = EditSession::Current().MakeSlot(int(count_BNK), int(count_PRG));
     const std::string text = program->Transmit(int(count_BNK), int(count_PRG));
-    if (view.SetStat)
-        view.SetStat("Transmiting Program: " + text);
+    view_.SetStat("Transmiting Program: " + text);
     ++count_PRG;
-    if (view.SetProgress)
-        view.SetProgress(int(count_PRG));
+    view_.SetProgress(int(count_PRG));
 }
 
 void M_TRAN::TimerSend_Action()
@@ -85,8 +77,7 @@ void M_TRAN::close()
     if (closed_)
         return;
     closed_ = true;
-    if (view.Close)
-        view.Close();
+    view_.Close();
 }
 
 void M_TRAN::Event_Close()

@@ -1,8 +1,8 @@
 #pragma once
+#include "banks/BankTransmitView.h"
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 // The bank transmit: the 128 programs of one bank (or of every user bank in turn) from the
@@ -10,22 +10,13 @@
 // (banks/view/M_TRANWindow) shows this object and forwards input.
 class M_TRAN : public QObject {
 public:
-    M_TRAN();
+    explicit M_TRAN(BankTransmitView& view);
 
     int64_t BANKtoSEND = 0;
     int64_t count_BNK = 0;
     int64_t count_PRG = 0;
     QTimer TimerSend;
     int Delay = 1; // the slider's value in ms
-
-    struct View {
-        std::function<void(const std::string&)> SetHeading; // SendCap
-        std::function<void(const std::string&)> SetStat;
-        std::function<void(const std::string&)> SetDelayCaption;
-        std::function<void(int)> SetProgress;
-        std::function<void()> Started; // hide the slider, disable Start
-        std::function<void()> Close;
-    } view;
 
     void ShowMe(int64_t bank);
     void DelTime_ValueChanged(int value);
@@ -37,5 +28,6 @@ public:
 private:
     void sendOne();
     void close();
+    BankTransmitView& view_;
     bool closed_ = false;
 };

@@ -13,11 +13,13 @@ namespace NewLibrary_Module1 {
 State state;
 static const ModuleState::Registrar reg("NewLibrary_Module1", [] { state = State{}; });
 
-Hooks& hooks()
-{
-    static Hooks h;
-    return h;
+namespace {
+BankWriteViews* views = nullptr;
 }
+
+void Connect(BankWriteViews& v) { views = &v; }
+void Disconnect() { views = nullptr; }
+BankWriteViews* Views() { return views; }
 
 std::string EntryText(int bank, int slot, const TQ_Program& program)
 {
@@ -27,16 +29,16 @@ std::string EntryText(int bank, int slot, const TQ_Program& program)
 void Change_List_View_Mode(int mode)
 {
     RowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
-    if (hooks().ApplyListViewMode)
-        hooks().ApplyListViewMode(mode);
+    if (views)
+        views->ApplyListViewMode(mode);
 }
 
 namespace {
 void runSpool(const std::string& line1, const std::string& line2, const std::function<void(WinPrgSend&)>& queue)
 {
-    if (!hooks().RunSpool)
+    if (!views)
         return;
-    hooks().RunSpool([&](WinPrgSend& spool) {
+    views->RunSpool([&](WinPrgSend& spool) {
         spool.set_Boxes(line1, line2);
         spool.DATA_COUNT = 0;
         spool.reset_BCKP();

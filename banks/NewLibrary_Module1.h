@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include "banks/BankWriteViews.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,14 +16,11 @@ struct State {
 extern State state;
 inline int& RowsHeight = state.RowsHeight;
 
-struct Hooks {
-    // Creates the spool window, lets fill queue into it, shows it modally and returns when
-    // it has closed. Empty: nothing is queued or sent.
-    std::function<void(const std::function<void(WinPrgSend&)>& fill)> RunSpool;
-    // Applies a new row height to the bank window's open lists. Empty: no window.
-    std::function<void(int mode)> ApplyListViewMode;
-};
-Hooks& hooks();
+// The spool window and the open lists, which app/ connects at start-up (the start-up checks
+// it is). Until then nothing is queued or sent, and only the row height is kept.
+void Connect(BankWriteViews& views);
+void Disconnect();
+BankWriteViews* Views();
 
 void Change_List_View_Mode(int mode);
 // Initial program into each listed slot of bank; 500 ms after the spool closes the

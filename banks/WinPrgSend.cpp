@@ -8,15 +8,7 @@
 #include "model/ZOR_Zip.h"
 #include <algorithm>
 
-namespace {
-void call(const std::function<void(const std::string&)>& f, const std::string& s)
-{
-    if (f)
-        f(s);
-}
-}
-
-WinPrgSend::WinPrgSend()
+WinPrgSend::WinPrgSend(WriteSpoolView& view) : view_(view)
 {
     TimerSpool.setSingleShot(true);
     TimerSpool.setInterval(1000);
@@ -25,8 +17,8 @@ WinPrgSend::WinPrgSend()
 
 void WinPrgSend::set_Boxes(const std::string& first, const std::string& second)
 {
-    call(view.SetLabelA, first);
-    call(view.SetLabelB, second);
+    view_.SetLabelA(first);
+    view_.SetLabelB(second);
 }
 
 void WinPrgSend::reset_BCKP()
@@ -79,14 +71,14 @@ int WinPrgSend::Event_Open(int sliderValue)
         sliderValue = int(TimerSpoolPeriod);
     else
         TimerSpoolPeriod = sliderValue;
-    call(view.SetIntervalCaption, std::to_string(sliderValue) + " mS");
+    view_.SetIntervalCaption(std::to_string(sliderValue) + " mS");
     return sliderValue;
 }
 
 void WinPrgSend::TM_ValueChanged(int value)
 {
     TimerSpoolPeriod = value;
-    call(view.SetIntervalCaption, std::to_string(value) + " mS");
+    view_.SetIntervalCaption(std::to_string(value) + " mS");
 }
 
 std::string WinPrgSend::progressLine(int64_t k) const
@@ -98,8 +90,7 @@ std::string WinPrgSend::progressLine(int64_t k) const
 
 void WinPrgSend::Transmit_Start_PRG()
 {
-    if (view.ShowDone)
-        view.ShowDone(false);
+    view_.ShowDone(false);
     DATA_INCR = 0;
     if (DATA_COUNT == 0)
         return;
@@ -107,13 +98,12 @@ void WinPrgSend::Transmit_Start_PRG()
     // OK again starts the queue over; what went out before is still on the instrument.
     sent_ = std::max<int64_t>(sent_, 1);
     const std::string line = progressLine(0);
-    call(view.SetLabelA, line);
-    if (view.ClearList)
-        view.ClearList();
-    call(view.AddRow, line);
+    view_.SetLabelA(line);
+    view_.ClearList();
+    view_.AddRow(line);
     DATA_INCR = 1;
     if (DATA_COUNT > 1) {
-        call(view.SetIntervalCaption, std::to_string(TimerSpoolPeriod) + " mS");
+        view_.SetIntervalCaption(std::to_string(TimerSpoolPeriod) + " mS");
         TimerSpool.setInterval(int(TimerSpoolPeriod));
         TimerSpool.start();
     } else {
@@ -127,9 +117,9 @@ void WinPrgSend::Transmit_Continue_PRG()
         MIDI_Module::Send_sysex(DATA_DAT[size_t(DATA_INCR)]);
         sent_ = std::max(sent_, DATA_INCR + 1);
         const std::string line = progressLine(DATA_INCR);
-        call(view.SetLabelA, line);
-        call(view.SetLabelB, "");
-        call(view.AddRow, line);
+        view_.SetLabelA(line);
+        view_.SetLabelB("");
+        view_.AddRow(line);
         ++DATA_INCR;
         TimerSpool.setInterval(int(TimerSpoolPeriod));
         TimerSpool.start();
@@ -137,8 +127,7 @@ void WinPrgSend::Transmit_Continue_PRG()
     }
     TimerSpool.stop();
     if (isMore) {
-        if (view.ShowDone)
-            view.ShowDone(true);
+        view_.ShowDone(true);
     } else {
         Transmit_Stop_Prg();
     }
@@ -181,6 +170,5 @@ void WinPrgSend::close()
     if (closed_)
         return;
     closed_ = true;
-    if (view.Close)
-        view.Close();
+    view_.Close();
 }

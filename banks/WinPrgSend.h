@@ -1,9 +1,9 @@
 #pragma once
 #include "base/Bytes.h"
+#include "banks/WriteSpoolView.h"
 #include <QObject>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +18,7 @@ class WinPrgSend : public QObject {
 public:
     static constexpr int Capacity = 201;
 
-    WinPrgSend();
+    explicit WinPrgSend(WriteSpoolView& view);
 
     std::array<std::string, Capacity> DATA_NAM;
     std::array<Bytes, Capacity> DATA_DAT;
@@ -28,17 +28,6 @@ public:
     bool isMore = false;
     int64_t TimerSpoolPeriod = 0;
     QTimer TimerSpool;
-
-    // What the window shows; empty members show nothing.
-    struct View {
-        std::function<void(const std::string&)> SetLabelA;
-        std::function<void(const std::string&)> SetLabelB;
-        std::function<void()> ClearList;
-        std::function<void(const std::string&)> AddRow;
-        std::function<void(bool)> ShowDone;
-        std::function<void(const std::string&)> SetIntervalCaption;
-        std::function<void()> Close;
-    } view;
 
     void set_Boxes(const std::string& first, const std::string& second);
     void reset_BCKP();
@@ -68,6 +57,7 @@ private:
     void close();
     std::string progressLine(int64_t k) const;
 
+    WriteSpoolView& view_;
     std::array<std::shared_ptr<TQ_Program>, Capacity> entries_;
     int64_t sent_ = 0;
     bool closed_ = false;

@@ -1,21 +1,22 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
-// What the write dialog's Phantom panel needs of the Phantom bank collection. Until a
-// collection connects itself (Store set), the panel stays hidden and its button disabled.
-struct WritePhantomStore {
-    std::function<std::vector<std::string>()> BankNames;
+// What the write dialog's Phantom panel needs of the Phantom bank collection. app/ connects
+// the collection at start-up (the start-up checks it is); until then the panel stays hidden
+// and its button disabled.
+class WritePhantomStore {
+public:
+    virtual ~WritePhantomStore() = default;
+    virtual std::vector<std::string> BankNames() = 0;
     // The stored 16-character names of a bank's slots, and their category names.
-    std::function<std::vector<std::string>(int bank)> ProgramNames;
-    std::function<std::vector<std::string>(int bank)> ProgramCategories;
+    virtual std::vector<std::string> ProgramNames(int bank) = 0;
+    virtual std::vector<std::string> ProgramCategories(int bank) = 0;
     // Stores the edit program under name and category at (bank, slot); true when stored.
-    std::function<bool(const std::string& name, int category, int bank, int slot)> Store;
-    int phan_BANK = -1;
-    int phan_PROG = -1;
-    bool WRITE_TYPE = false; // the write dialog shows the Phantom panel
+    virtual bool Store(const std::string& name, int category, int bank, int slot) = 0;
 
-    bool Connected() const { return bool(Store); }
-    static WritePhantomStore& Instance();
+    static void Connect(WritePhantomStore& store);
+    static void Disconnect();
+    // The connected collection; null before the start-up connects one.
+    static WritePhantomStore* Connected();
 };

@@ -1,5 +1,8 @@
 #include "app/view/Wire_BankModule.h"
 #include "banks/Bank_Module.h"
+#include "banks/view/BankLista_cont.h"
+#include "banks/view/PRBK_cont.h"
+#include "banks/view/P_BANK.h"
 #include "banks/view/writesnd.h"
 #include "controls/GridDrag.h"
 #include "edit/ModPop.h"
@@ -24,6 +27,38 @@ QTimer& exchangeTimer()
     }();
     return *t;
 }
+
+// The bank window's views and the library, editor and write window behind the bank lists.
+class BankModuleLinks final : public BankModuleServices {
+public:
+    void TimerEX_Start() override { exchangeTimer().start(); }
+    void Refresh_ALL() override
+    {
+        P_BANK* w = P_BANK::Existing();
+        if (auto* c = w ? dynamic_cast<PRBK_cont*>(w->PRX()) : nullptr; c && c->BankHolder())
+            c->BankHolder()->Refresh_ALL();
+    }
+    void PrgGrid_RefreshMe() override
+    {
+        if (const auto& refresh = P_BANK::Panels().LIBW_PrgGrid_RefreshMe)
+            refresh();
+    }
+    void Update_Captions() override
+    {
+        if (P_BANK* w = P_BANK::Existing())
+            w->Update_Captions();
+    }
+    void ProgramListMenu(int code, int bank, int slot) override { ModPop::ProgramListMenu(code, bank, slot); }
+    std::string Copy_RangeString(bool all) override
+    {
+        return new_sup_module::PLIB ? new_sup_module::PLIB->Copy_RangeString(all) : std::string();
+    }
+    void writesnd_SetCategory(int category) override
+    {
+        if (writesnd* w = writesnd::Existing())
+            w->SetCategory(category);
+    }
+};
 }
 
 void Wire_BankModule()
@@ -52,16 +87,8 @@ void Wire_BankModule()
             redraw->start();
     });
 
-    Bank_Module::Hooks& h = Bank_Module::hooks();
-    h.TimerEX_Start = [] { exchangeTimer().start(); };
-    h.ProgramListMenu = ModPop::ProgramListMenu;
-    h.Copy_RangeString = [](bool all) {
-        return new_sup_module::PLIB ? new_sup_module::PLIB->Copy_RangeString(all) : std::string();
-    };
-    h.writesnd_SetCategory = [](int category) {
-        if (writesnd* w = writesnd::Existing())
-            w->SetCategory(category);
-    };
+    static BankModuleLinks links;
+    Bank_Module::Connect(links);
     // The write window's category label opens the bank category menu.
     writesnd::CategoryMenu = [] { Bank_Module::PopCatMenu("WR", 0, 0); };
 }

@@ -9,6 +9,7 @@
 #include "banks/view/P_BANK.h"
 #include "banks/view/ProgSearch.h"
 #include "banks/view/ToolBar_Container.h"
+#include "banks/view/WinPrgSendWindow.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include <QPointer>
@@ -117,19 +118,23 @@ void fillBankLists()
     };
 }
 
+// The write spool's window and the row height of the bank window's lists.
+class BankWriteLinks final : public BankWriteViews {
+public:
+    void RunSpool(const std::function<void(WinPrgSend&)>& fill) override { WinPrgSendWindow::Run(fill); }
+    void ApplyListViewMode(int mode) override
+    {
+        for (int i = 0; i <= 3; ++i)
+            if (BankLista_pGrid* g = bankList(i))
+                g->Change_View(mode);
+        if (CatBankCont* c = catView(); c && c->PrCat())
+            c->PrCat()->Change_View(mode);
+        call(P_BANK::Panels().LIBW_PrgGrid_Change_View, mode);
+    }
+};
+
 void fillRefresh()
 {
-    Bank_Module::Hooks& h = Bank_Module::hooks();
-    h.Refresh_ALL = [] {
-        if (PRBK_cont* c = prx(); c && c->BankHolder())
-            c->BankHolder()->Refresh_ALL();
-    };
-    h.PrgGrid_RefreshMe = [] { call(P_BANK::Panels().LIBW_PrgGrid_RefreshMe); };
-    h.Update_Captions = [] {
-        if (P_BANK* w = P_BANK::Existing())
-            w->Update_Captions();
-    };
-
     // The selected program's row in every list of the bank window; the others lose theirs.
     Program_Hooks::SelectInBankWindow = [](int bank, int program) {
         for (int i = 0; i <= Program_Module::BankCount(); ++i)
@@ -139,15 +144,8 @@ void fillRefresh()
             call(P_BANK::Panels().LIBW_PrgGrid_set_ListIndex, program);
     };
 
-    // Row height of the bank window's lists.
-    NewLibrary_Module1::hooks().ApplyListViewMode = [](int mode) {
-        for (int i = 0; i <= 3; ++i)
-            if (BankLista_pGrid* g = bankList(i))
-                g->Change_View(mode);
-        if (CatBankCont* c = catView(); c && c->PrCat())
-            c->PrCat()->Change_View(mode);
-        call(P_BANK::Panels().LIBW_PrgGrid_Change_View, mode);
-    };
+    static BankWriteLinks links;
+    NewLibrary_Module1::Connect(links);
 }
 }
 

@@ -5,7 +5,6 @@
 #include "banks/view/M_RECWindow.h"
 #include "banks/view/M_TRANWindow.h"
 #include "banks/view/NewLibrary_Module1_PopMenu.h"
-#include "banks/view/WinPrgSendWindow.h"
 #include "banks/view/writesnd.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
@@ -25,7 +24,6 @@ void showReceive()
 void Wire_Banks()
 {
     new_sup_module::hooks().ShowReceive = showReceive;
-    NewLibrary_Module1::hooks().RunSpool = WinPrgSendWindow::Run;
 
     // The receive is driven from the program-dump handler while the window is open.
     Program_Hooks::FireReq = [](int kind, int bank, int program) {

@@ -37,6 +37,35 @@ Phantom_control* panel()
 
 QWidget* active() { return QApplication::activeWindow(); }
 
+// The write dialog's Phantom page: the edit program into the collection.
+class PhantomWriteLinks final : public WritePhantomStore {
+public:
+    std::vector<std::string> BankNames() override
+    {
+        return FileH::PhC ? FileH::PhC->Bank_Names() : std::vector<std::string>{};
+    }
+    std::vector<std::string> ProgramNames(int bank) override
+    {
+        return FileH::PhC ? FileH::PhC->Program_Names(bank) : std::vector<std::string>{};
+    }
+    std::vector<std::string> ProgramCategories(int bank) override
+    {
+        return FileH::PhC ? FileH::PhC->Program_Categories(bank) : std::vector<std::string>{};
+    }
+    bool Store(const std::string& name, int category, int bank, int slot) override
+    {
+        const auto& edit = EditSession::Current().EditProgram();
+        if (!FileH::PhC || !edit || !edit->Data)
+            return false;
+        // A copy under the new name and category; the edit program keeps its own.
+        TQ_Program program;
+        program.SetData(*edit->Data);
+        program.SetName(name);
+        program.SetCat(category);
+        return FileH::PhC->Store_Program(bank, slot, program);
+    }
+};
+
 void fillServices(PhantomClass& phc)
 {
     auto& s = phc.Srv;
@@ -151,23 +180,8 @@ void Wire_Phantom()
             FileH::PhC->Update_Row(row);
     };
     // The write dialog's Phantom page writes the edit program into the collection.
-    WritePhantomStore& w = WritePhantomStore::Instance();
-    w.BankNames = [] { return FileH::PhC ? FileH::PhC->Bank_Names() : std::vector<std::string>{}; };
-    w.ProgramNames = [](int bank) { return FileH::PhC ? FileH::PhC->Program_Names(bank) : std::vector<std::string>{}; };
-    w.ProgramCategories = [](int bank) {
-        return FileH::PhC ? FileH::PhC->Program_Categories(bank) : std::vector<std::string>{};
-    };
-    w.Store = [](const std::string& name, int category, int bank, int slot) {
-        const auto& edit = EditSession::Current().EditProgram();
-        if (!FileH::PhC || !edit || !edit->Data)
-            return false;
-        // A copy under the new name and category; the edit program keeps its own.
-        TQ_Program program;
-        program.SetData(*edit->Data);
-        program.SetName(name);
-        program.SetCat(category);
-        return FileH::PhC->Store_Program(bank, slot, program);
-    };
+    static PhantomWriteLinks phantomWrite;
+    WritePhantomStore::Connect(phantomWrite);
 
     // Drags into and out of the Phantom program list act on the shown bank.
     drag_Class_Prg::Targets& d = drag_Class_Prg::Hooks();

@@ -104,8 +104,7 @@ std::vector<Slot> makeSlots()
         HOOK(QSnapShots::Hooks().Copy_RangeString), HOOK(QSnapShots::Hooks().CopyPrograms),
         HOOK(drag_Class_Prg::Hooks().PhantomActive), HOOK(drag_Class_Prg::Hooks().assert_BP),
         HOOK(drag_Class_Prg::Hooks().PhantomProgram), HOOK(drag_Class_Prg::Hooks().Update_Row),
-        HOOK(WritePhantomStore::Instance().Store), HOOK(WritePhantomStore::Instance().BankNames),
-        HOOK(WritePhantomStore::Instance().ProgramNames), HOOK(WritePhantomStore::Instance().ProgramCategories),
+        HOOK(WritePhantomStore::Connected()),
 
         // Piano window and computer-keyboard playing.
         HOOK(EditXActions::hooks().PlayNoteON), HOOK(ModPop::Hooks().ShowPiano), HOOK(MIDI_Module::PianoNoteOnHook),
@@ -123,10 +122,7 @@ std::vector<Slot> makeSlots()
         HOOK(ModPop::Hooks().writesnd_SetCategory), HOOK(App::Instance().Services.New_DRAG_P),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
-        HOOK(GridDrag::Exchanger.Execute), HOOK(Bank_Module::hooks().TimerEX_Start),
-        HOOK(Bank_Module::hooks().ProgramListMenu), HOOK(Bank_Module::hooks().Copy_RangeString),
-        HOOK(Bank_Module::hooks().writesnd_SetCategory), HOOK(Bank_Module::hooks().Refresh_ALL),
-        HOOK(Bank_Module::hooks().PrgGrid_RefreshMe), HOOK(Bank_Module::hooks().Update_Captions),
+        HOOK(GridDrag::Exchanger.Execute), HOOK(Bank_Module::Services()),
         HOOK(new_sup_module::hooks().P08_SHOW_BANKS), HOOK(new_sup_module::hooks().P08_SHOW_LIB),
         HOOK(new_sup_module::hooks().P08_SHOW_PHAN), HOOK(P_BANK::Panels().LIBW), HOOK(P_BANK::Panels().PCON),
         HOOK(P_BANK::Panels().ToolBarC), HOOK(P_BANK::Panels().PRX), HOOK(P_BANK::Panels().MenuBar),
@@ -144,7 +140,7 @@ std::vector<Slot> makeSlots()
         HOOK(P_BANK::Panels().PRX_pGrid_setListindex), HOOK(P_BANK::Panels().ToolBarC_SetOnLine),
         HOOK(BankWindowCommands::hooks().ShowSearch), HOOK(ListBox_Prog_Class::hooks().CopyClear),
         HOOK(ListBox_Prog_Class::hooks().CopyAdd), HOOK(ListBox_Prog_Class::hooks().CopyCount),
-        HOOK(ListBox_Prog_Class::hooks().CopyRangeString), HOOK(ListBox_Prog_Class::hooks().CopyPasteToBank), HOOK(NewLibrary_Module1::hooks().ApplyListViewMode),
+        HOOK(ListBox_Prog_Class::hooks().CopyRangeString), HOOK(ListBox_Prog_Class::hooks().CopyPasteToBank), HOOK(NewLibrary_Module1::Views()),
         // Program library.
         HOOK(EditXActions::hooks().P08_SHOW_LIB), HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
         HOOK(Program_Hooks::CopyToLibraryBuffer), HOOK(ModPop::Hooks().copy_Add_OneProgram),

@@ -21,7 +21,7 @@ M_RECWindow* M_RECWindow::Instance()
     return instance.data();
 }
 
-M_RECWindow::M_RECWindow(QWidget* parent) : QDialog(parent)
+M_RECWindow::M_RECWindow(QWidget* parent) : QDialog(parent), Receive(*this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Receive");
@@ -52,24 +52,26 @@ M_RECWindow::M_RECWindow(QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     SType->setFont(bold);
 
-    M_REC::View& v = Receive.view;
-    auto text = [](QLabel* l) { return [l](const std::string& s) { l->setText(QString::fromStdString(s)); }; };
-    v.SetHeading = text(SType);
-    v.SetStat = text(Stat);
-    v.SetPause = text(SSPanel1);
-    v.SetProgressMax = [this](int m) { PBar->setMaximum(m); };
-    v.SetProgress = [this](int value) { PBar->setValue(value); };
-    v.SetSlider = [this](int n) {
-        // The pause follows the slider even when it already stood there.
-        if (HScroll1->value() == n)
-            Receive.HScroll1_ValueChanged(n);
-        HScroll1->setValue(n);
-    };
-    v.Close = [this] { close(); };
     connect(StartCom, &QPushButton::clicked, this, [this] { Receive.StartCom_Action(); });
     connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
     connect(HScroll1, &QSlider::valueChanged, this, [this](int n) { Receive.HScroll1_ValueChanged(n); });
 }
+
+void M_RECWindow::SetHeading(const std::string& text) { SType->setText(QString::fromStdString(text)); }
+void M_RECWindow::SetStat(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
+void M_RECWindow::SetPause(const std::string& text) { SSPanel1->setText(QString::fromStdString(text)); }
+void M_RECWindow::SetProgressMax(int max) { PBar->setMaximum(max); }
+void M_RECWindow::SetProgress(int value) { PBar->setValue(value); }
+
+void M_RECWindow::SetSlider(int n)
+{
+    // The pause follows the slider even when it already stood there.
+    if (HScroll1->value() == n)
+        Receive.HScroll1_ValueChanged(n);
+    HScroll1->setValue(n);
+}
+
+void M_RECWindow::Close() { close(); }
 
 bool M_RECWindow::event(QEvent* e)
 {

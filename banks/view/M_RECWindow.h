@@ -8,7 +8,7 @@ class QPushButton;
 class QSlider;
 
 // The bank receive window; one instance at a time, shown without blocking its opener.
-class M_RECWindow : public QDialog {
+class M_RECWindow : public QDialog, private BankReceiveView {
 public:
     // The open window, created on first use (and after it closed).
     static M_RECWindow* Instance();
@@ -29,4 +29,12 @@ protected:
 
 private:
     explicit M_RECWindow(QWidget* parent = nullptr);
+
+    void SetHeading(const std::string& text) override;
+    void SetStat(const std::string& text) override;
+    void SetPause(const std::string& text) override;
+    void SetProgressMax(int max) override;
+    void SetProgress(int value) override;
+    void SetSlider(int n) override;
+    void Close() override;
 };

@@ -20,7 +20,7 @@ M_TRANWindow* M_TRANWindow::Instance()
     return instance.data();
 }
 
-M_TRANWindow::M_TRANWindow(QWidget* parent) : QDialog(parent)
+M_TRANWindow::M_TRANWindow(QWidget* parent) : QDialog(parent), Transmit(*this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Transmit");
@@ -52,22 +52,24 @@ M_TRANWindow::M_TRANWindow(QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     SendCap->setFont(bold);
 
-    M_TRAN::View& v = Transmit.view;
-    auto text = [](QLabel* l) { return [l](const std::string& s) { l->setText(QString::fromStdString(s)); }; };
-    v.SetHeading = text(SendCap);
-    v.SetStat = text(Stat);
-    v.SetDelayCaption = text(DelTimeCap);
-    v.SetProgress = [this](int value) { PBar->setValue(value); };
-    v.Started = [this] {
-        DelTime->hide();
-        DelTimeCap->hide();
-        StartCom->setEnabled(false);
-    };
-    v.Close = [this] { close(); };
     connect(StartCom, &QPushButton::clicked, this, [this] { Transmit.StartCom_Click(); });
     connect(PushButton1, &QPushButton::clicked, this, [this] { Transmit.PushButton1_Action(); });
     connect(DelTime, &QSlider::valueChanged, this, [this](int value) { Transmit.DelTime_ValueChanged(value); });
 }
+
+void M_TRANWindow::SetHeading(const std::string& text) { SendCap->setText(QString::fromStdString(text)); }
+void M_TRANWindow::SetStat(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
+void M_TRANWindow::SetDelayCaption(const std::string& text) { DelTimeCap->setText(QString::fromStdString(text)); }
+void M_TRANWindow::SetProgress(int value) { PBar->setValue(value); }
+
+void M_TRANWindow::Started()
+{
+    DelTime->hide();
+    DelTimeCap->hide();
+    StartCom->setEnabled(false);
+}
+
+void M_TRANWindow::Close() { close(); }
 
 void M_TRANWindow::closeEvent(QCloseEvent* e)
 {

@@ -8,7 +8,7 @@ class QPushButton;
 class QSlider;
 
 // The bank transmit window; one instance at a time, shown without blocking its opener.
-class M_TRANWindow : public QDialog {
+class M_TRANWindow : public QDialog, private BankTransmitView {
 public:
     static M_TRANWindow* Instance();
     static M_TRANWindow* Existing();
@@ -27,4 +27,11 @@ protected:
 
 private:
     explicit M_TRANWindow(QWidget* parent = nullptr);
+
+    void SetHeading(const std::string& text) override;
+    void SetStat(const std::string& text) override;
+    void SetDelayCaption(const std::string& text) override;
+    void SetProgress(int value) override;
+    void Started() override;
+    void Close() override;
 };

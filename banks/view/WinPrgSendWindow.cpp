@@ -1,4 +1,5 @@
 #include "banks/view/WinPrgSendWindow.h"
+#include "model/Program_Hooks.h"
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -9,7 +10,7 @@ namespace {
 WinPrgSendWindow* current = nullptr;
 }
 
-WinPrgSendWindow::WinPrgSendWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+WinPrgSendWindow::WinPrgSendWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Spool(*this)
 {
     setWindowTitle("Send");
     setFixedSize(449, 90);
@@ -44,15 +45,6 @@ WinPrgSendWindow::WinPrgSendWindow(QWidget* parent) : QDialog(parent, Qt::Dialog
     LB->setGeometry(20, 149, 409, 189);
     ButDone = button(178, 350, 80, 22, "DONE");
 
-    WinPrgSend::View& v = Spool.view;
-    v.SetLabelA = [this](const std::string& s) { Label_A->setText(QString::fromStdString(s)); };
-    v.SetLabelB = [this](const std::string& s) { Label_B->setText(QString::fromStdString(s)); };
-    v.ClearList = [this] { LB->clear(); };
-    v.AddRow = [this](const std::string& s) { LB->addItem(QString::fromStdString(s)); };
-    v.ShowDone = [this](bool on) { ButDone->setVisible(on); };
-    v.SetIntervalCaption = [this](const std::string& s) { ButTM->setText(QString::fromStdString(s)); };
-    v.Close = [this] { done(0); };
-
     connect(PushOK, &QPushButton::clicked, this, [this] { Spool.Transmit_Start_PRG(); });
     connect(PushCAN, &QPushButton::clicked, this, [this] { Spool.Cancel(); });
     connect(ButDone, &QPushButton::clicked, this, [this] { Spool.Transmit_Stop_Prg(); });
@@ -67,6 +59,14 @@ WinPrgSendWindow::WinPrgSendWindow(QWidget* parent) : QDialog(parent, Qt::Dialog
     connect(TM, &QSlider::valueChanged, this, [this](int value) { Spool.TM_ValueChanged(value); });
     TM->setValue(Spool.Event_Open(TM->value()));
 }
+
+void WinPrgSendWindow::SetLabelA(const std::string& text) { Label_A->setText(QString::fromStdString(text)); }
+void WinPrgSendWindow::SetLabelB(const std::string& text) { Label_B->setText(QString::fromStdString(text)); }
+void WinPrgSendWindow::ClearList() { LB->clear(); }
+void WinPrgSendWindow::AddRow(const std::string& text) { LB->addItem(QString::fromStdString(text)); }
+void WinPrgSendWindow::ShowDone(bool on) { ButDone->setVisible(on); }
+void WinPrgSendWindow::SetIntervalCaption(const std::string& text) { ButTM->setText(QString::fromStdString(text)); }
+void WinPrgSendWindow::Close() { done(0); }
 
 void WinPrgSendWindow::mousePressEvent(QMouseEvent* e)
 {

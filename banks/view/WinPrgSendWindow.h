@@ -10,7 +10,7 @@ class QListWidget;
 
 // The write spool's window: two heading lines, More / Cancel / OK, and in the expanded
 // window the interval slider, the progress list and DONE. Plain box, no title bar.
-class WinPrgSendWindow : public QDialog {
+class WinPrgSendWindow : public QDialog, private WriteSpoolView {
 public:
     explicit WinPrgSendWindow(QWidget* parent = nullptr);
 
@@ -34,4 +34,13 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void reject() override;
+
+private:
+    void SetLabelA(const std::string& text) override;
+    void SetLabelB(const std::string& text) override;
+    void ClearList() override;
+    void AddRow(const std::string& text) override;
+    void ShowDone(bool on) override;
+    void SetIntervalCaption(const std::string& text) override;
+    void Close() override;
 };

@@ -1,6 +1,7 @@
 #include "banks/view/WritePhantomContainer.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
+#include "banks/WritePhantomChoice.h"
 #include "banks/WritePhantomStore.h"
 #include "controls/view/List_BoxClass.h"
 #include "banks/view/writesnd.h"
@@ -31,7 +32,7 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
 }
 }
 
-WritePhantomContainer::WritePhantomContainer(WritePhantomStore& store, QWidget* parent) : QWidget(parent), store_(store)
+WritePhantomContainer::WritePhantomContainer(WritePhantomStore& store, QWidget* parent) : QWidget(parent), store_(store), choice_(WritePhantomChoice::Instance())
 {
     resize(409, 488);
     sper = new QLineEdit(this);
@@ -55,7 +56,7 @@ WritePhantomContainer::WritePhantomContainer(WritePhantomStore& store, QWidget* 
     Combo_Prog->SetColumnCount(3);
     Combo_Prog->SetColumnWidths("38,200,*");
     QObject::connect(Combo_Bank, &Listbox::Change, this, [this] { bankChanged(); });
-    QObject::connect(Combo_Prog, &Listbox::Change, this, [this] { store_.phan_PROG = Combo_Prog->ListIndex(); });
+    QObject::connect(Combo_Prog, &Listbox::Change, this, [this] { choice_.phan_PROG = Combo_Prog->ListIndex(); });
     TextFit::Children(this);
 }
 
@@ -64,12 +65,10 @@ void WritePhantomContainer::bankChanged()
     const int b = Combo_Bank->ListIndex();
     if (b < 0)
         return;
-    store_.phan_BANK = b;
+    choice_.phan_BANK = b;
     Combo_Prog->DeleteAllRows();
-    if (!store_.ProgramNames)
-        return;
     const auto names = store_.ProgramNames(b);
-    const auto categories = store_.ProgramCategories ? store_.ProgramCategories(b) : std::vector<std::string>{};
+    const auto categories = store_.ProgramCategories(b);
     for (size_t i = 0; i < names.size(); ++i) {
         std::string number = std::to_string(i);
         number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
@@ -91,14 +90,12 @@ void WritePhantomContainer::Fill()
         SetCategory(edit->Cat());
     }
     Combo_Bank->DeleteAllRows();
-    if (store_.BankNames) {
-        const auto banks = store_.BankNames();
-        for (size_t i = 0; i < banks.size(); ++i)
-            Combo_Bank->AddRow({std::to_string(i + 1) + ".", banks[i]});
-    }
-    const int prog = store_.phan_PROG;
+    const auto banks = store_.BankNames();
+    for (size_t i = 0; i < banks.size(); ++i)
+        Combo_Bank->AddRow({std::to_string(i + 1) + ".", banks[i]});
+    const int prog = choice_.phan_PROG;
     // No bank chosen yet, or one that is gone: the first.
-    const int bank = store_.phan_BANK >= 0 && store_.phan_BANK < Combo_Bank->ListCount() ? store_.phan_BANK : 0;
+    const int bank = choice_.phan_BANK >= 0 && choice_.phan_BANK < Combo_Bank->ListCount() ? choice_.phan_BANK : 0;
     Combo_Bank->SetListIndex(bank);
     bankChanged();
     Combo_Prog->SetListIndex(prog);
@@ -116,9 +113,9 @@ void WritePhantomContainer::resizeEvent(QResizeEvent*) { resizeMe(); }
 
 bool WritePhantomContainer::action()
 {
-    if (!store_.Store || store_.phan_BANK < 0 || store_.phan_PROG < 0)
+    if (choice_.phan_BANK < 0 || choice_.phan_PROG < 0)
         return false;
-    return store_.Store(sper->text().toStdString(), categX, store_.phan_BANK, store_.phan_PROG);
+    return store_.Store(sper->text().toStdString(), categX, choice_.phan_BANK, choice_.phan_PROG);
 }
 
 bool WritePhantomContainer::eventFilter(QObject* o, QEvent* e)

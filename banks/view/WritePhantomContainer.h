@@ -4,7 +4,8 @@
 class QLabel;
 class QLineEdit;
 class List_BoxClass;
-struct WritePhantomStore;
+class WritePhantomStore;
+struct WritePhantomChoice;
 
 // The write dialog's Phantom panel: the edit program into a slot of a Phantom bank, through
 // the Phantom collection's WritePhantomStore. Its lists are bound only while the dialog lives.
@@ -34,4 +35,5 @@ protected:
 private:
     void bankChanged();
     WritePhantomStore& store_;
+    WritePhantomChoice& choice_;
 };

@@ -1,4 +1,5 @@
 #include "banks/view/writesnd.h"
+#include "banks/WritePhantomChoice.h"
 #include "banks/WritePhantomStore.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "banks/view/WriteProgContainer.h"
@@ -10,6 +11,15 @@
 
 namespace {
 QPointer<writesnd> instance;
+
+// Before a Phantom collection is connected: no banks, nothing stored.
+class NoPhantomBanks final : public WritePhantomStore {
+public:
+    std::vector<std::string> BankNames() override { return {}; }
+    std::vector<std::string> ProgramNames(int) override { return {}; }
+    std::vector<std::string> ProgramCategories(int) override { return {}; }
+    bool Store(const std::string&, int, int, int) override { return false; }
+};
 }
 
 std::function<void()> writesnd::CategoryMenu;
@@ -52,8 +62,9 @@ writesnd::writesnd(QWidget* parent) : QDialog(parent)
     scl = button("Cancel", 395, 31, 85);
     But_BANKS = button("BANKS", 20, 4, 86);
     But_PHANTOM = button("PHANTOM", 112, 4, 86);
-    WritePhantomStore& store = WritePhantomStore::Instance();
-    WritePhan = new WritePhantomContainer(store, this);
+    static NoPhantomBanks none;
+    WritePhantomStore* store = WritePhantomStore::Connected();
+    WritePhan = new WritePhantomContainer(store ? *store : none, this);
     WritePhan->hide();
     WriteProg = new WriteProgContainer(this);
     WriteProg->hide();
@@ -61,7 +72,7 @@ writesnd::writesnd(QWidget* parent) : QDialog(parent)
     oks->raise();
     scl->raise();
     // Without a Phantom collection there is nowhere to write to.
-    But_PHANTOM->setEnabled(store.Connected());
+    But_PHANTOM->setEnabled(store != nullptr);
     TimerResize = new QTimer(this);
     TimerResize->setSingleShot(true);
     TimerResize->setInterval(100);
@@ -75,9 +86,8 @@ writesnd::writesnd(QWidget* parent) : QDialog(parent)
 
 void writesnd::set_Type(bool phantom)
 {
-    WritePhantomStore& store = WritePhantomStore::Instance();
-    phantom = phantom && store.Connected();
-    store.WRITE_TYPE = phantom;
+    phantom = phantom && WritePhantomStore::Connected();
+    WritePhantomChoice::Instance().WRITE_TYPE = phantom;
     WritePhan->move(phantom ? 0 : -2000, 30);
     WriteProg->move(phantom ? -2000 : 0, 30);
     setWindowTitle(phantom ? "Write Program to Phantom Banks" : "Write Program to Rerez a4");
@@ -102,7 +112,7 @@ void writesnd::SetCategory(int category)
 
 void writesnd::oks_Action()
 {
-    if (WritePhantomStore::Instance().WRITE_TYPE) {
+    if (WritePhantomChoice::Instance().WRITE_TYPE) {
         if (WritePhan->action())
             close();
         return;
@@ -118,9 +128,9 @@ void writesnd::showEvent(QShowEvent* e)
     if (filled_)
         return;
     filled_ = true;
-    set_Type(WritePhantomStore::Instance().WRITE_TYPE);
+    set_Type(WritePhantomChoice::Instance().WRITE_TYPE);
     WriteProg->Fill();
-    if (WritePhantomStore::Instance().Connected())
+    if (WritePhantomStore::Connected())
         WritePhan->Fill();
     TimerResize->start();
 }

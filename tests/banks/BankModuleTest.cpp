@@ -11,13 +11,30 @@
 #include <gtest/gtest.h>
 
 namespace {
+// Records what the bank module asks of the views and services.
+class FakeServices final : public BankModuleServices {
+public:
+    int timers = 0, captions = 0, written = -1;
+    std::string range; // the copy buffer's text; empty: nothing to paste
+    std::vector<std::vector<int>> commands;
+    std::vector<std::string> refreshes;
+
+    void TimerEX_Start() override { ++timers; }
+    void Refresh_ALL() override { refreshes.push_back("lists"); }
+    void PrgGrid_RefreshMe() override { refreshes.push_back("librarian"); }
+    void Update_Captions() override { ++captions; }
+    void ProgramListMenu(int code, int bank, int slot) override { commands.push_back({code, bank, slot}); }
+    std::string Copy_RangeString(bool all) override { return all ? range + " (all)" : range; }
+    void writesnd_SetCategory(int category) override { written = category; }
+};
+
 class BankModule : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        Bank_Module::hooks() = {};
+        Bank_Module::Connect(services);
         put(0, 3, "  Bright Pad  ", 4);
         put(2, 100, "Deep Bass", 9);
         put(1, 7, "                ", 2);
@@ -34,7 +51,7 @@ protected:
     void TearDown() override
     {
         CaptionModule::PopupHook = nullptr;
-        Bank_Module::hooks() = {};
+        Bank_Module::Disconnect();
     }
     static void put(int bank, int slot, const std::string& name, int cat)
     {
@@ -50,6 +67,7 @@ protected:
         return t;
     }
     std::vector<std::string> log;
+    FakeServices services;
     CaptionModule::MenuItem shown;
     int64_t choice = -1;
 };
@@ -60,8 +78,7 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     SimLoopback link;
     const Bytes a = EditSession::Current().Slot(0, 3)->GetData(), b = EditSession::Current().Slot(2, 100)->GetData();
     TQ_Program* slotA = EditSession::Current().Slot(0, 3).get();
-    int timers = 0;
-    Bank_Module::hooks().TimerEX_Start = [&] { ++timers; };
+    const int& timers = services.timers;
 
     Bank_Module::Exchange_SetSource_A(0, 3);
     Bank_Module::Exchange_SetSource_B(2, 100);
@@ -130,10 +147,7 @@ TEST_F(BankModule, BlankNameGivesEmptyPartOfExchangeText)
 
 TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
 {
-    int captions = 0;
-    Bank_Module::hooks().Update_Captions = [&] { ++captions; };
-    Bank_Module::hooks().Refresh_ALL = [&] { log.push_back("lists"); };
-    Bank_Module::hooks().PrgGrid_RefreshMe = [&] { log.push_back("librarian"); };
+    const int& captions = services.captions;
     Program_Module::Cur_SBn = 1;
     Bank_Module::Change_Current_Bank(1);
     EXPECT_EQ(captions, 0);
@@ -141,13 +155,12 @@ TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
     EXPECT_EQ(Program_Module::Cur_SBn, 2);
     EXPECT_EQ(captions, 1);
     Bank_Module::Display_Banks();
-    EXPECT_EQ(log, (std::vector<std::string>{"lists", "librarian"}));
+    EXPECT_EQ(services.refreshes, (std::vector<std::string>{"lists", "librarian"}));
 }
 
 TEST_F(BankModule, RowMenuItemsFollowCopyBufferAndExchange)
 {
-    std::string range; // the copy buffer's text; empty buffer at first
-    Bank_Module::hooks().Copy_RangeString = [&](bool all) { return all ? range + " (all)" : range; };
+    std::string& range = services.range; // empty buffer at first
     const std::vector<std::string> plain = {"Copy Deep Bass", "Rename Deep Bass", "-", "Save Deep Bass",
                                             "Load Program", "-", "Initialize "};
 
@@ -183,9 +196,8 @@ TEST_F(BankModule, RowMenuItemsFollowCopyBufferAndExchange)
 
 TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
 {
-    std::vector<std::vector<int>> commands;
-    Bank_Module::hooks().ProgramListMenu = [&](int code, int b, int s) { commands.push_back({code, b, s}); };
-    Bank_Module::hooks().Copy_RangeString = [](bool) { return std::string("Lead"); };
+    std::vector<std::vector<int>>& commands = services.commands;
+    services.range = "Lead";
     struct Case {
         int64_t tag;
         int code;
@@ -214,8 +226,7 @@ TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
 TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
 {
     SimLoopback link;
-    int written = -1;
-    Bank_Module::hooks().writesnd_SetCategory = [&](int c) { written = c; };
+    const int& written = services.written;
 
     choice = 9; // the category the program already has: still written
     Bank_Module::PopCatMenu("BN", 2, 100);

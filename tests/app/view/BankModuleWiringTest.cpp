@@ -19,6 +19,28 @@
 #include <gtest/gtest.h>
 
 namespace {
+// The shipped services, with the refreshes of the bank lists counted.
+class CountedRefresh final : public BankModuleServices {
+public:
+    explicit CountedRefresh(BankModuleServices& shipped) : shipped_(shipped) {}
+    int refreshed = 0;
+
+    void TimerEX_Start() override { shipped_.TimerEX_Start(); }
+    void Refresh_ALL() override
+    {
+        ++refreshed;
+        shipped_.Refresh_ALL();
+    }
+    void PrgGrid_RefreshMe() override { shipped_.PrgGrid_RefreshMe(); }
+    void Update_Captions() override { shipped_.Update_Captions(); }
+    void ProgramListMenu(int code, int bank, int slot) override { shipped_.ProgramListMenu(code, bank, slot); }
+    std::string Copy_RangeString(bool all) override { return shipped_.Copy_RangeString(all); }
+    void writesnd_SetCategory(int category) override { shipped_.writesnd_SetCategory(category); }
+
+private:
+    BankModuleServices& shipped_;
+};
+
 class BankModuleWiring : public ::testing::Test {
 protected:
     void SetUp() override
@@ -26,6 +48,7 @@ protected:
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         AppView::InstallHooks();
+        shipped = Bank_Module::Services();
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
                 auto prog = std::make_shared<TQ_Program>();
@@ -35,8 +58,11 @@ protected:
     }
     void TearDown() override
     {
-        Bank_Module::hooks().Refresh_ALL = nullptr;
+        // The shipped services again, as the start-up left them.
+        if (shipped)
+            Bank_Module::Connect(*shipped);
     }
+    BankModuleServices* shipped = nullptr;
 };
 
 struct Grid {
@@ -63,8 +89,10 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 {
     ListGridPictures pictures;
     SimLoopback link;
-    int refreshed = 0;
-    Bank_Module::hooks().Refresh_ALL = [&] { ++refreshed; };
+    ASSERT_TRUE(shipped);
+    CountedRefresh services(*shipped);
+    Bank_Module::Connect(services);
+    const int& refreshed = services.refreshed;
     const Bytes from = EditSession::Current().Slot(0, 2)->GetData(), to = EditSession::Current().Slot(2, 3)->GetData();
 
     Grid a(0), b(2);

@@ -15,7 +15,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 {
     ModuleState::ResetAll();
     new_sup_module::hooks() = {};
-    NewLibrary_Module1::hooks() = {};
+    NewLibrary_Module1::Disconnect();
     ListBox_Prog_Class::hooks() = {};
     Program_Hooks::FireReq = nullptr;
     Program_Hooks::ReceiveProgress = nullptr;
@@ -29,7 +29,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
     AppView::InstallHooks();
 
     EXPECT_TRUE(new_sup_module::hooks().ShowReceive);
-    EXPECT_TRUE(NewLibrary_Module1::hooks().RunSpool);
+    EXPECT_TRUE(NewLibrary_Module1::Views());
     EXPECT_TRUE(ListBox_Prog_Class::hooks().PopMenu);
     EXPECT_TRUE(ListBox_Prog_Class::hooks().Rename);
     EXPECT_TRUE(Program_Hooks::FireReq);

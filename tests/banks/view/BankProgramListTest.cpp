@@ -8,6 +8,7 @@
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "midi/Key_Piano_Module.h"
+#include "support/FakeWriteSpoolView.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtTest/QTest>
@@ -128,18 +129,35 @@ TEST_F(BankProgramList, MenuFollowsTheSelectionAndNothingRunsWithoutOne)
     EXPECT_EQ(list->get_Selected(), (std::vector<int>{5, 6}));
 }
 
-TEST_F(BankProgramList, InitializeQueuesTheInitialProgramForEachSelectedSlot)
-{
+namespace {
+// A spool that only queues: its headings and queue lines are kept, nothing is sent. It is
+// connected while it lives.
+class QueueOnly final : public BankWriteViews {
+public:
+    QueueOnly() { NewLibrary_Module1::Connect(*this); }
+    ~QueueOnly() override { NewLibrary_Module1::Disconnect(); }
     std::vector<std::string> lines;
     std::string first, second;
-    NewLibrary_Module1::hooks().RunSpool = [&](const std::function<void(WinPrgSend&)>& fill) {
-        WinPrgSend spool;
-        spool.view.SetLabelA = [&](const std::string& s) { first = s; };
-        spool.view.SetLabelB = [&](const std::string& s) { second = s; };
+
+    void RunSpool(const std::function<void(WinPrgSend&)>& fill) override
+    {
+        FakeWriteSpoolView view;
+        WinPrgSend spool(view);
         fill(spool);
+        first = view.labelA;
+        second = view.labelB;
         for (int64_t k = 0; k < spool.DATA_COUNT; ++k)
             lines.push_back(spool.DATA_NAM[size_t(k)]);
-    };
+    }
+    void ApplyListViewMode(int) override {}
+};
+}
+
+TEST_F(BankProgramList, InitializeQueuesTheInitialProgramForEachSelectedSlot)
+{
+    QueueOnly spool;
+    const std::vector<std::string>& lines = spool.lines;
+    const std::string &first = spool.first, &second = spool.second;
     list->set_Selected({5, 9, 10});
     list->EXE_InitializeInBank();
     EXPECT_EQ(first, "Write/Replace Programs: ");
@@ -149,5 +167,4 @@ TEST_F(BankProgramList, InitializeQueuesTheInitialProgramForEachSelectedSlot)
     // Afterwards the instrument is set back to the current program.
     ASSERT_TRUE(QTest::qWaitFor([&] { return link->sim.Received.size() >= 3; }, 2000));
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xB0, 0x00, 0x00}, {0xB0, 0x20, 0x01}, {0xC0, 0x00}}));
-    NewLibrary_Module1::hooks().RunSpool = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
+#include "support/FakeWriteSpoolView.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QElapsedTimer>
@@ -82,19 +83,12 @@ protected:
 // and the end step replaces exactly the written slots.
 TEST_F(WriteSpool, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThoseSlots)
 {
-    WinPrgSend spool;
-    std::vector<std::string> rows;
-    std::vector<qint64> at;
-    QElapsedTimer clock;
-    clock.start();
-    bool closed = false;
-    std::string labelB = "-";
-    spool.view.AddRow = [&](const std::string& s) {
-        rows.push_back(s);
-        at.push_back(clock.elapsed());
-    };
-    spool.view.SetLabelB = [&](const std::string& s) { labelB = s; };
-    spool.view.Close = [&] { closed = true; };
+    FakeWriteSpoolView view;
+    WinPrgSend spool(view);
+    const std::vector<std::string>& rows = view.rows;
+    const std::vector<qint64>& at = view.at;
+    const bool& closed = view.closed;
+    const std::string& labelB = view.labelB;
     spool.Event_Open(10);
     spool.TM_ValueChanged(40);
     spool.set_Boxes("Write/Replace Programs: ", "second line");
@@ -124,7 +118,8 @@ TEST_F(WriteSpool, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThoseSlo
 
 TEST_F(WriteSpool, SlotsOutsideTheSpoolsRangeAreRefused)
 {
-    WinPrgSend spool;
+    FakeWriteSpoolView view;
+    WinPrgSend spool(view);
     EXPECT_FALSE(spool.Make_Write_Program(*copy[0], 7, 0));
     EXPECT_FALSE(spool.Make_Write_Program(*copy[0], 0, 128));
     EXPECT_FALSE(spool.BCKP[0]);
