@@ -1,15 +1,18 @@
 #include "BenchSupport.h"
 #include "library/PhantomClass.h"
 #include "library/PhantomList.h"
+#include "support/QuietPhantomServices.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
 
 namespace {
+QuietPhantomServices quiet;
+
 // A full collection of 1001 banks of random bytes: the 32.8 MB file (11 banks in the quick mode).
 struct FullCollection {
     QTemporaryDir dir;
-    PhantomClass phc;
+    PhantomClass phc{quiet};
     std::string path;
     int banks = BenchSupport::Quick() ? 11 : PhantomClass::MaxBanks;
     FullCollection()
@@ -48,7 +51,7 @@ FullCollection& full()
 static void BM_PhantomRead1001Banks(benchmark::State& state)
 {
     FullCollection& f = full();
-    PhantomClass phc;
+    PhantomClass phc{quiet};
     bool ok = phc.PreLoad_PHANTOM(f.path);
     for (auto _ : state)
         ok = phc.PreLoad_PHANTOM(f.path) && ok;
@@ -64,7 +67,7 @@ static void BM_PhantomWrite1001Banks(benchmark::State& state)
     f.phc.PreSave_PHANTOM(f.path);
     for (auto _ : state)
         f.phc.PreSave_PHANTOM(f.path);
-    PhantomClass back;
+    PhantomClass back{quiet};
     if (!back.PreLoad_PHANTOM(f.path) || !f.Same(back))
         state.SkipWithError("the collection written does not read back");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.phc.Format_Collection().size()));

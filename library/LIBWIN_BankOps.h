@@ -1,23 +1,24 @@
 #pragma once
-#include <functional>
 #include <string>
 
-// What the librarian panel's bank side needs of the bank window and its modules, which live
-// in other feature folders; app/ connects them. An empty hook does nothing (false, 0, "").
-struct LIBWIN_BankOps {
+// What the librarian panel needs of the bank window, its modules and the rename dialog, which
+// live in other feature folders; app/ implements it and hands it to the panel when it makes it.
+class LIBWIN_BankOps {
+public:
+    virtual ~LIBWIN_BankOps() = default;
     // The bank transfer buttons, each with the current bank.
-    std::function<void(int bank)> P08_RECEIVE_BANK;
-    std::function<void(int bank)> P08_LOAD_BANK;
-    std::function<void(int bank)> P08_SAVE_BANK;
+    virtual void P08_RECEIVE_BANK(int bank) = 0;
+    virtual void P08_LOAD_BANK(int bank) = 0;
+    virtual void P08_SAVE_BANK(int bank) = 0;
     // Bank buttons: make the bank current (and mark it on the bank buttons), then redraw the
     // bank lists.
-    std::function<void(int bank)> Change_Current_Bank;
-    std::function<void()> Display_Banks;
+    virtual void Change_Current_Bank(int bank) = 0;
+    virtual void Display_Banks() = 0;
     // The computer keyboard as a MIDI keyboard: true when the key was played.
-    std::function<bool(const std::string& key)> PlayNoteON;
+    virtual bool PlayNoteON(const std::string& key) = 0;
     // The instrument's name in help tags, and its model byte (bank D exists on 0x29 only).
-    std::function<std::string()> SYNTH_NAME;
-    std::function<int()> VIRIR_MODEL;
-
-    static LIBWIN_BankOps& Hooks();
+    virtual std::string SYNTH_NAME() = 0;
+    virtual int VIRIR_MODEL() = 0;
+    // Opens the rename dialog on a library entry (category, row).
+    virtual void RenameItem(int category, int row) = 0;
 };

@@ -91,7 +91,7 @@ void PhantomClass::Constructor(const std::string& path)
 
 std::string PhantomClass::Path_PhantomData() const
 {
-    return (Srv.PrefFolder ? Srv.PrefFolder() : std::string()) + "tesk_phantombanks.dat";
+    return Srv.PrefFolder() + "tesk_phantombanks.dat";
 }
 
 bool PhantomClass::PreLoad_PHANTOM(const std::string& path)
@@ -178,7 +178,7 @@ void PhantomClass::PreSave_PHANTOM(const std::string& path)
 
 void PhantomClass::File_Save_Set()
 {
-    if (!ACTIVE || !Srv.DialogSave)
+    if (!ACTIVE)
         return;
     const auto path = Srv.DialogSave("Save Program Banks Collection", TQ_FileTypes::BankCollection());
     if (!path)
@@ -321,13 +321,12 @@ std::optional<Bytes> PhantomClass::readChosen(const std::string& path) const
 
 void PhantomClass::message(const std::string& text) const
 {
-    if (Srv.Message)
-        Srv.Message(text);
+    Srv.Message(text);
 }
 
 PhantomClass::Services::Answer PhantomClass::ask(const std::string& text, bool cancel) const
 {
-    return Srv.Ask ? Srv.Ask(text, cancel) : Services::No;
+    return Srv.Ask(text, cancel);
 }
 
 bool PhantomClass::assert_BP()
@@ -354,10 +353,9 @@ void PhantomClass::EXE_CopyFromPhantom()
 {
     if (!assert_BP())
         return;
-    if (Srv.CopyClear)
-        Srv.CopyClear();
+    Srv.CopyClear();
     for (int r = 0; r < LIST_PROG->RowCount() && r < Programs; ++r)
-        if (LIST_PROG->Selected(r) && Srv.CopyAdd)
+        if (LIST_PROG->Selected(r))
             Srv.CopyAdd(PHAN_P[size_t(r)]);
 }
 
@@ -373,7 +371,7 @@ void PhantomClass::EXE_PasteToPhantom()
 {
     if (!ACTIVE || !assert_BP())
         return;
-    const std::vector<TQ_Program> buffer = Srv.CopyBuffer ? Srv.CopyBuffer() : std::vector<TQ_Program>{};
+    const std::vector<TQ_Program> buffer = Srv.CopyBuffer();
     if (buffer.empty())
         return;
     const int first = phan_PROG;
@@ -409,8 +407,7 @@ void PhantomClass::EXE_ChangeName()
 {
     if (!ACTIVE || !assert_BP())
         return;
-    if (Srv.RenameDialog)
-        Srv.RenameDialog(phan_PROG);
+    Srv.RenameDialog(phan_PROG);
     Update_Row(phan_PROG);
 }
 
@@ -427,7 +424,7 @@ void PhantomClass::EXE_ChangeCategory()
 {
     if (!ACTIVE || !assert_BP())
         return;
-    const int c = Srv.PopCategory ? Srv.PopCategory() : -1;
+    const int c = Srv.PopCategory();
     if (c < 0)
         return;
     const int row = phan_PROG;
@@ -493,10 +490,8 @@ void PhantomClass::Send_and_edit()
 {
     if (!assert_BP())
         return;
-    if (Srv.SendEdit)
-        Srv.SendEdit(PHAN_P[size_t(phan_PROG)]);
-    if (Srv.ShowEditor)
-        Srv.ShowEditor();
+    Srv.SendEdit(PHAN_P[size_t(phan_PROG)]);
+    Srv.ShowEditor();
 }
 
 Bytes PhantomClass::collectPhantomBank() const
@@ -548,7 +543,7 @@ std::vector<std::pair<std::string, int>> PhantomClass::PROG_Menu_Items()
         items.push_back({"Add Current Program ", 5});
     items.push_back({one ? "Copy " + name : "Copy: " + range, 1});
     if (ACTIVE) {
-        const std::vector<TQ_Program> buffer = Srv.CopyBuffer ? Srv.CopyBuffer() : std::vector<TQ_Program>{};
+        const std::vector<TQ_Program> buffer = Srv.CopyBuffer();
         if (buffer.size() == 1)
             items.push_back({"Paste " + trimName(buffer.front()), 2});
         else if (buffer.size() > 1)
@@ -562,7 +557,7 @@ std::vector<std::pair<std::string, int>> PhantomClass::PROG_Menu_Items()
 void PhantomClass::construct_PROG_Popmenu(int x, int y)
 {
     const auto items = PROG_Menu_Items();
-    if (items.empty() || !Srv.PopMenu)
+    if (items.empty())
         return;
     const int code = Srv.PopMenu(items, x, y);
     if (code != 0)
@@ -579,8 +574,7 @@ void PhantomClass::EXE_PROG_menu(int code)
     case 3: EXE_ChangeName(); break;
     case 4: EXE_InitializePhantom(); break;
     case 5:
-        if (Srv.RequestEditBuffer)
-            Srv.RequestEditBuffer();
+        Srv.RequestEditBuffer();
         break;
     default: break;
     }
@@ -595,7 +589,7 @@ void PhantomClass::menu_EditNewCollection()
         return;
     if (a == Services::Yes) {
         // Only a written file lets the collection go: a cancelled or refused save keeps it.
-        if (!ACTIVE || !Srv.DialogSave)
+        if (!ACTIVE)
             return;
         const auto path = Srv.DialogSave("Save Program Banks Collection", TQ_FileTypes::BankCollection());
         if (!path)
@@ -614,7 +608,7 @@ void PhantomClass::menu_EditNewCollection()
 
 void PhantomClass::menu_FileLoadBankCollectionFile()
 {
-    if (!ACTIVE || !Srv.DialogLoad)
+    if (!ACTIVE)
         return;
     const auto path = Srv.DialogLoad("Load Program Banks Collection", TQ_FileTypes::BankCollection());
     if (!path)
@@ -653,7 +647,7 @@ bool PhantomClass::Load_Bank_File(const Bytes& file, const std::string& fileName
 
 void PhantomClass::menu_LoadBankFromFromFile()
 {
-    if (!ACTIVE || !Srv.DialogLoad)
+    if (!ACTIVE)
         return;
     const auto path = Srv.DialogLoad("Load " + std::string(SynthName) + " Program Banks", TQ_FileTypes::VirirBanks());
     if (!path)
@@ -681,7 +675,7 @@ void PhantomClass::menu_LoadFromGeneticsTopOffSpring()
 {
     if (!ACTIVE)
         return;
-    const std::vector<Bytes> kids = Srv.TopKids ? Srv.TopKids() : std::vector<Bytes>{};
+    const std::vector<Bytes> kids = Srv.TopKids();
     int n = 1;
     Bytes bank;
     for (const Bytes& kid : kids) {
@@ -704,7 +698,7 @@ std::string PhantomClass::Export_Name(int bank) const
     const std::string l = letter(bank);
     if (ACTIVE && uCount >= 0 && phan_BANK >= 0 && phan_BANK < BankCount())
         return BANK_NAME[size_t(phan_BANK)] + " (" + l + ")";
-    if (!ACTIVE && Srv.FactorySelection) {
+    if (!ACTIVE) {
         const std::string caption = Srv.FactorySelection();
         if (!caption.empty())
             return caption;
@@ -736,14 +730,12 @@ void PhantomClass::menu_ExportBank(int bank)
             message("Program Bank not complete!");
             return;
         }
-    if (Srv.FileSaveAs)
-        Srv.FileSaveAs(Format_Phantom_Program_Bank(bank), "Save " + std::string(SynthName) + " Program Bank", name);
+    Srv.FileSaveAs(Format_Phantom_Program_Bank(bank), "Save " + std::string(SynthName) + " Program Bank", name);
 }
 
 void PhantomClass::menu_EditAddCurrentProgram()
 {
-    if (Srv.RequestEditBuffer)
-        Srv.RequestEditBuffer();
+    Srv.RequestEditBuffer();
 }
 
 void PhantomClass::menu_EditClearBank()
@@ -770,8 +762,7 @@ void PhantomClass::menu_EditAddIntializedbank()
 
 void PhantomClass::menu_MIDIDumpBanktoBank(int bank)
 {
-    if (Srv.TransmitPhantomBank)
-        Srv.TransmitPhantomBank(bank);
+    Srv.TransmitPhantomBank(bank);
 }
 
 // ---- factory banks ----
@@ -798,7 +789,7 @@ void PhantomClass::Change_FactoryList(int n)
 {
     if (n < 0 || !LIST_PROG)
         return;
-    Bytes bank = Factory_Bank(Srv.FactoryFile ? Srv.FactoryFile() : Bytes{}, n);
+    Bytes bank = Factory_Bank(Srv.FactoryFile(), n);
     // A missing factory file shows initial programs rather than garbage.
     if (bank.size() != size_t(BankSize)) {
         const Bytes init = InitialData();

@@ -1,9 +1,9 @@
 #pragma once
 #include "library/PhantomList.h"
+#include "library/PhantomServices.h"
 #include "base/Bytes.h"
 #include "model/TQ_Program.h"
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,35 +23,8 @@ public:
     static constexpr int MaxBanks = 1001;
     static constexpr int Programs = 128;
 
-    // What the collection needs of the windows and of other parts; app/ fills it.
-    struct Services {
-        enum Answer { Cancel = -1, No = 0, Yes = 1 };
-        std::function<void(const std::string& text)> Message;           // OK box
-        std::function<Answer(const std::string& text, bool cancel)> Ask; // question; empty: No
-        std::function<std::optional<std::string>(const std::string& title, const TQ_FileType* filter)> DialogLoad;
-        std::function<std::optional<std::string>(const std::string& title, const TQ_FileType* filter)> DialogSave;
-        // Save-as of whole bytes with a suggested name; false when cancelled or failed.
-        std::function<bool(const Bytes& data, const std::string& title, const std::string& name)> FileSaveAs;
-        // Preferences folder of the model, ending in a separator.
-        std::function<std::string()> PrefFolder;
-        // The shared copy buffer: emptied, appended to, read.
-        std::function<void()> CopyClear;
-        std::function<void(const TQ_Program& program)> CopyAdd;
-        std::function<std::vector<TQ_Program>()> CopyBuffer;
-        std::function<void()> RequestEditBuffer;   // Transmit_Support::req_DUMP_toPHAN
-        std::function<void(const TQ_Program& p)> SendEdit; // edit program := p, sent
-        std::function<void()> ShowEditor;
-        std::function<int()> PopCategory;           // chosen category, -1 dismissed
-        // Pop-up menu of (caption, code); "-" is a separator. Chosen code or 0.
-        std::function<int(const std::vector<std::pair<std::string, int>>& items, int x, int y)> PopMenu;
-        std::function<void(int row)> RenameDialog;  // rename dialog on a row of PHAN_P
-        std::function<std::vector<Bytes>()> TopKids; // genetics top offspring, 256 bytes each
-        std::function<void(int bank)> TransmitPhantomBank; // ZOR_Format::P08_TRANSMIT_PHANTOM_BANK
-        std::function<Bytes()> FactoryFile;         // the model's factory bank file, whole
-        // Caption of the selected factory row when the factory list shows; empty otherwise.
-        std::function<std::string()> FactorySelection;
-    };
-    Services Srv;
+    using Services = PhantomServices;
+    PhantomServices& Srv;
 
     int64_t uCount = -1;
     std::vector<MemoryBlock> DATA;        // grows to at most MaxBanks
@@ -65,7 +38,7 @@ public:
     int phan_BANK = -1;
     int phan_PROG = -1;
 
-    PhantomClass() = default;
+    explicit PhantomClass(PhantomServices& services) : Srv(services) {}
     // Start-up: reads the file at path, or starts with one bank "INITIAL PROGRAMS". A file that
     // cannot be read or read whole is marked damaged.
     void Constructor(const std::string& path);

@@ -6,18 +6,28 @@
 #include "model/TQ_Program.h"
 
 #include <QCoreApplication>
+#include <stdexcept>
 
 namespace QSnapShots {
 State state;
 static const ModuleState::Registrar reg("QSnapShots", [] { state = State{}; });
 
 namespace {
-Targets targets;
+SnapshotServices* services = nullptr;
 // Long loops give the event loop a turn after each item, so rows appear one by one.
 void Turn() { QCoreApplication::processEvents(); }
 }
 
-Targets& Hooks() { return targets; }
+void Connect(SnapshotServices& s) { services = &s; }
+void Disconnect() { services = nullptr; }
+bool Connected() { return services != nullptr; }
+
+SnapshotServices& Services()
+{
+    if (!services)
+        throw std::logic_error("QSnapShots: no services connected");
+    return *services;
+}
 
 void AddSnapShot(const TQ_Program& program)
 {
@@ -28,10 +38,8 @@ void AddSnapShot(const TQ_Program& program)
     SnapPrg[size_t(n)] = copy;
     SnapPrgCount = n + 1;
     // The window reads the count while filling the row.
-    if (targets.AddRow)
-        targets.AddRow(n);
-    if (targets.Beep)
-        targets.Beep();
+    Services().AddRow(n);
+    Services().Beep();
 }
 
 std::shared_ptr<TQ_Program> At(int i)
@@ -93,7 +101,7 @@ void Load_ProgramSnaps(const Bytes& data)
 {
     if (data.size() < 200)
         return;
-    if (!Load_Snap_File(data) && targets.Load_LibrarySysex_File)
-        targets.Load_LibrarySysex_File(data);
+    if (!Load_Snap_File(data))
+        Services().Load_LibrarySysex_File(data);
 }
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
-#include <functional>
+#include "library/SnapshotServices.h"
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,42 +27,14 @@ inline const std::string FileStart = "Virir  Libr >";
 inline const std::string FileEnd = "< Virir  Libr";
 inline constexpr int RecordBytes = 256;
 
-// A pop-up menu item: its text and its tag ("-" is a separator).
-using MenuItems = std::vector<std::pair<std::string, int>>;
+using MenuItems = SnapshotServices::MenuItems;
 
-// What the snapshot list and its window need of other parts; connected at start-up.
-// An empty hook does nothing (a menu reads as dismissed, a category pop-up as -1).
-struct Targets {
-    // The window: adds and fills the row of snapshot n (only once it has been opened).
-    std::function<void(int n)> AddRow;
-    std::function<void()> Beep;
-    // Frameless data handed on as the file-kind dispatcher's SysEx library reader.
-    std::function<void(const Bytes&)> Load_LibrarySysex_File;
-    // ZZZZZ.Send_Edit_Program(program, display).
-    std::function<void(std::shared_ptr<TQ_Program>, bool display)> Send_Edit_Program;
-    // All Notes Off on all 16 channels.
-    std::function<void()> Set_Silence;
-    // Category pop-up of the library's categories: the number chosen, or -1.
-    std::function<int()> SetCategory;
-    // Pop-up menu at the mouse: the chosen tag, -1 when dismissed.
-    std::function<int(const MenuItems&)> PopupMenu;
-    // The program-wide copy buffer: replaced by the given programs; its count; the
-    // caption of what it holds; and its programs in buffer order.
-    std::function<void(const std::vector<std::shared_ptr<TQ_Program>>&)> copy_Add_ProgramsFromSnap;
-    std::function<int()> COPY_COUNT;
-    std::function<std::string(bool)> Copy_RangeString;
-    std::function<std::vector<std::shared_ptr<TQ_Program>>()> CopyPrograms;
-    // The rename dialog (renwin.Set_Rename).
-    std::function<void(std::shared_ptr<TQ_Program>, int bank, int index, const std::string& mode)> Set_Rename;
-    // Files_Module: save and load by file kind.
-    std::function<void(int kind, const std::string& name, int bank, const Bytes& data)> F_SAVE;
-    std::function<void(int kind, const std::string& name, int bank, int unused)> F_LOAD;
-    // Shows the main editor window.
-    std::function<void()> ShowEditor;
-    // Key_Play_Module.PlayNoteON: plays the computer keyboard; true when the key was used.
-    std::function<bool(const std::string& key)> PlayNoteON;
-};
-Targets& Hooks();
+// The services the list and its window use, connected once at start-up. Services() on an
+// unconnected list is a wiring fault (the start-up check names it first).
+void Connect(SnapshotServices& services);
+void Disconnect();
+bool Connected();
+SnapshotServices& Services();
 
 // Appends a copy of the program (its whole Data, unexamined) as a new snapshot.
 void AddSnapShot(const TQ_Program& program);

@@ -39,12 +39,6 @@ bool ask(const std::string& q) { return Program_Hooks::AskYesNo && Program_Hooks
 
 Library_Class* drag_Class_Prg::lib() const { return lib_ ? lib_ : new_sup_module::PLIB.get(); }
 
-drag_Class_Prg::Targets& drag_Class_Prg::Hooks()
-{
-    static Targets targets;
-    return targets;
-}
-
 void drag_Class_Prg::Source_A(int64_t bank, int64_t row)
 {
     if (row >= 0) {
@@ -121,7 +115,7 @@ bool drag_Class_Prg::drag_row_TOPKIDS(const std::vector<int64_t>& selected, std:
 {
     reset();
     for (int64_t i : selected)
-        if (const TQ_Program* p = Hooks().TopKid ? Hooks().TopKid(i) : nullptr)
+        if (const TQ_Program* p = targets_.TopKid(i))
             add_Program(*p, false);
     if (DRAG_COUNT == 0)
         return false;
@@ -133,7 +127,7 @@ bool drag_Class_Prg::drag_row_KIDS(const std::vector<int64_t>& selected, std::st
 {
     reset();
     for (int64_t i : selected)
-        if (const TQ_Program* p = Hooks().Kid ? Hooks().Kid(i) : nullptr)
+        if (const TQ_Program* p = targets_.Kid(i))
             add_Program(*p, false);
     if (DRAG_COUNT == 0)
         return false;
@@ -145,7 +139,7 @@ bool drag_Class_Prg::drag_row_PHAN(const std::vector<int64_t>& selected, std::st
 {
     reset();
     for (int64_t i : selected)
-        if (const TQ_Program* p = Hooks().PhantomProgram ? Hooks().PhantomProgram(i) : nullptr)
+        if (const TQ_Program* p = targets_.PhantomProgram(i))
             add_Program(*p, false);
     if (DRAG_COUNT == 0)
         return false;
@@ -245,8 +239,7 @@ void drag_Class_Prg::Drag_End_Lib(int64_t category)
     lib()->ReplaceItem(category, exPr_A, b);
     lib()->ReplaceItem(category, exPr_B, a);
     reset();
-    if (Hooks().LibListRefresh)
-        Hooks().LibListRefresh();
+    targets_.LibListRefresh();
 }
 
 void drag_Class_Prg::drop_toLibCat(const std::string& dragText, int64_t category)
@@ -254,8 +247,7 @@ void drag_Class_Prg::drop_toLibCat(const std::string& dragText, int64_t category
     if (DRAG_COUNT == 0 || !lib())
         return;
     if (dragText == DragText::Lib) {
-        if (Hooks().MoveFromCurCatToOtherCat)
-            Hooks().MoveFromCurCatToOtherCat(category);
+        targets_.MoveFromCurCatToOtherCat(category);
     } else {
         for (int64_t i = 0; i < DRAG_COUNT; ++i) {
             Bytes record = DRAG[size_t(i)].GetData();
@@ -285,8 +277,7 @@ void drag_Class_Prg::drop_toTopKids(const std::string& dragText)
     if (DRAG_CANCEL(dragText, DragText::Top))
         return;
     for (int64_t i = 0; i < DRAG_COUNT; ++i)
-        if (Hooks().AddToTopOf)
-            Hooks().AddToTopOf(DRAG[size_t(i)]);
+        targets_.AddToTopOf(DRAG[size_t(i)]);
     reset();
 }
 
@@ -301,11 +292,11 @@ void drag_Class_Prg::drop_toPhantom(const std::string& dragText)
 
 void drag_Class_Prg::add_ToPhantom()
 {
-    const Targets& t = Hooks();
-    if (!t.PhantomActive || !t.PhantomActive() || !t.PhantomProgram || !t.Update_Row)
+    ProgramDragTargets& t = targets_;
+    if (!t.PhantomActive())
         return;
     int64_t bank = -1, first = -1;
-    if (!t.assert_BP || !t.assert_BP(bank, first)) {
+    if (!t.assert_BP(bank, first)) {
         if (Program_Hooks::ShowMessage)
             Program_Hooks::ShowMessage("Select destination.");
         return;
@@ -336,10 +327,10 @@ void drag_Class_Prg::add_ToPhantom()
 
 void drag_Class_Prg::Drag_End_Phan()
 {
-    const Targets& t = Hooks();
+    ProgramDragTargets& t = targets_;
     if ((exBn_A == exBn_B && exPr_A == exPr_B) || exPr_A < 0 || exPr_B < 0)
         return;
-    if (!t.PhantomActive || !t.PhantomActive() || !t.PhantomProgram || !t.Update_Row)
+    if (!t.PhantomActive())
         return;
     TQ_Program* a = t.PhantomProgram(exPr_A);
     TQ_Program* b = t.PhantomProgram(exPr_B);

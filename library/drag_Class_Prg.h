@@ -1,4 +1,5 @@
 #pragma once
+#include "library/ProgramDragTargets.h"
 #include "model/TQ_Program.h"
 #include <cstdint>
 #include <functional>
@@ -25,30 +26,14 @@ class drag_Class_Prg {
 public:
     static constexpr int Capacity = 1001;
 
-    // The lists that live in other windows, as the controller reaches them.
-    struct Targets {
-        // Genetics: top offspring and children by row; append to the top list.
-        std::function<const TQ_Program*(int64_t row)> TopKid;
-        std::function<const TQ_Program*(int64_t row)> Kid;
-        std::function<void(const TQ_Program&)> AddToTopOf;
-        // Phantom banks: editable banks shown; selected bank and row (false when none);
-        // the program of a row; store and redisplay a row.
-        std::function<bool()> PhantomActive;
-        std::function<bool(int64_t& bank, int64_t& row)> assert_BP;
-        std::function<TQ_Program*(int64_t row)> PhantomProgram;
-        std::function<void(int64_t row)> Update_Row;
-        // The library list: redraw its rows; move its selected rows to a category.
-        std::function<void()> LibListRefresh;
-        std::function<void(int64_t category)> MoveFromCurCatToOtherCat;
-    };
-    static Targets& Hooks();
 
     int64_t exBn_A = -1, exPr_A = -1, exBn_B = -1, exPr_B = -1;
     int64_t DRAG_COUNT = 0;
     std::vector<TQ_Program> DRAG;
 
-    explicit drag_Class_Prg(Library_Class& library) : lib_(&library) {}
-    drag_Class_Prg() = default;
+    // Without a library it works on the run's library.
+    explicit drag_Class_Prg(ProgramDragTargets& targets) : targets_(targets) {}
+    drag_Class_Prg(Library_Class& library, ProgramDragTargets& targets) : targets_(targets), lib_(&library) {}
     void SetLibrary(Library_Class* library) { lib_ = library; }
     virtual ~drag_Class_Prg() = default;
 
@@ -85,6 +70,7 @@ private:
     void Drag_End_Phan();
     // The library given, else the library of the run.
     Library_Class* lib() const;
+    ProgramDragTargets& targets_;
     Library_Class* lib_ = nullptr;
 };
 

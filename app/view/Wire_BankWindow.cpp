@@ -1,6 +1,7 @@
 #include "model/Program_Hooks.h"
 #include "model/EditSession.h"
 #include "app/view/Wire_BankWindow.h"
+#include "app/view/Wire_Library.h"
 #include "app/App.h"
 #include "app/FileH.h"
 #include "app/Files_Module.h"
@@ -21,6 +22,7 @@
 #include "library/Library_Class.h"
 #include "library/PhantomClass.h"
 #include "library/ProgLib_Commands.h"
+#include "library/LIBWIN_BankOps.h"
 #include "library/view/LIBWIN.h"
 #include "library/view/ListBox_ProgLib_Class.h"
 #include "banks/view/ListBox_Prog_Class.h"
@@ -77,7 +79,7 @@ void fillPanels()
     BankWindowPanels& p = P_BANK::Panels();
     // The librarian view: the current bank beside the library.
     p.LIBW = [](QWidget* parent) -> QWidget* {
-        auto* w = new LIBWIN(parent);
+        auto* w = new LIBWIN(LibraryPanelOps(), parent);
         w->DISPLAY_CATS();
         return w;
     };
@@ -225,8 +227,8 @@ void fillLibraryCommands(BankWindowCommands::Hooks& h)
             ProgLib_Commands::fun_DeleteCurrentCat(*lib());
     };
     h.LIBW_LibGrid_RenameItem = [] {
-        if (lib() && libw() && libw()->LibGrid()->ListIndex() >= 0 && LIBWIN::RenameItem)
-            LIBWIN::RenameItem(int(lib()->Current_Cat), libw()->LibGrid()->ListIndex());
+        if (lib() && libw() && libw()->LibGrid()->ListIndex() >= 0)
+            LibraryPanelOps().RenameItem(int(lib()->Current_Cat), libw()->LibGrid()->ListIndex());
     };
     h.LIBW_LibGrid_fun_New_Library = [] {
         if (lib())

@@ -84,25 +84,8 @@ void Wire_Generators()
     };
 
     // The kids and Top Offspring lists drag and take drops through the editor's one program drag
-    // controller, so their programs reach the bank, library and Phantom lists and back.
-    drag_Class_Prg::Targets& drag = drag_Class_Prg::Hooks();
-    drag.Kid = [](int64_t row) -> const TQ_Program* {
-        if (row < 0 || row >= int64_t(Module_GenSupport::MW_Kid.size()))
-            return nullptr;
-        const auto& kid = Module_GenSupport::MW_Kid[size_t(row)];
-        return kid && kid->Data ? kid.get() : nullptr;
-    };
-    drag.TopKid = [](int64_t row) -> const TQ_Program* {
-        if (row < 0 || row >= Module_GenSupport::TopKidsCount || row > Module_GenSupport::TopKidsBound)
-            return nullptr;
-        const auto& entry = Module_GenSupport::TopKids[size_t(row)];
-        return entry && entry->Data ? entry.get() : nullptr;
-    };
-    drag.AddToTopOf = [](const TQ_Program& p) {
-        if (SndGen* w = SndGen::Existing())
-            if (SndMutCont* g = w->SndMut())
-                g->AddToTopOf(p);
-    };
+    // controller (its reach into these lists is in Wire_Library), so their programs reach the
+    // bank, library and Phantom lists and back.
     GeneratorLinks::DragKids = [](const std::vector<int>& rows) -> std::optional<std::string> {
         std::string text;
         drag_Class_Prg* d = Additions_Module::DRAG_P.get();

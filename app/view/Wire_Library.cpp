@@ -20,6 +20,10 @@
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
 #include "library/drag_Class_Prg.h"
+#include "library/PhantomClass.h"
+#include "generators/view/SndGen.h"
+#include "generators/view/SndMutCont.h"
+#include "model/Module_GenSupport.h"
 #include "library/LIBWIN_BankOps.h"
 #include "library/view/LIBWIN.h"
 #include "library/view/ListBox_ProgLib_Class.h"
@@ -30,12 +34,94 @@
 
 namespace {
 Library_Class* lib() { return new_sup_module::PLIB.get(); }
+
+// The drag controller's reach into the genetics lists, the shown Phantom bank and the library
+// list.
+class WiredProgramDrag final : public ProgramDragTargets {
+public:
+    const TQ_Program* Kid(int64_t row) override
+    {
+        if (row < 0 || row >= int64_t(Module_GenSupport::MW_Kid.size()))
+            return nullptr;
+        const auto& kid = Module_GenSupport::MW_Kid[size_t(row)];
+        return kid && kid->Data ? kid.get() : nullptr;
+    }
+    const TQ_Program* TopKid(int64_t row) override
+    {
+        if (row < 0 || row >= Module_GenSupport::TopKidsCount || row > Module_GenSupport::TopKidsBound)
+            return nullptr;
+        const auto& entry = Module_GenSupport::TopKids[size_t(row)];
+        return entry && entry->Data ? entry.get() : nullptr;
+    }
+    void AddToTopOf(const TQ_Program& p) override
+    {
+        if (SndGen* w = SndGen::Existing())
+            if (SndMutCont* g = w->SndMut())
+                g->AddToTopOf(p);
+    }
+    // Drags into and out of the Phantom program list act on the shown bank.
+    bool PhantomActive() override { return FileH::PhC && FileH::PhC->ACTIVE; }
+    bool assert_BP(int64_t& bank, int64_t& row) override
+    {
+        if (!FileH::PhC || !FileH::PhC->assert_BP())
+            return false;
+        bank = FileH::PhC->phan_BANK;
+        row = FileH::PhC->phan_PROG;
+        return true;
+    }
+    TQ_Program* PhantomProgram(int64_t row) override
+    {
+        if (!FileH::PhC || row < 0 || row >= PhantomClass::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
+            return nullptr;
+        return &FileH::PhC->PHAN_P[size_t(row)];
+    }
+    void Update_Row(int64_t row) override
+    {
+        if (FileH::PhC)
+            FileH::PhC->Update_Row(int(row));
+    }
+    void LibListRefresh() override
+    {
+        if (LIBWIN* w = LIBWIN::Instance())
+            w->LibGrid()->viewport()->update();
+    }
+    void MoveFromCurCatToOtherCat(int64_t category) override
+    {
+        LIBWIN* w = LIBWIN::Instance();
+        if (w && lib())
+            ProgLib_Commands::fun_MoveRowsToCat(*lib(), w->LibGrid()->SelectedRows(), category);
+    }
+};
+}
+
+// The librarian panel's bank side (the current bank and the bank lists' redraw belong to the
+// bank window) and its rename dialog.
+class WiredLibraryPanelOps final : public LIBWIN_BankOps {
+public:
+    void P08_RECEIVE_BANK(int bank) override { new_sup_module::P08_RECEIVE_BANK(bank); }
+    void P08_LOAD_BANK(int bank) override { Files_Module::F_LOAD(Files_Module::KindBank, "", bank, 0); }
+    void P08_SAVE_BANK(int bank) override { Files_Module::F_SAVE(Files_Module::KindBank, "", bank, Bytes{}); }
+    void Change_Current_Bank(int bank) override { Bank_Module::Change_Current_Bank(bank); }
+    void Display_Banks() override { Bank_Module::Display_Banks(); }
+    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(key); }
+    std::string SYNTH_NAME() override { return Prefex_Module::SYNTH_NAME(); }
+    int VIRIR_MODEL() override { return int(EditSession::Current().Model()); }
+    void RenameItem(int category, int row) override { renwin::Set_RenameLib(category, row, "LL"); }
+};
+
+LIBWIN_BankOps& LibraryPanelOps()
+{
+    static WiredLibraryPanelOps ops;
+    return ops;
 }
 
 void Wire_Library()
 {
     AppServices& s = App::Instance().Services;
-    s.New_DRAG_P = [] { Additions_Module::DRAG_P = std::make_shared<drag_Class_Prg>(); };
+    s.New_DRAG_P = [] {
+        static WiredProgramDrag targets;
+        Additions_Module::DRAG_P = std::make_shared<drag_Class_Prg>(targets);
+    };
     s.New_PLIB = [] {
         auto made = std::make_shared<Library_Class>();
         made->Constructor();
@@ -122,15 +208,6 @@ void Wire_Library()
     ProgLib_Commands::Hooks().ChangeCategory = redraw;
     ProgLib_Commands::Hooks().DisplayCats = redraw;
     ProgLib_Commands::Hooks().DisplayBank = redrawBank;
-    drag_Class_Prg::Hooks().LibListRefresh = [] {
-        if (LIBWIN* w = LIBWIN::Instance())
-            w->LibGrid()->viewport()->update();
-    };
-    drag_Class_Prg::Hooks().MoveFromCurCatToOtherCat = [](int64_t category) {
-        LIBWIN* w = LIBWIN::Instance();
-        if (w && lib())
-            ProgLib_Commands::fun_MoveRowsToCat(*lib(), w->LibGrid()->SelectedRows(), category);
-    };
 
     // The panel's bank list is the bank window's program list.
     LIBWIN::PrgGridOps& g = LIBWIN::PrgGridHooks();
@@ -146,20 +223,6 @@ void Wire_Library()
             p->set_ListIndex(row);
     };
 
-    // The panel's bank side: the current bank and the bank lists' redraw belong to the bank
-    // window.
-    LIBWIN_BankOps& b = LIBWIN_BankOps::Hooks();
-    b.P08_RECEIVE_BANK = new_sup_module::P08_RECEIVE_BANK;
-    b.P08_LOAD_BANK = [](int bank) { Files_Module::F_LOAD(Files_Module::KindBank, "", bank, 0); };
-    b.P08_SAVE_BANK = [](int bank) { Files_Module::F_SAVE(Files_Module::KindBank, "", bank, Bytes{}); };
-    b.Change_Current_Bank = Bank_Module::Change_Current_Bank;
-    b.Display_Banks = Bank_Module::Display_Banks;
-    b.PlayNoteON = Key_Play_Module::PlayNoteON;
-    b.SYNTH_NAME = Prefex_Module::SYNTH_NAME;
-    b.VIRIR_MODEL = [] { return int(EditSession::Current().Model()); };
-
-    // The rename dialog on a library entry.
-    LIBWIN::RenameItem = [](int category, int row) { renwin::Set_RenameLib(category, row, "LL"); };
     RenameRules::Targets& r = RenameRules::Hooks();
     r.LibraryListRedraw = redraw;
     r.Library_get_Name = [](int category, int index) {

@@ -4,3 +4,7 @@
 // category names the editor shows, the copy buffer behind the editor's Copy and Paste, the
 // edit-buffer receive destinations, the rename dialog's library entries, and its dialogs.
 void Wire_Library();
+
+class LIBWIN_BankOps;
+// What the librarian panel is made with.
+LIBWIN_BankOps& LibraryPanelOps();

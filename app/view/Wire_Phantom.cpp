@@ -20,7 +20,6 @@
 #include "edit/EditorHooks.h"
 #include "banks/WritePhantomStore.h"
 #include "model/Declaration_Module.h"
-#include "library/drag_Class_Prg.h"
 #include "model/Module_GenSupport.h"
 #include <QApplication>
 #include <QMenu>
@@ -66,43 +65,45 @@ public:
     }
 };
 
-void fillServices(PhantomClass& phc)
-{
-    auto& s = phc.Srv;
-    using Answer = PhantomClass::Services::Answer;
-    s.Message = [](const std::string& text) { ZZZZZ::MsgBox(text); };
-    s.Ask = [](const std::string& text, bool cancel) {
+// The Phantom banks' reach into the windows, the library's copy buffer, the generator and the
+// instrument.
+class WiredPhantomServices final : public PhantomServices {
+public:
+    void Message(const std::string& text) override { ZZZZZ::MsgBox(text); }
+    Answer Ask(const std::string& text, bool cancel) override
+    {
         QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),
                         cancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No,
                         active());
         const int r = box.exec();
         return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
-    };
-    auto native = [](const std::optional<std::string>& p) -> std::optional<std::string> {
-        if (!p)
-            return std::nullopt;
-        return Migration_Module::GetFolderPath(*p);
-    };
-    s.DialogLoad = [native](const std::string& title, const TQ_FileType* filter) {
+    }
+    std::optional<std::string> DialogLoad(const std::string& title, const TQ_FileType* filter) override
+    {
         return native(FileH::Dialog_Load(title, filter, ""));
-    };
-    s.DialogSave = [native](const std::string& title, const TQ_FileType* filter) {
+    }
+    std::optional<std::string> DialogSave(const std::string& title, const TQ_FileType* filter) override
+    {
         return native(FileH::Dialog_Save(title, filter, ""));
-    };
-    s.FileSaveAs = [](const Bytes& data, const std::string& title, const std::string& name) {
+    }
+    bool FileSaveAs(const Bytes& data, const std::string& title, const std::string& name) override
+    {
         return FileH::File_Save_As(data, title, TQ_FileTypes::VirirBanks(), name);
-    };
-    s.PrefFolder = [] { return PrefFolder_Module::PREFER_FOLDER(); };
+    }
+    std::string PrefFolder() override { return PrefFolder_Module::PREFER_FOLDER(); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
-    s.CopyClear = [] {
+    void CopyClear() override
+    {
         if (Library_Class* l = new_sup_module::PLIB.get())
             l->COPY_COUNT = 0;
-    };
-    s.CopyAdd = [](const TQ_Program& p) {
+    }
+    void CopyAdd(const TQ_Program& p) override
+    {
         if (Library_Class* l = new_sup_module::PLIB.get())
             l->copy_Add_OneProgram(p, false);
-    };
-    s.CopyBuffer = [] {
+    }
+    std::vector<TQ_Program> CopyBuffer() override
+    {
         std::vector<TQ_Program> buffer;
         if (Library_Class* l = new_sup_module::PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
@@ -110,22 +111,25 @@ void fillServices(PhantomClass& phc)
                 buffer.back().CopyFrom(l->COPY[size_t(i)]);
             }
         return buffer;
-    };
-    s.RequestEditBuffer = [] { Transmit_Support::req_DUMP_toPHAN(); };
-    s.SendEdit = [](const TQ_Program& p) { ZZZZZ::Send_Edit_Program(p, true); };
-    s.ShowEditor = [] {
+    }
+    void RequestEditBuffer() override { Transmit_Support::req_DUMP_toPHAN(); }
+    void SendEdit(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(p, true); }
+    void ShowEditor() override
+    {
         if (EditorHooks::EditX)
             if (auto* w = EditorHooks::EditX())
                 w->ShowAndActivate();
-    };
-    s.TopKids = [] {
+    }
+    std::vector<Bytes> TopKids() override
+    {
         std::vector<Bytes> kids;
         for (int64_t i = 0; i < Module_GenSupport::TopKidsCount && i <= Module_GenSupport::TopKidsBound; ++i)
             if (const auto& kid = Module_GenSupport::TopKids[size_t(i)]; kid && kid->Data)
                 kids.push_back(*kid->Data);
         return kids;
-    };
-    s.PopCategory = [] {
+    }
+    int PopCategory() override
+    {
         QMenu menu;
         for (int c = 0; c < 32; ++c) {
             std::string name = Program_Hooks::CategoryName ? Program_Hooks::CategoryName(c) : std::to_string(c);
@@ -133,8 +137,9 @@ void fillServices(PhantomClass& phc)
         }
         QAction* a = menu.exec(QCursor::pos());
         return a ? a->data().toInt() : -1;
-    };
-    s.PopMenu = [](const std::vector<std::pair<std::string, int>>& items, int x, int y) {
+    }
+    int PopMenu(const std::vector<std::pair<std::string, int>>& items, int x, int y) override
+    {
         QMenu menu;
         for (const auto& [caption, code] : items) {
             if (caption == "-")
@@ -144,20 +149,28 @@ void fillServices(PhantomClass& phc)
         }
         QAction* a = menu.exec(QPoint(x, y));
         return a ? a->data().toInt() : 0;
-    };
-    s.TransmitPhantomBank = [](int bank) { ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(bank); };
-    s.RenameDialog = [](int row) { renwin::Set_RenamePhan(row); };
-    s.FactoryFile = [] { return _x_X4_AllBanks::X4_AllBanks(); };
-    s.FactorySelection = [] { return panel() ? panel()->FactorySelection() : std::string(); };
-}
+    }
+    void TransmitPhantomBank(int bank) override { ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(bank); }
+    void RenameDialog(int row) override { renwin::Set_RenamePhan(row); }
+    Bytes FactoryFile() override { return _x_X4_AllBanks::X4_AllBanks(); }
+    std::string FactorySelection() override { return panel() ? panel()->FactorySelection() : std::string(); }
+
+private:
+    static std::optional<std::string> native(const std::optional<std::string>& p)
+    {
+        if (!p)
+            return std::nullopt;
+        return Migration_Module::GetFolderPath(*p);
+    }
+};
 }
 
 void Wire_Phantom()
 {
     AppServices& app = App::Instance().Services;
     app.New_PhC = [] {
-        auto phc = std::make_shared<PhantomClass>();
-        fillServices(*phc);
+        static WiredPhantomServices services;
+        auto phc = std::make_shared<PhantomClass>(services);
         phc->Constructor(phc->Path_PhantomData());
         FileH::PhC = phc;
     };
@@ -182,26 +195,6 @@ void Wire_Phantom()
     // The write dialog's Phantom page writes the edit program into the collection.
     static PhantomWriteLinks phantomWrite;
     WritePhantomStore::Connect(phantomWrite);
-
-    // Drags into and out of the Phantom program list act on the shown bank.
-    drag_Class_Prg::Targets& d = drag_Class_Prg::Hooks();
-    d.PhantomActive = [] { return FileH::PhC && FileH::PhC->ACTIVE; };
-    d.assert_BP = [](int64_t& bank, int64_t& row) {
-        if (!FileH::PhC || !FileH::PhC->assert_BP())
-            return false;
-        bank = FileH::PhC->phan_BANK;
-        row = FileH::PhC->phan_PROG;
-        return true;
-    };
-    d.PhantomProgram = [](int64_t row) -> TQ_Program* {
-        if (!FileH::PhC || row < 0 || row >= PhantomClass::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
-            return nullptr;
-        return &FileH::PhC->PHAN_P[size_t(row)];
-    };
-    d.Update_Row = [](int64_t row) {
-        if (FileH::PhC)
-            FileH::PhC->Update_Row(int(row));
-    };
 
     // The shown bank's programs, once the Phantom panel has shown one.
     Program_Hooks::PhantomProgram = [](int p) -> const TQ_Program* {

@@ -23,6 +23,86 @@
 
 #include <QtWidgets/QApplication>
 
+namespace {
+
+// The snapshot list's reach into its window, the library's copy buffer, the editor and the
+// instrument.
+class WiredSnapshotServices final : public SnapshotServices {
+public:
+    void AddRow(int n) override
+    {
+        if (Declaration_Module::Win_Open_SN == 1)
+            if (SNAP* w = SNAP::Existing())
+                w->AddRow(n);
+    }
+    void Beep() override { QApplication::beep(); }
+    void Load_LibrarySysex_File(const Bytes& data) override { ZOR_FileL_Module::Load_LibrarySysex_File(data); }
+    void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
+    {
+        if (p)
+            ZZZZZ::Send_Edit_Program(*p, display);
+    }
+    void Set_Silence() override { Key_Piano_Module::Set_Silence(); }
+    void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>& programs) override
+    {
+        // The first program empties the copy buffer.
+        auto& add = ModPop::Hooks().copy_Add_OneProgram;
+        for (size_t i = 0; i < programs.size() && add; ++i)
+            add(programs[i], i == 0);
+    }
+    // The copy buffer is the library's, the one every program list copies into.
+    int COPY_COUNT() override { return new_sup_module::PLIB ? int(new_sup_module::PLIB->COPY_COUNT) : 0; }
+    std::string Copy_RangeString(bool all) override
+    {
+        return new_sup_module::PLIB ? new_sup_module::PLIB->Copy_RangeString(all) : std::string();
+    }
+    std::vector<std::shared_ptr<TQ_Program>> CopyPrograms() override
+    {
+        std::vector<std::shared_ptr<TQ_Program>> programs;
+        if (Library_Class* l = new_sup_module::PLIB.get())
+            for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
+                auto p = std::make_shared<TQ_Program>();
+                p->CopyFrom(l->COPY[size_t(i)]);
+                programs.push_back(p);
+            }
+        return programs;
+    }
+    int SetCategory() override { return ModPop::SetCategory(); }
+    int PopupMenu(const MenuItems& items) override
+    {
+        std::vector<ModPop::MenuItem> menu;
+        for (const auto& [text, tag] : items)
+            menu.push_back({text, tag, {}});
+        return ModPop::PopupMenu ? ModPop::PopupMenu(menu) : -1;
+    }
+    void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
+    {
+        if (auto& set = ModPop::Hooks().Set_Rename)
+            set(p, bank, index, mode);
+    }
+    void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override
+    {
+        Files_Module::F_SAVE(kind, name, bank, data);
+    }
+    void F_LOAD(int kind, const std::string& name, int bank, int unused) override
+    {
+        Files_Module::F_LOAD(kind, name, bank, unused);
+    }
+    void ShowEditor() override
+    {
+        if (EditorHooks::EditX)
+            if (auto* w = EditorHooks::EditX())
+                w->ShowAndActivate();
+    }
+    bool PlayNoteON(const std::string& key) override
+    {
+        auto& play = EditXActions::hooks().PlayNoteON;
+        return play && play(key);
+    }
+    std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPh_up(); }
+};
+}
+
 void Wire_Snapshots()
 {
     ModPop::Targets& m = ModPop::Hooks();
@@ -54,63 +134,8 @@ void Wire_Snapshots()
             w->SnapList(i);
     };
 
-    QSnapShots::Targets& q = QSnapShots::Hooks();
-    q.AddRow = [](int n) {
-        if (Declaration_Module::Win_Open_SN == 1)
-            if (SNAP* w = SNAP::Existing())
-                w->AddRow(n);
-    };
-    q.Beep = [] { QApplication::beep(); };
-    q.Load_LibrarySysex_File = [](const Bytes& data) { ZOR_FileL_Module::Load_LibrarySysex_File(data); };
-    q.Send_Edit_Program = [](std::shared_ptr<TQ_Program> p, bool display) {
-        if (p)
-            ZZZZZ::Send_Edit_Program(*p, display);
-    };
-    q.Set_Silence = [] { Key_Piano_Module::Set_Silence(); };
-    q.copy_Add_ProgramsFromSnap = [](const std::vector<std::shared_ptr<TQ_Program>>& programs) {
-        // The first program empties the copy buffer.
-        auto& add = ModPop::Hooks().copy_Add_OneProgram;
-        for (size_t i = 0; i < programs.size() && add; ++i)
-            add(programs[i], i == 0);
-    };
-    // The copy buffer is the library's, the one every program list copies into.
-    q.COPY_COUNT = [] { return new_sup_module::PLIB ? int(new_sup_module::PLIB->COPY_COUNT) : 0; };
-    q.Copy_RangeString = [](bool all) {
-        return new_sup_module::PLIB ? new_sup_module::PLIB->Copy_RangeString(all) : std::string();
-    };
-    q.CopyPrograms = [] {
-        std::vector<std::shared_ptr<TQ_Program>> programs;
-        if (Library_Class* l = new_sup_module::PLIB.get())
-            for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
-                auto p = std::make_shared<TQ_Program>();
-                p->CopyFrom(l->COPY[size_t(i)]);
-                programs.push_back(p);
-            }
-        return programs;
-    };
-    q.SetCategory = [] { return ModPop::SetCategory(); };
-    q.PopupMenu = [](const QSnapShots::MenuItems& items) {
-        std::vector<ModPop::MenuItem> menu;
-        for (const auto& [text, tag] : items)
-            menu.push_back({text, tag, {}});
-        return ModPop::PopupMenu ? ModPop::PopupMenu(menu) : -1;
-    };
-    q.Set_Rename = [](std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) {
-        if (auto& set = ModPop::Hooks().Set_Rename)
-            set(p, bank, index, mode);
-    };
-    q.F_SAVE = [](int kind, const std::string& name, int bank, const Bytes& data) { Files_Module::F_SAVE(kind, name, bank, data); };
-    q.F_LOAD = [](int kind, const std::string& name, int bank, int unused) { Files_Module::F_LOAD(kind, name, bank, unused); };
-    q.ShowEditor = [] {
-        if (EditorHooks::EditX)
-            if (auto* w = EditorHooks::EditX())
-                w->ShowAndActivate();
-    };
-    q.PlayNoteON = [](const std::string& key) {
-        auto& play = EditXActions::hooks().PlayNoteON;
-        return play && play(key);
-    };
-    SNAP::SendPicture = [] { return _x_SendPh_up::SendPh_up(); };
+    static WiredSnapshotServices services;
+    QSnapShots::Connect(services);
 
     Seq_Module::TemplateTargets& t = Seq_Module::TemplateHooks();
     t.Panel = []() -> EditViews::SequencerPanel* { return EditViews::EditX_SQ ? EditViews::EditX_SQ() : nullptr; };

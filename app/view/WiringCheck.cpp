@@ -21,11 +21,9 @@
 #include "edit/view/EditX.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/SndGen.h"
-#include "library/LIBWIN_BankOps.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
 #include "library/QSnapShots.h"
-#include "library/drag_Class_Prg.h"
 #include "library/view/LIBWIN.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_IO.h"
@@ -99,11 +97,8 @@ std::vector<Slot> makeSlots()
         HOOK(BankLista_cont::hooks().drop_toBanks), HOOK(BankLista_cont::hooks().IsDragText),
         HOOK(ToolBar_Container::hooks().MakeOnLine), HOOK(ToolBar_Container::hooks().ShowEditX),
         HOOK(BankLista_cont::hooks().DragPicture),
-        // The library's bank writes, the snapshots' copy buffer, the Phantom drags and write page.
-        HOOK(Library_Class::Hooks().WriteToBank), HOOK(QSnapShots::Hooks().COPY_COUNT),
-        HOOK(QSnapShots::Hooks().Copy_RangeString), HOOK(QSnapShots::Hooks().CopyPrograms),
-        HOOK(drag_Class_Prg::Hooks().PhantomActive), HOOK(drag_Class_Prg::Hooks().assert_BP),
-        HOOK(drag_Class_Prg::Hooks().PhantomProgram), HOOK(drag_Class_Prg::Hooks().Update_Row),
+        // The library's bank writes, the snapshots' services, the Phantom write page.
+        HOOK(Library_Class::Hooks().WriteToBank), HOOK(QSnapShots::Connected()),
         HOOK(WritePhantomStore::Connected()),
 
         // Piano window and computer-keyboard playing.
@@ -149,15 +144,9 @@ std::vector<Slot> makeSlots()
         HOOK(App::Instance().Services.PreSave_Lib), HOOK(RenameRules::Hooks().Library_get_Name),
         HOOK(RenameRules::Hooks().Library_set_Name), HOOK(RenameRules::Hooks().LibraryListRedraw),
         HOOK(ProgLib_Commands::Hooks().ChangeCategory), HOOK(ProgLib_Commands::Hooks().DisplayCats),
-        HOOK(ProgLib_Commands::Hooks().DisplayBank), HOOK(drag_Class_Prg::Hooks().LibListRefresh),
-        HOOK(drag_Class_Prg::Hooks().MoveFromCurCatToOtherCat),
+        HOOK(ProgLib_Commands::Hooks().DisplayBank),
         // The librarian panel.
         HOOK(LIBWIN::PrgGridHooks().Make), HOOK(LIBWIN::PrgGridHooks().set_ListIndex),
-        HOOK(LIBWIN::RenameItem), HOOK(LIBWIN_BankOps::Hooks().P08_RECEIVE_BANK),
-        HOOK(LIBWIN_BankOps::Hooks().P08_LOAD_BANK), HOOK(LIBWIN_BankOps::Hooks().P08_SAVE_BANK),
-        HOOK(LIBWIN_BankOps::Hooks().Change_Current_Bank), HOOK(LIBWIN_BankOps::Hooks().Display_Banks),
-        HOOK(LIBWIN_BankOps::Hooks().PlayNoteON), HOOK(LIBWIN_BankOps::Hooks().SYNTH_NAME),
-        HOOK(LIBWIN_BankOps::Hooks().VIRIR_MODEL),
         // Phantom banks.
         HOOK(EditXActions::hooks().P08_SHOW_PHAN), HOOK(Program_Hooks::AddToPhantom), HOOK(Program_Hooks::PhantomProgram),
         HOOK(App::Instance().Services.New_PhC), HOOK(App::Instance().Services.PreSave_PHANTOM),
@@ -171,8 +160,7 @@ std::vector<Slot> makeSlots()
         HOOK(ModPop::Hooks().ShowGen), HOOK(ModPop::Hooks().ShowMousePad),
         HOOK(SndGen::MakeMorpher),
         // Program drags between the genetics lists and the other program lists.
-        HOOK(drag_Class_Prg::Hooks().Kid), HOOK(drag_Class_Prg::Hooks().TopKid),
-        HOOK(drag_Class_Prg::Hooks().AddToTopOf), HOOK(GeneratorLinks::DragKids), HOOK(GeneratorLinks::DragTopKids),
+        HOOK(GeneratorLinks::DragKids), HOOK(GeneratorLinks::DragTopKids),
         HOOK(GeneratorLinks::DropOnTopKids), HOOK(GeneratorLinks::DragNames),
         // Preferences, about and the instrument OS update.
         HOOK(EditXActions::hooks().ShowPreferences), HOOK(EditXActions::hooks().ShowAbout),

@@ -36,7 +36,6 @@ namespace {
 QPointer<LIBWIN> current;
 QPointer<LIBWIN> standalone;
 Library_Class* lib() { return new_sup_module::PLIB.get(); }
-const LIBWIN_BankOps& ops() { return LIBWIN_BankOps::Hooks(); }
 constexpr uint32_t PanelColour = 0x282828;
 
 int popup(QWidget* at, const std::vector<std::string>& items)
@@ -97,10 +96,10 @@ LIBWIN::PrgGridOps& LIBWIN::PrgGridHooks()
 
 LIBWIN* LIBWIN::Instance() { return current; }
 
-void LIBWIN::ShowMe()
+void LIBWIN::ShowMe(LIBWIN_BankOps& ops)
 {
     if (!standalone) {
-        standalone = new LIBWIN;
+        standalone = new LIBWIN(ops);
         standalone->setAttribute(Qt::WA_DeleteOnClose);
         standalone->setWindowTitle("Program Library");
         // The bank window's smallest size less its tool bar.
@@ -127,7 +126,7 @@ Zelt_ButView* LIBWIN::button(int left, int top, int width, const std::string& ca
     return v;
 }
 
-LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
+LIBWIN::LIBWIN(LIBWIN_BankOps& ops, QWidget* parent) : QWidget(parent), ops_(ops)
 {
     current = this;
     resize(1010, 680);
@@ -135,9 +134,8 @@ LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
 
     // Bank side.
     but_Trans_ = button(207, 4, 65, "TRANSMIT", [] { ZOR_Format::P08_TRANSMIT_BANK(Program_Module::Cur_SBn); });
-    but_Recv_ = button(140, 4, 65, "RECEIVE", [] {
-        if (ops().P08_RECEIVE_BANK)
-            ops().P08_RECEIVE_BANK(Program_Module::Cur_SBn);
+    but_Recv_ = button(140, 4, 65, "RECEIVE", [this] {
+        ops_.P08_RECEIVE_BANK(Program_Module::Cur_SBn);
     });
     autoBLD_ = new LedCheckClassLb(this);
     autoBLD_->setGeometry(154, 30, 130, 14);
@@ -148,14 +146,12 @@ LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
         autoBLD_->Caption = "Use Loaded Data";
         autoBLD_->tSize = 10;
     });
-    but_Load_ = button(6, 4, 65, "LOAD", [] {
-        if (ops().P08_LOAD_BANK)
-            ops().P08_LOAD_BANK(Program_Module::Cur_SBn);
+    but_Load_ = button(6, 4, 65, "LOAD", [this] {
+        ops_.P08_LOAD_BANK(Program_Module::Cur_SBn);
     });
     but_Load_->setToolTip("Load Virir Data");
-    but_Save_ = button(73, 4, 65, "SAVE", [] {
-        if (ops().P08_SAVE_BANK)
-            ops().P08_SAVE_BANK(Program_Module::Cur_SBn);
+    but_Save_ = button(73, 4, 65, "SAVE", [this] {
+        ops_.P08_SAVE_BANK(Program_Module::Cur_SBn);
     });
     but_Save_->setToolTip("Save Virir Bank");
 
@@ -209,8 +205,8 @@ LIBWIN::LIBWIN(QWidget* parent) : QWidget(parent)
     });
     libGrid_->isAUTO = [this] { return LibGrid_isAUTO(); };
     connect(libGrid_, &Listbox::DoubleClick, this, [this] {
-        if (RenameItem && lib() && libGrid_->ListIndex() >= 0)
-            RenameItem(int(lib()->Current_Cat), libGrid_->ListIndex());
+        if (lib() && libGrid_->ListIndex() >= 0)
+            ops_.RenameItem(int(lib()->Current_Cat), libGrid_->ListIndex());
     });
     // Auto audition: a new choice of row goes to the edit buffer.
     connect(libGrid_, &Listbox::Change, this, [this] {
@@ -328,7 +324,7 @@ int LIBWIN::LibraryShift(int panelHeight) const
 
 void LIBWIN::Event_Open()
 {
-    if (ops().VIRIR_MODEL && ops().VIRIR_MODEL() != 0x29)
+    if (ops_.VIRIR_MODEL() != 0x29)
         bankNo_[3]->hide();
     for (CatBox_Class* b : catBox_)
         b->show();
@@ -358,7 +354,7 @@ void LIBWIN::ResizeMe()
 
 void LIBWIN::DISPLAY_BANK()
 {
-    const std::string synth = ops().SYNTH_NAME ? ops().SYNTH_NAME() : std::string();
+    const std::string synth = ops_.SYNTH_NAME();
     but_Recv_->setToolTip(QString::fromStdString(LIBWIN_Rules::RecvTag(Program_Module::Cur_SBn, synth)));
     but_Trans_->setToolTip(QString::fromStdString(LIBWIN_Rules::TransTag(Program_Module::Cur_SBn, synth)));
     prgGrid_->viewport()->update();
@@ -417,7 +413,7 @@ void LIBWIN::paintEvent(QPaintEvent*)
 
 void LIBWIN::keyPressEvent(QKeyEvent* e)
 {
-    if (ops().PlayNoteON && ops().PlayNoteON(e->text().toStdString()))
+    if (ops_.PlayNoteON(e->text().toStdString()))
         return;
     QWidget::keyPressEvent(e);
 }
@@ -468,14 +464,12 @@ void LIBWIN::PrgGrid_MouseEnter() { CatText_Hide(); }
 int LIBWIN::PrgGrid_getParentLeft() const { return mapToGlobal(QPoint(0, 0)).x(); }
 int LIBWIN::PrgGrid_getParentTop() const { return mapToGlobal(QPoint(0, 0)).y(); }
 
-bool LIBWIN::PrgGrid_KeyDown(const std::string& key) { return ops().PlayNoteON && ops().PlayNoteON(key); }
+bool LIBWIN::PrgGrid_KeyDown(const std::string& key) { return ops_.PlayNoteON(key); }
 
 void LIBWIN::BankNo_Changed(int index)
 {
-    if (ops().Change_Current_Bank)
-        ops().Change_Current_Bank(index);
-    if (ops().Display_Banks)
-        ops().Display_Banks();
+    ops_.Change_Current_Bank(index);
+    ops_.Display_Banks();
 }
 
 void LIBWIN::Change_BankSelection(int n)
@@ -689,8 +683,8 @@ void LIBWIN::ListMenuChoice(int choice)
         break;
     case 3: ProgLib_Commands::fun_DeleteRows(*l, rows); break;
     case 4:
-        if (RenameItem && libGrid_->ListIndex() >= 0)
-            RenameItem(int(l->Current_Cat), libGrid_->ListIndex());
+        if (libGrid_->ListIndex() >= 0)
+            ops_.RenameItem(int(l->Current_Cat), libGrid_->ListIndex());
         break;
     case 6:
         for (int r = 0; r < libGrid_->ListCount(); ++r)

@@ -18,6 +18,8 @@ class Zelt_ButView;
 // bank buttons, two arrows that copy between bank and library, the 32 category boxes, and the
 // library list of the current category with the library buttons. The bank window holds one;
 // until it does, the editor's librarian item shows it in a window of its own.
+class LIBWIN_BankOps;
+
 class LIBWIN : public QWidget {
     Q_OBJECT
 public:
@@ -32,13 +34,13 @@ public:
     };
     static PrgGridOps& PrgGridHooks();
 
-    explicit LIBWIN(QWidget* parent = nullptr);
+    explicit LIBWIN(LIBWIN_BankOps& ops, QWidget* parent = nullptr);
     ~LIBWIN() override;
 
     // The panel the rest of the program works on (the last one made and still alive).
     static LIBWIN* Instance();
     // The panel in a window of its own, made on first use.
-    static void ShowMe();
+    static void ShowMe(LIBWIN_BankOps& ops);
 
     int CatToChange = 0;
 
@@ -116,8 +118,6 @@ public:
     std::vector<std::string> ListMenuItems() const;
     void ListMenuChoice(int choice);
     void Execute_Com(const std::string& command);
-    // Opens the rename dialog on a library entry (category, row).
-    static inline std::function<void(int category, int row)> RenameItem;
 
     // Display and layout.
     void Event_Open();
@@ -138,6 +138,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    LIBWIN_BankOps& ops_;
     Zelt_ButView* button(int left, int top, int width, const std::string& caption, std::function<void()> changed);
     void placeColumn();
 

@@ -88,8 +88,7 @@ Phantom_control::Phantom_control(PhantomClass& phc_, QWidget* parent) : QWidget(
             if (ProgRows.ListIndex() != row)
                 ProgRows.SetListIndex(row);
             const TQ_Program& p = phc.PHAN_P[size_t(row)];
-            if (phc.Srv.SendEdit)
-                phc.Srv.SendEdit(p);
+            phc.Srv.SendEdit(p);
             updateStatus("Sent: " + p.Name());
             Key_Piano_Module::Set_Silence();
         }

@@ -23,14 +23,9 @@ namespace {
 SNAP* instance = nullptr;
 constexpr int GridLeft = 8, GridTop = 27;
 
-bool dark() { return SNAP::DarkAppearance && SNAP::DarkAppearance(); }
+// A dark window colour is the dark appearance.
+bool dark() { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
 }
-
-std::function<std::shared_ptr<const QImage>()> SNAP::SendPicture;
-std::function<bool()> SNAP::DarkAppearance = [] {
-    // A dark window colour is the dark appearance.
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-};
 
 // ---- Grid ----
 
@@ -63,8 +58,8 @@ bool SnapGrid::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int c
 {
     if (!dark())
         g.fillRect(QRect(QPoint(0, 0), cell), row % 2 == 0 ? QColor(0x35, 0x35, 0x35) : QColor(0x24, 0x24, 0x24));
-    if (column == 3 && row >= 0 && row < QSnapShots::SnapPrgCount && SNAP::SendPicture)
-        if (auto pic = SNAP::SendPicture())
+    if (column == 3 && row >= 0 && row < QSnapShots::SnapPrgCount && QSnapShots::Connected())
+        if (auto pic = QSnapShots::Services().SendPicture())
             g.drawImage(2, 2, *pic);
     return false;
 }
@@ -235,9 +230,9 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
     auto p = QSnapShots::At(int(CurSnap));
     if (!p || !p->OK())
         return false;
-    auto& h = QSnapShots::Hooks();
+    SnapshotServices& h = QSnapShots::Services();
     if (column == 2) {
-        const int c = h.SetCategory ? h.SetCategory() : -1;
+        const int c = h.SetCategory();
         if (c >= 0) {
             p->SetCat(c);
             SnapList(int(CurSnap));
@@ -246,12 +241,10 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
         EditSession::Current().SetQuiet(1);
         timer_->start();
         stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
-        if (h.Send_Edit_Program)
-            h.Send_Edit_Program(p, Declaration_Module::LIVEEDIT);
+        h.Send_Edit_Program(p, Declaration_Module::LIVEEDIT);
         EditSession::Current().SetQuiet(0);
     }
-    if (h.Set_Silence)
-        h.Set_Silence();
+    h.Set_Silence();
     return false;
 }
 
@@ -308,13 +301,13 @@ std::string SNAP::label() const
 
 void SNAP::SnGrid_ContextualMenu()
 {
-    auto& h = QSnapShots::Hooks();
+    SnapshotServices& h = QSnapShots::Services();
     const std::string l = label();
-    const int count = h.COPY_COUNT ? h.COPY_COUNT() : 0;
-    const std::string paste = count != 0 && h.Copy_RangeString ? "Paste " + h.Copy_RangeString(true) : "Paste";
+    const int count = h.COPY_COUNT();
+    const std::string paste = count != 0 ? "Paste " + h.Copy_RangeString(true) : "Paste";
     const QSnapShots::MenuItems items{
         {l.empty() ? "Copy" : "Copy " + l, 1}, {paste, 2}, {l.empty() ? "Rename" : "Rename " + l, 3}};
-    switch (h.PopupMenu ? h.PopupMenu(items) : -1) {
+    switch (h.PopupMenu(items)) {
     case 1: mnuCopy(); break;
     case 2: mnuPaste(); break;
     case 3: mnuRename(); break;
@@ -334,8 +327,7 @@ void SNAP::SendOne()
     if (!p || !p->OK())
         return;
     stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
-    if (auto& h = QSnapShots::Hooks(); h.Send_Edit_Program)
-        h.Send_Edit_Program(p, true);
+    QSnapShots::Services().Send_Edit_Program(p, true);
 }
 
 void SNAP::PushEdit_Action()
@@ -346,26 +338,22 @@ void SNAP::PushEdit_Action()
     auto p = QSnapShots::At(numberOfRow(row));
     if (!p || !p->OK())
         return;
-    auto& h = QSnapShots::Hooks();
-    if (h.Send_Edit_Program)
-        h.Send_Edit_Program(p, true);
+    SnapshotServices& h = QSnapShots::Services();
+    h.Send_Edit_Program(p, true);
     hide();
-    if (h.ShowEditor)
-        h.ShowEditor();
+    h.ShowEditor();
 }
 
 void SNAP::PushFile_Action()
 {
-    auto& h = QSnapShots::Hooks();
+    SnapshotServices& h = QSnapShots::Services();
     const QSnapShots::MenuItems items{{"Save Programs", 1}, {"Load Programs", 2}, {"-", 0}, {"Clear the list", 3}};
-    switch (h.PopupMenu ? h.PopupMenu(items) : -1) {
+    switch (h.PopupMenu(items)) {
     case 1:
-        if (h.F_SAVE)
-            h.F_SAVE(14, "", 0, {});
+        h.F_SAVE(14, "", 0, {});
         break;
     case 2:
-        if (h.F_LOAD)
-            h.F_LOAD(13, "", 0, 0);
+        h.F_LOAD(13, "", 0, 0);
         break;
     case 3:
         QSnapShots::Clear();
@@ -396,16 +384,12 @@ void SNAP::mnuCopy()
         if (grid_->Selected(r))
             if (auto s = QSnapShots::At(numberOfRow(r)))
                 chosen.push_back(s);
-    if (auto& h = QSnapShots::Hooks(); h.copy_Add_ProgramsFromSnap)
-        h.copy_Add_ProgramsFromSnap(chosen);
+    QSnapShots::Services().copy_Add_ProgramsFromSnap(chosen);
 }
 
 void SNAP::mnuPaste()
 {
-    auto& h = QSnapShots::Hooks();
-    if (!h.CopyPrograms)
-        return;
-    for (const auto& p : h.CopyPrograms())
+    for (const auto& p : QSnapShots::Services().CopyPrograms())
         if (p && p->Data)
             QSnapShots::AddSnapShot(*p);
 }
@@ -415,8 +399,7 @@ void SNAP::mnuRename()
     auto p = QSnapShots::At(int(CurSnap));
     if (!p || !p->OK())
         return;
-    if (auto& h = QSnapShots::Hooks(); h.Set_Rename)
-        h.Set_Rename(p, 0, int(CurSnap), "SN");
+    QSnapShots::Services().Set_Rename(p, 0, int(CurSnap), "SN");
 }
 
 void SNAP::ResizeMe()
@@ -454,7 +437,6 @@ void SNAP::paintEvent(QPaintEvent*)
 
 void SNAP::keyPressEvent(QKeyEvent* e)
 {
-    auto& h = QSnapShots::Hooks();
-    if (!(h.PlayNoteON && h.PlayNoteON(e->text().toStdString())))
+    if (!QSnapShots::Services().PlayNoteON(e->text().toStdString()))
         QWidget::keyPressEvent(e);
 }

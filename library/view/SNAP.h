@@ -37,10 +37,6 @@ public:
     static SNAP* Existing();      // the instance, none before the first use
     static void DestroyInstance(); // tests and quit
     ~SNAP() override;
-    // The send picture of the "Send" column; none draws nothing.
-    static std::function<std::shared_ptr<const QImage>()> SendPicture;
-    // The system appearance is dark.
-    static std::function<bool()> DarkAppearance;
 
     int64_t CurSnap = 0;
     int64_t lastrow = 0;

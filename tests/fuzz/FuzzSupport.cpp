@@ -3,7 +3,6 @@
 #include "model/Declarations.h"
 #include "app/FileH.h"
 #include "library/Library_Class.h"
-#include "library/PhantomClass.h"
 #include "model/PrefFolder_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "model/ZOR_FileL_Module.h"
@@ -170,12 +169,9 @@ Editor& StartEditor()
     };
     TQ_FileTypes::_Initialize();
     App::Instance().Event_Open();
-    // The start-up wires the library's and the Phantom banks' questions to message boxes.
+    // The start-up wires the library's questions to message boxes. (The Phantom banks' messages
+    // go through ShowMessage above; the files they read ask nothing.)
     Library_Class::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
-    if (FileH::PhC) {
-        FileH::PhC->Srv.Message = [](const std::string&) {};
-        FileH::PhC->Srv.Ask = [](const std::string&, bool) { return PhantomClass::Services::Yes; };
-    }
     e.hub->DeliverPending();
     live = true;
     return e;

@@ -16,10 +16,42 @@ using ProgramFixtures::sampleData;
 
 namespace {
 
+// The other windows' lists as plain fields: one child, the Phantom bank's rows and selection,
+// and what the controller asked of them.
+struct FakeDragTargets final : ProgramDragTargets {
+    const TQ_Program* kid = nullptr;
+    std::vector<std::string> addedToTop;
+    std::vector<TQ_Program>* phantom = nullptr;
+    bool phantomActive = false;
+    int64_t phantomSelected = -1;
+    std::vector<int64_t> updated;
+    int refreshes = 0;
+    int64_t movedTo = -1;
+
+    const TQ_Program* TopKid(int64_t) override { return nullptr; }
+    const TQ_Program* Kid(int64_t) override { return kid; }
+    void AddToTopOf(const TQ_Program& p) override { addedToTop.push_back(p.trimName()); }
+    bool PhantomActive() override { return phantomActive; }
+    bool assert_BP(int64_t& bank, int64_t& row) override
+    {
+        bank = 0;
+        row = phantomSelected;
+        return phantomSelected >= 0;
+    }
+    TQ_Program* PhantomProgram(int64_t row) override
+    {
+        return phantom && row >= 0 && row < int64_t(phantom->size()) ? &(*phantom)[size_t(row)] : nullptr;
+    }
+    void Update_Row(int64_t row) override { updated.push_back(row); }
+    void LibListRefresh() override { ++refreshes; }
+    void MoveFromCurCatToOtherCat(int64_t category) override { movedTo = category; }
+};
+
 class DragDrop : public ::testing::Test {
 protected:
     Library_Class lib;
-    drag_Class_Prg drag{lib};
+    FakeDragTargets targets;
+    drag_Class_Prg drag{lib, targets};
     std::unique_ptr<miditest::LoopbackRig> rig;
     std::vector<std::string> asked, messages;
     bool yes = true;
@@ -28,7 +60,6 @@ protected:
     {
         ModuleState::ResetAll();
         miditest::ResetMidiState();
-        drag_Class_Prg::Hooks() = {};
         ProgLib_Commands::Hooks() = {};
         Program_Hooks::AskYesNo = [this](const std::string& q) {
             asked.push_back(q);
@@ -53,7 +84,6 @@ protected:
         rig.reset();
         Program_Hooks::AskYesNo = nullptr;
         Program_Hooks::ShowMessage = nullptr;
-        drag_Class_Prg::Hooks() = {};
     }
     // (bank, slot) of every program dump the instrument received, in order.
     std::vector<std::pair<int, int>> dumps() const
@@ -98,7 +128,7 @@ TEST_F(DragDrop, DragStartsHoldCopiesOfTheSelectedRows)
 
     TQ_Program kid;
     kid.SetData(sampleData(5, "Kid", 2));
-    drag_Class_Prg::Hooks().Kid = [&](int64_t) { return &kid; };
+    targets.kid = &kid;
     ASSERT_TRUE(drag.drag_row_KIDS({0}, text));
     EXPECT_EQ(text, "drag kid  prg");
     EXPECT_EQ(drag.exPr_A, -1);
@@ -155,9 +185,9 @@ TEST_F(DragDrop, OneProgramWithinBankListsExchangesSlots)
 
 TEST_F(DragDrop, DropsIntoTheLibrary)
 {
-    int redraws = 0, refreshes = 0;
+    int redraws = 0;
+    const int& refreshes = targets.refreshes;
     ProgLib_Commands::Hooks().DisplayCats = [&] { ++redraws; };
-    drag_Class_Prg::Hooks().LibListRefresh = [&] { ++refreshes; };
     std::string text = DragText::Bank;
     ASSERT_TRUE(drag.drag_row_PRG({5, 6}, text, 3, 5));
     drag.drop_toLibList(text, 14, DragText::Lib);
@@ -176,8 +206,7 @@ TEST_F(DragDrop, DropsIntoTheLibrary)
     EXPECT_EQ(refreshes, 1);
 
     // Library rows on a category box move through the list; others are added.
-    int64_t movedTo = -1;
-    drag_Class_Prg::Hooks().MoveFromCurCatToOtherCat = [&](int64_t c) { movedTo = c; };
+    const int64_t& movedTo = targets.movedTo;
     ASSERT_TRUE(drag.drag_row_LIBLIST({0}, text, 14, 0));
     drag.drop_toLibCat(text, 3);
     EXPECT_EQ(movedTo, 3);
@@ -189,8 +218,7 @@ TEST_F(DragDrop, DropsIntoTheLibrary)
 
 TEST_F(DragDrop, TopOffspringListTakesOnlyTheOtherKnownTexts)
 {
-    std::vector<std::string> added;
-    drag_Class_Prg::Hooks().AddToTopOf = [&](const TQ_Program& p) { added.push_back(p.trimName()); };
+    std::vector<std::string>& added = targets.addedToTop;
     const std::vector<std::pair<std::string, bool>> cases = {
         {DragText::Prx, false}, {DragText::Top, false}, {"drag lib prg", false},
         {DragText::Bank, true}, {DragText::Lib, true}, {DragText::Phan, true}, {DragText::Kid, true}};
@@ -209,18 +237,10 @@ TEST_F(DragDrop, PhantomDropsAskAndWriteFromTheSelectedRow)
     std::vector<TQ_Program> phan(128);
     for (int i = 0; i < 128; ++i)
         phan[size_t(i)].SetData(sampleData(unsigned(2000 + i), "Ph " + std::to_string(i), 0));
-    bool active = false;
-    int64_t selected = -1;
-    std::vector<int64_t> updated;
-    auto& h = drag_Class_Prg::Hooks();
-    h.PhantomActive = [&] { return active; };
-    h.assert_BP = [&](int64_t& b, int64_t& r) {
-        b = 0;
-        r = selected;
-        return selected >= 0;
-    };
-    h.PhantomProgram = [&](int64_t r) { return &phan[size_t(r)]; };
-    h.Update_Row = [&](int64_t r) { updated.push_back(r); };
+    targets.phantom = &phan;
+    bool& active = targets.phantomActive;
+    int64_t& selected = targets.phantomSelected;
+    std::vector<int64_t>& updated = targets.updated;
 
     std::string text = DragText::Prx;
     auto start = [&] { ASSERT_TRUE(drag.drag_row_PRG({0, 1, 2}, text, 1, 0)); };

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-using Answer = PhantomClass::Services::Answer;
+using Answer = PhantomServices::Answer;
 
 namespace {
 Bytes bankOf(unsigned seed, const std::string& prefix = "P")
@@ -38,13 +38,60 @@ Bytes text(const std::string& s) { return toBytes(s); }
 
 class Phantom : public ::testing::Test {
 protected:
+    // Keeps what the collection says and asks, and answers from the fixture's fields.
+    struct Fake final : PhantomServices {
+        Phantom& t;
+        explicit Fake(Phantom& t) : t(t) {}
+        void Message(const std::string& m) override { t.messages.push_back(m); }
+        Answer Ask(const std::string& q, bool) override
+        {
+            t.questions.push_back(q);
+            if (t.answers.empty())
+                return Answer::No;
+            Answer a = t.answers.front();
+            t.answers.erase(t.answers.begin());
+            return a;
+        }
+        std::optional<std::string> DialogLoad(const std::string&, const TQ_FileType*) override { return t.savePath; }
+        std::optional<std::string> DialogSave(const std::string&, const TQ_FileType*) override { return t.savePath; }
+        bool FileSaveAs(const Bytes& d, const std::string&, const std::string& name) override
+        {
+            t.savedAs = d;
+            t.suggestedName = name;
+            return true;
+        }
+        std::string PrefFolder() override { return {}; }
+        void CopyClear() override { t.copyBuffer.clear(); }
+        void CopyAdd(const TQ_Program& p) override
+        {
+            t.copyBuffer.emplace_back();
+            t.copyBuffer.back().CopyFrom(p);
+        }
+        std::vector<TQ_Program> CopyBuffer() override { return t.copyBuffer; }
+        void RequestEditBuffer() override {}
+        void SendEdit(const TQ_Program&) override {}
+        void ShowEditor() override {}
+        int PopCategory() override { return -1; }
+        int PopMenu(const std::vector<std::pair<std::string, int>>&, int, int) override { return 0; }
+        void RenameDialog(int) override {}
+        std::vector<Bytes> TopKids() override { return t.topKids; }
+        void TransmitPhantomBank(int) override {}
+        Bytes FactoryFile() override { return t.factoryFile; }
+        std::string FactorySelection() override { return {}; }
+    };
+
     QTemporaryDir dir;
-    PhantomClass phc;
-    PhantomList banks, progs;
     std::vector<std::string> messages, questions;
     std::vector<Answer> answers;
     std::optional<std::string> savePath;
     std::vector<TQ_Program> copyBuffer;
+    Bytes savedAs;
+    std::string suggestedName;
+    std::vector<Bytes> topKids;
+    Bytes factoryFile;
+    Fake fake{*this};
+    PhantomClass phc{fake};
+    PhantomList banks, progs;
     Bytes initData;
 
     void SetUp() override
@@ -55,23 +102,6 @@ protected:
         Declarations::QHEAD = {0xF0, 0x01, 0x29};
         initData = ProgramFixtures::installInitialProgram();
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
-        phc.Srv.Message = [this](const std::string& m) { messages.push_back(m); };
-        phc.Srv.Ask = [this](const std::string& q, bool) {
-            questions.push_back(q);
-            if (answers.empty())
-                return Answer::No;
-            Answer a = answers.front();
-            answers.erase(answers.begin());
-            return a;
-        };
-        phc.Srv.DialogSave = [this](const std::string&, const TQ_FileType*) { return savePath; };
-        phc.Srv.DialogLoad = [this](const std::string&, const TQ_FileType*) { return savePath; };
-        phc.Srv.CopyClear = [this] { copyBuffer.clear(); };
-        phc.Srv.CopyAdd = [this](const TQ_Program& p) {
-            copyBuffer.emplace_back();
-            copyBuffer.back().CopyFrom(p);
-        };
-        phc.Srv.CopyBuffer = [this] { return copyBuffer; };
         banks.SelectionChanged = [this] { phc.Select_Bank(); };
     }
     std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
@@ -100,7 +130,7 @@ TEST_F(Phantom, CollectionFileLayoutAndReadBack)
     ASSERT_EQ(file.size(), 98304u + tail.size());
     EXPECT_EQ(file, expect);
 
-    PhantomClass other;
+    PhantomClass other{fake};
     ASSERT_TRUE(other.PreLoad_PHANTOM(path("c.dat")));
     EXPECT_EQ(other.uCount, 2);
     EXPECT_EQ(other.Bank_Names(), (std::vector<std::string>{"Strings", "BANK 2", "Leads"}));
@@ -141,7 +171,7 @@ TEST_F(Phantom, ReaderChecks)
         {"emptied collection", text("endofbanks"), true, 0, {}},
     };
     for (const auto& c : cases) {
-        PhantomClass phc2;
+        PhantomClass phc2{fake};
         phc2.add_Bank(bankOf(1), "Keep");
         writeFile(path("r.dat"), c.file);
         EXPECT_EQ(phc2.PreLoad_PHANTOM(path("r.dat")), c.ok) << c.what;
@@ -175,7 +205,7 @@ TEST_F(Phantom, FirstStartAndRemovingEveryBankLasts)
     EXPECT_EQ(progs.RowCount(), 0);
     phc.PreSave_PHANTOM(file);
     EXPECT_EQ(readFile(file), text("endofbanks"));
-    PhantomClass next;
+    PhantomClass next{fake};
     next.Constructor(file);
     EXPECT_EQ(next.BankCount(), 0);
 }
@@ -288,11 +318,10 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
     phc.ACTIVE = false;
     EXPECT_FALSE(phc.EXE_AddCurrentProg("X", 1, true));
     EXPECT_TRUE(messages.empty());
-    PhantomClass empty;
+    PhantomClass empty{fake};
     PhantomList b2, p2;
     empty.ACTIVE = true;
     empty.populate(&b2, &p2);
-    empty.Srv = phc.Srv;
     EXPECT_FALSE(empty.EXE_AddCurrentProg("X", 1, true));
     EXPECT_EQ(messages, std::vector<std::string>{"No banks avaiable!"});
 }
@@ -342,16 +371,10 @@ TEST_F(Phantom, ExportAndLoadBack)
     phc.ACTIVE = true;
     phc.populate(&banks, &progs);
     banks.SetListIndex(0);
-    Bytes saved;
-    std::string suggested;
-    phc.Srv.FileSaveAs = [&](const Bytes& d, const std::string&, const std::string& name) {
-        saved = d;
-        suggested = name;
-        return true;
-    };
+    Bytes& saved = savedAs;
     phc.menu_ExportBank(3);
     ASSERT_EQ(saved.size(), 38400u);
-    EXPECT_EQ(suggested, "Strings (D)");
+    EXPECT_EQ(suggestedName, "Strings (D)");
     for (int k = 0; k < 128; ++k) {
         EXPECT_EQ(saved[size_t(300 * k)], 0xF0);
         EXPECT_EQ(saved[size_t(300 * k + 4)], 3);
@@ -374,10 +397,9 @@ TEST_F(Phantom, ExportAndLoadBack)
 TEST_F(Phantom, TopOffspringFillsEvenWithoutAnInitialProgram)
 {
     phc.ACTIVE = true;
-    std::vector<Bytes> kids;
+    std::vector<Bytes>& kids = topKids;
     for (int i = 0; i < 300; ++i)
         kids.push_back(ProgramFixtures::sampleData(unsigned(i), "Kid"));
-    phc.Srv.TopKids = [&] { return kids; };
     Program_Hooks::InitialProgramKB = [] { return Bytes(); };
     phc.menu_LoadFromGeneticsTopOffSpring();
     EXPECT_EQ(phc.Bank_Names(), (std::vector<std::string>{"Top Offspring 1", "Top Offspring 2", "Top Offspring 3"}));
@@ -405,7 +427,7 @@ TEST_F(Phantom, FactoryBanks)
     file.insert(file.end(), d.begin(), d.end());
     const Bytes end = text("< Rereza4Data");
     file.insert(file.end(), end.begin(), end.end());
-    phc.Srv.FactoryFile = [&] { return file; };
+    factoryFile = file;
     threeBanks();
     phc.populate(&banks, &progs);
     phc.Change_FactoryList(1);

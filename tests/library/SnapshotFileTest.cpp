@@ -8,18 +8,40 @@
 
 namespace {
 
+// Counts the beeps and the data handed on to the SysEx library reader; the rest does nothing.
+struct FakeSnapshotServices final : SnapshotServices {
+    int beeps = 0;
+    int sysex = 0;
+    void AddRow(int) override {}
+    void Beep() override { ++beeps; }
+    void Load_LibrarySysex_File(const Bytes&) override { ++sysex; }
+    void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool) override {}
+    void Set_Silence() override {}
+    int SetCategory() override { return -1; }
+    int PopupMenu(const MenuItems&) override { return -1; }
+    void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>&) override {}
+    int COPY_COUNT() override { return 0; }
+    std::string Copy_RangeString(bool) override { return {}; }
+    std::vector<std::shared_ptr<TQ_Program>> CopyPrograms() override { return {}; }
+    void Set_Rename(std::shared_ptr<TQ_Program>, int, int, const std::string&) override {}
+    void F_SAVE(int, const std::string&, int, const Bytes&) override {}
+    void F_LOAD(int, const std::string&, int, int) override {}
+    void ShowEditor() override {}
+    bool PlayNoteON(const std::string&) override { return false; }
+    std::shared_ptr<const QImage> SendPicture() override { return nullptr; }
+};
+
 class SnapshotFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        QSnapShots::Hooks() = {};
-        QSnapShots::Hooks().Beep = [this] { ++beeps; };
+        QSnapShots::Connect(services);
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
     }
     void TearDown() override
     {
-        QSnapShots::Hooks() = {};
+        QSnapShots::Disconnect();
         Program_Hooks::ShowMessage = nullptr;
     }
     static TQ_Program program(unsigned seed, const std::string& name)
@@ -36,7 +58,8 @@ protected:
         f.insert(f.end(), end.begin(), end.end());
         return f;
     }
-    int beeps = 0;
+    FakeSnapshotServices services;
+    int& beeps = services.beeps;
     std::vector<std::string> messages;
 };
 
@@ -167,8 +190,8 @@ TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ModuleState::ResetAll();
-        int sysex = 0;
-        QSnapShots::Hooks().Load_LibrarySysex_File = [&](const Bytes&) { ++sysex; };
+        int& sysex = services.sysex;
+        sysex = 0;
         QSnapShots::Load_ProgramSnaps(c.data);
         EXPECT_EQ(QSnapShots::SnapPrgCount, c.added);
         EXPECT_EQ(sysex, c.toSysex);

@@ -116,8 +116,7 @@ TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
     const AppServices& s = App::Instance().Services;
     EXPECT_TRUE(s.Load_ProgramSnaps && s.Save_SnapPrg && s.Load_Sequence_Templates && s.Save_Sequence_Templates);
     EXPECT_TRUE(RenameRules::Hooks().Snapshot && RenameRules::Hooks().SnapList);
-    const QSnapShots::Targets& q = QSnapShots::Hooks();
-    EXPECT_TRUE(q.AddRow && q.Send_Edit_Program && q.Set_Silence && q.PopupMenu && q.F_SAVE && q.F_LOAD);
+    EXPECT_TRUE(QSnapShots::Connected());
 }
 
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)

@@ -36,7 +36,6 @@
 #include "edit/RenameRules.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/EditX.h"
-#include "library/LIBWIN_BankOps.h"
 #include "library/ProgLib_Commands.h"
 #include "library/drag_Class_Prg.h"
 #include "library/Library_Class.h"
@@ -79,11 +78,11 @@ TEST(WiringDeathTest, AnEmptyConnectionIsNamedAndStopsTheStartUp)
     ModuleState::ResetAll();
     AppView::InstallHooks();
     Library_Class::Hooks().WriteToBank = nullptr;
-    QSnapShots::Hooks().CopyPrograms = nullptr;
+    QSnapShots::Disconnect();
     const std::vector<std::string> empty = WiringCheck::EmptySlots();
-    EXPECT_EQ(empty, (std::vector<std::string>{"Library_Class::Hooks().WriteToBank", "QSnapShots::Hooks().CopyPrograms"}));
+    EXPECT_EQ(empty, (std::vector<std::string>{"Library_Class::Hooks().WriteToBank", "QSnapShots::Connected()"}));
     EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 2 connection(s) empty:\n"
-                                           "  Library_Class::Hooks().WriteToBank\n  QSnapShots::Hooks().CopyPrograms");
+                                           "  Library_Class::Hooks().WriteToBank\n  QSnapShots::Connected()");
     ASSERT_TRUE(qEnvironmentVariableIsSet("ZOR_STRICT_WIRING"));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(WiringCheck::Verify(), "Library_Class::Hooks\\(\\)\\.WriteToBank");

@@ -7,6 +7,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "app/FileH.h"
 #include "library/PhantomClass.h"
+#include "support/QuietPhantomServices.h"
 #include <algorithm>
 
 namespace {
@@ -49,7 +50,8 @@ void run(const uint8_t* data, size_t size)
         ++markers;
     if (markers != 1)
         return;
-    PhantomClass back;
+    static QuietPhantomServices quiet;
+    PhantomClass back{quiet};
     fuzz::Check(back.Load_Collection(saved), "saved collection does not load");
     fuzz::Check(back.Format_Collection() == saved, "collection changed on the way through its file");
 }

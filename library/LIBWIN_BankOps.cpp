@@ -1,7 +1,0 @@
-#include "library/LIBWIN_BankOps.h"
-
-LIBWIN_BankOps& LIBWIN_BankOps::Hooks()
-{
-    static LIBWIN_BankOps h;
-    return h;
-}
