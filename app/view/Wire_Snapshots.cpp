@@ -25,22 +25,6 @@
 
 void Wire_Snapshots()
 {
-    ModPop::Targets& m = ModPop::Hooks();
-    m.ShowSnap = [] {
-        SNAP* w = SNAP::Instance();
-        w->show();
-        w->raise();
-    };
-    m.ShowSeqlib = [] {
-        SeqlibWin* w = SeqlibWin::Instance();
-        w->show();
-        w->raise();
-    };
-    m.AddSnapShot = [](std::shared_ptr<TQ_Program> p) {
-        if (p)
-            QSnapShots::AddSnapShot(*p);
-    };
-
     AppServices& s = App::Instance().Services;
     s.Load_ProgramSnaps = [](const Bytes& data) { QSnapShots::Load_ProgramSnaps(data); };
     s.Save_SnapPrg = [] { return QSnapShots::Save_SnapPrg(); };
@@ -69,9 +53,9 @@ void Wire_Snapshots()
     q.Set_Silence = [] { Key_Piano_Module::Set_Silence(); };
     q.copy_Add_ProgramsFromSnap = [](const std::vector<std::shared_ptr<TQ_Program>>& programs) {
         // The first program empties the copy buffer.
-        auto& add = ModPop::Hooks().copy_Add_OneProgram;
-        for (size_t i = 0; i < programs.size() && add; ++i)
-            add(programs[i], i == 0);
+        EditorCommandTargets* t = ModPop::Connected();
+        for (size_t i = 0; i < programs.size() && t; ++i)
+            t->copy_Add_OneProgram(programs[i], i == 0);
     };
     // The copy buffer is the library's, the one every program list copies into.
     q.COPY_COUNT = [] { return new_sup_module::PLIB ? int(new_sup_module::PLIB->COPY_COUNT) : 0; };
@@ -93,11 +77,11 @@ void Wire_Snapshots()
         std::vector<ModPop::MenuItem> menu;
         for (const auto& [text, tag] : items)
             menu.push_back({text, tag, {}});
-        return ModPop::PopupMenu ? ModPop::PopupMenu(menu) : -1;
+        return ModPop::PopupMenu(menu);
     };
     q.Set_Rename = [](std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) {
-        if (auto& set = ModPop::Hooks().Set_Rename)
-            set(p, bank, index, mode);
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->Set_Rename(p, bank, index, mode);
     };
     q.F_SAVE = [](int kind, const std::string& name, int bank, const Bytes& data) { Files_Module::F_SAVE(kind, name, bank, data); };
     q.F_LOAD = [](int kind, const std::string& name, int bank, int unused) { Files_Module::F_LOAD(kind, name, bank, unused); };
@@ -106,10 +90,7 @@ void Wire_Snapshots()
             if (auto* w = EditorHooks::EditX())
                 w->ShowAndActivate();
     };
-    q.PlayNoteON = [](const std::string& key) {
-        auto& play = EditXActions::hooks().PlayNoteON;
-        return play && play(key);
-    };
+    q.PlayNoteON = [](const std::string& key) { return EditXActions::PlayKey(key); };
     SNAP::SendPicture = [] { return _x_SendPh_up::SendPh_up(); };
 
     Seq_Module::TemplateTargets& t = Seq_Module::TemplateHooks();

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -44,12 +45,13 @@ protected:
         Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
         Program_Hooks::Display = [](TQ_Program&, bool) {};
-        ModPop::PopupMenu = [this](const std::vector<ModPop::MenuItem>& items) {
+        scripted.choose = [this](const std::vector<ModPop::MenuItem>& items) {
             menus.push_back({});
             for (const auto& i : items)
                 menus.back().push_back(i.text);
             return answer;
         };
+        ModPop::ConnectMenus(scripted);
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
@@ -68,7 +70,7 @@ protected:
         MIDI_OSX_Module::Reset();
         synth.reset();
         hub.reset();
-        ModPop::PopupMenu = nullptr;
+        ModPop::Disconnect(scripted);
         FileH::DialogHook = nullptr;
         Program_Hooks::CategoryName = nullptr;
         Program_Hooks::ShowMessage = nullptr;
@@ -105,6 +107,7 @@ protected:
     QTemporaryDir dir;
     int answer = -1;
     std::vector<std::vector<std::string>> menus;
+    ScriptedMenus scripted;
     std::vector<std::string> messages;
     std::vector<Bytes> sent;
     std::shared_ptr<platform::LoopbackHub> hub;
@@ -113,8 +116,7 @@ protected:
 
 TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 {
-    const ModPop::Targets& m = ModPop::Hooks();
-    EXPECT_TRUE(m.ShowSnap && m.ShowSeqlib && m.AddSnapShot);
+    EXPECT_TRUE(ModPop::Connected());
     const AppServices& s = App::Instance().Services;
     EXPECT_TRUE(s.Load_ProgramSnaps && s.Save_SnapPrg && s.Load_Sequence_Templates && s.Save_Sequence_Templates);
     EXPECT_TRUE(RenameRules::Hooks().Snapshot && RenameRules::Hooks().SnapList);
