@@ -10,6 +10,7 @@
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "midi/ZOR_MIDI_Module.h"
+#include "midi/new_sup_module.h"
 
 namespace EditXActions {
 namespace {
@@ -40,11 +41,13 @@ void takeLayer(const Bytes& layer)
 }
 }
 
-Hooks& hooks()
-{
-    static Hooks h;
-    return h;
+namespace {
+MainWindowServices* services = nullptr;
 }
+
+void Connect(MainWindowServices& s) { services = &s; }
+void Disconnect() { services = nullptr; }
+MainWindowServices* Connected() { return services; }
 
 const std::vector<std::string>& HandlerNames()
 {
@@ -65,27 +68,28 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     auto add = [&handlers](const std::string& name, std::function<bool()> f) {
         handlers.Add(name, [f = std::move(f)](int) { return f(); });
     };
-    add("AppleAbout", [] { call(hooks().ShowAbout); return false; });
+    add("AppleAbout", [] { if (services) services->ShowAbout(); return false; });
     add("ProgramWriteProgram", [] { Transmit_Support::req_DUMP_toWRITE(); return false; });
     add("OptionsMorpher", [] { ModPop::AccessPRO(EditorCommand::Morpher, 0, 0); return false; });
     add("OptionsProgramGenetics", [] { ModPop::AccessPRO(EditorCommand::Genetics, 0, 0); return false; });
     add("mueMainSet", [] {
         const int model = EditSession::Current().Model();
-        if ((model == 0x25 || model == 0x27 || model == 0x29) && ModPop::Hooks().ShowGlobal)
-            ModPop::Hooks().ShowGlobal(model);
+        if (model == 0x25 || model == 0x27 || model == 0x29)
+            if (EditorCommandTargets* t = ModPop::Connected())
+                t->ShowGlobal(model);
         return false;
     });
     add("meuMIDISet", [] {
-        if (ModPop::Hooks().Show_MIDI_Setup)
-            ModPop::Hooks().Show_MIDI_Setup();
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->Show_MIDI_Setup();
         return false;
     });
     add("meuCopyP", [] { ModPop::ProgramListMenu(2, 0, 0); return false; });
     add("EditPasteProgram", [] { ModPop::ProgramListMenu(3, 0, 0); return false; });
     add("meuIniP", [] { ModPop::ProgramListMenu(8, 0, 0); return false; });
     add("meuRenP", [] {
-        if (ModPop::Hooks().Set_Rename)
-            ModPop::Hooks().Set_Rename(EditSession::Current().EditProgram(), 0, 0, "ED");
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->Set_Rename(EditSession::Current().EditProgram(), 0, 0, "ED");
         return false;
     });
     add("OptionsVPiano", [] { ModPop::EditorsListMenu("Piano"); return false; });
@@ -94,7 +98,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("FilePhantomBanks", [] { ModPop::AccessPRO(EditorCommand::PhantomBanks, 0, 0); return false; });
     add("SnapShotViewSnapShots", [] { ModPop::AccessPRO(EditorCommand::SnapShots, 0, 0); return false; });
     add("SnapShotAddSnapshot", [] { ModPop::AccessPRO(EditorCommand::AddSnapshot, 0, 0); return false; });
-    add("HelpHelpOnLine", [] { call(hooks().OpenHelpPage); return false; });
+    add("HelpHelpOnLine", [] { if (services) services->OpenHelpPage(); return false; });
     add("ProgramLoadSingleProgram", [] { ModPop::ProgramListMenu(15, 0, 0); return false; });
     add("ProgramSaveSingleProgram", [] { ModPop::ProgramListMenu(12, 0, 0); return false; });
     add("LayerCopyLayer", [] {
@@ -123,15 +127,15 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     });
     add("FileQuit", [w] { w->CloseWindow(); return false; });
     add("HelpRizured08OSUpdate", [] { call(Program_Hooks::ShowOSUpdate); return false; });
-    add("FilePreferences", [] { call(hooks().ShowPreferences); return true; });
+    add("FilePreferences", [] { if (services) services->ShowPreferences(); return true; });
     add("ToggleControls", [w] { w->SwitchPanels(); return true; });
     add("ModelVirirDesktop", [] { return true; });
     add("ModelVirirKeyboard", [] { return true; });
     add("ModelRerezA4", [] { return true; });
     add("DisplayFullScreen", [w] { w->SetFullScreen(!w->IsFullScreen()); return true; });
-    add("m_File_PhantomBanks", [] { call(hooks().P08_SHOW_PHAN); return true; });
-    add("m_File_ProgramBanks", [] { call(hooks().P08_SHOW_BANKS); return true; });
-    add("m_File_ProgramLibrary", [] { call(hooks().P08_SHOW_LIB); return true; });
+    add("m_File_PhantomBanks", [] { new_sup_module::P08_SHOW_PHAN(); return true; });
+    add("m_File_ProgramBanks", [] { new_sup_module::P08_SHOW_BANKS(); return true; });
+    add("m_File_ProgramLibrary", [] { new_sup_module::P08_SHOW_LIB(); return true; });
 }
 
 void Timer1_Action() { ZOR_MIDI_Module::Dump_Request(6, 0, 0); }
@@ -145,7 +149,7 @@ void TimerED_Action()
     if (WRITE_ADD_toSAVE || WRITE_ADD_toWRITE)
         checkConnection();
     if (WRITE_ADD_toWRITE)
-        call(hooks().ShowWriteWindow ? hooks().ShowWriteWindow : Program_Hooks::ShowWriteWindow);
+        call(Program_Hooks::ShowWriteWindow);
     WRITE_ADD_toSAVE = false;
     WRITE_ADD_toLIB = false;
     WRITE_ADD_toPHAN = false;
@@ -155,11 +159,13 @@ void TimerED_Action()
 
 void TimerONLINE_Action()
 {
-    call(hooks().RepaintMainOnLine);
-    call(hooks().RepaintBankOnLine);
+    if (services) {
+        services->RepaintMainOnLine();
+        services->RepaintBankOnLine();
+    }
 }
 
-bool PlayKey(const std::string& key) { return hooks().PlayNoteON ? hooks().PlayNoteON(key) : false; }
+bool PlayKey(const std::string& key) { return services && services->PlayNoteON(key); }
 
 bool Event_CancelClose() { return Migration_Module::QuitApp(); }
 }

@@ -1,12 +1,12 @@
 #pragma once
+#include "edit/MainWindowServices.h"
 #include "edit/MenuBarModel.h"
-#include <functional>
 #include <string>
 #include <vector>
 
 // What the main editor window does apart from its widgets: the 33 menu handlers bound by
 // item name, the three timer actions and the exit question. The window registers itself
-// as the Window below; the tool windows that live elsewhere are reached through Hooks.
+// as the Window below; what lives elsewhere is reached through the connected services.
 namespace EditXActions {
 
 // The window operations the handlers call.
@@ -20,22 +20,10 @@ public:
     virtual void SetFullScreen(bool on) = 0;
 };
 
-// Windows and routines owned by other parts; an empty hook does nothing.
-struct Hooks {
-    std::function<void()> P08_SHOW_BANKS; // bank window, bank view
-    std::function<void()> P08_SHOW_LIB;   // bank window, librarian view
-    std::function<void()> P08_SHOW_PHAN;  // bank window, Phantom-bank view
-    std::function<void()> ShowPreferences;
-    std::function<void()> ShowAbout;
-    std::function<void()> OpenHelpPage;   // the maker's support page in the browser
-    std::function<void()> ShowWriteWindow;
-    // Repaints the on-line indicators: the main window's, and the bank window's once it exists.
-    std::function<void()> RepaintMainOnLine;
-    std::function<void()> RepaintBankOnLine;
-    // Key_Play_Module::PlayNoteON: plays the computer keyboard; true when the key was used.
-    std::function<bool(const std::string& key)> PlayNoteON;
-};
-Hooks& hooks();
+// The services the handlers and timers use; Disconnect leaves none (tests).
+void Connect(MainWindowServices& services);
+void Disconnect();
+MainWindowServices* Connected();
 
 // The handler names in binding order.
 const std::vector<std::string>& HandlerNames();

@@ -10,27 +10,36 @@
 
 namespace ModPop {
 
-std::function<int(const std::vector<MenuItem>&)> PopupMenu;
-
-Targets& Hooks()
-{
-    static Targets targets;
-    return targets;
+namespace {
+EditorCommandTargets* connected_ = nullptr;
+MenuPresenter* menus_ = nullptr;
 }
+
+void Connect(EditorCommandTargets& targets) { connected_ = &targets; }
+void ConnectMenus(MenuPresenter& m) { menus_ = &m; }
+void Disconnect()
+{
+    connected_ = nullptr;
+    menus_ = nullptr;
+}
+void Disconnect(const EditorCommandTargets& targets)
+{
+    if (connected_ == &targets)
+        connected_ = nullptr;
+}
+void Disconnect(const MenuPresenter& m)
+{
+    if (menus_ == &m)
+        menus_ = nullptr;
+}
+EditorCommandTargets* Connected() { return connected_; }
+MenuPresenter* ConnectedMenus() { return menus_; }
+
+int PopupMenu(const std::vector<MenuItem>& items) { return menus_ ? menus_->PopupMenu(items) : -1; }
 
 namespace {
 
-template <typename F, typename... A>
-void call(const F& f, A&&... args)
-{
-    if (f)
-        f(std::forward<A>(args)...);
-}
-
-int popup(const std::vector<MenuItem>& items)
-{
-    return PopupMenu ? PopupMenu(items) : -1;
-}
+int popup(const std::vector<MenuItem>& items) { return PopupMenu(items); }
 
 bool validSlot(int bank, int program)
 {
@@ -57,7 +66,8 @@ void saveSingle(const std::shared_ptr<TQ_Program>& program)
     if (!program)
         return;
     const SingleProgramFile file = SingleFileOf(*program);
-    call(Hooks().F_SAVE, 11, file.name, 0, file.bytes);
+    if (EditorCommandTargets* t = Connected())
+        t->F_SAVE(11, file.name, 0, file.bytes);
 }
 
 } // namespace
@@ -75,40 +85,40 @@ SingleProgramFile SingleFileOf(const TQ_Program& program)
 {
     SingleProgramFile file;
     file.name = program.trimName();
-    if (Hooks().Format_TQ_Program_Edit)
-        file.bytes = Hooks().Format_TQ_Program_Edit(program);
+    if (EditorCommandTargets* t = Connected())
+        file.bytes = t->Format_TQ_Program_Edit(program);
     return file;
 }
 
 void ProgramListMenu(int code, int bank, int program)
 {
-    Targets& t = Hooks();
+    EditorCommandTargets* t = Connected();
     switch (code) {
     case 1:
         if (auto p = bankProgram(bank, program))
-            call(t.copy_Add_OneProgram, p, true);
+            if (t) t->copy_Add_OneProgram(p, true);
         break;
-    case 2: call(t.copy_Add_EditProgram); break;
-    case 3: call(t.copy_PasteToEdit); break;
-    case 4: call(t.copy_PasteToBank, bank, program); break;
+    case 2: if (t) t->copy_Add_EditProgram(); break;
+    case 3: if (t) t->copy_PasteToEdit(); break;
+    case 4: if (t) t->copy_PasteToBank(bank, program); break;
     case 5: saveSingle(bankProgram(bank, program)); break;
     case 6:
-    case 15: call(t.F_LOAD, 11, std::string(), 0, 0); break;
+    case 15: if (t) t->F_LOAD(11, std::string(), 0, 0); break;
     case 7:
         if (validSlot(bank, program))
-            call(t.Send_Write_Program, newProgram(), bank, program);
+            if (t) t->Send_Write_Program(newProgram(), bank, program);
         break;
-    case 8: call(t.Send_Edit_Program, newProgram(), true); break;
+    case 8: if (t) t->Send_Edit_Program(newProgram(), true); break;
     case 9:
         // Only the user banks can be renamed; factory and genetics banks stay as they are.
         if (bank >= 0 && bank <= 3) {
             if (auto p = bankProgram(bank, program))
-                call(t.Set_Rename, p, bank, program, std::string("BN"));
+                if (t) t->Set_Rename(p, bank, program, std::string("BN"));
         }
         break;
     case 11:
         if (auto p = bankProgram(Program_Module::Cur_SBn, Program_Module::Cur_SPr))
-            call(t.Send_Edit_Program, p, true);
+            if (t) t->Send_Edit_Program(p, true);
         break;
     case 12: saveSingle(EditSession::Current().EditProgram()); break;
     default: break; // 10 and unknown codes: no action
@@ -117,16 +127,16 @@ void ProgramListMenu(int code, int bank, int program)
 
 void EditorsListMenu(const std::string& name)
 {
-    Targets& t = Hooks();
+    EditorCommandTargets* t = Connected();
     if (name == "Receive") {
-        call(t.Dump_Request, 6, 0, 0);
+        if (t) t->Dump_Request(6, 0, 0);
     } else if (name == "Send") {
         if (EditSession::Current().EditProgram())
-            call(t.Send_Edit_Program, EditSession::Current().EditProgram(), true);
+            if (t) t->Send_Edit_Program(EditSession::Current().EditProgram(), true);
     } else if (name == "Snap") {
         AccessPRO(EditorCommand::AddSnapshot, 0, 0);
     } else if (name == "Write") {
-        call(t.req_DUMP_toWRITE);
+        if (t) t->req_DUMP_toWRITE();
     } else if (name == "Layer A") {
         if (EditorHooks::EditX)
             if (auto* w = EditorHooks::EditX())
@@ -138,15 +148,15 @@ void EditorsListMenu(const std::string& name)
     } else if (name == "Global") {
         const int m = EditSession::Current().Model();
         if (m == 0x25 || m == 0x27 || m == 0x29)
-            call(t.ShowGlobal, m);
+            if (t) t->ShowGlobal(m);
     } else if (name == "Piano") {
-        call(t.ShowPiano);
+        if (t) t->ShowPiano();
     } else if (name == "MIDI") {
-        call(t.Show_MIDI_Setup);
+        if (t) t->Show_MIDI_Setup();
     } else if (name == "Save All") {
-        call(t.F_SAVE, 6, std::string(), 0, Bytes());
+        if (t) t->F_SAVE(6, std::string(), 0, Bytes());
     } else if (name == "Load All") {
-        call(t.F_LOAD, 6, std::string(), 0, 0);
+        if (t) t->F_LOAD(6, std::string(), 0, 0);
     } else if (name == "Morpher") {
         AccessPRO(EditorCommand::Morpher, 0, 0);
     } else if (name == "Genetics") {
@@ -159,16 +169,16 @@ void EditorsListMenu(const std::string& name)
 
 void AccessPRO(int code, int, int)
 {
-    Targets& t = Hooks();
+    EditorCommandTargets* t = Connected();
     switch (code) {
-    case EditorCommand::Genetics: call(t.ShowGen, false); break;
-    case EditorCommand::Morpher: call(t.ShowGen, true); break;
-    case EditorCommand::SnapShots: call(t.ShowSnap); break;
-    case EditorCommand::SeqTemplates: call(t.ShowSeqlib); break;
-    case EditorCommand::XYPad: call(t.ShowMousePad); break;
+    case EditorCommand::Genetics: if (t) t->ShowGen(false); break;
+    case EditorCommand::Morpher: if (t) t->ShowGen(true); break;
+    case EditorCommand::SnapShots: if (t) t->ShowSnap(); break;
+    case EditorCommand::SeqTemplates: if (t) t->ShowSeqlib(); break;
+    case EditorCommand::XYPad: if (t) t->ShowMousePad(); break;
     case EditorCommand::AddSnapshot:
         if (EditSession::Current().EditProgram())
-            call(t.AddSnapShot, EditSession::Current().EditProgram());
+            if (t) t->AddSnapShot(EditSession::Current().EditProgram());
         break;
     default: break; // PhantomBanks and unknown codes: no action
     }
@@ -187,21 +197,21 @@ void CatMenu_Pop(const std::string& mode, int bank, int program)
     const int c = SetCategory();
     if (c < 0)
         return; // dismissed: nothing changes
-    Targets& t = Hooks();
+    EditorCommandTargets* t = Connected();
     if (mode == "RN") {
-        call(t.renwin_SetCategory, c);
+        if (t) t->renwin_SetCategory(c);
     } else if (mode == "ED") {
         if (auto& p = EditSession::Current().EditProgram()) {
             p->SetCat(c);
-            call(t.Send_Edit_Program, p, true);
+            if (t) t->Send_Edit_Program(p, true);
         }
     } else if (mode == "BN") {
         if (auto p = bankProgram(bank, program)) {
             p->SetCat(c);
-            call(t.Send_Write_Program, p, bank, program);
+            if (t) t->Send_Write_Program(p, bank, program);
         }
     } else {
-        call(t.writesnd_SetCategory, c);
+        if (t) t->writesnd_SetCategory(c);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Bytes.h"
-#include <functional>
+#include "edit/EditorCommandTargets.h"
+#include "edit/MenuPresenter.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,20 +10,22 @@ class TQ_Program;
 
 // The switchboard behind the editor's menus and buttons: program commands by code, named
 // editor commands, tool windows by editor command code, and the category pop-ups. Keeps no
-// state. What lies in subsystems built elsewhere is reached through the hooks below, which the
-// start-up connects; a hook still empty belongs to a window not built yet and does nothing.
+// state. What lies in subsystems built elsewhere is reached through the targets and the menus the
+// start-up connects (the start-up checks both are there).
 namespace ModPop {
 
-// A pop-up menu as plain data: each item carries its value as its tag.
-struct MenuItem {
-    std::string text;
-    int tag = 0;
-    std::vector<MenuItem> children;
-};
+// The targets and the menus the commands use. Disconnect() leaves neither; the overloads let
+// go of the one given when it is still connected (a test's fake as it goes).
+void Connect(EditorCommandTargets& targets);
+void ConnectMenus(MenuPresenter& menus);
+void Disconnect();
+void Disconnect(const EditorCommandTargets& targets);
+void Disconnect(const MenuPresenter& menus);
+EditorCommandTargets* Connected();
+MenuPresenter* ConnectedMenus();
 
-// Shows a menu at the mouse position and waits; returns the chosen tag, -1 when dismissed.
-// Registered by the views. Empty: every pop-up reads as dismissed.
-extern std::function<int(const std::vector<MenuItem>&)> PopupMenu;
+// Shows a menu through the connected menus; the chosen tag, -1 when dismissed or with none.
+int PopupMenu(const std::vector<MenuItem>& items);
 
 // The 32 category items: text Cat_Label(n), tag n.
 std::vector<MenuItem> CategoryMenu();
@@ -44,43 +47,5 @@ struct SingleProgramFile {
     Bytes bytes;
 };
 SingleProgramFile SingleFileOf(const TQ_Program& program);
-
-// Calls into subsystems built elsewhere; filled by their owners at start-up.
-struct Targets {
-    // Program library (new_sup_module.PLIB); its category names come from
-    // Program_Hooks::CategoryName.
-    std::function<void(std::shared_ptr<TQ_Program>, bool reset)> copy_Add_OneProgram;
-    std::function<void()> copy_Add_EditProgram;
-    std::function<void()> copy_PasteToEdit;
-    std::function<void(int bank, int program)> copy_PasteToBank;
-    // Files_Module.
-    std::function<void(int kind, const std::string& name, int bank, const Bytes& data)> F_SAVE;
-    std::function<void(int kind, const std::string& name, int bank, int unused)> F_LOAD;
-    // ZZZZZ program sending and formatting.
-    std::function<Bytes(const TQ_Program&)> Format_TQ_Program_Edit;
-    std::function<void(std::shared_ptr<TQ_Program>, int bank, int program)> Send_Write_Program;
-    std::function<void(std::shared_ptr<TQ_Program>, bool display)> Send_Edit_Program;
-    // ZOR_MIDI_Module.Dump_Request(type, bank, program).
-    std::function<void(int type, int bank, int program)> Dump_Request;
-    // Transmit_Support.req_DUMP_toWRITE.
-    std::function<void()> req_DUMP_toWRITE;
-    // Windows.
-    std::function<void(int model)> ShowGlobal;   // GlbDK / GlbKB / GlbX4 by model byte
-    std::function<void()> ShowPiano;             // VPiano
-    std::function<void()> Show_MIDI_Setup;       // MIDI_Module.Show_MIDI_Setup
-    std::function<void(bool morpher)> ShowGen;   // SndGen.ShowGen
-    std::function<void()> ShowSnap;              // SNAP
-    std::function<void()> ShowSeqlib;            // SeqlibWin
-    // The XY pad: shown when it has been opened before (New_Fun_Module.MousePad_ON),
-    // otherwise created and centred on the main screen.
-    std::function<void()> ShowMousePad;
-    std::function<void(std::shared_ptr<TQ_Program>)> AddSnapShot; // QSnapShots.AddSnapShot
-    // Write dialog: both containers take the category (categX and their Categ label).
-    std::function<void(int category)> writesnd_SetCategory;
-    // The rename dialog (renwin), registered by its view.
-    std::function<void(std::shared_ptr<TQ_Program>, int bank, int index, const std::string& mode)> Set_Rename;
-    std::function<void(int category)> renwin_SetCategory; // "RN": categX and Categ
-};
-Targets& Hooks();
 
 } // namespace ModPop

@@ -91,14 +91,14 @@ void ChooseCategory(State& state, int category)
 
 void ApplyOK(const State& s, const std::string& typedName)
 {
-    const ModPop::Targets& send = ModPop::Hooks();
+    EditorCommandTargets* send = ModPop::Connected();
     Targets& t = Hooks();
     if (s.Typex == "BN") {
         if (auto p = bankProgram(s.BankX, s.ProgX)) {
             p->SetName(typedName);
             p->SetCat(s.categX);
-            if (send.Send_Write_Program)
-                send.Send_Write_Program(p, s.BankX, s.ProgX);
+            if (send)
+                send->Send_Write_Program(p, s.BankX, s.ProgX);
         }
     } else if (s.Typex == "SN") {
         if (auto p = t.Snapshot ? t.Snapshot(s.ProgX) : nullptr) {
@@ -111,8 +111,8 @@ void ApplyOK(const State& s, const std::string& typedName)
         if (auto& p = EditSession::Current().EditProgram()) {
             p->SetName(typedName);
             p->SetCat(s.categX);
-            if (send.Send_Edit_Program)
-                send.Send_Edit_Program(p, true);
+            if (send)
+                send->Send_Edit_Program(p, true);
         }
     } else if (s.Typex == "LL") {
         if (t.Library_set_Name)

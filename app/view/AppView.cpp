@@ -20,6 +20,7 @@
 #include "edit/view/ModPopView.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
+#include "app/view/Wire_EditorCommands.h"
 #include "app/view/Wire_Generators.h"
 #include "app/view/Wire_Session.h"
 #include "app/view/WiringCheck.h"
@@ -148,27 +149,7 @@ void WireMidi()
 // The editor's commands and menus: the program model, the files and the instrument.
 void WireEditorCommands()
 {
-    ModPopView::Register();
-    ModPop::Targets& t = ModPop::Hooks();
-    t.F_SAVE = [](int kind, const std::string& name, int bank, const Bytes& data) {
-        Files_Module::F_SAVE(kind, name, bank, data);
-    };
-    t.F_LOAD = [](int kind, const std::string& name, int bank, int reserved) {
-        Files_Module::F_LOAD(kind, name, bank, reserved);
-    };
-    t.Format_TQ_Program_Edit = [](const TQ_Program& p) { return ZZZZZ::Format_TQ_Program_Edit(p); };
-    t.Send_Write_Program = [](std::shared_ptr<TQ_Program> p, int bank, int program) {
-        if (p)
-            ZZZZZ::Send_Write_Program(*p, bank, program);
-    };
-    t.Send_Edit_Program = [](std::shared_ptr<TQ_Program> p, bool display) {
-        if (p)
-            ZZZZZ::Send_Edit_Program(*p, display);
-    };
-    t.Dump_Request = [](int type, int bank, int program) { ZOR_MIDI_Module::Dump_Request(type, bank, program); };
-    t.req_DUMP_toWRITE = [] { Transmit_Support::req_DUMP_toWRITE(); };
-    t.Show_MIDI_Setup = [] { MIDI_Module::Show_MIDI_Setup(); };
-    EditXActions::hooks().OpenHelpPage = [] { QDesktopServices::openUrl(QUrl("https://www.example.com/support/rerez-a4")); };
+    Wire_EditorCommands();
 }
 
 // The main editor window, its sequencer panel, its pop-ups and the note picker.

@@ -149,7 +149,7 @@ void fillPanels()
         return bar->bar();
     };
     p.PlayNoteON = [](const std::string& key) {
-        return EditXActions::hooks().PlayNoteON && EditXActions::hooks().PlayNoteON(key);
+        return EditXActions::PlayKey(key);
     };
 }
 
@@ -295,16 +295,38 @@ void fillPhantomCommands(BankWindowCommands::Hooks& h)
 void fillServices(BankWindowCommands::Hooks& h)
 {
     h.Set_Rename = [](std::shared_ptr<TQ_Program> program, int bank, int slot, const std::string& mode) {
-        call(ModPop::Hooks().Set_Rename, std::move(program), bank, slot, mode);
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->Set_Rename(std::move(program), bank, slot, mode);
     };
-    h.ShowGen = [](bool morpher) { call(ModPop::Hooks().ShowGen, morpher); };
-    h.ShowVPiano = [] { call(ModPop::Hooks().ShowPiano); };
-    h.ShowMousePad = [] { call(ModPop::Hooks().ShowMousePad); };
-    h.ShowAbout = [] { call(EditXActions::hooks().ShowAbout); };
-    h.OpenHelpPage = [] { call(EditXActions::hooks().OpenHelpPage); };
+    h.ShowGen = [](bool morpher) {
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->ShowGen(morpher);
+    };
+    h.ShowVPiano = [] {
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->ShowPiano();
+    };
+    h.ShowMousePad = [] {
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->ShowMousePad();
+    };
+    h.ShowAbout = [] {
+        if (MainWindowServices* s = EditXActions::Connected())
+            s->ShowAbout();
+    };
+    h.OpenHelpPage = [] {
+        if (MainWindowServices* s = EditXActions::Connected())
+            s->OpenHelpPage();
+    };
     h.OSUPDATER = [] { call(Program_Hooks::ShowOSUpdate); };
-    h.Show_MIDI_Setup = [] { call(ModPop::Hooks().Show_MIDI_Setup); };
-    h.ShowGlobal = [] { call(ModPop::Hooks().ShowGlobal, int(EditSession::Current().Model())); };
+    h.Show_MIDI_Setup = [] {
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->Show_MIDI_Setup();
+    };
+    h.ShowGlobal = [] {
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->ShowGlobal(int(EditSession::Current().Model()));
+    };
     h.EditorsListMenu = [](const std::string& name) { ModPop::EditorsListMenu(name); };
     h.F_LOAD = [](int kind, int bank) { Files_Module::F_LOAD(kind, "", bank, 0); };
     h.F_SAVE = [](int kind, int bank) { Files_Module::F_SAVE(kind, "", bank, {}); };
@@ -341,12 +363,6 @@ void Wire_BankWindow()
     n.P08_SHOW_BANKS = [] { showView(&P_BANK::showBank); };
     n.P08_SHOW_LIB = [] { showView(&P_BANK::showLib); };
     n.P08_SHOW_PHAN = [] { showView(&P_BANK::showPhan); };
-    EditXActions::Hooks& e = EditXActions::hooks();
-    // The on-line mark of the bank window's tool bar, only while the window is open.
-    e.RepaintBankOnLine = [] {
-        if (new_sup_module::BANK_WIN && P_BANK::Existing())
-            call(P_BANK::Panels().ToolBarC_SetOnLine, on_line_module::ON_LINE);
-    };
     // The bank program list's copy and paste share the library's copy buffer; a paste goes
     // through the write spool as the bank window's Paste does.
     ListBox_Prog_Class::Hooks& list = ListBox_Prog_Class::hooks();
@@ -361,8 +377,4 @@ void Wire_BankWindow()
     list.CopyCount = [] { return lib() ? int(lib()->COPY_COUNT) : 0; };
     list.CopyRangeString = [] { return lib() ? lib()->Copy_RangeString(true) : std::string(); };
     list.CopyPasteToBank = h.PLIB_copy_PasteToBank;
-
-    e.P08_SHOW_BANKS = new_sup_module::P08_SHOW_BANKS;
-    e.P08_SHOW_LIB = new_sup_module::P08_SHOW_LIB;
-    e.P08_SHOW_PHAN = new_sup_module::P08_SHOW_PHAN;
 }

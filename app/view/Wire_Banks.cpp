@@ -48,14 +48,8 @@ void Wire_Banks()
     };
 
     Program_Hooks::ShowWriteWindow = writesnd::ShowIt;
-    EditXActions::hooks().ShowWriteWindow = writesnd::ShowIt;
     ListBox_Prog_Class::hooks().PopMenu = NewLibrary_Module1::PopMenu;
     ListBox_Prog_Class::hooks().Rename = [](std::shared_ptr<TQ_Program> program, int bank, int slot) {
         renwin::Set_Rename(std::move(program), bank, slot, "BN");
-    };
-
-    ModPop::Hooks().writesnd_SetCategory = [](int category) {
-        if (writesnd* w = writesnd::Existing())
-            w->SetCategory(category);
     };
 }

@@ -120,17 +120,8 @@ void Wire_Generators()
         return it == pictures.end() ? nullptr : it->second();
     };
 
-    // The generator window: the editor's genetics and morpher commands, its keys, and its
-    // settings files at quit.
-    ModPop::Hooks().ShowGen = [](bool morpher) {
-        if (morpher && !SndGen::MakeMorpher)
-            return; // no morpher view yet
-        SndGen::Instance()->ShowGen(morpher);
-    };
-    SndGen::PlayNoteON = [](const std::string& key) {
-        const auto& play = EditXActions::hooks().PlayNoteON;
-        return play ? play(key) : false;
-    };
+    // The generator window: its keys and its settings files at quit.
+    SndGen::PlayNoteON = [](const std::string& key) { return EditXActions::PlayKey(key); };
     SndGen::Quitting = [] { return Migration_Module::QUITED; };
     App::Instance().Services.PreSave_Generators = [] {
         if (SndGen* w = SndGen::Existing()) {

@@ -177,25 +177,6 @@ void Wire_Library()
             lib()->copy_Add_OneProgram(program, reset);
     };
 
-    // The editor's Copy and Paste Program.
-    ModPop::Targets& t = ModPop::Hooks();
-    t.copy_Add_OneProgram = [](std::shared_ptr<TQ_Program> p, bool reset) {
-        if (lib() && p)
-            lib()->copy_Add_OneProgram(*p, reset);
-    };
-    t.copy_Add_EditProgram = [] {
-        if (lib())
-            lib()->copy_Add_EditProgram();
-    };
-    t.copy_PasteToEdit = [] {
-        if (lib())
-            lib()->copy_PasteToEdit();
-    };
-    t.copy_PasteToBank = [](int bank, int program) {
-        if (lib())
-            lib()->copy_PasteToBank(bank, program);
-    };
-
     // The library panel (the bank window's librarian view) is redrawn after every command.
     auto redraw = [] {
         if (LIBWIN* w = LIBWIN::Instance())

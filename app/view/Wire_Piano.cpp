@@ -23,9 +23,7 @@ void Wire_Piano()
     MIDI_IO_Core::PlayNoteOffHook = Key_Play_Module::PlayNoteOff;
     Key_Play_Module::StartReleaseScan = MIDI_IO_Core::StartTimerNote;
     Key_Play_Module::ShowStat = StatWin::ShowStat;
-    EditXActions::hooks().PlayNoteON = Key_Play_Module::PlayNoteON;
 
-    ModPop::Hooks().ShowPiano = VPianoView::ShowPiano;
     MIDI_Module::PianoNoteOnHook = VPianoView::NoteON;
     MIDI_Module::PianoNoteOffHook = VPianoView::NoteOFF;
     VPianoView::ShowTransButton = [] { return Declarations::MACX; };

@@ -35,8 +35,6 @@ void Wire_SmallDialogs()
         return MesQ::Ask(QString::fromStdString(text)).value_or(Declaration_Module::OKSelect);
     };
 
-    EditXActions::hooks().ShowPreferences = [] { PrefWin::ShowMe(); };
-    EditXActions::hooks().ShowAbout = [] { About::ShowMe(); };
     About::OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
 
     Program_Hooks::ShowOSUpdate = [] { ADOSUP::ShowModal(); };

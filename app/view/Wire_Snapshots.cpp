@@ -46,9 +46,9 @@ public:
     void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>& programs) override
     {
         // The first program empties the copy buffer.
-        auto& add = ModPop::Hooks().copy_Add_OneProgram;
-        for (size_t i = 0; i < programs.size() && add; ++i)
-            add(programs[i], i == 0);
+        EditorCommandTargets* t = ModPop::Connected();
+        for (size_t i = 0; i < programs.size() && t; ++i)
+            t->copy_Add_OneProgram(programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
     int COPY_COUNT() override { return new_sup_module::PLIB ? int(new_sup_module::PLIB->COPY_COUNT) : 0; }
@@ -73,12 +73,12 @@ public:
         std::vector<ModPop::MenuItem> menu;
         for (const auto& [text, tag] : items)
             menu.push_back({text, tag, {}});
-        return ModPop::PopupMenu ? ModPop::PopupMenu(menu) : -1;
+        return ModPop::PopupMenu(menu);
     }
     void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
     {
-        if (auto& set = ModPop::Hooks().Set_Rename)
-            set(p, bank, index, mode);
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->Set_Rename(p, bank, index, mode);
     }
     void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override
     {
@@ -96,8 +96,7 @@ public:
     }
     bool PlayNoteON(const std::string& key) override
     {
-        auto& play = EditXActions::hooks().PlayNoteON;
-        return play && play(key);
+        return EditXActions::PlayKey(key);
     }
     std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPh_up(); }
 };
@@ -105,22 +104,6 @@ public:
 
 void Wire_Snapshots()
 {
-    ModPop::Targets& m = ModPop::Hooks();
-    m.ShowSnap = [] {
-        SNAP* w = SNAP::Instance();
-        w->show();
-        w->raise();
-    };
-    m.ShowSeqlib = [] {
-        SeqlibWin* w = SeqlibWin::Instance();
-        w->show();
-        w->raise();
-    };
-    m.AddSnapShot = [](std::shared_ptr<TQ_Program> p) {
-        if (p)
-            QSnapShots::AddSnapShot(*p);
-    };
-
     AppServices& s = App::Instance().Services;
     s.Load_ProgramSnaps = [](const Bytes& data) { QSnapShots::Load_ProgramSnaps(data); };
     s.Save_SnapPrg = [] { return QSnapShots::Save_SnapPrg(); };

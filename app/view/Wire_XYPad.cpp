@@ -48,7 +48,6 @@ void Wire_XYPad()
     };
     MousePad::Quitting = [] { return Migration_Module::QUITED; };
     MousePad::PlayNoteON = Key_Play_Module::PlayNoteON;
-    ModPop::Hooks().ShowMousePad = MousePad::ShowMousePad;
     static bool quitConnected = false;
     if (QCoreApplication* app = QCoreApplication::instance(); app && !quitConnected) {
         quitConnected = true;

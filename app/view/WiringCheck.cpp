@@ -75,21 +75,17 @@ std::vector<Slot> makeSlots()
         HOOK(Program_Hooks::SetupStatus), HOOK(Program_Hooks::SetupOnLine), HOOK(Debug::CreatedHook),
         HOOK(Debug::ClosedHook),
         // Editor commands, files, the instrument.
-        HOOK(ModPop::PopupMenu), HOOK(ModPop::Hooks().F_SAVE), HOOK(ModPop::Hooks().F_LOAD),
-        HOOK(ModPop::Hooks().Format_TQ_Program_Edit), HOOK(ModPop::Hooks().Send_Write_Program),
-        HOOK(ModPop::Hooks().Send_Edit_Program), HOOK(ModPop::Hooks().Dump_Request),
-        HOOK(ModPop::Hooks().req_DUMP_toWRITE), HOOK(ModPop::Hooks().Show_MIDI_Setup),
-        HOOK(ModPop::Hooks().Set_Rename), HOOK(ModPop::Hooks().renwin_SetCategory),
+        HOOK(ModPop::Connected()), HOOK(ModPop::ConnectedMenus()), HOOK(EditXActions::Connected()),
         HOOK(MidiLinks::SendEditProgram), HOOK(MidiLinks::SendWriteProgram),
         HOOK(MidiLinks::GetMidiSettings), HOOK(MidiLinks::SetMidiSettings),
-        HOOK(Migration_Module::QuitAppHook), HOOK(EditXActions::hooks().OpenHelpPage),
+        HOOK(Migration_Module::QuitAppHook),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditX::MakeSQ), HOOK(EditX::FlashSQHide), HOOK(EditACon::SequencerViewShown),
         HOOK(EditorHooks::EditX), HOOK(EditorHooks::FlashEA), HOOK(EditorHooks::FlashSQ), HOOK(EditViews::EditX),
         HOOK(EditViews::EditX_EA), HOOK(EditViews::EditX_SQ), HOOK(EditViews::FlashEA_EA),
         HOOK(EditViews::FlashSQ_SQ), HOOK(EditViews::SplitW), HOOK(Program_Hooks::SetStatusLine),
         HOOK(on_line_module::StartIndicatorTimer),
-        HOOK(Transmit_Support::StartTimerED), HOOK(EditXActions::hooks().RepaintMainOnLine),
+        HOOK(Transmit_Support::StartTimerED),
         HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::MakePiano),
         HOOK(SplitW::Hooks().Set_Silence), HOOK(SplitW::Hooks().SetParameter), HOOK(SplitW::Hooks().SetStep),
         // Bank window panels: drag and drop of the bank lists, the tool bar's indicator and EDIT.
@@ -102,19 +98,17 @@ std::vector<Slot> makeSlots()
         HOOK(WritePhantomStore::Connected()),
 
         // Piano window and computer-keyboard playing.
-        HOOK(EditXActions::hooks().PlayNoteON), HOOK(ModPop::Hooks().ShowPiano), HOOK(MIDI_Module::PianoNoteOnHook),
+        HOOK(MIDI_Module::PianoNoteOnHook),
         HOOK(MIDI_Module::PianoNoteOffHook), HOOK(MIDI_IO_Core::NoteKeySetHook), HOOK(MIDI_IO_Core::PlayNoteOffHook),
         // Sequencer step editor and sequencer functions.
         HOOK(EditorHooks::ShowSeqFun), HOOK(EditorHooks::SeqEdit_ShowMe), HOOK(SeqHooks::HideSeqFun),
         HOOK(MIDI_Module::SeqEditChangeByKeyHook),
         // Global settings window.
-        HOOK(ModPop::Hooks().ShowGlobal), HOOK(MIDI_IO_Core::GlobalParamHook),
+        HOOK(MIDI_IO_Core::GlobalParamHook),
         // Bank window, bank receive, transmit and write dialogs.
-        HOOK(EditXActions::hooks().P08_SHOW_BANKS), HOOK(EditXActions::hooks().RepaintBankOnLine),
-        HOOK(EditXActions::hooks().ShowWriteWindow), HOOK(Program_Hooks::SelectInBankWindow),
-        HOOK(Program_Hooks::ReceiveProgress), HOOK(Program_Hooks::FireReq),
+        HOOK(Program_Hooks::SelectInBankWindow), HOOK(Program_Hooks::ReceiveProgress), HOOK(Program_Hooks::FireReq),
         HOOK(Program_Hooks::CloseReceive), HOOK(Program_Hooks::ShowTransmit), HOOK(Program_Hooks::ShowWriteWindow),
-        HOOK(ModPop::Hooks().writesnd_SetCategory), HOOK(App::Instance().Services.New_DRAG_P),
+        HOOK(App::Instance().Services.New_DRAG_P),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
         HOOK(GridDrag::Exchanger.Execute), HOOK(Bank_Module::Services()),
@@ -137,10 +131,9 @@ std::vector<Slot> makeSlots()
         HOOK(ListBox_Prog_Class::hooks().CopyAdd), HOOK(ListBox_Prog_Class::hooks().CopyCount),
         HOOK(ListBox_Prog_Class::hooks().CopyRangeString), HOOK(ListBox_Prog_Class::hooks().CopyPasteToBank), HOOK(NewLibrary_Module1::Views()),
         // Program library.
-        HOOK(EditXActions::hooks().P08_SHOW_LIB), HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
-        HOOK(Program_Hooks::CopyToLibraryBuffer), HOOK(ModPop::Hooks().copy_Add_OneProgram),
-        HOOK(ModPop::Hooks().copy_Add_EditProgram), HOOK(ModPop::Hooks().copy_PasteToEdit),
-        HOOK(ModPop::Hooks().copy_PasteToBank), HOOK(App::Instance().Services.New_PLIB),
+        HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
+        HOOK(Program_Hooks::CopyToLibraryBuffer),
+        HOOK(App::Instance().Services.New_PLIB),
         HOOK(App::Instance().Services.PreSave_Lib), HOOK(RenameRules::Hooks().Library_get_Name),
         HOOK(RenameRules::Hooks().Library_set_Name), HOOK(RenameRules::Hooks().LibraryListRedraw),
         HOOK(ProgLib_Commands::Hooks().ChangeCategory), HOOK(ProgLib_Commands::Hooks().DisplayCats),
@@ -148,22 +141,19 @@ std::vector<Slot> makeSlots()
         // The librarian panel.
         HOOK(LIBWIN::PrgGridHooks().Make), HOOK(LIBWIN::PrgGridHooks().set_ListIndex),
         // Phantom banks.
-        HOOK(EditXActions::hooks().P08_SHOW_PHAN), HOOK(Program_Hooks::AddToPhantom), HOOK(Program_Hooks::PhantomProgram),
+        HOOK(Program_Hooks::AddToPhantom), HOOK(Program_Hooks::PhantomProgram),
         HOOK(App::Instance().Services.New_PhC), HOOK(App::Instance().Services.PreSave_PHANTOM),
         HOOK(RenameRules::Hooks().PhantomProgram), HOOK(RenameRules::Hooks().Phantom_Update_Row),
         // Snapshots and sequence templates.
-        HOOK(ModPop::Hooks().ShowSnap), HOOK(ModPop::Hooks().AddSnapShot), HOOK(ModPop::Hooks().ShowSeqlib),
         HOOK(App::Instance().Services.Load_ProgramSnaps), HOOK(App::Instance().Services.Save_SnapPrg),
         HOOK(App::Instance().Services.Load_Sequence_Templates), HOOK(App::Instance().Services.Save_Sequence_Templates),
         HOOK(RenameRules::Hooks().Snapshot), HOOK(RenameRules::Hooks().SnapList),
         // Genetics, morpher and XY pad.
-        HOOK(ModPop::Hooks().ShowGen), HOOK(ModPop::Hooks().ShowMousePad),
         HOOK(SndGen::MakeMorpher),
         // Program drags between the genetics lists and the other program lists.
         HOOK(GeneratorLinks::DragKids), HOOK(GeneratorLinks::DragTopKids),
         HOOK(GeneratorLinks::DropOnTopKids), HOOK(GeneratorLinks::DragNames),
         // Preferences, about and the instrument OS update.
-        HOOK(EditXActions::hooks().ShowPreferences), HOOK(EditXActions::hooks().ShowAbout),
         HOOK(Program_Hooks::ShowOSUpdate),
         // The Desktop and Keyboard models, which this build never selects.
         HOOK(New_Fun_Module::SetParametersDK), HOOK(ProgramDisplay::DisplayDK), HOOK(SeqHooks::Display_FlashSQDK),

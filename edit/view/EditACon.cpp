@@ -518,8 +518,8 @@ void EditACon::Event_MouseMove(int x, int y)
 
 void EditACon::CurSndT_MouseUp()
 {
-    if (ModPop::Hooks().Set_Rename && EditSession::Current().EditProgram())
-        ModPop::Hooks().Set_Rename(EditSession::Current().EditProgram(), 0, 0, "ED");
+    if (EditorCommandTargets* t = ModPop::Connected(); t && EditSession::Current().EditProgram())
+        t->Set_Rename(EditSession::Current().EditProgram(), 0, 0, "ED");
 }
 
 void EditACon::CurSndC_MouseUp() { ModPop::CatMenu_Pop("ED", 0, 0); }

@@ -1,4 +1,5 @@
 #include "edit/view/EditX.h"
+#include "midi/new_sup_module.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "model/Declaration_Module.h"
@@ -104,10 +105,12 @@ void EditX::RegisterHooks()
         if (instance)
             instance->TimerED()->start();
     };
-    EditXActions::hooks().RepaintMainOnLine = [] {
-        if (instance)
-            instance->STAT_OnLine()->Status();
-    };
+}
+
+void EditX::RepaintOnLine()
+{
+    if (instance)
+        instance->STAT_OnLine()->Status();
 }
 
 const ParamViews::Panels& EditX::ShownPanels()
@@ -246,8 +249,7 @@ QColor EditX::BackColour(int model)
 void EditX::Timer1_Action() { EditXActions::Timer1_Action(); }
 void EditX::TBar_BANK_Changed()
 {
-    if (EditXActions::hooks().P08_SHOW_BANKS)
-        EditXActions::hooks().P08_SHOW_BANKS();
+    new_sup_module::P08_SHOW_BANKS();
 }
 void EditX::TBar_SEQ_Changed() { Instance()->SwitchPanels(); }
 void EditX::StatLab_Open() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }

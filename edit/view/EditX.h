@@ -45,6 +45,8 @@ public:
     static void RegisterHooks();
     // The status line's text, when the window exists.
     static void SetStatusLine(const std::string& text);
+    // Repaints the on-line mark while the window exists.
+    static void RepaintOnLine();
     // The panels a parameter change shows on: the main window's once it exists, the pop-ups'
     // while they are up.
     static const ParamViews::Panels& ShownPanels();

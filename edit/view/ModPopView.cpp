@@ -31,17 +31,17 @@ int Popup(const std::vector<ModPop::MenuItem>& items, const QPoint& at)
     return chosen ? chosen->data().toInt() : -1;
 }
 
-void Register()
+int CursorMenus::PopupMenu(const std::vector<ModPop::MenuItem>& items) { return Popup(items, QCursor::pos()); }
+
+void OpenRename(std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode)
 {
-    ModPop::PopupMenu = [](const std::vector<ModPop::MenuItem>& items) { return Popup(items, QCursor::pos()); };
-    auto& h = ModPop::Hooks();
-    h.Set_Rename = [](std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) {
-        renwin::Set_Rename(std::move(p), bank, index, mode);
-    };
-    h.renwin_SetCategory = [](int category) {
-        if (renwin* w = renwin::Current())
-            w->SetCategory(category);
-    };
+    renwin::Set_Rename(std::move(program), bank, index, mode);
+}
+
+void RenameCategory(int category)
+{
+    if (renwin* w = renwin::Current())
+        w->SetCategory(category);
 }
 
 } // namespace ModPopView

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include <map>
 #include <sstream>
@@ -109,28 +110,35 @@ protected:
         PanelFixture::SetUp();
         EditorHooks::EditX = [this] { return &window; };
         EditViews::EditX_SQ = [this] { return &sq; };
-        auto& h = ModPop::Hooks();
-        h.Send_Edit_Program = [this](std::shared_ptr<TQ_Program> p, bool display) {
-            hits.push_back(std::string("Send_Edit_Program") + (display ? " shown" : ""));
-            EXPECT_EQ(p, EditSession::Current().EditProgram());
-        };
-        h.Dump_Request = [this](int type, int, int) { hits.push_back("Dump_Request " + std::to_string(type)); };
-        h.req_DUMP_toWRITE = [this] { hits.push_back("req_DUMP_toWRITE"); };
-        h.ShowGlobal = [this](int m) { hits.push_back("Global " + std::to_string(m)); };
-        h.ShowPiano = [this] { hits.push_back("Piano"); };
-        h.ShowGen = [this](bool morpher) { hits.push_back(morpher ? "Morpher" : "Genetics"); };
-        h.ShowSeqlib = [this] { hits.push_back("SeqlibWin"); };
-        h.ShowMousePad = [this] { hits.push_back("MousePad"); };
-        h.ShowSnap = [this] { hits.push_back("SNAP"); };
-        h.AddSnapShot = [this](std::shared_ptr<TQ_Program>) { hits.push_back("AddSnapShot"); };
+        ModPop::Connect(targets);
         EditorHooks::ShowSeqFun = [this](int t) { hits.push_back("SeqFun " + std::to_string(t)); };
         EditorHooks::SeqEdit_ShowMe = [this](int first, int t) {
             hits.push_back("SeqEdit " + std::to_string(first) + "," + std::to_string(t));
         };
     }
+    // The windows and the instrument the commands reach, each noted in hits.
+    struct Targets : NoOpCommandTargets {
+        std::vector<std::string>& hits;
+        explicit Targets(std::vector<std::string>& h) : hits(h) {}
+        void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
+        {
+            hits.push_back(std::string("Send_Edit_Program") + (display ? " shown" : ""));
+            EXPECT_EQ(p, EditSession::Current().EditProgram());
+        }
+        void Dump_Request(int type, int, int) override { hits.push_back("Dump_Request " + std::to_string(type)); }
+        void req_DUMP_toWRITE() override { hits.push_back("req_DUMP_toWRITE"); }
+        void ShowGlobal(int m) override { hits.push_back("Global " + std::to_string(m)); }
+        void ShowPiano() override { hits.push_back("Piano"); }
+        void ShowGen(bool morpher) override { hits.push_back(morpher ? "Morpher" : "Genetics"); }
+        void ShowSeqlib() override { hits.push_back("SeqlibWin"); }
+        void ShowMousePad() override { hits.push_back("MousePad"); }
+        void ShowSnap() override { hits.push_back("SNAP"); }
+        void AddSnapShot(std::shared_ptr<TQ_Program>) override { hits.push_back("AddSnapShot"); }
+    };
     FakeMainWindow window;
     FakeSequencer sq;
     std::vector<std::string> hits;
+    Targets targets{hits};
 };
 
 } // namespace

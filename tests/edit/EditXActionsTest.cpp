@@ -8,7 +8,9 @@
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
+#include "support/FakeEditorCommands.h"
 #include "support/ProgramFixtures.h"
+#include "midi/new_sup_module.h"
 #include "edit/MenuEdit.h"
 #include <gtest/gtest.h>
 #include <cctype>
@@ -23,36 +25,15 @@ class ActionsFixture : public ::testing::Test, public EditXActions::Window {
 protected:
     void SetUp() override
     {
-        ModPop::Hooks() = ModPop::Targets();
-        EditXActions::hooks() = EditXActions::Hooks();
         EditSession::Current().SetModel(0x29);
         ProgramFixtures::installInitialProgram();
-        auto& t = ModPop::Hooks();
-        t.ShowGen = [this](bool morpher) { log.push_back(morpher ? "morpher" : "genetics"); };
-        t.ShowSnap = [this] { log.push_back("snapshots"); };
-        t.AddSnapShot = [this](std::shared_ptr<TQ_Program>) { log.push_back("add snapshot"); };
-        t.ShowPiano = [this] { log.push_back("piano"); };
-        t.Show_MIDI_Setup = [this] { log.push_back("midi setup"); };
-        t.ShowGlobal = [this](int model) { log.push_back("global " + std::to_string(model)); };
-        t.Dump_Request = [this](int type, int, int) { log.push_back("request " + std::to_string(type)); };
-        t.Send_Edit_Program = [this](std::shared_ptr<TQ_Program>, bool) { log.push_back("send edit"); };
-        t.copy_Add_EditProgram = [this] { log.push_back("copy"); };
-        t.copy_PasteToEdit = [this] { log.push_back("paste"); };
-        t.F_LOAD = [this](int kind, const std::string&, int, int) { log.push_back("load " + std::to_string(kind)); };
-        t.F_SAVE = [this](int kind, const std::string& name, int, const Bytes&) {
-            log.push_back("save " + std::to_string(kind) + " " + name);
-        };
-        t.Set_Rename = [this](std::shared_ptr<TQ_Program> p, int, int, const std::string& mode) {
-            log.push_back("rename " + mode + (p == EditSession::Current().EditProgram() ? " edit" : " other"));
-        };
-        auto& h = EditXActions::hooks();
-        h.P08_SHOW_BANKS = [this] { log.push_back("banks"); };
-        h.P08_SHOW_LIB = [this] { log.push_back("library"); };
-        h.P08_SHOW_PHAN = [this] { log.push_back("phantom"); };
-        h.ShowPreferences = [this] { log.push_back("preferences"); };
-        h.ShowAbout = [this] { log.push_back("about"); };
-        h.OpenHelpPage = [this] { log.push_back("help page"); };
-        h.ShowWriteWindow = [this] { log.push_back("write window"); };
+        ModPop::Connect(targets);
+        EditXActions::Connect(services);
+        auto& n = new_sup_module::hooks();
+        n.P08_SHOW_BANKS = [this] { log.push_back("banks"); };
+        n.P08_SHOW_LIB = [this] { log.push_back("library"); };
+        n.P08_SHOW_PHAN = [this] { log.push_back("phantom"); };
+        Program_Hooks::ShowWriteWindow = [this] { log.push_back("write window"); };
         Program_Hooks::ShowOSUpdate = [this] { log.push_back("os update"); };
         Program_Hooks::ShowMessage = [this](const std::string& text) { log.push_back("box " + text); };
         Transmit_Support::StartTimerED = [this] { log.push_back("watchdog"); };
@@ -67,8 +48,9 @@ protected:
 
     void TearDown() override
     {
-        ModPop::Hooks() = ModPop::Targets();
-        EditXActions::hooks() = EditXActions::Hooks();
+        auto& n = new_sup_module::hooks();
+        n.P08_SHOW_BANKS = n.P08_SHOW_LIB = n.P08_SHOW_PHAN = nullptr;
+        Program_Hooks::ShowWriteWindow = nullptr;
         Program_Hooks::ShowOSUpdate = nullptr;
         Program_Hooks::ShowMessage = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
@@ -95,9 +77,45 @@ protected:
     bool IsFullScreen() const override { return fullScreen; }
     void SetFullScreen(bool on) override { fullScreen = on; }
 
+    // What the handlers reach elsewhere, each noted in the log.
+    struct Targets : NoOpCommandTargets {
+        std::vector<std::string>& log;
+        explicit Targets(std::vector<std::string>& l) : log(l) {}
+        void ShowGen(bool morpher) override { log.push_back(morpher ? "morpher" : "genetics"); }
+        void ShowSnap() override { log.push_back("snapshots"); }
+        void AddSnapShot(std::shared_ptr<TQ_Program>) override { log.push_back("add snapshot"); }
+        void ShowPiano() override { log.push_back("piano"); }
+        void Show_MIDI_Setup() override { log.push_back("midi setup"); }
+        void ShowGlobal(int model) override { log.push_back("global " + std::to_string(model)); }
+        void Dump_Request(int type, int, int) override { log.push_back("request " + std::to_string(type)); }
+        void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool) override { log.push_back("send edit"); }
+        void copy_Add_EditProgram() override { log.push_back("copy"); }
+        void copy_PasteToEdit() override { log.push_back("paste"); }
+        void F_LOAD(int kind, const std::string&, int, int) override { log.push_back("load " + std::to_string(kind)); }
+        void F_SAVE(int kind, const std::string& name, int, const Bytes&) override
+        {
+            log.push_back("save " + std::to_string(kind) + " " + name);
+        }
+        void Set_Rename(std::shared_ptr<TQ_Program> p, int, int, const std::string& mode) override
+        {
+            log.push_back("rename " + mode + (p == EditSession::Current().EditProgram() ? " edit" : " other"));
+        }
+    };
+    struct Services : NoOpWindowServices {
+        std::vector<std::string>& log;
+        explicit Services(std::vector<std::string>& l) : log(l) {}
+        void ShowPreferences() override { log.push_back("preferences"); }
+        void ShowAbout() override { log.push_back("about"); }
+        void OpenHelpPage() override { log.push_back("help page"); }
+        void RepaintMainOnLine() override { log.push_back("main"); }
+        void RepaintBankOnLine() override { log.push_back("bank"); }
+    };
+
     MenuHandlers handlers;
     std::vector<std::string> log;
     bool fullScreen = false;
+    Targets targets{log};
+    Services services{log};
 };
 }
 
@@ -269,14 +287,8 @@ TEST_F(ActionsFixture, WatchdogCountsADumpHandledWhileItsFirstBoxIsUp)
     EXPECT_EQ(log, std::vector<std::string>{"Check connection."});
 }
 
-TEST_F(ActionsFixture, OnLineRepaintReachesTheBankWindowOnlyOnceItIsRegistered)
+TEST_F(ActionsFixture, OnLineTimerRepaintsTheMainAndTheBankWindowMarks)
 {
-    auto& h = EditXActions::hooks();
-    h.RepaintMainOnLine = [this] { log.push_back("main"); };
-    EditXActions::TimerONLINE_Action();
-    EXPECT_EQ(log, std::vector<std::string>{"main"});
-    h.RepaintBankOnLine = [this] { log.push_back("bank"); };
-    log.clear();
     EditXActions::TimerONLINE_Action();
     EXPECT_EQ(log, (std::vector<std::string>{"main", "bank"}));
 }

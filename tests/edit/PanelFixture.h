@@ -64,8 +64,7 @@ protected:
     {
         EditViews::Reset();
         EditorHooks::Reset();
-        ModPop::Hooks() = ModPop::Targets();
-        ModPop::PopupMenu = nullptr;
+        ModPop::Disconnect();
         Program_Hooks::CategoryName = nullptr;
         ModuleNew::SYNCosc = false;
         ModuleNew::SYNCenv = false;

@@ -145,10 +145,10 @@ protected:
 
 TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
 {
-    ASSERT_TRUE(EditXActions::hooks().P08_SHOW_BANKS);
+    ASSERT_TRUE(new_sup_module::hooks().P08_SHOW_BANKS);
     EXPECT_FALSE(P_BANK::Existing());
     // The tool bar's BANKS button.
-    EditXActions::hooks().P08_SHOW_BANKS();
+    new_sup_module::P08_SHOW_BANKS();
     P_BANK* w = P_BANK::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
@@ -349,7 +349,7 @@ TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
 
 TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAndSearch)
 {
-    EditXActions::hooks().P08_SHOW_BANKS();
+    new_sup_module::P08_SHOW_BANKS();
     P_BANK* w = P_BANK::Existing();
     ASSERT_TRUE(w);
     auto* prx = dynamic_cast<PRBK_cont*>(w->PRX());

@@ -22,8 +22,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
     Program_Hooks::CloseReceive = nullptr;
     Program_Hooks::ShowTransmit = nullptr;
     Program_Hooks::ShowWriteWindow = nullptr;
-    EditXActions::hooks().ShowWriteWindow = nullptr;
-    ModPop::Hooks().writesnd_SetCategory = nullptr;
+    ModPop::Disconnect();
     writesnd::CategoryMenu = nullptr;
 
     AppView::InstallHooks();
@@ -37,8 +36,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
     EXPECT_TRUE(Program_Hooks::CloseReceive);
     EXPECT_TRUE(Program_Hooks::ShowTransmit);
     EXPECT_TRUE(Program_Hooks::ShowWriteWindow);
-    EXPECT_TRUE(EditXActions::hooks().ShowWriteWindow);
-    EXPECT_TRUE(ModPop::Hooks().writesnd_SetCategory);
+    EXPECT_TRUE(ModPop::Connected());
     EXPECT_TRUE(writesnd::CategoryMenu);
 
     // The write window opens from the hook the edit-buffer dump calls.

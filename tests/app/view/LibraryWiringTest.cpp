@@ -57,8 +57,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     ASSERT_TRUE(app.Services.New_DRAG_P);
     ASSERT_TRUE(app.Services.PreSave_Lib);
     ASSERT_TRUE(Program_Hooks::CategoryName);
-    ASSERT_TRUE(ModPop::Hooks().copy_Add_OneProgram && ModPop::Hooks().copy_PasteToBank
-                && ModPop::Hooks().copy_PasteToEdit && ModPop::Hooks().copy_Add_EditProgram);
+    ASSERT_TRUE(ModPop::Connected());
 
     Library_Class before;
     Bytes a = sampleData(1, "Auto One", 3), b = sampleData(2, "Auto Two", 29);

@@ -72,7 +72,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     ASSERT_TRUE(app.Services.PreSave_PHANTOM);
     ASSERT_TRUE(Program_Hooks::AddToPhantom);
     ASSERT_TRUE(Program_Hooks::PhantomProgram);
-    ASSERT_TRUE(EditXActions::hooks().P08_SHOW_PHAN);
+    ASSERT_TRUE(new_sup_module::hooks().P08_SHOW_PHAN);
 
     // A collection of two banks saved in an earlier run.
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
@@ -177,7 +177,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     AppView::InstallHooks();
     App::Instance().Event_Open();
     ASSERT_TRUE(FileH::PhC);
-    EditXActions::hooks().P08_SHOW_PHAN();
+    new_sup_module::P08_SHOW_PHAN();
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)
@@ -228,7 +228,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     answer.start(20);
     App::Instance().Event_Open();
 
-    EditXActions::hooks().P08_SHOW_PHAN();
+    new_sup_module::P08_SHOW_PHAN();
     P_BANK* host = P_BANK::Existing();
     ASSERT_TRUE(host);
     auto* panel = qobject_cast<Phantom_control*>(host->PCON());

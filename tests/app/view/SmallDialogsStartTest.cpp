@@ -137,8 +137,7 @@ TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
 {
     EXPECT_TRUE(qobject_cast<Intr*>(first.data()));
     EXPECT_TRUE(ZZZZZ::MOKBoxHook);
-    EXPECT_TRUE(EditXActions::hooks().ShowPreferences);
-    EXPECT_TRUE(EditXActions::hooks().ShowAbout);
+    EXPECT_TRUE(EditXActions::Connected());
     EXPECT_TRUE(Program_Hooks::ShowOSUpdate);
     EXPECT_TRUE(OS_Update::OpenUpdate);
     EXPECT_TRUE(Intr::ShowEditor);

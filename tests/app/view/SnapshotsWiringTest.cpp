@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -43,12 +44,13 @@ protected:
         TQ_FileTypes::_Initialize(); // as AppView::Start does next
         Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        ModPop::PopupMenu = [this](const std::vector<ModPop::MenuItem>& items) {
+        scripted.choose = [this](const std::vector<ModPop::MenuItem>& items) {
             menus.push_back({});
             for (const auto& i : items)
                 menus.back().push_back(i.text);
             return answer;
         };
+        ModPop::ConnectMenus(scripted);
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
@@ -67,7 +69,7 @@ protected:
         MIDI_OSX_Module::Reset();
         synth.reset();
         hub.reset();
-        ModPop::PopupMenu = nullptr;
+        ModPop::Disconnect(scripted);
         FileH::DialogHook = nullptr;
         Program_Hooks::CategoryName = nullptr;
         Program_Hooks::ShowMessage = nullptr;
@@ -103,6 +105,7 @@ protected:
     QTemporaryDir dir;
     int answer = -1;
     std::vector<std::vector<std::string>> menus;
+    ScriptedMenus scripted;
     std::vector<std::string> messages;
     std::vector<Bytes> sent;
     std::shared_ptr<platform::LoopbackHub> hub;
@@ -111,8 +114,7 @@ protected:
 
 TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 {
-    const ModPop::Targets& m = ModPop::Hooks();
-    EXPECT_TRUE(m.ShowSnap && m.ShowSeqlib && m.AddSnapShot);
+    EXPECT_TRUE(ModPop::Connected());
     const AppServices& s = App::Instance().Services;
     EXPECT_TRUE(s.Load_ProgramSnaps && s.Save_SnapPrg && s.Load_Sequence_Templates && s.Save_Sequence_Templates);
     EXPECT_TRUE(RenameRules::Hooks().Snapshot && RenameRules::Hooks().SnapList);

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
@@ -114,14 +115,14 @@ protected:
 
 TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
-    EXPECT_TRUE(ModPop::Hooks().ShowGlobal);
+    ASSERT_TRUE(ModPop::Connected());
     EXPECT_TRUE(MIDI_IO_Core::GlobalParamHook);
     // Each model byte opens its own model's window.
-    ModPop::Hooks().ShowGlobal(0x27);
+    ModPop::Connected()->ShowGlobal(0x27);
     EXPECT_EQ(GlbX4::Existing(), nullptr);
     ASSERT_TRUE(GlbKB::Existing());
     delete GlbKB::Existing();
-    ModPop::Hooks().ShowGlobal(0x11);
+    ModPop::Connected()->ShowGlobal(0x11);
     EXPECT_EQ(GlbDK::Existing(), nullptr);
     EXPECT_EQ(GlbX4::Existing(), nullptr);
 }
@@ -347,13 +348,16 @@ TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
 {
     GlbX4* g = openFromToolBar();
     ASSERT_TRUE(g);
-    std::vector<std::string> played;
-    EditXActions::hooks().PlayNoteON = [&](const std::string& key) {
-        played.push_back(key);
-        return true;
-    };
+    struct Player : NoOpWindowServices {
+        std::vector<std::string> played;
+        bool PlayNoteON(const std::string& key) override
+        {
+            played.push_back(key);
+            return true;
+        }
+    } player;
+    EditXActions::Connect(player);
     QTest::keyClick(g, Qt::Key_A, Qt::NoModifier);
-    EditXActions::hooks().PlayNoteON = nullptr;
-    EXPECT_EQ(played, std::vector<std::string>{"a"});
+    EXPECT_EQ(player.played, std::vector<std::string>{"a"});
 }
 }

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include "edit/RenameRules.h"
 #include "edit/view/ModPopView.h"
@@ -13,17 +14,12 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        ModPopView::Register();
+        ModPop::Connect(targets);
+        ModPop::ConnectMenus(menus);
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
         auto& d = *EditSession::Current().EditProgram()->Data;
         d[117] = 2;
         EditSession::Current().EditProgram()->SetName("  Old Name");
-        ModPop::Hooks().Send_Edit_Program = [this](std::shared_ptr<TQ_Program>, bool shown) {
-            sends.push_back(shown ? "edit shown" : "edit");
-        };
-        ModPop::Hooks().Send_Write_Program = [this](std::shared_ptr<TQ_Program>, int bank, int program) {
-            sends.push_back("write " + std::to_string(bank) + ":" + std::to_string(program));
-        };
     }
     void TearDown() override
     {
@@ -36,7 +32,27 @@ protected:
     {
         return renwin::Set_Rename(EditSession::Current().EditProgram(), 0, 0, "ED");
     }
+    // The rename dialog as the start-up connects it; the sends are noted.
+    struct Targets : NoOpCommandTargets {
+        std::vector<std::string>& sends;
+        explicit Targets(std::vector<std::string>& s) : sends(s) {}
+        void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool shown) override
+        {
+            sends.push_back(shown ? "edit shown" : "edit");
+        }
+        void Send_Write_Program(std::shared_ptr<TQ_Program>, int bank, int program) override
+        {
+            sends.push_back("write " + std::to_string(bank) + ":" + std::to_string(program));
+        }
+        void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
+        {
+            ModPopView::OpenRename(std::move(p), bank, index, mode);
+        }
+        void renwin_SetCategory(int category) override { ModPopView::RenameCategory(category); }
+    };
     std::vector<std::string> sends;
+    Targets targets{sends};
+    ScriptedMenus menus;
 };
 
 } // namespace
@@ -75,7 +91,7 @@ TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
 
 TEST_F(Rename, CategoryIsWrittenOnOkOnly)
 {
-    ModPop::PopupMenu = [](const std::vector<ModPop::MenuItem>& items) {
+    menus.choose = [](const std::vector<ModPop::MenuItem>& items) {
         EXPECT_EQ(items.size(), 32u);
         EXPECT_EQ(items[9].text, "Cat9");
         return items[9].tag;
@@ -94,7 +110,7 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
     w->PushButton2_Action();
     EXPECT_EQ(EditSession::Current().EditProgram()->Cat(), 9);
 
-    ModPop::PopupMenu = [](const std::vector<ModPop::MenuItem>&) { return -1; }; // dismissed
+    menus.choose = [](const std::vector<ModPop::MenuItem>&) { return -1; }; // dismissed
     w = openOnEdit();
     w->Categ_MouseDown();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));

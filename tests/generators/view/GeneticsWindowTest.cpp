@@ -104,7 +104,7 @@ protected:
 
 TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
 {
-    EXPECT_TRUE(ModPop::Hooks().ShowGen);
+    EXPECT_TRUE(ModPop::Connected());
     EXPECT_TRUE(App::Instance().Services.PreSave_Generators);
     EXPECT_TRUE(GeneratorLinks::SendEditProgram);
     EXPECT_TRUE(GeneratorLinks::EditProgram);

@@ -215,7 +215,7 @@ protected:
 
 TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
 {
-    EXPECT_TRUE(ModPop::Hooks().ShowMousePad);
+    EXPECT_TRUE(ModPop::Connected());
     ModPop::AccessPRO(EditorCommand::XYPad, 0, 0);
     MousePad* w = MousePad::Existing();
     ASSERT_TRUE(w);

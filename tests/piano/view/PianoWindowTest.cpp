@@ -140,8 +140,8 @@ protected:
 
 TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
-    EXPECT_TRUE(EditXActions::hooks().PlayNoteON);
-    EXPECT_TRUE(ModPop::Hooks().ShowPiano);
+    EXPECT_TRUE(EditXActions::Connected());
+    EXPECT_TRUE(ModPop::Connected());
     EXPECT_TRUE(MIDI_IO_Core::NoteKeySetHook);
     EXPECT_TRUE(MIDI_IO_Core::PlayNoteOffHook);
     EXPECT_TRUE(MIDI_Module::PianoNoteOnHook);

@@ -1,0 +1,145 @@
+#include "app/view/Wire_EditorCommands.h"
+#include "app/Files_Module.h"
+#include "banks/view/P_BANK.h"
+#include "banks/view/writesnd.h"
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
+#include "edit/view/EditX.h"
+#include "edit/view/GlbModel.h"
+#include "edit/view/ModPopView.h"
+#include "generators/view/MousePad.h"
+#include "generators/view/SndGen.h"
+#include "library/Library_Class.h"
+#include "library/QSnapShots.h"
+#include "library/view/SNAP.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Transmit_Support.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "midi/ZZZZZ.h"
+#include "midi/new_sup_module.h"
+#include "midi/on_line_module.h"
+#include "model/TQ_Program.h"
+#include "piano/Key_Play_Module.h"
+#include "piano/view/VPianoView.h"
+#include "sequencer/view/SeqlibWin.h"
+#include "ui/view/About.h"
+#include "ui/view/PrefWin.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+Library_Class* lib() { return new_sup_module::PLIB.get(); }
+
+class CommandTargets final : public EditorCommandTargets {
+public:
+    // The copy buffer is the run's library's, the one every program list copies into.
+    void copy_Add_OneProgram(std::shared_ptr<TQ_Program> p, bool reset) override
+    {
+        if (lib() && p)
+            lib()->copy_Add_OneProgram(*p, reset);
+    }
+    void copy_Add_EditProgram() override
+    {
+        if (lib())
+            lib()->copy_Add_EditProgram();
+    }
+    void copy_PasteToEdit() override
+    {
+        if (lib())
+            lib()->copy_PasteToEdit();
+    }
+    void copy_PasteToBank(int bank, int program) override
+    {
+        if (lib())
+            lib()->copy_PasteToBank(bank, program);
+    }
+    void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override
+    {
+        Files_Module::F_SAVE(kind, name, bank, data);
+    }
+    void F_LOAD(int kind, const std::string& name, int bank, int reserved) override
+    {
+        Files_Module::F_LOAD(kind, name, bank, reserved);
+    }
+    Bytes Format_TQ_Program_Edit(const TQ_Program& p) override { return ZZZZZ::Format_TQ_Program_Edit(p); }
+    void Send_Write_Program(std::shared_ptr<TQ_Program> p, int bank, int program) override
+    {
+        if (p)
+            ZZZZZ::Send_Write_Program(*p, bank, program);
+    }
+    void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
+    {
+        if (p)
+            ZZZZZ::Send_Edit_Program(*p, display);
+    }
+    void Dump_Request(int type, int bank, int program) override { ZOR_MIDI_Module::Dump_Request(type, bank, program); }
+    void req_DUMP_toWRITE() override { Transmit_Support::req_DUMP_toWRITE(); }
+    // The tool bar's GLOBALS button and the Global Settings menu items: the model's window.
+    void ShowGlobal(int model) override { ShowGlobalWindow(model); }
+    void ShowPiano() override { VPianoView::ShowPiano(); }
+    void Show_MIDI_Setup() override { MIDI_Module::Show_MIDI_Setup(); }
+    void ShowGen(bool morpher) override
+    {
+        if (morpher && !SndGen::MakeMorpher)
+            return; // no morpher view yet
+        SndGen::Instance()->ShowGen(morpher);
+    }
+    void ShowSnap() override
+    {
+        SNAP* w = SNAP::Instance();
+        w->show();
+        w->raise();
+    }
+    void ShowSeqlib() override
+    {
+        SeqlibWin* w = SeqlibWin::Instance();
+        w->show();
+        w->raise();
+    }
+    void ShowMousePad() override { MousePad::ShowMousePad(); }
+    void AddSnapShot(std::shared_ptr<TQ_Program> p) override
+    {
+        if (p)
+            QSnapShots::AddSnapShot(*p);
+    }
+    void writesnd_SetCategory(int category) override
+    {
+        if (writesnd* w = writesnd::Existing())
+            w->SetCategory(category);
+    }
+    void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
+    {
+        ModPopView::OpenRename(std::move(p), bank, index, mode);
+    }
+    void renwin_SetCategory(int category) override { ModPopView::RenameCategory(category); }
+};
+
+class WindowServices final : public MainWindowServices {
+public:
+    void ShowPreferences() override { PrefWin::ShowMe(); }
+    void ShowAbout() override { About::ShowMe(); }
+    void OpenHelpPage() override { QDesktopServices::openUrl(QUrl("https://www.example.com/support/rerez-a4")); }
+    void RepaintMainOnLine() override { EditX::RepaintOnLine(); }
+    // The on-line mark of the bank window's tool bar, only while the window is open.
+    void RepaintBankOnLine() override
+    {
+        if (new_sup_module::BANK_WIN && P_BANK::Existing())
+            if (const auto& set = P_BANK::Panels().ToolBarC_SetOnLine)
+                set(on_line_module::ON_LINE);
+    }
+    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(key); }
+};
+
+} // namespace
+
+void Wire_EditorCommands()
+{
+    static CommandTargets targets;
+    static ModPopView::CursorMenus menus;
+    static WindowServices services;
+    ModPop::Connect(targets);
+    ModPop::ConnectMenus(menus);
+    EditXActions::Connect(services);
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+// What the main window's menu handlers and timers reach outside the editor: the small
+// dialogs, the help page, the on-line marks and the computer-keyboard player. The start-up
+// implements it and hands it to EditXActions::Connect.
+class MainWindowServices {
+public:
+    virtual ~MainWindowServices() = default;
+    virtual void ShowPreferences() = 0;
+    virtual void ShowAbout() = 0;
+    // The maker's support page in the browser.
+    virtual void OpenHelpPage() = 0;
+    // The on-line marks: the main window's, and the bank window's while it is open.
+    virtual void RepaintMainOnLine() = 0;
+    virtual void RepaintBankOnLine() = 0;
+    // Key_Play_Module::PlayNoteON: plays the computer keyboard; true when the key was used.
+    virtual bool PlayNoteON(const std::string& key) = 0;
+};

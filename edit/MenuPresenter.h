@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace ModPop {
+// A pop-up menu as plain data: each item carries its value as its tag.
+struct MenuItem {
+    std::string text;
+    int tag = 0;
+    std::vector<MenuItem> children;
+};
+}
+
+// Shows a menu at the mouse position and waits. The views implement it; the start-up hands
+// it to ModPop::ConnectMenus.
+class MenuPresenter {
+public:
+    virtual ~MenuPresenter() = default;
+    // The chosen tag, -1 when dismissed.
+    virtual int PopupMenu(const std::vector<ModPop::MenuItem>& items) = 0;
+};

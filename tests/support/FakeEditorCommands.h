@@ -1,0 +1,59 @@
+#pragma once
+#include "edit/EditXActions.h"
+#include "edit/ModPop.h"
+#include <functional>
+#include <utility>
+
+// Do-nothing command targets and window services for engine tests: a test derives from them,
+// overrides what it records and connects the object. Each lets go of its connection as it goes.
+class NoOpCommandTargets : public EditorCommandTargets {
+public:
+    ~NoOpCommandTargets() override { ModPop::Disconnect(*this); }
+    void copy_Add_OneProgram(std::shared_ptr<TQ_Program>, bool) override {}
+    void copy_Add_EditProgram() override {}
+    void copy_PasteToEdit() override {}
+    void copy_PasteToBank(int, int) override {}
+    void F_SAVE(int, const std::string&, int, const Bytes&) override {}
+    void F_LOAD(int, const std::string&, int, int) override {}
+    Bytes Format_TQ_Program_Edit(const TQ_Program&) override { return {}; }
+    void Send_Write_Program(std::shared_ptr<TQ_Program>, int, int) override {}
+    void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool) override {}
+    void Dump_Request(int, int, int) override {}
+    void req_DUMP_toWRITE() override {}
+    void ShowGlobal(int) override {}
+    void ShowPiano() override {}
+    void Show_MIDI_Setup() override {}
+    void ShowGen(bool) override {}
+    void ShowSnap() override {}
+    void ShowSeqlib() override {}
+    void ShowMousePad() override {}
+    void AddSnapShot(std::shared_ptr<TQ_Program>) override {}
+    void writesnd_SetCategory(int) override {}
+    void Set_Rename(std::shared_ptr<TQ_Program>, int, int, const std::string&) override {}
+    void renwin_SetCategory(int) override {}
+};
+
+class NoOpWindowServices : public MainWindowServices {
+public:
+    ~NoOpWindowServices() override
+    {
+        if (EditXActions::Connected() == this)
+            EditXActions::Disconnect();
+    }
+    void ShowPreferences() override {}
+    void ShowAbout() override {}
+    void OpenHelpPage() override {}
+    void RepaintMainOnLine() override {}
+    void RepaintBankOnLine() override {}
+    bool PlayNoteON(const std::string&) override { return false; }
+};
+
+// Pop-up menus that answer with what the test chooses (dismissed while it chooses nothing).
+class ScriptedMenus : public MenuPresenter {
+public:
+    using Choose = std::function<int(const std::vector<ModPop::MenuItem>&)>;
+    explicit ScriptedMenus(Choose c = {}) : choose(std::move(c)) {}
+    ~ScriptedMenus() override { ModPop::Disconnect(*this); }
+    int PopupMenu(const std::vector<ModPop::MenuItem>& items) override { return choose ? choose(items) : -1; }
+    Choose choose;
+};
