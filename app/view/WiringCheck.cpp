@@ -20,7 +20,7 @@
 #include "edit/view/EditACon.h"
 #include "edit/view/EditX.h"
 #include "generators/GeneratorLinks.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorWindowServices.h"
 #include "library/LIBWIN_BankOps.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
@@ -50,6 +50,8 @@
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqClass.h"
 #include "sequencer/SeqHooks.h"
+#include "ui/OS_Update.h"
+#include "ui/view/SplashArt.h"
 #include "ui/view/SplitW.h"
 #include "app/App.h"
 #include "model/ZOR_FileL_Module.h"
@@ -95,8 +97,7 @@ std::vector<Slot> makeSlots()
         HOOK(EditViews::FlashSQ_SQ), HOOK(EditViews::SplitW), HOOK(Program_Hooks::SetStatusLine),
         HOOK(on_line_module::StartIndicatorTimer),
         HOOK(Transmit_Support::StartTimerED), HOOK(EditXActions::hooks().RepaintMainOnLine),
-        HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::MakePiano),
-        HOOK(SplitW::Hooks().Set_Silence), HOOK(SplitW::Hooks().SetParameter), HOOK(SplitW::Hooks().SetStep),
+        HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::Connected()),
         // Bank window panels: drag and drop of the bank lists, the tool bar's indicator and EDIT.
         HOOK(BankLista_cont::hooks().drag_row_PRG), HOOK(BankLista_cont::hooks().Source_B),
         HOOK(BankLista_cont::hooks().drop_toBanks), HOOK(BankLista_cont::hooks().IsDragText),
@@ -176,14 +177,15 @@ std::vector<Slot> makeSlots()
         HOOK(RenameRules::Hooks().Snapshot), HOOK(RenameRules::Hooks().SnapList),
         // Genetics, morpher and XY pad.
         HOOK(ModPop::Hooks().ShowGen), HOOK(ModPop::Hooks().ShowMousePad),
-        HOOK(SndGen::MakeMorpher),
+        HOOK(GeneratorLinks::Connected()), HOOK(GeneratorWindow::Connected()),
         // Program drags between the genetics lists and the other program lists.
         HOOK(drag_Class_Prg::Hooks().Kid), HOOK(drag_Class_Prg::Hooks().TopKid),
-        HOOK(drag_Class_Prg::Hooks().AddToTopOf), HOOK(GeneratorLinks::DragKids), HOOK(GeneratorLinks::DragTopKids),
-        HOOK(GeneratorLinks::DropOnTopKids), HOOK(GeneratorLinks::DragNames),
+        HOOK(drag_Class_Prg::Hooks().AddToTopOf),
         // Preferences, about and the instrument OS update.
         HOOK(EditXActions::hooks().ShowPreferences), HOOK(EditXActions::hooks().ShowAbout),
-        HOOK(Program_Hooks::ShowOSUpdate),
+        HOOK(Program_Hooks::ShowOSUpdate), HOOK(OS_Update::OpenUpdate),
+        // The splash and the About window's picture and texts.
+        HOOK(SplashArt::ModelByte), HOOK(SplashArt::Picture), HOOK(SplashArt::LongVersion),
         // The Desktop and Keyboard models, which this build never selects.
         HOOK(New_Fun_Module::SetParametersDK), HOOK(ProgramDisplay::DisplayDK), HOOK(SeqHooks::Display_FlashSQDK),
         HOOK(SeqAE::SetParametersDKHook), HOOK(MIDI_IO::DesktopGlobalHook), HOOK(App::Instance().Services.ZidPamDK),
