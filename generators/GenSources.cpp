@@ -14,11 +14,9 @@ template <class Keep>
 SourceRows walkUserBanks(Keep keep)
 {
     SourceRows rows;
-    if (!GeneratorLinks::BankProgram)
-        return rows;
     for (int64_t b = 0; b <= 3; ++b)
         for (int64_t p = 0; p < 128; ++p) {
-            auto prg = GeneratorLinks::BankProgram(b, p);
+            auto prg = GeneratorLinks::Services().BankProgram(b, p);
             // An empty slot or one without a whole program is never listed.
             if (prg && prg->OK() && keep(*prg)) {
                 rows.BN.push_back(b);
@@ -53,10 +51,8 @@ std::optional<SourceRows> Populate_Cat_Menu()
 {
     std::vector<std::pair<std::string, int64_t>> items;
     for (int64_t i = 0; i <= 31; ++i)
-        items.emplace_back(GeneratorLinks::LibraryCategoryName ? GeneratorLinks::LibraryCategoryName(i) : std::string(), i);
-    if (!GeneratorLinks::PopupTagMenu)
-        return std::nullopt;
-    const std::optional<int64_t> chosen = GeneratorLinks::PopupTagMenu(items);
+        items.emplace_back(GeneratorLinks::Services().LibraryCategoryName(i), i);
+    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupTagMenu(items);
     if (!chosen || *chosen < 0 || *chosen > 31)
         return std::nullopt;
     return Populate_Cat(*chosen);
@@ -70,8 +66,7 @@ std::optional<SourceRows> Populate_FromKids()
         auto copy = std::make_shared<TQ_Program>();
         if (MW_Kid[size_t(j)])
             copy->CopyFrom(*MW_Kid[size_t(j)]);
-        if (GeneratorLinks::SetBankProgram)
-            GeneratorLinks::SetBankProgram(KidsBank, j, copy);
+        GeneratorLinks::Services().SetBankProgram(KidsBank, j, copy);
     }
     return Populate_Bank(KidsBank);
 }

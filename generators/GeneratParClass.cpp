@@ -17,7 +17,7 @@ void GeneratParClass::Constructor()
 
 void GeneratParClass::Init_Generator()
 {
-    const int model = GeneratorLinks::ModelByte ? GeneratorLinks::ModelByte() : 0;
+    const int model = GeneratorLinks::Services().ModelByte();
     if (model == 0x25)
         Init_Generator_DK();
     else if (model == 0x27)
@@ -153,22 +153,22 @@ std::string GeneratParClass::settingsFileName(int64_t channel)
 void GeneratParClass::File_Save_Instance(int64_t channel)
 {
     const std::string name = settingsFileName(channel);
-    if (name.empty() || !GeneratorLinks::PrefSaveBin)
+    if (name.empty())
         return;
     Bytes data;
     data.reserve(2100);
     data.insert(data.end(), GF_FILTER.begin(), GF_FILTER.end());
     data.insert(data.end(), GF_BUTSET.begin(), GF_BUTSET.end());
     data.insert(data.end(), GF_PADSET.begin(), GF_PADSET.end());
-    GeneratorLinks::PrefSaveBin(name, data);
+    GeneratorLinks::Services().PrefSaveBin(name, data);
 }
 
 bool GeneratParClass::File_Load_Instance(int64_t channel)
 {
     const std::string name = settingsFileName(channel);
-    if (name.empty() || !GeneratorLinks::PrefLoadBin)
+    if (name.empty())
         return false;
-    const std::optional<Bytes> block = GeneratorLinks::PrefLoadBin(name);
+    const std::optional<Bytes> block = GeneratorLinks::Services().PrefLoadBin(name);
     if (!block || block->size() < 1000)
         return false;
     const Bytes& b = *block;
@@ -239,8 +239,6 @@ CaptionModule::MenuItem GeneratParClass::BuildEntryMenu() const
 int64_t GeneratParClass::Pad_Pop(int64_t, int64_t)
 {
     CaptionModule::BaseMenu = std::make_shared<CaptionModule::MenuItem>(BuildEntryMenu());
-    if (!GeneratorLinks::PopupEntryMenu)
-        return NoChoice;
-    const std::optional<int64_t> chosen = GeneratorLinks::PopupEntryMenu(*CaptionModule::BaseMenu);
+    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(*CaptionModule::BaseMenu);
     return chosen ? *chosen : NoChoice;
 }

@@ -46,8 +46,8 @@ void GeneratParClass::Generate_p8(int64_t function, int64_t bank1, int64_t progr
 {
     std::unique_ptr<GenRandom> random = MakeRandom ? MakeRandom() : GenRandom::Platform();
     Row a{}, b{};
-    if (!GeneratorLinks::BankProgram || !snapshot(GeneratorLinks::BankProgram(bank1, program1), a)
-        || !snapshot(GeneratorLinks::BankProgram(bank2, program2), b))
+    if (!snapshot(GeneratorLinks::Services().BankProgram(bank1, program1), a)
+        || !snapshot(GeneratorLinks::Services().BankProgram(bank2, program2), b))
         return; // no parents: the children of the last run stay
     Row w = a;
     std::array<std::shared_ptr<TQ_Program>, 128> kids;

@@ -1,24 +1,42 @@
 #include "generators/GeneratorLinks.h"
+#include "model/TQ_Program.h"
 
 namespace GeneratorLinks {
-std::function<int()> ModelByte;
-std::function<ParamLimits(int64_t)> Limits;
-std::function<std::shared_ptr<TQ_Program>(int64_t, int64_t)> BankProgram;
-std::function<std::optional<Bytes>(const std::string&)> PrefLoadBin;
-std::function<void(const std::string&, const Bytes&)> PrefSaveBin;
-std::function<std::optional<int64_t>(const CaptionModule::MenuItem&)> PopupEntryMenu;
-std::function<void(int64_t, int64_t, std::shared_ptr<TQ_Program>)> SetBankProgram;
-std::function<void(const TQ_Program&)> SendEditProgram;
-std::function<std::shared_ptr<TQ_Program>()> EditProgram;
-std::function<void()> RequestWriteDump;
-std::function<void(const std::string&)> ShowMessage;
-std::function<std::string(int64_t)> LibraryCategoryName;
-std::function<void(const Bytes&, int64_t)> LibraryAddItem;
-std::function<std::optional<int64_t>(const std::vector<std::pair<std::string, int64_t>>&)> PopupTagMenu;
-std::function<std::optional<std::string>(const std::vector<int>&)> DragKids;
-std::function<std::optional<std::string>(const std::vector<int>&)> DragTopKids;
-std::function<void(const std::string&)> DropOnTopKids;
-std::function<std::vector<std::string>()> DragNames;
+namespace {
+// Answers as an editor with nothing behind the generators would.
+class Unconnected final : public GeneratorServices {
+public:
+    int ModelByte() override { return 0; }
+    ParamLimits Limits(int64_t) override { return {}; }
+    std::shared_ptr<TQ_Program> BankProgram(int64_t, int64_t) override { return nullptr; }
+    void SetBankProgram(int64_t, int64_t, std::shared_ptr<TQ_Program>) override {}
+    std::optional<Bytes> PrefLoadBin(const std::string&) override { return std::nullopt; }
+    void PrefSaveBin(const std::string&, const Bytes&) override {}
+    std::optional<int64_t> PopupEntryMenu(const CaptionModule::MenuItem&) override { return std::nullopt; }
+    std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>&) override
+    {
+        return std::nullopt;
+    }
+    void SendEditProgram(const TQ_Program&) override {}
+    std::shared_ptr<TQ_Program> EditProgram() override { return nullptr; }
+    void RequestWriteDump() override {}
+    void ShowMessage(const std::string&) override {}
+    std::string LibraryCategoryName(int64_t) override { return {}; }
+    void LibraryAddItem(const Bytes&, int64_t) override {}
+    std::optional<std::string> DragKids(const std::vector<int>&) override { return std::nullopt; }
+    std::optional<std::string> DragTopKids(const std::vector<int>&) override { return std::nullopt; }
+    void DropOnTopKids(const std::string&) override {}
+    std::vector<std::string> DragNames() override { return {}; }
+};
 
-ParamLimits LimitsOf(int64_t byte) { return Limits ? Limits(byte) : ParamLimits{}; }
+Unconnected unconnected;
+GeneratorServices* connected = nullptr;
+}
+
+void Connect(GeneratorServices& services) { connected = &services; }
+void Disconnect() { connected = nullptr; }
+bool Connected() { return connected != nullptr; }
+GeneratorServices& Services() { return connected ? *connected : unconnected; }
+
+ParamLimits LimitsOf(int64_t byte) { return Services().Limits(byte); }
 }

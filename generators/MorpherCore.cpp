@@ -10,7 +10,7 @@ bool whole(const std::shared_ptr<TQ_Program>& p) { return p && p->Data && p->Dat
 
 std::shared_ptr<TQ_Program> MorpherCore::ProgramAt(Slot s)
 {
-    return GeneratorLinks::BankProgram ? GeneratorLinks::BankProgram(s.bank, s.program) : nullptr;
+    return GeneratorLinks::Services().BankProgram(s.bank, s.program);
 }
 
 bool MorpherCore::Morph(Slot a, Slot b)
@@ -38,9 +38,9 @@ bool MorpherCore::qSv_Change(int64_t value)
         return false;
     SlidTag = value;
     const auto& step = Module_GenSupport::Morphers[size_t(value)];
-    if (!whole(step) || !GeneratorLinks::SendEditProgram)
+    if (!whole(step) || !GeneratorLinks::Connected())
         return false;
-    GeneratorLinks::SendEditProgram(*step);
+    GeneratorLinks::Services().SendEditProgram(*step);
     return true;
 }
 

@@ -60,9 +60,7 @@ int64_t PadPresetClass::Select_Preset(int64_t, int64_t)
     for (int64_t i = 0; i <= Size(); ++i)
         root->Children.push_back({name_[size_t(i)], i, {}, false});
     CaptionModule::BaseMenu = root;
-    if (!GeneratorLinks::PopupEntryMenu)
-        return -1;
-    const std::optional<int64_t> chosen = GeneratorLinks::PopupEntryMenu(*root);
+    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(*root);
     return chosen ? *chosen : -1;
 }
 

@@ -22,16 +22,14 @@ bool SndMutCore::audition(const TQ_Program& program)
 {
     GONOT = true;
     GuardReset reset{GONOT};
-    if (GeneratorLinks::SendEditProgram)
-        GeneratorLinks::SendEditProgram(program);
+    GeneratorLinks::Services().SendEditProgram(program);
     return true;
 }
 
 bool SndMutCore::Generate(int64_t function, std::optional<Slot> mother, std::optional<Slot> father)
 {
     if (!mother || !father) {
-        if (GeneratorLinks::ShowMessage)
-            GeneratorLinks::ShowMessage(NoParents);
+        GeneratorLinks::Services().ShowMessage(NoParents);
         return false;
     }
     if (!Engine)

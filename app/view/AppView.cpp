@@ -50,7 +50,6 @@
 #include "app/view/Wire_Phantom.h"
 #include "app/view/Wire_Models.h"
 #include "app/view/Wire_XYPad.h"
-#include "app/view/Wire_Morpher.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -101,6 +100,23 @@ QString FilterFor(const TQ_FileType* type)
 }
 
 namespace {
+// The note picker's picks go to the main window's program and sequencer panels.
+class NotePicks final : public NotePickerTargets {
+public:
+    void Set_Silence() override { Key_Piano_Module::Set_Silence(); }
+    void SetParameter(int index, int value) override
+    {
+        if (EditViews::ProgramPanel* ea = EditViews::EditX_EA())
+            ea->Par_SetValue(index, value, true, true);
+    }
+    void SetStep(int step, int value) override
+    {
+        if (EditViews::SequencerPanel* sq = EditViews::EditX_SQ())
+            sq->Seq_SetValue(step, value, true, true);
+    }
+    QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
+};
+
 // Message boxes, the modal question window and the file dialogs.
 void WireMessages()
 {
@@ -171,17 +187,8 @@ void WireWindows()
     SeqHooks::Display_FlashSQKB = ProgramDisplay::Display_FlashSQKB;
     SeqHooks::FlashSQ_ShowMe = [](int track) { FlashSQ::Instance()->ShowMe(track); };
 
-    SplitW::MakePiano = [](QWidget* parent) -> QWidget* { return new GrandPiano_Roll(parent); };
-    SplitW::Targets& picker = SplitW::Hooks();
-    picker.Set_Silence = [] { Key_Piano_Module::Set_Silence(); };
-    picker.SetParameter = [](int index, int value) {
-        if (EditViews::ProgramPanel* ea = EditViews::EditX_EA())
-            ea->Par_SetValue(index, value, true, true);
-    };
-    picker.SetStep = [](int step, int value) {
-        if (EditViews::SequencerPanel* sq = EditViews::EditX_SQ())
-            sq->Seq_SetValue(step, value, true, true);
-    };
+    static NotePicks picks;
+    SplitW::Connect(picks);
     EditViews::SplitW = []() -> EditViews::NotePicker* { return SplitW::Instance(); };
 }
 }
@@ -210,7 +217,6 @@ void InstallHooks()
     Wire_Library();
     Wire_Models();
     Wire_XYPad();
-    Wire_Morpher();
     Wire_BankModule();
     Wire_BankWindow();
     Wire_BankPanels();

@@ -17,97 +17,150 @@
 #include "generators/view/LscrollClass.h"
 #include "generators/view/SndGen.h"
 #include "generators/view/SndMutCont.h"
+#include "generators/view/GeneratorWindowServices.h"
+#include "generators/view/MorpherCont.h"
+#include "model/Declarations.h"
+#include "piano/Key_Play_Module.h"
 #include "library/drag_Class_Prg.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
 std::vector<int64_t> rows64(const std::vector<int>& rows) { return {rows.begin(), rows.end()}; }
+
+bool inBankMemory(int64_t bank, int64_t program)
+{
+    return bank >= 0 && bank <= Declaration_Module::BankBound && program >= 0 && program <= Declaration_Module::ProgramBound;
 }
 
-void Wire_Generators()
+ZeltVirCont* control(int64_t byte)
 {
-    GeneratorLinks::ModelByte = [] { return EditSession::Current().Model(); };
-    GeneratorLinks::Limits = [](int64_t byte) {
-        GeneratorLinks::ParamLimits lim;
-        if (byte >= 0 && byte < int64_t(Module_GenSupport::ParV.size()))
-            if (const auto& c = Module_GenSupport::ParV[size_t(byte)])
-                lim = {c->Min, c->Max, c->Group};
+    if (byte < 0 || byte >= int64_t(Module_GenSupport::ParV.size()))
+        return nullptr;
+    return Module_GenSupport::ParV[size_t(byte)].get();
+}
+
+class ShippedGenerators final : public GeneratorServices {
+public:
+    int ModelByte() override { return EditSession::Current().Model(); }
+    ParamLimits Limits(int64_t byte) override
+    {
+        ParamLimits lim;
+        if (const ZeltVirCont* c = control(byte))
+            lim = {c->Min, c->Max, c->Group};
         return lim;
-    };
-    GeneratorLinks::BankProgram = [](int64_t bank, int64_t program) -> std::shared_ptr<TQ_Program> {
-        if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
-            return nullptr;
-        return EditSession::Current().Slot(bank, program);
-    };
-    GeneratorLinks::SetBankProgram = [](int64_t bank, int64_t program, std::shared_ptr<TQ_Program> p) {
-        if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
-            return;
-        EditSession::Current().SetSlot(bank, program, std::move(p));
-    };
-    GeneratorLinks::PrefLoadBin = [](const std::string& name) -> std::optional<Bytes> {
+    }
+    std::shared_ptr<TQ_Program> BankProgram(int64_t bank, int64_t program) override
+    {
+        return inBankMemory(bank, program) ? EditSession::Current().Slot(bank, program) : nullptr;
+    }
+    void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<TQ_Program> p) override
+    {
+        if (inBankMemory(bank, program))
+            EditSession::Current().SetSlot(bank, program, std::move(p));
+    }
+    std::optional<Bytes> PrefLoadBin(const std::string& name) override
+    {
         const MemoryBlock block = App::Instance().Preference_File_Load_Bin(name);
         if (!block)
             return std::nullopt;
         return *block;
-    };
-    GeneratorLinks::PrefSaveBin = [](const std::string& name, const Bytes& bytes) {
+    }
+    void PrefSaveBin(const std::string& name, const Bytes& bytes) override
+    {
         try {
             App::Instance().Preference_File_Save_Bin(name, std::make_shared<Bytes>(bytes));
         } catch (...) {
-            // The generator settings are lost quietly; the next panel switch writes them again.
+            // The generator and pad settings are lost quietly; the next switch or quit writes them again.
         }
-    };
-    GeneratorLinks::PopupEntryMenu = GenEntryMenuPopup::Popup;
-    GeneratorLinks::PopupTagMenu = [](const std::vector<std::pair<std::string, int64_t>>& items) {
+    }
+    std::optional<int64_t> PopupEntryMenu(const CaptionModule::MenuItem& root) override
+    {
+        return GenEntryMenuPopup::Popup(root);
+    }
+    std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>& items) override
+    {
         CaptionModule::BaseMenu = std::make_shared<CaptionModule::MenuItem>();
         for (const auto& [text, tag] : items)
             CaptionModule::BaseMenu->Children.push_back({text, tag, {}, false});
         return GenEntryMenuPopup::Popup(*CaptionModule::BaseMenu);
-    };
-    GeneratorLinks::SendEditProgram = [](const TQ_Program& p) { ZZZZZ::Send_Edit_Program(p, true); };
-    GeneratorLinks::EditProgram = [] { return EditSession::Current().EditProgram(); };
-    GeneratorLinks::RequestWriteDump = Transmit_Support::req_DUMP_toWRITE;
-    GeneratorLinks::ShowMessage = ZZZZZ::MsgBox;
+    }
+    void SendEditProgram(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(p, true); }
+    std::shared_ptr<TQ_Program> EditProgram() override { return EditSession::Current().EditProgram(); }
+    void RequestWriteDump() override { Transmit_Support::req_DUMP_toWRITE(); }
+    void ShowMessage(const std::string& text) override { ZZZZZ::MsgBox(text); }
     // The program library: its category names and the adding of one program come through the
     // program model's hooks, which the library connects.
-    GeneratorLinks::LibraryCategoryName = [](int64_t category) -> std::string {
+    std::string LibraryCategoryName(int64_t category) override
+    {
         if (!Program_Hooks::CategoryName || category < 0 || category > 50)
             return {};
         return Program_Hooks::CategoryName(int(category));
-    };
-    GeneratorLinks::LibraryAddItem = [](const Bytes& block, int64_t category) {
+    }
+    void LibraryAddItem(const Bytes& block, int64_t category) override
+    {
         if (Program_Hooks::AddToLibrary && category >= 0 && category <= 31)
             Program_Hooks::AddToLibrary(block, int(category));
-    };
-
-    // The kids and Top Offspring lists drag and take drops through the editor's one program drag
-    // controller (its reach into these lists is in Wire_Library), so their programs reach the
-    // bank, library and Phantom lists and back.
-    GeneratorLinks::DragKids = [](const std::vector<int>& rows) -> std::optional<std::string> {
+    }
+    // The kids and Top Offspring lists drag and take drops through the editor's one program
+    // drag controller, so their programs reach the bank, library and Phantom lists and back.
+    std::optional<std::string> DragKids(const std::vector<int>& rows) override
+    {
         std::string text;
         drag_Class_Prg* d = Additions_Module::DRAG_P.get();
         if (!d || !d->drag_row_KIDS(rows64(rows), text))
             return std::nullopt;
         return text;
-    };
-    GeneratorLinks::DragTopKids = [](const std::vector<int>& rows) -> std::optional<std::string> {
+    }
+    std::optional<std::string> DragTopKids(const std::vector<int>& rows) override
+    {
         std::string text;
         drag_Class_Prg* d = Additions_Module::DRAG_P.get();
         if (!d || !d->drag_row_TOPKIDS(rows64(rows), text))
             return std::nullopt;
         return text;
-    };
-    GeneratorLinks::DropOnTopKids = [](const std::string& text) {
+    }
+    void DropOnTopKids(const std::string& text) override
+    {
         if (drag_Class_Prg* d = Additions_Module::DRAG_P.get())
             d->drop_toTopKids(text);
-    };
-    GeneratorLinks::DragNames = [] {
+    }
+    std::vector<std::string> DragNames() override
+    {
         drag_Class_Prg* d = Additions_Module::DRAG_P.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
-    };
+    }
+};
+
+class ShippedGeneratorWindow final : public GeneratorWindowServices {
+public:
+    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<MorpherCont>(&window); }
+    bool PlayNoteON(const std::string& key) override { return EditXActions::PlayKey(key); }
+    bool Quitting() override { return Migration_Module::QUITED; }
+    int64_t ParamMax(int64_t byte) override
+    {
+        const ZeltVirCont* c = control(byte);
+        return c ? c->Max : 0;
+    }
+    void SendParam(int64_t byte, int64_t value) override
+    {
+        // The pad's scale starts at 0; a parameter whose range starts higher gets its lowest value.
+        if (ZeltVirCont* c = control(byte))
+            c->setValue(int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
+    }
+    bool IsMac() override { return Declarations::MACX; }
+};
+}
+
+void Wire_Generators()
+{
+    static ShippedGenerators generators;
+    static ShippedGeneratorWindow window;
+    GeneratorLinks::Connect(generators);
+    GeneratorWindow::Connect(window);
 
     GenBarGraph::BackgroundHook = [] { return _x_morphpic::morphpic(); };
     LscrollClass::PictureHook = [](const std::string& name) -> std::shared_ptr<const QImage> {
@@ -120,9 +173,7 @@ void Wire_Generators()
         return it == pictures.end() ? nullptr : it->second();
     };
 
-    // The generator window: its keys and its settings files at quit.
-    SndGen::PlayNoteON = [](const std::string& key) { return EditXActions::PlayKey(key); };
-    SndGen::Quitting = [] { return Migration_Module::QUITED; };
+    // The generator window's settings files at quit.
     App::Instance().Services.PreSave_Generators = [] {
         if (SndGen* w = SndGen::Existing()) {
             w->SaveSettings();

@@ -1,5 +1,5 @@
 #pragma once
 
-// Connects the XY pad window: the X-Y PAD command, its pad file, the parameter controls
-// its pad drives, the computer keyboard and the write at quit.
+// Connects the XY pad window's X-Y PAD command and its write at quit (the pad file, the
+// parameters it drives and the keys come through the generator window's services).
 void Wire_XYPad();

@@ -20,7 +20,8 @@
 #include "edit/view/EditACon.h"
 #include "edit/view/EditX.h"
 #include "generators/GeneratorLinks.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorWindowServices.h"
+#include "library/LIBWIN_BankOps.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
 #include "library/QSnapShots.h"
@@ -48,6 +49,8 @@
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqClass.h"
 #include "sequencer/SeqHooks.h"
+#include "ui/OS_Update.h"
+#include "ui/view/SplashArt.h"
 #include "ui/view/SplitW.h"
 #include "app/App.h"
 #include "model/ZOR_FileL_Module.h"
@@ -86,8 +89,7 @@ std::vector<Slot> makeSlots()
         HOOK(EditViews::FlashSQ_SQ), HOOK(EditViews::SplitW), HOOK(Program_Hooks::SetStatusLine),
         HOOK(on_line_module::StartIndicatorTimer),
         HOOK(Transmit_Support::StartTimerED),
-        HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::MakePiano),
-        HOOK(SplitW::Hooks().Set_Silence), HOOK(SplitW::Hooks().SetParameter), HOOK(SplitW::Hooks().SetStep),
+        HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::Connected()),
         // Bank window panels: drag and drop of the bank lists, the tool bar's indicator and EDIT.
         HOOK(BankLista_cont::hooks().drag_row_PRG), HOOK(BankLista_cont::hooks().Source_B),
         HOOK(BankLista_cont::hooks().drop_toBanks), HOOK(BankLista_cont::hooks().IsDragText),
@@ -149,12 +151,11 @@ std::vector<Slot> makeSlots()
         HOOK(App::Instance().Services.Load_Sequence_Templates), HOOK(App::Instance().Services.Save_Sequence_Templates),
         HOOK(RenameRules::Hooks().Snapshot), HOOK(RenameRules::Hooks().SnapList),
         // Genetics, morpher and XY pad.
-        HOOK(SndGen::MakeMorpher),
-        // Program drags between the genetics lists and the other program lists.
-        HOOK(GeneratorLinks::DragKids), HOOK(GeneratorLinks::DragTopKids),
-        HOOK(GeneratorLinks::DropOnTopKids), HOOK(GeneratorLinks::DragNames),
+        HOOK(GeneratorLinks::Connected()), HOOK(GeneratorWindow::Connected()),
         // Preferences, about and the instrument OS update.
-        HOOK(Program_Hooks::ShowOSUpdate),
+        HOOK(Program_Hooks::ShowOSUpdate), HOOK(OS_Update::OpenUpdate),
+        // The splash and the About window's picture and texts.
+        HOOK(SplashArt::ModelByte), HOOK(SplashArt::Picture), HOOK(SplashArt::LongVersion),
         // The Desktop and Keyboard models, which this build never selects.
         HOOK(New_Fun_Module::SetParametersDK), HOOK(ProgramDisplay::DisplayDK), HOOK(SeqHooks::Display_FlashSQDK),
         HOOK(SeqAE::SetParametersDKHook), HOOK(MIDI_IO::DesktopGlobalHook), HOOK(App::Instance().Services.ZidPamDK),

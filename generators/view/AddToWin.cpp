@@ -17,7 +17,7 @@ QPointer<AddToWin> instance;
 
 std::string categoryName(int64_t c)
 {
-    return GeneratorLinks::LibraryCategoryName ? GeneratorLinks::LibraryCategoryName(c) : std::string();
+    return GeneratorLinks::Services().LibraryCategoryName(c);
 }
 
 QFont systemFont(int size, bool bold = false)
@@ -119,9 +119,7 @@ void AddToWin::PopCatAP()
         if (!name.empty())
             items.emplace_back(name, i);
     }
-    if (!GeneratorLinks::PopupTagMenu)
-        return;
-    const std::optional<int64_t> chosen = GeneratorLinks::PopupTagMenu(items);
+    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupTagMenu(items);
     if (!chosen || *chosen < 0 || *chosen > 31)
         return;
     categX = *chosen;
@@ -134,7 +132,7 @@ void AddToWin::PushButton1_Action() { close(); }
 
 void AddToWin::PushButton2_Action()
 {
-    if (ATL && ATL->OK() && GeneratorLinks::LibraryAddItem) {
+    if (ATL && ATL->OK()) {
         TQ_Program out;
         out.SetData(ATL->GetData());
         // The name as typed, cut or padded to the program's 16 characters.
@@ -142,7 +140,7 @@ void AddToWin::PushButton2_Action()
         name.resize(TQ_Program::NameLength, ' ');
         out.SetName(name);
         out.SetCat(int(categX));
-        GeneratorLinks::LibraryAddItem(out.GetData(), categX);
+        GeneratorLinks::Services().LibraryAddItem(out.GetData(), categX);
     }
     close();
 }

@@ -13,7 +13,7 @@
 #include <cstdio>
 
 namespace {
-int modelByte() { return GeneratorLinks::ModelByte ? GeneratorLinks::ModelByte() : 0; }
+int modelByte() { return GeneratorLinks::Services().ModelByte(); }
 
 ZeltBut* makeButton(QWidget* parent, int x, int y, int w, int h)
 {
@@ -236,15 +236,14 @@ void GenFilters_cont::PPGrid_Click()
 
 void GenFilters_cont::BUT_ADD_Changed()
 {
-    auto edit = GeneratorLinks::EditProgram ? GeneratorLinks::EditProgram() : nullptr;
+    auto edit = GeneratorLinks::Services().EditProgram();
     if (edit)
         AddToWin::Instance()->AddToLib(*edit);
 }
 
 void GenFilters_cont::BUT_WRITE_Changed()
 {
-    if (GeneratorLinks::RequestWriteDump)
-        GeneratorLinks::RequestWriteDump();
+    GeneratorLinks::Services().RequestWriteDump();
 }
 
 void GenFilters_cont::paintEvent(QPaintEvent*)

@@ -1,4 +1,6 @@
 #include "generators/view/MousePad.h"
+#include "generators/GeneratorLinks.h"
+#include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/PadControl.h"
 #include "model/New_Fun_Module.h"
 
@@ -6,10 +8,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
-std::function<std::optional<Bytes>(const std::string&)> MousePad::LoadBin;
-std::function<void(const std::string&, const Bytes&)> MousePad::SaveBin;
-std::function<bool()> MousePad::Quitting;
-std::function<bool(const std::string&)> MousePad::PlayNoteON;
 
 namespace {
 MousePad*& instance()
@@ -75,9 +73,7 @@ MousePad::~MousePad()
 
 bool MousePad::File_Load_Pad()
 {
-    if (!LoadBin)
-        return false;
-    const std::optional<Bytes> block = LoadBin(FileName);
+    const std::optional<Bytes> block = GeneratorLinks::Services().PrefLoadBin(FileName);
     if (!block || block->size() < PadPresetClass::RecordSize)
         return false;
     GF_PADSET = Bytes(block->begin(), block->begin() + PadPresetClass::RecordSize);
@@ -87,13 +83,12 @@ bool MousePad::File_Load_Pad()
 void MousePad::File_Save_Pad()
 {
     GF_PADSET = padC_->SavePad();
-    if (SaveBin)
-        SaveBin(FileName, *GF_PADSET);
+    GeneratorLinks::Services().PrefSaveBin(FileName, *GF_PADSET);
 }
 
 void MousePad::closeEvent(QCloseEvent* e)
 {
-    if (!(Quitting && Quitting())) {
+    if (!GeneratorWindow::Services().Quitting()) {
         e->ignore();
         hide();
         return;
@@ -120,7 +115,7 @@ bool MousePad::event(QEvent* e)
 
 void MousePad::keyPressEvent(QKeyEvent* e)
 {
-    if (e->text().isEmpty() || !PlayNoteON || !PlayNoteON(e->text().toStdString()))
+    if (e->text().isEmpty() || !GeneratorWindow::Services().PlayNoteON(e->text().toStdString()))
         QWidget::keyPressEvent(e);
 }
 

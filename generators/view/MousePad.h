@@ -15,12 +15,6 @@ class MousePad : public QWidget {
 public:
     static constexpr const char* FileName = "soundPad.prfn";
 
-    // Connected by the application.
-    static std::function<std::optional<Bytes>(const std::string& name)> LoadBin;
-    static std::function<void(const std::string& name, const Bytes& bytes)> SaveBin;
-    static std::function<bool()> Quitting;
-    static std::function<bool(const std::string& key)> PlayNoteON;
-
     static MousePad* Instance();     // creates the window when there is none
     static MousePad* Existing();
     // Editor command "X-Y PAD": creates and centres the window the first time, else shows it.

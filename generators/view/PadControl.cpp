@@ -1,4 +1,5 @@
 #include "generators/view/PadControl.h"
+#include "generators/view/GeneratorWindowServices.h"
 #include "model/view/DrawnText.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/ZeltBut.h"
@@ -10,9 +11,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
 
-std::function<int64_t(int64_t)> PadControl::ParamMax;
-std::function<void(int64_t, int64_t)> PadControl::SendParam;
-std::function<bool()> PadControl::IsMac;
 
 // The pad itself: takes the mouse and paints through its panel.
 class PadCanvas : public QWidget {
@@ -94,10 +92,9 @@ PadControl::PadControl(QWidget* parent)
         const QPoint at = QCursor::pos();
         Set_Preset(PadPC->Select_Preset(at.x(), at.y()));
     });
-    apply_.MaxOf = [](int64_t byte) { return ParamMax ? ParamMax(byte) : 0; };
+    apply_.MaxOf = [](int64_t byte) { return GeneratorWindow::Services().ParamMax(byte); };
     apply_.Send = [](int64_t byte, int64_t value) {
-        if (SendParam)
-            SendParam(byte, value);
+        GeneratorWindow::Services().SendParam(byte, value);
     };
 }
 
@@ -120,7 +117,7 @@ void PadControl::Event_Open()
         PadPC = std::make_unique<PadPresetClass>();
     pad_->setGeometry(int(double(width() - 170) / 2.0), 4, 170, 170);
     Set_Preset(0);
-    if (!(IsMac && IsMac()))
+    if (!GeneratorWindow::Services().IsMac())
         resetB_->SetValue(true);
 }
 

@@ -20,12 +20,6 @@ public:
     explicit PadControl(QWidget* parent = nullptr);
     ~PadControl() override;
 
-    // How the pad reaches the parameters; connected by the application.
-    static std::function<int64_t(int64_t byte)> ParamMax;
-    static std::function<void(int64_t byte, int64_t value)> SendParam;
-    // Whether the system runs with its macOS back ends ("Timed reset" then starts off).
-    static std::function<bool()> IsMac;
-
     std::unique_ptr<PadPresetClass> PadPC;
 
     ZeltBut* Pad_X_assign_A() const { return xa_; }

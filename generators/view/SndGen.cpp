@@ -2,15 +2,13 @@
 #include "generators/GeneratParClass.h"
 #include "generators/view/GenFilters_cont.h"
 #include "generators/view/GenViewPanel.h"
+#include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/SndMutCont.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 
-std::function<std::unique_ptr<GenViewPanel>(SndGen*)> SndGen::MakeMorpher;
-std::function<bool(const std::string&)> SndGen::PlayNoteON;
-std::function<bool()> SndGen::Quitting;
 
 namespace {
 QPointer<SndGen> instance;
@@ -42,12 +40,10 @@ SndGen::SndGen() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt:
     setWindowTitle("Program Genetics");
     sndMut_ = new SndMutCont(this);
     sndMut_->setGeometry(0, 0, 1060, 237);
-    if (MakeMorpher) {
-        morpher_ = MakeMorpher(this);
-        if (morpher_ && morpher_->Widget()) {
-            morpher_->Widget()->setParent(this);
-            morpher_->Widget()->setGeometry(-6, 0, 680, 491);
-        }
+    morpher_ = GeneratorWindow::Services().MakeMorpher(*this);
+    if (morpher_ && morpher_->Widget()) {
+        morpher_->Widget()->setParent(this);
+        morpher_->Widget()->setGeometry(-6, 0, 680, 491);
     }
 }
 
@@ -113,14 +109,14 @@ void SndGen::SaveSettings()
 bool SndGen::KeyDown(QKeyEvent* e)
 {
     const std::string key = e->text().toStdString();
-    if (key.empty() || !PlayNoteON)
+    if (key.empty())
         return false;
-    return PlayNoteON(key);
+    return GeneratorWindow::Services().PlayNoteON(key);
 }
 
 void SndGen::closeEvent(QCloseEvent* e)
 {
-    if (Quitting && Quitting()) {
+    if (GeneratorWindow::Services().Quitting()) {
         e->accept();
         return;
     }

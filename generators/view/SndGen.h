@@ -14,8 +14,8 @@ class SndMutCont;
 // (the first showing of the view in the run) and written (each switch to the other view,
 // and at quit, once the view has been shown). One instance for the run; closing only hides.
 //
-// The morpher panel plugs in through MakeMorpher: a factory that builds it inside the
-// window. Until one is set the window has no morpher view and ShowGen(true) does nothing.
+// The morpher panel plugs in through GeneratorWindowServices::MakeMorpher, which builds it
+// inside the window. Without one the window has no morpher view and ShowGen(true) does nothing.
 class SndGen : public QWidget {
     Q_OBJECT
 public:
@@ -23,13 +23,6 @@ public:
     static SndGen* Instance();
     // The window if it has been created, else null.
     static SndGen* Existing();
-
-    static std::function<std::unique_ptr<GenViewPanel>(SndGen* window)> MakeMorpher;
-    // The computer keyboard's note player (Key_Play_Module.PlayNoteON): true when the key was
-    // used. Empty: no key is used.
-    static std::function<bool(const std::string& key)> PlayNoteON;
-    // True while the application is quitting (closing then really closes). Empty: never.
-    static std::function<bool()> Quitting;
 
     SndMutCont* SndMut() const { return sndMut_; }
     GenViewPanel* MorpherC() const { return morpher_.get(); }

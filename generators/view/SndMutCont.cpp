@@ -188,18 +188,14 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
     connect(topList_, &oList_BoxClass::OpenMe, this, [this] { topList_->AcceptTextDrop(); });
     connect(topList_, &Listbox::DropObject, this, [this](const QString& text) { TopList_DropObject(text.toStdString()); });
     topList_->SetDragRow([this](int) -> std::optional<std::string> {
-        if (!GeneratorLinks::DragTopKids)
-            return std::nullopt;
-        return GeneratorLinks::DragTopKids(selectedRows(topList_));
+        return GeneratorLinks::Services().DragTopKids(selectedRows(topList_));
     });
-    auto dragNames = [] { return GeneratorLinks::DragNames ? GeneratorLinks::DragNames() : std::vector<std::string>{}; };
+    auto dragNames = [] { return GeneratorLinks::Services().DragNames(); };
     topList_->SetDragPicture(dragNames);
     kids_->SetDragPicture(dragNames);
     connect(kids_, &Listbox::Change, this, &SndMutCont::Kids_Change);
     kids_->SetDragRow([this](int) -> std::optional<std::string> {
-        if (!GeneratorLinks::DragKids)
-            return std::nullopt;
-        return GeneratorLinks::DragKids(selectedRows(kids_));
+        return GeneratorLinks::Services().DragKids(selectedRows(kids_));
     });
     // The wheel over a list moves its bar to the list's position as the wheel turns.
     connect(kids_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { kidsLS_->SetPosition(v, true); });
@@ -247,7 +243,7 @@ std::string SndMutCont::gridCaption(ZeltGridContView* grid, int64_t row, int64_t
     const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
     if (column == 0)
         return Module_GenSupport::FormatPrg(int(b), int(p));
-    auto prg = GeneratorLinks::BankProgram ? GeneratorLinks::BankProgram(b, p) : nullptr;
+    auto prg = GeneratorLinks::Services().BankProgram(b, p);
     return prg && prg->OK() ? prg->Name() : std::string();
 }
 
@@ -276,7 +272,7 @@ void SndMutCont::parentChosen(ZeltGridContView* grid, int64_t row)
     if (row < 0 || row >= int64_t(g.PR.size()))
         return;
     core_.AutoA = autoA_->isChecked();
-    auto prg = GeneratorLinks::BankProgram ? GeneratorLinks::BankProgram(g.BN[size_t(row)], g.PR[size_t(row)]) : nullptr;
+    auto prg = GeneratorLinks::Services().BankProgram(g.BN[size_t(row)], g.PR[size_t(row)]);
     core_.ParentChosen(prg);
 }
 
@@ -336,8 +332,7 @@ bool SndMutCont::AddToTopOf(const TQ_Program& program)
 // The drag controller appends what it takes through AddToTopOf, which shows each new row.
 void SndMutCont::TopList_DropObject(const std::string& text)
 {
-    if (GeneratorLinks::DropOnTopKids)
-        GeneratorLinks::DropOnTopKids(text);
+    GeneratorLinks::Services().DropOnTopKids(text);
 }
 
 void SndMutCont::BUT_CT_Changed()

@@ -4,19 +4,16 @@
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QLabel>
 
-std::function<QWidget*(QWidget*)> SplitW::MakePiano;
-
 namespace {
 SplitW* one = nullptr;
+NotePickerTargets* targets = nullptr;
 constexpr int ParamWidth = 676;
 constexpr int StepWidth = 332;
 }
 
-SplitW::Targets& SplitW::Hooks()
-{
-    static Targets targets;
-    return targets;
-}
+void SplitW::Connect(NotePickerTargets& t) { targets = &t; }
+void SplitW::Disconnect() { targets = nullptr; }
+bool SplitW::Connected() { return targets != nullptr; }
 
 SplitW* SplitW::Instance()
 {
@@ -34,7 +31,7 @@ SplitW::SplitW() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     setMinimumSize(ParamWidth, 48);
     setMaximumSize(716, 716);
     resize(716, 48);
-    piano_ = MakePiano ? MakePiano(this) : new QWidget(this);
+    piano_ = targets ? targets->MakePiano(this) : new QWidget(this);
     piano_->setGeometry(0, 0, 676, 48);
     // Bound by name: the keyboard is a control of the piano's, made by the factory above.
     connect(piano_, SIGNAL(KeyON(int)), this, SLOT(Piano_C_KeyON(int)));
@@ -82,19 +79,17 @@ void SplitW::ShowMe(int target)
 
 void SplitW::Piano_C_KeyON(int key)
 {
-    Targets& t = Hooks();
+    if (!targets)
+        return;
     if (ParamX < 120) {
-        if (t.Set_Silence)
-            t.Set_Silence();
-        if (t.SetParameter)
-            t.SetParameter(ParamX, key);
+        targets->Set_Silence();
+        targets->SetParameter(ParamX, key);
         return;
     }
     const int value = 2 * key;
     if (value > 125)
         return;
-    if (t.SetStep)
-        t.SetStep(ParamX - 120, value);
+    targets->SetStep(ParamX - 120, value);
 }
 
 void SplitW::Piano_C_KeyOFF(int key)

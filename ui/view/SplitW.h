@@ -1,5 +1,6 @@
 #pragma once
 #include "model/EditViews.h"
+#include "ui/view/NotePickerTargets.h"
 #include <QtWidgets/QWidget>
 #include <functional>
 
@@ -12,15 +13,11 @@ class QLabel;
 class SplitW : public QWidget, public EditViews::NotePicker {
     Q_OBJECT
 public:
-    // Where a pick goes; connected at start-up.
-    struct Targets {
-        std::function<void()> Set_Silence;                    // All Notes Off before a parameter
-        std::function<void(int index, int value)> SetParameter; // the main window's program panel
-        std::function<void(int step, int value)> SetStep;       // its sequencer panel, step 0..63
-    };
-    static Targets& Hooks();
-    // Makes the keyboard control (raising KeyON, KeyOFF and ShowKey with the key).
-    static std::function<QWidget*(QWidget* parent)> MakePiano;
+    // Where a pick goes and what draws the keyboard; connected at start-up, which checks it.
+    // Unconnected, the picker shows an empty strip and a pick goes nowhere.
+    static void Connect(NotePickerTargets& targets);
+    static void Disconnect();
+    static bool Connected();
 
     // The one instance, created hidden on first use.
     static SplitW* Instance();

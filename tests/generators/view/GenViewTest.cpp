@@ -56,28 +56,20 @@ void answerNextPopup(const QString& group, const QString& entry)
 
 TEST_F(GenView, StartUpWiringConnectsTheGeneratorLinks)
 {
-    GeneratorLinks::ModelByte = nullptr;
-    GeneratorLinks::Limits = nullptr;
-    GeneratorLinks::BankProgram = nullptr;
-    GeneratorLinks::PrefLoadBin = nullptr;
-    GeneratorLinks::PrefSaveBin = nullptr;
-    GeneratorLinks::PopupEntryMenu = nullptr;
+    GeneratorLinks::Disconnect();
     GenBarGraph::BackgroundHook = nullptr;
+    EXPECT_EQ(GeneratorLinks::Services().ModelByte(), 0); // unconnected: no model, no entries
     AppView::InstallHooks();
-    EXPECT_TRUE(GeneratorLinks::ModelByte);
-    EXPECT_TRUE(GeneratorLinks::Limits);
-    EXPECT_TRUE(GeneratorLinks::BankProgram);
-    EXPECT_TRUE(GeneratorLinks::PrefLoadBin);
-    EXPECT_TRUE(GeneratorLinks::PrefSaveBin);
-    EXPECT_TRUE(GeneratorLinks::PopupEntryMenu);
+    EXPECT_TRUE(GeneratorLinks::Connected());
     EXPECT_TRUE(GenBarGraph::BackgroundHook);
-    EXPECT_EQ(GeneratorLinks::ModelByte(), 0x29);
-    EXPECT_EQ(GeneratorLinks::Limits(101).Max, 250);
-    EXPECT_EQ(GeneratorLinks::Limits(184).Group, 100);
+    GeneratorServices& links = GeneratorLinks::Services();
+    EXPECT_EQ(links.ModelByte(), 0x29);
+    EXPECT_EQ(links.Limits(101).Max, 250);
+    EXPECT_EQ(links.Limits(184).Group, 100);
     EditSession::Current().SetSlot(8, 127, program(1));
-    EXPECT_EQ(GeneratorLinks::BankProgram(8, 127), slot(8, 127));
-    EXPECT_FALSE(GeneratorLinks::BankProgram(9, 0));
-    EXPECT_FALSE(GeneratorLinks::BankProgram(0, 128));
+    EXPECT_EQ(links.BankProgram(8, 127), slot(8, 127));
+    EXPECT_FALSE(links.BankProgram(9, 0));
+    EXPECT_FALSE(links.BankProgram(0, 128));
     Program_Hooks::ShowMessage = nullptr;
     Program_Hooks::AskYesNo = nullptr;
 }

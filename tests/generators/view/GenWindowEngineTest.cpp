@@ -1,3 +1,4 @@
+#include "ForwardingGenerators.h"
 #include "GenFixture.h"
 #include "generators/GenSources.h"
 #include "generators/SndMutCore.h"
@@ -16,12 +17,7 @@ protected:
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p)
                 EditSession::Current().SetSlot(b, p, program(0));
-        GeneratorLinks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        GeneratorLinks::SendEditProgram = [this](const TQ_Program& p) {
-            if (failSends)
-                throw std::runtime_error("port gone");
-            sent.push_back(p.Data);
-        };
+        links = std::make_unique<Links>(*this);
         engine = newEngine();
         core.Engine = engine.get();
     }
@@ -34,6 +30,24 @@ protected:
         return out;
     }
 
+    // The message box, the audition send and the category pop-up are faked.
+    struct Links : ForwardingGenerators {
+        explicit Links(GenWindowEngine& t) : t(t) {}
+        void ShowMessage(const std::string& text) override { t.messages.push_back(text); }
+        void SendEditProgram(const TQ_Program& p) override
+        {
+            if (t.failSends)
+                throw std::runtime_error("port gone");
+            t.sent.push_back(p.Data);
+        }
+        std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>& items) override
+        {
+            return t.tagMenu ? t.tagMenu(items) : ForwardingGenerators::PopupTagMenu(items);
+        }
+        GenWindowEngine& t;
+    };
+    std::unique_ptr<Links> links;
+    std::function<std::optional<int64_t>(const std::vector<std::pair<std::string, int64_t>>&)> tagMenu;
     std::vector<std::string> messages;
     std::vector<MemoryBlock> sent;
     bool failSends = false;
@@ -72,7 +86,7 @@ TEST_F(GenWindowEngine, SourcesListBanksArpsAndCategoriesInBankThenProgramOrder)
     // The category pop-up offers all 32 categories by number; dismissing lists nothing.
     std::vector<std::pair<std::string, int64_t>> offered;
     std::optional<int64_t> answer = 12;
-    GeneratorLinks::PopupTagMenu = [&](const std::vector<std::pair<std::string, int64_t>>& items) {
+    tagMenu = [&](const std::vector<std::pair<std::string, int64_t>>& items) {
         offered = items;
         return answer;
     };

@@ -1,3 +1,4 @@
+#include "ForwardingGenerators.h"
 #include "GenFixture.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/Listbox.h"
@@ -292,7 +293,7 @@ protected:
     {
         GenTest::SetUp();
         Program_Hooks::CategoryName = [](int c) { return c == 3 ? std::string() : "Cat" + std::to_string(c); };
-        GeneratorLinks::LibraryAddItem = [this](const Bytes& b, int64_t c) { added.emplace_back(b, c); };
+        links = std::make_unique<Links>(*this);
     }
     void TearDown() override
     {
@@ -300,6 +301,18 @@ protected:
         Program_Hooks::CategoryName = nullptr;
         GenTest::TearDown();
     }
+    // The library's adding and the category pop-up are faked.
+    struct Links : ForwardingGenerators {
+        explicit Links(AddToLibDialog& t) : t(t) {}
+        void LibraryAddItem(const Bytes& block, int64_t category) override { t.added.emplace_back(block, category); }
+        std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>& items) override
+        {
+            return t.tagMenu ? t.tagMenu(items) : ForwardingGenerators::PopupTagMenu(items);
+        }
+        AddToLibDialog& t;
+    };
+    std::unique_ptr<Links> links;
+    std::function<std::optional<int64_t>(const std::vector<std::pair<std::string, int64_t>>&)> tagMenu;
     std::vector<std::pair<Bytes, int64_t>> added;
 };
 
@@ -320,7 +333,7 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
 
     // The pop-up offers the named categories by number; a choice sets label and number.
     std::vector<std::pair<std::string, int64_t>> offered;
-    GeneratorLinks::PopupTagMenu = [&](const std::vector<std::pair<std::string, int64_t>>& items) {
+    tagMenu = [&](const std::vector<std::pair<std::string, int64_t>>& items) {
         offered = items;
         return std::optional<int64_t>(28);
     };

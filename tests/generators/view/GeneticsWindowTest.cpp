@@ -1,3 +1,4 @@
+#include "ForwardingGenerators.h"
 #include "GenFixture.h"
 #include "model/EditSession.h"
 #include "app/App.h"
@@ -106,17 +107,9 @@ TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
 {
     EXPECT_TRUE(ModPop::Connected());
     EXPECT_TRUE(App::Instance().Services.PreSave_Generators);
-    EXPECT_TRUE(GeneratorLinks::SendEditProgram);
-    EXPECT_TRUE(GeneratorLinks::EditProgram);
-    EXPECT_TRUE(GeneratorLinks::LibraryAddItem);
-    EXPECT_TRUE(GeneratorLinks::DragKids);
-    EXPECT_TRUE(GeneratorLinks::DragTopKids);
-    EXPECT_TRUE(GeneratorLinks::DropOnTopKids);
-    EXPECT_TRUE(GeneratorLinks::DragNames);
+    EXPECT_TRUE(GeneratorLinks::Connected());
     EXPECT_TRUE(LscrollClass::PictureHook);
-    EXPECT_TRUE(SndGen::Quitting);
-
-    EXPECT_TRUE(SndGen::MakeMorpher);
+    EXPECT_TRUE(GeneratorWindow::Connected());
 }
 
 TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedCommand)
@@ -195,12 +188,12 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     for (int r : {3, 9, 4})
         g->Kids()->SetSelected(r, true);
     App::Instance().Services.New_DRAG_P(); // the drag controller, as the start-up makes it
-    ASSERT_EQ(GeneratorLinks::DragKids({3, 4, 9}), "drag kid  prg");
+    ASSERT_EQ(GeneratorLinks::Services().DragKids({3, 4, 9}), "drag kid  prg");
     g->TopList_DropObject("drag kid  prg");
     ASSERT_EQ(g->TopList()->ListCount(), 4);
     EXPECT_EQ(g->TopList()->Cell(3, 0), "004");
     EXPECT_EQ(*Module_GenSupport::TopKids[3]->Data, *Module_GenSupport::MW_Kid[9]->Data);
-    ASSERT_EQ(GeneratorLinks::DragTopKids({0, 1}), "drag top  prg");
+    ASSERT_EQ(GeneratorLinks::Services().DragTopKids({0, 1}), "drag top  prg");
     g->TopList_DropObject("drag top  prg");
     EXPECT_EQ(g->TopList()->ListCount(), 4);
 
@@ -286,9 +279,14 @@ struct PluggedView : GenViewPanel {
     Bytes loadedPad;
 };
 
+// The start-up's window services with the plugged view as the morpher.
+struct PluggedWindow : ForwardingGeneratorWindow {
+    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<PluggedView>(&window); }
+};
+
 TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
 {
-    SndGen::MakeMorpher = [](SndGen* w) { return std::make_unique<PluggedView>(w); };
+    PluggedWindow plugged;
     const QString genFile = prefs.filePath("config/Rerez A4/soundGen.prfn");
     const QString morphFile = prefs.filePath("config/Rerez A4/soundMorph.prfn");
 
@@ -328,7 +326,6 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     EXPECT_TRUE(w->SndMut()->GFT()->PPGrid()->CellCheck(12)); // the genetics view kept its filters
     ModPop::AccessPRO(503, 0, 0);
     EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
-    SndGen::MakeMorpher = nullptr;
 }
 
 TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)

@@ -1,4 +1,5 @@
 #include "GenFixture.h"
+#include "generators/view/GeneratorWindowServices.h"
 #include "model/EditSession.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/ZeltBut.h"
@@ -12,6 +13,7 @@
 #include "generators/view/MorpherCont.h"
 #include "generators/view/PadControl.h"
 #include "generators/view/SndGen.h"
+#include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/SndMutCont.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ZZZZZ.h"
@@ -118,7 +120,7 @@ protected:
 
 TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 {
-    EXPECT_TRUE(SndGen::MakeMorpher);
+    EXPECT_TRUE(GeneratorWindow::Connected());
     const Bytes bankBefore = *slot(0, 50)->Data;
     MorpherCont* m = openFromMenu();
     ASSERT_TRUE(m);

@@ -1,3 +1,4 @@
+#include "ForwardingGenerators.h"
 #include "GenFixture.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
@@ -177,15 +178,7 @@ protected:
     {
         Pad::SetUp();
         EditSession::Current().SetEditProgram(program(0));
-        MousePad::LoadBin = [this](const std::string& name) -> std::optional<Bytes> {
-            ++reads;
-            EXPECT_EQ(name, "soundPad.prfn");
-            return file;
-        };
-        MousePad::SaveBin = [this](const std::string& name, const Bytes& b) {
-            EXPECT_EQ(name, "soundPad.prfn");
-            written.push_back(b);
-        };
+        files = std::make_unique<PadFile>(*this);
     }
     void TearDown() override
     {
@@ -208,6 +201,23 @@ protected:
                       Qt::NoScrollPhase, false);
         QApplication::sendEvent(w, &e);
     }
+    // The preference folder holds the pad file only.
+    struct PadFile : ForwardingGenerators {
+        explicit PadFile(PadWindow& t) : t(t) {}
+        std::optional<Bytes> PrefLoadBin(const std::string& name) override
+        {
+            ++t.reads;
+            EXPECT_EQ(name, "soundPad.prfn");
+            return t.file;
+        }
+        void PrefSaveBin(const std::string& name, const Bytes& b) override
+        {
+            EXPECT_EQ(name, "soundPad.prfn");
+            t.written.push_back(b);
+        }
+        PadWindow& t;
+    };
+    std::unique_ptr<PadFile> files;
     std::optional<Bytes> file;
     int reads = 0;
     std::vector<Bytes> written;

@@ -64,22 +64,20 @@ TEST(GrandPiano_Roll, MovingNamesEachNewKeyOnce)
     EXPECT_EQ(roll.CurK, 1);
 }
 
-class NotePicker : public ::testing::Test {
+// Records where the picks go.
+class NotePicker : public ::testing::Test, public NotePickerTargets {
 protected:
     std::vector<std::string> calls;
-    void SetUp() override
-    {
-        SplitW::MakePiano = [](QWidget* parent) -> QWidget* { return new GrandPiano_Roll(parent); };
-        SplitW::Hooks().Set_Silence = [this] { calls.push_back("silence"); };
-        SplitW::Hooks().SetParameter = [this](int i, int v) { calls.push_back("param " + std::to_string(i) + "=" + std::to_string(v)); };
-        SplitW::Hooks().SetStep = [this](int s, int v) { calls.push_back("step " + std::to_string(s) + "=" + std::to_string(v)); };
-    }
+    void Set_Silence() override { calls.push_back("silence"); }
+    void SetParameter(int i, int v) override { calls.push_back("param " + std::to_string(i) + "=" + std::to_string(v)); }
+    void SetStep(int s, int v) override { calls.push_back("step " + std::to_string(s) + "=" + std::to_string(v)); }
+    QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
+    void SetUp() override { SplitW::Connect(*this); }
     void TearDown() override
     {
         if (SplitW::Exists())
             delete SplitW::Instance();
-        SplitW::Hooks() = {};
-        SplitW::MakePiano = nullptr;
+        SplitW::Disconnect();
     }
     static void pick(SplitW* w, int key)
     {

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class GenViewPanel;
+class SndGen;
+
+// What the generator window and the XY pad need from the rest of the editor besides the
+// engine's services (GeneratorLinks). The application implements it (app/view/Wire_Generators)
+// and connects it once with GeneratorWindow::Connect.
+class GeneratorWindowServices {
+public:
+    virtual ~GeneratorWindowServices() = default;
+
+    // The morpher panel, built inside the generator window.
+    virtual std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) = 0;
+    // The computer keyboard's note player: true when the key was used.
+    virtual bool PlayNoteON(const std::string& key) = 0;
+    // True while the application is quitting (closing a window then really closes it).
+    virtual bool Quitting() = 0;
+
+    // The XY pad's reach into the parameters: the top of a parameter byte's range, and a panel
+    // edit of it (sent like a knob turn).
+    virtual int64_t ParamMax(int64_t byte) = 0;
+    virtual void SendParam(int64_t byte, int64_t value) = 0;
+    // Whether the system runs with its macOS back ends ("Timed reset" then starts off).
+    virtual bool IsMac() = 0;
+};
+
+// The one connection of the generator window and the XY pad, which the start-up's wiring check
+// requires. Until it is made the window has no morpher view, keys play nothing, closing only
+// hides, and the pad moves no parameter.
+namespace GeneratorWindow {
+void Connect(GeneratorWindowServices& services);
+// Back to unconnected (tests).
+void Disconnect();
+bool Connected();
+GeneratorWindowServices& Services();
+}
