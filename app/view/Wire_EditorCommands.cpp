@@ -82,8 +82,6 @@ public:
     void Show_MIDI_Setup() override { MIDI_Module::Show_MIDI_Setup(); }
     void ShowGen(bool morpher) override
     {
-        if (morpher && !SndGen::MakeMorpher)
-            return; // no morpher view yet
         SndGen::Instance()->ShowGen(morpher);
     }
     void ShowSnap() override
