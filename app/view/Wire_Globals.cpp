@@ -8,5 +8,4 @@ void Wire_Globals()
 {
     // The tool bar's GLOBALS button and the Global Settings menu items: the window of the model.
     ModPop::Hooks().ShowGlobal = [](int model) { ShowGlobalWindow(model); };
-    MIDI_IO_Core::GlobalParamHook = [](int64_t number, int64_t value) { PGlobals_Module::MAIN_ParameterMap(number, value); };
 }

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
@@ -49,7 +50,7 @@ protected:
         delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MIDI_IO::Destroy();
-        MIDI_IO_Core::GlobalParamHook = nullptr;
+        MidiInputTargets::Install(nullptr);
         PanelFixture::TearDown();
         ModuleState::ResetAll();
     }
@@ -115,7 +116,7 @@ protected:
 TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
     EXPECT_TRUE(ModPop::Hooks().ShowGlobal);
-    EXPECT_TRUE(MIDI_IO_Core::GlobalParamHook);
+    EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     // Each model byte opens its own model's window.
     ModPop::Hooks().ShowGlobal(0x27);
     EXPECT_EQ(GlbX4::Existing(), nullptr);
