@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
 #include "app/EngineLinks.h"
 #include "model/Declaration_Module.h"
@@ -63,9 +64,18 @@ void call(const std::function<void()>& f)
 }
 }
 
+namespace {
+// The MIDI settings file the settings code keeps.
+class ShippedMidiSettingsFile final : public MidiSettingsFile {
+public:
+    void ReadWrite(const std::string& mode) override { Declaration_Module::ReadWriteMIDI(mode); }
+};
+}
+
 void App::ConnectMidiSettingsFile()
 {
-    MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
+    static ShippedMidiSettingsFile file;
+    MidiSettingsFile::Install(&file);
 }
 
 void App::Event_OpenFirstWindow() { EditSession::Current().SetModel(0x29); }

@@ -10,9 +10,12 @@
 
 namespace EngineLinks {
 
-void Connect()
-{
-    MidiLinks::GetMidiSettings = [] {
+namespace {
+// The program model's reach into the MIDI layer: the layer's settings and its program sends.
+class ShippedMidiLayerLink final : public MidiLayerLink {
+public:
+    MidiLinks::MidiSettings GetMidiSettings() override
+    {
         MidiLinks::MidiSettings m;
         m.MIDI_IN_NUMBER = MIDI_Module::MIDI_IN_NUMBER;
         m.MIDI_OUT_NUMBER = MIDI_Module::MIDI_OUT_NUMBER;
@@ -26,8 +29,9 @@ void Connect()
         m.MIDI_CH = EditSession::Current().Channel();
         m.MIDIVolume = Key_Piano_Module::MIDIVolume;
         return m;
-    };
-    MidiLinks::SetMidiSettings = [](const MidiLinks::MidiSettings& m) {
+    }
+    void SetMidiSettings(const MidiLinks::MidiSettings& m) override
+    {
         MIDI_Module::MIDI_IN_NUMBER = m.MIDI_IN_NUMBER;
         MIDI_Module::MIDI_OUT_NUMBER = m.MIDI_OUT_NUMBER;
         MIDI_Module::MIDI_KBD_NUMBER = m.MIDI_KBD_NUMBER;
@@ -39,11 +43,19 @@ void Connect()
         MIDI_Module::VsysexOn = m.VsysexOn;
         EditSession::Current().SetChannel(m.MIDI_CH);
         Key_Piano_Module::MIDIVolume = m.MIDIVolume;
-    };
-    MidiLinks::SendEditProgram = [](const TQ_Program& p) { ZZZZZ::Send_Edit_Program(p, true); };
-    MidiLinks::SendWriteProgram = [](const TQ_Program& p, int bank, int program) {
+    }
+    void SendEditProgram(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(p, true); }
+    void SendWriteProgram(const TQ_Program& p, int bank, int program) override
+    {
         ZZZZZ::Send_Write_Program(p, bank, program);
-    };
+    }
+};
+}
+
+void Connect()
+{
+    static ShippedMidiLayerLink link;
+    MidiLinks::Install(&link);
     Migration_Module::QuitAppHook = [] { return App::Instance().QuitApp(); };
 }
 

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "midi/MidiHostServices.h"
 #include "model/EditSession.h"
 #include "SimInstrumentProcess.h"
 #include "banks/view/M_RECWindow.h"
@@ -52,10 +53,28 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     BenchSupport::OpenMainWindow(BenchSupport::StartEditor());
     // A late answer brings the watchdog question: answered OK (ask again) and counted.
     int repeats = 0;
-    ZZZZZ::MOKBoxHook = [&repeats](const std::string&) {
-        ++repeats;
-        return 1;
-    };
+    // Counts the repeat questions; the main window's timers stay with the shipped services.
+    struct CountingHost final : MidiHostServices {
+        int& repeats;
+        MidiHostServices* shipped;
+        CountingHost(int& r, MidiHostServices* s) : repeats(r), shipped(s) { Install(this); }
+        ~CountingHost() override { Install(shipped); }
+        int AskOK(const std::string&) override
+        {
+            ++repeats;
+            return 1;
+        }
+        void StartOnLineWatch() override
+        {
+            if (shipped)
+                shipped->StartOnLineWatch();
+        }
+        void StartDumpWatch() override
+        {
+            if (shipped)
+                shipped->StartDumpWatch();
+        }
+    } host(repeats, MidiHostServices::Installed());
     if (!WaitFor([] { return on_line_module::ON_LINE; }, 20000)) {
         state.SkipWithError("the instrument did not answer the first request");
         return;
@@ -90,7 +109,6 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     state.counters["user_pauses_s"] = pauses;
     state.counters["all_pauses_s"] = pauses + sendPauses;
     state.counters["watchdog_repeats"] = repeats;
-    ZZZZZ::MOKBoxHook = nullptr;
 }
 }
 

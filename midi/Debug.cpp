@@ -1,9 +1,8 @@
 #include "midi/Debug.h"
+#include "midi/TrafficLogView.h"
 #include "model/Declarations.h"
 #include <cstdio>
 
-std::function<void(Debug&)> Debug::CreatedHook;
-std::function<void(Debug&)> Debug::ClosedHook;
 
 namespace {
 std::unique_ptr<Debug>& slot()
@@ -29,8 +28,8 @@ Debug& Debug::Instance()
     auto& s = slot();
     if (!s) {
         s = std::make_unique<Debug>();
-        if (CreatedHook)
-            CreatedHook(*s);
+        if (TrafficLogView* view = TrafficLogView::Installed())
+            view->Created(*s);
     }
     return *s;
 }
@@ -42,8 +41,8 @@ void Debug::Close()
     auto& s = slot();
     if (!s)
         return;
-    if (ClosedHook)
-        ClosedHook(*s);
+    if (TrafficLogView* view = TrafficLogView::Installed())
+        view->Closed(*s);
     s.reset();
 }
 

@@ -48,8 +48,7 @@ public:
 
     // The text or title changed: the view shows them.
     std::function<void()> Changed;
-    static std::function<void(Debug&)> CreatedHook;
-    static std::function<void(Debug&)> ClosedHook;
+    // Its window follows TrafficLogView.
 
 private:
     void line(const char* prefix, const Bytes& t);

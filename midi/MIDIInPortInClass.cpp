@@ -1,4 +1,5 @@
 #include "midi/MIDIInPortInClass.h"
+#include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Key_Piano_Module.h"
@@ -44,12 +45,12 @@ void MIDIInPortKbdClass::Event_Read(const std::vector<Bytes>& packets)
                 MIDI_Module::Send_Thru(thru);
         } else if (st >= 0x80 && st <= 0x8F) {
             MIDI_Module::Send_Thru(thru);
-            if (ownChannel && p.size() >= 2 && MIDI_Module::PianoNoteOffHook)
-                MIDI_Module::PianoNoteOffHook(p[1] & 0x7F);
+            if (ownChannel && p.size() >= 2 && MidiInputTargets::Installed())
+                MidiInputTargets::Installed()->PianoNoteOff(p[1] & 0x7F);
         } else if (st >= 0x90 && st <= 0x9F) {
             MIDI_Module::Send_Thru(thru);
-            if (ownChannel && p.size() >= 2 && MIDI_Module::PianoNoteOnHook)
-                MIDI_Module::PianoNoteOnHook(p[1] & 0x7F);
+            if (ownChannel && p.size() >= 2 && MidiInputTargets::Installed())
+                MidiInputTargets::Installed()->PianoNoteOn(p[1] & 0x7F);
         } else {
             MIDI_Module::Send_Thru(thru);
         }

@@ -5,13 +5,10 @@
 #include "midi/PGlobals_Module.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
+#include "midi/SetupWindowView.h"
 #include "model/Program_Hooks.h"
 #include "midi/Key_Piano_Module.h"
 
-std::function<void(MIDI_IO&)> MIDI_IO::CreatedHook;
-std::function<void(MIDI_IO&)> MIDI_IO::ClosedHook;
-std::function<void(MIDI_IO&)> MIDI_IO::HideHook;
-std::function<void(int, int)> MIDI_IO::DesktopGlobalHook;
 
 namespace {
 std::unique_ptr<MIDI_IO>& instanceSlot()
@@ -35,8 +32,8 @@ MIDI_IO& MIDI_IO::Instance()
         w.MSButton2.Open();
         w.MSButton3.Open();
         w.Event_Open();
-        if (CreatedHook)
-            CreatedHook(w);
+        if (SetupWindowView* view = SetupWindowView::Installed())
+            view->Created(w);
     }
     return *slot;
 }
@@ -49,23 +46,19 @@ void MIDI_IO::Destroy()
     if (!slot)
         return;
     MIDI_Module::Win_MIDI_IO = 0;
-    if (ClosedHook)
-        ClosedHook(*slot);
+    if (SetupWindowView* view = SetupWindowView::Installed())
+        view->Closed(*slot);
     slot.reset();
 }
 
 void MIDI_IO::Install()
 {
-    MIDI_IO_Core::EnsureWindowHook = [] { Instance(); };
-    MIDI_Module::SetOffLineHook = [] { Instance().SetOffLine(); };
     Program_Hooks::SetupStatus = [](const std::string& text) { Instance().SetStatusText(text); };
     Program_Hooks::SetupOnLine = [] { Instance().SetOnLine(); };
 }
 
 void MIDI_IO::Uninstall()
 {
-    MIDI_IO_Core::EnsureWindowHook = nullptr;
-    MIDI_Module::SetOffLineHook = nullptr;
     Program_Hooks::SetupStatus = nullptr;
     Program_Hooks::SetupOnLine = nullptr;
 }
@@ -194,8 +187,7 @@ void MIDI_IO::MChannel_Changed(int channel)
 {
     switch (EditSession::Current().Model()) {
     case 0x25:
-        if (DesktopGlobalHook)
-            DesktopGlobalHook(2, channel);
+        PGlobals_Module::MAIN_ParameterDK(2, channel);
         break;
     case 0x27:
         PGlobals_Module::ChannelChangeKB(channel);
@@ -241,8 +233,8 @@ void MIDI_IO::RequestClose(bool appQuitting)
     if (!w)
         return;
     if (w->Event_CancelClose(appQuitting)) {
-        if (HideHook)
-            HideHook(*w);
+        if (SetupWindowView* view = SetupWindowView::Installed())
+            view->Hide(*w);
         return;
     }
     Destroy();

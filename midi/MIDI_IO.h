@@ -28,18 +28,13 @@ public:
     static MIDI_IO& Instance();
     // The instance when one exists.
     static MIDI_IO* Existing();
-    // Hooks the MIDI layer and the received-SysEx code to the instance (start-up).
+    // Hooks the received-SysEx code to the instance (start-up).
     static void Install();
     static void Uninstall();
     // Ends the instance without asking (tests, quit).
     static void Destroy();
 
-    // The window on screen follows these.
-    static std::function<void(MIDI_IO&)> CreatedHook; // new instance: make its window, hidden
-    static std::function<void(MIDI_IO&)> ClosedHook;   // instance about to end
-    static std::function<void(MIDI_IO&)> HideHook;     // close only hides
-    // A global channel choice on the Desktop model (global index 2).
-    static std::function<void(int index, int value)> DesktopGlobalHook;
+    // The window on screen follows SetupWindowView.
 
     ~MIDI_IO();
 

@@ -6,7 +6,9 @@
 #include "model/GonotGuard.h"
 #include "model/ModuleNewState.h"
 #include "midi/Keyboard.h"
+#include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiInputTargets.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
 #include "midi/MapModule.h"
@@ -15,11 +17,6 @@
 #include <QTimer>
 
 namespace MIDI_IO_Core {
-
-std::function<void(int64_t, int64_t)> GlobalParamHook;
-std::function<bool(int)> NoteKeySetHook;
-std::function<void(int)> PlayNoteOffHook;
-std::function<void()> EnsureWindowHook;
 
 State state;
 static const ModuleState::Registrar reg("MIDI_IO_Core", [] { Reset(); });
@@ -38,8 +35,7 @@ QTimer* makeTimer(int ms, bool singleShot, void (*action)())
 
 void EnsureWindow()
 {
-    if (EnsureWindowHook)
-        EnsureWindowHook();
+    MIDI_IO::Instance();
 }
 
 QTimer& PArMIDITimer()
@@ -133,8 +129,8 @@ void FirePar(int64_t number, int64_t value)
         return;
     if (number >= GlobalFirst() && number <= GlobalLast()) {
         const Declarations::GonotGuard quiet;
-        if (GlobalParamHook)
-            GlobalParamHook(number, value);
+        if (MidiInputTargets* targets = MidiInputTargets::Installed())
+            targets->GlobalParameter(number, value);
     } else {
         int64_t index;
         if (number >= 0 && number <= 116) {
@@ -163,8 +159,8 @@ void TimerNote_Action()
     for (int k = 0; k <= Keyboard::KeyCodeBound; ++k) {
         if (Keyboard::AsyncKeyDown(k))
             anyKey = true;
-        else if (NoteKeySetHook && NoteKeySetHook(k) && PlayNoteOffHook)
-            PlayNoteOffHook(k);
+        else if (MidiInputTargets* targets = MidiInputTargets::Installed())
+            targets->NoteKeyUp(k);
     }
     if (!anyKey)
         TimerNote().stop();

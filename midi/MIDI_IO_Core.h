@@ -41,14 +41,7 @@ void ActivateOut();
 void ActivateKbd();
 void DeactivateKbd();
 
-// ---- Calls out ----
-// A received global parameter (PGlobals_Module::MAIN_ParameterMapX4).
-extern std::function<void(int64_t number, int64_t value)> GlobalParamHook;
-// Computer-keyboard note key released: Key_Play_Module::PlayNoteOff and its NOTE_KEY flags.
-extern std::function<bool(int code)> NoteKeySetHook;
-extern std::function<void(int code)> PlayNoteOffHook;
-// First use of the setup window's instance (creates it hidden; sets Win_MIDI_IO).
-extern std::function<void()> EnsureWindowHook;
+// Received globals and released computer-keyboard keys go to MidiInputTargets.
 
 // The four timers' objects, made on first use on the GUI thread and kept for the run; the
 // module's state is whether they run, so its reset stops them.
@@ -59,7 +52,7 @@ struct State {
 };
 extern State state;
 
-// Every use of the setup window's instance goes through here: runs EnsureWindowHook.
+// Every use of the setup window's instance goes through here: makes it (hidden) on first use.
 void EnsureWindow();
 // Stops the timers (the module reset of ModuleState::ResetAll).
 void Reset();

@@ -1,17 +1,12 @@
 #include "midi/MIDI_Module.h"
 #include "base/ModuleState.h"
 #include "midi/MIDI_IO_Core.h"
+#include "midi/SetupWindowView.h"
 #include "midi/ZOR_MIDI_Module.h"
 
 namespace MIDI_Module {
 State state;
 static const ModuleState::Registrar reg("MIDI_Module", [] { state = State{}; });
-
-std::function<void()> ShowSetupHook;
-std::function<void()> SetOffLineHook;
-std::function<void(int)> PianoNoteOnHook;
-std::function<void(int)> PianoNoteOffHook;
-std::function<void(int)> SeqEditChangeByKeyHook;
 
 void CreateQueue()
 {
@@ -21,8 +16,8 @@ void CreateQueue()
 
 void Show_MIDI_Setup()
 {
-    if (ShowSetupHook)
-        ShowSetupHook();
+    if (SetupWindowView* view = SetupWindowView::Installed())
+        view->Show();
 }
 
 void Seq_Start_Stop(int) {}

@@ -118,15 +118,6 @@ void SysexFilter(const Bytes& packet);
 // A control-change packet of more than three bytes.
 void SepMess(const Bytes& packet);
 
-// ---- Calls out to parts built elsewhere (empty: nothing happens) ----
-// Shows the setup window (created hidden on first use).
-extern std::function<void()> ShowSetupHook;
-// The setup window's off-line look (MIDI_IO.SetOffLine).
-extern std::function<void()> SetOffLineHook;
-// On-screen piano: show a key pressed / released (VPiano.NoteON / NoteOFF).
-extern std::function<void(int note)> PianoNoteOnHook;
-extern std::function<void(int note)> PianoNoteOffHook;
-// Step editor: enter a received note (SeqEdit.ChangeByKey).
-extern std::function<void(int note)> SeqEditChangeByKeyHook;
+// Notes for the on-screen piano and the step editor go to MidiInputTargets.
 
 } // namespace MIDI_Module

@@ -2,6 +2,7 @@
 #include "model/EditSession.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiInputTargets.h"
 #include "midi/Debug.h"
 #include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
@@ -74,6 +75,7 @@ void SysexFilter(const Bytes& packet)
     if (packet.empty())
         return;
     const uint8_t st = packet[0];
+    MidiInputTargets* targets = MidiInputTargets::Installed();
 
     if (st >= 0xB0 && st <= 0xBF) {
         if (packet.size() > 3)
@@ -91,17 +93,17 @@ void SysexFilter(const Bytes& packet)
         return;
     }
     if (st >= 0x80 && st <= 0x8F) {
-        if (packet.size() >= 2 && Key_Piano_Module::VPiano_Win > 0 && st % 16 == EditSession::Current().Channel() && PianoNoteOffHook)
-            PianoNoteOffHook(packet[1] & 0x7F);
+        if (packet.size() >= 2 && Key_Piano_Module::VPiano_Win > 0 && st % 16 == EditSession::Current().Channel() && targets)
+            targets->PianoNoteOff(packet[1] & 0x7F);
         return;
     }
     if (st >= 0x90 && st <= 0x9F) {
         if (packet.size() < 2)
             return;
-        if (Key_Piano_Module::VPiano_Win > 0 && st % 16 == EditSession::Current().Channel() && PianoNoteOnHook)
-            PianoNoteOnHook(packet[1] & 0x7F);
-        if (Program_Module::SeqEdit_Win && SeqEditChangeByKeyHook)
-            SeqEditChangeByKeyHook(packet[1] & 0x7F);
+        if (Key_Piano_Module::VPiano_Win > 0 && st % 16 == EditSession::Current().Channel() && targets)
+            targets->PianoNoteOn(packet[1] & 0x7F);
+        if (Program_Module::SeqEdit_Win && targets)
+            targets->StepNote(packet[1] & 0x7F);
         return;
     }
     if (st == 0xFA) {

@@ -1,6 +1,7 @@
 #include "model/Declarations.h"
 #include "model/EditSession.h"
 #include "midi/Debug.h"
+#include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -103,8 +104,7 @@ void Send_PR(int status, int program, int extra)
 void Poll()
 {
     MIDI_IO_Core::EnsureWindow();
-    if (SetOffLineHook)
-        SetOffLineHook();
+    MIDI_IO::Instance().SetOffLine();
     Send_sysex(DeviceInquiry);
 }
 

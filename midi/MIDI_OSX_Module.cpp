@@ -1,4 +1,6 @@
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/ZZZZZ.h"
+#include "midi/MidiSettingsFile.h"
 #include "base/ModuleState.h"
 #include "midi/MIDIInPortInClass.h"
 #include "midi/MIDI_Module.h"
@@ -13,8 +15,6 @@ State& State::operator=(State&&) = default;
 State state;
 static const ModuleState::Registrar reg("MIDI_OSX_Module", [] { Reset(); });
 
-std::function<void(const std::string&)> ReadWriteMIDIHook;
-std::function<void(const std::string&)> MessageHook;
 
 namespace {
 
@@ -44,12 +44,11 @@ std::unique_ptr<platform::MidiClient> MakeClient() { return factory()(); }
 void Initialize_MIDI_OSX()
 {
     using namespace MIDI_Module;
-    if (ReadWriteMIDIHook)
-        ReadWriteMIDIHook("R");
+    if (MidiSettingsFile* file = MidiSettingsFile::Installed())
+        file->ReadWrite("R");
     client = factory()();
     if (!client || !client->IsValid()) {
-        if (MessageHook)
-            MessageHook("Couldn't create a MIDI Client...");
+        ZZZZZ::MsgBox("Couldn't create a MIDI Client...");
     }
     if (client) {
         outport = client->CreateOutputPort("outport");
@@ -193,8 +192,8 @@ void MSBMIDIActionOutCC(int status, int data1, int data2)
 
 void KillMIDI_OSX()
 {
-    if (ReadWriteMIDIHook)
-        ReadWriteMIDIHook("W");
+    if (MidiSettingsFile* file = MidiSettingsFile::Installed())
+        file->ReadWrite("W");
     MIDI_OUT_OSX_DEACTIVATE();
     MIDI_IN_OSX_DEACTIVATE();
     MIDI_KBD_OSX_DEACTIVATE();

@@ -68,10 +68,7 @@ void KillMIDI_OSX();
 // Counts differ from the last listing (the setup window's connection watch).
 bool DeviceList_Changed();
 
-// Reads ("R") or writes ("W") the MIDI settings file; set by the application.
-extern std::function<void(const std::string& mode)> ReadWriteMIDIHook;
-// Shows a message box (the client cannot be created).
-extern std::function<void(const std::string& text)> MessageHook;
+// Start-up and shut-down read and write the MIDI settings file through MidiSettingsFile.
 
 // Drops ports, then the client, and the lists (tests restart the back end); the module
 // reset of ModuleState::ResetAll.

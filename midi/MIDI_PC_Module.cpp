@@ -1,4 +1,6 @@
 #include "midi/MIDI_PC_Module.h"
+#include "midi/MidiInputTargets.h"
+#include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "midi/MIDI_IO_Core.h"
@@ -109,10 +111,13 @@ void MyWindowsMIDIKeyboardMBS::Event_DeviceData(int, int status, int data1, int,
     const bool ownChannel = Key_Piano_Module::VPiano_Win > 0 && status % 16 == EditSession::Current().Channel();
     if (!ownChannel)
         return;
-    if (status >= 0x80 && status <= 0x8F && MIDI_Module::PianoNoteOffHook)
-        MIDI_Module::PianoNoteOffHook(data1 & 0x7F);
-    else if (status >= 0x90 && status <= 0x9F && MIDI_Module::PianoNoteOnHook)
-        MIDI_Module::PianoNoteOnHook(data1 & 0x7F);
+    MidiInputTargets* targets = MidiInputTargets::Installed();
+    if (!targets)
+        return;
+    if (status >= 0x80 && status <= 0x8F)
+        targets->PianoNoteOff(data1 & 0x7F);
+    else if (status >= 0x90 && status <= 0x9F)
+        targets->PianoNoteOn(data1 & 0x7F);
 }
 
 // ---- output device ----
@@ -157,8 +162,8 @@ void MyWindowsMIDIOutputMBS::SendMessage(int status, int data1, int data2)
 void Initialize_MIDI_PC()
 {
     using namespace MIDI_Module;
-    if (MIDI_OSX_Module::ReadWriteMIDIHook)
-        MIDI_OSX_Module::ReadWriteMIDIHook("R");
+    if (MidiSettingsFile* file = MidiSettingsFile::Installed())
+        file->ReadWrite("R");
     MIDI_IO_Core::EnsureWindow();
     MIDI_IO_Core::WinMIDITimer().start();
     GetDeviceNamesPC();
@@ -278,8 +283,8 @@ void MIDI_KBD_PC_DEACTIVATE()
 
 void KillMIDI_PC()
 {
-    if (MIDI_OSX_Module::ReadWriteMIDIHook)
-        MIDI_OSX_Module::ReadWriteMIDIHook("W");
+    if (MidiSettingsFile* file = MidiSettingsFile::Installed())
+        file->ReadWrite("W");
     MIDI_IN_PC_DEACTIVATE();
     MIDI_OUT_PC_DEACTIVATE();
     MIDI_KBD_PC_DEACTIVATE();

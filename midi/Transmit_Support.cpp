@@ -1,20 +1,20 @@
 #include "midi/Transmit_Support.h"
 #include "base/ModuleState.h"
+#include "midi/MidiHostServices.h"
 #include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 
 namespace Transmit_Support {
 State state;
 static const ModuleState::Registrar reg("Transmit_Support", [] { state = State{}; });
-std::function<void()> StartTimerED;
 
 namespace {
 void request(bool& flag)
 {
     flag = true;
     ZOR_MIDI_Module::Dump_Request(6, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-    if (StartTimerED)
-        StartTimerED();
+    if (MidiHostServices* host = MidiHostServices::Installed())
+        host->StartDumpWatch();
 }
 }
 

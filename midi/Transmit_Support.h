@@ -24,6 +24,5 @@ void req_DUMP_toPHAN();
 void req_DUMP_toWRITE();
 void req_DUMP_toCOPY();
 
-// Starts that time-out (registered by the main editor window). Empty: no time-out.
-extern std::function<void()> StartTimerED;
+// The main window's time-out starts through MidiHostServices.
 }

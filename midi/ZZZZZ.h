@@ -27,9 +27,8 @@ Bytes Open_File(const std::string& path);
 bool Save_Settings(const std::string& path, const Bytes& data);
 
 // Modal message box with Cancel (0), OK (1) and No (2); the pressed button lands in
-// Declaration_Module::OKSelect. The view fills the hook; without it nothing is shown.
+// Declaration_Module::OKSelect. MidiHostServices shows it; without it nothing is shown.
 void MOKBox(const std::string& text);
-extern std::function<int(const std::string&)> MOKBoxHook;
 
 // Plain message box with one OK button (Program_Hooks::ShowMessage).
 void MsgBox(const std::string& text);

@@ -1,4 +1,5 @@
 #include "midi/ZZZZZ.h"
+#include "midi/MidiHostServices.h"
 #include "model/Declaration_Module.h"
 #include "base/FileError.h"
 #include "model/Migration_Module.h"
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 
 namespace ZZZZZ {
-std::function<int(const std::string&)> MOKBoxHook;
 
 Bytes Open_File(const std::string& path)
 {
@@ -26,8 +26,8 @@ bool Save_Settings(const std::string& path, const Bytes& data) { return Migratio
 
 void MOKBox(const std::string& text)
 {
-    if (MOKBoxHook)
-        Declaration_Module::OKSelect = MOKBoxHook(text);
+    if (MidiHostServices* host = MidiHostServices::Installed())
+        Declaration_Module::OKSelect = host->AskOK(text);
 }
 
 void MsgBox(const std::string& text)

@@ -11,6 +11,4 @@ extern State state;
 inline bool& ON_LINE = state.ON_LINE;
 // Clears ON_LINE and starts the main window's 500 ms timer that repaints the on-line indicators.
 void OnLine_test();
-// Starts that timer (registered by the main editor window). Empty: nothing is repainted.
-extern std::function<void()> StartIndicatorTimer;
 }

@@ -107,8 +107,7 @@ bool ReadWriteIni(const std::string& mode)
         CubasePatchFileName = sss[30];
         CakePatchFileName = sss[31];
         m.MIDIVolume = inRange(sss[32], 0, 127, 100);
-        if (MidiLinks::SetMidiSettings)
-            MidiLinks::SetMidiSettings(m);
+        MidiLinks::SetMidiSettings(m);
         return true;
     }
     if (TextCase::EqualsNoCase(mode, "W")) {
@@ -156,8 +155,7 @@ bool ReadWriteMIDI(const std::string& mode)
         m.RealTmCnt = !TextCase::EqualsNoCase(buf[7], "off");
         m.VsysexOn = TextCase::EqualsNoCase(buf[8], "on");
         Declarations::XP_ON = TextCase::EqualsNoCase(buf[9], "on");
-        if (MidiLinks::SetMidiSettings)
-            MidiLinks::SetMidiSettings(m);
+        MidiLinks::SetMidiSettings(m);
         return true;
     }
     if (TextCase::EqualsNoCase(mode, "W")) {

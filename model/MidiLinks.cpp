@@ -1,10 +1,34 @@
 #include "model/MidiLinks.h"
 
 namespace MidiLinks {
-std::function<MidiSettings()> GetMidiSettings;
-std::function<void(const MidiSettings&)> SetMidiSettings;
-std::function<void(const TQ_Program&)> SendEditProgram;
-std::function<void(const TQ_Program&, int, int)> SendWriteProgram;
+namespace {
+MidiLayerLink*& slot()
+{
+    static MidiLayerLink* link = nullptr;
+    return link;
+}
+}
 
-MidiSettings CurrentMidiSettings() { return GetMidiSettings ? GetMidiSettings() : MidiSettings{}; }
+void Install(MidiLayerLink* link) { slot() = link; }
+MidiLayerLink* Installed() { return slot(); }
+
+MidiSettings CurrentMidiSettings() { return slot() ? slot()->GetMidiSettings() : MidiSettings{}; }
+
+void SetMidiSettings(const MidiSettings& settings)
+{
+    if (slot())
+        slot()->SetMidiSettings(settings);
+}
+
+void SendEditProgram(const TQ_Program& program)
+{
+    if (slot())
+        slot()->SendEditProgram(program);
+}
+
+void SendWriteProgram(const TQ_Program& program, int bank, int programNumber)
+{
+    if (slot())
+        slot()->SendWriteProgram(program, bank, programNumber);
+}
 }

@@ -3,13 +3,11 @@
 
 void TQ_Program::sendEdit()
 {
-    if (MidiLinks::SendEditProgram)
-        MidiLinks::SendEditProgram(*this);
+    MidiLinks::SendEditProgram(*this);
 }
 
 std::string TQ_Program::Transmit(int bank, int program)
 {
-    if (MidiLinks::SendWriteProgram)
-        MidiLinks::SendWriteProgram(*this, bank, program);
+    MidiLinks::SendWriteProgram(*this, bank, program);
     return std::string(1, char('A' + bank)) + " " + std::to_string(program + 1) + " " + Name();
 }

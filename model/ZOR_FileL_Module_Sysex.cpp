@@ -63,8 +63,7 @@ void Load_Program_Single_File(const Bytes& data)
         return;
     TQ_Program prg;
     prg.Data = std::make_shared<Bytes>(std::move(program));
-    if (MidiLinks::SendEditProgram)
-        MidiLinks::SendEditProgram(prg);
+    MidiLinks::SendEditProgram(prg);
 }
 
 Bytes Save_Program_Bank(int bank)

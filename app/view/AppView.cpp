@@ -42,6 +42,7 @@
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Globals.h"
 #include "app/view/Wire_Piano.h"
+#include "app/view/Wire_Midi.h"
 #include "model/Migration_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/ZZZZZ.h"
@@ -138,7 +139,6 @@ void WireMessages()
             return std::nullopt;
         return path.toStdString();
     };
-    MIDI_OSX_Module::MessageHook = [](const std::string& text) { ZZZZZ::MsgBox(text); };
 }
 
 // The drawn controls: their painters, value texts, value menus and where their changes go.
@@ -210,6 +210,7 @@ void InstallHooks()
     Wire_Sequencer();
     Wire_Globals();
     Wire_Piano::Wire_Piano();
+    Wire_Midi::Wire_Midi();
     Wire_SmallDialogs();
     Wire_Snapshots();
     Wire_Banks();

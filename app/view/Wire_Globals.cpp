@@ -6,5 +6,4 @@
 
 void Wire_Globals()
 {
-    MIDI_IO_Core::GlobalParamHook = [](int64_t number, int64_t value) { PGlobals_Module::MAIN_ParameterMap(number, value); };
 }

@@ -17,6 +17,4 @@ void Wire_Models()
     ProgramDisplay::DisplayDK = [](TQ_Program& program) { ProgramDisplay::Display_SoundDK(program, false); };
     SeqHooks::Display_FlashSQDK = ProgramDisplay::Display_FlashSQKB;
     SeqAE::SetParametersDKHook = [](SeqAE& panel) { panel.ApplyKnobs(DesktopParamTable::SeqKnobs().data()); };
-    // The MIDI setup window's channel selector on the Desktop: a change of global setting 2.
-    MIDI_IO::DesktopGlobalHook = [](int index, int value) { PGlobals_Module::MAIN_ParameterDK(index, value); };
 }

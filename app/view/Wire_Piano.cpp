@@ -19,13 +19,9 @@ void Wire_Piano()
 {
     // The release scan reads the key state that this filter keeps for the whole application.
     KeyStateFilter::Install();
-    MIDI_IO_Core::NoteKeySetHook = Key_Play_Module::IsFlagged;
-    MIDI_IO_Core::PlayNoteOffHook = Key_Play_Module::PlayNoteOff;
     Key_Play_Module::StartReleaseScan = MIDI_IO_Core::StartTimerNote;
     Key_Play_Module::ShowStat = StatWin::ShowStat;
 
-    MIDI_Module::PianoNoteOnHook = VPianoView::NoteON;
-    MIDI_Module::PianoNoteOffHook = VPianoView::NoteOFF;
     VPianoView::ShowTransButton = [] { return Declarations::MACX; };
     VPianoView::Quitting = [] { return Migration_Module::QUITED; };
     TransWin::TransPar = &Declaration_Module::TransPar;

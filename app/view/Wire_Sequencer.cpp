@@ -23,9 +23,4 @@ void Wire_Sequencer()
     SeqFun::PlayNoteON = [](const std::string& key) { return EditXActions::PlayKey(key); };
     // "Edit" of a track (commands 500 to 502 and 504).
     EditorHooks::SeqEdit_ShowMe = [](int first, int track) { SeqEditView::Instance()->Edit().ShowMe(first, track); };
-    // Notes from the instrument while the step editor is open; they never open it.
-    MIDI_Module::SeqEditChangeByKeyHook = [](int note) {
-        if (SeqEditView* w = SeqEditView::Existing())
-            w->Edit().ChangeByKey(note);
-    };
 }

@@ -30,11 +30,6 @@ void Wire_SmallDialogs()
     Intr::ShowEditor = [] { EditX::Instance()->ShowAndActivate(); };
     AppView::FirstWindow = []() -> QWidget* { return new Intr; };
 
-    // A box ended without a button keeps the previous answer.
-    ZZZZZ::MOKBoxHook = [](const std::string& text) {
-        return MesQ::Ask(QString::fromStdString(text)).value_or(Declaration_Module::OKSelect);
-    };
-
     About::OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
 
     Program_Hooks::ShowOSUpdate = [] { ADOSUP::ShowModal(); };

@@ -31,6 +31,11 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiHostServices.h"
+#include "midi/MidiInputTargets.h"
+#include "midi/MidiSettingsFile.h"
+#include "midi/SetupWindowView.h"
+#include "midi/TrafficLogView.h"
 #include "midi/PGlobals_Module.h"
 #include "midi/Transmit_Support.h"
 #include "midi/ZZZZZ.h"
@@ -64,31 +69,26 @@ std::vector<Slot> makeSlots()
 {
     return {
         // Messages, dialogs, start-up.
-        HOOK(ZZZZZ::MOKBoxHook), HOOK(Program_Hooks::ShowMessage), HOOK(Program_Hooks::AskYesNo),
-        HOOK(FileH::DialogHook), HOOK(MIDI_OSX_Module::MessageHook), HOOK(MIDI_OSX_Module::ReadWriteMIDIHook),
+        HOOK(Program_Hooks::ShowMessage), HOOK(Program_Hooks::AskYesNo),
+        HOOK(FileH::DialogHook),
         HOOK(AppView::FirstWindow), HOOK(Declaration_Module::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
         // Drawn controls.
         HOOK(ZeltVirCont::PaintCntHook), HOOK(ZeltVirCont::PaintCapHook), HOOK(ZeltVirCont::ValueTextHook),
         HOOK(ZeltCommand::SendCommandMessageHook),
         HOOK(ZeltCommand::SendChangeMessageHook), HOOK(CaptionModule::PopupHook), HOOK(SeqClass::PaintHook),
         HOOK(SeqHooks::PenModeMenu), HOOK(MChannelClassView::RunMenu),
-        // MIDI setup window and traffic log.
-        HOOK(MIDI_IO::CreatedHook), HOOK(MIDI_IO::ClosedHook), HOOK(MIDI_IO::HideHook),
-        HOOK(MIDI_Module::ShowSetupHook), HOOK(MIDI_Module::SetOffLineHook), HOOK(MIDI_IO_Core::EnsureWindowHook),
-        HOOK(Program_Hooks::SetupStatus), HOOK(Program_Hooks::SetupOnLine), HOOK(Debug::CreatedHook),
-        HOOK(Debug::ClosedHook),
+        // MIDI setup window and traffic log, the MIDI settings file.
+        HOOK(SetupWindowView::Installed()), HOOK(TrafficLogView::Installed()), HOOK(MidiSettingsFile::Installed()),
+        HOOK(Program_Hooks::SetupStatus), HOOK(Program_Hooks::SetupOnLine),
         // Editor commands, files, the instrument.
         HOOK(ModPop::Connected()), HOOK(ModPop::ConnectedMenus()), HOOK(EditXActions::Connected()),
-        HOOK(MidiLinks::SendEditProgram), HOOK(MidiLinks::SendWriteProgram),
-        HOOK(MidiLinks::GetMidiSettings), HOOK(MidiLinks::SetMidiSettings),
+        HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed()),
         HOOK(Migration_Module::QuitAppHook),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditX::MakeSQ), HOOK(EditX::FlashSQHide), HOOK(EditACon::SequencerViewShown),
         HOOK(EditorHooks::EditX), HOOK(EditorHooks::FlashEA), HOOK(EditorHooks::FlashSQ), HOOK(EditViews::EditX),
         HOOK(EditViews::EditX_EA), HOOK(EditViews::EditX_SQ), HOOK(EditViews::FlashEA_EA),
         HOOK(EditViews::FlashSQ_SQ), HOOK(EditViews::SplitW), HOOK(Program_Hooks::SetStatusLine),
-        HOOK(on_line_module::StartIndicatorTimer),
-        HOOK(Transmit_Support::StartTimerED),
         HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::Connected()),
         // Bank window panels: drag and drop of the bank lists, the tool bar's indicator and EDIT.
         HOOK(BankLista_cont::hooks().drag_row_PRG), HOOK(BankLista_cont::hooks().Source_B),
@@ -100,13 +100,9 @@ std::vector<Slot> makeSlots()
         HOOK(WritePhantomStore::Connected()),
 
         // Piano window and computer-keyboard playing.
-        HOOK(MIDI_Module::PianoNoteOnHook),
-        HOOK(MIDI_Module::PianoNoteOffHook), HOOK(MIDI_IO_Core::NoteKeySetHook), HOOK(MIDI_IO_Core::PlayNoteOffHook),
         // Sequencer step editor and sequencer functions.
         HOOK(EditorHooks::ShowSeqFun), HOOK(EditorHooks::SeqEdit_ShowMe), HOOK(SeqHooks::HideSeqFun),
-        HOOK(MIDI_Module::SeqEditChangeByKeyHook),
         // Global settings window.
-        HOOK(MIDI_IO_Core::GlobalParamHook),
         // Bank window, bank receive, transmit and write dialogs.
         HOOK(Program_Hooks::SelectInBankWindow), HOOK(Program_Hooks::ReceiveProgress), HOOK(Program_Hooks::FireReq),
         HOOK(Program_Hooks::CloseReceive), HOOK(Program_Hooks::ShowTransmit), HOOK(Program_Hooks::ShowWriteWindow),
@@ -158,7 +154,7 @@ std::vector<Slot> makeSlots()
         HOOK(SplashArt::ModelByte), HOOK(SplashArt::Picture), HOOK(SplashArt::LongVersion),
         // The Desktop and Keyboard models, which this build never selects.
         HOOK(New_Fun_Module::SetParametersDK), HOOK(ProgramDisplay::DisplayDK), HOOK(SeqHooks::Display_FlashSQDK),
-        HOOK(SeqAE::SetParametersDKHook), HOOK(MIDI_IO::DesktopGlobalHook), HOOK(App::Instance().Services.ZidPamDK),
+        HOOK(SeqAE::SetParametersDKHook), HOOK(App::Instance().Services.ZidPamDK),
         // Seams for tests only: the start-up leaves them empty and reads the bundle.
         SEAM(Program_Hooks::InitialProgramKB), SEAM(Program_Hooks::InitialProgramDK),
         SEAM(ZOR_FileL_Module::FactoryBanks), SEAM(ZeltVirCont::PrefControlHook),

@@ -71,6 +71,18 @@ EditX* EditX::Instance()
     return instance;
 }
 
+void EditX::StartOnLineWatch()
+{
+    if (instance)
+        instance->TimerONLINE()->start();
+}
+
+void EditX::StartDumpWatch()
+{
+    if (instance)
+        instance->TimerED()->start();
+}
+
 void EditX::RegisterHooks()
 {
     // The drawn buttons and LEDs hand their codes to the editor's dispatcher.
@@ -97,14 +109,6 @@ void EditX::RegisterHooks()
     };
     EditACon::SequencerViewShown = [] { return instance && instance->Panel_Mode() == 1; };
     Program_Hooks::SetStatusLine = &EditX::SetStatusLine;
-    on_line_module::StartIndicatorTimer = [] {
-        if (instance)
-            instance->TimerONLINE()->start();
-    };
-    Transmit_Support::StartTimerED = [] {
-        if (instance)
-            instance->TimerED()->start();
-    };
 }
 
 void EditX::RepaintOnLine()

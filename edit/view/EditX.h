@@ -56,6 +56,9 @@ public:
     // Controls.
     QTimer* Timer1() const { return timer1_; }
     QTimer* TimerED() const { return timerED_; }
+    // Start the dump-answer and on-line indicator timers of the instance, when there is one.
+    static void StartDumpWatch();
+    static void StartOnLineWatch();
     QTimer* TimerONLINE() const { return timerONLINE_; }
     QWidget* SQ() const { return sq_.widget; }
     ZeltBut* TBar(int index) const;

@@ -1,5 +1,6 @@
 #include "midi/view/DebugWindow.h"
 #include "midi/Debug.h"
+#include "midi/TrafficLogView.h"
 #include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
@@ -15,21 +16,32 @@ QPointer<DebugWindow>& currentWindow()
 }
 }
 
-void DebugWindow::Install()
-{
-    Debug::CreatedHook = [](Debug& d) {
+namespace {
+// A new log shows its window at once; the window goes with the log.
+class LogWindowView final : public TrafficLogView {
+public:
+    void Created(Debug& d) override
+    {
         auto* w = new DebugWindow(d);
         currentWindow() = w;
         w->show();
-    };
-    Debug::ClosedHook = [](Debug&) {
+    }
+    void Closed(Debug&) override
+    {
         if (auto* w = currentWindow().data()) {
             w->Detach();
             w->hide();
             w->deleteLater();
         }
         currentWindow() = nullptr;
-    };
+    }
+};
+}
+
+void DebugWindow::Install()
+{
+    static LogWindowView view;
+    TrafficLogView::Install(&view);
 }
 
 DebugWindow* DebugWindow::Current() { return currentWindow().data(); }

@@ -6,6 +6,7 @@
 #include "midi/view/msCheckClassView.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
+#include "midi/SetupWindowView.h"
 #include "model/Migration_Module.h"
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
@@ -51,26 +52,35 @@ bool darkMode()
 
 namespace {
 bool installed = false;
-}
 
-void MIDI_IOWindow::Install()
-{
-    installed = true;
-    MIDI_IO::Install();
-    MIDI_IO::CreatedHook = [](MIDI_IO& m) { currentWindow() = new MIDI_IOWindow(m); };
-    MIDI_IO::ClosedHook = [](MIDI_IO&) {
+// The window follows the setup state's instance.
+class WindowView final : public SetupWindowView {
+public:
+    void Created(MIDI_IO& m) override { currentWindow() = new MIDI_IOWindow(m); }
+    void Closed(MIDI_IO&) override
+    {
         if (auto* w = currentWindow().data()) {
             w->Detach();
             w->hide();
             w->deleteLater();
         }
         currentWindow() = nullptr;
-    };
-    MIDI_IO::HideHook = [](MIDI_IO&) {
+    }
+    void Hide(MIDI_IO&) override
+    {
         if (auto* w = currentWindow().data())
             w->hide();
-    };
-    MIDI_Module::ShowSetupHook = [] { Show(); };
+    }
+    void Show() override { MIDI_IOWindow::Show(); }
+};
+}
+
+void MIDI_IOWindow::Install()
+{
+    installed = true;
+    MIDI_IO::Install();
+    static WindowView view;
+    SetupWindowView::Install(&view);
 }
 
 void MIDI_IOWindow::Show()

@@ -41,17 +41,29 @@ void fillBank(int bank)
 class SysexFiles : public AppFiles {
 protected:
     std::vector<Bytes> sent;
-    std::function<void(const TQ_Program&)> shippedSend;
+    // Records the programs sent; the rest goes to the shipped link.
+    struct RecordingLink final : MidiLayerLink {
+        SysexFiles& t;
+        MidiLayerLink& shipped;
+        RecordingLink(SysexFiles& t, MidiLayerLink& shipped) : t(t), shipped(shipped) {}
+        MidiLinks::MidiSettings GetMidiSettings() override { return shipped.GetMidiSettings(); }
+        void SetMidiSettings(const MidiLinks::MidiSettings& m) override { shipped.SetMidiSettings(m); }
+        void SendEditProgram(const TQ_Program& p) override { t.sent.push_back(*p.Data); }
+        void SendWriteProgram(const TQ_Program& p, int b, int n) override { shipped.SendWriteProgram(p, b, n); }
+    };
+    MidiLayerLink* shipped = nullptr;
+    std::unique_ptr<RecordingLink> recorder;
     void SetUp() override
     {
         AppFiles::SetUp();
         Declarations::QHEAD = {0xF0, 0x01, 0x29};
-        shippedSend = MidiLinks::SendEditProgram;
-        MidiLinks::SendEditProgram = [this](const TQ_Program& p) { sent.push_back(*p.Data); };
+        shipped = MidiLinks::Installed();
+        recorder = std::make_unique<RecordingLink>(*this, *shipped);
+        MidiLinks::Install(recorder.get());
     }
     void TearDown() override
     {
-        MidiLinks::SendEditProgram = shippedSend;
+        MidiLinks::Install(shipped);
         AppFiles::TearDown();
     }
 };

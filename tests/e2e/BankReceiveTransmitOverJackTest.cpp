@@ -1,4 +1,7 @@
 #include "SimInstrumentProcess.h"
+#include "app/App.h"
+#include "midi/MidiSettingsFile.h"
+#include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -51,7 +54,7 @@ protected:
         ProgramFixtures::blankPrograms();
         ASSERT_TRUE(folder.isValid());
         PrefFolder_Module::SetAppFolderOverride(folder.path().toStdString());
-        MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
+        App::ConnectMidiSettingsFile();
         MapModule::ZidPamKB();
         MIDI_Module::CreateQueue();
         Declarations::MACX = true;
@@ -62,7 +65,8 @@ protected:
         Program_Hooks::SetupStatus = [this](const std::string& text) { setupStatus = text; };
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
         Program_Hooks::AskYesNo = [](const std::string&) { return true; };
-        ZZZZZ::MOKBoxHook = [this](const std::string& t) {
+        host = std::make_unique<miditest::FakeHostServices>();
+        host->ask = [this](const std::string& t) {
             asked.push_back(t);
             return 1;
         };
@@ -94,11 +98,12 @@ protected:
             w->close();
         MIDI_OSX_Module::Reset();
         MIDI_OSX_Module::SetClientFactory(nullptr);
-        MIDI_OSX_Module::ReadWriteMIDIHook = nullptr;
+        MidiSettingsFile::Install(nullptr);
         MIDI_IO_Core::Reset();
         PrefFolder_Module::SetAppFolderOverride("");
         Program_Hooks::ShowMessage = nullptr;
-        ZZZZZ::MOKBoxHook = nullptr;
+        host.reset();
+        MidiHostServices::Install(nullptr);
     }
     std::vector<std::string> requestLines()
     {
@@ -117,6 +122,7 @@ protected:
     SimInstrumentProcess sim;
     std::string setupStatus;
     std::vector<std::string> messages, asked;
+    std::unique_ptr<miditest::FakeHostServices> host;
 };
 }
 

@@ -1,4 +1,6 @@
 #include "SimInstrumentProcess.h"
+#include "app/App.h"
+#include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -59,7 +61,7 @@ protected:
         ProgramFixtures::blankPrograms();
         ASSERT_TRUE(folder.isValid());
         PrefFolder_Module::SetAppFolderOverride(folder.path().toStdString());
-        MIDI_OSX_Module::ReadWriteMIDIHook = [](const std::string& mode) { Declaration_Module::ReadWriteMIDI(mode); };
+        App::ConnectMidiSettingsFile();
         // Received SysEx goes where the start-up sends it.
         MapModule::ZidPamKB();
         MIDI_Module::CreateQueue();
@@ -88,7 +90,7 @@ protected:
     {
         MIDI_OSX_Module::Reset();
         MIDI_OSX_Module::SetClientFactory(nullptr);
-        MIDI_OSX_Module::ReadWriteMIDIHook = nullptr;
+        MidiSettingsFile::Install(nullptr);
         MIDI_IO_Core::Reset();
         PrefFolder_Module::SetAppFolderOverride("");
     }

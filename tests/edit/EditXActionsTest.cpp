@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/Transmit_Support.h"
@@ -36,7 +37,8 @@ protected:
         Program_Hooks::ShowWriteWindow = [this] { log.push_back("write window"); };
         Program_Hooks::ShowOSUpdate = [this] { log.push_back("os update"); };
         Program_Hooks::ShowMessage = [this](const std::string& text) { log.push_back("box " + text); };
-        Transmit_Support::StartTimerED = [this] { log.push_back("watchdog"); };
+        host = std::make_unique<miditest::FakeHostServices>();
+        host->dumpWatch = [this] { log.push_back("watchdog"); };
         auto edit = std::make_shared<TQ_Program>();
         edit->Data = std::make_shared<Bytes>(256, 0);
         edit->SetName("Edit Me");
@@ -54,7 +56,7 @@ protected:
         Program_Hooks::ShowOSUpdate = nullptr;
         Program_Hooks::ShowMessage = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
-        Transmit_Support::StartTimerED = nullptr;
+        host.reset();
         clearFlags();
     }
 
@@ -113,6 +115,7 @@ protected:
 
     MenuHandlers handlers;
     std::vector<std::string> log;
+    std::unique_ptr<miditest::FakeHostServices> host;
     bool fullScreen = false;
     Targets targets{log};
     Services services{log};

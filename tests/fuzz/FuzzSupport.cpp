@@ -1,4 +1,5 @@
 #include "fuzz/FuzzSupport.h"
+#include "support/MidiLinkFakes.h"
 #include "app/App.h"
 #include "model/Declarations.h"
 #include "app/FileH.h"
@@ -160,8 +161,8 @@ Editor& StartEditor()
     AppView::InstallHooks();
     Program_Hooks::ShowMessage = [](const std::string&) {};
     Program_Hooks::AskYesNo = [](const std::string&) { return false; };
-    ZZZZZ::MOKBoxHook = [](const std::string&) { return 1; };
-    MIDI_OSX_Module::MessageHook = [](const std::string&) {};
+    static miditest::FakeHostServices host; // stays installed for the run
+    host.ask = [](const std::string&) { return 1; };
     FileH::DialogHook = [&e](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
         if (e.dialogAnswer.empty())
             return std::nullopt;

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/MidiLinkFakes.h"
 #include "model/Declarations.h"
 #include "midi/MIDIInPortInClass.h"
 #include "midi/MIDI_IO_Core.h"
@@ -148,8 +149,9 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
     LoopbackRig rig;
     auto kbd = rig.hub->AddSource("Controller");
     std::vector<std::string> keys;
-    MIDI_Module::PianoNoteOnHook = [&](int n) { keys.push_back("on" + std::to_string(n)); };
-    MIDI_Module::PianoNoteOffHook = [&](int n) { keys.push_back("off" + std::to_string(n)); };
+    miditest::FakeInputTargets targets;
+    targets.noteOn = [&](int n) { keys.push_back("on" + std::to_string(n)); };
+    targets.noteOff = [&](int n) { keys.push_back("off" + std::to_string(n)); };
     int dispatched = 0;
     EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
     QObject::connect(&EditSession::Current(), &EditSession::programChanged, [&] { ++dispatched; });
@@ -193,8 +195,6 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
     kbd->Send(dump);
     rig.Deliver();
     EXPECT_EQ(dispatched, 0); // the controller never reaches the dispatcher
-    MIDI_Module::PianoNoteOnHook = nullptr;
-    MIDI_Module::PianoNoteOffHook = nullptr;
 }
 
 TEST(KeyboardThru, BlockSendingBackEndThruFollowsTheOutputOfItsOpening)

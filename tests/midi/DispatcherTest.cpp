@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_IO_Core.h"
@@ -31,18 +32,15 @@ protected:
                                  programs.push_back(*p->Data);
                          });
         Program_Hooks::SetupStatus = [this](const std::string& text) { named.push_back(text); };
-        MIDI_Module::PianoNoteOnHook = [this](int n) { keys.push_back("on" + std::to_string(n)); };
-        MIDI_Module::PianoNoteOffHook = [this](int n) { keys.push_back("off" + std::to_string(n)); };
-        MIDI_Module::SeqEditChangeByKeyHook = [this](int n) { steps.push_back(n); };
+        targets.noteOn = [this](int n) { keys.push_back("on" + std::to_string(n)); };
+        targets.noteOff = [this](int n) { keys.push_back("off" + std::to_string(n)); };
+        targets.step = [this](int n) { steps.push_back(n); };
         Program_Module::Cur_SBn = 0;
         Program_Module::Cur_SPr = 0;
     }
     void TearDown() override
     {
         Program_Hooks::SetupStatus = nullptr;
-        MIDI_Module::PianoNoteOnHook = nullptr;
-        MIDI_Module::PianoNoteOffHook = nullptr;
-        MIDI_Module::SeqEditChangeByKeyHook = nullptr;
         miditest::ResetMidiState();
     }
 
@@ -75,6 +73,7 @@ protected:
     std::vector<std::string> named; // the setup window's device texts
     std::vector<std::string> keys;
     std::vector<int> steps;
+    miditest::FakeInputTargets targets;
 };
 
 TEST_F(DispatcherTest, NrpnPairIsQueuedWhenController38Completes)

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "midi/MIDI_IO.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/PGlobals_Module.h"
@@ -195,9 +196,14 @@ TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
     rig.Start();
     std::vector<std::string> order;
-    MIDI_Module::SetOffLineHook = [&] { order.push_back("offline:" + std::to_string(rig.Received().size())); };
+    MIDI_IO& setup = MIDI_IO::Instance();
+    setup.Changed = [&] {
+        if (setup.StatC.text == MIDI_IO::NotConnected)
+            order.push_back("offline:" + std::to_string(rig.Received().size()));
+    };
     MIDI_Module::Poll();
-    MIDI_Module::SetOffLineHook = nullptr;
+    setup.Changed = nullptr;
+    MIDI_IO::Destroy();
     EXPECT_EQ(order, std::vector<std::string>{"offline:0"});
     EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7})});
     EXPECT_EQ(rig.Pauses(), std::vector<long long>{50000});

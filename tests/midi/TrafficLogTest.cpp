@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "midi/TrafficLogView.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/ZZZZZ.h"
@@ -80,7 +81,13 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     EXPECT_EQ(Debug::Existing(), nullptr);
 
     int created = 0;
-    Debug::CreatedHook = [&](Debug&) { ++created; };
+    struct CountingView final : TrafficLogView {
+        int& created;
+        explicit CountingView(int& c) : created(c) {}
+        void Created(Debug&) override { ++created; }
+        void Closed(Debug&) override {}
+    } view(created);
+    TrafficLogView::Install(&view);
     Declarations::Debugon = true;
     MIDI_Module::SysexFilter({0x90, 0x3C, 0x64});
     ASSERT_NE(Debug::Existing(), nullptr);
@@ -100,7 +107,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     MIDI_Module::SysexFilter({0xF8});
     EXPECT_EQ(created, 2);
     EXPECT_EQ(Debug::Existing()->DebStr, "REC (1) F8 \r\n");
-    Debug::CreatedHook = nullptr;
+    TrafficLogView::Install(nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // switched by F2/F3/F4 with the menu bar following, its menus reaching the receive, transmit
 // and write-spool windows.
 #include "app/AppFixture.h"
+#include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
@@ -510,7 +511,8 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     for (int p = 0; p < 128; ++p)
         link.sim.Memory[3][size_t(p)] = ProgramFixtures::sampleData(unsigned(5000 + p), "Sim D" + std::to_string(p));
     std::vector<std::string> boxes;
-    ZZZZZ::MOKBoxHook = [&](const std::string& t) {
+    miditest::FakeHostServices host;
+    host.ask = [&](const std::string& t) {
         boxes.push_back(t);
         return 0;
     };
@@ -556,5 +558,4 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     for (int p = 0; p < 128; ++p)
         EXPECT_EQ(*EditSession::Current().Slot(3, size_t(p))->Data, link.sim.Memory[3][size_t(p)]) << p;
     EXPECT_TRUE(boxes.empty());
-    ZZZZZ::MOKBoxHook = nullptr;
 }

@@ -1,4 +1,5 @@
 #include "model/ModuleNewState.h"
+#include "midi/MidiHostServices.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
 #include "app/FileH.h"
@@ -136,7 +137,7 @@ Bytes update(size_t messages)
 TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
 {
     EXPECT_TRUE(qobject_cast<Intr*>(first.data()));
-    EXPECT_TRUE(ZZZZZ::MOKBoxHook);
+    EXPECT_NE(MidiHostServices::Installed(), nullptr);
     EXPECT_TRUE(EditXActions::Connected());
     EXPECT_TRUE(Program_Hooks::ShowOSUpdate);
     EXPECT_TRUE(OS_Update::OpenUpdate);

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "midi/ZZZZZ.h"
 #include "app/view/AppView.h"
@@ -26,6 +27,7 @@ protected:
     std::unique_ptr<SimLoopback> link;
     std::vector<std::string> messages;
     std::vector<std::string> asked;
+    std::unique_ptr<miditest::FakeHostServices> host;
     int answer = 1; // the button the watchdog's question gets
 
     void SetUp() override
@@ -38,7 +40,8 @@ protected:
         AppView::InstallHooks();
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
         Program_Hooks::AskYesNo = [](const std::string&) { return true; };
-        ZZZZZ::MOKBoxHook = [this](const std::string& t) {
+        host = std::make_unique<miditest::FakeHostServices>();
+        host->ask = [this](const std::string& t) {
             asked.push_back(t);
             return answer;
         };
@@ -56,7 +59,8 @@ protected:
         QCoreApplication::processEvents();
         link.reset();
         Program_Hooks::ShowMessage = nullptr;
-        ZZZZZ::MOKBoxHook = nullptr;
+        host.reset();
+        MidiHostServices::Install(nullptr);
     }
     // Runs the event loop, handing the instrument's answers over, until done or ms passed.
     bool run(const std::function<bool()>& done, int ms = 10000)

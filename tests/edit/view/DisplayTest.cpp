@@ -279,7 +279,6 @@ protected:
         SeqHooks::Display_FlashSQDK = nullptr;
         SeqHooks::FlashSQ_ShowMe = nullptr;
         SeqAE::SetParametersDKHook = nullptr;
-        MIDI_IO::DesktopGlobalHook = nullptr;
         New_Fun_Module::SetParametersDK = nullptr;
         Display::TearDown();
     }

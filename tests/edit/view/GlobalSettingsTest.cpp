@@ -1,4 +1,7 @@
 #include "support/MidiTestSupport.h"
+#include "midi/MidiHostServices.h"
+#include "app/view/Wire_Midi.h"
+#include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -48,10 +51,12 @@ protected:
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
         rig.Start();
         Wire_Globals();
+        Wire_Midi::Wire_Midi();
     }
     void TearDown() override
     {
-        MIDI_IO_Core::GlobalParamHook = nullptr;
+        MidiInputTargets::Install(nullptr);
+        MidiHostServices::Install(nullptr);
         ModuleState::ResetAll();
     }
     std::vector<Bytes> sent()

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "midi/MidiInputTargets.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
@@ -50,7 +51,7 @@ protected:
         delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MIDI_IO::Destroy();
-        MIDI_IO_Core::GlobalParamHook = nullptr;
+        MidiInputTargets::Install(nullptr);
         PanelFixture::TearDown();
         ModuleState::ResetAll();
     }
@@ -116,7 +117,7 @@ protected:
 TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
     ASSERT_TRUE(ModPop::Connected());
-    EXPECT_TRUE(MIDI_IO_Core::GlobalParamHook);
+    EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     // Each model byte opens its own model's window.
     ModPop::Connected()->ShowGlobal(0x27);
     EXPECT_EQ(GlbX4::Existing(), nullptr);

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
@@ -47,7 +48,7 @@ protected:
         delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MIDI_IO::Destroy();
-        MIDI_IO_Core::GlobalParamHook = nullptr;
+        MidiInputTargets::Install(nullptr);
         PanelFixture::TearDown();
         ModuleState::ResetAll();
     }

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "edit/ModuleNew.h"
@@ -32,7 +33,7 @@ protected:
     {
         MIDI_IO::Destroy();
         MIDI_IO::Uninstall();
-        MIDI_IO::HideHook = nullptr;
+        SetupWindowView::Install(nullptr);
     }
 
     int inquiriesSent() const
@@ -336,7 +337,15 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 
     Declarations::MACX = false;
     int hidden = 0;
-    MIDI_IO::HideHook = [&](MIDI_IO&) { ++hidden; };
+    struct CountingView final : SetupWindowView {
+        int& hidden;
+        explicit CountingView(int& h) : hidden(h) {}
+        void Created(MIDI_IO&) override {}
+        void Closed(MIDI_IO&) override {}
+        void Hide(MIDI_IO&) override { ++hidden; }
+        void Show() override {}
+    } view(hidden);
+    SetupWindowView::Install(&view);
     MIDI_IO::Instance().Welcl_Action();
     EXPECT_EQ(hidden, 1);
     EXPECT_NE(MIDI_IO::Existing(), nullptr);

@@ -1,4 +1,6 @@
 #include "support/MidiTestSupport.h"
+#include "midi/TrafficLogView.h"
+#include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/view/MChannelClassView.h"
@@ -39,10 +41,7 @@ protected:
     {
         MIDI_IO::Destroy();
         MIDI_IO::Uninstall();
-        MIDI_IO::CreatedHook = nullptr;
-        MIDI_IO::ClosedHook = nullptr;
-        MIDI_IO::HideHook = nullptr;
-        MIDI_Module::ShowSetupHook = nullptr;
+        SetupWindowView::Install(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -175,8 +174,7 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     w->close();
     EXPECT_EQ(Debug::Existing(), nullptr);
     Declarations::Debugon = false;
-    Debug::CreatedHook = nullptr;
-    Debug::ClosedHook = nullptr;
+    TrafficLogView::Install(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -100,7 +101,7 @@ protected:
             program.push_back({i, v});
             gonotSeen.push_back(EditSession::Current().Quiet());
         });
-        MIDI_IO_Core::GlobalParamHook = [this](int64_t n, int64_t v) {
+        targets.global = [this](int64_t n, int64_t v) {
             global.push_back({n, v});
             gonotSeen.push_back(EditSession::Current().Quiet());
         };
@@ -109,7 +110,6 @@ protected:
     }
     void TearDown() override
     {
-        MIDI_IO_Core::GlobalParamHook = nullptr;
         miditest::ResetMidiState();
     }
 
@@ -122,6 +122,7 @@ protected:
     }
 
     std::vector<Pair> program, global;
+    miditest::FakeInputTargets targets;
     std::vector<int> gonotSeen;
     std::string status;
 };

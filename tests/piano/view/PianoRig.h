@@ -1,6 +1,9 @@
 #pragma once
 #include "model/Declarations.h"
 #include "app/view/Wire_Piano.h"
+#include "app/view/Wire_Midi.h"
+#include "midi/MidiHostServices.h"
+#include "midi/MidiInputTargets.h"
 #include "base/ModuleState.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Key_Piano_Module.h"
@@ -24,8 +27,14 @@ protected:
         Key_Piano_Module::MIDIVolume = Key_Piano_Module::StartVolume;
         Key_Piano_Module::octave = Key_Piano_Module::StartOctave;
         Wire_Piano::Wire_Piano();
+        Wire_Midi::Wire_Midi(); // released keys and received notes
     }
-    void TearDown() override { ModuleState::ResetAll(); }
+    void TearDown() override
+    {
+        MidiInputTargets::Install(nullptr);
+        MidiHostServices::Install(nullptr);
+        ModuleState::ResetAll();
+    }
 
     // Messages the instrument received since the last call.
     std::vector<Bytes> take()

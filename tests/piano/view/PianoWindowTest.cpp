@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "midi/MidiInputTargets.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/Migration_Module.h"
@@ -142,10 +143,7 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
     EXPECT_TRUE(EditXActions::Connected());
     EXPECT_TRUE(ModPop::Connected());
-    EXPECT_TRUE(MIDI_IO_Core::NoteKeySetHook);
-    EXPECT_TRUE(MIDI_IO_Core::PlayNoteOffHook);
-    EXPECT_TRUE(MIDI_Module::PianoNoteOnHook);
-    EXPECT_TRUE(MIDI_Module::PianoNoteOffHook);
+    EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     EXPECT_EQ(TransWin::TransPar, &Declaration_Module::TransPar);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100); // no settings file
     EXPECT_EQ(Key_Piano_Module::octave, 36);

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "app/view/AppView.h"
@@ -77,7 +78,7 @@ protected:
         EditViews::Reset();
         EditorHooks::Reset();
         SeqHooks::Reset();
-        MIDI_Module::SeqEditChangeByKeyHook = nullptr;
+        MidiInputTargets::Install(nullptr);
         SeqFun::PlayNoteON = nullptr;
         ModuleState::ResetAll();
     }
@@ -124,7 +125,7 @@ TEST_F(SeqWindows, StartUpWiresBothWindows)
     EXPECT_TRUE(EditorHooks::ShowSeqFun);
     EXPECT_TRUE(EditorHooks::SeqEdit_ShowMe);
     EXPECT_TRUE(SeqHooks::HideSeqFun);
-    EXPECT_TRUE(MIDI_Module::SeqEditChangeByKeyHook);
+    EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     EXPECT_TRUE(SeqFun::PlayNoteON);
     // A received note opens nothing.
     MIDI_Module::SysexFilter({0x90, 60, 100});

@@ -1,0 +1,51 @@
+#include "app/view/Wire_Midi.h"
+#include "model/Declaration_Module.h"
+#include "edit/view/EditX.h"
+#include "midi/MidiHostServices.h"
+#include "midi/MidiInputTargets.h"
+#include "midi/PGlobals_Module.h"
+#include "piano/Key_Play_Module.h"
+#include "piano/view/VPianoView.h"
+#include "sequencer/view/SeqEditView.h"
+#include "ui/view/MesQ.h"
+#include <QtCore/QString>
+
+namespace Wire_Midi {
+namespace {
+class InputTargets final : public MidiInputTargets {
+public:
+    void PianoNoteOn(int note) override { VPianoView::NoteON(note); }
+    void PianoNoteOff(int note) override { VPianoView::NoteOFF(note); }
+    void StepNote(int note) override
+    {
+        if (SeqEditView* w = SeqEditView::Existing())
+            w->Edit().ChangeByKey(note);
+    }
+    void GlobalParameter(int64_t number, int64_t value) override { PGlobals_Module::MAIN_ParameterMap(number, value); }
+    void NoteKeyUp(int code) override
+    {
+        if (Key_Play_Module::IsFlagged(code))
+            Key_Play_Module::PlayNoteOff(code);
+    }
+};
+
+class HostServices final : public MidiHostServices {
+public:
+    // A box ended without a button keeps the previous answer.
+    int AskOK(const std::string& text) override
+    {
+        return MesQ::Ask(QString::fromStdString(text)).value_or(Declaration_Module::OKSelect);
+    }
+    void StartOnLineWatch() override { EditX::StartOnLineWatch(); }
+    void StartDumpWatch() override { EditX::StartDumpWatch(); }
+};
+}
+
+void Wire_Midi()
+{
+    static InputTargets targets;
+    static HostServices host;
+    MidiInputTargets::Install(&targets);
+    MidiHostServices::Install(&host);
+}
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+class MIDI_IO;
+
+// The MIDI setup window on screen (midi/view), as the setup window's state sees it. The view
+// implements it and installs it once when it is wired (MIDI_IOWindow::Install); the state is
+// one process-wide instance with no maker to hand it to. The start-up check names it when
+// missing.
+class SetupWindowView {
+public:
+    virtual ~SetupWindowView() = default;
+    // A new instance: make its window, hidden.
+    virtual void Created(MIDI_IO& setup) = 0;
+    // The instance is about to end.
+    virtual void Closed(MIDI_IO& setup) = 0;
+    // A close that only hides.
+    virtual void Hide(MIDI_IO& setup) = 0;
+    // "MIDI Setup": show the window (its instance made on first use).
+    virtual void Show() = 0;
+
+    static void Install(SetupWindowView* view);
+    static SetupWindowView* Installed();
+};
