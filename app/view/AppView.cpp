@@ -239,7 +239,6 @@ void InstallHooks()
     Wire_Morpher();
     Wire_BankModule();
     Wire_BankWindow();
-    Wire_BankPanels();
     Wire_BankViewPanels();
     WiringCheck::Verify();
 }
