@@ -220,7 +220,6 @@ void InstallHooks()
     Wire_XYPad();
     Wire_BankModule();
     Wire_BankWindow();
-    Wire_BankPanels();
     Wire_BankViewPanels();
     WiringCheck::Verify();
 }

@@ -40,8 +40,8 @@ public:
     }
     void PrgGrid_RefreshMe() override
     {
-        if (const auto& refresh = P_BANK::Panels().LIBW_PrgGrid_RefreshMe)
-            refresh();
+        if (BankWindowPanels* p = P_BANK::Panels())
+            p->LIBW_PrgGrid_RefreshMe();
     }
     void Update_Captions() override
     {

@@ -1,9 +1,8 @@
 #include "app/view/Wire_BankPanels.h"
+#include "banks/Bank_Module.h"
 #include "banks/view/BankLista_cont.h"
-#include "banks/view/ToolBar_Container.h"
-#include "edit/EditorHooks.h"
-#include "edit/view/EditX.h"
-#include "edit/view/OnLineClass.h"
+#include "banks/view/BankViewLinks.h"
+#include "banks/view/CatBankCont.h"
 #include "library/drag_Class_Prg.h"
 
 namespace {
@@ -30,34 +29,48 @@ int dropToBanks(const std::string& text, int bank)
     d->drop_toBanks(text, bank, DragText::Prx);
     return select;
 }
-}
 
-void Wire_BankPanels()
-{
-    auto& b = BankLista_cont::hooks();
-    b.IsDragText = isDragText;
-    b.drag_row_PRG = [](const std::vector<int>& selected, std::string& text, int bank, int row) {
+// The bank view's links: the program drag controller behind the bank lists, the lists' menus,
+// the end of an exchange and the category view.
+class BankViewLinksImpl final : public BankViewLinks {
+public:
+    bool drag_row_PRG(const std::vector<int>& selected, std::string& text, int bank, int row) override
+    {
         drag_Class_Prg* d = Additions_Module::DRAG_P.get();
         if (!d || !d->drag_row_PRG(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
             return false;
         text = DragText::Prx;
         return true;
-    };
-    b.Source_B = [](int bank, int row) {
+    }
+    void Source_B(int bank, int row) override
+    {
         if (drag_Class_Prg* d = Additions_Module::DRAG_P.get())
             d->Source_B(bank, row);
-    };
-    b.drop_toBanks = dropToBanks;
-    b.DragPicture = [] {
+    }
+    int drop_toBanks(const std::string& text, int bank) override { return dropToBanks(text, bank); }
+    bool IsDragText(const std::string& text) override { return isDragText(text); }
+    std::vector<std::string> DragPicture() override
+    {
         drag_Class_Prg* d = Additions_Module::DRAG_P.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
-    };
+    }
+    void ProgBankMenu(const std::string& name, int bank, int program) override
+    {
+        Bank_Module::ProgBankMenu(name, bank, program);
+    }
+    void PopCatMenu(const std::string& kind, int bank, int program) override
+    {
+        Bank_Module::PopCatMenu(kind, bank, program);
+    }
+    void TimerEX_Action() override { Bank_Module::EXCH_ENA = false; }
+    QWidget* MakeCatBank(QWidget* parent) override { return new CatBankCont(parent); }
+};
+}
 
-    auto& t = ToolBar_Container::hooks();
-    t.MakeOnLine = [](QWidget* parent) -> QWidget* { return new OnLineClass(parent); };
-    t.ShowEditX = [] {
-        if (EditorHooks::EditX)
-            if (auto* w = EditorHooks::EditX())
-                w->ShowAndActivate();
-    };
+namespace Wire_BankPanelsLinks {
+BankViewLinks& BankView()
+{
+    static BankViewLinksImpl links;
+    return links;
+}
 }

@@ -1,6 +1,9 @@
 #pragma once
+class BankViewLinks;
 
-// Connects the bank window's panels to the rest of the editor: the program drag controller
-// behind the bank lists, which drag texts the lists take, the tool bar's on-line indicator
-// and its way back to the main editor window.
-void Wire_BankPanels();
+// The bank window's bank view connected to the rest of the editor: the program drag controller
+// behind the bank lists, which drag texts the lists take, their menus and the category view.
+namespace Wire_BankPanelsLinks {
+// What the bank view (PRBK_cont and its bank lists) is made with.
+BankViewLinks& BankView();
+}

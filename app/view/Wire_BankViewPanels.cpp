@@ -1,6 +1,7 @@
 #include "app/view/Wire_BankViewPanels.h"
+#include "app/view/Wire_BankWindow.h"
+#include "banks/view/BankWindowPanels.h"
 #include "banks/Bank_Module.h"
-#include "banks/BankWindowCommands.h"
 #include "banks/NewLibrary_Module1.h"
 #include "banks/view/BankLista_cont.h"
 #include "banks/view/CatBankCont.h"
@@ -10,6 +11,9 @@
 #include "banks/view/ProgSearch.h"
 #include "banks/view/ToolBar_Container.h"
 #include "banks/view/WinPrgSendWindow.h"
+#include "edit/EditorHooks.h"
+#include "edit/view/EditX.h"
+#include "edit/view/OnLineClass.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include <QPointer>
@@ -26,12 +30,6 @@ PRBK_cont* prx()
 {
     P_BANK* w = P_BANK::Existing();
     return w ? dynamic_cast<PRBK_cont*>(w->PRX()) : nullptr;
-}
-
-ToolBar_Container* toolBar()
-{
-    P_BANK* w = P_BANK::Existing();
-    return w ? dynamic_cast<ToolBar_Container*>(w->ToolBarC()) : nullptr;
 }
 
 BankLista_pGrid* bankList(int bank)
@@ -56,67 +54,39 @@ void showSearch()
     s->activateWindow();
 }
 
-void fillWindowPanels()
-{
-    BankWindowPanels& p = P_BANK::Panels();
-    p.ToolBarC = [](QWidget* parent) -> QWidget* { return new ToolBar_Container(parent); };
-    p.PRX = [](QWidget* parent) -> QWidget* { return new PRBK_cont(parent); };
-    p.PRX_ResizeMe = [] {
-        if (PRBK_cont* c = prx())
-            c->ResizeMe();
-    };
-    p.PRX_show_BANKLIST = [] {
-        if (PRBK_cont* c = prx())
-            c->show_BANKLIST();
-    };
-    p.PRX_show_CATLIST = [] {
-        if (PRBK_cont* c = prx())
-            c->show_CATLIST();
-    };
-    p.PRX_pGrid_RefreshMe = [](int bank) {
-        if (BankLista_pGrid* g = bankList(bank))
-            g->RefreshMe();
-    };
-    p.PRX_pGrid_setListindex = [](int bank, int row) {
-        if (BankLista_pGrid* g = bankList(bank))
-            g->setListindex(row);
-    };
-    p.ToolBarC_SetOnLine = [](bool) {
-        if (ToolBar_Container* t = toolBar(); t && t->STAT_OnLine())
-            t->STAT_OnLine()->update();
-    };
-}
-
-void fillToolBar()
-{
-    ToolBar_Container::Hooks& t = ToolBar_Container::hooks();
-    t.showBank = [] {
+// The tool bar's clicks: the bank and category views, the search window, back to the editor.
+class ToolBarLinksImpl final : public ToolBarLinks {
+public:
+    void showBank() override
+    {
         if (P_BANK* w = P_BANK::Existing())
             w->showBank();
-    };
-    t.PRX_show_CATLIST = [] {
+    }
+    void PRX_show_CATLIST() override
+    {
         if (PRBK_cont* c = prx())
             c->show_CATLIST();
-    };
-    t.ShowProgSearch = showSearch;
-    BankWindowCommands::hooks().ShowSearch = showSearch;
+    }
+    void ShowProgSearch() override { showSearch(); }
+    void ShowEditX() override
+    {
+        if (EditorHooks::EditX)
+            if (auto* w = EditorHooks::EditX())
+                w->ShowAndActivate();
+    }
+    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineClass(parent); }
+};
 }
 
-void fillBankLists()
+namespace Wire_BankViewPanelsLinks {
+ToolBarLinks& ToolBar()
 {
-    BankLista_cont::Hooks& b = BankLista_cont::hooks();
-    b.ProgBankMenu = [](const std::string& name, int bank, int program) {
-        Bank_Module::ProgBankMenu(name, bank, program);
-    };
-    b.PopCatMenu = [](const std::string& kind, int bank, int program) { Bank_Module::PopCatMenu(kind, bank, program); };
-    b.TimerEX_Action = [] { Bank_Module::EXCH_ENA = false; };
-
-    PRBK_cont::CatBankFactory() = [](QWidget* parent) -> QWidget* { return new CatBankCont(parent); };
-    PRBK_cont::catLink().PrCat_Change_View = [](QWidget* view, int mode) {
-        if (auto* c = dynamic_cast<CatBankCont*>(view); c && c->PrCat())
-            c->PrCat()->Change_View(mode);
-    };
+    static ToolBarLinksImpl links;
+    return links;
 }
+}
+
+namespace {
 
 // The write spool's window and the row height of the bank window's lists.
 class BankWriteLinks final : public BankWriteViews {
@@ -129,7 +99,8 @@ public:
                 g->Change_View(mode);
         if (CatBankCont* c = catView(); c && c->PrCat())
             c->PrCat()->Change_View(mode);
-        call(P_BANK::Panels().LIBW_PrgGrid_Change_View, mode);
+        if (BankWindowPanels* p = P_BANK::Panels())
+            p->LIBW_PrgGrid_Change_View(mode);
     }
 };
 
@@ -141,7 +112,7 @@ void fillRefresh()
             if (BankLista_pGrid* g = bankList(i))
                 g->setListindex(i == bank ? program : -1);
         if (bank == Program_Module::Cur_SBn)
-            call(P_BANK::Panels().LIBW_PrgGrid_set_ListIndex, program);
+            Wire_BankWindowView::Panels().LIBW_PrgGrid_set_ListIndex(program);
     };
 
     static BankWriteLinks links;
@@ -151,8 +122,5 @@ void fillRefresh()
 
 void Wire_BankViewPanels()
 {
-    fillWindowPanels();
-    fillToolBar();
-    fillBankLists();
     fillRefresh();
 }

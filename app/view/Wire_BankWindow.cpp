@@ -2,14 +2,20 @@
 #include "model/EditSession.h"
 #include "app/view/Wire_BankWindow.h"
 #include "app/view/Wire_Library.h"
+#include "app/view/Wire_BankPanels.h"
+#include "app/view/Wire_BankViewPanels.h"
 #include "app/App.h"
 #include "app/FileH.h"
 #include "app/Files_Module.h"
-#include "banks/BankWindowCommands.h"
+#include "banks/BankWindowServices.h"
 #include "banks/NewLibrary_Module1.h"
 #include "midi/new_sup_module.h"
 #include "model/Module_GenSupport.h"
 #include "banks/view/P_BANK.h"
+#include "banks/view/PRBK_cont.h"
+#include "banks/view/BankLista_cont.h"
+#include "banks/view/ToolBar_Container.h"
+#include "banks/view/ProgSearch.h"
 #include "edit/EditXActions.h"
 #include "edit/Menu_Bank.h"
 #include "edit/Menu_Lib.h"
@@ -65,78 +71,137 @@ LIBWIN* libw() { return LIBWIN::Instance(); }
 ListBox_Prog_Class* prgGrid() { return libw() ? dynamic_cast<ListBox_Prog_Class*>(libw()->PrgGrid()) : nullptr; }
 P_BANK* win() { return P_BANK::Existing(); }
 
-void showView(void (P_BANK::*view)())
+PRBK_cont* prx()
 {
-    P_BANK* w = P_BANK::Instance();
-    (w->*view)();
-    if (view == &P_BANK::showBank)
-        call(P_BANK::Panels().PRX_show_BANKLIST);
-    w->ShowWindow();
+    P_BANK* w = P_BANK::Existing();
+    return w ? dynamic_cast<PRBK_cont*>(w->PRX()) : nullptr;
 }
 
-void fillPanels()
+BankLista_pGrid* bankList(int bank)
 {
-    BankWindowPanels& p = P_BANK::Panels();
-    // The librarian view: the current bank beside the library.
-    p.LIBW = [](QWidget* parent) -> QWidget* {
+    PRBK_cont* p = prx();
+    if (!p || !p->BankHolder() || bank < 0 || bank > 3)
+        return nullptr;
+    return p->BankHolder()->pGrid(bank);
+}
+
+// The bank window's panels: the librarian view (the current bank beside the library), the
+// Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
+class BankWindowPanelsImpl final : public BankWindowPanels {
+public:
+    QWidget* LIBW(QWidget* parent) override
+    {
         auto* w = new LIBWIN(LibraryPanelOps(), parent);
         w->DISPLAY_CATS();
         return w;
-    };
-    p.LIBW_ResizeMe = [] {
-        if (LIBWIN* w = libw())
-            w->ResizeMe();
-    };
-    p.LIBW_PrgGrid_SetEnabled = [](bool enabled) {
-        if (LIBWIN* w = libw())
-            w->PrgGrid()->setEnabled(enabled);
-    };
-    p.LIBW_PrgGrid_set_ListIndex = [](int row) {
-        if (ListBox_Prog_Class* g = prgGrid())
-            g->set_ListIndex(row);
-    };
-    p.LIBW_PrgGrid_RefreshMe = [] {
-        if (LIBWIN* w = libw())
-            w->DISPLAY_BANK();
-    };
-    // The row height the list view mode has just set.
-    p.LIBW_PrgGrid_Change_View = [](int) {
-        if (LIBWIN* w = libw()) {
-            w->PrgGrid()->SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
-            w->LibGrid()->SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
-            w->DISPLAY_CATS();
-        }
-    };
-    p.LIBW_BankNo_SetValue = [](int bank, bool on) {
-        if (LIBWIN* w = libw(); w && on)
-            w->MarkBank(bank);
-    };
-    p.LIBW_LibraryShift = [](int height) {
-        LIBWIN* w = libw();
-        return w ? w->LibraryShift(height) : 0;
-    };
+    }
     // The Phantom panel takes the place the view gives it; its program list follows the height.
-    p.PCON = [](QWidget* parent) -> QWidget* {
+    QWidget* PCON(QWidget* parent) override
+    {
         if (!FileH::PhC)
             return nullptr;
         auto* panel = new Phantom_control(*FileH::PhC, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
-    };
-    p.PCON_ResizeMe = [] {
+    }
+    QWidget* ToolBarC(QWidget* parent) override
+    {
+        return new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(), parent);
+    }
+    QWidget* PRX(QWidget* parent) override { return new PRBK_cont(Wire_BankPanelsLinks::BankView(), parent); }
+
+    void PRX_ResizeMe() override
+    {
+        if (PRBK_cont* c = prx())
+            c->ResizeMe();
+    }
+    void LIBW_ResizeMe() override
+    {
+        if (LIBWIN* w = libw())
+            w->ResizeMe();
+    }
+    void PCON_ResizeMe() override
+    {
         P_BANK* w = P_BANK::Existing();
         auto* panel = w ? qobject_cast<Phantom_control*>(w->PCON()) : nullptr;
         if (!panel)
             return;
         const QRect list = panel->Combo_Prog->geometry();
         panel->Combo_Prog->setGeometry(list.x(), list.y(), list.width(), std::max(60, panel->height() - list.y() - 9));
-    };
-    p.LIBW_LibGrid_SetEnabled = [](bool enabled) {
+    }
+
+    void PRX_show_BANKLIST() override
+    {
+        if (PRBK_cont* c = prx())
+            c->show_BANKLIST();
+    }
+    void PRX_show_CATLIST() override
+    {
+        if (PRBK_cont* c = prx())
+            c->show_CATLIST();
+    }
+    void PRX_pGrid_RefreshMe(int bank) override
+    {
+        if (BankLista_pGrid* g = bankList(bank))
+            g->RefreshMe();
+    }
+    void PRX_pGrid_setListindex(int bank, int row) override
+    {
+        if (BankLista_pGrid* g = bankList(bank))
+            g->setListindex(row);
+    }
+
+    void LIBW_PrgGrid_SetEnabled(bool enabled) override
+    {
+        if (LIBWIN* w = libw())
+            w->PrgGrid()->setEnabled(enabled);
+    }
+    void LIBW_LibGrid_SetEnabled(bool enabled) override
+    {
         if (LIBWIN* w = libw())
             w->LibGrid()->setEnabled(enabled);
-    };
-    p.MenuBar = [](int view, QWidget* window) -> QMenuBar* {
+    }
+    void LIBW_PrgGrid_set_ListIndex(int row) override
+    {
+        if (ListBox_Prog_Class* g = prgGrid())
+            g->set_ListIndex(row);
+    }
+    void LIBW_PrgGrid_RefreshMe() override
+    {
+        if (LIBWIN* w = libw())
+            w->DISPLAY_BANK();
+    }
+    // The row height the list view mode has just set.
+    void LIBW_PrgGrid_Change_View(int) override
+    {
+        if (LIBWIN* w = libw()) {
+            w->PrgGrid()->SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
+            w->LibGrid()->SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
+            w->DISPLAY_CATS();
+        }
+    }
+    void LIBW_BankNo_SetValue(int bank, bool on) override
+    {
+        if (LIBWIN* w = libw(); w && on)
+            w->MarkBank(bank);
+    }
+    int LIBW_LibraryShift(int height) override
+    {
+        LIBWIN* w = libw();
+        return w ? w->LibraryShift(height) : 0;
+    }
+
+    void ToolBarC_SetOnLine(bool) override
+    {
+        P_BANK* w = P_BANK::Existing();
+        auto* t = w ? dynamic_cast<ToolBar_Container*>(w->ToolBarC()) : nullptr;
+        if (t && t->STAT_OnLine())
+            t->STAT_OnLine()->update();
+    }
+
+    QMenuBar* MenuBar(int view, QWidget* window) override
+    {
         auto* bank = static_cast<P_BANK*>(window);
         auto* holder = new BarHandlers(window);
         for (const auto& [name, handler] : bank->MenuHandlerRegistry())
@@ -147,129 +212,40 @@ void fillPanels()
         auto* bar = new MenuBarView(model, holder->Handlers, window);
         barViews[size_t(view)] = bar;
         return bar->bar();
-    };
-    p.PlayNoteON = [](const std::string& key) {
+    }
+    bool PlayNoteON(const std::string& key) override
+    {
         return EditXActions::PlayKey(key);
-    };
+    }
+};
+
+BankWindowPanelsImpl& panels()
+{
+    static BankWindowPanelsImpl p;
+    return p;
 }
 
-void fillWindowCommands(BankWindowCommands::Hooks& h)
+void showView(void (P_BANK::*view)())
 {
-    h.VIEW_TYPE = [] { return win() ? win()->VIEW_TYPE() : 0; };
-    h.Close = [] {
-        if (win())
-            win()->close();
-    };
-    h.HideAndShowEditor = [] {
-        if (win())
-            win()->hide();
-        EditX* e = EditX::Instance();
-        e->show();
-        e->raise();
-        e->activateWindow();
-    };
-    // "Add From Top Offspring": each entry of the genetics Top Offspring list goes into the
-    // library category its own category byte names.
-    h.CopyFromTopToLib = [] {
-        if (!lib())
-            return;
-        for (int64_t i = 0; i < Module_GenSupport::TopKidsCount && i <= Module_GenSupport::TopKidsBound; ++i) {
-            const auto& kid = Module_GenSupport::TopKids[size_t(i)];
-            if (!kid || !kid->Data || kid->Data->size() != size_t(TQ_Program::Size))
-                continue;
-            const int category = kid->Cat();
-            ProgLib_Commands::fun_Add_Program(*lib(), *kid->Data,
-                                              category >= 0 && category < Library_Class::CatCount ? category : 0);
-        }
-    };
-    h.LIBW_RenameB = [] {};
+    P_BANK* w = P_BANK::Instance();
+    (w->*view)();
+    if (view == &P_BANK::showBank)
+        panels().PRX_show_BANKLIST();
+    w->ShowWindow();
 }
 
-void fillLibraryCommands(BankWindowCommands::Hooks& h)
+void showSearch()
 {
-    h.LIBW_PrgGrid_get_Selected = [] {
-        std::vector<int> rows;
-        if (ListBox_Prog_Class* g = prgGrid())
-            for (int i = 0; i < g->ListCount(); ++i)
-                if (g->Selected(i))
-                    rows.push_back(i);
-        return rows;
-    };
-    h.LIBW_PrgGrid_set_Selected = [](const std::vector<int>& rows) {
-        if (ListBox_Prog_Class* g = prgGrid())
-            g->set_Selected(rows);
-    };
-    h.LIBW_PrgGrid_getFunctionString = [](int k) {
-        ListBox_Prog_Class* g = prgGrid();
-        return g ? g->getFunctionString(k) : std::string();
-    };
-    h.LIBW_PrgGrid_ExecuteMe = [](int k) {
-        if (ListBox_Prog_Class* g = prgGrid())
-            g->ExecuteMe(k);
-    };
-    h.LIBW_LibGrid_fun_CopyProgramsFromLib = [] {
-        if (lib() && libw())
-            ProgLib_Commands::fun_CopyProgramsFromLib(*lib(), libw()->LibGrid()->SelectedRows());
-    };
-    h.LIBW_LibGrid_fun_Add_FromCopyToLib = [] {
-        if (lib())
-            ProgLib_Commands::fun_Add_FromCopyToLib(*lib(), lib()->Current_Cat);
-    };
-    h.LIBW_LibGrid_fun_DeleteSelected = [] {
-        if (!lib() || !libw())
-            return;
-        const auto rows = libw()->LibGrid()->SelectedRows();
-        if (!rows.empty())
-            ProgLib_Commands::fun_DeleteRows(*lib(), rows);
-    };
-    h.LIBW_LibGrid_fun_DeleteCurrentCat = [] {
-        if (lib())
-            ProgLib_Commands::fun_DeleteCurrentCat(*lib());
-    };
-    h.LIBW_LibGrid_RenameItem = [] {
-        if (lib() && libw() && libw()->LibGrid()->ListIndex() >= 0)
-            LibraryPanelOps().RenameItem(int(lib()->Current_Cat), libw()->LibGrid()->ListIndex());
-    };
-    h.LIBW_LibGrid_fun_New_Library = [] {
-        if (lib())
-            ProgLib_Commands::fun_New_Library(*lib());
-    };
-    h.LIBW_LibGrid_Load_LibraryPrg_Import_As = [] {
-        if (lib())
-            ProgLib_Commands::Load_LibraryPrg_Import_As(*lib());
-    };
-    h.LIBW_LibGrid_fun_Add_BankToLib = [] {
-        if (lib())
-            ProgLib_Commands::fun_Add_BankToLib(*lib(), Program_Module::Cur_SBn);
-    };
-    h.LIBW_LibGrid_ListIndex = [] { return libw() ? libw()->LibGrid()->ListIndex() : -1; };
-    h.LIBW_LibGrid_notAsserted = [](int row) {
-        const int n = libw() ? libw()->LibGrid()->ListCount() : 0;
-        return row < 0 || n == 0 || row >= n;
-    };
-    h.LIBW_LibGrid_SEND = [](int row) {
-        if (lib() && row >= 0)
-            lib()->SEND_Item(row, lib()->Current_Cat);
-    };
-    h.PLIB_copy_Add_OneProgram = [](std::shared_ptr<TQ_Program> program) {
-        if (lib() && program)
-            lib()->copy_Add_OneProgram(*program, false);
-    };
-    // The copy buffer goes through the bank write spool, which writes the slots one by one.
-    h.PLIB_copy_PasteToBank = [](int bank, int first) {
-        if (lib())
-            lib()->copy_PasteToBank(bank, first);
-    };
-    h.PLIB_file_Save_Library_As = [] {
-        if (lib())
-            lib()->file_Save_Library_As("");
-    };
+    ProgSearch* s = ProgSearch::ProgSearch_();
+    s->show();
+    s->raise();
+    s->activateWindow();
 }
 
-void fillPhantomCommands(BankWindowCommands::Hooks& h)
+using PhantomOp = std::function<void(PhantomClass&, int)>;
+const std::map<std::string, PhantomOp>& phantomOps()
 {
-    using Op = std::function<void(PhantomClass&, int)>;
-    static const std::map<std::string, Op> ops = {
+    static const std::map<std::string, PhantomOp> ops = {
         {"menu_EditNewCollection", [](PhantomClass& c, int) { c.menu_EditNewCollection(); }},
         {"menu_FileLoadBankCollectionFile", [](PhantomClass& c, int) { c.menu_FileLoadBankCollectionFile(); }},
         {"menu_FileSaveBankCollectionFile", [](PhantomClass& c, int) { c.menu_FileSaveBankCollectionFile(); }},
@@ -285,78 +261,224 @@ void fillPhantomCommands(BankWindowCommands::Hooks& h)
         {"menu_EditAddIntializedbank", [](PhantomClass& c, int) { c.menu_EditAddIntializedbank(); }},
         {"menu_MIDIDumpBanktoBank", [](PhantomClass& c, int b) { c.menu_MIDIDumpBanktoBank(b); }},
     };
-    h.PhC = [](const std::string& operation, int bank) {
-        auto it = ops.find(operation);
-        if (FileH::PhC && it != ops.end())
-            it->second(*FileH::PhC, bank);
-    };
+    return ops;
 }
 
-void fillServices(BankWindowCommands::Hooks& h)
+// The copy buffer goes through the bank write spool, which writes the slots one by one.
+void pasteToBank(int bank, int first)
 {
-    h.Set_Rename = [](std::shared_ptr<TQ_Program> program, int bank, int slot, const std::string& mode) {
+    if (lib())
+        lib()->copy_PasteToBank(bank, first);
+}
+
+// What the bank window's menu commands reach: the window, the librarian panel, the library,
+// the Phantom collection, the other windows and the files.
+class BankWindowServicesImpl final : public BankWindowServices {
+public:
+    // ---- the window itself ----
+    int VIEW_TYPE() override { return win() ? win()->VIEW_TYPE() : 0; }
+    void Close() override
+    {
+        if (win())
+            win()->close();
+    }
+    void HideAndShowEditor() override
+    {
+        if (win())
+            win()->hide();
+        EditX* e = EditX::Instance();
+        e->show();
+        e->raise();
+        e->activateWindow();
+    }
+    // "Add From Top Offspring": each entry of the genetics Top Offspring list goes into the
+    // library category its own category byte names.
+    void CopyFromTopToLib() override
+    {
+        if (!lib())
+            return;
+        for (int64_t i = 0; i < Module_GenSupport::TopKidsCount && i <= Module_GenSupport::TopKidsBound; ++i) {
+            const auto& kid = Module_GenSupport::TopKids[size_t(i)];
+            if (!kid || !kid->Data || kid->Data->size() != size_t(TQ_Program::Size))
+                continue;
+            const int category = kid->Cat();
+            ProgLib_Commands::fun_Add_Program(*lib(), *kid->Data,
+                                              category >= 0 && category < Library_Class::CatCount ? category : 0);
+        }
+    }
+    void LIBW_RenameB() override {}
+
+    // ---- the librarian panel and the library ----
+    std::vector<int> LIBW_PrgGrid_get_Selected() override
+    {
+        std::vector<int> rows;
+        if (ListBox_Prog_Class* g = prgGrid())
+            for (int i = 0; i < g->ListCount(); ++i)
+                if (g->Selected(i))
+                    rows.push_back(i);
+        return rows;
+    }
+    void LIBW_PrgGrid_set_Selected(const std::vector<int>& rows) override
+    {
+        if (ListBox_Prog_Class* g = prgGrid())
+            g->set_Selected(rows);
+    }
+    std::string LIBW_PrgGrid_getFunctionString(int k) override
+    {
+        ListBox_Prog_Class* g = prgGrid();
+        return g ? g->getFunctionString(k) : std::string();
+    }
+    void LIBW_PrgGrid_ExecuteMe(int k) override
+    {
+        if (ListBox_Prog_Class* g = prgGrid())
+            g->ExecuteMe(k);
+    }
+    void LIBW_LibGrid_fun_CopyProgramsFromLib() override
+    {
+        if (lib() && libw())
+            ProgLib_Commands::fun_CopyProgramsFromLib(*lib(), libw()->LibGrid()->SelectedRows());
+    }
+    void LIBW_LibGrid_fun_Add_FromCopyToLib() override
+    {
+        if (lib())
+            ProgLib_Commands::fun_Add_FromCopyToLib(*lib(), lib()->Current_Cat);
+    }
+    void LIBW_LibGrid_fun_DeleteSelected() override
+    {
+        if (!lib() || !libw())
+            return;
+        const auto rows = libw()->LibGrid()->SelectedRows();
+        if (!rows.empty())
+            ProgLib_Commands::fun_DeleteRows(*lib(), rows);
+    }
+    void LIBW_LibGrid_fun_DeleteCurrentCat() override
+    {
+        if (lib())
+            ProgLib_Commands::fun_DeleteCurrentCat(*lib());
+    }
+    void LIBW_LibGrid_RenameItem() override
+    {
+        if (lib() && libw() && libw()->LibGrid()->ListIndex() >= 0)
+            LibraryPanelOps().RenameItem(int(lib()->Current_Cat), libw()->LibGrid()->ListIndex());
+    }
+    void LIBW_LibGrid_fun_New_Library() override
+    {
+        if (lib())
+            ProgLib_Commands::fun_New_Library(*lib());
+    }
+    void LIBW_LibGrid_Load_LibraryPrg_Import_As() override
+    {
+        if (lib())
+            ProgLib_Commands::Load_LibraryPrg_Import_As(*lib());
+    }
+    void LIBW_LibGrid_fun_Add_BankToLib() override
+    {
+        if (lib())
+            ProgLib_Commands::fun_Add_BankToLib(*lib(), Program_Module::Cur_SBn);
+    }
+    int LIBW_LibGrid_ListIndex() override { return libw() ? libw()->LibGrid()->ListIndex() : -1; }
+    bool LIBW_LibGrid_notAsserted(int row) override
+    {
+        const int n = libw() ? libw()->LibGrid()->ListCount() : 0;
+        return row < 0 || n == 0 || row >= n;
+    }
+    void LIBW_LibGrid_SEND(int row) override
+    {
+        if (lib() && row >= 0)
+            lib()->SEND_Item(row, lib()->Current_Cat);
+    }
+    void PLIB_copy_Add_OneProgram(std::shared_ptr<TQ_Program> program) override
+    {
+        if (lib() && program)
+            lib()->copy_Add_OneProgram(*program, false);
+    }
+    void PLIB_copy_PasteToBank(int bank, int first) override { pasteToBank(bank, first); }
+    void PLIB_file_Save_Library_As() override
+    {
+        if (lib())
+            lib()->file_Save_Library_As("");
+    }
+
+    // ---- the Phantom collection ----
+    void PhC(const std::string& operation, int bank) override
+    {
+        auto it = phantomOps().find(operation);
+        if (FileH::PhC && it != phantomOps().end())
+            it->second(*FileH::PhC, bank);
+    }
+
+    // ---- other windows and services ----
+    void Set_Rename(std::shared_ptr<TQ_Program> program, int bank, int slot, const std::string& mode) override
+    {
         if (EditorCommandTargets* t = ModPop::Connected())
             t->Set_Rename(std::move(program), bank, slot, mode);
-    };
-    h.ShowGen = [](bool morpher) {
+    }
+    void ShowSearch() override { showSearch(); }
+    void ShowGen(bool morpher) override
+    {
         if (EditorCommandTargets* t = ModPop::Connected())
             t->ShowGen(morpher);
-    };
-    h.ShowVPiano = [] {
+    }
+    void ShowVPiano() override
+    {
         if (EditorCommandTargets* t = ModPop::Connected())
             t->ShowPiano();
-    };
-    h.ShowMousePad = [] {
+    }
+    void ShowMousePad() override
+    {
         if (EditorCommandTargets* t = ModPop::Connected())
             t->ShowMousePad();
-    };
-    h.ShowAbout = [] {
+    }
+    void ShowAbout() override
+    {
         if (MainWindowServices* s = EditXActions::Connected())
             s->ShowAbout();
-    };
-    h.OpenHelpPage = [] {
+    }
+    void OpenHelpPage() override
+    {
         if (MainWindowServices* s = EditXActions::Connected())
             s->OpenHelpPage();
-    };
-    h.OSUPDATER = [] { call(Program_Hooks::ShowOSUpdate); };
-    h.Show_MIDI_Setup = [] {
+    }
+    void OSUPDATER() override { call(Program_Hooks::ShowOSUpdate); }
+    void Show_MIDI_Setup() override
+    {
         if (EditorCommandTargets* t = ModPop::Connected())
             t->Show_MIDI_Setup();
-    };
-    h.ShowGlobal = [] {
+    }
+    void ShowGlobal() override
+    {
         if (EditorCommandTargets* t = ModPop::Connected())
             t->ShowGlobal(int(EditSession::Current().Model()));
-    };
-    h.EditorsListMenu = [](const std::string& name) { ModPop::EditorsListMenu(name); };
-    h.F_LOAD = [](int kind, int bank) { Files_Module::F_LOAD(kind, "", bank, 0); };
-    h.F_SAVE = [](int kind, int bank) { Files_Module::F_SAVE(kind, "", bank, {}); };
-    h.SaveBankAsked = [](int bank) {
+    }
+    void EditorsListMenu(const std::string& name) override { ModPop::EditorsListMenu(name); }
+    void F_LOAD(int kind, int bank) override { Files_Module::F_LOAD(kind, "", bank, 0); }
+    void F_SAVE(int kind, int bank) override { Files_Module::F_SAVE(kind, "", bank, {}); }
+    bool SaveBankAsked(int bank) override
+    {
         Bytes bytes = ZOR_FileL_Module::Save_Program_Bank(bank);
         if (bytes.empty())
             return false;
         Files_Module::FILEMANData = std::make_shared<Bytes>(std::move(bytes));
         return Files_Module::SetFileDial(Files_Module::KindBank, 2, "Bank U" + std::to_string(bank + 1));
-    };
-    h.AskYesNoCancel = [](const std::string& text) {
+    }
+    int AskYesNoCancel(const std::string& text) override
+    {
         const auto b = QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
-    };
-}
+    }
+};
 }
 
 namespace Wire_BankWindowView {
 MenuBarView* MenuBar(int view) { return view >= 0 && view < 3 ? barViews[size_t(view)].data() : nullptr; }
+BankWindowPanels& Panels() { return panels(); }
 }
 
 void Wire_BankWindow()
 {
-    fillPanels();
-    BankWindowCommands::Hooks& h = BankWindowCommands::hooks();
-    fillWindowCommands(h);
-    fillLibraryCommands(h);
-    fillPhantomCommands(h);
-    fillServices(h);
+    static BankWindowServicesImpl services;
+    P_BANK::Connect(panels(), services);
 
     // Every route into the bank window switches its view first, then shows it.
     new_sup_module::Hooks& n = new_sup_module::hooks();
@@ -376,5 +498,5 @@ void Wire_BankWindow()
     };
     list.CopyCount = [] { return lib() ? int(lib()->COPY_COUNT) : 0; };
     list.CopyRangeString = [] { return lib() ? lib()->Copy_RangeString(true) : std::string(); };
-    list.CopyPasteToBank = h.PLIB_copy_PasteToBank;
+    list.CopyPasteToBank = pasteToBank;
 }

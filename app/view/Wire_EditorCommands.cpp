@@ -124,8 +124,8 @@ public:
     void RepaintBankOnLine() override
     {
         if (new_sup_module::BANK_WIN && P_BANK::Existing())
-            if (const auto& set = P_BANK::Panels().ToolBarC_SetOnLine)
-                set(on_line_module::ON_LINE);
+            if (BankWindowPanels* p = P_BANK::Panels())
+                p->ToolBarC_SetOnLine(on_line_module::ON_LINE);
     }
     bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(key); }
 };

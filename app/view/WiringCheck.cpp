@@ -1,15 +1,11 @@
 #include "app/view/WiringCheck.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
-#include "banks/BankWindowCommands.h"
 #include "banks/Bank_Module.h"
 #include "banks/NewLibrary_Module1.h"
 #include "banks/WritePhantomStore.h"
-#include "banks/view/BankLista_cont.h"
 #include "banks/view/ListBox_Prog_Class.h"
-#include "banks/view/PRBK_cont.h"
 #include "banks/view/P_BANK.h"
-#include "banks/view/ToolBar_Container.h"
 #include "controls/GridDrag.h"
 #include "controls/ZeltCommand.h"
 #include "edit/EditXActions.h"
@@ -90,11 +86,6 @@ std::vector<Slot> makeSlots()
         HOOK(EditViews::EditX_EA), HOOK(EditViews::EditX_SQ), HOOK(EditViews::FlashEA_EA),
         HOOK(EditViews::FlashSQ_SQ), HOOK(EditViews::SplitW), HOOK(Program_Hooks::SetStatusLine),
         HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::Connected()),
-        // Bank window panels: drag and drop of the bank lists, the tool bar's indicator and EDIT.
-        HOOK(BankLista_cont::hooks().drag_row_PRG), HOOK(BankLista_cont::hooks().Source_B),
-        HOOK(BankLista_cont::hooks().drop_toBanks), HOOK(BankLista_cont::hooks().IsDragText),
-        HOOK(ToolBar_Container::hooks().MakeOnLine), HOOK(ToolBar_Container::hooks().ShowEditX),
-        HOOK(BankLista_cont::hooks().DragPicture),
         // The library's bank writes, the snapshots' services, the Phantom write page.
         HOOK(Library_Class::Hooks().WriteToBank), HOOK(QSnapShots::Connected()),
         HOOK(WritePhantomStore::Connected()),
@@ -111,21 +102,8 @@ std::vector<Slot> makeSlots()
         HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
         HOOK(GridDrag::Exchanger.Execute), HOOK(Bank_Module::Services()),
         HOOK(new_sup_module::hooks().P08_SHOW_BANKS), HOOK(new_sup_module::hooks().P08_SHOW_LIB),
-        HOOK(new_sup_module::hooks().P08_SHOW_PHAN), HOOK(P_BANK::Panels().LIBW), HOOK(P_BANK::Panels().PCON),
-        HOOK(P_BANK::Panels().ToolBarC), HOOK(P_BANK::Panels().PRX), HOOK(P_BANK::Panels().MenuBar),
-        HOOK(P_BANK::Panels().PlayNoteON), HOOK(BankWindowCommands::hooks().VIEW_TYPE),
-        HOOK(BankWindowCommands::hooks().Close), HOOK(BankWindowCommands::hooks().PhC),
-        HOOK(BankWindowCommands::hooks().LIBW_LibGrid_fun_CopyProgramsFromLib),
-        HOOK(BankWindowCommands::hooks().PLIB_copy_Add_OneProgram), HOOK(BankWindowCommands::hooks().SaveBankAsked),
-        HOOK(BankWindowCommands::hooks().AskYesNoCancel), HOOK(BankWindowCommands::hooks().F_SAVE),
-        HOOK(BankLista_cont::hooks().ProgBankMenu), HOOK(BankLista_cont::hooks().PopCatMenu),
-        HOOK(BankLista_cont::hooks().TimerEX_Action), HOOK(ToolBar_Container::hooks().showBank),
-        HOOK(ToolBar_Container::hooks().PRX_show_CATLIST), HOOK(ToolBar_Container::hooks().ShowProgSearch),
-        HOOK(PRBK_cont::CatBankFactory()), HOOK(PRBK_cont::catLink().PrCat_Change_View),
-        HOOK(P_BANK::Panels().PRX_ResizeMe), HOOK(P_BANK::Panels().PRX_show_BANKLIST),
-        HOOK(P_BANK::Panels().PRX_show_CATLIST), HOOK(P_BANK::Panels().PRX_pGrid_RefreshMe),
-        HOOK(P_BANK::Panels().PRX_pGrid_setListindex), HOOK(P_BANK::Panels().ToolBarC_SetOnLine),
-        HOOK(BankWindowCommands::hooks().ShowSearch), HOOK(ListBox_Prog_Class::hooks().CopyClear),
+        HOOK(new_sup_module::hooks().P08_SHOW_PHAN), HOOK(P_BANK::Panels()), HOOK(P_BANK::Services()),
+        HOOK(ListBox_Prog_Class::hooks().CopyClear),
         HOOK(ListBox_Prog_Class::hooks().CopyAdd), HOOK(ListBox_Prog_Class::hooks().CopyCount),
         HOOK(ListBox_Prog_Class::hooks().CopyRangeString), HOOK(ListBox_Prog_Class::hooks().CopyPasteToBank), HOOK(NewLibrary_Module1::Views()),
         // Program library.

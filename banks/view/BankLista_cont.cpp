@@ -20,13 +20,7 @@ const TQ_Program* slot(int bank, int program)
 }
 }
 
-BankLista_cont::Hooks& BankLista_cont::hooks()
-{
-    static Hooks h;
-    return h;
-}
-
-BankLista_cont::BankLista_cont(QWidget* parent) : QWidget(parent)
+BankLista_cont::BankLista_cont(BankListLinks& links, QWidget* parent) : QWidget(parent), links_(links)
 {
     resize(2502, 495);
     setFocusPolicy(Qt::NoFocus);
@@ -115,14 +109,13 @@ void BankLista_cont::Refresh_one()
 
 void BankLista_cont::TimerEX_Action()
 {
-    if (hooks().TimerEX_Action)
-        hooks().TimerEX_Action();
+    links_.TimerEX_Action();
 }
 
 void BankLista_cont::pGrid_OpenMe(BankLista_pGrid& list)
 {
     list.AcceptTextDrop();
-    list.SetDragPicture([] { return hooks().DragPicture ? hooks().DragPicture() : std::vector<std::string>{}; });
+    list.SetDragPicture([this] { return links_.DragPicture(); });
     list.blocked = true;
     list.DeleteAllRows();
     for (int r = 0; r < 128; ++r)
@@ -138,14 +131,12 @@ void BankLista_cont::pGrid_ACTION(BankLista_pGrid&, int bank, int program) { Pro
 void BankLista_cont::pGrid_Pop_Menu(BankLista_pGrid&, int bank, int program, int, int)
 {
     const TQ_Program* p = slot(bank, program);
-    if (hooks().ProgBankMenu)
-        hooks().ProgBankMenu(p ? p->trimName() : std::string(), bank, program);
+    links_.ProgBankMenu(p ? p->trimName() : std::string(), bank, program);
 }
 
 void BankLista_cont::pGrid_Pop_Cat(BankLista_pGrid&, int bank, int program, int, int)
 {
-    if (hooks().PopCatMenu)
-        hooks().PopCatMenu("BN", bank, program);
+    links_.PopCatMenu("BN", bank, program);
 }
 
 void BankLista_cont::drawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const
@@ -181,32 +172,29 @@ bool BankLista_cont::pGrid_CellTextPaint(BankLista_pGrid& list, QPainter& g, QSi
 bool BankLista_cont::pGrid_DragOver(BankLista_pGrid& list, int x, int y, const std::string& text)
 {
     // Text that is none of the system's drag texts carries no programs: refused.
-    if (!hooks().IsDragText || !hooks().IsDragText(text))
+    if (!links_.IsDragText(text))
         return true;
-    if (hooks().Source_B)
-        hooks().Source_B(list.Index(), list.RowAt(QPoint(x, y)));
+    links_.Source_B(list.Index(), list.RowAt(QPoint(x, y)));
     return false;
 }
 
 std::optional<std::string> BankLista_cont::pGrid_DragRow(BankLista_pGrid& list, int row)
 {
-    if (!hooks().drag_row_PRG)
-        return std::nullopt;
     std::vector<int> selected;
     for (int r = 0; r < list.ListCount(); ++r)
         if (list.Selected(r))
             selected.push_back(r);
     std::string text;
-    if (!hooks().drag_row_PRG(selected, text, list.Index(), row))
+    if (!links_.drag_row_PRG(selected, text, list.Index(), row))
         return std::nullopt;
     return text;
 }
 
 void BankLista_cont::pGrid_DropObject(BankLista_pGrid& list, const std::string& text)
 {
-    if (!hooks().IsDragText || !hooks().IsDragText(text) || !hooks().drop_toBanks)
+    if (!links_.IsDragText(text))
         return;
-    const int row = hooks().drop_toBanks(text, list.Index());
+    const int row = links_.drop_toBanks(text, list.Index());
     if (row != KeepSelection)
         list.SetListIndex(row); // a user's drop: a new selection acts as a click does
 }

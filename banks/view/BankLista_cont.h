@@ -1,9 +1,9 @@
 #pragma once
 #include "banks/view/BankLista_pGrid.h"
+#include "banks/view/BankListLinks.h"
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,30 +14,11 @@
 // programs dragged from the system's other lists are written in from the drop slot on.
 class BankLista_cont : public QWidget {
 public:
-    // Services owned elsewhere; app/ connects them. An empty hook leaves its action out.
-    struct Hooks {
-        // The program drag controller: start a drag of the selected rows (answers whether it
-        // goes on and sets text), record the row under a passing drag, complete a drop. The
-        // drop answers the row the dropping list selects afterwards: -1 none, KeepSelection
-        // to leave the list as it is.
-        std::function<bool(const std::vector<int>& selected, std::string& text, int bank, int row)> drag_row_PRG;
-        std::function<void(int bank, int row)> Source_B;
-        std::function<int(const std::string& dragText, int bank)> drop_toBanks;
-        // Whether a drag text is one of the system's own; others are refused.
-        std::function<bool(const std::string& text)> IsDragText;
-        // The names the picture of a started drag shows.
-        std::function<std::vector<std::string>()> DragPicture;
-        // The slot menu and the category menu of the bank window.
-        std::function<void(const std::string& name, int bank, int program)> ProgBankMenu;
-        std::function<void(const std::string& kind, int bank, int program)> PopCatMenu;
-        // Half a second after an exchange.
-        std::function<void()> TimerEX_Action;
-    };
-    static Hooks& hooks();
     static constexpr int KeepSelection = -2;
     static inline const std::string OwnDragText = "drag prx prg";
 
-    explicit BankLista_cont(QWidget* parent = nullptr);
+    // The drags, menus and exchange end go to links, which the panel keeps for its life.
+    explicit BankLista_cont(BankListLinks& links, QWidget* parent = nullptr);
 
     // Bank i's list (0..3; only 0..BankCount are laid out and used).
     BankLista_pGrid* pGrid(int index) const { return grids_[size_t(index)]; }
@@ -72,6 +53,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    BankListLinks& links_;
     void drawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const;
     std::array<BankLista_pGrid*, 4> grids_{};
     QTimer* timerEX_ = nullptr;

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 class QMenuBar;
@@ -7,43 +6,47 @@ class QWidget;
 
 // What the bank window takes from outside: its four panels, built by factories, every call it
 // makes into a panel (named after the panel operation), its menu bars and the note keys.
-// app/ fills it; an empty factory gives a plain placeholder, an empty operation does nothing.
-struct BankWindowPanels {
+// app/ implements it and hands it to the window when the window is made; a factory that
+// answers null gets a plain placeholder.
+class BankWindowPanels {
+public:
+    virtual ~BankWindowPanels() = default;
+
     // The panels, created in this order as children of the window's content area.
-    std::function<QWidget*(QWidget* parent)> LIBW;
-    std::function<QWidget*(QWidget* parent)> PCON;
-    std::function<QWidget*(QWidget* parent)> ToolBarC;
-    std::function<QWidget*(QWidget* parent)> PRX;
+    virtual QWidget* LIBW(QWidget* parent) = 0;
+    virtual QWidget* PCON(QWidget* parent) = 0;
+    virtual QWidget* ToolBarC(QWidget* parent) = 0;
+    virtual QWidget* PRX(QWidget* parent) = 0;
 
     // Each panel fits its contents to its size.
-    std::function<void()> PRX_ResizeMe;
-    std::function<void()> LIBW_ResizeMe;
-    std::function<void()> PCON_ResizeMe;
+    virtual void PRX_ResizeMe() = 0;
+    virtual void LIBW_ResizeMe() = 0;
+    virtual void PCON_ResizeMe() = 0;
 
     // The bank view: bank lists or category view; one bank's list.
-    std::function<void()> PRX_show_BANKLIST;
-    std::function<void()> PRX_show_CATLIST;
-    std::function<void(int bank)> PRX_pGrid_RefreshMe;
-    std::function<void(int bank, int row)> PRX_pGrid_setListindex;
+    virtual void PRX_show_BANKLIST() = 0;
+    virtual void PRX_show_CATLIST() = 0;
+    virtual void PRX_pGrid_RefreshMe(int bank) = 0;
+    virtual void PRX_pGrid_setListindex(int bank, int row) = 0;
 
     // The librarian panel's lists and bank buttons.
-    std::function<void(bool enabled)> LIBW_PrgGrid_SetEnabled;
-    std::function<void(bool enabled)> LIBW_LibGrid_SetEnabled;
-    std::function<void(int row)> LIBW_PrgGrid_set_ListIndex;
-    std::function<void()> LIBW_PrgGrid_RefreshMe;
-    std::function<void(int mode)> LIBW_PrgGrid_Change_View;
-    std::function<void(int bank, bool on)> LIBW_BankNo_SetValue;
+    virtual void LIBW_PrgGrid_SetEnabled(bool enabled) = 0;
+    virtual void LIBW_LibGrid_SetEnabled(bool enabled) = 0;
+    virtual void LIBW_PrgGrid_set_ListIndex(int row) = 0;
+    virtual void LIBW_PrgGrid_RefreshMe() = 0;
+    virtual void LIBW_PrgGrid_Change_View(int mode) = 0;
+    virtual void LIBW_BankNo_SetValue(int bank, bool on) = 0;
     // How far right of its place in the layout the librarian panel's library side stands when
     // the panel has this height (its category boxes take two columns on a low panel).
-    std::function<int(int height)> LIBW_LibraryShift;
+    virtual int LIBW_LibraryShift(int height) = 0;
 
     // The tool bar's on-line mark.
-    std::function<void(bool online)> ToolBarC_SetOnLine;
+    virtual void ToolBarC_SetOnLine(bool online) = 0;
 
     // The menu bar of a view (0 bank, 1 librarian, 2 Phantom), asked once per view and kept;
     // its chosen items reach the window's handlers by name.
-    std::function<QMenuBar*(int view, QWidget* window)> MenuBar;
+    virtual QMenuBar* MenuBar(int view, QWidget* window) = 0;
 
     // A key press no control used: plays it as a note; true when the key was used.
-    std::function<bool(const std::string& key)> PlayNoteON;
+    virtual bool PlayNoteON(const std::string& key) = 0;
 };

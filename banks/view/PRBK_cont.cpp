@@ -2,26 +2,14 @@
 #include "banks/view/BankLista_cont.h"
 #include <QtGui/QPainter>
 
-std::function<QWidget*(QWidget* parent)>& PRBK_cont::CatBankFactory()
-{
-    static std::function<QWidget*(QWidget* parent)> f;
-    return f;
-}
-
-PRBK_cont::CatBankLink& PRBK_cont::catLink()
-{
-    static CatBankLink l;
-    return l;
-}
-
-PRBK_cont::PRBK_cont(QWidget* parent) : QWidget(parent)
+PRBK_cont::PRBK_cont(BankViewLinks& links, QWidget* parent) : QWidget(parent)
 {
     setGeometry(32, 32, 535, 476);
     setFocusPolicy(Qt::NoFocus);
     const BankPanelsLayout::ContainerViews v = BankPanelsLayout::InitialViews();
-    bankHolder_ = new BankLista_cont(this);
+    bankHolder_ = new BankLista_cont(links, this);
     bankHolder_->setObjectName("BankHolder");
-    catBank_ = CatBankFactory() ? CatBankFactory()(this) : nullptr;
+    catBank_ = links.MakeCatBank(this);
     if (!catBank_)
         catBank_ = new QWidget(this);
     catBank_->setParent(this);

@@ -1,7 +1,7 @@
 #pragma once
 #include "banks/BankPanelsLayout.h"
+#include "banks/view/BankViewLinks.h"
 #include <QtWidgets/QWidget>
-#include <functional>
 
 class BankLista_cont;
 
@@ -10,17 +10,9 @@ class BankLista_cont;
 // variable: the view at left 0 is the chosen one.
 class PRBK_cont : public QWidget {
 public:
-    // The category view is made by app/ (it lives with the category view's own code); the
-    // container only places it. Empty: an empty placeholder of the view's size stands in.
-    static std::function<QWidget*(QWidget* parent)>& CatBankFactory();
-    // What callers reach in the category view through the container; app/ connects it.
-    struct CatBankLink {
-        // The list view mode for the category view's program list.
-        std::function<void(QWidget* catBank, int mode)> PrCat_Change_View;
-    };
-    static CatBankLink& catLink();
-
-    explicit PRBK_cont(QWidget* parent = nullptr);
+    // The category view is made by links (it lives with the category view's own code); the
+    // container only places it. The bank lists are made with the same links.
+    explicit PRBK_cont(BankViewLinks& links, QWidget* parent = nullptr);
 
     BankLista_cont* BankHolder() const { return bankHolder_; }
     QWidget* CatBank() const { return catBank_; }

@@ -13,18 +13,12 @@
 
 namespace {
 QPointer<P_BANK> instance;
+BankWindowPanels* connectedPanels = nullptr;
+BankWindowServices* connected = nullptr;
 
-template <class F, class... A>
-void call(const F& f, A&&... a)
+// A panel as its factory made it, or a plain one where the factory made none.
+QWidget* placeholder(QWidget* w, QWidget* parent, const char* name)
 {
-    if (f)
-        f(std::forward<A>(a)...);
-}
-
-// A panel whose factory app/ has not filled yet.
-QWidget* placeholder(const std::function<QWidget*(QWidget*)>& factory, QWidget* parent, const char* name)
-{
-    QWidget* w = factory ? factory(parent) : nullptr;
     if (!w)
         w = new QWidget(parent);
     if (w->parent() != parent)
@@ -35,31 +29,35 @@ QWidget* placeholder(const std::function<QWidget*(QWidget*)>& factory, QWidget* 
 }
 }
 
-BankWindowPanels& P_BANK::Panels()
+void P_BANK::Connect(BankWindowPanels& panels, BankWindowServices& s)
 {
-    static BankWindowPanels p;
-    return p;
+    connectedPanels = &panels;
+    connected = &s;
 }
+BankWindowPanels* P_BANK::Panels() { return connectedPanels; }
+BankWindowServices* P_BANK::Services() { return connected; }
 
 P_BANK* P_BANK::Existing() { return instance; }
 
 P_BANK* P_BANK::Instance()
 {
     if (!instance) {
-        instance = new P_BANK();
+        if (!connectedPanels || !connected)
+            qFatal("The bank window was asked for before its panels and services were connected");
+        instance = new P_BANK(*connectedPanels, *connected);
         // Visible from creation, like every first use of the window.
         instance->show();
     }
     return instance;
 }
 
-P_BANK::P_BANK() : QWidget(nullptr)
+P_BANK::P_BANK(BankWindowPanels& panels, BankWindowServices& services) : QWidget(nullptr), panels_(panels)
 {
     setObjectName("P_BANK");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Virir Editor");
     // Handlers are bound by name before any bar can reach them.
-    AddMenuHandlers();
+    AddMenuHandlers(services);
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -72,15 +70,15 @@ P_BANK::P_BANK() : QWidget(nullptr)
     InstallMenuBar(BankWindowLayout::BankView);
 
     // Panels in creation order; each stands where the window's layout puts it.
-    const BankWindowPanels& p = Panels();
-    libw_ = placeholder(p.LIBW, area_, "LIBW");
+    BankWindowPanels& p = panels_;
+    libw_ = placeholder(p.LIBW(area_), area_, "LIBW");
     libw_->setGeometry(0, 34, 1280, 740);
-    pcon_ = placeholder(p.PCON, area_, "PCON");
+    pcon_ = placeholder(p.PCON(area_), area_, "PCON");
     pcon_->setGeometry(-133, 97, 394, 465);
     pcon_->hide();
-    toolbar_ = placeholder(p.ToolBarC, area_, "ToolBarC");
+    toolbar_ = placeholder(p.ToolBarC(area_), area_, "ToolBarC");
     toolbar_->setGeometry(4, 0, 1065, 22);
-    prx_ = placeholder(p.PRX, area_, "PRX");
+    prx_ = placeholder(p.PRX(area_), area_, "PRX");
     prx_->setGeometry(328, -39, 535, 476);
 
     setFocusPolicy(Qt::StrongFocus);
@@ -103,16 +101,16 @@ P_BANK::~P_BANK()
         new_sup_module::BANK_WIN = false;
 }
 
-void P_BANK::AddMenuHandlers()
+void P_BANK::AddMenuHandlers(BankWindowServices& services)
 {
-    for (const auto& b : BankWindowCommands::Bindings())
+    for (const auto& b : BankWindowCommands::Bindings(services))
         handlers_[b.Name] = b.Handler;
 }
 
 void P_BANK::InstallMenuBar(int view)
 {
-    if (!bars_[size_t(view)] && Panels().MenuBar)
-        bars_[size_t(view)] = Panels().MenuBar(view, this);
+    if (!bars_[size_t(view)])
+        bars_[size_t(view)] = panels_.MenuBar(view, this);
     QMenuBar* bar = bars_[size_t(view)];
     // The other bars stay alive but hidden, so their shortcuts are off.
     for (QMenuBar* b : bars_)
@@ -133,7 +131,8 @@ void P_BANK::place(QWidget* panel, const BankWindowLayout::Rect& r, const std::f
         return;
     }
     panel->setGeometry(r.Left, r.Top, r.Width, r.Height);
-    call(resize);
+    if (resize)
+        resize();
     panel->show();
 }
 
@@ -141,9 +140,9 @@ void P_BANK::ResizeMe()
 {
     if (!toolbar_ || !libw_ || !pcon_ || !prx_)
         return;
-    const BankWindowPanels& h = Panels();
+    BankWindowPanels& h = panels_;
     const int panelHeight = area_->height() - toolbar_->y() - toolbar_->height();
-    const int shift = h.LIBW_LibraryShift ? h.LIBW_LibraryShift(panelHeight) : 0;
+    const int shift = h.LIBW_LibraryShift(panelHeight);
     const auto p =
         BankWindowLayout::ResizeMe(view_, toolbar_->y(), toolbar_->height(), area_->width(), area_->height(), shift);
     // Panels put away first, so the shown ones never overlap a leaving one.
@@ -153,7 +152,14 @@ void P_BANK::ResizeMe()
             place(panel, *r, nullptr);
     for (const auto& [panel, r] : order)
         if (r->Visible)
-            place(panel, *r, panel == libw_ ? h.LIBW_ResizeMe : panel == pcon_ ? h.PCON_ResizeMe : h.PRX_ResizeMe);
+            place(panel, *r, [&h, panel = panel, this] {
+                if (panel == libw_)
+                    h.LIBW_ResizeMe();
+                else if (panel == pcon_)
+                    h.PCON_ResizeMe();
+                else
+                    h.PRX_ResizeMe();
+            });
 }
 
 void P_BANK::showBank()
@@ -180,22 +186,22 @@ void P_BANK::showPhan()
 void P_BANK::Update_Captions()
 {
     for (int i = 0; i <= Program_Module::BankCount(); ++i)
-        call(Panels().LIBW_BankNo_SetValue, i, i == Program_Module::Cur_SBn);
+        panels_.LIBW_BankNo_SetValue(i, i == Program_Module::Cur_SBn);
 }
 
 void P_BANK::Refresh_List(int bank, int program, bool select)
 {
-    const BankWindowPanels& h = Panels();
+    BankWindowPanels& h = panels_;
     const bool current = bank == Program_Module::Cur_SBn;
-    call(h.PRX_pGrid_RefreshMe, bank);
+    h.PRX_pGrid_RefreshMe(bank);
     if (current)
-        call(h.LIBW_PrgGrid_RefreshMe);
+        h.LIBW_PrgGrid_RefreshMe();
     if (!select)
         return;
-    call(h.PRX_pGrid_setListindex, bank, program);
+    h.PRX_pGrid_setListindex(bank, program);
     if (current) {
-        call(h.LIBW_PrgGrid_set_ListIndex, program);
-        call(h.PRX_pGrid_setListindex, bank, program);
+        h.LIBW_PrgGrid_set_ListIndex(program);
+        h.PRX_pGrid_setListindex(bank, program);
     }
 }
 
@@ -233,21 +239,19 @@ void P_BANK::changeEvent(QEvent* event)
 
 void P_BANK::Event_Activate()
 {
-    const BankWindowPanels& h = Panels();
     libw_->setEnabled(true);
-    call(h.LIBW_PrgGrid_SetEnabled, true);
-    call(h.LIBW_LibGrid_SetEnabled, true);
-    call(h.LIBW_PrgGrid_set_ListIndex, Program_Module::Cur_SPr);
+    panels_.LIBW_PrgGrid_SetEnabled(true);
+    panels_.LIBW_LibGrid_SetEnabled(true);
+    panels_.LIBW_PrgGrid_set_ListIndex(Program_Module::Cur_SPr);
     // Typed keys reach the window, not a control of it.
     setFocus();
 }
 
 void P_BANK::Event_Deactivate()
 {
-    const BankWindowPanels& h = Panels();
     libw_->setEnabled(false);
-    call(h.LIBW_PrgGrid_SetEnabled, false);
-    call(h.LIBW_LibGrid_SetEnabled, false);
+    panels_.LIBW_PrgGrid_SetEnabled(false);
+    panels_.LIBW_LibGrid_SetEnabled(false);
 }
 
 void P_BANK::closeEvent(QCloseEvent* event)
@@ -265,7 +269,7 @@ void P_BANK::closeEvent(QCloseEvent* event)
 void P_BANK::keyPressEvent(QKeyEvent* event)
 {
     const std::string key = event->text().toStdString();
-    if (!key.empty() && Panels().PlayNoteON && Panels().PlayNoteON(key)) {
+    if (!key.empty() && panels_.PlayNoteON(key)) {
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "banks/BankWindowLayout.h"
+#include "banks/BankWindowServices.h"
 #include "banks/view/BankWindowPanels.h"
 #include <QWidget>
 #include <array>
@@ -18,8 +19,11 @@ public:
     static P_BANK* Instance();
     // The window when it exists, else null; never creates it.
     static P_BANK* Existing();
-    // Panel factories and operations, filled by app/ before the window is first built.
-    static BankWindowPanels& Panels();
+    // The panels and what the menu commands reach outside this folder; app/ connects them
+    // once, before the window is first built, and the window keeps them for its life.
+    static void Connect(BankWindowPanels& panels, BankWindowServices& services);
+    static BankWindowPanels* Panels();
+    static BankWindowServices* Services();
 
     // The panels and the content area they stand in (window coordinates of the layout).
     QWidget* LIBW() const { return libw_; }
@@ -54,13 +58,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    P_BANK();
-    void AddMenuHandlers();
+    P_BANK(BankWindowPanels& panels, BankWindowServices& services);
+    void AddMenuHandlers(BankWindowServices& services);
     void InstallMenuBar(int view);
     void Event_Activate();
     void Event_Deactivate();
     void place(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize);
 
+    BankWindowPanels& panels_;
     BankWindowLayout::ViewState view_;
     QVBoxLayout* layout_ = nullptr;
     QWidget* area_ = nullptr;

@@ -3,21 +3,7 @@
 #include "midi/new_sup_module.h"
 #include "controls/view/Zelt_ButView.h"
 
-ToolBar_Container::Hooks& ToolBar_Container::hooks()
-{
-    static Hooks h;
-    return h;
-}
-
-namespace {
-void call(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
-}
-
-ToolBar_Container::ToolBar_Container(QWidget* parent) : QWidget(parent)
+ToolBar_Container::ToolBar_Container(ToolBarLinks& links, QWidget* parent) : QWidget(parent), links_(links)
 {
     using Box = BankPanelsLayout::Box;
     resize(BankPanelsLayout::ToolBarSize.Width, BankPanelsLayout::ToolBarSize.Height);
@@ -42,7 +28,7 @@ ToolBar_Container::ToolBar_Container(QWidget* parent) : QWidget(parent)
     for (size_t i = 0; i < table.size(); ++i) {
         if (i == 4) {
             const Box p = BankPanelsLayout::OnLinePlace;
-            onLine_ = hooks().MakeOnLine ? hooks().MakeOnLine(this) : nullptr;
+            onLine_ = links_.MakeOnLine(this);
             if (!onLine_)
                 onLine_ = new QWidget(this);
             onLine_->setParent(this);
@@ -75,16 +61,16 @@ void ToolBar_Container::BUT_LIB_Changed(Zelt_But&) { new_sup_module::P08_SHOW_LI
 
 void ToolBar_Container::BUT_CAT_Changed(Zelt_But&)
 {
-    call(hooks().showBank);
-    call(hooks().PRX_show_CATLIST);
+    links_.showBank();
+    links_.PRX_show_CATLIST();
 }
 
-void ToolBar_Container::BUT_SEARCH_Changed(Zelt_But&) { call(hooks().ShowProgSearch); }
+void ToolBar_Container::BUT_SEARCH_Changed(Zelt_But&) { links_.ShowProgSearch(); }
 
 void ToolBar_Container::But_Edit_Changed(Zelt_But&)
 {
     // The bank window is hidden, not closed: it keeps its lists and state.
     if (QWidget* w = window(); w && w != this)
         w->hide();
-    call(hooks().ShowEditX);
+    links_.ShowEditX();
 }

@@ -1,6 +1,6 @@
 #pragma once
+#include "banks/view/ToolBarLinks.h"
 #include <QtWidgets/QWidget>
-#include <functional>
 
 class Zelt_But;
 class Zelt_ButView;
@@ -10,18 +10,8 @@ class Zelt_ButView;
 // button ever shows an on look.
 class ToolBar_Container : public QWidget {
 public:
-    // Windows and views owned elsewhere; app/ connects them. Empty: that step is skipped.
-    struct Hooks {
-        std::function<void()> showBank;         // the bank window's bank view (P_BANK.showBank)
-        std::function<void()> PRX_show_CATLIST; // the category view at the bank view's left edge
-        std::function<void()> ShowProgSearch;   // the program-search window, to the front
-        std::function<void()> ShowEditX;        // the main editor window, to the front
-        // The on-line indicator (it paints itself and opens the MIDI setup when clicked).
-        std::function<QWidget*(QWidget* parent)> MakeOnLine;
-    };
-    static Hooks& hooks();
-
-    explicit ToolBar_Container(QWidget* parent = nullptr);
+    // Clicks go to links, which the tool bar keeps for its life.
+    explicit ToolBar_Container(ToolBarLinks& links, QWidget* parent = nullptr);
 
     Zelt_ButView* BUT_PHAN() const { return phan_; }
     Zelt_ButView* BUT_BANK() const { return bank_; }
@@ -45,6 +35,7 @@ public:
     void But_Edit_Changed(Zelt_But& b);
 
 private:
+    ToolBarLinks& links_;
     Zelt_ButView* phan_ = nullptr;
     Zelt_ButView* bank_ = nullptr;
     Zelt_ButView* lib_ = nullptr;

@@ -84,14 +84,101 @@ TEST(BankWindowLayout, SwitchRemembersThePreviousView)
 // ---- commands ----
 
 namespace {
+// The window's services as the commands see them: answers set by the test, every other call
+// written to a log as "Name args".
+class FakeBankWindow final : public BankWindowServices {
+public:
+    int view = 0;
+    std::vector<int> selection;
+    int libRow = -1, libRows = 3;
+    int answer = 0;    // AskYesNoCancel: 1 Yes, 2 No, 0 Cancel
+    bool saved = false; // SaveBankAsked
+    std::vector<std::string> log;
+    std::vector<std::shared_ptr<TQ_Program>> copied;
+
+    int VIEW_TYPE() override { return view; }
+    void Close() override { note("Close"); }
+    void HideAndShowEditor() override { note("HideAndShowEditor"); }
+    void CopyFromTopToLib() override { note("CopyFromTopToLib"); }
+    void LIBW_RenameB() override { note("LIBW_RenameB"); }
+    std::vector<int> LIBW_PrgGrid_get_Selected() override { return selection; }
+    void LIBW_PrgGrid_set_Selected(const std::vector<int>& rows) override
+    {
+        std::string r;
+        for (int row : rows)
+            r += (r.empty() ? "" : ",") + std::to_string(row);
+        note("set_Selected " + r);
+    }
+    std::string LIBW_PrgGrid_getFunctionString(int k) override
+    {
+        return k == 3 ? "Initialize: B: 003  Name2... to B: 004  Name3?" : "";
+    }
+    void LIBW_PrgGrid_ExecuteMe(int k) override { note("ExecuteMe " + std::to_string(k)); }
+    void LIBW_LibGrid_fun_CopyProgramsFromLib() override { note("CopyProgramsFromLib"); }
+    void LIBW_LibGrid_fun_Add_FromCopyToLib() override { note("Add_FromCopyToLib"); }
+    void LIBW_LibGrid_fun_DeleteSelected() override { note("DeleteSelected"); }
+    void LIBW_LibGrid_fun_DeleteCurrentCat() override { note("DeleteCurrentCat"); }
+    void LIBW_LibGrid_RenameItem() override { note("RenameItem"); }
+    void LIBW_LibGrid_fun_New_Library() override { note("New_Library"); }
+    void LIBW_LibGrid_Load_LibraryPrg_Import_As() override { note("Import_As"); }
+    void LIBW_LibGrid_fun_Add_BankToLib() override { note("Add_BankToLib"); }
+    int LIBW_LibGrid_ListIndex() override { return libRow; }
+    bool LIBW_LibGrid_notAsserted(int row) override { return row < 0 || row >= libRows; }
+    void LIBW_LibGrid_SEND(int row) override { note("send " + std::to_string(row)); }
+    void PLIB_copy_Add_OneProgram(std::shared_ptr<TQ_Program> program) override { copied.push_back(program); }
+    void PLIB_copy_PasteToBank(int bank, int program) override { note("PasteToBank " + at(bank, program)); }
+    void PLIB_file_Save_Library_As() override { note("Save_Library_As"); }
+    void PhC(const std::string& operation, int bank) override { note(operation + " " + std::to_string(bank)); }
+    void Set_Rename(std::shared_ptr<TQ_Program>, int bank, int slot, const std::string& mode) override
+    {
+        note("Set_Rename " + at(bank, slot) + " " + mode);
+    }
+    void ShowSearch() override { note("ShowSearch"); }
+    void ShowGen(bool morpher) override { note(morpher ? "ShowGen morpher" : "ShowGen genetics"); }
+    void ShowVPiano() override { note("ShowVPiano"); }
+    void ShowMousePad() override { note("ShowMousePad"); }
+    void ShowAbout() override { note("ShowAbout"); }
+    void OpenHelpPage() override { note("OpenHelpPage"); }
+    void OSUPDATER() override { note("OSUPDATER"); }
+    void Show_MIDI_Setup() override { note("Show_MIDI_Setup"); }
+    void ShowGlobal() override { note("ShowGlobal"); }
+    void EditorsListMenu(const std::string& name) override { note("EditorsListMenu " + name); }
+    void F_LOAD(int kind, int bank) override { note("F_LOAD " + at(kind, bank)); }
+    void F_SAVE(int kind, int bank) override { note("F_SAVE " + at(kind, bank)); }
+    bool SaveBankAsked(int bank) override
+    {
+        note("SaveBankAsked " + std::to_string(bank));
+        return saved;
+    }
+    int AskYesNoCancel(const std::string& text) override
+    {
+        note("AskYesNoCancel " + text);
+        return answer;
+    }
+
+    // The log entries that start with prefix.
+    std::vector<std::string> calls(const std::string& prefix) const
+    {
+        std::vector<std::string> r;
+        for (const auto& l : log)
+            if (l.rfind(prefix, 0) == 0)
+                r.push_back(l);
+        return r;
+    }
+
+private:
+    void note(const std::string& s) { log.push_back(s); }
+    static std::string at(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
+};
+
 class BankWindowCommandsTest : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
     Bytes initial;
     std::vector<std::string> questions;
     bool yes = true;
-    int view = 0;
     int displays = 0;
+    FakeBankWindow w;
 
     void SetUp() override
     {
@@ -103,8 +190,6 @@ protected:
             EditSession::Current().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Name" + std::to_string(p)));
         Program_Module::Cur_SBn = 1;
         Program_Module::Cur_SPr = 4;
-        C::hooks() = {};
-        C::hooks().VIEW_TYPE = [this] { return view; };
         new_sup_module::hooks() = {};
         Program_Hooks::AskYesNo = [this](const std::string& t) {
             questions.push_back(t);
@@ -115,7 +200,6 @@ protected:
     }
     void TearDown() override
     {
-        C::hooks() = {};
         new_sup_module::hooks() = {};
         link.reset();
     }
@@ -151,20 +235,14 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
         const Bytes before = *slot0->Data;
         questions.clear();
         displays = 0;
-        std::string asked;
-        int offered = -1;
+        w.log.clear();
         yes = false;
-        C::hooks().AskYesNoCancel = [&](const std::string& t) {
-            asked = t;
-            return c.answer;
-        };
-        C::hooks().SaveBankAsked = [&](int bank) {
-            offered = bank;
-            return c.saved;
-        };
-        EXPECT_TRUE(C::_m_Bank_NewBank_Action());
-        EXPECT_EQ(asked, "Would you like to save changes to the  Rerez a4  Bank?");
-        EXPECT_EQ(offered, c.saveOffered ? 1 : -1);
+        w.answer = c.answer;
+        w.saved = c.saved;
+        EXPECT_TRUE(C::_m_Bank_NewBank_Action(w));
+        EXPECT_EQ(w.calls("AskYesNoCancel"),
+                  std::vector<std::string>{"AskYesNoCancel Would you like to save changes to the  Rerez a4  Bank?"});
+        EXPECT_EQ(w.calls("SaveBankAsked"), c.saveOffered ? std::vector<std::string>{"SaveBankAsked 1"} : std::vector<std::string>{});
         // The objects stay in place; only their data changes.
         EXPECT_EQ(EditSession::Current().Slot(1, 0), slot0);
         if (c.initialised) {
@@ -186,13 +264,13 @@ TEST_F(BankWindowCommandsTest, InitializeInTheBankViewAsksThenWritesTheCurrentSl
 {
     const auto old = EditSession::Current().Slot(1, 4);
     yes = false;
-    C::_m_Bank_Initialize_Action();
+    C::_m_Bank_Initialize_Action(w);
     EXPECT_EQ(questions, std::vector<std::string>{"Initialize B: 5  Name4 ?"});
     EXPECT_EQ(EditSession::Current().Slot(1, 4), old);
     EXPECT_TRUE(link->packets.empty());
 
     yes = true;
-    C::_m_Bank_Initialize_Action();
+    C::_m_Bank_Initialize_Action(w);
     EXPECT_NE(EditSession::Current().Slot(1, 4), old);
     EXPECT_EQ(*EditSession::Current().Slot(1, 4)->Data, initial);
     EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 4}}));
@@ -200,111 +278,90 @@ TEST_F(BankWindowCommandsTest, InitializeInTheBankViewAsksThenWritesTheCurrentSl
 
 TEST_F(BankWindowCommandsTest, InitializeInTheLibrarianViewWorksOnTheSelectedRows)
 {
-    view = 1;
-    std::vector<int> selection;
-    std::vector<int> reselected;
-    C::hooks().LIBW_PrgGrid_get_Selected = [&] { return selection; };
-    C::hooks().LIBW_PrgGrid_set_Selected = [&](const std::vector<int>& rows) { reselected = rows; };
-    C::hooks().LIBW_PrgGrid_getFunctionString = [](int k) { return k == 3 ? std::string("Initialize: B: 003  Name2... to B: 004  Name3?") : ""; };
+    w.view = 1;
 
     // Nothing selected: nothing asked, nothing written.
-    C::_m_Bank_Initialize_Action();
+    C::_m_Bank_Initialize_Action(w);
     EXPECT_TRUE(questions.empty());
 
-    selection = {2, 3};
+    w.selection = {2, 3};
     yes = false;
-    C::_m_Bank_Initialize_Action();
+    C::_m_Bank_Initialize_Action(w);
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_TRUE(written().empty());
+    EXPECT_TRUE(w.calls("set_Selected").empty());
 
     yes = true;
-    C::_m_Bank_Initialize_Action();
+    C::_m_Bank_Initialize_Action(w);
     EXPECT_EQ(questions.back(), "Initialize: B: 003  Name2... to B: 004  Name3?");
     EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
     EXPECT_EQ(*EditSession::Current().Slot(1, 2)->Data, initial);
     EXPECT_EQ(*EditSession::Current().Slot(1, 4)->Data, ProgramFixtures::sampleData(5, "Name4"));
-    EXPECT_EQ(reselected, selection);
+    EXPECT_EQ(w.calls("set_Selected"), std::vector<std::string>{"set_Selected 2,3"});
 }
 
 TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
 {
-    std::vector<std::shared_ptr<TQ_Program>> copied;
-    std::vector<int> executed;
-    C::hooks().PLIB_copy_Add_OneProgram = [&](std::shared_ptr<TQ_Program> p) { copied.push_back(p); };
-    C::hooks().LIBW_PrgGrid_ExecuteMe = [&](int k) { executed.push_back(k); };
+    const auto& copied = w.copied;
     // Bank view: successive copies gather, each sharing its program's data.
-    C::_m_Bank_Copy_Action();
+    C::_m_Bank_Copy_Action(w);
     Program_Module::Cur_SPr = 7;
-    C::_m_Bank_Copy_Action();
+    C::_m_Bank_Copy_Action(w);
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied[0]->Data, EditSession::Current().Slot(1, 4)->Data);
     EXPECT_EQ(copied[1]->Data, EditSession::Current().Slot(1, 7)->Data);
-    EXPECT_TRUE(executed.empty());
-    view = 1;
-    C::_m_Bank_Copy_Action();
-    EXPECT_EQ(executed, std::vector<int>{0});
-    view = 2;
-    C::_m_Bank_Copy_Action();
+    EXPECT_TRUE(w.calls("ExecuteMe").empty());
+    w.view = 1;
+    C::_m_Bank_Copy_Action(w);
+    EXPECT_EQ(w.calls("ExecuteMe"), std::vector<std::string>{"ExecuteMe 0"});
+    w.view = 2;
+    C::_m_Bank_Copy_Action(w);
     EXPECT_EQ(copied.size(), 2u);
-    EXPECT_EQ(executed.size(), 1u);
+    EXPECT_EQ(w.calls("ExecuteMe").size(), 1u);
 }
 
 TEST_F(BankWindowCommandsTest, LibrarianItemsActOnlyInTheLibrarianView)
 {
-    int calls = 0, saves = 0;
-    auto& h = C::hooks();
-    h.LIBW_LibGrid_fun_CopyProgramsFromLib = [&] { ++calls; };
-    h.LIBW_LibGrid_fun_DeleteSelected = [&] { ++calls; };
-    h.LIBW_LibGrid_fun_DeleteCurrentCat = [&] { ++calls; };
-    h.PLIB_file_Save_Library_As = [&] { ++saves; };
     for (int v : {0, 2}) {
-        view = v;
-        C::_Librarian_Cut_Action();
-        C::_Librarian_ClearCategory_Action();
-        C::_Librarian_Save_Action();
+        w.view = v;
+        C::_Librarian_Cut_Action(w);
+        C::_Librarian_ClearCategory_Action(w);
+        C::_Librarian_Save_Action(w);
     }
-    EXPECT_EQ(calls, 0);
-    EXPECT_EQ(saves, 2);
-    view = 1;
-    C::_Librarian_Cut_Action(); // copy, then delete
-    C::_Librarian_ClearCategory_Action();
-    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Save_Library_As", "Save_Library_As"}));
+    w.log.clear();
+    w.view = 1;
+    C::_Librarian_Cut_Action(w); // copy, then delete
+    C::_Librarian_ClearCategory_Action(w);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"CopyProgramsFromLib", "DeleteSelected", "DeleteCurrentCat"}));
 }
 
 TEST_F(BankWindowCommandsTest, EditProgramFromLibSendsOnlyAnAssertedRowThenShowsTheEditor)
 {
-    std::vector<std::string> log;
-    int row = -1;
-    auto& h = C::hooks();
-    h.LIBW_LibGrid_ListIndex = [&] { return row; };
-    h.LIBW_LibGrid_notAsserted = [&](int r) { return r < 0 || r >= 3; };
-    h.LIBW_LibGrid_SEND = [&](int r) { log.push_back("send " + std::to_string(r)); };
-    h.HideAndShowEditor = [&] { log.push_back("editor"); };
-    C::_Librarian_EditProgramFromLib_Action();
-    EXPECT_TRUE(log.empty());
-    row = 2;
-    C::_Librarian_EditProgramFromLib_Action();
-    EXPECT_EQ(log, (std::vector<std::string>{"send 2", "editor"}));
+    C::_Librarian_EditProgramFromLib_Action(w);
+    EXPECT_TRUE(w.log.empty());
+    w.libRow = 3; // one past the last row
+    C::_Librarian_EditProgramFromLib_Action(w);
+    EXPECT_TRUE(w.log.empty());
+    w.libRow = 2;
+    C::_Librarian_EditProgramFromLib_Action(w);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"send 2", "HideAndShowEditor"}));
 }
 
 TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 {
-    std::vector<std::pair<int, int>> loads, saves;
-    auto& h = C::hooks();
-    h.F_LOAD = [&](int kind, int bank) { loads.emplace_back(kind, bank); };
-    h.F_SAVE = [&](int kind, int bank) { saves.emplace_back(kind, bank); };
     std::vector<int> receiveTypes;
     new_sup_module::hooks().ShowReceive = [&] { receiveTypes.push_back(MIDI_Module::Receive_TYPE); };
     yes = false;
 
-    C::_m_Banks_Load_Action(2);
-    C::_m_BankLoad_Action();
-    C::_m_File_LoadAll_Action();
-    C::_m_Banks_Save_Action(3);
-    C::_m_BankSave_Action();
-    C::_m_File_SaveAll_Action();
-    EXPECT_EQ(loads, (std::vector<std::pair<int, int>>{{8, 2}, {8, 1}, {6, 0}}));
-    EXPECT_EQ(saves, (std::vector<std::pair<int, int>>{{8, 3}, {8, 1}, {6, 0}}));
+    C::_m_Banks_Load_Action(w, 2);
+    C::_m_BankLoad_Action(w);
+    C::_m_File_LoadAll_Action(w);
+    C::_m_Banks_Save_Action(w, 3);
+    C::_m_BankSave_Action(w);
+    C::_m_File_SaveAll_Action(w);
+    EXPECT_EQ(w.calls("F_LOAD"), (std::vector<std::string>{"F_LOAD 8,2", "F_LOAD 8,1", "F_LOAD 6,0"}));
+    EXPECT_EQ(w.calls("F_SAVE"), (std::vector<std::string>{"F_SAVE 8,3", "F_SAVE 8,1", "F_SAVE 6,0"}));
 
     C::_m_MIDI_Transmit_Banks_Action(2);
     C::_m_MIDI_TransmitBank_Action();
@@ -335,8 +392,9 @@ TEST_F(BankWindowCommandsTest, ProgramCommandsSendWhatTheySay)
 
 TEST(BankWindowBindings, EveryNameOnceAndTheSevenArraysTakeAnIndex)
 {
+    FakeBankWindow w;
     std::set<std::string> names, indexed;
-    for (const auto& b : C::Bindings()) {
+    for (const auto& b : C::Bindings(w)) {
         EXPECT_TRUE(names.insert(b.Name).second) << b.Name;
         if (b.Indexed)
             indexed.insert(b.Name);
@@ -348,16 +406,12 @@ TEST(BankWindowBindings, EveryNameOnceAndTheSevenArraysTakeAnIndex)
 
 TEST(BankWindowBindings, PhantomItemsReachTheirCollectionOperationWithTheIndex)
 {
-    std::vector<std::pair<std::string, int>> ops;
-    C::hooks() = {};
-    C::hooks().PhC = [&](const std::string& op, int bank) { ops.emplace_back(op, bank); };
+    FakeBankWindow w;
     std::map<std::string, std::function<bool(int)>> byName;
-    for (const auto& b : C::Bindings())
+    for (const auto& b : C::Bindings(w))
         byName[b.Name] = b.Handler;
     byName.at("ph_DumptoUserBank")(3);
     byName.at("ph_UserBankBank")(1);
     byName.at("ph_EditCopy")(-1);
-    EXPECT_EQ(ops, (std::vector<std::pair<std::string, int>>{
-                       {"menu_MIDIDumpBanktoBank", 3}, {"menu_LoadFromProgramBank", 1}, {"menu_EditCopyX", -1}}));
-    C::hooks() = {};
+    EXPECT_EQ(w.log, (std::vector<std::string>{"menu_MIDIDumpBanktoBank 3", "menu_LoadFromProgramBank 1", "menu_EditCopyX -1"}));
 }

@@ -4,6 +4,9 @@
 #include "app/App.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
+#include "app/view/Wire_BankPanels.h"
+#include "banks/view/BankViewLinks.h"
+#include "app/view/Wire_BankViewPanels.h"
 #include "banks/view/BankLista_cont.h"
 #include "banks/view/ToolBar_Container.h"
 #include "base/ModuleState.h"
@@ -51,7 +54,7 @@ protected:
             asked.push_back(q);
             return true;
         };
-        panel = std::make_unique<BankLista_cont>();
+        panel = std::make_unique<BankLista_cont>(Wire_BankPanelsLinks::BankView());
         panel->resize(976, 500);
         panel->show();
         link->sim.Received.clear();
@@ -154,7 +157,7 @@ TEST_F(BankPanelsWiring, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
 TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEditor)
 {
     QWidget window;
-    auto* bar = new ToolBar_Container(&window);
+    auto* bar = new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(), &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineClass*>(bar->STAT_OnLine()), nullptr);
     EditX* editor = EditX::Instance();

@@ -7,7 +7,6 @@
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankWindow.h"
-#include "banks/BankWindowCommands.h"
 #include "midi/new_sup_module.h"
 #include "banks/NewLibrary_Module1.h"
 #include "banks/view/BankLista_cont.h"
@@ -37,6 +36,7 @@
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QDrag>
+#include <QMessageBox>
 #include <QPointer>
 #include "midi/ZZZZZ.h"
 #include <QMimeData>
@@ -321,13 +321,21 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
     new_sup_module::P08_SHOW_LIB();
     Program_Module::Cur_SBn = 2;
     const Bytes before = *EditSession::Current().Slot(2, 0)->Data;
-    BankWindowCommands::hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    // The shipped three-way question, answered Yes.
+    QString question;
+    QTimer::singleShot(0, [&question] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        question = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
     int dialogs = 0;
     FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
         ++dialogs;
         return std::nullopt;
     };
     item(1, "m_Bank_NewBank")->trigger();
+    EXPECT_EQ(question, "Would you like to save changes to the  Rerez a4  Bank?");
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(*EditSession::Current().Slot(2, 0)->Data, before);
     EXPECT_TRUE(asked.empty());

@@ -17,6 +17,7 @@
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtCore/QMimeData>
+#include <algorithm>
 #include <QtGui/QDropEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -39,9 +40,48 @@ QPoint rowPoint(BankLista_pGrid* list, int row, int dx = 10, int dy = 5)
     return r.topLeft() + QPoint(dx, dy);
 }
 
+// The bank view's links: each call logged, the drag texts it owns and the row a drop answers
+// set by the test, a category view made only when asked for.
+class FakeBankView final : public BankViewLinks {
+public:
+    std::vector<std::string> calls;
+    std::vector<std::string> ownTexts;
+    int dropAnswer = 5;
+    bool makesCatBank = false;
+    QWidget* made = nullptr;
+
+    bool drag_row_PRG(const std::vector<int>&, std::string&, int, int) override { return false; }
+    void Source_B(int b, int r) override { calls.push_back("over " + at(b, r)); }
+    int drop_toBanks(const std::string& t, int b) override
+    {
+        calls.push_back("drop " + t + "@" + std::to_string(b));
+        return dropAnswer;
+    }
+    bool IsDragText(const std::string& t) override
+    {
+        return std::find(ownTexts.begin(), ownTexts.end(), t) != ownTexts.end();
+    }
+    std::vector<std::string> DragPicture() override { return {}; }
+    void ProgBankMenu(const std::string& name, int b, int p) override { calls.push_back("slot " + name + " " + at(b, p)); }
+    void PopCatMenu(const std::string& kind, int b, int p) override { calls.push_back("cat " + kind + " " + at(b, p)); }
+    void TimerEX_Action() override { calls.push_back("tick"); }
+    QWidget* MakeCatBank(QWidget* parent) override
+    {
+        if (!makesCatBank)
+            return nullptr;
+        made = new QWidget(parent);
+        made->resize(570, 100);
+        return made;
+    }
+
+private:
+    static std::string at(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
+};
+
 class BankPanels : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
+    FakeBankView links;
     void SetUp() override
     {
         ProgramFixtures::blankPrograms();
@@ -50,16 +90,10 @@ protected:
         EditSession::Current().SetChannel(0);
         fillBanks();
         Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
-        BankLista_cont::hooks() = {};
-        ToolBar_Container::hooks() = {};
-        PRBK_cont::CatBankFactory() = nullptr;
         link = std::make_unique<SimLoopback>();
     }
     void TearDown() override
     {
-        BankLista_cont::hooks() = {};
-        ToolBar_Container::hooks() = {};
-        PRBK_cont::CatBankFactory() = nullptr;
         new_sup_module::hooks() = {};
         Program_Hooks::CategoryName = nullptr;
         link.reset();
@@ -76,7 +110,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
     };
     for (const Case& c : {Case{0x29, {6, 246, 486, 726}, 976}, Case{0x27, {6, 246, 486}, 736}}) {
         EditSession::Current().SetModel(c.model);
-        BankLista_cont panel;
+        BankLista_cont panel(links);
         panel.resize(500, 400);
         panel.show();
         EXPECT_EQ(panel.width(), c.width);
@@ -108,7 +142,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
 
 TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFromCodeDoesNot)
 {
-    BankLista_cont panel;
+    BankLista_cont panel(links);
     panel.resize(976, 400);
     panel.show();
     BankLista_pGrid* c = panel.pGrid(2);
@@ -131,11 +165,8 @@ TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFrom
 
 TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCategoryMenu)
 {
-    std::vector<std::string> calls;
-    auto& h = BankLista_cont::hooks();
-    h.ProgBankMenu = [&](const std::string& name, int b, int p) { calls.push_back("slot " + name + " " + std::to_string(b) + "," + std::to_string(p)); };
-    h.PopCatMenu = [&](const std::string& kind, int b, int p) { calls.push_back("cat " + kind + " " + std::to_string(b) + "," + std::to_string(p)); };
-    BankLista_cont panel;
+    std::vector<std::string>& calls = links.calls;
+    BankLista_cont panel(links);
     panel.resize(976, 400);
     panel.show();
     BankLista_pGrid* b = panel.pGrid(1);
@@ -160,15 +191,8 @@ TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCateg
 
 TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
 {
-    std::vector<std::string> drops, overs;
-    auto& h = BankLista_cont::hooks();
-    h.IsDragText = [](const std::string& t) { return t == "drag prx prg" || t == "drag lib  prg"; };
-    h.Source_B = [&](int b, int r) { overs.push_back(std::to_string(b) + "," + std::to_string(r)); };
-    h.drop_toBanks = [&](const std::string& t, int b) {
-        drops.push_back(t + "@" + std::to_string(b));
-        return 5;
-    };
-    BankLista_cont panel;
+    links.ownTexts = {"drag prx prg", "drag lib  prg"};
+    BankLista_cont panel(links);
     panel.resize(976, 400);
     panel.show();
     BankLista_pGrid* d = panel.pGrid(3);
@@ -190,39 +214,34 @@ TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
     EXPECT_FALSE(send("some words from an editor"));
     EXPECT_FALSE(send(""));
     panel.pGrid_DropObject(*d, "some words from an editor"); // a drop that comes all the same
-    EXPECT_TRUE(drops.empty());
-    EXPECT_TRUE(overs.empty());
+    EXPECT_TRUE(links.calls.empty());
     EXPECT_EQ(d->ListIndex(), -1);
 
     EXPECT_TRUE(send("drag lib  prg"));
-    EXPECT_EQ(drops, std::vector<std::string>{"drag lib  prg@3"});
-    EXPECT_EQ(overs.front(), "3,2");
+    ASSERT_FALSE(links.calls.empty());
+    EXPECT_EQ(links.calls.front(), "over 3,2");
+    EXPECT_EQ(links.calls.back(), "drop drag lib  prg@3");
+    EXPECT_EQ(std::count(links.calls.begin(), links.calls.end(), "drop drag lib  prg@3"), 1);
     EXPECT_EQ(d->ListIndex(), 5); // the row the controller answers
 }
 
 TEST_F(BankPanels, ExchangeTimerTicksOnceHalfASecondAfterItStarts)
 {
-    int ticks = 0;
-    BankLista_cont::hooks().TimerEX_Action = [&] { ++ticks; };
-    BankLista_cont panel;
+    BankLista_cont panel(links);
     EXPECT_FALSE(panel.TimerEX()->isActive());
     panel.TimerEX()->start();
     EXPECT_EQ(panel.TimerEX()->interval(), 500);
     QTest::qWait(700);
-    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(links.calls, std::vector<std::string>{"tick"});
     EXPECT_FALSE(panel.TimerEX()->isActive());
 }
 
 TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
 {
-    QWidget* made = nullptr;
-    PRBK_cont::CatBankFactory() = [&](QWidget* parent) {
-        made = new QWidget(parent);
-        made->resize(570, 100);
-        return made;
-    };
-    PRBK_cont prx;
-    ASSERT_EQ(prx.CatBank(), made);
+    links.makesCatBank = true;
+    PRBK_cont prx(links);
+    ASSERT_TRUE(links.made);
+    ASSERT_EQ(prx.CatBank(), links.made);
     EXPECT_EQ(prx.CatBank()->parentWidget(), &prx);
     EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 200, 586, 473));
     EXPECT_TRUE(prx.CatBank()->isHidden());
@@ -263,15 +282,20 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
     nh.P08_SHOW_BANKS = rec("banks");
     nh.P08_SHOW_LIB = rec("lib");
     nh.P08_SHOW_PHAN = rec("phan");
-    auto& t = ToolBar_Container::hooks();
-    t.showBank = rec("showBank");
-    t.PRX_show_CATLIST = rec("catlist");
-    t.ShowProgSearch = rec("search");
-    t.ShowEditX = rec("editx");
+    // Each click logged; no on-line indicator made.
+    struct Links final : ToolBarLinks {
+        std::vector<std::string>& calls;
+        explicit Links(std::vector<std::string>& c) : calls(c) {}
+        void showBank() override { calls.push_back("showBank"); }
+        void PRX_show_CATLIST() override { calls.push_back("catlist"); }
+        void ShowProgSearch() override { calls.push_back("search"); }
+        void ShowEditX() override { calls.push_back("editx"); }
+        QWidget* MakeOnLine(QWidget*) override { return nullptr; }
+    } links(calls);
 
     QWidget window; // the bank window
     window.resize(1100, 600);
-    auto* bar = new ToolBar_Container(&window);
+    auto* bar = new ToolBar_Container(links, &window);
     bar->setGeometry(4, 0, 1065, 22);
     window.show();
     struct Case {
