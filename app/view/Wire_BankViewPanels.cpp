@@ -18,14 +18,7 @@
 #include "midi/Program_Module.h"
 #include <QPointer>
 
-namespace {
-template <class F, class... A>
-void call(const F& f, A&&... a)
-{
-    if (f)
-        f(std::forward<A>(a)...);
-}
-
+namespace Wire_BankViewPanelsLinks {
 PRBK_cont* prx()
 {
     P_BANK* w = P_BANK::Existing();
@@ -39,6 +32,18 @@ BankLista_pGrid* bankList(int bank)
         return nullptr;
     return p->BankHolder()->pGrid(bank);
 }
+}
+using Wire_BankViewPanelsLinks::bankList;
+using Wire_BankViewPanelsLinks::prx;
+
+namespace {
+template <class F, class... A>
+void call(const F& f, A&&... a)
+{
+    if (f)
+        f(std::forward<A>(a)...);
+}
+
 
 CatBankCont* catView()
 {

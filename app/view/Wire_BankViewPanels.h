@@ -4,8 +4,13 @@
 // window and connects the bank refresh, the program selection and the list menus to them.
 void Wire_BankViewPanels();
 
+class BankLista_pGrid;
+class PRBK_cont;
 class ToolBarLinks;
 namespace Wire_BankViewPanelsLinks {
 // What the bank window's tool bar is made with.
 ToolBarLinks& ToolBar();
+// The bank window's bank view, and its list of bank 0..3; null while the window has none.
+PRBK_cont* prx();
+BankLista_pGrid* bankList(int bank);
 }

@@ -71,19 +71,8 @@ LIBWIN* libw() { return LIBWIN::Instance(); }
 ListBox_Prog_Class* prgGrid() { return libw() ? dynamic_cast<ListBox_Prog_Class*>(libw()->PrgGrid()) : nullptr; }
 P_BANK* win() { return P_BANK::Existing(); }
 
-PRBK_cont* prx()
-{
-    P_BANK* w = P_BANK::Existing();
-    return w ? dynamic_cast<PRBK_cont*>(w->PRX()) : nullptr;
-}
-
-BankLista_pGrid* bankList(int bank)
-{
-    PRBK_cont* p = prx();
-    if (!p || !p->BankHolder() || bank < 0 || bank > 3)
-        return nullptr;
-    return p->BankHolder()->pGrid(bank);
-}
+using Wire_BankViewPanelsLinks::bankList;
+using Wire_BankViewPanelsLinks::prx;
 
 // The bank window's panels: the librarian view (the current bank beside the library), the
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
