@@ -164,9 +164,11 @@ TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
     QPointer<M_RECWindow> w = M_RECWindow::Existing();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));
-    // On a loaded machine an answer may miss the watchdog: OK asks once more (the same request).
+    // On a loaded machine an answer may miss the watchdog: OK asks once more (the same request),
+    // unless the program came in while the question stood.
     auto lines = requestLines();
-    EXPECT_EQ(lines.size(), 512u + asked.size());
+    EXPECT_GE(lines.size(), 512u);
+    EXPECT_LE(lines.size(), 512u + asked.size());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     ASSERT_EQ(lines.size(), 512u);
     for (int i = 0; i < 512; ++i)
