@@ -40,7 +40,6 @@
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_ListGridControls.h"
 #include "app/view/Wire_Sequencer.h"
-#include "app/view/Wire_Globals.h"
 #include "app/view/Wire_Piano.h"
 #include "app/view/Wire_Midi.h"
 #include "model/Migration_Module.h"
@@ -208,7 +207,6 @@ void InstallHooks()
     Wire_ListGridControls();
     Wire_Generators();
     Wire_Sequencer();
-    Wire_Globals();
     Wire_Piano::Wire_Piano();
     Wire_Midi::Wire_Midi();
     Wire_SmallDialogs();

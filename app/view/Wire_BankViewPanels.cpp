@@ -37,14 +37,6 @@ using Wire_BankViewPanelsLinks::bankList;
 using Wire_BankViewPanelsLinks::prx;
 
 namespace {
-template <class F, class... A>
-void call(const F& f, A&&... a)
-{
-    if (f)
-        f(std::forward<A>(a)...);
-}
-
-
 CatBankCont* catView()
 {
     PRBK_cont* p = prx();

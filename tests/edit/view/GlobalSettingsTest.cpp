@@ -5,7 +5,6 @@
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "app/view/Wire_Globals.h"
 #include "base/ModuleState.h"
 #include "edit/ModuleNew.h"
 #include "midi/PGlobals_Module.h"
@@ -50,7 +49,6 @@ protected:
         EditSession::Current().SetChannel(0);
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
         rig.Start();
-        Wire_Globals();
         Wire_Midi::Wire_Midi();
     }
     void TearDown() override
