@@ -78,7 +78,7 @@ void App::ConnectMidiSettingsFile()
     MidiSettingsFile::Install(&file);
 }
 
-void App::Event_OpenFirstWindow() { EditSession::Current().SetModel(0x29); }
+void App::Event_OpenFirstWindow() { Session().SetModel(0x29); }
 
 void App::Event_Open()
 {
@@ -90,15 +90,15 @@ void App::Event_Open()
         MIDI_Module::Receive_TYPE = -1;
         StartMeUp();
         Declaration_Module::WoodON = true;
-        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-        EditSession::Current().EditProgram()->INITIALIZE();
+        Session().SetEditProgram(std::make_shared<TQ_Program>());
+        Session().EditProgram()->INITIALIZE();
         Declarations::LoadLabels();
-        if (EditSession::Current().Model() == 0x25)
+        if (Session().Model() == 0x25)
             call(Services.ZidPamDK);
-        else if (EditSession::Current().Model() == 0x27 || EditSession::Current().Model() == 0x29)
+        else if (Session().Model() == 0x27 || Session().Model() == 0x29)
             MapModule::ZidPamKB();
         New_Fun_Module::Construct_TQ();
-        Declarations::QHEAD = {0xF0, 0x01, uint8_t(EditSession::Current().Model())};
+        Declarations::QHEAD = {0xF0, 0x01, uint8_t(Session().Model())};
         call(Services.New_PLIB);
         call(Services.New_PhC);
         ConnectMidiSettingsFile();
@@ -122,7 +122,7 @@ void App::StartMeUp()
     Key_Piano_Module::MIDIVolume = 100;
     Key_Piano_Module::octave = 36;
     Declaration_Module::ReadWriteIni("R");
-    EditSession::Current().SetModel(0x29);
+    Session().SetModel(0x29);
     // Temporaries of saves that were killed before their rename.
     using Declaration_Module::Data_File_Name, Declaration_Module::INI_File_Name, Declaration_Module::MIDI_File_Name,
         Declaration_Module::PREF_File_Name;

@@ -26,7 +26,7 @@ public:
         m.ClockOn = MIDI_Module::ClockOn;
         m.RealTmCnt = MIDI_Module::RealTmCnt;
         m.VsysexOn = MIDI_Module::VsysexOn;
-        m.MIDI_CH = EditSession::Current().Channel();
+        m.MIDI_CH = App::Instance().Session().Channel();
         m.MIDIVolume = Key_Piano_Module::MIDIVolume;
         return m;
     }
@@ -41,7 +41,7 @@ public:
         MIDI_Module::ClockOn = m.ClockOn;
         MIDI_Module::RealTmCnt = m.RealTmCnt;
         MIDI_Module::VsysexOn = m.VsysexOn;
-        EditSession::Current().SetChannel(m.MIDI_CH);
+        App::Instance().Session().SetChannel(m.MIDI_CH);
         Key_Piano_Module::MIDIVolume = m.MIDIVolume;
     }
     void SendEditProgram(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(p, true); }

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "app/App.h"
 #include "model/EditSession.h"
 #include "app/Files_Module.h"
 #include "midi/Key_Piano_Module.h"
@@ -29,7 +30,7 @@ static void BM_StartUpInProcess(benchmark::State& state)
         QWidget* first = BenchSupport::StartEditor();
         QApplication::processEvents();
         state.PauseTiming();
-        shown = shown && first && first->isVisible() && EditSession::Current().Slot(3, 127);
+        shown = shown && first && first->isVisible() && App::Instance().Session().Slot(3, 127);
         delete first;
         state.ResumeTiming();
     }
@@ -68,13 +69,13 @@ static void BM_WholeDataWriteAndRead(benchmark::State& state)
 {
     BenchSupport::Folders folders;
     ZOR_FileL_Module::PreLoad_App({}); // banks from the factory file
-    EditSession::Current().SetSlot(2, 5, randomProgram(5));
-    const Bytes kept = *EditSession::Current().Slot(2, 5)->Data;
+    App::Instance().Session().SetSlot(2, 5, randomProgram(5));
+    const Bytes kept = *App::Instance().Session().Slot(2, 5)->Data;
     for (auto _ : state) {
         ZOR_FileL_Module::PreSave_App();
         ZOR_FileL_Module::PreLoad_App(PrefFolder_Module::Load_PREFER(Declaration_Module::Data_File_Name()));
     }
-    const auto& back = EditSession::Current().Slot(2, 5);
+    const auto& back = App::Instance().Session().Slot(2, 5);
     if (!back || !back->Data || *back->Data != kept)
         state.SkipWithError("the bank memory did not come back from the whole-data file");
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * 131124);
@@ -156,12 +157,12 @@ static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
     bool loaded = true;
     for (auto _ : state) {
         state.PauseTiming();
-        EditSession::Current().EditProgram()->Data->assign(256, 0);
+        App::Instance().Session().EditProgram()->Data->assign(256, 0);
         state.ResumeTiming();
         MemoryBlock back = throughFile(path, file);
         ZOR_FileL_Module::Filter_Program_Single(*back);
         state.PauseTiming();
-        loaded = loaded && EditSession::Current().EditProgram()->Data && *EditSession::Current().EditProgram()->Data == *program->Data;
+        loaded = loaded && App::Instance().Session().EditProgram()->Data && *App::Instance().Session().EditProgram()->Data == *program->Data;
         state.ResumeTiming();
     }
     if (!loaded)
@@ -175,15 +176,15 @@ static void BM_BankSysexFileSaveAndLoad(benchmark::State& state)
     BenchSupport::Folders folders;
     Declarations::QHEAD = {0xF0, 0x01, 0x29};
     for (int p = 0; p < 128; ++p)
-        EditSession::Current().SetSlot(1, size_t(p), randomProgram(unsigned(p)));
+        App::Instance().Session().SetSlot(1, size_t(p), randomProgram(unsigned(p)));
     const std::string path = folders.path("bank.m_b");
     for (auto _ : state) {
         const Bytes file = ZOR_FileL_Module::Save_Program_Bank(1);
         MemoryBlock back = throughFile(path, file);
-        EditSession::Current().SetSlot(1, 127, nullptr);
+        App::Instance().Session().SetSlot(1, 127, nullptr);
         ZOR_FileL_Module::Load_Program_Bank(*back, 1);
     }
-    const auto& last = EditSession::Current().Slot(1, 127);
+    const auto& last = App::Instance().Session().Slot(1, 127);
     if (!last || !last->Data || *last->Data != randomBytes(127))
         state.SkipWithError("the bank did not come back from its file");
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * 38400);

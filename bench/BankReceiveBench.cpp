@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "app/App.h"
 #include "midi/MidiHostServices.h"
 #include "model/EditSession.h"
 #include "SimInstrumentProcess.h"
@@ -83,7 +84,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     double pauses = 127.0 * (10 * n + 1) / 1000.0;
     double sendPauses = 128 * 0.05;
     for (auto _ : state) {
-        EditSession::Current().ClearBank(1);
+        App::Instance().Session().ClearBank(1);
         Declaration_Module::TimeIntRP = n;
         new_sup_module::P08_RECEIVE_BANK(1);
         QPointer<M_RECWindow> w = M_RECWindow::Existing();
@@ -100,7 +101,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
             break;
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        for (const auto& p : EditSession::Current().BankSlots(1))
+        for (const auto& p : App::Instance().Session().BankSlots(1))
             if (!p || !p->Data || p->Data->size() != 256) {
                 state.SkipWithError("bank B did not receive 128 programs");
                 break;

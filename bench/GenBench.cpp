@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "app/App.h"
 #include "app/view/AppView.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -27,17 +28,17 @@ std::shared_ptr<TQ_Program> randomProgram(unsigned seed)
 // An x4 engine as the start-up leaves it, with two parents in the bank memory.
 std::unique_ptr<GeneratParClass> engine()
 {
-    EditSession::Current().SetModel(0x29);
+    App::Instance().Session().SetModel(0x29);
     Declarations::LoadLabels();
     New_Fun_Module::Construct_TQ();
     AppView::InstallHooks();
-    EditSession::Current().SetSlot(0, 0, randomProgram(1));
-    EditSession::Current().SetSlot(0, 1, randomProgram(2));
+    App::Instance().Session().SetSlot(0, 0, randomProgram(1));
+    App::Instance().Session().SetSlot(0, 1, randomProgram(2));
     auto e = std::make_unique<GeneratParClass>();
     e->Constructor();
     e->set_LayerFilter(0, true);
-    e->MOM_P12 = EditSession::Current().Slot(0, 0);
-    e->DAD_P12 = EditSession::Current().Slot(0, 1);
+    e->MOM_P12 = App::Instance().Session().Slot(0, 0);
+    e->DAD_P12 = App::Instance().Session().Slot(0, 1);
     return e;
 }
 }

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "app/App.h"
 #include "model/EditSession.h"
 #include "edit/view/EditX.h"
 #include "midi/MIDI_IO_Core.h"
@@ -46,7 +47,7 @@ struct Editor {
     }
 };
 
-Bytes& edit() { return *EditSession::Current().EditProgram()->Data; }
+Bytes& edit() { return *App::Instance().Session().EditProgram()->Data; }
 
 // 32 NRPNs after dump d, each controller message in a packet of its own.
 void appendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int>& last)
@@ -106,7 +107,7 @@ void BM_DispatcherMixedStream(benchmark::State& state, bool windows)
     }
     for (auto _ : state)
         deliver(packets);
-    if (!lastValuesStored(last) || !EditSession::Current().Slot(0, 63))
+    if (!lastValuesStored(last) || !App::Instance().Session().Slot(0, 63))
         state.SkipWithError("the stream did not reach the edit program and the bank memory");
     if (!editor.WindowsAsSet())
         state.SkipWithError("the windows are not as the variant says");
@@ -137,11 +138,11 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        EditSession::Current().SetSlot(3, 63, nullptr);
+        App::Instance().Session().SetSlot(3, 63, nullptr);
         state.ResumeTiming();
         deliver(packets);
     }
-    const auto& slot = EditSession::Current().Slot(3, 63);
+    const auto& slot = App::Instance().Session().Slot(3, 63);
     if (!slot || !slot->Data || (*slot->Data)[1] != uint8_t((7 + 63) & 0x7F))
         state.SkipWithError("the dumps did not reach the bank memory");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(byteCount(packets)));

@@ -97,7 +97,7 @@ void displaySound(TQ_Program& program, bool sendSteps)
     if (!data)
         return;
     const Bytes& d = *data;
-    Declarations::GonotGuard quiet;
+    Declarations::GonotGuard quiet(EditSession::Current());
 
     auto* ea = get(EditViews::EditX_EA);
     if (ea)
@@ -156,7 +156,7 @@ void Display_FlashEAKB()
     auto* pop = ProgramDisplay::get(EditViews::FlashEA_EA);
     if (!pop)
         return;
-    Declarations::GonotGuard quiet;
+    Declarations::GonotGuard quiet(EditSession::Current());
     ProgramDisplay::setLabels(*pop, *edit);
     for (int i = EditAConLayout::FirstControl; i <= ProgramDisplay::layout().lastControl; ++i)
         pop->Par_SetValue(i, (*data)[i], false, false);
@@ -174,7 +174,7 @@ void Display_FlashSQKB()
     auto* sq = ProgramDisplay::get(EditViews::FlashSQ_SQ);
     if (!sq)
         return;
-    Declarations::GonotGuard quiet;
+    Declarations::GonotGuard quiet(EditSession::Current());
     ProgramDisplay::setSequencerKnobs(*sq, *data);
     for (int i = 0; i < 64; ++i)
         sq->Seq_SetValue(i, (*data)[120 + i], false, false);

@@ -90,7 +90,7 @@ void DrainQueue()
         return;
     // Sending stays off for the whole drain: a global pair in the middle must not switch it
     // back on for the pairs after it.
-    const Declarations::GonotGuard quiet;
+    const Declarations::GonotGuard quiet(EditSession::Current());
     while (q->Count > 0) {
         const int64_t n = q->A[0];
         const int64_t v = q->B[0];
@@ -128,7 +128,7 @@ void FirePar(int64_t number, int64_t value)
     if (value < 0 || value > 255)
         return;
     if (number >= GlobalFirst() && number <= GlobalLast()) {
-        const Declarations::GonotGuard quiet;
+        const Declarations::GonotGuard quiet(EditSession::Current());
         if (MidiInputTargets* targets = MidiInputTargets::Installed())
             targets->GlobalParameter(number, value);
     } else {

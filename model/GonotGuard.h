@@ -8,7 +8,7 @@ namespace Declarations {
 // refresh nested in another never switches sending on under it.
 class GonotGuard {
 public:
-    explicit GonotGuard(EditSession& session = EditSession::Current()) : session_(session), saved_(session.Quiet())
+    explicit GonotGuard(EditSession& session) : session_(session), saved_(session.Quiet())
     {
         session_.SetQuiet(true);
     }

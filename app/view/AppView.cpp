@@ -23,6 +23,7 @@
 #include "app/view/Wire_EditorCommands.h"
 #include "app/view/Wire_Generators.h"
 #include "app/view/Wire_Session.h"
+#include "model/EditSession.h"
 #include "app/view/WiringCheck.h"
 #include "model/Migration_Module.h"
 #include "model/TQ_FileTypes.h"
@@ -118,7 +119,7 @@ public:
 };
 
 // Message boxes, the modal question window and the file dialogs.
-void WireMessages()
+void WireMessages(EditSession& session)
 {
     Program_Hooks::ShowMessage = [](const std::string& text) {
         QMessageBox::information(QApplication::activeWindow(), QString(), QString::fromStdString(text));
@@ -142,7 +143,7 @@ void WireMessages()
 
 // The drawn controls: their painters, value texts, value menus and where their changes go.
 // The controls are built during start-up, so this comes before anything makes a panel.
-void WireControls()
+void WireControls(EditSession& session)
 {
     // The knob film strip every parameter knob is drawn from, loaded once at start-up.
     Declaration_Module::LoadKnobFilmImage = [] { ZeltVirContPaint::SetKnobFilmImage(appMode_Module::get_Knob_Rerez_a4()); };
@@ -154,7 +155,7 @@ void WireControls()
 }
 
 // The MIDI setup window and the traffic log.
-void WireMidi()
+void WireMidi(EditSession& session)
 {
     App::ConnectMidiSettingsFile();
     MIDI_IOWindow::Install();
@@ -162,13 +163,13 @@ void WireMidi()
 }
 
 // The editor's commands and menus: the program model, the files and the instrument.
-void WireEditorCommands()
+void WireEditorCommands(EditSession& session)
 {
-    Wire_EditorCommands();
+    Wire_EditorCommands(session);
 }
 
 // The main editor window, its sequencer panel, its pop-ups and the note picker.
-void WireWindows()
+void WireWindows(EditSession& session)
 {
     EditX::MakeSQ = [](QWidget* parent) {
         auto* view = new SeqAEView(parent);
@@ -198,27 +199,28 @@ void WireWindows()
 // checks that none is left empty.
 void InstallHooks()
 {
-    Wire_Session(App::Instance().Session());
-    WireMessages();
-    WireControls();
-    WireMidi();
-    WireEditorCommands();
-    WireWindows();
-    Wire_ListGridControls();
-    Wire_Generators();
-    Wire_Sequencer();
-    Wire_Piano::Wire_Piano();
-    Wire_Midi::Wire_Midi();
-    Wire_SmallDialogs();
-    Wire_Snapshots();
-    Wire_Banks();
-    Wire_Phantom();
-    Wire_Library();
-    Wire_Models();
-    Wire_XYPad();
-    Wire_BankModule();
-    Wire_BankWindow();
-    Wire_BankViewPanels();
+    EditSession& session = App::Instance().Session();
+    Wire_Session(session);
+    WireMessages(session);
+    WireControls(session);
+    WireMidi(session);
+    WireEditorCommands(session);
+    WireWindows(session);
+    Wire_ListGridControls(session);
+    Wire_Generators(session);
+    Wire_Sequencer(session);
+    Wire_Piano::Wire_Piano(session);
+    Wire_Midi::Wire_Midi(session);
+    Wire_SmallDialogs(session);
+    Wire_Snapshots(session);
+    Wire_Banks(session);
+    Wire_Phantom(session);
+    Wire_Library(session);
+    Wire_Models(session);
+    Wire_XYPad(session);
+    Wire_BankModule(session);
+    Wire_BankWindow(session);
+    Wire_BankViewPanels(session);
     WiringCheck::Verify();
 }
 

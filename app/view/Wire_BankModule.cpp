@@ -61,7 +61,7 @@ public:
 };
 }
 
-void Wire_BankModule()
+void Wire_BankModule(EditSession& session)
 {
     GridDrag::Exchanger.SetSource_A = [](int64_t bank, int64_t program) {
         Bank_Module::Exchange_SetSource_A(int(bank), int(program));
@@ -73,7 +73,6 @@ void Wire_BankModule()
 
     // The bank lists follow the bank memory. A whole bank received or loaded announces 128
     // slots: the lists are marked and redrawn once, when the event loop next turns.
-    EditSession& session = App::Instance().Session();
     auto* redraw = session.findChild<QTimer*>(redrawTimerName, Qt::FindDirectChildrenOnly);
     if (!redraw) {
         redraw = new QTimer(&session);

@@ -1,6 +1,8 @@
 #pragma once
 
+class EditSession;
+
 // Connects the bank memory's program exchange (the program grids' row gestures and the
 // bank lists' row menu), the bank refresh and the bank lists' pop-up menus to the services
 // they use. The bank window's own lists are connected where that window is wired.
-void Wire_BankModule();
+void Wire_BankModule(EditSession& session);

@@ -117,7 +117,7 @@ void fillRefresh()
 }
 }
 
-void Wire_BankViewPanels()
+void Wire_BankViewPanels(EditSession& session)
 {
     fillRefresh();
 }

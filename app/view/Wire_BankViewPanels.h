@@ -1,8 +1,10 @@
 #pragma once
 
+class EditSession;
+
 // Puts the bank view's panels (tool bar, bank lists, category view, search) into the bank
 // window and connects the bank refresh, the program selection and the list menus to them.
-void Wire_BankViewPanels();
+void Wire_BankViewPanels(EditSession& session);
 
 class BankLista_pGrid;
 class PRBK_cont;

@@ -464,7 +464,7 @@ MenuBarView* MenuBar(int view) { return view >= 0 && view < 3 ? barViews[size_t(
 BankWindowPanels& Panels() { return panels(); }
 }
 
-void Wire_BankWindow()
+void Wire_BankWindow(EditSession& session)
 {
     static BankWindowServicesImpl services;
     P_BANK::Connect(panels(), services);

@@ -21,7 +21,7 @@ void showReceive()
 }
 }
 
-void Wire_Banks()
+void Wire_Banks(EditSession& session)
 {
     new_sup_module::hooks().ShowReceive = showReceive;
 

@@ -132,7 +132,7 @@ public:
 
 } // namespace
 
-void Wire_EditorCommands()
+void Wire_EditorCommands(EditSession& session)
 {
     static CommandTargets targets;
     static ModPopView::CursorMenus menus;

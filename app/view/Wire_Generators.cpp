@@ -45,7 +45,9 @@ ZeltVirCont* control(int64_t byte)
 
 class ShippedGenerators final : public GeneratorServices {
 public:
-    int ModelByte() override { return EditSession::Current().Model(); }
+    // The session of the wiring run that last connected these services.
+    EditSession* session = nullptr;
+    int ModelByte() override { return session->Model(); }
     ParamLimits Limits(int64_t byte) override
     {
         ParamLimits lim;
@@ -55,12 +57,12 @@ public:
     }
     std::shared_ptr<TQ_Program> BankProgram(int64_t bank, int64_t program) override
     {
-        return inBankMemory(bank, program) ? EditSession::Current().Slot(bank, program) : nullptr;
+        return inBankMemory(bank, program) ? session->Slot(bank, program) : nullptr;
     }
     void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<TQ_Program> p) override
     {
         if (inBankMemory(bank, program))
-            EditSession::Current().SetSlot(bank, program, std::move(p));
+            session->SetSlot(bank, program, std::move(p));
     }
     std::optional<Bytes> PrefLoadBin(const std::string& name) override
     {
@@ -89,7 +91,7 @@ public:
         return GenEntryMenuPopup::Popup(*CaptionModule::BaseMenu);
     }
     void SendEditProgram(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(p, true); }
-    std::shared_ptr<TQ_Program> EditProgram() override { return EditSession::Current().EditProgram(); }
+    std::shared_ptr<TQ_Program> EditProgram() override { return session->EditProgram(); }
     void RequestWriteDump() override { Transmit_Support::req_DUMP_toWRITE(); }
     void ShowMessage(const std::string& text) override { ZZZZZ::MsgBox(text); }
     // The program library: its category names and the adding of one program come through the
@@ -155,9 +157,10 @@ public:
 };
 }
 
-void Wire_Generators()
+void Wire_Generators(EditSession& session)
 {
     static ShippedGenerators generators;
+    generators.session = &session;
     static ShippedGeneratorWindow window;
     GeneratorLinks::Connect(generators);
     GeneratorWindow::Connect(window);

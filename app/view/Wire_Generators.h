@@ -1,9 +1,11 @@
 #pragma once
 
+class EditSession;
+
 // Connects the generator engine to the editor: the model byte, the parameter ranges, the
 // bank memory, the preference-folder files, the entry menu and the bar graph's picture, the
 // edit buffer, the program library, the program drags of the kids and Top Offspring
 // lists, the scroll bar's pictures (GeneratorServices); the morpher view, the keys, the
 // quitting state and the XY pad's parameters (GeneratorWindowServices); opens the generator
 // window from the editor's genetics command and saves its settings files at quit.
-void Wire_Generators();
+void Wire_Generators(EditSession& session);

@@ -115,7 +115,7 @@ LIBWIN_BankOps& LibraryPanelOps()
     return ops;
 }
 
-void Wire_Library()
+void Wire_Library(EditSession& session)
 {
     AppServices& s = App::Instance().Services;
     s.New_DRAG_P = [] {

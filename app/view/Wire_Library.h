@@ -1,9 +1,11 @@
 #pragma once
 
+class EditSession;
+
 // Connects the program library to the application: its start-up and quit steps, the
 // category names the editor shows, the copy buffer behind the editor's Copy and Paste, the
 // edit-buffer receive destinations, the rename dialog's library entries, and its dialogs.
-void Wire_Library();
+void Wire_Library(EditSession& session);
 
 class LIBWIN_BankOps;
 // What the librarian panel is made with.

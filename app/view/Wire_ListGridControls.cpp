@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "controls/ZeltGridCont.h"
 
-void Wire_ListGridControls()
+void Wire_ListGridControls(EditSession& session)
 {
     // One detector for the whole application: quick presses on two grids count together.
     ZeltGridCont::is_DoubleClick = [](int64_t x, int64_t y) { return App::Instance().is_DoubleClick(x, y); };

@@ -1,5 +1,7 @@
 #pragma once
 
+class EditSession;
+
 // Connects the list and grid controls to the application: the program grids' shared
 // double-click detector.
-void Wire_ListGridControls();
+void Wire_ListGridControls(EditSession& session);

@@ -41,7 +41,7 @@ public:
 };
 }
 
-void Wire_Midi()
+void Wire_Midi(EditSession& session)
 {
     static InputTargets targets;
     static HostServices host;

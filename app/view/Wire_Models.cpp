@@ -10,7 +10,7 @@
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqHooks.h"
 
-void Wire_Models()
+void Wire_Models(EditSession& session)
 {
     New_Fun_Module::SetParametersDK = DesktopParamTable::SetParametersDK;
     App::Instance().Services.ZidPamDK = MapModule::ZidPamDK;

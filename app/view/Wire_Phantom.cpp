@@ -165,7 +165,7 @@ private:
 };
 }
 
-void Wire_Phantom()
+void Wire_Phantom(EditSession& session)
 {
     AppServices& app = App::Instance().Services;
     app.New_PhC = [] {

@@ -15,7 +15,7 @@
 #include "piano/view/VPianoView.h"
 
 namespace Wire_Piano {
-void Wire_Piano()
+void Wire_Piano(EditSession& session)
 {
     // The release scan reads the key state that this filter keeps for the whole application.
     KeyStateFilter::Install();

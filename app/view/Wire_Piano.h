@@ -1,8 +1,10 @@
 #pragma once
 
+class EditSession;
+
 // Joins the piano window, the computer-keyboard player and its pop-ups to the editor:
 // the "Piano" editor command, the main window's keys, the MIDI layer's key-release scan
 // and received notes, and the pictures and settings the windows read.
 namespace Wire_Piano {
-void Wire_Piano();
+void Wire_Piano(EditSession& session);
 }

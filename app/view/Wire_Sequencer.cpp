@@ -8,7 +8,7 @@
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
 
-void Wire_Sequencer()
+void Wire_Sequencer(EditSession& session)
 {
     // "Functions" of a track (commands 300 to 303).
     EditorHooks::ShowSeqFun = [](int track) {

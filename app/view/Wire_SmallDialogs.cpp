@@ -22,9 +22,9 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 
-void Wire_SmallDialogs()
+void Wire_SmallDialogs(EditSession& session)
 {
-    SplashArt::ModelByte = [] { return EditSession::Current().Model(); };
+    SplashArt::ModelByte = [&session] { return session.Model(); };
     SplashArt::Picture = [] { return appMode_Module::get_m_x4_spl(); };
     SplashArt::LongVersion = [] { return std::string(App_Version::LongText); };
     Intr::ShowEditor = [] { EditX::Instance()->ShowAndActivate(); };

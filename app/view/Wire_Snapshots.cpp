@@ -102,7 +102,7 @@ public:
 };
 }
 
-void Wire_Snapshots()
+void Wire_Snapshots(EditSession& session)
 {
     AppServices& s = App::Instance().Services;
     s.Load_ProgramSnaps = [](const Bytes& data) { QSnapShots::Load_ProgramSnaps(data); };

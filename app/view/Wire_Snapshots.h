@@ -1,5 +1,7 @@
 #pragma once
 
+class EditSession;
+
 // Connects the snapshot list and its window, and the sequence templates and their
 // window, to the editor's commands, the file kinds and the MIDI output.
-void Wire_Snapshots();
+void Wire_Snapshots(EditSession& session);

@@ -1,5 +1,7 @@
 #pragma once
 
+class EditSession;
+
 // Connects the XY pad window's X-Y PAD command and its write at quit (the pad file, the
 // parameters it drives and the keys come through the generator window's services).
-void Wire_XYPad();
+void Wire_XYPad(EditSession& session);

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/TQ_Program.h"
 #include <array>
@@ -36,11 +37,11 @@ void fillUserBanks()
         for (int p = 0; p < 128; ++p) {
             auto prg = std::make_shared<TQ_Program>();
             prg->Data = std::make_shared<Bytes>(program(b, p));
-            EditSession::Current().SetSlot(b, p, prg);
+            TestSession().SetSlot(b, p, prg);
         }
 }
 
-Bytes dataOf(int b, int p) { return *EditSession::Current().Slot(b, p)->Data; }
+Bytes dataOf(int b, int p) { return *TestSession().Slot(b, p)->Data; }
 }
 
 class AllBanks : public AppFiles {
@@ -71,7 +72,7 @@ TEST_F(AllBanks, WholeDataLayoutAndRoundTrip)
     ZOR_FileL_Module::PreSave_App();
     EXPECT_EQ(read(configDir + "Rerez A4/dunmere_x4.dat"), toString(all));
     for (int b = 0; b < 4; ++b)
-        EditSession::Current().ClearBank(b);
+        TestSession().ClearBank(b);
     ZOR_FileL_Module::Load_Virir_All(all);
     for (int b = 0; b < 4; ++b)
         for (int p : {0, 64, 127})
@@ -115,7 +116,7 @@ TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
     EXPECT_EQ(dataOf(2, 127), Bytes(256, 0x42));
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 128; ++p)
-            ASSERT_EQ(EditSession::Current().Slot(b, p)->Data->size(), 256u);
+            ASSERT_EQ(TestSession().Slot(b, p)->Data->size(), 256u);
 }
 
 TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)
@@ -131,7 +132,7 @@ TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)
 
     // A Desktop file (no x4 section) replaces banks 0 to 2 and leaves bank 3.
     for (int p = 0; p < 128; ++p)
-        EditSession::Current().Slot(3, p)->Data = std::make_shared<Bytes>(256, 0x7F);
+        TestSession().Slot(3, p)->Data = std::make_shared<Bytes>(256, 0x7F);
     Bytes desk = factoryFile(false);
     ZOR_FileL_Module::Load_Virir_All(desk);
     EXPECT_EQ(dataOf(0, 3), Bytes(256, 0x40));
@@ -153,7 +154,7 @@ TEST_F(AllBanks, LoadAllTakesSectionsByTheirLengthWhateverTheProgramsAreNamed)
     fillUserBanks();
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 4; ++p)
-            EditSession::Current().Slot(b, p)->SetName(names[(p + b) % 4]);
+            TestSession().Slot(b, p)->SetName(names[(p + b) % 4]);
     std::array<std::array<Bytes, 128>, 4> before;
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p)
@@ -164,7 +165,7 @@ TEST_F(AllBanks, LoadAllTakesSectionsByTheirLengthWhateverTheProgramsAreNamed)
     for (const Bytes* file : std::initializer_list<const Bytes*>{&all, &swapped}) {
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
-                EditSession::Current().Slot(b, p)->Data = std::make_shared<Bytes>(256, 0);
+                TestSession().Slot(b, p)->Data = std::make_shared<Bytes>(256, 0);
         ZOR_FileL_Module::Load_Virir_All(*file);
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)

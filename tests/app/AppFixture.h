@@ -1,5 +1,6 @@
 #pragma once
 #include "app/App.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -34,7 +35,7 @@ protected:
         QDir().mkpath(QString::fromStdString(configDir));
         PrefFolder_Module::SetAppFolderOverride(appDir);
         PrefFolder_Module::SetConfigFolderOverride(configDir);
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         Declarations::sss.fill({});
         Declarations::XP_ON = false;
         MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
@@ -43,7 +44,7 @@ protected:
         MIDI_Module::MIDI_KBD_STRING.clear();
         MIDI_Module::ClockOn = MIDI_Module::RealTmCnt = MIDI_Module::VsysexOn = false;
         MIDI_Module::MIDI_DIS = false;
-        EditSession::Current().SetChannel(0);
+        TestSession().SetChannel(0);
         Key_Piano_Module::MIDIVolume = 100;
         Declaration_Module::CubasePatchFileName.clear();
         Declaration_Module::CakePatchFileName.clear();

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -52,7 +53,7 @@ protected:
             return answerYes;
         };
         ZOR_FileL_Module::FactoryBanks = [this]() -> const Bytes& { return factory; };
-        EditSession::Current().SetModel(0);
+        TestSession().SetModel(0);
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
     void TearDown() override
@@ -74,7 +75,7 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
         text += l + "\n";
     write(appDir + "tarnwick.ini", text);
     start();
-    EXPECT_EQ(EditSession::Current().Model(), 0x29);
+    EXPECT_EQ(TestSession().Model(), 0x29);
     EXPECT_EQ(App::Instance().PREF_FOLDER(), "Rerez A4");
     EXPECT_EQ(Declarations::QHEAD, (Bytes{0xF0, 0x01, 0x29}));
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
@@ -83,11 +84,11 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_TRUE(Declaration_Module::LIVEEDIT);
     EXPECT_TRUE(Declaration_Module::WoodON);
     EXPECT_EQ(Declaration_Module::PanelColor, 0x242424u);
-    ASSERT_TRUE(EditSession::Current().EditProgram() && EditSession::Current().EditProgram()->Data);
-    EXPECT_EQ(EditSession::Current().EditProgram()->Data->size(), 256u);
-    EXPECT_EQ(*EditSession::Current().Slot(0, 0)->Data, Bytes(256, 0x21));
-    EXPECT_EQ(*EditSession::Current().Slot(3, 127)->Data, Bytes(256, 0x22));
-    EXPECT_EQ(*EditSession::Current().Slot(7, 0)->Data, Bytes(256, 0x22));
+    ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data);
+    EXPECT_EQ(TestSession().EditProgram()->Data->size(), 256u);
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
+    EXPECT_EQ(*TestSession().Slot(3, 127)->Data, Bytes(256, 0x22));
+    EXPECT_EQ(*TestSession().Slot(7, 0)->Data, Bytes(256, 0x22));
     // The back end read its settings after the settings file and found the saved ports by name.
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
     EXPECT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
@@ -241,23 +242,23 @@ TEST_F(StartQuit, StartUpWithShortAndCorruptWholeData)
     std::string data = ZOR_FileL_Module::StartMarkerX4 + std::string(32768, '\x33') + ZOR_FileL_Module::EndMarkerX4;
     write(folder + "dunmere_x4.dat", data);
     start();
-    EXPECT_EQ(*EditSession::Current().Slot(0, 0)->Data, Bytes(256, 0x21));
-    EXPECT_EQ(*EditSession::Current().Slot(3, 5)->Data, Bytes(256, 0x33));
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
+    EXPECT_EQ(*TestSession().Slot(3, 5)->Data, Bytes(256, 0x33));
     write(folder + "dunmere_x4.dat", std::string(5000, '\x7F'));
     MIDI_OSX_Module::Reset();
     start();
-    EXPECT_EQ(*EditSession::Current().Slot(3, 5)->Data, Bytes(256, 0x22));
+    EXPECT_EQ(*TestSession().Slot(3, 5)->Data, Bytes(256, 0x22));
 }
 
 TEST(AppObject, PreferenceFolderByModel)
 {
-    const int keep = EditSession::Current().Model();
+    const int keep = TestSession().Model();
     const struct { int model; const char* name; } rows[] = {{0x29, "Rerez A4"}, {0x27, "Virir kbd"}, {0x25, "Virir"}, {0, "Virir"}};
     for (const auto& r : rows) {
-        EditSession::Current().SetModel(r.model);
+        TestSession().SetModel(r.model);
         EXPECT_EQ(App::Instance().PREF_FOLDER(), r.name);
     }
-    EditSession::Current().SetModel(keep);
+    TestSession().SetModel(keep);
 }
 
 TEST(AppObject, DoubleClick)
@@ -317,7 +318,7 @@ TEST_F(StartQuit, ProgramsNamedLikeTheSectionMarkersSurviveAStartAndAQuit)
     start();
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p)
-            ASSERT_EQ(*EditSession::Current().Slot(size_t(b), size_t(p))->Data, markerNamedProgram(b, p)) << b << ":" << p;
+            ASSERT_EQ(*TestSession().Slot(size_t(b), size_t(p))->Data, markerNamedProgram(b, p)) << b << ":" << p;
     answerYes = true;
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_EQ(read(path), toString(file));

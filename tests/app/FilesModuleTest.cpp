@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/FileH.h"
 #include "app/Files_Module.h"
@@ -103,7 +104,7 @@ TEST_F(Dispatcher, BankSaveSuggestsTheBankName)
         for (int p = 0; p < 128; ++p) {
             auto prg = std::make_shared<TQ_Program>();
             prg->Data = std::make_shared<Bytes>(256, uint8_t(p));
-            EditSession::Current().SetSlot(b, p, prg);
+            TestSession().SetSlot(b, p, prg);
         }
     Declarations::QHEAD = {0xF0, 0x01, 0x29};
     Files_Module::F_SAVE(Files_Module::KindBank, "mine", 2, {});
@@ -120,22 +121,22 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
         for (int p = 0; p < 128; ++p) {
             auto prg = std::make_shared<TQ_Program>();
             prg->Data = std::make_shared<Bytes>(256, 0x05);
-            EditSession::Current().SetSlot(b, p, prg);
+            TestSession().SetSlot(b, p, prg);
         }
     const Bytes all = ZOR_FileL_Module::CollectAllData();
-    for (auto& slot : EditSession::Current().BankSlots(0))
+    for (auto& slot : TestSession().BankSlots(0))
         slot->Data = std::make_shared<Bytes>(256, 0x06);
     write(appDir + "nine.zid", "123456789");
     answer = appDir + "nine.zid";
     Files_Module::F_LOAD(Files_Module::KindAllBanks, "", 0, 0);
     EXPECT_EQ(Files_Module::FILEMANData->size(), 9u);
-    EXPECT_EQ(EditSession::Current().Slot(0, 0)->Data->at(0), 0x06);
+    EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x06);
 
     write(appDir + "all.zid", toString(all));
     answer = appDir + "all.zid";
     Files_Module::F_LOAD(Files_Module::KindAllBanks, "", 0, 0);
     EXPECT_EQ(ZOR_FileL_Module::FILEMANFileName, appDir + "all.zid");
-    EXPECT_EQ(EditSession::Current().Slot(0, 0)->Data->at(0), 0x05);
+    EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x05);
 }
 
 TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
@@ -144,7 +145,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
         for (int p = 0; p < 128; ++p) {
             auto prg = std::make_shared<TQ_Program>();
             prg->Data = std::make_shared<Bytes>(256, 0x05);
-            EditSession::Current().SetSlot(b, p, prg);
+            TestSession().SetSlot(b, p, prg);
         }
     // A folder where a file was chosen cannot be read, whoever runs the test.
     const std::string chosen = appDir + "unreadable.zid";
@@ -158,7 +159,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
         ASSERT_EQ(messages.size(), 1u) << kind;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen);
     }
-    EXPECT_EQ(*EditSession::Current().Slot(1, 0)->Data, Bytes(256, 0x05));
+    EXPECT_EQ(*TestSession().Slot(1, 0)->Data, Bytes(256, 0x05));
     // A raw file goes back to its caller, which says so itself.
     messages.clear();
     Files_Module::F_LOAD(Files_Module::KindRawSysex, "", 0, 0);

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "base/TextLines.h"
 
@@ -20,7 +21,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     MIDI_Module::MIDI_IN_NUMBER = 2;
     MIDI_Module::MIDI_OUT_NUMBER = -1;
     MIDI_Module::MIDI_KBD_NUMBER = 7;
-    EditSession::Current().SetChannel(15);
+    TestSession().SetChannel(15);
     Key_Piano_Module::MIDIVolume = 87;
     Declaration_Module::CubasePatchFileName = "cubase names.txt";
     Declaration_Module::CakePatchFileName = "cake.ins";
@@ -41,7 +42,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     EXPECT_EQ(read(appDir + "tarnwick.ini"), lines(expect));
 
     MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
-    EditSession::Current().SetChannel(Key_Piano_Module::MIDIVolume = 0);
+    TestSession().SetChannel(Key_Piano_Module::MIDIVolume = 0);
     Declaration_Module::CubasePatchFileName.clear();
     Declaration_Module::CakePatchFileName.clear();
     Declarations::sss.fill({});
@@ -49,7 +50,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 2);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
     EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 7);
-    EXPECT_EQ(EditSession::Current().Channel(), 15);
+    EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 87);
     EXPECT_EQ(Declaration_Module::CubasePatchFileName, "cubase names.txt");
     EXPECT_EQ(Declaration_Module::CakePatchFileName, "cake.ins");
@@ -59,17 +60,17 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
 TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
 {
     // Missing: nothing changes.
-    EditSession::Current().SetChannel(3);
+    TestSession().SetChannel(3);
     Declaration_Module::ReadWriteIni("R");
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
-    EXPECT_EQ(EditSession::Current().Channel(), 3);
+    EXPECT_EQ(TestSession().Channel(), 3);
 
     // Ten lines: ports applied, channel and velocity read as empty lines.
     write(appDir + "tarnwick.ini", "a\r\nb\r\n4\r\n5\r\n6\r\n\r\n\r\n\r\n\r\n\r\n");
     Declaration_Module::ReadWriteIni("R");
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 4);
     EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 6);
-    EXPECT_EQ(EditSession::Current().Channel(), 0);
+    EXPECT_EQ(TestSession().Channel(), 0);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100); // no velocity saved: the start velocity stays
 
     // More lines than the buffer: the first lines still apply, nothing runs past the buffer.
@@ -80,7 +81,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     write(appDir + "tarnwick.ini", lines(many));
     Declaration_Module::ReadWriteIni("R");
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 9);
-    EXPECT_EQ(EditSession::Current().Channel(), 12);
+    EXPECT_EQ(TestSession().Channel(), 12);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 64);
 
     // Empty file: everything becomes 0 or empty, but the velocity keeps its start value.
@@ -108,14 +109,14 @@ TEST_F(Settings, OnlyAVelocityAndChannelInRangeReplaceTheStartValues)
         {"15", "0", 15, 0},     {"0", " 87 ", 0, 87},  {"x", "64x", 0, 100},
     };
     for (const auto& c : cases) {
-        EditSession::Current().SetChannel(7);
+        TestSession().SetChannel(7);
         Key_Piano_Module::MIDIVolume = 100;
         std::vector<std::string> l(33);
         l[29] = c.channel;
         l[32] = c.velocity;
         write(appDir + "tarnwick.ini", lines(l));
         Declaration_Module::ReadWriteIni("R");
-        EXPECT_EQ(EditSession::Current().Channel(), c.channelAfter) << c.channel;
+        EXPECT_EQ(TestSession().Channel(), c.channelAfter) << c.channel;
         EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.velocityAfter) << c.velocity;
     }
 }

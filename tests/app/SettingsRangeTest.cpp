@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/MIDI_IO.h"
 
@@ -36,11 +37,11 @@ TEST_F(SettingsRange, IniValuesOutsideTheirRangeTakeStartValues)
         {2, "-1", -1}, {2, "2147483647", 2147483647}, {2, "-2", 0}, {2, "2147483648", 0}, {4, "-9223372036854775808", 0},
     };
     for (const Case& c : cases) {
-        EditSession::Current().SetChannel(0);
+        TestSession().SetChannel(0);
         Key_Piano_Module::MIDIVolume = 100;
         write(appDir + "tarnwick.ini", iniWith({{c.line, c.text}, {32, c.line == 32 ? c.text : "100"}}));
         Declaration_Module::ReadWriteIni("R");
-        const int got = c.line == 29 ? EditSession::Current().Channel()
+        const int got = c.line == 29 ? TestSession().Channel()
                       : c.line == 32 ? Key_Piano_Module::MIDIVolume
                       : c.line == 2  ? MIDI_Module::MIDI_IN_NUMBER
                                      : MIDI_Module::MIDI_KBD_NUMBER;

@@ -1,4 +1,5 @@
 #include "model/MidiLinks.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "AppFixture.h"
 #include "model/TQ_Program.h"
@@ -33,7 +34,7 @@ void fillBank(int bank)
     for (int p = 0; p < 128; ++p) {
         auto prg = std::make_shared<TQ_Program>();
         prg->Data = std::make_shared<Bytes>(prog(bank * 128 + p));
-        EditSession::Current().SetSlot(bank, p, prg);
+        TestSession().SetSlot(bank, p, prg);
     }
 }
 }
@@ -120,13 +121,13 @@ TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)
         EXPECT_EQ(file[size_t(300 * i + 5)], i);
         EXPECT_EQ(file[size_t(300 * i + 299)], 0xF7);
     }
-    auto keep = EditSession::Current().Slot(2, 5);
+    auto keep = TestSession().Slot(2, 5);
     for (int p = 0; p < 128; ++p)
-        EditSession::Current().Slot(2, p)->Data = std::make_shared<Bytes>(256, 0);
+        TestSession().Slot(2, p)->Data = std::make_shared<Bytes>(256, 0);
     ZOR_FileL_Module::Load_Program_Bank(file, 2);
-    EXPECT_EQ(EditSession::Current().Slot(2, 5), keep); // the slot keeps its object
+    EXPECT_EQ(TestSession().Slot(2, 5), keep); // the slot keeps its object
     for (int p = 0; p < 128; ++p)
-        ASSERT_EQ(*EditSession::Current().Slot(2, p)->Data, prog(256 + p));
+        ASSERT_EQ(*TestSession().Slot(2, p)->Data, prog(256 + p));
 }
 
 TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
@@ -134,11 +135,11 @@ TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
     fillBank(1);
     const Bytes file = ZOR_FileL_Module::Save_Program_Bank(1);
     fillBank(0);
-    const Bytes before = *EditSession::Current().Slot(0, 0)->Data;
+    const Bytes before = *TestSession().Slot(0, 0)->Data;
 
     const Bytes truncated(file.begin(), file.end() - 150); // last dump cut off: 127 messages
     ZOR_FileL_Module::Load_Program_Bank(truncated, 0);
-    EXPECT_EQ(*EditSession::Current().Slot(0, 0)->Data, before);
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, before);
 
     Bytes edits;
     for (int p = 0; p < 128; ++p) {
@@ -146,7 +147,7 @@ TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
         edits.insert(edits.end(), e.begin(), e.end());
     }
     ZOR_FileL_Module::Load_Program_Bank(edits, 0);
-    EXPECT_EQ(*EditSession::Current().Slot(0, 0)->Data, before);
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, before);
 
     // 256 dumps: the first 128 fill the bank.
     Bytes twice = file;
@@ -154,13 +155,13 @@ TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
     const Bytes other = ZOR_FileL_Module::Save_Program_Bank(3);
     twice.insert(twice.end(), other.begin(), other.end());
     ZOR_FileL_Module::Load_Program_Bank(twice, 0);
-    EXPECT_EQ(*EditSession::Current().Slot(0, 0)->Data, prog(128));
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, prog(128));
 }
 
 TEST_F(SysexFiles, IncompleteBankIsNotSaved)
 {
     fillBank(1);
-    EditSession::Current().Slot(1, 9)->Data = std::make_shared<Bytes>(255, 0);
+    TestSession().Slot(1, 9)->Data = std::make_shared<Bytes>(255, 0);
     EXPECT_TRUE(ZOR_FileL_Module::Save_Program_Bank(1).empty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Program Bank not complete!");

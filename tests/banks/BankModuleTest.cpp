@@ -1,4 +1,5 @@
 #include "banks/Bank_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "model/CaptionModule.h"
@@ -40,7 +41,7 @@ protected:
         put(1, 7, "                ", 2);
         Program_Hooks::CategoryName = [](int n) { return "Cat" + std::to_string(n); };
         // The bank lists redraw from the slots the session announces.
-        QObject::connect(&EditSession::Current(), &EditSession::bankSlotChanged, [this](int bank, int program) {
+        QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [this](int bank, int program) {
             log.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
         });
         CaptionModule::PopupHook = [this](const CaptionModule::MenuItem& root, int64_t) {
@@ -57,7 +58,7 @@ protected:
     {
         auto p = std::make_shared<TQ_Program>();
         p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + slot + 1), name, cat));
-        EditSession::Current().SetSlot(bank, slot, p);
+        TestSession().SetSlot(bank, slot, p);
     }
     static std::vector<std::string> texts(const CaptionModule::MenuItem& root)
     {
@@ -76,8 +77,8 @@ protected:
 TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
 {
     SimLoopback link;
-    const Bytes a = EditSession::Current().Slot(0, 3)->GetData(), b = EditSession::Current().Slot(2, 100)->GetData();
-    TQ_Program* slotA = EditSession::Current().Slot(0, 3).get();
+    const Bytes a = TestSession().Slot(0, 3)->GetData(), b = TestSession().Slot(2, 100)->GetData();
+    TQ_Program* slotA = TestSession().Slot(0, 3).get();
     const int& timers = services.timers;
 
     Bank_Module::Exchange_SetSource_A(0, 3);
@@ -86,8 +87,8 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(), "Exchange Bright Pad <-> Deep Bass");
     Bank_Module::Exchange_Execute();
 
-    EXPECT_EQ(EditSession::Current().Slot(0, 3)->GetData(), b);
-    EXPECT_EQ(EditSession::Current().Slot(2, 100)->GetData(), a);
+    EXPECT_EQ(TestSession().Slot(0, 3)->GetData(), b);
+    EXPECT_EQ(TestSession().Slot(2, 100)->GetData(), a);
     ASSERT_EQ(link.sim.Received.size(), 2u);
     EXPECT_EQ(link.sim.Received[0].size(), 300u);
     EXPECT_EQ(link.sim.Received[0][4], 2);
@@ -109,7 +110,7 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     // Edits of the exchange copies never reach the bank memory.
     (void)slotA;
     Bank_Module::EXCH_PROG_A->SetCat(20);
-    EXPECT_NE(EditSession::Current().Slot(2, 100)->Cat(), 20);
+    EXPECT_NE(TestSession().Slot(2, 100)->Cat(), 20);
 }
 
 TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
@@ -124,7 +125,7 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
         {0, -1, 2, 100, true},
         {0, 3, 9, 0, true},   // past the bank memory
     };
-    const Bytes a = EditSession::Current().Slot(0, 3)->GetData();
+    const Bytes a = TestSession().Slot(0, 3)->GetData();
     for (const auto& c : cases) {
         Bank_Module::EXCH_ENA = true;
         Bank_Module::Exchange_SetSource_A(c.bA, c.pA);
@@ -134,7 +135,7 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
         EXPECT_EQ(Bank_Module::EXCH_ENA, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
     }
     EXPECT_TRUE(link.sim.Received.empty());
-    EXPECT_EQ(EditSession::Current().Slot(0, 3)->GetData(), a);
+    EXPECT_EQ(TestSession().Slot(0, 3)->GetData(), a);
     EXPECT_FALSE(Bank_Module::EXCH_PROG_A);
 }
 
@@ -215,11 +216,11 @@ TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
 
     // The exchange item runs the exchange.
     SimLoopback link;
-    const Bytes a = EditSession::Current().Slot(0, 3)->GetData();
+    const Bytes a = TestSession().Slot(0, 3)->GetData();
     Bank_Module::Exchange_SetSource_A(0, 3);
     choice = Bank_Module::TagExchange;
     Bank_Module::ProgBankMenu("Deep Bass", 2, 100);
-    EXPECT_EQ(EditSession::Current().Slot(2, 100)->GetData(), a);
+    EXPECT_EQ(TestSession().Slot(2, 100)->GetData(), a);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 }
 
@@ -235,13 +236,13 @@ TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
     EXPECT_EQ(shown.Children.back().Tag, 25);
     ASSERT_TRUE(CaptionModule::BaseMenu);
     EXPECT_EQ(*CaptionModule::BaseMenu, shown);
-    EXPECT_EQ(EditSession::Current().Slot(2, 100)->Cat(), 9);
+    EXPECT_EQ(TestSession().Slot(2, 100)->Cat(), 9);
     ASSERT_EQ(link.sim.Received.size(), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100"}));
 
     choice = 12;
     Bank_Module::PopCatMenu("BN", 0, 3);
-    EXPECT_EQ(EditSession::Current().Slot(0, 3)->Cat(), 12);
+    EXPECT_EQ(TestSession().Slot(0, 3)->Cat(), 12);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 
     // The write window: only its category changes; nothing is sent.
@@ -252,6 +253,6 @@ TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
 
     choice = -1;
     Bank_Module::PopCatMenu("BN", 0, 3);
-    EXPECT_EQ(EditSession::Current().Slot(0, 3)->Cat(), 12);
+    EXPECT_EQ(TestSession().Slot(0, 3)->Cat(), 12);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 }

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/new_sup_module.h"
 #include "base/ModuleState.h"
@@ -30,7 +31,7 @@ protected:
     {
         auto p = std::make_shared<TQ_Program>();
         p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + program + 1), n));
-        EditSession::Current().SetSlot(bank, program, p);
+        TestSession().SetSlot(bank, program, p);
     }
 };
 }
@@ -72,7 +73,7 @@ TEST_F(BankNaming, FileNamesLoseSeparatorsAndBanksAreLetters)
 TEST_F(BankNaming, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
 {
     SimLoopback link;
-    EditSession::Current().SetChannel(0);
+    TestSession().SetChannel(0);
     std::vector<std::pair<int, int>> marked;
     Program_Hooks::SelectInBankWindow = [&](int b, int p) { marked.emplace_back(b, p); };
 

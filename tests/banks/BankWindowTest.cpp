@@ -1,4 +1,5 @@
 #include "banks/BankWindowCommands.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankWindowLayout.h"
 #include "midi/new_sup_module.h"
@@ -187,7 +188,7 @@ protected:
         initial = ProgramFixtures::installInitialProgram();
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
-            EditSession::Current().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Name" + std::to_string(p)));
+            TestSession().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Name" + std::to_string(p)));
         Program_Module::Cur_SBn = 1;
         Program_Module::Cur_SPr = 4;
         new_sup_module::hooks() = {};
@@ -196,7 +197,7 @@ protected:
             return yes;
         };
         // The bank lists redraw from the slots the session announces.
-        QObject::connect(&EditSession::Current(), &EditSession::bankSlotChanged, [this](int bank, int) { displays += bank == 1; });
+        QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [this](int bank, int) { displays += bank == 1; });
     }
     void TearDown() override
     {
@@ -231,7 +232,7 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto slot0 = EditSession::Current().Slot(1, 0);
+        const auto slot0 = TestSession().Slot(1, 0);
         const Bytes before = *slot0->Data;
         questions.clear();
         displays = 0;
@@ -244,15 +245,15 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
                   std::vector<std::string>{"AskYesNoCancel Would you like to save changes to the  Rerez a4  Bank?"});
         EXPECT_EQ(w.calls("SaveBankAsked"), c.saveOffered ? std::vector<std::string>{"SaveBankAsked 1"} : std::vector<std::string>{});
         // The objects stay in place; only their data changes.
-        EXPECT_EQ(EditSession::Current().Slot(1, 0), slot0);
+        EXPECT_EQ(TestSession().Slot(1, 0), slot0);
         if (c.initialised) {
-            EXPECT_EQ(*EditSession::Current().Slot(1, 0)->Data, initial);
-            EXPECT_EQ(*EditSession::Current().Slot(1, 127)->Data, initial);
+            EXPECT_EQ(*TestSession().Slot(1, 0)->Data, initial);
+            EXPECT_EQ(*TestSession().Slot(1, 127)->Data, initial);
             EXPECT_EQ(displays, 128);
             EXPECT_EQ(questions, std::vector<std::string>{"Send to Rerez a4 Bank B?"});
-            EditSession::Current().Slot(1, 0)->SetData(before);
+            TestSession().Slot(1, 0)->SetData(before);
         } else {
-            EXPECT_EQ(*EditSession::Current().Slot(1, 0)->Data, before);
+            EXPECT_EQ(*TestSession().Slot(1, 0)->Data, before);
             EXPECT_EQ(displays, 0);
             EXPECT_TRUE(questions.empty());
         }
@@ -262,17 +263,17 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
 
 TEST_F(BankWindowCommandsTest, InitializeInTheBankViewAsksThenWritesTheCurrentSlot)
 {
-    const auto old = EditSession::Current().Slot(1, 4);
+    const auto old = TestSession().Slot(1, 4);
     yes = false;
     C::_m_Bank_Initialize_Action(w);
     EXPECT_EQ(questions, std::vector<std::string>{"Initialize B: 5  Name4 ?"});
-    EXPECT_EQ(EditSession::Current().Slot(1, 4), old);
+    EXPECT_EQ(TestSession().Slot(1, 4), old);
     EXPECT_TRUE(link->packets.empty());
 
     yes = true;
     C::_m_Bank_Initialize_Action(w);
-    EXPECT_NE(EditSession::Current().Slot(1, 4), old);
-    EXPECT_EQ(*EditSession::Current().Slot(1, 4)->Data, initial);
+    EXPECT_NE(TestSession().Slot(1, 4), old);
+    EXPECT_EQ(*TestSession().Slot(1, 4)->Data, initial);
     EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 4}}));
 }
 
@@ -295,8 +296,8 @@ TEST_F(BankWindowCommandsTest, InitializeInTheLibrarianViewWorksOnTheSelectedRow
     C::_m_Bank_Initialize_Action(w);
     EXPECT_EQ(questions.back(), "Initialize: B: 003  Name2... to B: 004  Name3?");
     EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
-    EXPECT_EQ(*EditSession::Current().Slot(1, 2)->Data, initial);
-    EXPECT_EQ(*EditSession::Current().Slot(1, 4)->Data, ProgramFixtures::sampleData(5, "Name4"));
+    EXPECT_EQ(*TestSession().Slot(1, 2)->Data, initial);
+    EXPECT_EQ(*TestSession().Slot(1, 4)->Data, ProgramFixtures::sampleData(5, "Name4"));
     EXPECT_EQ(w.calls("set_Selected"), std::vector<std::string>{"set_Selected 2,3"});
 }
 
@@ -308,8 +309,8 @@ TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
     Program_Module::Cur_SPr = 7;
     C::_m_Bank_Copy_Action(w);
     ASSERT_EQ(copied.size(), 2u);
-    EXPECT_EQ(copied[0]->Data, EditSession::Current().Slot(1, 4)->Data);
-    EXPECT_EQ(copied[1]->Data, EditSession::Current().Slot(1, 7)->Data);
+    EXPECT_EQ(copied[0]->Data, TestSession().Slot(1, 4)->Data);
+    EXPECT_EQ(copied[1]->Data, TestSession().Slot(1, 7)->Data);
     EXPECT_TRUE(w.calls("ExecuteMe").empty());
     w.view = 1;
     C::_m_Bank_Copy_Action(w);
@@ -387,7 +388,7 @@ TEST_F(BankWindowCommandsTest, ProgramCommandsSendWhatTheySay)
     EXPECT_FALSE(C::_m_Bank_EditProgramFromBank_Action());
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1].size(), 298u);
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, ProgramFixtures::sampleData(5, "Name4"));
+    EXPECT_EQ(*TestSession().EditProgram()->Data, ProgramFixtures::sampleData(5, "Name4"));
 }
 
 TEST(BankWindowBindings, EveryNameOnceAndTheSevenArraysTakeAnIndex)

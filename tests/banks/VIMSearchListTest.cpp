@@ -1,4 +1,5 @@
 #include "banks/VIMSearchList.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/new_sup_module.h"
 #include "base/ModuleState.h"
@@ -29,7 +30,7 @@ protected:
     {
         auto p = std::make_shared<TQ_Program>();
         p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + program + 1), name));
-        EditSession::Current().SetSlot(bank, program, p);
+        TestSession().SetSlot(bank, program, p);
     }
     VIMSearchList list;
 };
@@ -95,7 +96,7 @@ TEST_F(SearchList, SearchSelectsOnTheInstrumentAndReportsTheNameNow)
     EXPECT_EQ(link.sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x00}, {0xC0, 0x04}, {0xF0, 0x01, 0x29, 0x05, 0x00, 0x04, 0xF7}}));
 
     // A name changed after the preparation: the row keeps its text, the report the new name.
-    EditSession::Current().Slot(3, 127)->SetName("Renamed");
+    TestSession().Slot(3, 127)->SetName("Renamed");
     found = list.SEARCH(511);
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, (VIMSearchList::Found{3, 127, "Renamed"}));

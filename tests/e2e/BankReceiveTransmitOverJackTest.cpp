@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "support/TestSession.h"
 #include "app/App.h"
 #include "midi/MidiSettingsFile.h"
 #include "support/MidiLinkFakes.h"
@@ -151,7 +152,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
         EXPECT_EQ(lines[size_t(p)], request(1, p));
     const SimInstrument reference;
     for (int p = 0; p < 128; ++p)
-        ASSERT_EQ(*EditSession::Current().Slot(1, p)->Data, reference.Memory[1][size_t(p)]) << p;
+        ASSERT_EQ(*TestSession().Slot(1, p)->Data, reference.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(progress.back(), 128);
     EXPECT_NE(std::find(stats.begin(), stats.end(), "Receiving Programs B: 064 Sim B64"), stats.end());
     EXPECT_FALSE(Program_Module::Receive_ON);
@@ -174,14 +175,14 @@ TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
     for (int i = 0; i < 512; ++i)
         ASSERT_EQ(lines[size_t(i)], request(i / 128, i % 128)) << i;
     const SimInstrument reference;
-    EXPECT_EQ(*EditSession::Current().Slot(3, 127)->Data, reference.Memory[3][127]);
+    EXPECT_EQ(*TestSession().Slot(3, 127)->Data, reference.Memory[3][127]);
 }
 
 TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
 {
     for (int p = 0; p < 128; ++p) {
-        EditSession::Current().SetSlot(2, p, std::make_shared<TQ_Program>());
-        EditSession::Current().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(3000 + p), "Mine C" + std::to_string(p)));
+        TestSession().SetSlot(2, p, std::make_shared<TQ_Program>());
+        TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(3000 + p), "Mine C" + std::to_string(p)));
     }
     ZOR_Format::P08_TRANSMIT_BANK(2);
     QPointer<M_TRANWindow> w = M_TRANWindow::Existing();
@@ -197,7 +198,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
         EXPECT_EQ(sentSlots[size_t(p)], p);
     for (int p : {0, 1, 63, 127}) {
         ASSERT_TRUE(sim.Command("slot 2 " + std::to_string(p)));
-        EXPECT_TRUE(sim.WaitForLine("slot 2 " + std::to_string(p) + hexOf(*EditSession::Current().Slot(2, p)->Data), 5000)) << p;
+        EXPECT_TRUE(sim.WaitForLine("slot 2 " + std::to_string(p) + hexOf(*TestSession().Slot(2, p)->Data), 5000)) << p;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "support/TestSession.h"
 #include "app/App.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
@@ -66,8 +67,8 @@ protected:
         MapModule::ZidPamKB();
         MIDI_Module::CreateQueue();
         // As the editor wires it at start-up, with every applied change noted.
-        QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [this](int64_t index, int64_t value) {
+        QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t index, int64_t value) {
             applied.emplace_back(index, value);
             ModuleNew::GetParamChangeX4(index, value);
         });
@@ -160,17 +161,17 @@ TEST_F(EditorOverJack, AnNrpnAndAProgramDumpFromTheInstrumentReachTheEditProgram
     ASSERT_TRUE(online()) << "status: " << setupStatus;
 
     ASSERT_TRUE(sim.Command("nrpn 23 99"));
-    EXPECT_TRUE(WaitFor([] { return (*EditSession::Current().EditProgram()->Data)[28] == 99; }, 20000));
+    EXPECT_TRUE(WaitFor([] { return (*TestSession().EditProgram()->Data)[28] == 99; }, 20000));
     EXPECT_EQ(applied, (std::vector<std::pair<int64_t, int64_t>>{{28, 99}}));
 
     // A program sent from the instrument's front panel: slot B18.
     const SimInstrument reference;
     const Bytes& stored = reference.Memory[1][17];
     ASSERT_TRUE(sim.Command("dump 1 17"));
-    const auto& slot = EditSession::Current().Slot(1, 17);
+    const auto& slot = TestSession().Slot(1, 17);
     EXPECT_TRUE(WaitFor([&] { return slot && slot->Data && *slot->Data == stored; }, 20000));
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, stored);
-    EXPECT_EQ(EditSession::Current().EditProgram()->trimName(), "Sim B18");
+    EXPECT_EQ(*TestSession().EditProgram()->Data, stored);
+    EXPECT_EQ(TestSession().EditProgram()->trimName(), "Sim B18");
     EXPECT_EQ(Program_Module::Cur_SBn, 1);
     EXPECT_EQ(Program_Module::Cur_SPr, 17);
 }
@@ -189,8 +190,8 @@ TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
         ASSERT_EQ(applied[size_t(i)], std::make_pair(int64_t(120 + i / 256), int64_t(i % 256))) << "change " << i;
     EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
     for (int n = 120; n < 159; ++n)
-        EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[size_t(n)], 255) << n;
-    EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[159], (count - 1) % 256);
+        EXPECT_EQ((*TestSession().EditProgram()->Data)[size_t(n)], 255) << n;
+    EXPECT_EQ((*TestSession().EditProgram()->Data)[159], (count - 1) % 256);
 }
 
 TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)

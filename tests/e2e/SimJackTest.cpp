@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/ZZZZZ.h"
@@ -80,11 +81,11 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     p.SetData(ProgramFixtures::sampleData(41, "Over JACK"));
     ZZZZZ::Send_Write_Program(p, 2, 7);
     Program_Module::SelectPrg(2, 7);
-    EXPECT_TRUE(WaitFor([&] { return *EditSession::Current().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
-    EditSession::Current().EditProgram()->SetData(Bytes(256, 0));
+    EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
+    TestSession().EditProgram()->SetData(Bytes(256, 0));
     ZOR_MIDI_Module::Dump_Request(6, 0, 0);
-    EXPECT_TRUE(WaitFor([&] { return *EditSession::Current().EditProgram()->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
-    EXPECT_EQ(EditSession::Current().EditProgram()->trimName(), "Over JACK");
+    EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
+    EXPECT_EQ(TestSession().EditProgram()->trimName(), "Over JACK");
 
     MIDI_OSX_Module::Reset();
     MIDI_OSX_Module::SetClientFactory(nullptr);

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include <map>
@@ -123,7 +124,7 @@ protected:
         void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
         {
             hits.push_back(std::string("Send_Edit_Program") + (display ? " shown" : ""));
-            EXPECT_EQ(p, EditSession::Current().EditProgram());
+            EXPECT_EQ(p, TestSession().EditProgram());
         }
         void Dump_Request(int type, int, int) override { hits.push_back("Dump_Request " + std::to_string(type)); }
         void req_DUMP_toWRITE() override { hits.push_back("req_DUMP_toWRITE"); }
@@ -214,7 +215,7 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
         Declaration_Module::sp_max[size_t(i)] = 127;
     for (int i = 136; i <= 183; ++i)
         Declaration_Module::sp_max[size_t(i)] = 126;
-    auto& d = *EditSession::Current().EditProgram()->Data;
+    auto& d = *TestSession().EditProgram()->Data;
     std::fill(d.begin() + 120, d.begin() + 184, 0);
 
     ModuleNew::SendCommandMessage(0, 401, 0, 0); // track 2, all zero: to the maximum

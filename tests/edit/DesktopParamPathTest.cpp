@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 
 #include "model/Module_GenSupport.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         ParamPathTest::SetUp();
-        EditSession::Current().SetModel(0x25);
+        TestSession().SetModel(0x25);
         for (const auto& row : DesktopParamTable::Rows())
             Declaration_Module::sp_max[size_t(row.Index)] = row.Max;
     }
@@ -169,7 +170,7 @@ TEST_F(DesktopParamPathTest, OscillatorSyncAndNoParameter)
     Log().clear();
     ModuleNew::SendParamChange(1, 999, 0, 45, 3, true);
     EXPECT_THAT(Log(), ElementsAre("NRPN 45=3"));
-    EditSession::Current().SetQuiet(1);
+    TestSession().SetQuiet(1);
     ModuleNew::SendParamChange(1, 999, 0, 45, 3, true);
     Edit(98, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 45=3"));
@@ -228,10 +229,10 @@ TEST_F(DesktopParamPathTest, TheModelByteChoosesTheReceivedPath)
     // The same index means the x4's destination of track 1 and the Desktop's "Knob 3".
     ModuleNew::GetParamChange(107, 2);
     EXPECT_FALSE(views->mainSQ.tracks[0].keyMode);
-    EditSession::Current().SetModel(0x29);
+    TestSession().SetModel(0x29);
     ModuleNew::GetParamChange(107, 2);
     EXPECT_TRUE(views->mainSQ.tracks[0].keyMode);
-    EditSession::Current().SetModel(0x30);
+    TestSession().SetModel(0x30);
     ModuleNew::GetParamChange(20, 2);
     EXPECT_EQ(Byte(20), 0);
 }

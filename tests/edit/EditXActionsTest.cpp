@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
@@ -26,7 +27,7 @@ class ActionsFixture : public ::testing::Test, public EditXActions::Window {
 protected:
     void SetUp() override
     {
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         ProgramFixtures::installInitialProgram();
         ModPop::Connect(targets);
         EditXActions::Connect(services);
@@ -42,7 +43,7 @@ protected:
         auto edit = std::make_shared<TQ_Program>();
         edit->Data = std::make_shared<Bytes>(256, 0);
         edit->SetName("Edit Me");
-        EditSession::Current().SetEditProgram(edit);
+        TestSession().SetEditProgram(edit);
         Declaration_Module::COPY_Layer.clear();
         clearFlags();
         EditXActions::AddMenuHandlers(handlers, *this);
@@ -100,7 +101,7 @@ protected:
         }
         void Set_Rename(std::shared_ptr<TQ_Program> p, int, int, const std::string& mode) override
         {
-            log.push_back("rename " + mode + (p == EditSession::Current().EditProgram() ? " edit" : " other"));
+            log.push_back("rename " + mode + (p == TestSession().EditProgram() ? " edit" : " other"));
         }
     };
     struct Services : NoOpWindowServices {
@@ -201,12 +202,12 @@ TEST_F(ActionsFixture, EveryLeafItemHasAHandlerAndOnlyTheListedNamesAreBound)
 TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnknownOne)
 {
     for (int model : {0x25, 0x27, 0x29}) {
-        EditSession::Current().SetModel(model);
+        TestSession().SetModel(model);
         log.clear();
         choose("mueMainSet");
         EXPECT_EQ(log, std::vector<std::string>{"global " + std::to_string(model)});
     }
-    EditSession::Current().SetModel(0x30);
+    TestSession().SetModel(0x30);
     log.clear();
     choose("mueMainSet");
     EXPECT_TRUE(log.empty());
@@ -215,9 +216,9 @@ TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnkn
 // The handlers that no item serves (layers, full screen) and the OS update.
 TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
 {
-    auto data = [] { return *EditSession::Current().EditProgram()->Data; };
+    auto data = [] { return *TestSession().EditProgram()->Data; };
     for (int i = 0; i < 256; ++i)
-        (*EditSession::Current().EditProgram()->Data)[size_t(i)] = uint8_t(i % 100);
+        (*TestSession().EditProgram()->Data)[size_t(i)] = uint8_t(i % 100);
 
     MenuBarModel::Item layerCopy, layerPaste, fullScreenItem, osUpdate;
     layerCopy.Name = "LayerCopyLayer";
@@ -233,7 +234,7 @@ TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
     EXPECT_EQ(Declaration_Module::COPY_Layer.size(), 200u);
     const Bytes before = data();
     for (int i = 0; i < 256; ++i)
-        (*EditSession::Current().EditProgram()->Data)[size_t(i)] = 7;
+        (*TestSession().EditProgram()->Data)[size_t(i)] = 7;
     handlers.Choose(layerPaste);
     const Bytes d = data();
     for (int i = 0; i <= 116; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 #include "edit/ProgramDisplay.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -24,8 +25,8 @@ protected:
     void SetUp() override
     {
         clearHooks();
-        EditSession::Current().SetModel(0x29);
-        EditSession::Current().SetQuiet(0);
+        TestSession().SetModel(0x29);
+        TestSession().SetQuiet(0);
         const auto& rows = New_Fun_Module::ParamTable(0x29);
         for (int i = 0; i < New_Fun_Module::ParamCount; ++i) {
             auto c = std::make_shared<ZeltVirCont>();
@@ -38,19 +39,19 @@ protected:
             c->NRPN = r.NRPN;
             Module_GenSupport::ParV[size_t(i)] = c;
         }
-        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int, int index, int, int, int value, bool) {
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int, int index, int, int, int value, bool) {
             sent.push_back({index, value});
         });
         auto edit = std::make_shared<TQ_Program>();
         edit->Data = std::make_shared<Bytes>(256, 0);
         for (int i = 0; i < 256; ++i)
             (*edit->Data)[size_t(i)] = uint8_t((i * 7 + 3) % 128);
-        EditSession::Current().SetEditProgram(edit);
+        TestSession().SetEditProgram(edit);
         Program_Module::Cur_SBn = 0;
         Program_Module::Cur_SPr = 0;
         // A program taken in shows on the panels, as the start-up connects it.
-        ProgramDisplay::Follow(EditSession::Current());
+        ProgramDisplay::Follow(TestSession());
     }
 
     void TearDown() override
@@ -76,7 +77,7 @@ protected:
         Pref_Module::Pref_Control[0] = 1;
     }
 
-    uint8_t byte(int i) const { return (*EditSession::Current().EditProgram()->Data)[size_t(i)]; }
+    uint8_t byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
 
     std::vector<std::pair<int, int>> sent; // (index, value) handed to the send path by controls
 };

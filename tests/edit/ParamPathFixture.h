@@ -1,5 +1,6 @@
 #pragma once
 #include "support/RecordingViews.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 
 #include "model/Declaration_Module.h"
@@ -24,8 +25,8 @@ class ParamPathTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-        EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         for (int i = 0; i <= 110; ++i)
             if (const auto* row = New_Fun_Module::X4Row(i))
                 Declaration_Module::sp_max[static_cast<size_t>(i)] = row->Max;
@@ -40,7 +41,7 @@ protected:
         views.reset();
     }
 
-    static Bytes& Data() { return *EditSession::Current().EditProgram()->Data; }
+    static Bytes& Data() { return *TestSession().EditProgram()->Data; }
     static int Byte(int index) { return Data()[static_cast<size_t>(index)]; }
     static void SetByte(int index, int value) { Data()[static_cast<size_t>(index)] = static_cast<uint8_t>(value); }
 

@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 
 #include "midi/MIDI_IO_Core.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         ParamPathTest::SetUp();
-        EditSession::Current().SetQuiet(1);
+        TestSession().SetQuiet(1);
     }
 };
 
@@ -90,7 +91,7 @@ TEST_F(ReceiveParamChangeTest, ChangesOutsideTheProgramOrAByteAreIgnored)
 TEST_F(ReceiveParamChangeTest, ReceivingIsTheSameWhateverTheFlag)
 {
     // Nothing is echoed even if the caller forgot the flag (no exclusion involved).
-    EditSession::Current().SetQuiet(0);
+    TestSession().SetQuiet(0);
     ModuleNew::GetParamChangeX4(20, 5);
     ModuleNew::GetParamChangeX4(28, 5);
     ModuleNew::GetParamChangeX4(107, 1);
@@ -186,7 +187,7 @@ TEST_F(ReceiveParamChangeTest, OnlyTheValueOneClearsTheOtherSwitch)
 TEST_F(ReceiveParamChangeTest, ClearingFollowsTheFlagTheCallerLeft)
 {
     // The cleared switch goes through the send path, so without the flag it is sent.
-    EditSession::Current().SetQuiet(0);
+    TestSession().SetQuiet(0);
     SetByte(106, 1);
     ModuleNew::GetParamChangeX4(104, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 101=0"));
@@ -241,11 +242,11 @@ TEST_F(ReceiveParamChangeTest, KeyboardAndX4ShareThePath)
 
 TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsNotEchoed)
 {
-    EditSession::Current().SetQuiet(0); // the drain holds the flag itself
+    TestSession().SetQuiet(0); // the drain holds the flag itself
     MapModule::ZidPamKB();
     MIDI_Module::CreateQueue();
-    QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-    QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, &ModuleNew::GetParamChangeX4);
+    QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&TestSession(), &EditSession::parameterReceived, &ModuleNew::GetParamChangeX4);
     SetByte(106, 1);
     // arpeggiator on (NRPN 100 = 1), then the filter attack (NRPN 23 = 77)
     for (const Bytes& packet : {Bytes{0xB0, 99, 0}, Bytes{0xB0, 98, 100}, Bytes{0xB0, 6, 0}, Bytes{0xB0, 38, 1},
@@ -260,5 +261,5 @@ TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsN
     EXPECT_EQ(views->mainEA.env[0].stages[0], 77);
     EXPECT_EQ(views->mainSQ.knobs[7], 0);
     EXPECT_THAT(midi.Messages(), IsEmpty());
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    EXPECT_EQ(TestSession().Quiet(), 0);
 }

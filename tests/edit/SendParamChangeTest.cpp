@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 
 #include "midi/MIDI_Module.h"
@@ -35,7 +36,7 @@ TEST_F(SendParamChangeTest, AKnobChangeSendsExactlyItsFourControlChanges)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         SetUp();
-        EditSession::Current().SetChannel(c.channel);
+        TestSession().SetChannel(c.channel);
         ModuleNew::SendParamChange(1, c.index, c.kind, c.nrpn, c.value, true);
         EXPECT_EQ(midi.Messages(), c.wire);
         EXPECT_EQ(Byte(c.index), c.value);
@@ -76,17 +77,17 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
 TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
 {
     std::vector<std::string> status;
-    QObject::disconnect(&EditSession::Current(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
-    QObject::connect(&EditSession::Current(), &EditSession::statusText,
+    QObject::disconnect(&TestSession(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&TestSession(), &EditSession::statusText,
                      [&](const QString& text) { status.push_back(text.toStdString()); });
-    EditSession::Current().SetQuiet(1);
+    TestSession().SetQuiet(1);
     ModuleNew::SendParamChange(1, 20, 0, 18, 42, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,42,0,1)"));
     EXPECT_EQ(Byte(20), 42);
     EXPECT_THAT(midi.Messages(), IsEmpty());
     EXPECT_THAT(status, IsEmpty()); // the status line keeps its text
 
-    EditSession::Current().SetQuiet(0);
+    TestSession().SetQuiet(0);
     ModuleNew::SendParamChange(1, 20, 0, 18, 42, true);
     EXPECT_THAT(status, ElementsAre("Trn NRPN Index: 18 Val: 42"));
 }
@@ -131,7 +132,7 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
 {
     for (int model : {0x25, 0x27, 0x29}) {
         SetUp();
-        EditSession::Current().SetModel(model);
+        TestSession().SetModel(model);
         ModuleNew::SendParamChange(1, 20, 0, 18, 9, true);
         EXPECT_EQ(Byte(20), 9);
         EXPECT_THAT(Sent(), ElementsAre("NRPN 18=9"));
@@ -139,7 +140,7 @@ TEST_F(SendParamChangeTest, ModelByteChoosesThePath)
     }
     for (int model : {0, 0x30}) {
         SetUp();
-        EditSession::Current().SetModel(model);
+        TestSession().SetModel(model);
         ModuleNew::SendParamChange(1, 20, 0, 18, 9, true);
         EXPECT_EQ(Byte(20), 0);
         EXPECT_THAT(Log(), IsEmpty());
@@ -161,12 +162,12 @@ TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
 {
     auto bank = std::make_shared<TQ_Program>();
     bank->Data = std::make_shared<Bytes>(256, 11);
-    auto savedSlot = EditSession::Current().Slot(0, 0);
-    EditSession::Current().SetSlot(0, 0, bank);
+    auto savedSlot = TestSession().Slot(0, 0);
+    TestSession().SetSlot(0, 0, bank);
     ModuleNew::SendParamChange(1, 20, 0, 18, 99, true);
     ModuleNew::SendParamChange(1, 130, 0, 130, 99, true);
     EXPECT_EQ(*bank->Data, Bytes(256, 11));
-    EditSession::Current().SetSlot(0, 0, savedSlot);
+    TestSession().SetSlot(0, 0, savedSlot);
 }
 
 // Envelope stages drawn on the graphs, with envelope sync editing off.
@@ -291,7 +292,7 @@ TEST_F(SendParamChangeTest, OnlyTheValueOneExcludes)
 
 TEST_F(SendParamChangeTest, ExclusionUnderDoNotSendSendsNothing)
 {
-    EditSession::Current().SetQuiet(1);
+    TestSession().SetQuiet(1);
     SetByte(106, 1);
     ModuleNew::SendParamChange(1, 104, 101, 100, 1, true);
     EXPECT_THAT(midi.Messages(), IsEmpty());

@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 
 #include <gmock/gmock.h>
@@ -136,7 +137,7 @@ TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
 
 TEST_F(SendSyncEditTest, DoNotSendKeepsViewsAndBytes)
 {
-    EditSession::Current().SetQuiet(1);
+    TestSession().SetQuiet(1);
     ModuleNew::SYNCosc = true;
     ModuleNew::SYNCenv = true;
     SetByte(6, 31);
@@ -171,7 +172,7 @@ TEST_F(SendSyncEditTest, SyncEditorsIgnoreIndexesOutsideTheirTables)
 // The Desktop's third envelope sits at 62..68; the numbers sent are those of its table.
 TEST_F(SendSyncEditTest, DesktopEnvelopeSyncSendsItsOwnThirdEnvelope)
 {
-    EditSession::Current().SetModel(0x25);
+    TestSession().SetModel(0x25);
     SetByte(28, 10);
     SetByte(36, 50);
     SetByte(65, 120);

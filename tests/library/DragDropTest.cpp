@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "base/ModuleState.h"
@@ -70,7 +71,7 @@ protected:
             for (int s = 0; s < 128; ++s) {
                 auto p = std::make_shared<TQ_Program>();
                 p->SetData(sampleData(unsigned(b * 128 + s), "Bank " + std::to_string(b) + "/" + std::to_string(s), 1));
-                EditSession::Current().SetSlot(b, s, p);
+                TestSession().SetSlot(b, s, p);
             }
         Declarations::MACX = true;
         rig = std::make_unique<miditest::LoopbackRig>();
@@ -104,7 +105,7 @@ protected:
             lib.AddItem(r, category);
         }
     }
-    Bytes slot(int b, int s) const { return EditSession::Current().Slot(b, s)->GetData(); }
+    Bytes slot(int b, int s) const { return TestSession().Slot(b, s)->GetData(); }
 };
 
 TEST_F(DragDrop, DragStartsHoldCopiesOfTheSelectedRows)
@@ -118,7 +119,7 @@ TEST_F(DragDrop, DragStartsHoldCopiesOfTheSelectedRows)
     EXPECT_EQ(drag.exBn_A, 1);
     EXPECT_EQ(drag.exPr_A, 3);
     EXPECT_EQ(drag.PictureLines(), (std::vector<std::string>{"Bank 1/2", "... Bank 1/4"}));
-    EditSession::Current().Slot(1, 2)->SetName("Edited"); // edits after the start stay out
+    TestSession().Slot(1, 2)->SetName("Edited"); // edits after the start stay out
     EXPECT_EQ(drag.DRAG[0].trimName(), "Bank 1/2");
 
     addLib(2, 6);
@@ -299,7 +300,7 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
     EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 2, 127, {2, 0}));
     ASSERT_EQ(spooled.size(), 2u);
     EXPECT_EQ(spooled[1].line1, "Write/Replace Program: ");
-    EXPECT_EQ(spooled[1].line2, "C: 128 " + EditSession::Current().Slot(2, 127)->trimName() + " in the Bank?");
+    EXPECT_EQ(spooled[1].line2, "C: 128 " + TestSession().Slot(2, 127)->trimName() + " in the Bank?");
     EXPECT_EQ(spooled[1].programs, std::vector<Bytes>{lib.getItem(2, 6)});
     EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, -1, {0}));
     EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 3, {}));
@@ -314,8 +315,8 @@ TEST_F(DragDrop, BankProgramsIntoTheLibrary)
     int answer = 1, changes = 0;
     Library_Class::Hooks().AskYesNoCancel = [&](const std::string&) { return answer; };
     ProgLib_Commands::Hooks().ChangeCategory = [&] { ++changes; };
-    EditSession::Current().Slot(2, 5)->SetCat(7);
-    EditSession::Current().Slot(2, 6)->SetCat(200); // no such category: filed under the first
+    TestSession().Slot(2, 5)->SetCat(7);
+    TestSession().Slot(2, 6)->SetCat(200); // no such category: filed under the first
     ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(lib, {5, 6}, 2, -1);
     EXPECT_EQ(lib.getCatSize(7), 1);
     EXPECT_EQ(lib.getCatSize(0), 1);

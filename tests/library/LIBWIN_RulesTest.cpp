@@ -1,4 +1,5 @@
 #include "base/ModuleState.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "library/LIBWIN_Rules.h"
 #include "library/Library_Class.h"
@@ -119,7 +120,7 @@ protected:
             auto p = std::make_shared<TQ_Program>();
             p->SetData(sampleData(unsigned(10 + k), "Prog " + std::to_string(rows[k]), 0));
             (*p->Data)[117] = uint8_t(cats[k]);
-            EditSession::Current().SetSlot(1, rows[k], p);
+            TestSession().SetSlot(1, rows[k], p);
         }
         Library_Class::Hooks().AskYesNoCancel = [this](const std::string& q) {
             asked.push_back(q);

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "base/ModuleState.h"
@@ -98,7 +99,7 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         Declarations::QHEAD = {0xF0, 0x01, 0x29};
         initData = ProgramFixtures::installInitialProgram();
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
@@ -289,7 +290,7 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
     phc.populate(&banks, &progs);
     banks.SetListIndex(0);
     const Bytes edit = ProgramFixtures::sampleData(5, "Edit Prog", 3);
-    EditSession::Current().EditProgram()->SetData(edit);
+    TestSession().EditProgram()->SetData(edit);
 
     // Slot holding the initial program (stored with different blanks): no question.
     TQ_Program init;
@@ -305,7 +306,7 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
     EXPECT_EQ(phc.PHAN_P[2].trimName(), "Stored");
     EXPECT_EQ(phc.PHAN_P[2].Cat(), 7);
     EXPECT_EQ(phc.get_prgData(0, 2), phc.PHAN_P[2].GetData());
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, edit);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, edit);
 
     // Another slot: asked, No leaves it.
     progs.SetListIndex(4);

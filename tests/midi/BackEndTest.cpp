@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/Declarations.h"
 #include "midi/MIDIInPortInClass.h"
@@ -26,10 +27,10 @@ protected:
     {
         Declarations::MACX = GetParam();
         // Received SysEx goes to the editor's handler: edit-buffer dumps show as program changes.
-        EditSession::Current().SetModel(0x29);
-        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-        QObject::connect(&EditSession::Current(), &EditSession::programChanged,
-                         [this] { programs.push_back(*EditSession::Current().EditProgram()->Data); });
+        TestSession().SetModel(0x29);
+        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        QObject::connect(&TestSession(), &EditSession::programChanged,
+                         [this] { programs.push_back(*TestSession().EditProgram()->Data); });
     }
     // An edit-buffer dump whose packed bytes carry n in two places.
     static Bytes editDump(int n)
@@ -153,8 +154,8 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
     targets.noteOn = [&](int n) { keys.push_back("on" + std::to_string(n)); };
     targets.noteOff = [&](int n) { keys.push_back("off" + std::to_string(n)); };
     int dispatched = 0;
-    EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-    QObject::connect(&EditSession::Current(), &EditSession::programChanged, [&] { ++dispatched; });
+    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+    QObject::connect(&TestSession(), &EditSession::programChanged, [&] { ++dispatched; });
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
     MIDI_Module::MIDI_KBD_STRING = "Controller";
     rig.Start();

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
@@ -25,10 +26,10 @@ protected:
     void SetUp() override
     {
         miditest::ResetMidiState();
-        EditSession::Current().SetModel(0x29);
-        QObject::connect(&EditSession::Current(), &EditSession::programChanged,
+        TestSession().SetModel(0x29);
+        QObject::connect(&TestSession(), &EditSession::programChanged,
                          [this] {
-                             if (const auto& p = EditSession::Current().EditProgram(); p && p->Data)
+                             if (const auto& p = TestSession().EditProgram(); p && p->Data)
                                  programs.push_back(*p->Data);
                          });
         Program_Hooks::SetupStatus = [this](const std::string& text) { named.push_back(text); };
@@ -144,7 +145,7 @@ TEST_F(DispatcherTest, BankSelectAndProgramChange)
 
 TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
 {
-    EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
     feed({editDump(0x14)});
     ASSERT_EQ(programs.size(), 1u);
     EXPECT_EQ(programs[0], unpacked(0x14));
@@ -171,7 +172,7 @@ TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
 
 TEST_F(DispatcherTest, BufferStartsEmptyAfterEachCompleteMessage)
 {
-    EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
+    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
     feed({{0x26, 0x05}}); // continuation before any F0
     // An edit-buffer header closed at once, then stray data that would make a whole dump of it
     // if the buffer kept what it had.
@@ -190,7 +191,7 @@ TEST_F(DispatcherTest, NotesShowOnThePianoAndReachTheStepEditor)
     EXPECT_TRUE(keys.empty());
 
     Key_Piano_Module::VPiano_Win = 1;
-    EditSession::Current().SetChannel(0);
+    TestSession().SetChannel(0);
     feed({{0x90, 0x3C, 0x00}, {0x80, 0x3C, 0x40}, {0x91, 0x3E, 0x40}});
     EXPECT_EQ(keys, (std::vector<std::string>{"on60", "off60"}));
     EXPECT_TRUE(steps.empty());
@@ -214,8 +215,8 @@ TEST_F(DispatcherTest, ClockAndOtherMessagesChangeNothing)
 TEST_F(DispatcherTest, FullQueueIsAppliedBeforeMoreIsQueuedSoNothingIsLost)
 {
     std::vector<Pair> applied;
-    QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-    QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [&](int64_t i, int64_t v) { applied.emplace_back(i, v); });
+    QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&TestSession(), &EditSession::parameterReceived, [&](int64_t i, int64_t v) { applied.emplace_back(i, v); });
     const int total = int(ColClass::Capacity) + 10;
     for (int k = 0; k < total; ++k) {
         const int v = k % 128;

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/ZZZZZ.h"
@@ -29,12 +30,12 @@ protected:
         MIDI_Module::Receive_TYPE = -1;
         MIDI_Module::Win_MIDI_IO = 0;
         // What the editor's views and bank lists redraw from.
-        QObject::connect(&EditSession::Current(), &EditSession::programChanged, [this](bool shown) {
-            gonotSeenByDisplay = EditSession::Current().Quiet();
+        QObject::connect(&TestSession(), &EditSession::programChanged, [this](bool shown) {
+            gonotSeenByDisplay = TestSession().Quiet();
             if (shown)
-                calls.push_back("display " + EditSession::Current().EditProgram()->trimName());
+                calls.push_back("display " + TestSession().EditProgram()->trimName());
         });
-        QObject::connect(&EditSession::Current(), &EditSession::bankSlotChanged, [this](int bank, int program) {
+        QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [this](int bank, int program) {
             calls.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
         });
         Program_Hooks::ShowMessage = [this](const std::string& t) { calls.push_back("box " + t); };
@@ -83,23 +84,23 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
     for (int model : {0x25, 0x27, 0x29}) {
         calls.clear();
         m[2] = uint8_t(model);
-        EditSession::Current().Slot(2, 5)->SetData(Bytes(256, 0));
+        TestSession().Slot(2, 5)->SetData(Bytes(256, 0));
         ZOR_MIDI_Module::MIDIExclRec(m);
         EXPECT_EQ(Program_Module::Cur_SBn, 2);
         EXPECT_EQ(Program_Module::Cur_SPr, 5);
-        EXPECT_EQ(EditSession::Current().EditProgram()->trimName(), "Single");
-        EXPECT_EQ(*EditSession::Current().Slot(2, 5)->Data, *EditSession::Current().EditProgram()->Data);
-        EXPECT_NE(EditSession::Current().Slot(2, 5)->Data, EditSession::Current().EditProgram()->Data); // separate copies
+        EXPECT_EQ(TestSession().EditProgram()->trimName(), "Single");
+        EXPECT_EQ(*TestSession().Slot(2, 5)->Data, *TestSession().EditProgram()->Data);
+        EXPECT_NE(TestSession().Slot(2, 5)->Data, TestSession().EditProgram()->Data); // separate copies
         EXPECT_EQ(calls, (std::vector<std::string>{"display Single", "slot 2 5"}));
         EXPECT_EQ(gonotSeenByDisplay, 1);
-        EXPECT_EQ(EditSession::Current().Quiet(), 0);
+        EXPECT_EQ(TestSession().Quiet(), 0);
         EXPECT_TRUE(on_line_module::ON_LINE);
     }
 }
 
 TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
 {
-    Bytes before = *EditSession::Current().EditProgram()->Data;
+    Bytes before = *TestSession().EditProgram()->Data;
     for (auto [bank, program] : {std::pair{9, 0}, std::pair{127, 3}, std::pair{0, 128}, std::pair{255, 255}}) {
         Bytes m = programDump(0, 0, "Outside");
         m[4] = uint8_t(bank);
@@ -110,7 +111,7 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
             ZOR_MIDI_Module::MIDIExclRec(m);
         }
     }
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, before);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, before);
     EXPECT_EQ(Program_Module::Cur_SBn, 0);
     EXPECT_EQ(Program_Module::Cur_SPr, 0);
     EXPECT_TRUE(calls.empty());
@@ -118,7 +119,7 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
 
 TEST_F(ReceivedDumps, WrongLengthsAreIgnoredShortOnesReported)
 {
-    Bytes before = *EditSession::Current().EditProgram()->Data;
+    Bytes before = *TestSession().EditProgram()->Data;
     Bytes shortMsg = {0xF0, 0x01, 0x29, 0x02, 0xF7};
     ZOR_MIDI_Module::MIDIExclRec(shortMsg);
     EXPECT_EQ(calls, (std::vector<std::string>{"box PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 29 2 F7"}));
@@ -130,7 +131,7 @@ TEST_F(ReceivedDumps, WrongLengthsAreIgnoredShortOnesReported)
     p.push_back(0xF7); // 301 bytes
     ZOR_MIDI_Module::MIDIExclRec(p);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, before);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, before);
 }
 
 TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
@@ -139,7 +140,7 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
     for (const Bytes& m : {programDump(0, 1, "Foreign", 0x30), Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7},
                            Bytes{0xF0, 0xF7}, Bytes{0xF0, 0x01, 0x29}, ZOR_MIDI_Module::DeviceInquiry}) {
         ZOR_MIDI_Module::MIDIExclRec(m);
-        EXPECT_EQ(EditSession::Current().Quiet(), 0);
+        EXPECT_EQ(TestSession().Quiet(), 0);
     }
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(on_line_module::ON_LINE);
@@ -173,11 +174,11 @@ TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
 {
     Program_Module::Receive_ON = true;
     MIDI_Module::Receive_TYPE = 2; // bank B
-    Bytes editBefore = *EditSession::Current().EditProgram()->Data;
+    Bytes editBefore = *TestSession().EditProgram()->Data;
     ZOR_MIDI_Module::MIDIExclRec(programDump(1, 126, "  Pad 126 "));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
-    EXPECT_EQ(EditSession::Current().Slot(1, 126)->trimName(), "Pad 126");
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, editBefore);
+    EXPECT_EQ(TestSession().Slot(1, 126)->trimName(), "Pad 126");
+    EXPECT_EQ(*TestSession().EditProgram()->Data, editBefore);
     EXPECT_EQ(Program_Module::Cur_SBn, 0);
     calls.clear();
     // Another slot than the one asked for: stored in its own slot, the next request follows it.
@@ -205,16 +206,16 @@ TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)
 {
     ZOR_MIDI_Module::MIDIExclRec(editDump("Unrequested"));
     EXPECT_EQ(calls, (std::vector<std::string>{"display Unrequested"}));
-    EXPECT_EQ(EditSession::Current().EditProgram()->trimName(), "Unrequested");
+    EXPECT_EQ(TestSession().EditProgram()->trimName(), "Unrequested");
     calls.clear();
 
     Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toPHAN = true;
     Transmit_Support::WRITE_ADD_toWRITE = Transmit_Support::WRITE_ADD_toCOPY = true;
-    EditSession::Current().Slot(0, 0)->SetData(Bytes(256, 1));
+    TestSession().Slot(0, 0)->SetData(Bytes(256, 1));
     ZOR_MIDI_Module::MIDIExclRec(editDump("Wanted"));
     EXPECT_EQ(calls, (std::vector<std::string>{"display Wanted", "library 256 6", "phantom Wanted 6 ask", "write",
                                                "copy Wanted reset"}));
     EXPECT_FALSE(Transmit_Support::WRITE_ADD_toLIB || Transmit_Support::WRITE_ADD_toPHAN
                  || Transmit_Support::WRITE_ADD_toWRITE || Transmit_Support::WRITE_ADD_toCOPY);
-    EXPECT_EQ(*EditSession::Current().Slot(0, 0)->Data, Bytes(256, 1));
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 1));
 }

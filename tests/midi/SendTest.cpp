@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 #include "midi/MIDI_IO.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
@@ -21,8 +22,8 @@ protected:
         Declarations::MACX = GetParam();
         rig.Start();
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
-        QObject::disconnect(&EditSession::Current(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
+        QObject::disconnect(&TestSession(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
     }
 
     Bytes all() const
@@ -66,7 +67,7 @@ TEST(NrpnEncoding, SplitsNumberAndValueIntoSevenBitHalves)
 
 TEST_P(SendTest, NrpnGoesOutAsFourThreeByteMessagesOnTheChannel)
 {
-    EditSession::Current().SetChannel(2);
+    TestSession().SetChannel(2);
     MIDI_Module::Send_NRPN(386, 5);
     const std::vector<Bytes> expect = {{0xB2, 99, 3}, {0xB2, 98, 2}, {0xB2, 6, 0}, {0xB2, 38, 5}};
     EXPECT_EQ(rig.Received(), expect);
@@ -171,9 +172,9 @@ TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
     LoopbackRig rig;
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
     rig.Start();
-    EditSession::Current().SetChannel(4);
+    TestSession().SetChannel(4);
     PGlobals_Module::SetMidiChan(5);
-    EXPECT_EQ(EditSession::Current().Channel(), 4); // channel 5 counted from 1
+    EXPECT_EQ(TestSession().Channel(), 4); // channel 5 counted from 1
     auto got = rig.Received();
     ASSERT_EQ(got.size(), 4u + 32u);
     const std::vector<Bytes> head = {{0xB4, 99, 3}, {0xB4, 98, 2}, {0xB4, 6, 0}, {0xB4, 38, 5}};
@@ -185,7 +186,7 @@ TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
 
     rig.timeline->clear();
     PGlobals_Module::SetMidiChan(0); // all channels
-    EXPECT_EQ(EditSession::Current().Channel(), 0);
+    EXPECT_EQ(TestSession().Channel(), 0);
     EXPECT_EQ(rig.Received().front(), Bytes({0xB4, 99, 3}));
     EXPECT_EQ(rig.Received()[3], Bytes({0xB4, 38, 0}));
 }

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 #include "midi/TrafficLogView.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         miditest::ResetMidiState();
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         Declarations::QHEAD.clear();
     }
     void TearDown() override

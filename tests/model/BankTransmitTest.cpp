@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -26,7 +27,7 @@ protected:
             phantom[size_t(p)].SetData(ProgramFixtures::sampleData(unsigned(1000 + p), "Phantom " + std::to_string(p)));
         Program_Hooks::PhantomProgram = [this](int p) { return &phantom[size_t(p)]; };
         for (int p = 0; p < 128; ++p)
-            EditSession::Current().Slot(0, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "User " + std::to_string(p)));
+            TestSession().Slot(0, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "User " + std::to_string(p)));
     }
 };
 }
@@ -52,30 +53,30 @@ TEST_F(BankTransmit, PhantomBankAnsweredNoLeavesTheUserBankAlone)
     std::vector<Bytes> before;
     std::vector<TQ_Program*> objects;
     for (int p = 0; p < 128; ++p) {
-        before.push_back(*EditSession::Current().Slot(0, p)->Data);
-        objects.push_back(EditSession::Current().Slot(0, p).get());
+        before.push_back(*TestSession().Slot(0, p)->Data);
+        objects.push_back(TestSession().Slot(0, p).get());
     }
     ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(0);
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank A?"}));
     EXPECT_TRUE(opened.empty());
     for (int p = 0; p < 128; ++p)
-        EXPECT_EQ(*EditSession::Current().Slot(0, p)->Data, before[size_t(p)]) << p;
+        EXPECT_EQ(*TestSession().Slot(0, p)->Data, before[size_t(p)]) << p;
 }
 
 TEST_F(BankTransmit, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
 {
     std::vector<TQ_Program*> objects;
     for (int p = 0; p < 128; ++p)
-        objects.push_back(EditSession::Current().Slot(0, p).get());
+        objects.push_back(TestSession().Slot(0, p).get());
     answer = true;
     ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(0);
     EXPECT_EQ(opened, (std::vector<int>{0}));
     for (int p = 0; p < 128; ++p) {
-        EXPECT_EQ(EditSession::Current().Slot(0, p).get(), objects[size_t(p)]);
-        EXPECT_EQ(*EditSession::Current().Slot(0, p)->Data, *phantom[size_t(p)].Data);
+        EXPECT_EQ(TestSession().Slot(0, p).get(), objects[size_t(p)]);
+        EXPECT_EQ(*TestSession().Slot(0, p)->Data, *phantom[size_t(p)].Data);
     }
     // Renaming one leaves the other alone.
-    EditSession::Current().Slot(0, 7)->SetName("Renamed");
+    TestSession().Slot(0, 7)->SetName("Renamed");
     EXPECT_EQ(phantom[7].trimName(), "Phantom 7");
 }
 
@@ -85,7 +86,7 @@ TEST_F(BankTransmit, PhantomBankWithMissingProgramsSendsNothing)
     Program_Hooks::ShowMessage = [&](const std::string& m) { messages.push_back(m); };
     std::vector<Bytes> before;
     for (int p = 0; p < 128; ++p)
-        before.push_back(*EditSession::Current().Slot(0, p)->Data);
+        before.push_back(*TestSession().Slot(0, p)->Data);
     answer = true;
     phantom[4].Data.reset();
     phantom[9].Data = std::make_shared<Bytes>(100, 0);
@@ -100,5 +101,5 @@ TEST_F(BankTransmit, PhantomBankWithMissingProgramsSendsNothing)
     EXPECT_NE(messages[0].find("5, 10"), std::string::npos) << messages[0];
     EXPECT_NE(messages[1].find("Nothing was sent"), std::string::npos);
     for (int p = 0; p < 128; ++p)
-        EXPECT_EQ(*EditSession::Current().Slot(0, p)->Data, before[size_t(p)]) << p;
+        EXPECT_EQ(*TestSession().Slot(0, p)->Data, before[size_t(p)]) << p;
 }

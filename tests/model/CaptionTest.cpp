@@ -1,4 +1,5 @@
 #include "model/CaptionModule.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 
 #include "edit/ModuleNew.h"
@@ -10,8 +11,8 @@ using namespace CaptionModule;
 namespace {
 
 struct ModelByte {
-    explicit ModelByte(int b) : saved(EditSession::Current().Model()) { EditSession::Current().SetModel(b); }
-    ~ModelByte() { EditSession::Current().SetModel(saved); }
+    explicit ModelByte(int b) : saved(TestSession().Model()) { TestSession().SetModel(b); }
+    ~ModelByte() { TestSession().SetModel(saved); }
     int saved;
 };
 

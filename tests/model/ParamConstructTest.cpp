@@ -1,4 +1,5 @@
 #include "model/New_Fun_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 
 #include "model/Declaration_Module.h"
@@ -19,7 +20,7 @@ class Construct : public ::testing::Test {
 protected:
     void build(int model)
     {
-        EditSession::Current().SetModel(model);
+        TestSession().SetModel(model);
         Declaration_Module::sp_max.fill(0);
         Declarations::LoadLabels();
         New_Fun_Module::Construct_TQ();

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/ZZZZZ.h"
 #include "midi/on_line_module.h"
@@ -23,11 +24,11 @@ protected:
     void SetUp() override
     {
         ProgramFixtures::blankPrograms();
-        EditSession::Current().SetChannel(0);
+        TestSession().SetChannel(0);
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::Receive_TYPE = -1;
         on_line_module::ON_LINE = false;
-        QObject::connect(&EditSession::Current(), &EditSession::programChanged, [this](bool shown) { displays += shown; });
+        QObject::connect(&TestSession(), &EditSession::programChanged, [this](bool shown) { displays += shown; });
         Program_Hooks::SetStatusLine = [this](const std::string& t) { status.push_back(t); };
         Program_Hooks::SetupStatus = [this](const std::string& t) { status.push_back(t); };
         link = std::make_unique<SimLoopback>();
@@ -54,8 +55,8 @@ TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgr
     EXPECT_FALSE(on_line_module::ON_LINE);
     link->Deliver();
     EXPECT_TRUE(on_line_module::ON_LINE);
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, link->sim.EditBuffer);
-    EXPECT_EQ(EditSession::Current().EditProgram()->trimName(), "From Instrument");
+    EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.EditBuffer);
+    EXPECT_EQ(TestSession().EditProgram()->trimName(), "From Instrument");
     EXPECT_EQ(displays, 1);
 }
 
@@ -73,11 +74,11 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
     EXPECT_EQ(link->pauses.size(), 1u);
     EXPECT_EQ(link->sim.Memory[1][10], *p.Data);
     // The bank memory holds its own copy.
-    ASSERT_TRUE(EditSession::Current().Slot(1, 10));
-    EXPECT_NE(EditSession::Current().Slot(1, 10).get(), &p);
-    EXPECT_EQ(*EditSession::Current().Slot(1, 10)->Data, *p.Data);
+    ASSERT_TRUE(TestSession().Slot(1, 10));
+    EXPECT_NE(TestSession().Slot(1, 10).get(), &p);
+    EXPECT_EQ(*TestSession().Slot(1, 10)->Data, *p.Data);
     p.SetName("Changed");
-    EXPECT_EQ(EditSession::Current().Slot(1, 10)->trimName(), "Written");
+    EXPECT_EQ(TestSession().Slot(1, 10)->trimName(), "Written");
     EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, expected);
 }
 
@@ -93,7 +94,7 @@ TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
 
 TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsTheAnswer)
 {
-    EditSession::Current().SetChannel(0);
+    TestSession().SetChannel(0);
     Program_Module::SelectPrg(2, 5);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xB0, 0x20, 0x02},
                                               {0xC0, 0x05},
@@ -106,11 +107,11 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
     EXPECT_EQ(Program_Module::Cur_SBn, 2);
     EXPECT_EQ(Program_Module::Cur_SPr, 5);
     link->Deliver();
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, link->sim.Memory[2][5]);
-    EXPECT_EQ(*EditSession::Current().Slot(2, 5)->Data, link->sim.Memory[2][5]);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.Memory[2][5]);
+    EXPECT_EQ(*TestSession().Slot(2, 5)->Data, link->sim.Memory[2][5]);
 
     // Channel 3, and -1 which selects nothing.
-    EditSession::Current().SetChannel(3);
+    TestSession().SetChannel(3);
     Program_Module::SelectPrg(1, 127);
     EXPECT_EQ(received().front(), (Bytes{0xB3, 0x20, 0x01}));
     Program_Module::SelectPrg(0, -1);
@@ -124,15 +125,15 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
     p.SetData(ProgramFixtures::sampleData(34, "To Edit"));
     ZZZZZ::Send_Edit_Program(p, false);
     EXPECT_EQ(link->sim.EditBuffer, *p.Data);
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, *p.Data);
-    EXPECT_NE(EditSession::Current().EditProgram()->Data, p.Data);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, *p.Data);
+    EXPECT_NE(TestSession().EditProgram()->Data, p.Data);
     EXPECT_EQ(displays, 0);
     p.sendEdit();
     EXPECT_EQ(displays, 1);
     // The edit program itself: its bytes go out unchanged.
-    Bytes before = *EditSession::Current().EditProgram()->Data;
-    ZZZZZ::Send_Edit_Program(*EditSession::Current().EditProgram(), true);
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, before);
+    Bytes before = *TestSession().EditProgram()->Data;
+    ZZZZZ::Send_Edit_Program(*TestSession().EditProgram(), true);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, before);
     EXPECT_EQ(link->sim.EditBuffer, before);
     EXPECT_EQ(received().size(), 3u);
 }
@@ -192,6 +193,6 @@ TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
         link->Deliver();
     EXPECT_FALSE(Program_Module::Receive_ON);
     for (int p = 0; p < 128; ++p)
-        ASSERT_EQ(*EditSession::Current().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
-    EXPECT_EQ(*EditSession::Current().Slot(2, 0)->Data, Bytes(256, 0));
+        ASSERT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
+    EXPECT_EQ(*TestSession().Slot(2, 0)->Data, Bytes(256, 0));
 }

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/ZZZZZ.h"
 #include "model/TQ_Program.h"
@@ -110,8 +111,8 @@ TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)
 TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
 {
     for (int p = 0; p < 128; ++p) {
-        EditSession::Current().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "B" + std::to_string(p)));
-        EditSession::Current().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 500)));
+        TestSession().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "B" + std::to_string(p)));
+        TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 500)));
     }
     ZOR_Format::Format_Program_Bank(1, true);
     ZOR_Format::Format_Program_Bank(1, true);
@@ -121,7 +122,7 @@ TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
         const Bytes& item = ZOR_Format::Q_BANK_Q[size_t(k)];
         ASSERT_EQ(item.size(), 300u);
         EXPECT_EQ(sub(item, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x01, uint8_t(k)}));
-        EXPECT_EQ(item, ZZZZZ::Format_TQ_Program(*EditSession::Current().Slot(1, k), 1, k));
+        EXPECT_EQ(item, ZZZZZ::Format_TQ_Program(*TestSession().Slot(1, k), 1, k));
         total += item.size();
     }
     EXPECT_EQ(total, 38400u);

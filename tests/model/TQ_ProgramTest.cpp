@@ -1,4 +1,5 @@
 #include "support/ProgramFixtures.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "edit/ModuleNew.h"
 #include "model/Program_Hooks.h"
@@ -86,14 +87,14 @@ TEST_F(TQ_ProgramTest, RegionsAndModelDependentBytes)
     EXPECT_EQ(p.ClockDiv1(), 3);
     EXPECT_EQ(p.ClockDiv2(), 0);
     for (int model : {0x27, 0x29}) {
-        EditSession::Current().SetModel(model);
+        TestSession().SetModel(model);
         EXPECT_EQ(p.BPM(), 120);
     }
-    EditSession::Current().SetModel(0x25);
+    TestSession().SetModel(0x25);
     EXPECT_EQ(p.BPM(), 140);
     EXPECT_EQ(p.ClockDiv1(), 3);
 
-    EditSession::Current().SetModel(0x29);
+    TestSession().SetModel(0x29);
     struct Arp { int mode, onoff; bool on; };
     for (Arp c : {Arp{0, 1, false}, Arp{3, 0, true}, Arp{14, 0, true}}) {
         (*p.Data)[103] = uint8_t(c.mode);
@@ -161,13 +162,13 @@ TEST_F(TQ_ProgramTest, InitializeLoadsTheModelsInitialProgram)
     EXPECT_FALSE(p.OK());
 
     // An unknown model byte leaves the block as it was.
-    EditSession::Current().SetModel(0x30);
+    TestSession().SetModel(0x30);
     p.SetData(init);
     p.INITIALIZE();
     EXPECT_EQ(*p.Data, init);
 
     // The Desktop reads its own file.
-    EditSession::Current().SetModel(0x25);
+    TestSession().SetModel(0x25);
     Bytes dk = ProgramFixtures::sampleData(11, "Desktop");
     Program_Hooks::InitialProgramDK = [dk] { return ProgramFixtures::initialProgramFile(dk); };
     p.INITIALIZE();

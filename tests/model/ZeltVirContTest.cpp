@@ -1,4 +1,5 @@
 #include "model/Module_GenSupport.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/ZeltVirCont.h"
 #include "model/Pref_Module.h"
@@ -28,8 +29,8 @@ protected:
 
     void SetUp() override
     {
-        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool f) {
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool f) {
             sent.push_back({s, i, k, n, v, f});
             if (echoTo && s == 1)
                 echoTo->setValue(v, false);

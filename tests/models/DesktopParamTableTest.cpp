@@ -1,4 +1,5 @@
 #include "models/DesktopParamTable.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 
 #include "base/ModuleState.h"
@@ -68,7 +69,7 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
 // The start-up builds the Desktop panel when the model byte selects it.
 TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
 {
-    EditSession::Current().SetModel(0x25);
+    TestSession().SetModel(0x25);
     New_Fun_Module::SetParametersDK = DesktopParamTable::SetParametersDK;
     New_Fun_Module::Construct_TQ();
     const auto& ParV = Module_GenSupport::ParV;
@@ -96,10 +97,10 @@ TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
 // parameter 0 ("Osc 1 Freq").
 TEST_F(DesktopTable, ReceivedUnpairedNumbersAreIgnored)
 {
-    EditSession::Current().SetModel(0x25);
+    TestSession().SetModel(0x25);
     std::vector<std::pair<int64_t, int64_t>> got;
-    QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-    QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [&](int64_t index, int64_t value) { got.emplace_back(index, value); });
+    QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&TestSession(), &EditSession::parameterReceived, [&](int64_t index, int64_t value) { got.emplace_back(index, value); });
     for (int n : {28, 95, 99, 102, 103, 104, 109, 110})
         MIDI_IO_Core::FirePar(n, 64);
     EXPECT_TRUE(got.empty());

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/ZeltVirCont.h"
 #include "model/EditViews.h"
@@ -49,10 +50,10 @@ class PanelFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         Pref_Module::Pref_Control[0] = 1; // the wheel step start-up sets
-        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
         });
         panel.Event_Open();
@@ -126,11 +127,11 @@ TEST_F(PanelFixture, KnobsOfTheX4)
         EXPECT_EQ(SeqAE::KnobOf(params[i]), i);
     }
     EXPECT_EQ(SeqAE::KnobOf(103), -1);
-    EditSession::Current().SetModel(0x27);
+    TestSession().SetModel(0x27);
     SeqAE keyboard;
     keyboard.Event_Open();
     EXPECT_EQ(keyboard.ParS[6]->Max, 5);
-    EditSession::Current().SetModel(0x29);
+    TestSession().SetModel(0x29);
 }
 
 TEST_F(PanelFixture, KnobValueCopiesItsPictureAndSendsOnRequest)

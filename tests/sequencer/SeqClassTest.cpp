@@ -1,4 +1,5 @@
 #include "model/ZeltVirCont.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/EditViews.h"
 #include "sequencer/SeqClass.h"
@@ -20,8 +21,8 @@ class TrackFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
         });
         ZeltVirCont::PrefControlHook = [this](int element) { return element == 0 ? wheelStep : 0; };

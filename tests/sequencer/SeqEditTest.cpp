@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "base/ModuleState.h"
@@ -45,13 +46,13 @@ protected:
         surface = RecordingSurface{};
         edit = SeqEdit{&surface};
         Declarations::LoadLabels();
-        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-        EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
-        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int source, int index, int, int nrpn, int value, bool) {
+        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int, int nrpn, int value, bool) {
             EXPECT_EQ(source, 1);
             EXPECT_EQ(nrpn, index);
-            (*EditSession::Current().EditProgram()->Data)[size_t(index)] = uint8_t(value);
+            (*TestSession().EditProgram()->Data)[size_t(index)] = uint8_t(value);
             sent.push_back({index, value});
         });
         edit.Event_Open();
@@ -63,13 +64,13 @@ protected:
     void load(int t, const Track& values)
     {
         for (int s = 0; s < 16; ++s)
-            (*EditSession::Current().EditProgram()->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
+            (*TestSession().EditProgram()->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
     }
     Track stored(int t) const
     {
         Track out{};
         for (int s = 0; s < 16; ++s)
-            out[size_t(s)] = (*EditSession::Current().EditProgram()->Data)[size_t(120 + 16 * t + s)];
+            out[size_t(s)] = (*TestSession().EditProgram()->Data)[size_t(120 + 16 * t + s)];
         return out;
     }
     Track shown() const
@@ -192,12 +193,12 @@ TEST_F(SeqEditFixture, TransposeMovesEditsMadeElsewhereAlong)
     load(3, ramp);
     edit.ShowMe(0, 3);
     // The panel changes step 2 while the editor is open.
-    (*EditSession::Current().EditProgram()->Data)[120 + 48 + 2] = 90;
+    (*TestSession().EditProgram()->Data)[120 + 48 + 2] = 90;
     edit.TransS_Up();
     EXPECT_EQ(stored(3)[2], 91);
     EXPECT_EQ(stored(3)[3], 14);
     // And a limit is judged on the track as it stands now.
-    (*EditSession::Current().EditProgram()->Data)[120 + 48 + 9] = 0;
+    (*TestSession().EditProgram()->Data)[120 + 48 + 9] = 0;
     sent.clear();
     edit.TransS_Down();
     EXPECT_TRUE(sent.empty());

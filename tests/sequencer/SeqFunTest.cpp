@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "base/ModuleState.h"
@@ -32,15 +33,15 @@ protected:
         // Table cases run SetUp again: each starts with a new window's engine.
         sent.clear();
         fun = SeqFun{};
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         Declarations::LoadLabels();
-        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-        EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
-        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int source, int index, int, int nrpn, int value, bool) {
+        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int, int nrpn, int value, bool) {
             EXPECT_EQ(source, 1);
             EXPECT_EQ(nrpn, index);
-            (*EditSession::Current().EditProgram()->Data)[size_t(index)] = uint8_t(value);
+            (*TestSession().EditProgram()->Data)[size_t(index)] = uint8_t(value);
             sent.push_back({index, value});
         });
         panel.Event_Open();
@@ -57,7 +58,7 @@ protected:
     void load(int t, const Track& values)
     {
         for (int s = 0; s < 16; ++s) {
-            (*EditSession::Current().EditProgram()->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
+            (*TestSession().EditProgram()->Data)[size_t(120 + 16 * t + s)] = uint8_t(values[size_t(s)]);
             panel.Seq_SetValue(16 * t + s, values[size_t(s)], false, false);
         }
     }
@@ -65,7 +66,7 @@ protected:
     {
         Track out{};
         for (int s = 0; s < 16; ++s)
-            out[size_t(s)] = (*EditSession::Current().EditProgram()->Data)[size_t(120 + 16 * t + s)];
+            out[size_t(s)] = (*TestSession().EditProgram()->Data)[size_t(120 + 16 * t + s)];
         return out;
     }
     void range(int t, int from, int to)

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "midi/MIDI_IO_Core.h"
@@ -17,7 +18,7 @@ void ResetMidiState()
     MIDI_Module::state = {};
     Key_Piano_Module::state = {};
     Program_Module::SeqEdit_Win = false;
-    EditSession::Current().SetQuiet(0);
+    TestSession().SetQuiet(0);
     Declarations::XP_ON = false;
     MIDI_OSX_Module::Reset();
     MIDI_PC_Module::Reset();

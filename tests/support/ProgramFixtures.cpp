@@ -1,4 +1,5 @@
 #include "ProgramFixtures.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -43,13 +44,13 @@ Bytes installInitialProgram(const Bytes& data)
 void blankPrograms()
 {
     Declarations::QHEAD = {0xF0, 0x01, 0x29};
-    EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-    EditSession::Current().EditProgram()->SetData(Bytes(256, 0));
+    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+    TestSession().EditProgram()->SetData(Bytes(256, 0));
     for (int b = 0; b <= EditSession::BankBound; ++b)
         for (int p = 0; p <= EditSession::ProgramBound; ++p) {
             auto slot = std::make_shared<TQ_Program>();
             slot->SetData(Bytes(256, 0));
-            EditSession::Current().SetSlot(b, p, std::move(slot));
+            TestSession().SetSlot(b, p, std::move(slot));
         }
 }
 

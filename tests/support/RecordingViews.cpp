@@ -1,4 +1,5 @@
 #include "support/RecordingViews.h"
+#include "support/TestSession.h"
 #include "edit/ParamViews.h"
 #include "model/EditSession.h"
 
@@ -25,7 +26,7 @@ constexpr Knob SeqKnobsDK[8] = {
     {101, 40, 77}, {102, 441, 78}, {103, 40, 79}, {104, 442, 80},
     {95, 91, 91}, {96, 92, 92}, {99, 94, 94}, {100, 102, 101},
 };
-bool Desktop() { return EditSession::Current().Model() == 0x25; }
+bool Desktop() { return TestSession().Model() == 0x25; }
 
 // The row of a panel control of the served model.
 const New_Fun_Module::ParamRow* RowOf(int index)
@@ -150,7 +151,7 @@ Windows::Windows()
     EditViews::FlashSQ_SQ = [this] { ++popSQAsked; return &popSQ; };
     EditViews::EditX = [this] { return &editX; };
     EditViews::SplitW = [this] { return &picker; };
-    shown = QObject::connect(&EditSession::Current(), &EditSession::parameterChanged,
+    shown = QObject::connect(&TestSession(), &EditSession::parameterChanged,
                              [this](int index, int value, int origin) { ParamViews::ShowParameter(panels, index, value, origin); });
 }
 

@@ -1,4 +1,5 @@
 #include "model/ModuleNewState.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "edit/ModuleNew.h"
@@ -52,7 +53,7 @@ protected:
     void SetUp() override
     {
         miditest::ResetMidiState();
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         Declarations::QHEAD.clear();
         MIDI_Module::SYSEXSTR.clear();
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };

@@ -1,4 +1,5 @@
 #include "app/view/AppView.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/Bank_Module.h"
 #include "banks/view/writesnd.h"
@@ -53,7 +54,7 @@ protected:
             for (int p = 0; p < 8; ++p) {
                 auto prog = std::make_shared<TQ_Program>();
                 prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "N" + std::to_string(b) + std::to_string(p)));
-                EditSession::Current().SetSlot(b, p, prog);
+                TestSession().SetSlot(b, p, prog);
             }
     }
     void TearDown() override
@@ -93,7 +94,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     CountedRefresh services(*shipped);
     Bank_Module::Connect(services);
     const int& refreshed = services.refreshed;
-    const Bytes from = EditSession::Current().Slot(0, 2)->GetData(), to = EditSession::Current().Slot(2, 3)->GetData();
+    const Bytes from = TestSession().Slot(0, 2)->GetData(), to = TestSession().Slot(2, 3)->GetData();
 
     Grid a(0), b(2);
     a.g.StartDrag = [](const GridDrag::DragItem&) {};
@@ -112,8 +113,8 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&b.view, &drop);
 
-    EXPECT_EQ(EditSession::Current().Slot(0, 2)->GetData(), to);
-    EXPECT_EQ(EditSession::Current().Slot(2, 3)->GetData(), from);
+    EXPECT_EQ(TestSession().Slot(0, 2)->GetData(), to);
+    EXPECT_EQ(TestSession().Slot(2, 3)->GetData(), from);
     ASSERT_EQ(link.sim.Received.size(), 2u);
     EXPECT_EQ(link.sim.Received[0][4], 2); // slot B first
     EXPECT_EQ(link.sim.Received[0][5], 3);

@@ -2,6 +2,7 @@
 // lists and from the other program lists runs the one drag controller of the run, and the
 // tool bar carries the real on-line indicator and leads back to the main editor window.
 #include "app/App.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankPanels.h"
@@ -39,12 +40,12 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        EditSession::Current().SetModel(0x29);
-        EditSession::Current().SetChannel(0);
+        TestSession().SetModel(0x29);
+        TestSession().SetChannel(0);
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
-                EditSession::Current().SetSlot(b, p, std::make_shared<TQ_Program>());
-                EditSession::Current().Slot(b, p)->SetData(
+                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+                TestSession().Slot(b, p)->SetData(
                     ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), std::string(1, char('A' + b)) + std::to_string(p)));
             }
         link = std::make_unique<SimLoopback>();
@@ -99,7 +100,7 @@ protected:
                 found.emplace_back(m[4], m[5]);
         return found;
     }
-    static std::string name(int b, int p) { return EditSession::Current().Slot(b, p)->trimName(); }
+    static std::string name(int b, int p) { return TestSession().Slot(b, p)->trimName(); }
 };
 }
 
@@ -113,8 +114,8 @@ TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnThe
     EXPECT_EQ(name(0, 9), "C100");
     EXPECT_EQ(name(2, 100), "A9");
     EXPECT_EQ(dumpsSent(), (std::vector<std::pair<int, int>>{{2, 100}, {0, 9}}));
-    EXPECT_EQ(link->sim.Memory[2][100], *EditSession::Current().Slot(2, 100)->Data);
-    EXPECT_EQ(link->sim.Memory[0][9], *EditSession::Current().Slot(0, 9)->Data);
+    EXPECT_EQ(link->sim.Memory[2][100], *TestSession().Slot(2, 100)->Data);
+    EXPECT_EQ(link->sim.Memory[0][9], *TestSession().Slot(0, 9)->Data);
     EXPECT_EQ(c->ListIndex(), -1);
     EXPECT_EQ(Additions_Module::DRAG_P->DRAG_COUNT, 0);
 

@@ -2,6 +2,7 @@
 // switched by F2/F3/F4 with the menu bar following, its menus reaching the receive, transmit
 // and write-spool windows.
 #include "app/AppFixture.h"
+#include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "app/FileH.h"
@@ -79,7 +80,7 @@ protected:
         AppFiles::SetUp();
         ModuleState::ResetAll();
         ProgramFixtures::installInitialProgram();
-        EditSession::Current().SetModel(0);
+        TestSession().SetModel(0);
         writeCollection();
         AppView::InstallHooks();
         TQ_FileTypes::_Initialize();
@@ -92,7 +93,7 @@ protected:
         };
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
-                EditSession::Current().Slot(b, p)->SetData(
+                TestSession().Slot(b, p)->SetData(
                     ProgramFixtures::sampleData(unsigned(1000 + b * 128 + p), "U" + std::to_string(b) + "-" + std::to_string(p)));
     }
     void TearDown() override
@@ -280,7 +281,7 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
     lib.copy_Add_OneProgram(b, false);
     Program_Module::Cur_SBn = 1;
     Program_Module::Cur_SPr = 9;
-    const Bytes before = *EditSession::Current().Slot(1, 9)->Data;
+    const Bytes before = *TestSession().Slot(1, 9)->Data;
 
     std::string line1, line2;
     auto* t = new QTimer;
@@ -299,7 +300,7 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
     EXPECT_EQ(line1, "Write/Replace Programs: ");
     EXPECT_EQ(line2, "B: 010  . . . B: 011 in the Bank?");
     // Cancelled before OK: nothing written.
-    EXPECT_EQ(*EditSession::Current().Slot(1, 9)->Data, before);
+    EXPECT_EQ(*TestSession().Slot(1, 9)->Data, before);
 }
 
 TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
@@ -307,12 +308,12 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
     new_sup_module::P08_SHOW_PHAN();
     QApplication::processEvents();
     ASSERT_TRUE(Program_Hooks::PhantomProgram && Program_Hooks::PhantomProgram(0));
-    const Bytes before = *EditSession::Current().Slot(0, 5)->Data;
+    const Bytes before = *TestSession().Slot(0, 5)->Data;
     answerYes = false;
     ASSERT_TRUE(item(2, "ph_DumptoUserBank", 0));
     item(2, "ph_DumptoUserBank", 0)->trigger();
     EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank A?"});
-    EXPECT_EQ(*EditSession::Current().Slot(0, 5)->Data, before);
+    EXPECT_EQ(*TestSession().Slot(0, 5)->Data, before);
     EXPECT_FALSE(M_TRANWindow::Existing());
 }
 
@@ -320,7 +321,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
     new_sup_module::P08_SHOW_LIB();
     Program_Module::Cur_SBn = 2;
-    const Bytes before = *EditSession::Current().Slot(2, 0)->Data;
+    const Bytes before = *TestSession().Slot(2, 0)->Data;
     // The shipped three-way question, answered Yes.
     QString question;
     QTimer::singleShot(0, [&question] {
@@ -337,7 +338,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
     item(1, "m_Bank_NewBank")->trigger();
     EXPECT_EQ(question, "Would you like to save changes to the  Rerez a4  Bank?");
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(*EditSession::Current().Slot(2, 0)->Data, before);
+    EXPECT_EQ(*TestSession().Slot(2, 0)->Data, before);
     EXPECT_TRUE(asked.empty());
 }
 
@@ -439,7 +440,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     list->set_Selected({4, 5});
     list->EXE_CopyFromBank();
     ASSERT_EQ(new_sup_module::PLIB->COPY_COUNT, 2);
-    EXPECT_EQ(*new_sup_module::PLIB->COPY[1].Data, *EditSession::Current().Slot(0, 5)->Data);
+    EXPECT_EQ(*new_sup_module::PLIB->COPY[1].Data, *TestSession().Slot(0, 5)->Data);
 
     std::string line2;
     auto* t = new QTimer;
@@ -463,9 +464,9 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
 TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
 {
     SimLoopback link;
-    EditSession::Current().Slot(0, 0)->SetData(ProgramFixtures::sampleData(11, "Warm Bass"));
-    EditSession::Current().Slot(0, 2)->SetData(ProgramFixtures::sampleData(13, "Velvet Bass"));
-    const Bytes warm = *EditSession::Current().Slot(0, 0)->Data, velvet = *EditSession::Current().Slot(0, 2)->Data;
+    TestSession().Slot(0, 0)->SetData(ProgramFixtures::sampleData(11, "Warm Bass"));
+    TestSession().Slot(0, 2)->SetData(ProgramFixtures::sampleData(13, "Velvet Bass"));
+    const Bytes warm = *TestSession().Slot(0, 0)->Data, velvet = *TestSession().Slot(0, 2)->Data;
     new_sup_module::P08_SHOW_LIB();
     P_BANK* w = activeWindow();
     auto* lib = dynamic_cast<LIBWIN*>(w->LIBW());
@@ -499,8 +500,8 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     QDropEvent drop(QPointF(to), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(port, &drop);
 
-    EXPECT_EQ(*EditSession::Current().Slot(0, 0)->Data, velvet);
-    EXPECT_EQ(*EditSession::Current().Slot(0, 2)->Data, warm);
+    EXPECT_EQ(*TestSession().Slot(0, 0)->Data, velvet);
+    EXPECT_EQ(*TestSession().Slot(0, 2)->Data, warm);
     // Both slots went to the instrument: the target first, then the source.
     std::vector<std::pair<int, int>> dumps;
     for (const Bytes& m : link.sim.Received)
@@ -564,6 +565,6 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     for (int p = 1; p < 128; ++p)
         EXPECT_EQ(r[size_t(p + 1)], p);
     for (int p = 0; p < 128; ++p)
-        EXPECT_EQ(*EditSession::Current().Slot(3, size_t(p))->Data, link.sim.Memory[3][size_t(p)]) << p;
+        EXPECT_EQ(*TestSession().Slot(3, size_t(p))->Data, link.sim.Memory[3][size_t(p)]) << p;
     EXPECT_TRUE(boxes.empty());
 }

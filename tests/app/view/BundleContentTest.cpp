@@ -1,5 +1,6 @@
 // Checks the bundle that the build draws and writes into <build>/resources.
 #include "model/BundleFiles.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Bundle_Module.h"
 #include "model/view/BundlePictures.h"
@@ -268,13 +269,13 @@ TEST_F(BundleContent, InitialProgramUnpacksToAPlayableProgramInRange)
 TEST_F(BundleContent, ProgramInitialiseLoadsTheBundledInitialProgram)
 {
     const auto savedHook = Program_Hooks::InitialProgramKB;
-    const int savedModel = EditSession::Current().Model();
+    const int savedModel = TestSession().Model();
     Program_Hooks::InitialProgramKB = nullptr; // read the bundle file itself
-    EditSession::Current().SetModel(0x29);
+    TestSession().SetModel(0x29);
     TQ_Program program;
     program.INITIALIZE();
     Program_Hooks::InitialProgramKB = savedHook;
-    EditSession::Current().SetModel(savedModel);
+    TestSession().SetModel(savedModel);
     ASSERT_TRUE(program.OK());
     EXPECT_EQ("Init Program", program.trimName());
     EXPECT_EQ(0, program.Cat());
@@ -379,13 +380,13 @@ TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
     EXPECT_EQ(Bytes({0xF0, 0x01, 0x25, 0x03, 0x00}), Bytes(file.begin(), file.begin() + 5));
     EXPECT_EQ(0xF7, file.back());
     const auto savedHook = Program_Hooks::InitialProgramDK;
-    const int savedModel = EditSession::Current().Model();
+    const int savedModel = TestSession().Model();
     Program_Hooks::InitialProgramDK = nullptr; // read the bundle file itself
-    EditSession::Current().SetModel(0x25);
+    TestSession().SetModel(0x25);
     TQ_Program program;
     program.INITIALIZE();
     Program_Hooks::InitialProgramDK = savedHook;
-    EditSession::Current().SetModel(savedModel);
+    TestSession().SetModel(savedModel);
     ASSERT_TRUE(program.OK());
     EXPECT_EQ("Init Program", program.trimName());
     expectInRange(*program.Data, "Desktop initial program", 0x25);

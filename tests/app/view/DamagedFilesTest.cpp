@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
@@ -31,7 +32,7 @@ protected:
         AppView::InstallHooks();
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
         Program_Hooks::AskYesNo = [](const std::string&) { return true; };
-        EditSession::Current().SetModel(0);
+        TestSession().SetModel(0);
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         folder = configDir + "Rerez A4/";
         QDir().mkpath(QString::fromStdString(folder));

@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
@@ -38,7 +39,7 @@ protected:
             asked.push_back(t);
             return answerYes;
         };
-        EditSession::Current().SetModel(0);
+        TestSession().SetModel(0);
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
     void TearDown() override
@@ -107,7 +108,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     MIDI_Module::MIDI_OUT_NUMBER = 0;
     MIDI_IO_Core::ActivateOut();
     Library_Class& lib = *new_sup_module::PLIB;
-    const auto& source = EditSession::Current().Slot(1, 5);
+    const auto& source = TestSession().Slot(1, 5);
     source->SetData(sampleData(7, "Copied", 2));
 
     ModPop::ProgramListMenu(1, 1, 5); // Copy Program of bank B, slot 6
@@ -120,7 +121,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     // OK bank C is written.
     Program_Module::Cur_SBn = 0;
     rig->timeline->clear();
-    const std::string replaced = EditSession::Current().Slot(2, 10)->trimName();
+    const std::string replaced = TestSession().Slot(2, 10)->trimName();
     std::string line1, line2;
     auto* t = new QTimer;
     t->setInterval(5);
@@ -139,7 +140,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(line1, "Write/Replace Program: ");
     EXPECT_EQ(line2, "C: 011 " + replaced + " in the Bank?");
-    EXPECT_EQ(EditSession::Current().Slot(2, 10)->GetData(), sampleData(7, "Copied", 2));
+    EXPECT_EQ(TestSession().Slot(2, 10)->GetData(), sampleData(7, "Copied", 2));
     Bytes sent;
     for (const Bytes& m : rig->Received())
         sent.insert(sent.end(), m.begin(), m.end());
@@ -150,7 +151,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 
     // Paste Program into the edit buffer.
     ModPop::ProgramListMenu(3, 0, 0);
-    EXPECT_EQ(EditSession::Current().EditProgram()->GetData(), sampleData(7, "Copied", 2));
+    EXPECT_EQ(TestSession().EditProgram()->GetData(), sampleData(7, "Copied", 2));
 }
 
 TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)

@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
@@ -50,7 +51,7 @@ protected:
         AppFiles::SetUp();
         ProgramFixtures::installInitialProgram();
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
-        EditSession::Current().SetModel(0);
+        TestSession().SetModel(0);
     }
     void TearDown() override
     {
@@ -181,7 +182,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)
-        EditSession::Current().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "C" + std::to_string(p)));
+        TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "C" + std::to_string(p)));
     bar->action("ph_UserBankBank", 2)->trigger();
     QApplication::processEvents();
     ASSERT_EQ(FileH::PhC->BankCount(), 2);

@@ -2,6 +2,7 @@
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
 #include "app/AppFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -309,15 +310,15 @@ TEST_F(ShippedEditor, SaveThenLoadSingleProgramRoundTripsTheEditProgram)
 {
     dialogPath = appDir + "mine.m_p";
     const Bytes original = ProgramFixtures::sampleData(7, "Round Trip", 3);
-    *EditSession::Current().EditProgram()->Data = original;
+    *TestSession().EditProgram()->Data = original;
     window->MenuView()->action("ProgramSaveSingleProgram")->trigger();
     ASSERT_TRUE(exists(dialogPath));
     EXPECT_EQ(read(dialogPath).size(), 298u);
 
-    *EditSession::Current().EditProgram()->Data = Bytes(256, 0);
+    *TestSession().EditProgram()->Data = Bytes(256, 0);
     rig->timeline->clear();
     window->MenuView()->action("ProgramLoadSingleProgram")->trigger();
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, original);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, original);
     // The instrument's edit buffer gets it too.
     const std::string file = read(dialogPath);
     EXPECT_EQ(file[3], 0x03); // an edit-buffer dump
@@ -457,7 +458,7 @@ TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromT
     const ZeltVirCont& knob = *panel->SQ().ParS[0];
     pickFromNextSubmenu(2, 1);
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(knob.Left + knob.Width / 2, knob.Top + 5));
-    ASSERT_EQ((*EditSession::Current().EditProgram()->Data)[107], 1);
+    ASSERT_EQ((*TestSession().EditProgram()->Data)[107], 1);
     EXPECT_TRUE(received(nrpn(77, 1)));
     EXPECT_TRUE(panel->SQ().SeqC(0)->KeyMode());
     const QImage notes0 = paintedSteps(*panel, 0);
@@ -469,7 +470,7 @@ TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromT
     rig->peerOut->Send(nrpn(77, 0));
     rig->Deliver();
     QTest::qWait(40); // the 10 ms receive timer applies the queued pairs
-    EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[109], 3);
+    EXPECT_EQ((*TestSession().EditProgram()->Data)[109], 3);
     EXPECT_TRUE(panel->SQ().SeqC(2)->KeyMode());
     EXPECT_FALSE(panel->SQ().SeqC(0)->KeyMode());
     const QImage notes2 = paintedSteps(*panel, 2), back0 = paintedSteps(*panel, 0);
@@ -486,7 +487,7 @@ TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMove
     SeqEditView* editor = SeqEditView::Existing();
     ASSERT_TRUE(editor && editor->isVisible());
     ASSERT_TRUE(editor->AutoI()->isChecked());
-    const Bytes& edit = *EditSession::Current().EditProgram()->Data;
+    const Bytes& edit = *TestSession().EditProgram()->Data;
     const int step3 = edit[120 + 16 + 2];
     auto note = [this](int n) {
         rig->peerOut->Send({0x90, uint8_t(n), 100});
@@ -531,8 +532,8 @@ TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFilesOnce
 TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory)
 {
     Library_Class& lib = *new_sup_module::PLIB;
-    *EditSession::Current().EditProgram()->Data = ProgramFixtures::sampleData(21, "Edit Pad", 2);
-    lib.copy_Add_OneProgram(*EditSession::Current().Slot(0, 9), true); // something the user copied
+    *TestSession().EditProgram()->Data = ProgramFixtures::sampleData(21, "Edit Pad", 2);
+    lib.copy_Add_OneProgram(*TestSession().Slot(0, 9), true); // something the user copied
     const Bytes copied = *lib.COPY[0].Data;
     const int64_t before = lib.getCatSize(5), elsewhere = lib.getCatSize(2);
 

@@ -2,6 +2,7 @@
 // to a user: the real start-up and wiring, windows opened from the menus, clicks, menus and
 // drags as the window system delivers them, the instrument at the end of a loopback port.
 #include "app/AppFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -217,7 +218,7 @@ protected:
         window->ShowAndActivate();
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
-                EditSession::Current().Slot(size_t(b), size_t(p))->SetData(sampleData(unsigned(b * 128 + p + 1), slotName(b, p), p % 7));
+                TestSession().Slot(size_t(b), size_t(p))->SetData(sampleData(unsigned(b * 128 + p + 1), slotName(b, p), p % 7));
         QCoreApplication::processEvents();
         rig->timeline->clear();
     }
@@ -268,7 +269,7 @@ protected:
     }
     void setEdit(const std::string& name, int category = 2)
     {
-        EditSession::Current().EditProgram()->SetData(sampleData(7, name, category));
+        TestSession().EditProgram()->SetData(sampleData(7, name, category));
     }
 
     // What the instrument received, split into whole messages.
@@ -359,7 +360,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     rightClick(0);
     EXPECT_TRUE(seen->contains(QString::fromStdString("Paste " + slotName(1, 6)))) << seen->join("|").toStdString();
     ASSERT_EQ(grid->ListCount(), 4);
-    EXPECT_EQ(QSnapShots::At(3)->GetData(), EditSession::Current().Slot(1, 6)->GetData());
+    EXPECT_EQ(QSnapShots::At(3)->GetData(), TestSession().Slot(1, 6)->GetData());
 }
 
 // EDIT sends the chosen Phantom program and brings the editor forward; the send column sends
@@ -386,11 +387,11 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(4, 3)).center());
     const auto dumps = sentWhere(editDump), off = sentWhere(notesOff);
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(editDumpData(dumps[0]), EditSession::Current().Slot(1, 4)->GetData());
+    EXPECT_EQ(editDumpData(dumps[0]), TestSession().Slot(1, 4)->GetData());
     ASSERT_EQ(off.size(), 16u);
     EXPECT_GT(off.front(), dumps[0]);
-    EXPECT_EQ(panel->Stat->text().toStdString(), "Sent: " + EditSession::Current().Slot(1, 4)->Name());
-    EXPECT_EQ(EditSession::Current().EditProgram()->GetData(), EditSession::Current().Slot(1, 4)->GetData());
+    EXPECT_EQ(panel->Stat->text().toStdString(), "Sent: " + TestSession().Slot(1, 4)->Name());
+    EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 4)->GetData());
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), host);
 
@@ -401,7 +402,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     QTest::mouseClick(panel->But_Edit, Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_EQ(sentWhere(editDump).size(), 1u);
-    EXPECT_EQ(EditSession::Current().EditProgram()->GetData(), EditSession::Current().Slot(1, 9)->GetData());
+    EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 9)->GetData());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), window);
 }
@@ -462,7 +463,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     asked.clear();
     dropOn(list, 30, "drag prx prg");
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(FileH::PhC->PHAN_P[7].GetData(), EditSession::Current().Slot(2, 20)->GetData());
+    EXPECT_EQ(FileH::PhC->PHAN_P[7].GetData(), TestSession().Slot(2, 20)->GetData());
 }
 
 // The write dialog's PHANTOM page lists the collection's banks and slotList (number, name and
@@ -493,8 +494,8 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     ASSERT_EQ(slotList->ListCount(), 128);
     EXPECT_EQ(slotList->ColumnCount(), 3);
     EXPECT_EQ(slotList->Cell(12, 0), "012");
-    EXPECT_EQ(slotList->Cell(12, 1), EditSession::Current().Slot(3, 12)->Name());
-    EXPECT_EQ(slotList->Cell(12, 2), EditSession::Current().Slot(3, 12)->Category());
+    EXPECT_EQ(slotList->Cell(12, 1), TestSession().Slot(3, 12)->Name());
+    EXPECT_EQ(slotList->Cell(12, 2), TestSession().Slot(3, 12)->Category());
     slotList->SetListIndex(12);
     w->WritePhan->sper->setText("Stored");
     rig->timeline->clear();
@@ -529,7 +530,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     rig->timeline->clear();
 
     // Cancel in the spool: nothing sent, nothing changed.
-    const Bytes before = EditSession::Current().Slot(0, 10)->GetData();
+    const Bytes before = TestSession().Slot(0, 10)->GetData();
     auto seen = answerNextSpool(false);
     QTest::mouseClick(libw->but_ARROW_toBank(), Qt::LeftButton, {}, libw->but_ARROW_toBank()->rect().center());
     ASSERT_TRUE(seen->opened);
@@ -537,7 +538,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     EXPECT_EQ(seen->line2, "A: 011  . . . A: 012 in the Bank?");
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(sentWhere(programDump).empty());
-    EXPECT_EQ(EditSession::Current().Slot(0, 10)->GetData(), before);
+    EXPECT_EQ(TestSession().Slot(0, 10)->GetData(), before);
 
     // OK: both written, in list order.
     host->activateWindow(); // back from the spool window
@@ -546,15 +547,15 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     QTest::mouseClick(libw->but_ARROW_toBank(), Qt::LeftButton, {}, libw->but_ARROW_toBank()->rect().center());
     ASSERT_TRUE(seen->opened);
     ASSERT_TRUE(QTest::qWaitFor([this] { return sentWhere(programDump).size() == 2; }, 3000)) << sentWhere(programDump).size();
-    EXPECT_EQ(EditSession::Current().Slot(0, 10)->GetData(), lib().getItem(0, 4));
-    EXPECT_EQ(EditSession::Current().Slot(0, 11)->GetData(), lib().getItem(2, 4));
+    EXPECT_EQ(TestSession().Slot(0, 10)->GetData(), lib().getItem(0, 4));
+    EXPECT_EQ(TestSession().Slot(0, 11)->GetData(), lib().getItem(2, 4));
 
     // Paste in the row menu of bank C while the editor's current bank is A.
     lib().copy_Add_ProgramsFromLib({1}, 4, true);
     P_BANK* banks = bankWindow("m_File_ProgramBanks");
     BankLista_pGrid* bankC = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(40));
-    const std::string replaced = EditSession::Current().Slot(2, 40)->trimName();
+    const std::string replaced = TestSession().Slot(2, 40)->trimName();
     rig->timeline->clear();
     asked.clear();
     auto menuSeen = std::make_shared<QStringList>();
@@ -571,7 +572,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     const Bytes d = messagesSent()[dumps[0]];
     EXPECT_EQ(d[4], 2);
     EXPECT_EQ(d[5], 40);
-    EXPECT_EQ(EditSession::Current().Slot(2, 40)->GetData(), lib().getItem(1, 4));
+    EXPECT_EQ(TestSession().Slot(2, 40)->GetData(), lib().getItem(1, 4));
 }
 
 // The search window: OK, Escape, Return and Enter close it and send nothing more than the find.
@@ -782,7 +783,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     asked.clear();
     dropOn(bankB, 10, one.text);
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(EditSession::Current().Slot(1, 10)->GetData(), kid(5));
+    EXPECT_EQ(TestSession().Slot(1, 10)->GetData(), kid(5));
     auto dumps = sentWhere(programDump);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(messagesSent()[dumps[0]][4], 1);
@@ -797,8 +798,8 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     dropOn(bankB, 126, three.text);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Replace Presets: B: 127 " + slotName(1, 126) + "... to  B: 128 " + slotName(1, 127) + "?");
-    EXPECT_EQ(EditSession::Current().Slot(1, 126)->GetData(), kid(7));
-    EXPECT_EQ(EditSession::Current().Slot(1, 127)->GetData(), kid(8));
+    EXPECT_EQ(TestSession().Slot(1, 126)->GetData(), kid(7));
+    EXPECT_EQ(TestSession().Slot(1, 127)->GetData(), kid(8));
     EXPECT_EQ(sentWhere(programDump).size(), 2u);
 
     // Two children on the library list: added to its category in their list order.
@@ -887,7 +888,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              libw->PrgGrid()->SetListIndex(4);
              return dragOut(libw->PrgGrid(), 4);
          },
-         [] { return std::vector<Bytes>{EditSession::Current().Slot(size_t(Program_Module::Cur_SBn), 4)->GetData()}; }},
+         [] { return std::vector<Bytes>{TestSession().Slot(size_t(Program_Module::Cur_SBn), 4)->GetData()}; }},
         {"drag lib  prg", [&] {
              bankWindow("m_File_ProgramLibrary");
              selectRows(libw->LibGrid(), {0, 2});
@@ -943,7 +944,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     asked.clear();
     dropOn(bankD, 0, out.text);
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(EditSession::Current().Slot(3, 0)->GetData(), expected[1]);
-    EXPECT_EQ(EditSession::Current().Slot(3, 1)->GetData(), expected[5]);
+    EXPECT_EQ(TestSession().Slot(3, 0)->GetData(), expected[1]);
+    EXPECT_EQ(TestSession().Slot(3, 1)->GetData(), expected[5]);
     EXPECT_EQ(sentWhere(programDump).size(), 2u);
 }

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
@@ -38,7 +39,7 @@ protected:
     {
         ModuleState::ResetAll();
         SNAP::DestroyInstance();
-        EditSession::Current().SetQuiet(0);
+        TestSession().SetQuiet(0);
         setEdit("First Sound", 3);
         AppView::InstallHooks();
         TQ_FileTypes::_Initialize(); // as AppView::Start does next
@@ -76,8 +77,8 @@ protected:
     }
     void setEdit(const std::string& name, int category)
     {
-        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-        EditSession::Current().EditProgram()->SetData(ProgramFixtures::sampleData(unsigned(name.size()), name, category));
+        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().EditProgram()->SetData(ProgramFixtures::sampleData(unsigned(name.size()), name, category));
     }
     static void clickCell(Listbox* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -155,8 +156,8 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     EXPECT_EQ(w->Stat()->text(), "Sent: First Sound");
     EXPECT_EQ(dumps(), 1);
     EXPECT_EQ(notesOff(), 32);
-    EXPECT_EQ(EditSession::Current().EditProgram()->GetData(), first);
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    EXPECT_EQ(TestSession().EditProgram()->GetData(), first);
+    EXPECT_EQ(TestSession().Quiet(), 0);
     EXPECT_TRUE(w->TimerStat()->isActive());
 
     // The contextual menu names the clicked snapshot.

@@ -3,6 +3,7 @@
 // opens waits in the edit program; steps received while the sequencer panel is hidden are
 // drawn when it shows.
 #include "app/AppFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -42,7 +43,7 @@ struct FirstPaintWatch : QObject {
         if (!painted && e->type() == QEvent::Paint && qobject_cast<Intr*>(o)) {
             painted = true;
             portsOpen = MIDI_OSX_Module::client != nullptr;
-            banksRead = EditSession::Current().Slot(3, 127) != nullptr;
+            banksRead = TestSession().Slot(3, 127) != nullptr;
         }
         return false;
     }
@@ -90,7 +91,7 @@ TEST_F(StartOrder, TheFirstWindowPaintsBeforeTheBanksAndPortsAndTheRestFollowsAt
     EXPECT_FALSE(watch.portsOpen);
     EXPECT_FALSE(watch.banksRead);
     // The start-up is whole when it returns: banks read, the saved ports open, nothing sent.
-    EXPECT_TRUE(EditSession::Current().Slot(3, 127));
+    EXPECT_TRUE(TestSession().Slot(3, 127));
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
     EXPECT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
     EXPECT_TRUE(rig->Received().empty());
@@ -105,7 +106,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
     rig->peerOut->Send(nrpn(number, 77));
     rig->Deliver();
     QTest::qWait(40); // the 10 ms receive timer applies the queued pair
-    EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[index], 77);
+    EXPECT_EQ((*TestSession().EditProgram()->Data)[index], 77);
     EXPECT_EQ(mainWindow(), nullptr) << "the received parameter brought the main window up early";
     EXPECT_TRUE(splash && splash->isVisible());
     finishSplash();
@@ -126,7 +127,7 @@ TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
     rig->peerOut->Send(nrpn(120, 100));
     rig->Deliver();
     QTest::qWait(40);
-    EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[120], 100);
+    EXPECT_EQ((*TestSession().EditProgram()->Data)[120], 100);
     window->SwitchPanels();
     QCoreApplication::processEvents();
     ASSERT_TRUE(sequencer->isVisible());

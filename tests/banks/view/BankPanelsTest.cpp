@@ -1,6 +1,7 @@
 // The bank view's panels driven as widgets: the bank lists side by side, their events, the
 // container that puts the bank lists or the category view at its left edge, the tool bar.
 #include "banks/NewLibrary_Module1.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/new_sup_module.h"
 #include "banks/view/BankLista_cont.h"
@@ -28,8 +29,8 @@ void fillBanks()
 {
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p) {
-            EditSession::Current().SetSlot(b, p, std::make_shared<TQ_Program>());
-            EditSession::Current().Slot(b, p)->SetData(
+            TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+            TestSession().Slot(b, p)->SetData(
                 ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "  " + std::string(1, char('A' + b)) + std::to_string(p) + "  "));
         }
 }
@@ -86,8 +87,8 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        EditSession::Current().SetModel(0x29);
-        EditSession::Current().SetChannel(0);
+        TestSession().SetModel(0x29);
+        TestSession().SetChannel(0);
         fillBanks();
         Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
         link = std::make_unique<SimLoopback>();
@@ -109,7 +110,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
         int width;
     };
     for (const Case& c : {Case{0x29, {6, 246, 486, 726}, 976}, Case{0x27, {6, 246, 486}, 736}}) {
-        EditSession::Current().SetModel(c.model);
+        TestSession().SetModel(c.model);
         BankLista_cont panel(links);
         panel.resize(500, 400);
         panel.show();

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/NewLibrary_Module1.h"
 #include "banks/WinPrgSend.h"
@@ -32,12 +33,12 @@ protected:
         Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
-                EditSession::Current().SetSlot(b, p, std::make_shared<TQ_Program>());
-                EditSession::Current().Slot(b, p)->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "P" + std::to_string(p) + " "));
+                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+                TestSession().Slot(b, p)->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "P" + std::to_string(p) + " "));
             }
         Program_Module::Cur_SBn = 1;
         Program_Module::Cur_SPr = 0;
-        EditSession::Current().SetChannel(0);
+        TestSession().SetChannel(0);
         link = std::make_unique<SimLoopback>();
         auto& h = ListBox_Prog_Class::hooks();
         h = {};
@@ -91,7 +92,7 @@ TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoe
     list->SetListIndex(12);
     ASSERT_EQ(link->sim.Received.size(), 1u);
     EXPECT_EQ(link->sim.Received[0][3], 0x03);
-    EXPECT_EQ(link->sim.EditBuffer, *EditSession::Current().Slot(1, 12)->Data);
+    EXPECT_EQ(link->sim.EditBuffer, *TestSession().Slot(1, 12)->Data);
 }
 
 TEST_F(BankProgramList, SelectionIsReadInRowOrder)

@@ -1,4 +1,5 @@
 #include "banks/NewLibrary_Module1.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/view/CatBankCont.h"
 #include "banks/view/List_Box_Class.h"
@@ -26,7 +27,7 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        EditSession::Current().SetChannel(0);
+        TestSession().SetChannel(0);
         // Category 0 is left unused by the fixture; repeated names for 30 and 31.
         Program_Hooks::CategoryName = [](int c) { return c >= 30 ? std::string("Other") : "Cat" + std::to_string(c); };
         for (int b = 0; b <= 7; ++b)
@@ -34,13 +35,13 @@ protected:
                 auto prog = std::make_shared<TQ_Program>();
                 prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "B" + std::to_string(b) + "P" + std::to_string(p),
                                                           1 + (p % 3)));
-                EditSession::Current().SetSlot(b, p, prog);
+                TestSession().SetSlot(b, p, prog);
             }
-        EditSession::Current().Slot(2, 7)->SetCat(5);
-        EditSession::Current().Slot(0, 100)->SetCat(5);
-        EditSession::Current().Slot(6, 0)->SetCat(5);  // a factory bank: never listed
-        EditSession::Current().Slot(1, 3)->SetCat(31);
-        EditSession::Current().Slot(3, 9)->SetCat(30);
+        TestSession().Slot(2, 7)->SetCat(5);
+        TestSession().Slot(0, 100)->SetCat(5);
+        TestSession().Slot(6, 0)->SetCat(5);  // a factory bank: never listed
+        TestSession().Slot(1, 3)->SetCat(31);
+        TestSession().Slot(3, 9)->SetCat(30);
         link = std::make_unique<SimLoopback>();
         view = std::make_unique<CatBankCont>();
         view->show();

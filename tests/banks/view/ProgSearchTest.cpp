@@ -1,4 +1,5 @@
 #include "banks/view/ProgSearch.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/view/VIMSearchCombo.h"
 #include "base/ModuleState.h"
@@ -23,7 +24,7 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        EditSession::Current().SetChannel(0);
+        TestSession().SetChannel(0);
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p)
                 put(b, p, "Prog " + std::to_string(b) + "-" + std::to_string(p));
@@ -42,7 +43,7 @@ protected:
     {
         auto p = std::make_shared<TQ_Program>();
         p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + program + 1), name));
-        EditSession::Current().SetSlot(bank, program, p);
+        TestSession().SetSlot(bank, program, p);
     }
     static void closeNow()
     {
@@ -116,7 +117,7 @@ TEST_F(SearchWindow, OtherKeysReachTheTextAndAReopenedWindowListsTheNamesNow)
 
     w->close();
     closeNow();
-    EditSession::Current().Slot(1, 0)->SetName("New Name");
+    TestSession().Slot(1, 0)->SetName("New Name");
     w = ProgSearch::ProgSearch_();
     EXPECT_EQ(stat(w), "Search for Program:");
     EXPECT_EQ(w->SearchBox_prg()->itemText(128).toStdString(), "New Name");

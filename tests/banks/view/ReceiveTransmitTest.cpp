@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "midi/ZZZZZ.h"
@@ -107,7 +108,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     for (int p = 0; p < 128; ++p)
         EXPECT_EQ(r[size_t(p + 1)], (Bytes{0xF0, 0x01, 0x29, 0x05, 0x01, uint8_t(p), 0xF7})) << p;
     for (int p = 0; p < 128; ++p)
-        EXPECT_EQ(*EditSession::Current().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
+        EXPECT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     ASSERT_EQ(progress.size(), 128u);
     EXPECT_EQ(progress.back(), 128);
     EXPECT_FALSE(Program_Module::Receive_ON);
@@ -129,7 +130,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
     ASSERT_EQ(r.size(), 512u);
     for (size_t i = 0; i < r.size(); ++i)
         EXPECT_EQ((std::pair<int, int>{r[i][4], r[i][5]}), (std::pair<int, int>{int(i / 128), int(i % 128)})) << i;
-    EXPECT_EQ(*EditSession::Current().Slot(3, 127)->Data, link->sim.Memory[3][127]);
+    EXPECT_EQ(*TestSession().Slot(3, 127)->Data, link->sim.Memory[3][127]);
 }
 
 TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
@@ -165,9 +166,9 @@ TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
     Program_Hooks::FireReq = [&](int, int, int) { ++fired; };
     Bytes dump = link->sim.ProgramDump(0, 3);
     dump[4] = 5; // factory bank E
-    auto stored = EditSession::Current().Slot(5, 3);
+    auto stored = TestSession().Slot(5, 3);
     Program_Module::Sound_Dump(dump);
-    EXPECT_EQ(EditSession::Current().Slot(5, 3), stored);
+    EXPECT_EQ(TestSession().Slot(5, 3), stored);
     EXPECT_EQ(fired, 0);
     Program_Module::Receive_ON = false;
 }
@@ -175,8 +176,8 @@ TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
 TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
 {
     for (int p = 0; p < 128; ++p) {
-        EditSession::Current().SetSlot(2, p, std::make_shared<TQ_Program>());
-        EditSession::Current().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(7000 + p), "Mine " + std::to_string(p)));
+        TestSession().SetSlot(2, p, std::make_shared<TQ_Program>());
+        TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(7000 + p), "Mine " + std::to_string(p)));
     }
     ZOR_Format::P08_TRANSMIT_BANK(2);
     QPointer<M_TRANWindow> w = M_TRANWindow::Existing();
@@ -194,7 +195,7 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
     ASSERT_EQ(sentSlots.size(), 128u);
     for (int p = 0; p < 128; ++p) {
         EXPECT_EQ(sentSlots[size_t(p)], p);
-        EXPECT_EQ(link->sim.Memory[2][size_t(p)], *EditSession::Current().Slot(2, p)->Data) << p;
+        EXPECT_EQ(link->sim.Memory[2][size_t(p)], *TestSession().Slot(2, p)->Data) << p;
     }
 }
 
@@ -204,7 +205,7 @@ TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
     QPointer<M_TRANWindow> w = M_TRANWindow::Existing();
     ASSERT_TRUE(w);
     int changed = 0; // the bank lists redraw from these; nothing was sent, so nothing changed
-    QObject::connect(&EditSession::Current(), &EditSession::bankSlotChanged, [&] { ++changed; });
+    QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [&] { ++changed; });
     QTest::mouseClick(w->PushButton1, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w);

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "banks/NewLibrary_Module1.h"
@@ -39,9 +40,9 @@ protected:
         ModuleState::ResetAll();
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
-            EditSession::Current().SetSlot(1, p, program(unsigned(500 + p), "Old " + std::to_string(p)));
+            TestSession().SetSlot(1, p, program(unsigned(500 + p), "Old " + std::to_string(p)));
         for (int p = 0; p < 128; ++p)
-            before.push_back(*EditSession::Current().Slot(1, p)->Data);
+            before.push_back(*TestSession().Slot(1, p)->Data);
         copy = {program(1, " Alpha "), program(2, "Beta"), program(3, "Gamma")};
         Program_Module::Cur_SBn = 1;
     }
@@ -108,9 +109,9 @@ TEST_F(WriteSpool, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThoseSlo
         EXPECT_GE(at[i] - at[i - 1], 35) << "tick " << i;
     for (int p = 0; p < 128; ++p) {
         if (p >= 9 && p <= 11)
-            EXPECT_EQ(*EditSession::Current().Slot(1, p)->Data, *copy[size_t(p - 9)]->Data) << p;
+            EXPECT_EQ(*TestSession().Slot(1, p)->Data, *copy[size_t(p - 9)]->Data) << p;
         else
-            EXPECT_EQ(*EditSession::Current().Slot(1, p)->Data, before[size_t(p)]) << p;
+            EXPECT_EQ(*TestSession().Slot(1, p)->Data, before[size_t(p)]) << p;
     }
     // What the instrument holds is what the bank memory holds.
     EXPECT_EQ(link->sim.Memory[1][10], *copy[1]->Data);
@@ -144,7 +145,7 @@ TEST_F(WriteSpool, ShippedPasteWaitsForOkThenWritesAndCloses)
     paste();
     EXPECT_EQ(seen, (std::vector<std::string>{"Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", "0"}));
     EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 9}, {1, 10}, {1, 11}}));
-    EXPECT_EQ(*EditSession::Current().Slot(1, 11)->Data, *copy[2]->Data);
+    EXPECT_EQ(*TestSession().Slot(1, 11)->Data, *copy[2]->Data);
 }
 
 TEST_F(WriteSpool, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentOut)
@@ -158,7 +159,7 @@ TEST_F(WriteSpool, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentO
     paste();
     EXPECT_TRUE(written().empty());
     for (int p = 9; p <= 11; ++p)
-        EXPECT_EQ(*EditSession::Current().Slot(1, p)->Data, before[size_t(p)]);
+        EXPECT_EQ(*TestSession().Slot(1, p)->Data, before[size_t(p)]);
 
     // Expanded, OK, then Cancel once the queue is through (DONE shown): the instrument has the
     // new programs, and so has the bank memory.
@@ -177,7 +178,7 @@ TEST_F(WriteSpool, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentO
     EXPECT_TRUE(cancelIgnoredWhileSending);
     EXPECT_EQ(written().size(), 3u);
     for (int p = 9; p <= 11; ++p)
-        EXPECT_EQ(*EditSession::Current().Slot(1, p)->Data, *copy[size_t(p - 9)]->Data) << p;
+        EXPECT_EQ(*TestSession().Slot(1, p)->Data, *copy[size_t(p - 9)]->Data) << p;
 
     // Cancel before OK: nothing sent, nothing changed.
     link->sim.Received.clear();
@@ -185,5 +186,5 @@ TEST_F(WriteSpool, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentO
     whenOpen([](WinPrgSendWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
     NewLibrary_Module1::EXE_PasteToProgramBank(Program_Module::Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(written().empty());
-    EXPECT_EQ(*EditSession::Current().Slot(1, 20)->Data, before[20]);
+    EXPECT_EQ(*TestSession().Slot(1, 20)->Data, before[20]);
 }

@@ -1,4 +1,5 @@
 #include "model/ZeltVirCont.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "controls/view/EnvClass.h"
 #include "TestPictures.h"
@@ -26,8 +27,8 @@ protected:
     {
         env.InitializePar(28, 29, 30, 31);
         env.InitializeNR(23, 24, 25, 26);
-        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool) {
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool) {
             sent.push_back({s, i, k, n, v});
             const int stage = i - 28;
             env.SetValue(stage, v);

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "controls/ZeltCommand.h"
 #include "controls/view/ArrowButton.h"
@@ -265,7 +266,7 @@ TEST(ZeltLabel, RendersOnModelColourAndSendsChangeCode)
     l.resize(180, 14);
     l.Index = 0;
     l.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);
-    ASSERT_EQ(EditSession::Current().Model(), 0x29);
+    ASSERT_EQ(TestSession().Model(), 0x29);
     EXPECT_EQ(l.Picture().pixel(170, 2), TestPictures::rgb(0x46494B));
     l.Caption("");
     for (int x = 0; x < 180; x += 7)

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "midi/Transmit_Support.h"
@@ -48,7 +49,7 @@ protected:
             for (int p = 0; p < 128; ++p) {
                 auto prog = std::make_shared<TQ_Program>();
                 prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "Slot " + std::to_string(p)));
-                EditSession::Current().SetSlot(b, p, prog);
+                TestSession().SetSlot(b, p, prog);
             }
         link = std::make_unique<SimLoopback>();
         link->sim.EditBuffer = ProgramFixtures::sampleData(77, "  From Synth  ", 4);
@@ -139,8 +140,8 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_FALSE(w);
     ASSERT_EQ(link->sim.Received.size(), 1u);
     EXPECT_EQ((std::pair<int, int>{link->sim.Received[0][4], link->sim.Received[0][5]}), (std::pair<int, int>{2, 10}));
-    EXPECT_EQ(link->sim.Memory[2][10], *EditSession::Current().EditProgram()->Data);
-    EXPECT_EQ(EditSession::Current().Slot(2, 10)->Name(), "My Name         ");
+    EXPECT_EQ(link->sim.Memory[2][10], *TestSession().EditProgram()->Data);
+    EXPECT_EQ(TestSession().Slot(2, 10)->Name(), "My Name         ");
     EXPECT_EQ(Program_Module::Cur_SBn, 2);
     EXPECT_EQ(Program_Module::Cur_SPr, 10);
 }

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 
 #include "app/App.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        EditSession::Current().SetModel(0x25);
+        TestSession().SetModel(0x25);
         MIDI_Module::MIDI_DIS = false;
         EditX::RegisterHooks();
         AppView::InstallHooks();
@@ -97,7 +98,7 @@ TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
 
 TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelopes)
 {
-    auto& data = *EditSession::Current().EditProgram()->Data;
+    auto& data = *TestSession().EditProgram()->Data;
     data[28] = 10;
     data[36] = 50;
     data[65] = 120;

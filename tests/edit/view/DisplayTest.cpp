@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/Wire_Models.h"
 #include "midi/MIDI_IO.h"
@@ -26,7 +27,7 @@ public:
         values[index] = value;
         EXPECT_FALSE(send);
         EXPECT_FALSE(redraw);
-        quiet = quiet && EditSession::Current().Quiet() == 1;
+        quiet = quiet && TestSession().Quiet() == 1;
     }
     EditViews::EnvelopeGraph* Env0() override { return &env[0]; }
     EditViews::EnvelopeGraph* Env1() override { return &env[1]; }
@@ -68,7 +69,7 @@ public:
         steps[step] = value;
         EXPECT_FALSE(send);
         EXPECT_FALSE(redraw);
-        quiet = quiet && EditSession::Current().Quiet() == 1;
+        quiet = quiet && TestSession().Quiet() == 1;
     }
     void RefreshSeq(int) override {}
     EditViews::TrackView* SeqC(int t) override { return &tracks[t]; }
@@ -94,13 +95,13 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        auto& d = *EditSession::Current().EditProgram()->Data;
+        auto& d = *TestSession().EditProgram()->Data;
         d[107] = 2;  // track 1: osc 2 freq, key mode
         d[108] = 5;  // track 2: not a pitch
         d[109] = 0;
         d[110] = 3;
         d[117] = 4;  // category
-        EditSession::Current().EditProgram()->SetName("Warm Pad");
+        TestSession().EditProgram()->SetName("Warm Pad");
         Program_Module::Cur_SBn = 3;
         Program_Module::Cur_SPr = 127;
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
@@ -130,8 +131,8 @@ void expectGraphs(const FakePanel& p, const Bytes& d)
 
 TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
 {
-    const Bytes& d = *EditSession::Current().EditProgram()->Data;
-    ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
+    const Bytes& d = *TestSession().EditProgram()->Data;
+    ProgramDisplay::Display(*TestSession().EditProgram(), false);
 
     EXPECT_EQ(ea.name, "Warm Pad        ");
     EXPECT_EQ(ea.category, "Cat4");
@@ -154,14 +155,14 @@ TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
     EXPECT_EQ(sq.redraws, 1);
     EXPECT_TRUE(ea.quiet && sq.quiet) << "sending is off for the whole update";
     EXPECT_EQ(popupRequests, 0) << "the pop-up is not touched while it is down";
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    EXPECT_EQ(TestSession().Quiet(), 0);
     EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(Display, PopupLabelsFollowWhileItIsUp)
 {
     ModuleNew::Win_FlashEA = 1;
-    ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
+    ProgramDisplay::Display(*TestSession().EditProgram(), false);
     EXPECT_EQ(popup.number, "D:128");
     EXPECT_EQ(popup.name, "Warm Pad        ");
     EXPECT_TRUE(popup.values.empty()) << "only the pop-up's labels are set";
@@ -169,34 +170,34 @@ TEST_F(Display, PopupLabelsFollowWhileItIsUp)
 
 TEST_F(Display, SendingFlagIsRestoredAfterNestingAndErrors)
 {
-    EditSession::Current().SetQuiet(1); // a caller that itself fills views
-    ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
-    EXPECT_EQ(EditSession::Current().Quiet(), 1) << "a nested display never switches sending on";
+    TestSession().SetQuiet(1); // a caller that itself fills views
+    ProgramDisplay::Display(*TestSession().EditProgram(), false);
+    EXPECT_EQ(TestSession().Quiet(), 1) << "a nested display never switches sending on";
 
-    EditSession::Current().SetQuiet(0);
+    TestSession().SetQuiet(0);
     Program_Hooks::CategoryName = [](int) -> std::string { throw std::runtime_error("no library"); };
-    EXPECT_THROW(ProgramDisplay::Display(*EditSession::Current().EditProgram(), false), std::runtime_error);
-    EXPECT_EQ(EditSession::Current().Quiet(), 0) << "a failed display never leaves sending off";
+    EXPECT_THROW(ProgramDisplay::Display(*TestSession().EditProgram(), false), std::runtime_error);
+    EXPECT_EQ(TestSession().Quiet(), 0) << "a failed display never leaves sending off";
     EXPECT_THROW(ProgramDisplay::Display_FlashEAKB(), std::runtime_error);
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    EXPECT_EQ(TestSession().Quiet(), 0);
 
-    EditSession::Current().SetQuiet(1);
+    TestSession().SetQuiet(1);
     EditViews::FlashSQ_SQ = [this] { return &sq; };
     ProgramDisplay::Display_FlashSQKB();
-    EXPECT_EQ(EditSession::Current().Quiet(), 1);
+    EXPECT_EQ(TestSession().Quiet(), 1);
 }
 
 TEST_F(Display, OtherModelsAndShortProgramsShowNothing)
 {
-    EditSession::Current().SetModel(0x11);
-    ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
+    TestSession().SetModel(0x11);
+    ProgramDisplay::Display(*TestSession().EditProgram(), false);
     EXPECT_TRUE(ea.values.empty());
-    EditSession::Current().SetModel(0x29);
+    TestSession().SetModel(0x29);
     TQ_Program shortProgram;
     shortProgram.Data = std::make_shared<Bytes>(100, 1);
     ProgramDisplay::Display(shortProgram, false);
     EXPECT_TRUE(ea.values.empty());
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    EXPECT_EQ(TestSession().Quiet(), 0);
 }
 
 TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
@@ -208,7 +209,7 @@ TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
     } window;
     EditorHooks::FlashEA = [&] { return &window; };
     ProgramDisplay::Display_FlashEAKB();
-    const Bytes& d = *EditSession::Current().EditProgram()->Data;
+    const Bytes& d = *TestSession().EditProgram()->Data;
     ASSERT_EQ(popup.values.size(), 111u);
     for (int i = 0; i <= 110; ++i)
         EXPECT_EQ(popup.values[i], d[size_t(i)]);
@@ -217,7 +218,7 @@ TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
     EXPECT_EQ(window.redraws, 1);
     EXPECT_EQ(window.shown, 0) << "the refresh never shows the window";
     EXPECT_TRUE(popup.quiet);
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    EXPECT_EQ(TestSession().Quiet(), 0);
 }
 
 TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
@@ -225,7 +226,7 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
     FakeSequencer pop;
     EditViews::FlashSQ_SQ = [&] { return &pop; };
     ProgramDisplay::Display_FlashSQKB();
-    const Bytes& d = *EditSession::Current().EditProgram()->Data;
+    const Bytes& d = *TestSession().EditProgram()->Data;
     EXPECT_EQ(pop.knobs.size(), 8u);
     EXPECT_EQ(pop.knobs[4], d[101]);
     EXPECT_EQ(pop.knobs[3], 3);
@@ -242,10 +243,10 @@ TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
     EditACon panel;
     panel.Open_Mac();
     EditViews::EditX_EA = [&] { return &panel; };
-    auto& d = *EditSession::Current().EditProgram()->Data;
+    auto& d = *TestSession().EditProgram()->Data;
     d[4] = 1;    // "Keyboard" switch 0..1
     d[0] = 125;  // above "Osc 1 Freq"'s 120: the control stands at its end
-    ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
+    ProgramDisplay::Display(*TestSession().EditProgram(), false);
     for (int i = 0; i <= 110; ++i) {
         const auto* c = Module_GenSupport::ParV[size_t(i)].get();
         if (c->Max > c->Min)
@@ -265,9 +266,9 @@ protected:
     void SetUp() override
     {
         Display::SetUp();
-        Wire_Models();
-        EditSession::Current().SetModel(0x25);
-        auto& d = *EditSession::Current().EditProgram()->Data;
+        Wire_Models(TestSession());
+        TestSession().SetModel(0x25);
+        auto& d = *TestSession().EditProgram()->Data;
         d[101] = 1; // track 1: osc 1 freq
         d[102] = 4;
         d[103] = 3;
@@ -291,10 +292,10 @@ protected:
 
 TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
 {
-    const Bytes& d = *EditSession::Current().EditProgram()->Data;
-    EditSession::Current().SetQuiet(1); // a caller that is itself filling views
-    ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
-    EXPECT_EQ(EditSession::Current().Quiet(), 1) << "the display never switches sending on for its caller";
+    const Bytes& d = *TestSession().EditProgram()->Data;
+    TestSession().SetQuiet(1); // a caller that is itself filling views
+    ProgramDisplay::Display(*TestSession().EditProgram(), false);
+    EXPECT_EQ(TestSession().Quiet(), 1) << "the display never switches sending on for its caller";
 
     EXPECT_EQ(ea.number, "D:128");
     ASSERT_EQ(ea.values.size(), 109u) << "the hidden rows 109 and 110 keep what they hold";
@@ -316,9 +317,9 @@ TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
     EXPECT_TRUE(ea.quiet && sq.quiet);
     EXPECT_TRUE(sent.empty());
 
-    EditSession::Current().SetQuiet(0);
-    ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    TestSession().SetQuiet(0);
+    ProgramDisplay::Display(*TestSession().EditProgram(), false);
+    EXPECT_EQ(TestSession().Quiet(), 0);
 }
 
 TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFromItsBytes)
@@ -348,7 +349,7 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
     int shown = 0;
     SeqHooks::FlashSQ_ShowMe = [&](int track) { shown = track; };
     panel.FlashMe(3);
-    const Bytes& d = *EditSession::Current().EditProgram()->Data;
+    const Bytes& d = *TestSession().EditProgram()->Data;
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(pop.knobs, knobsFrom(d));
     EXPECT_TRUE(pop.tracks[0].key);
@@ -357,5 +358,5 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
     EXPECT_EQ(pop.redraws, 1);
     EXPECT_TRUE(pop.quiet);
     EXPECT_TRUE(sq.knobs.empty()) << "the main panel is left alone";
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    EXPECT_EQ(TestSession().Quiet(), 0);
 }

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 #include "midi/MidiHostServices.h"
 #include "app/view/Wire_Midi.h"
 #include "midi/MidiInputTargets.h"
@@ -43,13 +44,13 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        EditSession::Current().SetModel(0x29);
-        EditSession::Current().SetQuiet(0);
+        TestSession().SetModel(0x29);
+        TestSession().SetQuiet(0);
         Declaration_Module::Win_Main = 0;
-        EditSession::Current().SetChannel(0);
+        TestSession().SetChannel(0);
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
         rig.Start();
-        Wire_Midi::Wire_Midi();
+        Wire_Midi::Wire_Midi(TestSession());
     }
     void TearDown() override
     {
@@ -122,7 +123,7 @@ TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
             ASSERT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], -1) << "size " << m.size() << " index " << k;
     }
     // On the Desktop model its 37-byte dump fills 0..16.
-    EditSession::Current().SetModel(0x25);
+    TestSession().SetModel(0x25);
     PGlobals_Module::MAIN_PAR.fill(-1);
     ZOR_MIDI_Module::MIDIExclRec(globalDump(pairsOf(17), 0x25));
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[16], 16 % 16 + 16 * 2);
@@ -134,7 +135,7 @@ TEST_F(GlobalSettings, SendTableGivesEachSettingItsNumber)
 {
     const int numbers[] = {384, 385, 386, 388, 390, 391, 394, 395, 406, 387,
                            389, 400, 404, 397, 396, 393, 399, 398, 414};
-    EditSession::Current().SetChannel(2);
+    TestSession().SetChannel(2);
     for (int i = 0; i <= 18; ++i) {
         EXPECT_EQ(PGlobals_Module::SendNumberX4(i), numbers[i]) << i;
         PGlobals_Module::MAIN_ParameterX4(i, i == 0 ? 24 : 1);
@@ -151,7 +152,7 @@ TEST_F(GlobalSettings, SendTableGivesEachSettingItsNumber)
     PGlobals_Module::MAIN_ParameterX4(51, 3);
     EXPECT_TRUE(sent().empty());
     // Sending suppressed: stored only.
-    EditSession::Current().SetQuiet(1);
+    TestSession().SetQuiet(1);
     PGlobals_Module::MAIN_ParameterX4(15, 0);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[15], 0);
     EXPECT_TRUE(sent().empty());
@@ -170,7 +171,7 @@ TEST_F(GlobalSettings, ReceivedNumbersReachTheirSettingsAndAreNotEchoed)
     for (const Case& c : cases) {
         PGlobals_Module::MAIN_PAR.fill(-1);
         MIDI_IO_Core::FirePar(c.number, c.value);
-        EXPECT_EQ(EditSession::Current().Quiet(), 0);
+        EXPECT_EQ(TestSession().Quiet(), 0);
         for (int k = 0; k < 51; ++k)
             EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], k == c.index ? c.value : -1) << c.number << " " << k;
         EXPECT_EQ(PGlobals_Module::ReceivedIndexX4(c.number), c.index) << c.number;
@@ -183,19 +184,19 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
     const std::pair<int, int> refused[] = {{384, 25}, {385, 101}, {386, 17}, {386, 127}, {388, 4},
                                            {387, 7},  {396, 6},   {389, 2},  {414, 2}};
     Declaration_Module::Win_Main = 1; // the channel row would move the sending channel
-    EditSession::Current().SetChannel(3);
+    TestSession().SetChannel(3);
     for (auto [number, value] : refused) {
         PGlobals_Module::MAIN_PAR.fill(-1);
         MIDI_IO_Core::FirePar(number, value);
         const int index = PGlobals_Module::ReceivedIndexX4(number);
         EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(index)], -1) << number << " " << value;
-        EXPECT_EQ(EditSession::Current().Channel(), 3);
+        EXPECT_EQ(TestSession().Channel(), 3);
     }
     // The ends of the ranges are taken; a received channel moves the sending channel.
     MIDI_IO_Core::FirePar(386, 16);
-    EXPECT_EQ(EditSession::Current().Channel(), 15);
+    EXPECT_EQ(TestSession().Channel(), 15);
     MIDI_IO_Core::FirePar(386, 0);
-    EXPECT_EQ(EditSession::Current().Channel(), 0);
+    EXPECT_EQ(TestSession().Channel(), 0);
     MIDI_IO_Core::FirePar(385, 100);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[1], 100);
     EXPECT_TRUE(sent().empty());
@@ -206,12 +207,12 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
 TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChanges)
 {
     Declaration_Module::Win_Main = 1;
-    EditSession::Current().SetChannel(6);
+    TestSession().SetChannel(6);
     auto pairs = pairsOf(21);
     pairs[2] = {0x04, 0x01}; // 20
     ZOR_MIDI_Module::MIDIExclRec(globalDump(pairs));
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 20);
-    EXPECT_EQ(EditSession::Current().Channel(), 6);
+    EXPECT_EQ(TestSession().Channel(), 6);
     PGlobals_Module::MAIN_ParameterX4(3, 1);
     PGlobals_Module::SetMidiChan(17);
     PGlobals_Module::SetMidiChan(-1);
@@ -220,9 +221,9 @@ TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChan
 
 TEST_F(GlobalSettings, ChannelChangeSendsOnTheOldChannelThenOnAllSixteen)
 {
-    EditSession::Current().SetChannel(2);
+    TestSession().SetChannel(2);
     PGlobals_Module::SetMidiChan(16);
-    EXPECT_EQ(EditSession::Current().Channel(), 15);
+    EXPECT_EQ(TestSession().Channel(), 15);
     auto got = sent();
     ASSERT_EQ(got.size(), 36u);
     const auto head = nrpn(2, 386, 16);

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestSession.h"
 #include "midi/MidiInputTargets.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
@@ -38,7 +39,7 @@ protected:
         PanelFixture::SetUp();
         ModuleState::ResetAll();
         Declaration_Module::Win_Main = 0;
-        EditSession::Current().SetChannel(0);
+        TestSession().SetChannel(0);
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
         rig.Start();
@@ -208,7 +209,7 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     EXPECT_EQ(g->VS(1)->value(), 100);
     EXPECT_EQ(g->Qsp(1)->text(), "50");
     EXPECT_EQ(g->qSc(2)->currentText(), "Channel 16");
-    EXPECT_EQ(EditSession::Current().Channel(), 15);
+    EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_EQ(g->qSc(3)->currentIndex(), 3);
     EXPECT_EQ(g->qSc(9)->currentText(), "Out 16");
     EXPECT_EQ(g->qSc(14)->currentText(), "LP Filter Half");
@@ -221,12 +222,12 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     EXPECT_TRUE(sent().empty());
 
     // The hidden balance tweaks show their own indices, less 14; 12 and 50 read 0.
-    EditSession::Current().SetQuiet(1);
+    TestSession().SetQuiet(1);
     PGlobals_Module::MAIN_PAR[21] = 0;
     PGlobals_Module::MAIN_PAR[0] = 12;
     PGlobals_Module::MAIN_PAR[1] = 50;
     PGlobals_Module::Display_MainX4();
-    EditSession::Current().SetQuiet(0);
+    TestSession().SetQuiet(0);
     EXPECT_EQ(g->Qsp(21)->text(), "-14");
     EXPECT_EQ(g->Qsp(0)->text(), "0");
     EXPECT_EQ(g->Qsp(1)->text(), "0");
@@ -236,21 +237,21 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     EXPECT_EQ(g->VS(0)->value(), 12);
     EXPECT_EQ(g->qSc(2)->currentText(), "Channel 16");
     EXPECT_EQ(g->qSc(3)->currentIndex(), 3);
-    EXPECT_EQ(EditSession::Current().Channel(), 15);
+    EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_TRUE(sent().empty());
 
     // Closed, the window is left alone, and so is the sending channel.
     g->close();
     ZOR_MIDI_Module::MIDIExclRec(dump({5, 100, 3, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 3);
-    EXPECT_EQ(EditSession::Current().Channel(), 15);
+    EXPECT_EQ(TestSession().Channel(), 15);
 }
 
 TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
 {
     GlbX4* g = openFromToolBar();
     ASSERT_TRUE(g);
-    EditSession::Current().SetChannel(1);
+    TestSession().SetChannel(1);
     sent();
 
     // The window opened on the stored 0: the slider at its left end.
@@ -282,7 +283,7 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
     ASSERT_EQ(got.size(), 36u);
     EXPECT_EQ(std::vector<Bytes>(got.begin(), got.begin() + 4), nrpn(1, 386, 16));
     EXPECT_EQ(got.back(), Bytes({0xBF, 38, 16}));
-    EXPECT_EQ(EditSession::Current().Channel(), 15);
+    EXPECT_EQ(TestSession().Channel(), 15);
 
     // Pressure enable goes off and on at once, without a question.
     QTest::mouseClick(g->qSk(15), Qt::LeftButton, {}, QPoint(5, 9));
@@ -328,7 +329,7 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     EXPECT_EQ(g->qSc(5)->currentText(), "CC only");
     MIDI_IO_Core::FirePar(386, 5);
     EXPECT_EQ(g->qSc(2)->currentText(), "Channel 5");
-    EXPECT_EQ(EditSession::Current().Channel(), 4);
+    EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(MIDI_IO::Instance().MChannel.Cap, "Channel 5");
     MIDI_IO_Core::FirePar(414, 1);
     EXPECT_EQ(g->qSc(18)->currentText(), "ReLatch");
@@ -339,7 +340,7 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     MIDI_IO_Core::FirePar(384, 0);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
     EXPECT_TRUE(withoutRequests(sent()).empty());
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    EXPECT_EQ(TestSession().Quiet(), 0);
 }
 }
 

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestSession.h"
 #include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
@@ -35,7 +36,7 @@ protected:
         PanelFixture::SetUp();
         ModuleState::ResetAll();
         Declaration_Module::Win_Main = 0;
-        EditSession::Current().SetChannel(0);
+        TestSession().SetChannel(0);
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
         rig.Start();
@@ -54,7 +55,7 @@ protected:
     }
     void serve(int model)
     {
-        EditSession::Current().SetModel(model);
+        TestSession().SetModel(model);
         Declarations::QHEAD.clear();
     }
     std::vector<Bytes> sent()
@@ -178,7 +179,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     serve(0x25);
     GlbDK* g = openFromToolBar<GlbDK>();
     ASSERT_TRUE(g);
-    EditSession::Current().SetChannel(1);
+    TestSession().SetChannel(1);
     sent();
 
     g->VS(0)->setFocus();
@@ -209,7 +210,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     // A new channel goes out on the one in use, and the editor follows the instrument to it.
     QTest::keyClick(g->qSc(2), Qt::Key_End);
     EXPECT_EQ(withoutRequests(sent()), nrpn(1, 386, 16));
-    EXPECT_EQ(EditSession::Current().Channel(), 15);
+    EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 16);
     QTest::keyClick(g->VS(1), Qt::Key_Right);
     EXPECT_EQ(withoutRequests(sent()), nrpn(15, 385, 1));
@@ -217,15 +218,15 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     // So does a channel picked in the MIDI setup window.
     MIDI_IO::Instance().MChannel_Changed(5);
     EXPECT_EQ(withoutRequests(sent()), nrpn(15, 386, 5));
-    EXPECT_EQ(EditSession::Current().Channel(), 4);
+    EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(g->qSc(2)->currentIndex(), 16) << "a user's change is not written back into the window";
 
     // While the program fills the controls, nothing goes out.
-    EditSession::Current().SetQuiet(1);
+    TestSession().SetQuiet(1);
     g->VS(0)->setValue(5);
     g->qSc(3)->setCurrentIndex(0);
     g->qSk(7)->setChecked(true);
-    EditSession::Current().SetQuiet(0);
+    TestSession().SetQuiet(0);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
     EXPECT_TRUE(sent().empty());
 }
@@ -244,7 +245,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     EXPECT_EQ(g->qSc(5)->currentText(), "CC only");
     MIDI_IO_Core::FirePar(386, 5);
     EXPECT_EQ(g->qSc(2)->currentText(), "Channel 5");
-    EXPECT_EQ(EditSession::Current().Channel(), 4);
+    EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(MIDI_IO::Instance().MChannel.Cap, "Channel 5");
     MIDI_IO_Core::FirePar(396, 1);
     EXPECT_EQ(g->qSc(14)->currentText(), "Arp");
@@ -264,23 +265,23 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     EXPECT_EQ(g->Qsp(0)->text(), "12");
     EXPECT_EQ(g->Qsp(1)->text(), "0");
     EXPECT_EQ(g->qSc(2)->currentText(), "Channel 16");
-    EXPECT_EQ(EditSession::Current().Channel(), 15);
+    EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_EQ(g->qSc(8)->currentText(), "Mono");
     EXPECT_TRUE(g->qSk(6)->isChecked());
     EXPECT_FALSE(g->qSk(7)->isChecked());
     EXPECT_TRUE(withoutRequests(sent()).empty());
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    EXPECT_EQ(TestSession().Quiet(), 0);
 
     // Closed, values are only kept; the next window shows them and takes the channel.
     g->close();
     QApplication::processEvents();
     MIDI_IO_Core::FirePar(386, 3);
     MIDI_IO_Core::FirePar(384, 0);
-    EXPECT_EQ(EditSession::Current().Channel(), 15);
+    EXPECT_EQ(TestSession().Channel(), 15);
     GlbDK* again = GlbDK::Instance();
     EXPECT_EQ(again->qSc(2)->currentText(), "Channel 3");
     EXPECT_EQ(again->Qsp(0)->text(), "-12");
-    EXPECT_EQ(EditSession::Current().Channel(), 2);
+    EXPECT_EQ(TestSession().Channel(), 2);
     EXPECT_EQ(again->VS(20)->value(), 15) << "opening shows 0..9 only";
     EXPECT_TRUE(withoutRequests(sent()).empty());
 }
@@ -333,19 +334,19 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     auto got = withoutRequests(sent());
     ASSERT_EQ(got.size(), 36u);
     EXPECT_EQ(std::vector<Bytes>(got.begin(), got.begin() + 4), nrpn(0, 386, 5));
-    EXPECT_EQ(EditSession::Current().Channel(), 4);
+    EXPECT_EQ(TestSession().Channel(), 4);
     // ...and the next window, showing the stored settings, keeps them together.
     g->close();
     QApplication::processEvents();
     GlbKB* again = GlbKB::Instance();
     EXPECT_EQ(again->qSc(2)->currentText(), "Channel 5");
-    EXPECT_EQ(EditSession::Current().Channel(), 4);
+    EXPECT_EQ(TestSession().Channel(), 4);
     delete again;
 
     // The MIDI setup window's selector keeps the choice as well.
     MIDI_IO::Instance().MChannel_Changed(9);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 9);
-    EXPECT_EQ(EditSession::Current().Channel(), 8);
+    EXPECT_EQ(TestSession().Channel(), 8);
 }
 
 TEST_F(ModelGlobals, KeyboardLocalControlAsksBeforeItGoesOff)
@@ -375,17 +376,17 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
     serve(0x27);
     MIDI_IO_Core::FirePar(386, 5); // closed: kept only
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 5);
-    EXPECT_EQ(EditSession::Current().Channel(), 0);
+    EXPECT_EQ(TestSession().Channel(), 0);
 
     GlbKB* g = openFromToolBar<GlbKB>();
     ASSERT_TRUE(g);
-    EXPECT_EQ(EditSession::Current().Channel(), 4);
+    EXPECT_EQ(TestSession().Channel(), 4);
     sent();
     MIDI_IO_Core::FirePar(406, 1);
     EXPECT_EQ(g->qSc(8)->currentText(), "MIDI Thru");
     MIDI_IO_Core::FirePar(386, 0);
     EXPECT_EQ(g->qSc(2)->currentText(), "All Channels");
-    EXPECT_EQ(EditSession::Current().Channel(), 0);
+    EXPECT_EQ(TestSession().Channel(), 0);
     const auto before = PGlobals_Module::MAIN_PAR;
     for (int n : {392, 401, 402, 405, 407, 410})
         MIDI_IO_Core::FirePar(n, 1);
@@ -400,7 +401,7 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
     EXPECT_TRUE(g->qSk(15)->isChecked());
     EXPECT_EQ(g->qSc(14)->currentText(), "LP Filter Half");
     EXPECT_EQ(g->qSc(17)->currentText(), "3");
-    EXPECT_EQ(EditSession::Current().Channel(), 1);
+    EXPECT_EQ(TestSession().Channel(), 1);
     EXPECT_TRUE(withoutRequests(sent()).empty());
 }
 

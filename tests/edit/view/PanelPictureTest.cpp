@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "controls/view/ZeltVirContPaint.h"
 #include "edit/ProgramDisplay.h"
@@ -40,8 +41,8 @@ protected:
         New_Fun_Module::Construct_TQ();
         Declaration_Module::PanelColor = 0x242424;
         Program_Hooks::CategoryName = [](int) { return std::string("Pads"); };
-        EditSession::Current().EditProgram()->SetName("Glass Choir");
-        (*EditSession::Current().EditProgram()->Data)[117] = 3; // a category the library names
+        TestSession().EditProgram()->SetName("Glass Choir");
+        (*TestSession().EditProgram()->Data)[117] = 3; // a category the library names
         Program_Module::Cur_SBn = 1;
         Program_Module::Cur_SPr = 41;
     }
@@ -55,7 +56,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
     EditViews::EditX_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
-    ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
+    ProgramDisplay::Display(*TestSession().EditProgram(), false);
     QCoreApplication::processEvents();
 
     const QRgb box = qRgb(0x24, 0x24, 0x24);

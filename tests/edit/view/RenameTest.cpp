@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include "edit/RenameRules.h"
@@ -17,9 +18,9 @@ protected:
         ModPop::Connect(targets);
         ModPop::ConnectMenus(menus);
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
-        auto& d = *EditSession::Current().EditProgram()->Data;
+        auto& d = *TestSession().EditProgram()->Data;
         d[117] = 2;
-        EditSession::Current().EditProgram()->SetName("  Old Name");
+        TestSession().EditProgram()->SetName("  Old Name");
     }
     void TearDown() override
     {
@@ -30,7 +31,7 @@ protected:
     }
     renwin* openOnEdit()
     {
-        return renwin::Set_Rename(EditSession::Current().EditProgram(), 0, 0, "ED");
+        return renwin::Set_Rename(TestSession().EditProgram(), 0, 0, "ED");
     }
     // The rename dialog as the start-up connects it; the sends are noted.
     struct Targets : NoOpCommandTargets {
@@ -69,7 +70,7 @@ TEST_F(Rename, NameIsCutToSixteenOrPaddedWithBlanks)
         ASSERT_NE(w, nullptr);
         w->EText()->setText(QString::fromLatin1(typed));
         w->PushButton2_Action();
-        EXPECT_EQ(EditSession::Current().EditProgram()->Name(), stored) << "typed \"" << typed << "\"";
+        EXPECT_EQ(TestSession().EditProgram()->Name(), stored) << "typed \"" << typed << "\"";
     }
     EXPECT_EQ(sends, (std::vector<std::string>{"edit shown", "edit shown", "edit shown"}));
 }
@@ -86,7 +87,7 @@ TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
 
     // OK without editing stores the name left-aligned.
     w->PushButton2_Action();
-    EXPECT_EQ(EditSession::Current().EditProgram()->Name(), "Old Name        ");
+    EXPECT_EQ(TestSession().EditProgram()->Name(), "Old Name        ");
 }
 
 TEST_F(Rename, CategoryIsWrittenOnOkOnly)
@@ -99,16 +100,16 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
     renwin* w = openOnEdit();
     w->Categ_MouseDown();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));
-    EXPECT_EQ(EditSession::Current().EditProgram()->Cat(), 2) << "nothing changes before OK";
+    EXPECT_EQ(TestSession().EditProgram()->Cat(), 2) << "nothing changes before OK";
     w->PushButton1_Action(); // Cancel
-    EXPECT_EQ(EditSession::Current().EditProgram()->Cat(), 2);
+    EXPECT_EQ(TestSession().EditProgram()->Cat(), 2);
     EXPECT_TRUE(sends.empty());
 
     w = openOnEdit();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat2")) << "a new opening forgets the cancelled choice";
     w->Categ1_MouseDown();
     w->PushButton2_Action();
-    EXPECT_EQ(EditSession::Current().EditProgram()->Cat(), 9);
+    EXPECT_EQ(TestSession().EditProgram()->Cat(), 9);
 
     menus.choose = [](const std::vector<ModPop::MenuItem>&) { return -1; }; // dismissed
     w = openOnEdit();
@@ -121,7 +122,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     auto p = std::make_shared<TQ_Program>();
     p->Data = std::make_shared<Bytes>(256, 0);
     p->SetName("Bank Sound");
-    EditSession::Current().SetSlot(1, 5, p);
+    TestSession().SetSlot(1, 5, p);
     ModPop::ProgramListMenu(9, 1, 5);
     renwin* w = renwin::Current();
     ASSERT_NE(w, nullptr);
@@ -130,7 +131,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     w->PushButton2_Action();
     EXPECT_EQ(p->Name(), "New             ");
     EXPECT_EQ(sends, std::vector<std::string>{"write 1:5"});
-    EditSession::Current().SetSlot(1, 5, nullptr);
+    TestSession().SetSlot(1, 5, nullptr);
 
     ModPop::ProgramListMenu(9, 4, 5); // factory banks are not renamed
     EXPECT_EQ(renwin::Current(), nullptr);

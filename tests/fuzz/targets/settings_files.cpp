@@ -3,6 +3,7 @@
 //
 // Input: the three files one after the other, separated by a 00 byte.
 #include "fuzz/FuzzSupport.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "model/Declaration_Module.h"
@@ -25,7 +26,7 @@ void startValues()
     MIDI_Module::MIDI_OUT_STRING.clear();
     MIDI_Module::ClockOn = MIDI_Module::RealTmCnt = MIDI_Module::VsysexOn = false;
     Declarations::XP_ON = false;
-    EditSession::Current().SetChannel(0);
+    TestSession().SetChannel(0);
     Key_Piano_Module::MIDIVolume = 100;
     Declaration_Module::CubasePatchFileName.clear();
     Declaration_Module::CakePatchFileName.clear();
@@ -45,7 +46,7 @@ auto snapshot()
 {
     using namespace MIDI_Module;
     return std::make_tuple(MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER, MIDI_IN_STRING, MIDI_KBD_STRING,
-                           MIDI_OUT_STRING, ClockOn, RealTmCnt, VsysexOn, Declarations::XP_ON, EditSession::Current().Channel(),
+                           MIDI_OUT_STRING, ClockOn, RealTmCnt, VsysexOn, Declarations::XP_ON, TestSession().Channel(),
                            Key_Piano_Module::MIDIVolume, Declaration_Module::CubasePatchFileName,
                            Declaration_Module::CakePatchFileName, Declarations::sss[0], Declarations::sss[1],
                            Declarations::sss[48], Pref_Module::Pref_Control, Pref_Module::PrefColor);
@@ -65,7 +66,7 @@ void run(const uint8_t* data, size_t size)
     startValues();
     readAll();
     // Every value read is one its users can hold.
-    fuzz::Check(EditSession::Current().Channel() >= 0 && EditSession::Current().Channel() <= 15, "MIDI channel out of range");
+    fuzz::Check(TestSession().Channel() >= 0 && TestSession().Channel() <= 15, "MIDI channel out of range");
     fuzz::Check(Key_Piano_Module::MIDIVolume >= 0 && Key_Piano_Module::MIDIVolume <= 127, "velocity out of range");
     // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
     MIDI_IO& io = MIDI_IO::Instance();
@@ -104,7 +105,7 @@ std::vector<Bytes> seeds()
     MIDI_Module::MIDI_KBD_STRING = "Keys \xC3\xA9";
     MIDI_Module::MIDI_OUT_STRING = "Rerez a4 In";
     MIDI_Module::ClockOn = MIDI_Module::VsysexOn = true;
-    EditSession::Current().SetChannel(15);
+    TestSession().SetChannel(15);
     Key_Piano_Module::MIDIVolume = 127;
     Declaration_Module::CubasePatchFileName = "names.txt";
     Pref_Module::Pref_Control[0] = -1;

@@ -1,4 +1,5 @@
 #include "GenFixture.h"
+#include "support/TestSession.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ protected:
     }
     void parents(uint8_t a, uint8_t b, int byte)
     {
-        EditSession::Current().SetSlot(0, 0, program(0));
-        EditSession::Current().SetSlot(1, 5, program(0));
+        TestSession().SetSlot(0, 0, program(0));
+        TestSession().SetSlot(1, 5, program(0));
         (*slot(0, 0)->Data)[size_t(byte)] = a;
         (*slot(1, 5)->Data)[size_t(byte)] = b;
     }
@@ -64,9 +65,9 @@ TEST_F(Breed, MorphChildrenRoundTowardMinusInfinity)
 
 TEST_F(Breed, EveryEntryExcludedGivesCopiesOfParentOneWithoutDraws)
 {
-    EditSession::Current().SetSlot(0, 0, program(7));
+    TestSession().SetSlot(0, 0, program(7));
     (*slot(0, 0)->Data)[184] = 3; // below the name characters' range: copied, not clamped
-    EditSession::Current().SetSlot(1, 5, program(9));
+    TestSession().SetSlot(1, 5, program(9));
     for (int j = 0; j <= e->GenPar_Count; ++j)
         e->set_ParFilter(j, true);
     for (int64_t fn : {0, 1, 2, 3, 9}) {
@@ -82,8 +83,8 @@ TEST_F(Breed, EveryEntryExcludedGivesCopiesOfParentOneWithoutDraws)
 
 TEST_F(Breed, MixAndMutateDrawOneParentPerIncludedEntry)
 {
-    EditSession::Current().SetSlot(0, 0, program(10));
-    EditSession::Current().SetSlot(1, 5, program(20));
+    TestSession().SetSlot(0, 0, program(10));
+    TestSession().SetSlot(1, 5, program(20));
     (*slot(1, 5)->Data)[117] = 99; // category: never bred
     e->set_ParFilter(1, true);      // byte 1 stays parent 1's
     for (int64_t fn : {GeneratorFunctionCode::Mix, GeneratorFunctionCode::Mutate}) {
@@ -120,8 +121,8 @@ TEST_F(Breed, MixAndMutateDrawOneParentPerIncludedEntry)
 
 TEST_F(Breed, RandomDrawsWithinEachParametersRange)
 {
-    EditSession::Current().SetSlot(0, 0, program(0));
-    EditSession::Current().SetSlot(1, 5, program(0));
+    TestSession().SetSlot(0, 0, program(0));
+    TestSession().SetSlot(1, 5, program(0));
     e->Generate_p8(GeneratorFunctionCode::Random, 0, 0, 1, 5);
     ASSERT_EQ(rnd.log->draws.size(), size_t(128 * 185));
     EXPECT_EQ(rnd.log->draws[0], std::make_pair(int64_t(0), int64_t(120)));   // Osc 1 Freq
@@ -164,7 +165,7 @@ TEST_F(Breed, MissingParentLeavesTheLastChildrenAndOldChildrenKeepTheirBytes)
     EXPECT_EQ((*old->Data)[MixByte], 50);
     EXPECT_NE(Module_GenSupport::MW_Kid[64], old);
     const auto kids = Module_GenSupport::MW_Kid;
-    EditSession::Current().SetSlot(2, 0, std::make_shared<TQ_Program>()); // no data
+    TestSession().SetSlot(2, 0, std::make_shared<TQ_Program>()); // no data
     e->Generate_p8(GeneratorFunctionCode::Mix, 2, 0, 1, 5);
     e->Generate_p8(GeneratorFunctionCode::Mix, 9, 0, 1, 5);
     EXPECT_EQ(Module_GenSupport::MW_Kid, kids);

@@ -1,4 +1,5 @@
 #include "GenFixture.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 
 #include "models/DesktopParamTable.h"
@@ -71,7 +72,7 @@ TEST_F(EntryList, BytesAreUniqueUnnamedOnesAreLeftOutAndGroupsMatchTheParameterT
 TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
 {
     auto x4 = newEngine();
-    EditSession::Current().SetModel(0x27);
+    TestSession().SetModel(0x27);
     auto kb = newEngine();
     EXPECT_EQ(kb->GenPar_Inx, x4->GenPar_Inx);
     EXPECT_EQ(kb->GenPar_Group, x4->GenPar_Group);
@@ -90,7 +91,7 @@ TEST_F(EntryList, KeyboardModelSharesTheListWithItsOwnDescriptions)
 
 TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
 {
-    EditSession::Current().SetModel(0x25);
+    TestSession().SetModel(0x25);
     auto e = newEngine();
     EXPECT_EQ(e->GenUsablePar_Count, 163);
     EXPECT_EQ(e->GenPar_Count, 179);
@@ -133,7 +134,7 @@ TEST_F(EntryList, DesktopHasItsOwnOrderAndBytesAndTheSameTail)
 
 TEST_F(EntryList, TheDesktopListIsAppendedBehindWhatTheArraysHold)
 {
-    EditSession::Current().SetModel(0x25);
+    TestSession().SetModel(0x25);
     auto e = newEngine();
     e->Init_Generator_DK();
     ASSERT_EQ(e->GenPar_Inx.size(), 360u);
@@ -145,7 +146,7 @@ TEST_F(EntryList, TheDesktopListIsAppendedBehindWhatTheArraysHold)
 TEST_F(EntryList, OtherModelBytesBuildNoList)
 {
     for (int model : {0x00, 0x30}) {
-        EditSession::Current().SetModel(model);
+        TestSession().SetModel(model);
         auto e = newEngine();
         EXPECT_TRUE(e->GenPar_Inx.empty()) << model;
         EXPECT_EQ(e->GenPar_Count, 0);

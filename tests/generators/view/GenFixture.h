@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "app/view/AppView.h"
@@ -59,7 +60,7 @@ protected:
         ModuleState::ResetAll();
         savedParV = Module_GenSupport::ParV;
         savedHook = ZeltVirCont::ValueTextHook;
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         Declarations::LoadLabels();
         New_Fun_Module::Construct_TQ();
         AppView::InstallHooks(); // the shipped start-up wiring
@@ -71,7 +72,7 @@ protected:
         Module_GenSupport::ParV = savedParV;
         ZeltVirCont::ValueTextHook = savedHook;
         for (int b = 0; b <= EditSession::BankBound; ++b)
-            EditSession::Current().ClearBank(b);
+            TestSession().ClearBank(b);
         ModuleState::ResetAll();
     }
 
@@ -89,7 +90,7 @@ protected:
         p->Data = std::make_shared<Bytes>(256, fill);
         return p;
     }
-    static const std::shared_ptr<TQ_Program>& slot(int bank, int prog) { return EditSession::Current().Slot(bank, prog); }
+    static const std::shared_ptr<TQ_Program>& slot(int bank, int prog) { return TestSession().Slot(bank, prog); }
 
     static uint8_t kid(int i, int byte) { return (*Module_GenSupport::MW_Kid[size_t(i)]->Data)[size_t(byte)]; }
     static uint8_t step(int i, int byte) { return (*Module_GenSupport::Morphers[size_t(i)]->Data)[size_t(byte)]; }

@@ -1,4 +1,5 @@
 #include "GenFixture.h"
+#include "support/TestSession.h"
 #include "generators/view/GenBarGraph.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ TEST_F(GenView, StartUpWiringConnectsTheGeneratorLinks)
     EXPECT_EQ(links.ModelByte(), 0x29);
     EXPECT_EQ(links.Limits(101).Max, 250);
     EXPECT_EQ(links.Limits(184).Group, 100);
-    EditSession::Current().SetSlot(8, 127, program(1));
+    TestSession().SetSlot(8, 127, program(1));
     EXPECT_EQ(links.BankProgram(8, 127), slot(8, 127));
     EXPECT_FALSE(links.BankProgram(9, 0));
     EXPECT_FALSE(links.BankProgram(0, 128));

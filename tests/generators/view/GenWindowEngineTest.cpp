@@ -1,4 +1,5 @@
 #include "ForwardingGenerators.h"
+#include "support/TestSession.h"
 #include "GenFixture.h"
 #include "generators/GenSources.h"
 #include "generators/SndMutCore.h"
@@ -16,7 +17,7 @@ protected:
         GenTest::SetUp();
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p)
-                EditSession::Current().SetSlot(b, p, program(0));
+                TestSession().SetSlot(b, p, program(0));
         links = std::make_unique<Links>(*this);
         engine = newEngine();
         core.Engine = engine.get();
@@ -104,8 +105,8 @@ TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
     EXPECT_FALSE(Module_GenSupport::Populate_FromKids());
     EXPECT_FALSE(slot(8, 0));
 
-    EditSession::Current().SetSlot(0, 1, program(10));
-    EditSession::Current().SetSlot(0, 2, program(10));
+    TestSession().SetSlot(0, 1, program(10));
+    TestSession().SetSlot(0, 2, program(10));
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
     const auto rows = Module_GenSupport::Populate_FromKids();
     ASSERT_TRUE(rows);
@@ -115,16 +116,16 @@ TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
     EXPECT_NE(slot(8, 5), Module_GenSupport::MW_Kid[5]); // a copy, not the child itself
     EXPECT_EQ(*slot(8, 5)->Data, *Module_GenSupport::MW_Kid[5]->Data);
 
-    EditSession::Current().SetSlot(0, 1, program(40));
-    EditSession::Current().SetSlot(0, 2, program(40));
+    TestSession().SetSlot(0, 1, program(40));
+    TestSession().SetSlot(0, 2, program(40));
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
     EXPECT_EQ((*slot(8, 5)->Data)[0], 10); // the older run's children stay until "From Kids" again
 }
 
 TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
 {
-    EditSession::Current().SetSlot(0, 1, program(20));
-    EditSession::Current().SetSlot(0, 2, program(30));
+    TestSession().SetSlot(0, 1, program(20));
+    TestSession().SetSlot(0, 2, program(30));
     EXPECT_FALSE(core.Generate(GeneratorFunctionCode::Mix, std::nullopt, SndMutCore::Slot{0, 2}));
     EXPECT_EQ(messages, (std::vector<std::string>{"Please select Parent 1 and 2!"}));
     EXPECT_FALSE(Module_GenSupport::MW_Kid[0]);
@@ -142,8 +143,8 @@ TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
 
 TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallowsNothing)
 {
-    EditSession::Current().SetSlot(0, 1, program(20));
-    EditSession::Current().SetSlot(0, 2, program(30));
+    TestSession().SetSlot(0, 1, program(20));
+    TestSession().SetSlot(0, 2, program(30));
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
 
     EXPECT_TRUE(core.Kids_Change(36, 128, "37"));
@@ -183,8 +184,8 @@ TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
     EXPECT_EQ(SndMutCore::TopNumber(999), "1000");
 
     // The arrow before any choice adds child 0; the same child twice gives two entries.
-    EditSession::Current().SetSlot(0, 1, program(20));
-    EditSession::Current().SetSlot(0, 2, program(30));
+    TestSession().SetSlot(0, 1, program(20));
+    TestSession().SetSlot(0, 2, program(30));
     EXPECT_FALSE(core.AButton_Action()); // no run yet
     ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
     EXPECT_TRUE(core.AButton_Action());

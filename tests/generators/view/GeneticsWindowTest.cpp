@@ -1,4 +1,5 @@
 #include "ForwardingGenerators.h"
+#include "support/TestSession.h"
 #include "GenFixture.h"
 #include "model/EditSession.h"
 #include "app/App.h"
@@ -53,7 +54,7 @@ protected:
         PrefFolder_Module::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
-                EditSession::Current().SetSlot(b, p, std::make_shared<TQ_Program>());
+                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
                 slot(b, p)->Data = std::make_shared<Bytes>(
                     ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "Prog " + std::to_string(b * 128 + p), 1));
             }
@@ -172,7 +173,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     ASSERT_EQ(dumps().size(), beforeRun + 1);
     EXPECT_EQ(dumps().back(), ZZZZZ::Format_TQ_Program_Edit(*Module_GenSupport::MW_Kid[36]));
     EXPECT_EQ(g->Core().kdrow, 36);
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, *Module_GenSupport::MW_Kid[36]->Data);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, *Module_GenSupport::MW_Kid[36]->Data);
 
     // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.
     g->AButton()->MouseDown(5, 5);

@@ -1,4 +1,5 @@
 #include "GenFixture.h"
+#include "support/TestSession.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "model/EditSession.h"
 #include "controls/view/LedCheckClass.h"
@@ -50,7 +51,7 @@ protected:
         PrefFolder_Module::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
-                EditSession::Current().SetSlot(b, p, std::make_shared<TQ_Program>());
+                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
                 slot(b, p)->Data = std::make_shared<Bytes>(
                     ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), " Prog " + std::to_string(b * 128 + p), 1));
                 (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
@@ -140,7 +141,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     }
     EXPECT_EQ(sent[0], stepDump(0));
     EXPECT_EQ(sent[1], stepDump(41));
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, *Module_GenSupport::Morphers[41]->Data);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, *Module_GenSupport::Morphers[41]->Data);
     EXPECT_EQ(*slot(0, 50)->Data, bankBefore); // the bank memory is never written
     EXPECT_EQ(m->Core().SlidTag, 41);
 

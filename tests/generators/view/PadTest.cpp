@@ -1,4 +1,5 @@
 #include "ForwardingGenerators.h"
+#include "support/TestSession.h"
 #include "GenFixture.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
@@ -177,7 +178,7 @@ protected:
     void SetUp() override
     {
         Pad::SetUp();
-        EditSession::Current().SetEditProgram(program(0));
+        TestSession().SetEditProgram(program(0));
         files = std::make_unique<PadFile>(*this);
     }
     void TearDown() override
@@ -185,7 +186,7 @@ protected:
         delete MousePad::Existing();
         Pad::TearDown();
     }
-    static uint8_t edit(int byte) { return (*EditSession::Current().EditProgram()->Data)[size_t(byte)]; }
+    static uint8_t edit(int byte) { return (*TestSession().EditProgram()->Data)[size_t(byte)]; }
     static void drag(PadControl* pad, int x, int y)
     {
         QWidget* c = pad->P_A_D();

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/PrefFolder_Module.h"
 #include "app/view/AppView.h"
@@ -61,7 +62,7 @@ protected:
         for (int s = 0; s < 128; ++s) {
             auto p = std::make_shared<TQ_Program>();
             p->SetData(sampleData(unsigned(50 + s), "Slot " + std::to_string(s), s % 3 == 0 ? 8 : 3));
-            EditSession::Current().SetSlot(0, s, p);
+            TestSession().SetSlot(0, s, p);
         }
     }
     void TearDown() override

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         keys = rig.hub->AddSource("Keys Out");
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         rig.Start();
         MIDI_IO::Install();
     }
@@ -58,7 +59,7 @@ protected:
 TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndChannel)
 {
     MIDI_Module::ClockOn = true;
-    EditSession::Current().SetChannel(4);
+    TestSession().SetChannel(4);
     ASSERT_EQ(MIDI_IO::Existing(), nullptr);
     MIDI_Module::Poll(); // any use creates it
     MIDI_IO* w = MIDI_IO::Existing();
@@ -84,7 +85,7 @@ TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
     EXPECT_EQ(w.cbi.ListIndex(), -1);
     EXPECT_EQ(w.cbk.ListIndex(), -1);
     EXPECT_TRUE(w.ChKbd.mValue); // a controller number is kept
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    EXPECT_EQ(TestSession().Quiet(), 0);
     EXPECT_EQ(inquiriesSent(), 0) << "the output was not open yet";
     EXPECT_EQ(w.StatC.text, MIDI_IO::NotConnected);
     EXPECT_TRUE(w.StatC.bold);
@@ -134,9 +135,9 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     EXPECT_EQ(w.StatC.text, ZOR_MIDI_Module::DeviceInqText(Reply).value());
 
     // Choices made while the program fills controls open nothing.
-    EditSession::Current().SetQuiet(1);
+    TestSession().SetQuiet(1);
     w.cbi.SetListIndex(0);
-    EditSession::Current().SetQuiet(0);
+    TestSession().SetQuiet(0);
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 1);
     EXPECT_EQ(inquiriesSent(), 2);
 }
@@ -191,9 +192,9 @@ TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
     EXPECT_TRUE(MIDI_Module::VsysexOn);
     w.CheckMS_Action(true);
     EXPECT_TRUE(MIDI_Module::CCMapActive);
-    EditSession::Current().SetQuiet(1);
+    TestSession().SetQuiet(1);
     w.CheckMS_Action(false);
-    EditSession::Current().SetQuiet(0);
+    TestSession().SetQuiet(0);
     EXPECT_TRUE(MIDI_Module::CCMapActive) << "ignored while the program sets it";
 
     // A new instance's boxes show the kept values.
@@ -246,7 +247,7 @@ TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
     const size_t before = rig.Received().size();
 
     w.MChannel.MenuChosen(105);
-    EXPECT_EQ(EditSession::Current().Channel(), 4);
+    EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(w.MChannel.Cap, "Channel 5");
     // The channel goes out as global parameter 386 with value 5.
     const auto sent = rig.Received();
@@ -254,7 +255,7 @@ TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
     EXPECT_EQ(sent[before + 3], (Bytes{0xB0, 38, 5}));
 
     w.MChannel.MenuChosen(100);
-    EXPECT_EQ(EditSession::Current().Channel(), 0);
+    EXPECT_EQ(TestSession().Channel(), 0);
     EXPECT_EQ(w.MChannel.Cap, "All Channels");
 
     const size_t count = rig.Received().size();

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 #include "midi/TrafficLogView.h"
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         keys = rig.hub->AddSource("Keys Out");
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         rig.Start();
         MIDI_IOWindow::Install();
     }
@@ -118,7 +119,7 @@ TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
     ASSERT_EQ(tags.size(), 17u);
     EXPECT_EQ(tags.front(), 100);
     EXPECT_EQ(tags.back(), 116);
-    EXPECT_EQ(EditSession::Current().Channel(), 8);
+    EXPECT_EQ(TestSession().Channel(), 8);
     EXPECT_EQ(w->Model().MChannel.Cap, "Channel 9");
 }
 

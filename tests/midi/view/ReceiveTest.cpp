@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
@@ -94,19 +95,19 @@ protected:
     void SetUp() override
     {
         miditest::ResetMidiState();
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         MapModule::ZidPamKB();
-        QObject::disconnect(&EditSession::Current(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::parameterReceived, [this](int64_t i, int64_t v) {
+        QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t i, int64_t v) {
             program.push_back({i, v});
-            gonotSeen.push_back(EditSession::Current().Quiet());
+            gonotSeen.push_back(TestSession().Quiet());
         });
         targets.global = [this](int64_t n, int64_t v) {
             global.push_back({n, v});
-            gonotSeen.push_back(EditSession::Current().Quiet());
+            gonotSeen.push_back(TestSession().Quiet());
         };
-        QObject::disconnect(&EditSession::Current(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
+        QObject::disconnect(&TestSession(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
     }
     void TearDown() override
     {
@@ -176,7 +177,7 @@ TEST_F(ReceiveTest, TimerDrainsQueueInOrderWithSendingSuppressed)
     EXPECT_EQ(gonotSeen, (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
     EXPECT_EQ(MIDI_Module::PAR_ON, 0);
-    EXPECT_EQ(EditSession::Current().Quiet(), 0);
+    EXPECT_EQ(TestSession().Quiet(), 0);
     EXPECT_FALSE(MIDI_IO_Core::PArMIDITimer().isActive());
 }
 
@@ -193,13 +194,13 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
 {
     auto slot = std::make_shared<TQ_Program>();
     slot->Data = std::make_shared<Bytes>(256, 0x33);
-    auto saved = EditSession::Current().Slot(1, 5);
-    auto savedEdit = EditSession::Current().EditProgram();
-    EditSession::Current().SetSlot(1, 5, slot);
-    EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-    EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+    auto saved = TestSession().Slot(1, 5);
+    auto savedEdit = TestSession().EditProgram();
+    TestSession().SetSlot(1, 5, slot);
+    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+    TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
     int shown = 0;
-    QObject::connect(&EditSession::Current(), &EditSession::programChanged, [&](bool show) { shown += show; });
+    QObject::connect(&TestSession(), &EditSession::programChanged, [&](bool show) { shown += show; });
 
     miditest::LoopbackRig rig; // nothing may be sent
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
@@ -208,13 +209,13 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
     MIDI_Module::SysexFilter({0xC0, 0x05});
     MIDI_IO_Core::PArMIDITimer_Action();
 
-    EXPECT_EQ(*EditSession::Current().EditProgram()->Data, Bytes(256, 0x33));
-    EXPECT_NE(EditSession::Current().EditProgram()->Data, slot->Data); // a copy, not the same block
+    EXPECT_EQ(*TestSession().EditProgram()->Data, Bytes(256, 0x33));
+    EXPECT_NE(TestSession().EditProgram()->Data, slot->Data); // a copy, not the same block
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(rig.timeline->empty());
 
-    EditSession::Current().SetSlot(1, 5, saved);
-    EditSession::Current().SetEditProgram(savedEdit);
+    TestSession().SetSlot(1, 5, saved);
+    TestSession().SetEditProgram(savedEdit);
 }
 
 TEST_F(ReceiveTest, ProgramChangeAfterNrpnLeavesPairsForTheNextController38)

@@ -1,4 +1,5 @@
 #include "model/CaptionModule.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/view/ValueMenuPopup.h"
 
@@ -160,8 +161,8 @@ TEST(ValueMenu, ClockMenu)
 
 TEST(ValueMenu, DestinationMenuTree)
 {
-    int saved = EditSession::Current().Model();
-    EditSession::Current().SetModel(0x29);
+    int saved = TestSession().Model();
+    TestSession().SetModel(0x29);
     const MenuItem m = BuildDestinationMenu(400);
     EXPECT_EQ(texts(m), (std::vector<std::string>{"OFF", "OSC", "Low Pass", "Resonance", "Audio Mod",
                                                   "VCA Level", "Output Pan", "LFO", "ENVELOPE",
@@ -205,7 +206,7 @@ TEST(ValueMenu, DestinationMenuTree)
     EXPECT_EQ(texts(BuildDestinationMenu(442)).back(), "Sequencer 3 Slew");
     for (int other : {0, 40, 402, 999})
         EXPECT_EQ(texts(BuildDestinationMenu(other)).back(), "Mod 4 Amt") << other;
-    EditSession::Current().SetModel(saved);
+    TestSession().SetModel(saved);
 }
 
 TEST(ValueMenu, DestinationMenuReadsTheMenuFlag)

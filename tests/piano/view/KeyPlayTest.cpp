@@ -1,4 +1,5 @@
 #include "PianoRig.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/Keyboard.h"
 #include "midi/MIDI_IO_Core.h"
@@ -78,7 +79,7 @@ TEST_F(ComputerKeyboard, SevenOctaveStepsReachTheTopAndNotesStopAt127)
 
 TEST_F(ComputerKeyboard, SpaceSilencesEveryChannelOnEachPressAndRepeat)
 {
-    EditSession::Current().SetChannel(5); // not looked at
+    TestSession().SetChannel(5); // not looked at
     EXPECT_TRUE(press(" ", 49));
     std::vector<Bytes> expected;
     for (int c = 0; c < 16; ++c)
@@ -141,7 +142,7 @@ TEST_F(ComputerKeyboard, ControlKeysStepOncePerPressWithinTheirLimits)
 TEST_F(ComputerKeyboard, VelocityZeroAndChannelGoIntoEveryNote)
 {
     Key_Piano_Module::MIDIVolume = 0;
-    EditSession::Current().SetChannel(2);
+    TestSession().SetChannel(2);
     press("h", 4);
     release(4);
     EXPECT_EQ(take(), (std::vector<Bytes>{{0x92, 0x2C, 0x00}, {0x82, 0x2C, 0x00}}));

@@ -2,6 +2,7 @@
 #include "model/Declarations.h"
 #include "app/view/Wire_Piano.h"
 #include "app/view/Wire_Midi.h"
+#include "support/TestSession.h"
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "base/ModuleState.h"
@@ -26,8 +27,8 @@ protected:
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
         Key_Piano_Module::MIDIVolume = Key_Piano_Module::StartVolume;
         Key_Piano_Module::octave = Key_Piano_Module::StartOctave;
-        Wire_Piano::Wire_Piano();
-        Wire_Midi::Wire_Midi(); // released keys and received notes
+        Wire_Piano::Wire_Piano(TestSession());
+        Wire_Midi::Wire_Midi(TestSession()); // released keys and received notes
     }
     void TearDown() override
     {

@@ -1,4 +1,5 @@
 #include "PianoRig.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "piano/VPiano.h"
 
@@ -65,7 +66,7 @@ TEST_F(PianoWindowLogic, WheelsSendModulationAndPitchBendAndThePitchWheelReturns
 TEST_F(PianoWindowLogic, TheLabelsSliderSetsChannelVelocityAndShift)
 {
     piano.Slid_ValueChanged(9); // nothing chosen yet
-    EXPECT_EQ(EditSession::Current().Channel(), 0);
+    EXPECT_EQ(TestSession().Channel(), 0);
 
     piano.Label_MouseUp(VPiano::AdjChannel);
     EXPECT_TRUE(piano.Slid.Visible);

@@ -1,4 +1,5 @@
 #include "controls/view/ZeltVirContPaint.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "sequencer/view/SeqClassPaint.h"
 #include "model/Declaration_Module.h"
@@ -34,7 +35,7 @@ class ViewFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         Declaration_Module::PanelColor = 0x242424;
         // The painters the start-up connects.
         ZeltVirContPaint::Install();
@@ -109,11 +110,11 @@ class WiredFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-        EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         Declarations::LoadLabels();
-        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::editRequested, &ModuleNew::SendParamChange);
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested, &ModuleNew::SendParamChange);
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
@@ -141,7 +142,7 @@ protected:
             parts.clear();
         }
     }
-    int Byte(int i) const { return (*EditSession::Current().EditProgram()->Data)[size_t(i)]; }
+    int Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
 
     SeqAEView view;
     std::vector<int> parts;
@@ -189,9 +190,9 @@ TEST_F(WiredFixture, MouseEditReachesProgramAndWire)
     EXPECT_EQ(Byte(136), 126);
     EXPECT_EQ(Byte(137), 100);
     // Nothing goes out while the program itself updates the views.
-    EditSession::Current().SetQuiet(1);
+    TestSession().SetQuiet(1);
     sq.Seq_SetValue(5, 40, true, true);
-    EditSession::Current().SetQuiet(0);
+    TestSession().SetQuiet(0);
     EXPECT_EQ(nrpns.size(), 2u);
     EXPECT_EQ(Byte(125), 40);
 }

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
@@ -43,11 +44,11 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        EditSession::Current().SetModel(0x29);
+        TestSession().SetModel(0x29);
         ModuleNew::Win_FlashSQ = 0;
-        EditSession::Current().SetQuiet(0);
-        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-        EditSession::Current().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
+        TestSession().SetQuiet(0);
+        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         Declarations::LoadLabels();
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
@@ -92,7 +93,7 @@ protected:
             parts.clear();
         }
     }
-    int Byte(int i) const { return (*EditSession::Current().EditProgram()->Data)[size_t(i)]; }
+    int Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
     void showSequencer()
     {
         if (main->Panel_Mode() != 1)

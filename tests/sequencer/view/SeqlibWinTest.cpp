@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
 #include "app/view/AppView.h"
@@ -30,22 +31,22 @@ protected:
     {
         ModuleState::ResetAll();
         SeqlibWin::DestroyInstance();
-        EditSession::Current().SetModel(0x29);
-        EditSession::Current().SetQuiet(0);
-        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-        EditSession::Current().EditProgram()->SetData(ProgramFixtures::sampleData(500, "Edit Me"));
+        TestSession().SetModel(0x29);
+        TestSession().SetQuiet(0);
+        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().EditProgram()->SetData(ProgramFixtures::sampleData(500, "Edit Me"));
         for (int p = 0; p < 128; ++p) {
             auto prg = std::make_shared<TQ_Program>();
             Bytes d = ProgramFixtures::sampleData(unsigned(p + 1), "U1 " + std::to_string(p + 1));
             for (int i = 0; i < 64; ++i)
                 d[size_t(120 + i)] = uint8_t((p * 3 + i * 5) % 256); // some above the tracks' maxima
             prg->SetData(d);
-            EditSession::Current().SetSlot(0, p, prg);
+            TestSession().SetSlot(0, p, prg);
         }
         Declarations::LoadLabels();
         AppView::InstallHooks();
-        QObject::disconnect(&EditSession::Current(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&EditSession::Current(), &EditSession::editRequested, &ModuleNew::SendParamChange);
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested, &ModuleNew::SendParamChange);
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
@@ -62,7 +63,7 @@ protected:
         synth.reset();
         hub.reset();
         EditViews::Reset();
-        EditSession::Current().ClearBank(0);
+        TestSession().ClearBank(0);
     }
     void take(const Bytes& m)
     {
@@ -130,7 +131,7 @@ TEST_F(SeqlibWinTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFourNrpnsInO
         const int want = std::min<int>(t[size_t(16 + i)], top);
         clamped = clamped || t[size_t(16 + i)] > top;
         EXPECT_EQ(nrpns[size_t(i)], std::make_pair(120 + i, want)) << "step " << i;
-        EXPECT_EQ((*EditSession::Current().EditProgram()->Data)[size_t(120 + i)], want);
+        EXPECT_EQ((*TestSession().EditProgram()->Data)[size_t(120 + i)], want);
         EXPECT_EQ(view.SQ().SeqC(i / 16)->xValue(i % 16), want);
     }
     EXPECT_TRUE(clamped);
