@@ -30,20 +30,20 @@ bool validSlot(int bank, int slot)
 }
 
 // The program in the current slot, or nothing when the slot is outside the user banks or empty.
-std::shared_ptr<TQ_Program> current()
+std::shared_ptr<TQ_Program> current(const EditSession& session)
 {
     const int b = Program_Module::Cur_SBn, p = Program_Module::Cur_SPr;
     if (!validSlot(b, p))
         return nullptr;
-    return EditSession::Current().Slot(b, p);
+    return session.Slot(b, p);
 }
 
 // A new initial program in the slot, written to the instrument (and the bank memory) at once.
-void initializeSlot(int bank, int slot)
+void initializeSlot(EditSession& session, int bank, int slot)
 {
     auto fresh = std::make_shared<TQ_Program>();
     fresh->INITIALIZE();
-    EditSession::Current().SetSlot(bank, slot, fresh);
+    session.SetSlot(bank, slot, fresh);
     fresh->Transmit(bank, slot);
 }
 
@@ -115,18 +115,18 @@ bool _ViewExpanded_Action()
 
 // ---- bank and librarian commands ----
 
-bool _m_Bank_Initialize_Action(BankWindowServices& s)
+bool _m_Bank_Initialize_Action(EditSession& session, BankWindowServices& s)
 {
     const int bank = Program_Module::Cur_SBn;
     if (s.VIEW_TYPE() == 0) {
-        auto p = current();
+        auto p = current(session);
         if (!p)
             return true;
         const std::string text = "Initialize " + new_sup_module::FormatBank(bank) + ": " +
                                  std::to_string(Program_Module::Cur_SPr + 1) + "  " + (p->Data ? p->trimName() : "") + " ?";
         if (!ask(text))
             return true;
-        initializeSlot(bank, Program_Module::Cur_SPr);
+        initializeSlot(session, bank, Program_Module::Cur_SPr);
         return true;
     }
     const std::vector<int> rows = s.LIBW_PrgGrid_get_Selected();
@@ -138,12 +138,12 @@ bool _m_Bank_Initialize_Action(BankWindowServices& s)
         return true;
     for (int row : rows)
         if (validSlot(bank, row))
-            initializeSlot(bank, row);
+            initializeSlot(session, bank, row);
     s.LIBW_PrgGrid_set_Selected(rows);
     return true;
 }
 
-bool _m_Bank_NewBank_Action(BankWindowServices& s)
+bool _m_Bank_NewBank_Action(EditSession& session, BankWindowServices& s)
 {
     const int bank = Program_Module::Cur_SBn;
     if (!validSlot(bank, 0))
@@ -154,7 +154,6 @@ bool _m_Bank_NewBank_Action(BankWindowServices& s)
     // A save dialog the user cancels leaves the bank as it is.
     if (answer == 1 && !s.SaveBankAsked(bank))
         return true;
-    EditSession& session = EditSession::Current();
     for (int p = 0; p <= EditSession::ProgramBound; ++p) {
         session.MakeSlot(bank, p)->INITIALIZE();
         session.SlotEdited(bank, p);
@@ -246,11 +245,11 @@ bool _Librarian_Rename_Action(BankWindowServices& s)
     return true;
 }
 
-bool _m_Bank_Copy_Action(BankWindowServices& s)
+bool _m_Bank_Copy_Action(EditSession& session, BankWindowServices& s)
 {
     const int view = s.VIEW_TYPE();
     if (view == 0) {
-        if (auto p = current()) {
+        if (auto p = current(session)) {
             // A new object that shares the program's data.
             auto copy = std::make_shared<TQ_Program>();
             copy->Data = p->Data;
@@ -266,15 +265,15 @@ bool _m_Bank_Paste_Action(BankWindowServices& s)
     s.PLIB_copy_PasteToBank(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
     return true;
 }
-bool _m_Bank_Rename_Action(BankWindowServices& s)
+bool _m_Bank_Rename_Action(EditSession& session, BankWindowServices& s)
 {
-    if (auto p = current())
+    if (auto p = current(session))
         s.Set_Rename(p, Program_Module::Cur_SBn, Program_Module::Cur_SPr, std::string("BN"));
     return true;
 }
-bool _m_Bank_EditProgramFromBank_Action()
+bool _m_Bank_EditProgramFromBank_Action(EditSession& session)
 {
-    if (auto p = current(); p && p->Data)
+    if (auto p = current(session); p && p->Data)
         ZZZZZ::Send_Edit_Program(*p, true);
     return false;
 }
@@ -396,12 +395,18 @@ bool _TransmitBankAllBanks_Action()
     return true;
 }
 
-std::vector<Binding> Bindings(BankWindowServices& s)
+std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
 {
     auto plain = [](const char* name, bool (*f)()) { return Binding{name, false, [f](int) { return f(); }}; };
     auto indexed = [](const char* name, bool (*f)(int)) { return Binding{name, true, f}; };
     auto served = [&s](const char* name, bool (*f)(BankWindowServices&)) {
         return Binding{name, false, [f, &s](int) { return f(s); }};
+    };
+    auto withSession = [&session](const char* name, bool (*f)(EditSession&)) {
+        return Binding{name, false, [f, &session](int) { return f(session); }};
+    };
+    auto servedWithSession = [&session, &s](const char* name, bool (*f)(EditSession&, BankWindowServices&)) {
+        return Binding{name, false, [f, &session, &s](int) { return f(session, s); }};
     };
     auto servedIndexed = [&s](const char* name, bool (*f)(BankWindowServices&, int)) {
         return Binding{name, true, [f, &s](int index) { return f(s, index); }};
@@ -420,8 +425,8 @@ std::vector<Binding> Bindings(BankWindowServices& s)
         served("SoundGeneratorsPresetMorpher", _SoundGeneratorsPresetMorpher_Action),
         served("OptionsXYPad", _OptionsXYPad_Action),
         plain("ViewExpanded", _ViewExpanded_Action),
-        served("m_Bank_Initialize", _m_Bank_Initialize_Action),
-        served("m_Bank_NewBank", _m_Bank_NewBank_Action),
+        servedWithSession("m_Bank_Initialize", _m_Bank_Initialize_Action),
+        servedWithSession("m_Bank_NewBank", _m_Bank_NewBank_Action),
         served("Bank_Search", _Bank_Search_Action),
         served("Librarian_AddTopOffspring", _Librarian_AddTopOffspring_Action),
         served("Librarian_LoadFile", _Librarian_LoadFile_Action),
@@ -438,10 +443,10 @@ std::vector<Binding> Bindings(BankWindowServices& s)
         served("Librarian_ClearCategory", _Librarian_ClearCategory_Action),
         served("Librarian_EditProgramFromLib", _Librarian_EditProgramFromLib_Action),
         served("Librarian_Rename", _Librarian_Rename_Action),
-        served("m_Bank_Copy", _m_Bank_Copy_Action),
+        servedWithSession("m_Bank_Copy", _m_Bank_Copy_Action),
         served("m_Bank_Paste", _m_Bank_Paste_Action),
-        served("m_Bank_Rename", _m_Bank_Rename_Action),
-        plain("m_Bank_EditProgramFromBank", _m_Bank_EditProgramFromBank_Action),
+        servedWithSession("m_Bank_Rename", _m_Bank_Rename_Action),
+        withSession("m_Bank_EditProgramFromBank", _m_Bank_EditProgramFromBank_Action),
         plain("m_File_ProgramBanks", _m_File_ProgramBanks_Action),
         plain("m_File_ProgramLibrary", _m_File_ProgramLibrary_Action),
         plain("m_File_PhantomBanks", _m_File_PhantomBanks_Action),

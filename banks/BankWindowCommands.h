@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class EditSession;
+
 // The bank window's menu commands, one handler per menu-item name. The window registers the
 // whole table under the names when it is built; each view's menu bar decides which of them the
 // user reaches. What lives in other folders (the librarian panel's lists, the library, the
@@ -20,8 +22,9 @@ struct Binding {
     bool Indexed;
     std::function<bool(int index)> Handler;
 };
-// All bound names, in binding order; the handlers reach the window's services.
-std::vector<Binding> Bindings(BankWindowServices& s);
+// All bound names, in binding order; the handlers reach the session's bank memory and the
+// window's services.
+std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s);
 
 // The window's own commands.
 bool _CloseMenu_Action(BankWindowServices& s);
@@ -39,8 +42,8 @@ bool _OptionsXYPad_Action(BankWindowServices& s);
 bool _ViewExpanded_Action();
 
 // Bank and librarian commands.
-bool _m_Bank_Initialize_Action(BankWindowServices& s);
-bool _m_Bank_NewBank_Action(BankWindowServices& s);
+bool _m_Bank_Initialize_Action(EditSession& session, BankWindowServices& s);
+bool _m_Bank_NewBank_Action(EditSession& session, BankWindowServices& s);
 bool _Bank_Search_Action(BankWindowServices& s);
 bool _Librarian_AddTopOffspring_Action(BankWindowServices& s);
 bool _Librarian_LoadFile_Action(BankWindowServices& s);
@@ -54,10 +57,10 @@ bool _Librarian_Delete_Action(BankWindowServices& s);
 bool _Librarian_ClearCategory_Action(BankWindowServices& s);
 bool _Librarian_EditProgramFromLib_Action(BankWindowServices& s);
 bool _Librarian_Rename_Action(BankWindowServices& s);
-bool _m_Bank_Copy_Action(BankWindowServices& s);
+bool _m_Bank_Copy_Action(EditSession& session, BankWindowServices& s);
 bool _m_Bank_Paste_Action(BankWindowServices& s);
-bool _m_Bank_Rename_Action(BankWindowServices& s);
-bool _m_Bank_EditProgramFromBank_Action();
+bool _m_Bank_Rename_Action(EditSession& session, BankWindowServices& s);
+bool _m_Bank_EditProgramFromBank_Action(EditSession& session);
 
 // File, MIDI and Phantom commands.
 bool _MIDI_MidiSetup_Action(BankWindowServices& s);

@@ -26,14 +26,14 @@ bool inMemory(int bank, int slot)
     return bank >= 0 && bank <= Declaration_Module::BankBound && slot >= 0 && slot <= Declaration_Module::ProgramBound;
 }
 
-TQ_Program& slotProgram(int bank, int slot)
+TQ_Program& slotProgram(EditSession& session, int bank, int slot)
 {
-    return *EditSession::Current().MakeSlot(bank, slot);
+    return *session.MakeSlot(bank, slot);
 }
 
-std::string trimmedName(int bank, int slot)
+std::string trimmedName(EditSession& session, int bank, int slot)
 {
-    const TQ_Program& p = slotProgram(bank, slot);
+    const TQ_Program& p = slotProgram(session, bank, slot);
     return p.Data ? p.trimName() : std::string();
 }
 
@@ -83,27 +83,27 @@ bool is_Exchange_Ready()
     return inMemory(Exch_Bn_A, Exch_Pr_A) && inMemory(Exch_Bn_B, Exch_Pr_B);
 }
 
-std::string ExchangeTwoProgNames()
+std::string ExchangeTwoProgNames(EditSession& session)
 {
     if (!is_Exchange_Ready())
         return {};
-    return "Exchange " + trimmedName(Exch_Bn_A, Exch_Pr_A) + " <-> " + trimmedName(Exch_Bn_B, Exch_Pr_B);
+    return "Exchange " + trimmedName(session, Exch_Bn_A, Exch_Pr_A) + " <-> " + trimmedName(session, Exch_Bn_B, Exch_Pr_B);
 }
 
-void Exchange_Execute()
+void Exchange_Execute(EditSession& session)
 {
     if (!is_Exchange_Ready())
         return;
     const int bA = Exch_Bn_A, pA = Exch_Pr_A, bB = Exch_Bn_B, pB = Exch_Pr_B;
     // An empty slot has nothing to exchange.
-    if (!slotProgram(bA, pA).Data || !slotProgram(bB, pB).Data)
+    if (!slotProgram(session, bA, pA).Data || !slotProgram(session, bB, pB).Data)
         return;
     EXCH_PROG_A = std::make_shared<TQ_Program>();
-    EXCH_PROG_A->CopyFrom(slotProgram(bA, pA));
+    EXCH_PROG_A->CopyFrom(slotProgram(session, bA, pA));
     EXCH_PROG_B = std::make_shared<TQ_Program>();
-    EXCH_PROG_B->CopyFrom(slotProgram(bB, pB));
-    slotProgram(bA, pA).CopyFrom(*EXCH_PROG_B);
-    slotProgram(bB, pB).CopyFrom(*EXCH_PROG_A);
+    EXCH_PROG_B->CopyFrom(slotProgram(session, bB, pB));
+    slotProgram(session, bA, pA).CopyFrom(*EXCH_PROG_B);
+    slotProgram(session, bB, pB).CopyFrom(*EXCH_PROG_A);
     if (services)
         services->TimerEX_Start();
     EXCH_ENA = true;
@@ -129,7 +129,7 @@ void Display_Banks()
     services->PrgGrid_RefreshMe();
 }
 
-CaptionModule::MenuItem BuildProgBankMenu(const std::string& nameIn, int bank, int slot)
+CaptionModule::MenuItem BuildProgBankMenu(EditSession& session, const std::string& nameIn, int bank, int slot)
 {
     const std::string name = trim(nameIn);
     CaptionModule::MenuItem root;
@@ -138,7 +138,7 @@ CaptionModule::MenuItem BuildProgBankMenu(const std::string& nameIn, int bank, i
         root.Children.push_back(item("Paste " + services->Copy_RangeString(true), TagPaste));
     Exchange_SetSource_B(bank, slot);
     if (is_Exchange_Ready())
-        root.Children.push_back(item(ExchangeTwoProgNames(), TagExchange));
+        root.Children.push_back(item(ExchangeTwoProgNames(session), TagExchange));
     root.Children.push_back(item("Rename " + name, TagRename));
     root.Children.push_back(item("-", -1));
     root.Children.push_back(item("Save " + name, TagSave));
@@ -148,9 +148,9 @@ CaptionModule::MenuItem BuildProgBankMenu(const std::string& nameIn, int bank, i
     return root;
 }
 
-void ProgBankMenu(const std::string& name, int bank, int slot)
+void ProgBankMenu(EditSession& session, const std::string& name, int bank, int slot)
 {
-    const CaptionModule::MenuItem root = BuildProgBankMenu(name, bank, slot);
+    const CaptionModule::MenuItem root = BuildProgBankMenu(session, name, bank, slot);
     const int64_t tag = CaptionModule::PopupHook ? CaptionModule::PopupHook(root, 0) : -1;
     auto command = [&](int code) {
         if (services)
@@ -161,7 +161,7 @@ void ProgBankMenu(const std::string& name, int bank, int slot)
     case TagPaste: command(4); break;
     case TagExchange:
         if (is_Exchange_Ready())
-            Exchange_Execute();
+            Exchange_Execute(session);
         break;
     case TagRename: command(9); break;
     case TagSave: command(5); break;
@@ -171,7 +171,7 @@ void ProgBankMenu(const std::string& name, int bank, int slot)
     }
 }
 
-void PopCatMenu(const std::string& tag, int bank, int slot)
+void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot)
 {
     CaptionModule::BaseMenu = std::make_shared<CaptionModule::MenuItem>();
     for (int i = 0; i <= 25; ++i)
@@ -183,7 +183,7 @@ void PopCatMenu(const std::string& tag, int bank, int slot)
     if (tag == "BN") {
         if (!inMemory(bank, slot))
             return;
-        TQ_Program& p = slotProgram(bank, slot);
+        TQ_Program& p = slotProgram(session, bank, slot);
         if (!p.Data)
             return;
         p.SetCat(category);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+class EditSession;
 class TQ_Program;
 
 // Exchange of two programs of the bank memory, the one refresh of the bank views, the
@@ -37,9 +38,9 @@ BankModuleServices* Services();
 void Exchange_SetSource_A(int bank, int slot);
 void Exchange_SetSource_B(int bank, int slot);
 bool is_Exchange_Ready();
-std::string ExchangeTwoProgNames();
+std::string ExchangeTwoProgNames(EditSession& session);
 // Swaps the two programs in the bank memory and writes both slots, slot B first.
-void Exchange_Execute();
+void Exchange_Execute(EditSession& session);
 void Change_Current_Bank(int bank);
 void Display_Banks();
 
@@ -47,10 +48,10 @@ void Display_Banks();
 enum RowMenuTag { TagCopy = 1, TagPaste = 2, TagRename = 4, TagSave = 5, TagLoad = 6, TagInitialize = 7,
                   TagExchange = 77 };
 // Builds the row menu of (bank, slot); makes the row exchange source B on the way.
-CaptionModule::MenuItem BuildProgBankMenu(const std::string& name, int bank, int slot);
+CaptionModule::MenuItem BuildProgBankMenu(EditSession& session, const std::string& name, int bank, int slot);
 // Pops up the row menu at the mouse and runs the chosen item.
-void ProgBankMenu(const std::string& name, int bank, int slot);
+void ProgBankMenu(EditSession& session, const std::string& name, int bank, int slot);
 // Category menu of categories 0..25 into CaptionModule::BaseMenu; "BN" gives the chosen
 // category to the program at (bank, slot) and writes it, "WR" gives it to the write window.
-void PopCatMenu(const std::string& tag, int bank, int slot);
+void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot);
 }

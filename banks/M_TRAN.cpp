@@ -4,7 +4,7 @@
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 
-M_TRAN::M_TRAN(BankTransmitView& view) : view_(view)
+M_TRAN::M_TRAN(EditSession& session, BankTransmitView& view) : session_(session), view_(view)
 {
     TimerSend.setInterval(10);
     TimerSend.setSingleShot(false);
@@ -46,7 +46,7 @@ void M_TRAN::StartCom_Click()
 void M_TRAN::sendOne()
 {
     // Transmit puts a copy into this very slot: the program must outlive the call.
-    const std::shared_ptr<TQ_Program> program = EditSession::Current().MakeSlot(int(count_BNK), int(count_PRG));
+    const std::shared_ptr<TQ_Program> program = session_.MakeSlot(int(count_BNK), int(count_PRG));
     const std::string text = program->Transmit(int(count_BNK), int(count_PRG));
     view_.SetStat("Transmiting Program: " + text);
     ++count_PRG;

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 
+class EditSession;
+
 // The bank transmit: the 128 programs of one bank (or of every user bank in turn) from the
 // bank memory to the instrument, one program dump per tick. The window
 // (banks/view/M_TRANWindow) shows this object and forwards input.
 class M_TRAN : public QObject {
 public:
-    explicit M_TRAN(BankTransmitView& view);
+    M_TRAN(EditSession& session, BankTransmitView& view);
 
     int64_t BANKtoSEND = 0;
     int64_t count_BNK = 0;
@@ -28,6 +30,7 @@ public:
 private:
     void sendOne();
     void close();
+    EditSession& session_;
     BankTransmitView& view_;
     bool closed_ = false;
 };

@@ -47,7 +47,7 @@ void runSpool(const std::string& line1, const std::string& line2, const std::fun
 }
 }
 
-void EXE_Initialize_Programs_In_Bank(int bank, const std::string& line1, const std::string& line2,
+void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
                                      const std::vector<int>& targets)
 {
     TQ_Program work;
@@ -57,8 +57,8 @@ void EXE_Initialize_Programs_In_Bank(int bank, const std::string& line1, const s
             spool.Queue(work, bank, slot, EntryText(bank, slot, work));
     });
     // The instrument shows the current program again once the writes are through.
-    QTimer::singleShot(500, [] {
-        const int ch = EditSession::Current().Channel();
+    QTimer::singleShot(500, &session, [&session] {
+        const int ch = session.Channel();
         MIDI_Module::Send_CC(0xB0 + ch, 0, 0);
         MIDI_Module::Send_CC(0xB0 + ch, 32, Program_Module::Cur_SBn);
         MIDI_Module::Send_PR(0xC0 + ch, Program_Module::Cur_SPr, Program_Module::Cur_SPr);

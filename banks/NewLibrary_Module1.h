@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class EditSession;
 class TQ_Program;
 class WinPrgSend;
 
@@ -25,7 +26,7 @@ BankWriteViews* Views();
 void Change_List_View_Mode(int mode);
 // Initial program into each listed slot of bank; 500 ms after the spool closes the
 // instrument is set back to the current bank and program.
-void EXE_Initialize_Programs_In_Bank(int bank, const std::string& line1, const std::string& line2,
+void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
                                      const std::vector<int>& targets);
 // The programs of copy into the targets first..last of bank.
 void EXE_PasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,

@@ -7,9 +7,9 @@
 #include <QtCore/QString>
 
 namespace {
-std::string storedName(int bank, int program)
+std::string storedName(const EditSession& session, int bank, int program)
 {
-    const auto& p = EditSession::Current().Slot(bank, program);
+    const auto& p = session.Slot(bank, program);
     return p && p->Data ? p->trimName() : std::string();
 }
 }
@@ -24,7 +24,7 @@ std::vector<std::string> VIMSearchList::PREPARESEARCH(const std::string& mode)
         for (int b = 0; b <= Program_Module::BankCount(); ++b) {
             for (int p = 0; p <= 127 && j < size_t(Capacity); ++p, ++j) {
                 ENO[j] = int64_t(b) * 1000 + p;
-                ITEMZ[j] = storedName(b, p);
+                ITEMZ[j] = storedName(session_, b, p);
                 rows.push_back(ITEMZ[j]);
             }
         }
@@ -57,7 +57,7 @@ std::optional<VIMSearchList::Found> VIMSearchList::SEARCH(int64_t row)
     if (bank > Declaration_Module::BankBound || program > Declaration_Module::ProgramBound)
         return std::nullopt;
     new_sup_module::SelectBankProgram(int(bank), int(program), true);
-    return Found{bank, program, storedName(int(bank), int(program))};
+    return Found{bank, program, storedName(session_, int(bank), int(program))};
 }
 
 bool VIMSearchList::ClosesSearch(int code) { return code == 127 || (code >= 0 && code < 20); }

@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+class EditSession;
+
 // What the program search box knows without its screen: the names of every program of the
 // user banks, the key (bank * 1000 + program) of each row, the lookup by text and the
 // selection of a found program on the instrument.
 class VIMSearchList {
 public:
     static constexpr int Capacity = 2561;
+
+    // The names come from the session's bank memory.
+    explicit VIMSearchList(const EditSession& session) : session_(session) {}
 
     std::array<int64_t, Capacity> ENO{};      // key of row r
     std::string SearchMode;                   // mode of the last preparation; empty: search off
@@ -37,4 +42,7 @@ public:
     // 27 escape, 28..31 the arrows, 127 delete, else the first byte of its text.
     // Whether that key ends the search (127, or below 20).
     static bool ClosesSearch(int code);
+
+private:
+    const EditSession& session_;
 };

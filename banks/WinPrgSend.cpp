@@ -8,7 +8,7 @@
 #include "model/ZOR_Zip.h"
 #include <algorithm>
 
-WinPrgSend::WinPrgSend(WriteSpoolView& view) : view_(view)
+WinPrgSend::WinPrgSend(EditSession& session, WriteSpoolView& view) : session_(session), view_(view)
 {
     TimerSpool.setSingleShot(true);
     TimerSpool.setInterval(1000);
@@ -158,8 +158,8 @@ void WinPrgSend::refreshTheBank_Prg()
         const int bank = d[4], number = d[5];
         if (bank > Declaration_Module::BankBound || number > Declaration_Module::ProgramBound || !entries_[size_t(k)])
             continue;
-        EditSession::Current().MakeSlot(bank, number)->SetData(entries_[size_t(k)]->GetData());
-        EditSession::Current().SlotEdited(bank, number);
+        session_.MakeSlot(bank, number)->SetData(entries_[size_t(k)]->GetData());
+        session_.SlotEdited(bank, number);
     }
     sent_ = 0;
 }

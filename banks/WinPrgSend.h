@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class EditSession;
 class TQ_Program;
 
 // The write spool: a queue of program dumps into slots of one bank, sent one per tick after
@@ -18,7 +19,8 @@ class WinPrgSend : public QObject {
 public:
     static constexpr int Capacity = 201;
 
-    explicit WinPrgSend(WriteSpoolView& view);
+    // What really went out is copied into the session's bank memory.
+    WinPrgSend(EditSession& session, WriteSpoolView& view);
 
     std::array<std::string, Capacity> DATA_NAM;
     std::array<Bytes, Capacity> DATA_DAT;
@@ -57,6 +59,7 @@ private:
     void close();
     std::string progressLine(int64_t k) const;
 
+    EditSession& session_;
     WriteSpoolView& view_;
     std::array<std::shared_ptr<TQ_Program>, Capacity> entries_;
     int64_t sent_ = 0;

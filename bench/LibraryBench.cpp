@@ -128,6 +128,7 @@ ZOR_BENCHMARK(BM_LibraryScrollRows)->Unit(benchmark::kMicrosecond);
 
 #include "midi/new_sup_module.h"
 #include "library/view/ListBox_ProgLib_Class.h"
+#include "app/App.h"
 
 namespace {
 // Showing a category of 100,000 programs in the library list, and painting one screen of it.
@@ -139,7 +140,7 @@ void BM_LibraryListShow100k(benchmark::State& state)
         lib->AddItem(r, 0);
     }
     new_sup_module::PLIB = lib;
-    ListBox_ProgLib_Class list;
+    ListBox_ProgLib_Class list(App::Instance().Session());
     list.resize(400, 600);
     QImage shown;
     for (auto _ : state) {

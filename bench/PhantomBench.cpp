@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 #include "library/PhantomClass.h"
 #include "library/PhantomList.h"
+#include "app/App.h"
 #include "support/QuietPhantomServices.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -12,7 +13,7 @@ QuietPhantomServices quiet;
 // A full collection of 1001 banks of random bytes: the 32.8 MB file (11 banks in the quick mode).
 struct FullCollection {
     QTemporaryDir dir;
-    PhantomClass phc{quiet};
+    PhantomClass phc{App::Instance().Session(), quiet};
     std::string path;
     int banks = BenchSupport::Quick() ? 11 : PhantomClass::MaxBanks;
     FullCollection()
@@ -51,7 +52,7 @@ FullCollection& full()
 static void BM_PhantomRead1001Banks(benchmark::State& state)
 {
     FullCollection& f = full();
-    PhantomClass phc{quiet};
+    PhantomClass phc{App::Instance().Session(), quiet};
     bool ok = phc.PreLoad_PHANTOM(f.path);
     for (auto _ : state)
         ok = phc.PreLoad_PHANTOM(f.path) && ok;
@@ -67,7 +68,7 @@ static void BM_PhantomWrite1001Banks(benchmark::State& state)
     f.phc.PreSave_PHANTOM(f.path);
     for (auto _ : state)
         f.phc.PreSave_PHANTOM(f.path);
-    PhantomClass back{quiet};
+    PhantomClass back{App::Instance().Session(), quiet};
     if (!back.PreLoad_PHANTOM(f.path) || !f.Same(back))
         state.SkipWithError("the collection written does not read back");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.phc.Format_Collection().size()));

@@ -14,11 +14,11 @@ std::string letter(int bank) { return std::string(1, char(65 + bank)); }
 
 std::string upper(const std::string& s) { return QString::fromStdString(s).toUpper().toStdString(); }
 
-const TQ_Program* bankProgram(int bank, int row)
+const TQ_Program* bankProgram(const EditSession& session, int bank, int row)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound || row < 0 || row > Declaration_Module::ProgramBound)
         return nullptr;
-    const auto& p = EditSession::Current().Slot(bank, row);
+    const auto& p = session.Slot(bank, row);
     return p && p->Data && p->Data->size() == 256 ? p.get() : nullptr;
 }
 }
@@ -81,14 +81,14 @@ std::vector<std::string> CatMenuTexts(const Library_Class& lib, int category)
 
 int OwnCategory(int categoryByte) { return categoryByte >= 0 && categoryByte < Library_Class::CatCount ? categoryByte : 0; }
 
-std::string ToLibTag(const Library_Class& lib, int bank, const std::vector<int>& selected)
+std::string ToLibTag(const EditSession& session, const Library_Class& lib, int bank, const std::vector<int>& selected)
 {
     if (selected.empty())
         return "Copy Presets from Bank to Library. No presets selected.";
     int shared = -1;
     bool mixed = false;
     for (int r : selected) {
-        const TQ_Program* p = bankProgram(bank, r);
+        const TQ_Program* p = bankProgram(session, bank, r);
         if (!p)
             continue;
         const int c = OwnCategory(p->Cat());
@@ -109,12 +109,12 @@ std::string ToBankTag(int bank, bool librarySelection)
     return "Copy selected Library Presets to " + letter(bank) + (librarySelection ? " category." : " - no Presets selected.");
 }
 
-bool Add_FromBankToLib(Library_Class& lib, int bank, const std::vector<int>& selected)
+bool Add_FromBankToLib(EditSession& session, Library_Class& lib, int bank, const std::vector<int>& selected)
 {
     if (selected.empty())
         return false;
     if (selected.size() == 1) {
-        const TQ_Program* p = bankProgram(bank, selected.front());
+        const TQ_Program* p = bankProgram(session, bank, selected.front());
         if (!p)
             return false;
         ProgLib_Commands::fun_Add_Program(lib, p->GetData(), OwnCategory(p->Cat()));
@@ -126,7 +126,7 @@ bool Add_FromBankToLib(Library_Class& lib, int bank, const std::vector<int>& sel
         return false;
     // Several rows: the shown category stays (fun_Add_ProgramsFromBankToLIB moves it for one only).
     const std::vector<int64_t> rows(selected.begin(), selected.end());
-    ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(lib, rows, bank, answer == 1 ? -1 : 0);
+    ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(session, lib, rows, bank, answer == 1 ? -1 : 0);
     return true;
 }
 }

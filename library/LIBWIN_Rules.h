@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class EditSession;
 class Library_Class;
 
 // What the librarian panel computes without its widgets: where its middle column and library
@@ -56,12 +57,12 @@ int OwnCategory(int categoryByte);
 
 // Help tag of the bank-to-library arrow for the selected bank rows of the bank (ascending; empty
 // when none): it names the category the programs will go to.
-std::string ToLibTag(const Library_Class& lib, int bank, const std::vector<int>& selected);
+std::string ToLibTag(const EditSession& session, const Library_Class& lib, int bank, const std::vector<int>& selected);
 // Help tag of the library-to-bank arrow.
 std::string ToBankTag(int bank, bool librarySelection);
 
 // Copies the selected bank programs into the library: one goes to its own category at once;
 // several after "Sort programs into corresponding library categories?" (Yes: each to its own,
 // No: all to the first category, Cancel: nothing). False when nothing was added.
-bool Add_FromBankToLib(Library_Class& lib, int bank, const std::vector<int>& selected);
+bool Add_FromBankToLib(EditSession& session, Library_Class& lib, int bank, const std::vector<int>& selected);
 }

@@ -545,23 +545,23 @@ bool Library_Class::copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes
 
 void Library_Class::copy_Add_EditProgram() { Transmit_Support::req_DUMP_toCOPY(); }
 
-std::pair<std::string, std::string> Library_Class::BankWriteLines(int bank, int first, int last)
+std::pair<std::string, std::string> Library_Class::BankWriteLines(const EditSession& session, int bank, int first, int last)
 {
     if (first == last) {
-        const auto& stored = EditSession::Current().Slot(size_t(bank), size_t(first));
+        const auto& stored = session.Slot(size_t(bank), size_t(first));
         const std::string name = stored && stored->Data ? trimmed(stored->trimName()) : std::string();
         return {"Write/Replace Program: ", formatPrg(bank, first) + " " + name + " in the Bank?"};
     }
     return {"Write/Replace Programs: ", formatPrg(bank, first) + "  . . . " + formatPrg(bank, last) + " in the Bank?"};
 }
 
-void Library_Class::copy_PasteToBank(int bank, int first)
+void Library_Class::copy_PasteToBank(const EditSession& session, int bank, int first)
 {
     if (first < 0 || COPY_COUNT == 0 || bank < 0 || bank > Declaration_Module::BankBound || first > 127)
         return;
     const int last = int(std::min<int64_t>(first + COPY_COUNT - 1, 127));
     // The paste goes into the bank the user chose, not the bank the editor shows.
-    const auto [line1, line2] = BankWriteLines(bank, first, last);
+    const auto [line1, line2] = BankWriteLines(session, bank, first, last);
     std::vector<TQ_Program> programs;
     for (int slot = first; slot <= last && size_t(slot - first) < COPY.size(); ++slot)
         if (const TQ_Program& p = COPY[size_t(slot - first)]; p.Data && p.Data->size() == Rec)

@@ -16,6 +16,8 @@ struct TQ_FileType;
 //
 // Records go in and come out as copies. A category number outside 0..31 throws
 // OutOfBoundsException and leaves the categories as they were.
+class EditSession;
+
 class Library_Class {
 public:
     static constexpr int CatCount = 32;
@@ -97,9 +99,9 @@ public:
     bool copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
     void copy_Add_EditProgram();
     // The buffer into the bank from slot first on, through the write spool.
-    void copy_PasteToBank(int bank, int first);
+    void copy_PasteToBank(const EditSession& session, int bank, int first);
     // The spool's two lines for writing slots first..last of bank.
-    static std::pair<std::string, std::string> BankWriteLines(int bank, int first, int last);
+    static std::pair<std::string, std::string> BankWriteLines(const EditSession& session, int bank, int first, int last);
     void copy_PasteToEdit();
     std::string Copy_RangeString(bool all) const;
     void SEND_Item(int64_t index, int64_t category);

@@ -469,11 +469,11 @@ bool PhantomClass::EXE_AddCurrentProg(const std::string& name, int category, boo
                 ask("Replace " + current + "?", true) != Services::Yes)
                 return false;
         }
-        if (!EditSession::Current().EditProgram() || !EditSession::Current().EditProgram()->Data)
+        if (!session_.EditProgram() || !session_.EditProgram()->Data)
             return false;
         // A copy: storing into a bank leaves the edit program's own name and category alone.
         TQ_Program store;
-        store.SetData(*EditSession::Current().EditProgram()->Data);
+        store.SetData(*session_.EditProgram()->Data);
         store.SetName(name);
         store.SetCat(category);
         slot.SetData(store.GetData());
@@ -665,7 +665,7 @@ void PhantomClass::menu_LoadFromProgramBank(int bank)
     if (!ACTIVE || bank < 0 || bank > Declaration_Module::BankBound)
         return;
     Bytes data;
-    for (const auto& p : EditSession::Current().BankSlots(bank))
+    for (const auto& p : session_.BankSlots(bank))
         if (p && p->Data)
             data.insert(data.end(), p->Data->begin(), p->Data->end());
     add_Bank(data, std::string(SynthName) + " Bank " + letter(bank));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class EditSession;
+
 struct TQ_FileType;
 
 // The Phantom banks: up to 1001 named banks of 128 programs kept only in the editor, held as
@@ -38,7 +40,7 @@ public:
     int phan_BANK = -1;
     int phan_PROG = -1;
 
-    explicit PhantomClass(PhantomServices& services) : Srv(services) {}
+    PhantomClass(EditSession& session, PhantomServices& services) : Srv(services), session_(session) {}
     // Start-up: reads the file at path, or starts with one bank "INITIAL PROGRAMS". A file that
     // cannot be read or read whole is marked damaged.
     void Constructor(const std::string& path);
@@ -128,6 +130,7 @@ public:
     static Bytes InitialData();
 
 private:
+    EditSession& session_;
     PhantomList* homeBank = nullptr;
     PhantomList* homeProg = nullptr;
     // A chosen file's bytes; nothing, after saying so, when it cannot be read.

@@ -222,14 +222,14 @@ void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int
     changeCategory();
 }
 
-void fun_Add_ProgramsFromBankToLIB(Library_Class& lib, const std::vector<int64_t>& rows, int bank, int64_t category)
+void fun_Add_ProgramsFromBankToLIB(EditSession& session, Library_Class& lib, const std::vector<int64_t>& rows, int bank, int64_t category)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound)
         return;
     for (int64_t r : rows) {
         if (r < 0 || r > Declaration_Module::ProgramBound)
             continue;
-        const auto& p = EditSession::Current().Slot(bank, r);
+        const auto& p = session.Slot(bank, r);
         if (!p || !p->Data || p->Data->size() != 256)
             continue;
         Bytes record = *p->Data;
@@ -240,7 +240,7 @@ void fun_Add_ProgramsFromBankToLIB(Library_Class& lib, const std::vector<int64_t
     changeCategory();
 }
 
-bool fun_Add_BankToLib(Library_Class& lib, int bank)
+bool fun_Add_BankToLib(EditSession& session, Library_Class& lib, int bank)
 {
     const auto& ask = Library_Class::Hooks().AskYesNoCancel;
     const int answer = ask ? ask("Sort bank programs into corresponding library categories?") : 0;
@@ -250,7 +250,7 @@ bool fun_Add_BankToLib(Library_Class& lib, int bank)
     for (int i = 0; i < 128; ++i)
         all[size_t(i)] = i;
     const int64_t keep = lib.Current_Cat;
-    fun_Add_ProgramsFromBankToLIB(lib, all, bank, answer == 1 ? -1 : 0);
+    fun_Add_ProgramsFromBankToLIB(session, lib, all, bank, answer == 1 ? -1 : 0);
     lib.Current_Cat = keep;
     return true;
 }
@@ -293,7 +293,7 @@ void fun_CopyProgramsFromLib(Library_Class& lib, const std::vector<int64_t>& row
     lib.copy_Add_ProgramsFromLib(rows, lib.Current_Cat, true);
 }
 
-bool fun_WriteProgramsFromLib(Library_Class& lib, int bank, int first, const std::vector<int64_t>& rows)
+bool fun_WriteProgramsFromLib(const EditSession& session, Library_Class& lib, int bank, int first, const std::vector<int64_t>& rows)
 {
     if (first < 0 || first > 127 || rows.empty() || bank < 0 || bank > Declaration_Module::BankBound)
         return false;
@@ -309,7 +309,7 @@ bool fun_WriteProgramsFromLib(Library_Class& lib, int bank, int first, const std
     if (programs.empty() || !Library_Class::Hooks().WriteToBank)
         return false;
     // Nothing goes out before the user's OK in the write spool.
-    const auto [line1, line2] = Library_Class::BankWriteLines(bank, first, last);
+    const auto [line1, line2] = Library_Class::BankWriteLines(session, bank, first, last);
     Library_Class::Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class EditSession;
 class Library_Class;
 
 // The library list's commands that change the library: file loading and import, adding,
@@ -42,10 +43,10 @@ void fun_DeleteRows(Library_Class& lib, const std::vector<int64_t>& rows);
 void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int64_t category);
 void fun_New_Library(Library_Class& lib);
 // Bank programs into the library: to the category, or (category < 0) each to its own.
-void fun_Add_ProgramsFromBankToLIB(Library_Class& lib, const std::vector<int64_t>& rows, int bank, int64_t category);
+void fun_Add_ProgramsFromBankToLIB(EditSession& session, Library_Class& lib, const std::vector<int64_t>& rows, int bank, int64_t category);
 // The whole bank after "Sort bank programs into corresponding library categories?":
 // Yes by their own category, No into the first; false on Cancel.
-bool fun_Add_BankToLib(Library_Class& lib, int bank);
+bool fun_Add_BankToLib(EditSession& session, Library_Class& lib, int bank);
 
 // Context menu of the library list (selected rows ascending): its eleven texts (empty: no
 // item, "-": separator) and the label naming the selection.
@@ -55,5 +56,5 @@ std::vector<std::string> ListMenuTexts(Library_Class& lib, const std::vector<int
 void fun_CopyProgramsFromLib(Library_Class& lib, const std::vector<int64_t>& rows);
 // Hands the selected rows to the write spool for slots first.. of the bank, which writes
 // them once the user confirms; false when there is nothing to write.
-bool fun_WriteProgramsFromLib(Library_Class& lib, int bank, int first, const std::vector<int64_t>& rows);
+bool fun_WriteProgramsFromLib(const EditSession& session, Library_Class& lib, int bank, int first, const std::vector<int64_t>& rows);
 }

@@ -29,9 +29,9 @@ bool validSlot(int64_t bank, int64_t slot)
 {
     return bank >= 0 && bank <= Declaration_Module::BankBound && slot >= 0 && slot <= Declaration_Module::ProgramBound;
 }
-std::string slotName(int64_t bank, int64_t slot)
+std::string slotName(const EditSession& session, int64_t bank, int64_t slot)
 {
-    const auto& p = EditSession::Current().Slot(bank, slot);
+    const auto& p = session.Slot(bank, slot);
     return p && p->Data ? p->trimName() : std::string();
 }
 bool ask(const std::string& q) { return Program_Hooks::AskYesNo && Program_Hooks::AskYesNo(q); }
@@ -83,7 +83,7 @@ bool drag_Class_Prg::drag_row_PRG(const std::vector<int64_t>& selected, std::str
     reset();
     for (int64_t i : selected)
         if (validSlot(bank, i))
-            if (const auto& p = EditSession::Current().Slot(bank, i))
+            if (const auto& p = session_.Slot(bank, i))
                 add_Program(*p, false);
     if (DRAG_COUNT == 0)
         return false;
@@ -163,8 +163,8 @@ std::string drag_Class_Prg::ReplaceQuestion(int64_t bank, int64_t first) const
     if (DRAG_COUNT <= 1)
         return {};
     const int64_t last = std::min<int64_t>(first + DRAG_COUNT - 1, 127);
-    return "Replace Presets: " + formatPrg(bank, first) + " " + slotName(bank, first) + "... to  " + formatPrg(bank, last) + " "
-        + slotName(bank, last) + "?";
+    return "Replace Presets: " + formatPrg(bank, first) + " " + slotName(session_, bank, first) + "... to  " + formatPrg(bank, last) + " "
+        + slotName(session_, bank, last) + "?";
 }
 
 void drag_Class_Prg::drop_toBanks(const std::string& dragText, int64_t bank, const std::string& ownText)
@@ -194,8 +194,8 @@ void drag_Class_Prg::Drag_End()
         return;
     if (!validSlot(exBn_A, exPr_A) || !validSlot(exBn_B, exPr_B))
         return;
-    const auto& pa = EditSession::Current().Slot(exBn_A, exPr_A);
-    const auto& pb = EditSession::Current().Slot(exBn_B, exPr_B);
+    const auto& pa = session_.Slot(exBn_A, exPr_A);
+    const auto& pb = session_.Slot(exBn_B, exPr_B);
     if (!pa || !pb || !pa->Data || !pb->Data)
         return;
     TQ_Program a, b;

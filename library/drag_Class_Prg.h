@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class EditSession;
 class Library_Class;
 
 // Drag texts: each names the kind of list a program drag came from (three have two blanks).
@@ -32,8 +33,11 @@ public:
     std::vector<TQ_Program> DRAG;
 
     // Without a library it works on the run's library.
-    explicit drag_Class_Prg(ProgramDragTargets& targets) : targets_(targets) {}
-    drag_Class_Prg(Library_Class& library, ProgramDragTargets& targets) : targets_(targets), lib_(&library) {}
+    drag_Class_Prg(EditSession& session, ProgramDragTargets& targets) : session_(session), targets_(targets) {}
+    drag_Class_Prg(EditSession& session, Library_Class& library, ProgramDragTargets& targets)
+        : session_(session), targets_(targets), lib_(&library)
+    {
+    }
     void SetLibrary(Library_Class* library) { lib_ = library; }
     virtual ~drag_Class_Prg() = default;
 
@@ -70,6 +74,7 @@ private:
     void Drag_End_Phan();
     // The library given, else the library of the run.
     Library_Class* lib() const;
+    EditSession& session_;
     ProgramDragTargets& targets_;
     Library_Class* lib_ = nullptr;
 };

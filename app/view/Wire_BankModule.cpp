@@ -69,7 +69,7 @@ void Wire_BankModule(EditSession& session)
     GridDrag::Exchanger.SetSource_B = [](int64_t bank, int64_t program) {
         Bank_Module::Exchange_SetSource_B(int(bank), int(program));
     };
-    GridDrag::Exchanger.Execute = Bank_Module::Exchange_Execute;
+    GridDrag::Exchanger.Execute = [&session] { Bank_Module::Exchange_Execute(session); };
 
     // The bank lists follow the bank memory. A whole bank received or loaded announces 128
     // slots: the lists are marked and redrawn once, when the event loop next turns.
@@ -89,5 +89,5 @@ void Wire_BankModule(EditSession& session)
     static BankModuleLinks links;
     Bank_Module::Connect(links);
     // The write window's category label opens the bank category menu.
-    writesnd::CategoryMenu = [] { Bank_Module::PopCatMenu("WR", 0, 0); };
+    writesnd::CategoryMenu = [&session] { Bank_Module::PopCatMenu(session, "WR", 0, 0); };
 }

@@ -34,6 +34,9 @@ int dropToBanks(const std::string& text, int bank)
 // the end of an exchange and the category view.
 class BankViewLinksImpl final : public BankViewLinks {
 public:
+    // The session of the bank view last made with these links.
+    EditSession* session = nullptr;
+
     bool drag_row_PRG(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
         drag_Class_Prg* d = Additions_Module::DRAG_P.get();
@@ -56,21 +59,22 @@ public:
     }
     void ProgBankMenu(const std::string& name, int bank, int program) override
     {
-        Bank_Module::ProgBankMenu(name, bank, program);
+        Bank_Module::ProgBankMenu(*session, name, bank, program);
     }
     void PopCatMenu(const std::string& kind, int bank, int program) override
     {
-        Bank_Module::PopCatMenu(kind, bank, program);
+        Bank_Module::PopCatMenu(*session, kind, bank, program);
     }
     void TimerEX_Action() override { Bank_Module::EXCH_ENA = false; }
-    QWidget* MakeCatBank(QWidget* parent) override { return new CatBankCont(parent); }
+    QWidget* MakeCatBank(QWidget* parent) override { return new CatBankCont(*session, parent); }
 };
 }
 
 namespace Wire_BankPanelsLinks {
-BankViewLinks& BankView()
+BankViewLinks& BankView(EditSession& session)
 {
     static BankViewLinksImpl links;
+    links.session = &session;
     return links;
 }
 }

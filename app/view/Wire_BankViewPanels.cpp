@@ -43,9 +43,9 @@ CatBankCont* catView()
     return p ? dynamic_cast<CatBankCont*>(p->CatBank()) : nullptr;
 }
 
-void showSearch()
+void showSearch(EditSession& session)
 {
-    ProgSearch* s = ProgSearch::ProgSearch_();
+    ProgSearch* s = ProgSearch::ProgSearch_(session);
     s->show();
     s->raise();
     s->activateWindow();
@@ -54,6 +54,9 @@ void showSearch()
 // The tool bar's clicks: the bank and category views, the search window, back to the editor.
 class ToolBarLinksImpl final : public ToolBarLinks {
 public:
+    // The session of the tool bar last made with these links.
+    EditSession* session = nullptr;
+
     void showBank() override
     {
         if (P_BANK* w = P_BANK::Existing())
@@ -64,7 +67,7 @@ public:
         if (PRBK_cont* c = prx())
             c->show_CATLIST();
     }
-    void ShowProgSearch() override { showSearch(); }
+    void ShowProgSearch() override { showSearch(*session); }
     void ShowEditX() override
     {
         if (EditorHooks::EditX)
@@ -76,9 +79,10 @@ public:
 }
 
 namespace Wire_BankViewPanelsLinks {
-ToolBarLinks& ToolBar()
+ToolBarLinks& ToolBar(EditSession& session)
 {
     static ToolBarLinksImpl links;
+    links.session = &session;
     return links;
 }
 }
@@ -88,7 +92,9 @@ namespace {
 // The write spool's window and the row height of the bank window's lists.
 class BankWriteLinks final : public BankWriteViews {
 public:
-    void RunSpool(const std::function<void(WinPrgSend&)>& fill) override { WinPrgSendWindow::Run(fill); }
+    // The session of the wiring run that last connected the links.
+    EditSession* session = nullptr;
+    void RunSpool(const std::function<void(WinPrgSend&)>& fill) override { WinPrgSendWindow::Run(*session, fill); }
     void ApplyListViewMode(int mode) override
     {
         for (int i = 0; i <= 3; ++i)
@@ -101,7 +107,7 @@ public:
     }
 };
 
-void fillRefresh()
+void fillRefresh(EditSession& session)
 {
     // The selected program's row in every list of the bank window; the others lose theirs.
     Program_Hooks::SelectInBankWindow = [](int bank, int program) {
@@ -113,11 +119,12 @@ void fillRefresh()
     };
 
     static BankWriteLinks links;
+    links.session = &session;
     NewLibrary_Module1::Connect(links);
 }
 }
 
 void Wire_BankViewPanels(EditSession& session)
 {
-    fillRefresh();
+    fillRefresh(session);
 }

@@ -10,8 +10,8 @@ class BankLista_pGrid;
 class PRBK_cont;
 class ToolBarLinks;
 namespace Wire_BankViewPanelsLinks {
-// What the bank window's tool bar is made with.
-ToolBarLinks& ToolBar();
+// What the bank window's tool bar of session is made with.
+ToolBarLinks& ToolBar(EditSession& session);
 // The bank window's bank view, and its list of bank 0..3; null while the window has none.
 PRBK_cont* prx();
 BankLista_pGrid* bankList(int bank);

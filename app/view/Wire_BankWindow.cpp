@@ -78,9 +78,12 @@ using Wire_BankViewPanelsLinks::prx;
 // Phantom panel, the tool bar and the bank view, with the calls the window makes into them.
 class BankWindowPanelsImpl final : public BankWindowPanels {
 public:
+    // The session of the wiring run that last connected the panels.
+    EditSession* session = nullptr;
+
     QWidget* LIBW(QWidget* parent) override
     {
-        auto* w = new LIBWIN(LibraryPanelOps(), parent);
+        auto* w = new LIBWIN(*session, LibraryPanelOps(*session), parent);
         w->DISPLAY_CATS();
         return w;
     }
@@ -96,9 +99,12 @@ public:
     }
     QWidget* ToolBarC(QWidget* parent) override
     {
-        return new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(), parent);
+        return new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(*session), parent);
     }
-    QWidget* PRX(QWidget* parent) override { return new PRBK_cont(Wire_BankPanelsLinks::BankView(), parent); }
+    QWidget* PRX(QWidget* parent) override
+    {
+        return new PRBK_cont(*session, Wire_BankPanelsLinks::BankView(*session), parent);
+    }
 
     void PRX_ResizeMe() override
     {
@@ -214,18 +220,18 @@ BankWindowPanelsImpl& panels()
     return p;
 }
 
-void showView(void (P_BANK::*view)())
+void showView(EditSession& session, void (P_BANK::*view)())
 {
-    P_BANK* w = P_BANK::Instance();
+    P_BANK* w = P_BANK::Instance(session);
     (w->*view)();
     if (view == &P_BANK::showBank)
         panels().PRX_show_BANKLIST();
     w->ShowWindow();
 }
 
-void showSearch()
+void showSearch(EditSession& session)
 {
-    ProgSearch* s = ProgSearch::ProgSearch_();
+    ProgSearch* s = ProgSearch::ProgSearch_(session);
     s->show();
     s->raise();
     s->activateWindow();
@@ -254,16 +260,19 @@ const std::map<std::string, PhantomOp>& phantomOps()
 }
 
 // The copy buffer goes through the bank write spool, which writes the slots one by one.
-void pasteToBank(int bank, int first)
+void pasteToBank(const EditSession& session, int bank, int first)
 {
     if (lib())
-        lib()->copy_PasteToBank(bank, first);
+        lib()->copy_PasteToBank(session, bank, first);
 }
 
 // What the bank window's menu commands reach: the window, the librarian panel, the library,
 // the Phantom collection, the other windows and the files.
 class BankWindowServicesImpl final : public BankWindowServices {
 public:
+    // The session of the wiring run that last connected the services.
+    EditSession* session = nullptr;
+
     // ---- the window itself ----
     int VIEW_TYPE() override { return win() ? win()->VIEW_TYPE() : 0; }
     void Close() override
@@ -348,7 +357,7 @@ public:
     void LIBW_LibGrid_RenameItem() override
     {
         if (lib() && libw() && libw()->LibGrid()->ListIndex() >= 0)
-            LibraryPanelOps().RenameItem(int(lib()->Current_Cat), libw()->LibGrid()->ListIndex());
+            LibraryPanelOps(*session).RenameItem(int(lib()->Current_Cat), libw()->LibGrid()->ListIndex());
     }
     void LIBW_LibGrid_fun_New_Library() override
     {
@@ -363,7 +372,7 @@ public:
     void LIBW_LibGrid_fun_Add_BankToLib() override
     {
         if (lib())
-            ProgLib_Commands::fun_Add_BankToLib(*lib(), Program_Module::Cur_SBn);
+            ProgLib_Commands::fun_Add_BankToLib(*session, *lib(), Program_Module::Cur_SBn);
     }
     int LIBW_LibGrid_ListIndex() override { return libw() ? libw()->LibGrid()->ListIndex() : -1; }
     bool LIBW_LibGrid_notAsserted(int row) override
@@ -381,7 +390,7 @@ public:
         if (lib() && program)
             lib()->copy_Add_OneProgram(*program, false);
     }
-    void PLIB_copy_PasteToBank(int bank, int first) override { pasteToBank(bank, first); }
+    void PLIB_copy_PasteToBank(int bank, int first) override { pasteToBank(*session, bank, first); }
     void PLIB_file_Save_Library_As() override
     {
         if (lib())
@@ -402,7 +411,7 @@ public:
         if (EditorCommandTargets* t = ModPop::Connected())
             t->Set_Rename(std::move(program), bank, slot, mode);
     }
-    void ShowSearch() override { showSearch(); }
+    void ShowSearch() override { showSearch(*session); }
     void ShowGen(bool morpher) override
     {
         if (EditorCommandTargets* t = ModPop::Connected())
@@ -437,7 +446,7 @@ public:
     void ShowGlobal() override
     {
         if (EditorCommandTargets* t = ModPop::Connected())
-            t->ShowGlobal(int(EditSession::Current().Model()));
+            t->ShowGlobal(int(session->Model()));
     }
     void EditorsListMenu(const std::string& name) override { ModPop::EditorsListMenu(name); }
     void F_LOAD(int kind, int bank) override { Files_Module::F_LOAD(kind, "", bank, 0); }
@@ -467,13 +476,15 @@ BankWindowPanels& Panels() { return panels(); }
 void Wire_BankWindow(EditSession& session)
 {
     static BankWindowServicesImpl services;
+    services.session = &session;
+    panels().session = &session;
     P_BANK::Connect(panels(), services);
 
     // Every route into the bank window switches its view first, then shows it.
     new_sup_module::Hooks& n = new_sup_module::hooks();
-    n.P08_SHOW_BANKS = [] { showView(&P_BANK::showBank); };
-    n.P08_SHOW_LIB = [] { showView(&P_BANK::showLib); };
-    n.P08_SHOW_PHAN = [] { showView(&P_BANK::showPhan); };
+    n.P08_SHOW_BANKS = [&session] { showView(session, &P_BANK::showBank); };
+    n.P08_SHOW_LIB = [&session] { showView(session, &P_BANK::showLib); };
+    n.P08_SHOW_PHAN = [&session] { showView(session, &P_BANK::showPhan); };
     // The bank program list's copy and paste share the library's copy buffer; a paste goes
     // through the write spool as the bank window's Paste does.
     ListBox_Prog_Class::Hooks& list = ListBox_Prog_Class::hooks();
@@ -487,5 +498,5 @@ void Wire_BankWindow(EditSession& session)
     };
     list.CopyCount = [] { return lib() ? int(lib()->COPY_COUNT) : 0; };
     list.CopyRangeString = [] { return lib() ? lib()->Copy_RangeString(true) : std::string(); };
-    list.CopyPasteToBank = pasteToBank;
+    list.CopyPasteToBank = [&session](int bank, int first) { pasteToBank(session, bank, first); };
 }

@@ -40,14 +40,14 @@ void Wire_Banks(EditSession& session)
             w->close();
         }
     };
-    Program_Hooks::ShowTransmit = [](int bank) {
-        M_TRANWindow* w = M_TRANWindow::Instance();
+    Program_Hooks::ShowTransmit = [&session](int bank) {
+        M_TRANWindow* w = M_TRANWindow::Instance(session);
         w->Transmit.ShowMe(bank);
         w->show();
         w->raise();
     };
 
-    Program_Hooks::ShowWriteWindow = writesnd::ShowIt;
+    Program_Hooks::ShowWriteWindow = [&session] { writesnd::ShowIt(session); };
     ListBox_Prog_Class::hooks().PopMenu = NewLibrary_Module1::PopMenu;
     ListBox_Prog_Class::hooks().Rename = [](std::shared_ptr<TQ_Program> program, int bank, int slot) {
         renwin::Set_Rename(std::move(program), bank, slot, "BN");

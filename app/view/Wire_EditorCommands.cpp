@@ -1,4 +1,5 @@
 #include "app/view/Wire_EditorCommands.h"
+#include "model/EditSession.h"
 #include "app/Files_Module.h"
 #include "banks/view/P_BANK.h"
 #include "banks/view/writesnd.h"
@@ -53,7 +54,7 @@ public:
     void copy_PasteToBank(int bank, int program) override
     {
         if (lib())
-            lib()->copy_PasteToBank(bank, program);
+            lib()->copy_PasteToBank(EditSession::Current(), bank, program);
     }
     void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override
     {
@@ -86,7 +87,7 @@ public:
     }
     void ShowSnap() override
     {
-        SNAP* w = SNAP::Instance();
+        SNAP* w = SNAP::Instance(EditSession::Current());
         w->show();
         w->raise();
     }

@@ -98,6 +98,8 @@ public:
 // bank window) and its rename dialog.
 class WiredLibraryPanelOps final : public LIBWIN_BankOps {
 public:
+    // The session of the panel last made with these operations.
+    EditSession* session = nullptr;
     void P08_RECEIVE_BANK(int bank) override { new_sup_module::P08_RECEIVE_BANK(bank); }
     void P08_LOAD_BANK(int bank) override { Files_Module::F_LOAD(Files_Module::KindBank, "", bank, 0); }
     void P08_SAVE_BANK(int bank) override { Files_Module::F_SAVE(Files_Module::KindBank, "", bank, Bytes{}); }
@@ -105,22 +107,23 @@ public:
     void Display_Banks() override { Bank_Module::Display_Banks(); }
     bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(key); }
     std::string SYNTH_NAME() override { return Prefex_Module::SYNTH_NAME(); }
-    int VIRIR_MODEL() override { return int(EditSession::Current().Model()); }
+    int VIRIR_MODEL() override { return int(session->Model()); }
     void RenameItem(int category, int row) override { renwin::Set_RenameLib(category, row, "LL"); }
 };
 
-LIBWIN_BankOps& LibraryPanelOps()
+LIBWIN_BankOps& LibraryPanelOps(EditSession& session)
 {
     static WiredLibraryPanelOps ops;
+    ops.session = &session;
     return ops;
 }
 
 void Wire_Library(EditSession& session)
 {
     AppServices& s = App::Instance().Services;
-    s.New_DRAG_P = [] {
+    s.New_DRAG_P = [&session] {
         static WiredProgramDrag targets;
-        Additions_Module::DRAG_P = std::make_shared<drag_Class_Prg>(targets);
+        Additions_Module::DRAG_P = std::make_shared<drag_Class_Prg>(session, targets);
     };
     s.New_PLIB = [] {
         auto made = std::make_shared<Library_Class>();
@@ -192,8 +195,8 @@ void Wire_Library(EditSession& session)
 
     // The panel's bank list is the bank window's program list.
     LIBWIN::PrgGridOps& g = LIBWIN::PrgGridHooks();
-    g.Make = [](QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) {
-        auto* list = new ListBox_Prog_Class(parent);
+    g.Make = [&session](QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) {
+        auto* list = new ListBox_Prog_Class(session, parent);
         list->isAUTO = std::move(isAUTO);
         list->getParentLeft = std::move(left);
         list->getParentTop = std::move(top);

@@ -8,5 +8,5 @@ class EditSession;
 void Wire_Library(EditSession& session);
 
 class LIBWIN_BankOps;
-// What the librarian panel is made with.
-LIBWIN_BankOps& LibraryPanelOps();
+// What the librarian panel of session is made with.
+LIBWIN_BankOps& LibraryPanelOps(EditSession& session);

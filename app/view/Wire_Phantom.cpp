@@ -39,6 +39,8 @@ QWidget* active() { return QApplication::activeWindow(); }
 // The write dialog's Phantom page: the edit program into the collection.
 class PhantomWriteLinks final : public WritePhantomStore {
 public:
+    // The session of the wiring run that last connected these links.
+    EditSession* session = nullptr;
     std::vector<std::string> BankNames() override
     {
         return FileH::PhC ? FileH::PhC->Bank_Names() : std::vector<std::string>{};
@@ -53,7 +55,7 @@ public:
     }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
-        const auto& edit = EditSession::Current().EditProgram();
+        const auto& edit = session->EditProgram();
         if (!FileH::PhC || !edit || !edit->Data)
             return false;
         // A copy under the new name and category; the edit program keeps its own.
@@ -168,9 +170,9 @@ private:
 void Wire_Phantom(EditSession& session)
 {
     AppServices& app = App::Instance().Services;
-    app.New_PhC = [] {
+    app.New_PhC = [&session] {
         static WiredPhantomServices services;
-        auto phc = std::make_shared<PhantomClass>(services);
+        auto phc = std::make_shared<PhantomClass>(session, services);
         phc->Constructor(phc->Path_PhantomData());
         FileH::PhC = phc;
     };
@@ -194,6 +196,7 @@ void Wire_Phantom(EditSession& session)
     };
     // The write dialog's Phantom page writes the edit program into the collection.
     static PhantomWriteLinks phantomWrite;
+    phantomWrite.session = &session;
     WritePhantomStore::Connect(phantomWrite);
 
     // The shown bank's programs, once the Phantom panel has shown one.

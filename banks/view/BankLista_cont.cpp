@@ -11,16 +11,17 @@
 #include <QtGui/QPainter>
 
 namespace {
-const TQ_Program* slot(int bank, int program)
+const TQ_Program* slot(const EditSession& session, int bank, int program)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
         return nullptr;
-    const auto& p = EditSession::Current().Slot(bank, program);
+    const auto& p = session.Slot(bank, program);
     return p && p->Data ? p.get() : nullptr;
 }
 }
 
-BankLista_cont::BankLista_cont(BankListLinks& links, QWidget* parent) : QWidget(parent), links_(links)
+BankLista_cont::BankLista_cont(EditSession& session, BankListLinks& links, QWidget* parent)
+    : QWidget(parent), session_(session), links_(links)
 {
     resize(2502, 495);
     setFocusPolicy(Qt::NoFocus);
@@ -130,7 +131,7 @@ void BankLista_cont::pGrid_ACTION(BankLista_pGrid&, int bank, int program) { Pro
 
 void BankLista_cont::pGrid_Pop_Menu(BankLista_pGrid&, int bank, int program, int, int)
 {
-    const TQ_Program* p = slot(bank, program);
+    const TQ_Program* p = slot(session_, bank, program);
     links_.ProgBankMenu(p ? p->trimName() : std::string(), bank, program);
 }
 
@@ -142,7 +143,7 @@ void BankLista_cont::pGrid_Pop_Cat(BankLista_pGrid&, int bank, int program, int,
 void BankLista_cont::drawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = list.Index();
-    const TQ_Program* p = slot(bank, row);
+    const TQ_Program* p = slot(session_, bank, row);
     if (!p)
         return;
     switch (list.DefaultRowHeight()) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class EditSession;
+
 // The bank view's user banks side by side: one list per bank under a painted "Bank A"...
 // heading, each row painted from the bank memory. Selecting a row selects that program on
 // the instrument; a contextual click opens the slot menu, a click in a tall row's lower
@@ -18,7 +20,7 @@ public:
     static inline const std::string OwnDragText = "drag prx prg";
 
     // The drags, menus and exchange end go to links, which the panel keeps for its life.
-    explicit BankLista_cont(BankListLinks& links, QWidget* parent = nullptr);
+    BankLista_cont(EditSession& session, BankListLinks& links, QWidget* parent = nullptr);
 
     // Bank i's list (0..3; only 0..BankCount are laid out and used).
     BankLista_pGrid* pGrid(int index) const { return grids_[size_t(index)]; }
@@ -53,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    EditSession& session_;
     BankListLinks& links_;
     void drawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const;
     std::array<BankLista_pGrid*, 4> grids_{};

@@ -13,7 +13,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
-CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
+CatBankCont::CatBankCont(EditSession& session, QWidget* parent) : QWidget(parent), session_(session)
 {
     resize(570, 534);
     auto catButton = [this](int i) {
@@ -51,7 +51,7 @@ CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
     for (int i = 26; i <= 31; ++i)
         catButton(i);
 
-    prCat_ = new List_Box_Class(this);
+    prCat_ = new List_Box_Class(session_, this);
     prCat_->setGeometry(10, 20, 238, 409);
     prCat_->ACTION = [this](int64_t b, int64_t p) { PrCat_ACTION(b, p); };
     prCat_->get_BankNo = [this](int64_t r) { return PrCat_get_BankNo(r); };
@@ -118,7 +118,7 @@ int64_t CatBankCont::PrCat_get_ProgNo(int64_t row) const { return prCat_->PROG[s
 void CatBankCont::drawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = int(prCat_->BANK[size_t(row)]), program = int(prCat_->PROG[size_t(row)]);
-    const auto& p = EditSession::Current().Slot(bank, program);
+    const auto& p = session_.Slot(bank, program);
     if (!p || !p->Data)
         return;
     switch (prCat_->DefaultRowHeight()) {

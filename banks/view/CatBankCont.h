@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+class EditSession;
 class QLabel;
 class List_Box_Class;
 class Zelt_ButView;
@@ -13,7 +14,7 @@ class Zelt_ButView;
 class CatBankCont : public QWidget {
     Q_OBJECT
 public:
-    explicit CatBankCont(QWidget* parent = nullptr);
+    explicit CatBankCont(EditSession& session, QWidget* parent = nullptr);
 
     Zelt_ButView* ButC(int index) const { return butC_[size_t(index)]; }
     Zelt_ButView* ButS(int index) const { return butS_[size_t(index)]; }
@@ -42,6 +43,8 @@ private:
     bool PrCat_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y);
     void drawRow(QPainter& g, QSize cell, int row, bool selected) const;
     Zelt_ButView* makeButton(int left, int top, int width);
+
+    EditSession& session_;
 
     std::array<Zelt_ButView*, 32> butC_{};
     std::array<Zelt_ButView*, 3> butS_{};

@@ -11,15 +11,15 @@
 #include <QPainter>
 
 namespace {
-std::shared_ptr<TQ_Program> slot(int bank, int program)
+std::shared_ptr<TQ_Program> slot(EditSession& session, int bank, int program)
 {
-    return EditSession::Current().MakeSlot(bank, program);
+    return session.MakeSlot(bank, program);
 }
 
-std::string current()
+std::string current(EditSession& session)
 {
     const int b = Program_Module::Cur_SBn, p = Program_Module::Cur_SPr;
-    return Module_GenSupport::FormatPrg(b, p) + "  " + slot(b, p)->trimName();
+    return Module_GenSupport::FormatPrg(b, p) + "  " + slot(session, b, p)->trimName();
 }
 }
 
@@ -29,7 +29,7 @@ ListBox_Prog_Class::Hooks& ListBox_Prog_Class::hooks()
     return h;
 }
 
-ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent) : Listbox(parent)
+ListBox_Prog_Class::ListBox_Prog_Class(EditSession& session, QWidget* parent) : Listbox(parent), session_(session)
 {
     SetColumnCount(1);
     SetMultipleSelection(true);
@@ -55,7 +55,7 @@ void ListBox_Prog_Class::Event_Open()
 void ListBox_Prog_Class::drawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = Program_Module::Cur_SBn;
-    const auto p = slot(bank, row);
+    const auto p = slot(session_, bank, row);
     if (!p->Data)
         return;
     switch (DefaultRowHeight()) {
@@ -125,7 +125,7 @@ void ListBox_Prog_Class::Action(int row)
         return;
     Program_Module::Cur_SPr = row;
     if (isAUTO && isAUTO()) {
-        slot(Program_Module::Cur_SBn, row)->sendEdit();
+        slot(session_, Program_Module::Cur_SBn, row)->sendEdit();
         return;
     }
     new_sup_module::SelectBankProgram(Program_Module::Cur_SBn, Program_Module::Cur_SPr, true);
@@ -140,12 +140,12 @@ std::vector<std::string> ListBox_Prog_Class::menuItems()
     const int bank = Program_Module::Cur_SBn;
     const std::string range = new_sup_module::String_ProgramRange(bank, rows.front(), bank, rows.back());
     if (rows.size() == 1) {
-        items[0] = "Copy: " + current();
+        items[0] = "Copy: " + current(session_);
         const Hooks& h = hooks();
         if (h.CopyCount && h.CopyCount() > 0 && h.CopyPasteToBank)
             items[1] = "Paste: " + (h.CopyRangeString ? h.CopyRangeString() : std::string());
-        items[2] = "Rename: " + current();
-        items[3] = "Initialize: " + current();
+        items[2] = "Rename: " + current(session_);
+        items[3] = "Initialize: " + current(session_);
     } else {
         items[0] = "Copy: " + range;
         items[3] = "Initialize: " + range;
@@ -200,7 +200,7 @@ void ListBox_Prog_Class::EXE_CopyFromBank()
         return;
     hooks().CopyClear();
     for (int r : rows)
-        hooks().CopyAdd(*slot(Program_Module::Cur_SBn, r));
+        hooks().CopyAdd(*slot(session_, Program_Module::Cur_SBn, r));
 }
 
 void ListBox_Prog_Class::EXE_PasteToBank()
@@ -217,7 +217,7 @@ void ListBox_Prog_Class::EXE_RenameProgram()
     if (ListIndex() != Program_Module::Cur_SPr)
         Action(ListIndex());
     if (hooks().Rename)
-        hooks().Rename(slot(Program_Module::Cur_SBn, Program_Module::Cur_SPr), Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        hooks().Rename(slot(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr), Program_Module::Cur_SBn, Program_Module::Cur_SPr);
 }
 
 void ListBox_Prog_Class::EXE_InitializeInBank()
@@ -229,13 +229,13 @@ void ListBox_Prog_Class::EXE_InitializeInBank()
     std::string title, question;
     if (rows.size() == 1) {
         title = "Write/Replace Program: ";
-        question = Module_GenSupport::FormatPrg(bank, rows[0]) + " " + slot(bank, rows[0])->trimName() + " in the Bank?";
+        question = Module_GenSupport::FormatPrg(bank, rows[0]) + " " + slot(session_, bank, rows[0])->trimName() + " in the Bank?";
     } else {
         title = "Write/Replace Programs: ";
         question = Module_GenSupport::FormatPrg(bank, rows.front()) + "  . . . " + Module_GenSupport::FormatPrg(bank, rows.back())
             + " in the Bank?";
     }
-    NewLibrary_Module1::EXE_Initialize_Programs_In_Bank(bank, title, question, rows);
+    NewLibrary_Module1::EXE_Initialize_Programs_In_Bank(session_, bank, title, question, rows);
 }
 
 void ListBox_Prog_Class::mousePressEvent(QMouseEvent* e)

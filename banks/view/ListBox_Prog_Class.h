@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class EditSession;
 class TQ_Program;
 
 // The 128 programs of the current bank in the librarian view. Rows hold no data: each is
@@ -13,7 +14,7 @@ class TQ_Program;
 // context menu copies, pastes, renames or initializes the selection.
 class ListBox_Prog_Class : public Listbox {
 public:
-    explicit ListBox_Prog_Class(QWidget* parent = nullptr);
+    explicit ListBox_Prog_Class(EditSession& session, QWidget* parent = nullptr);
 
     bool DISREG = false;
 
@@ -57,6 +58,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    EditSession& session_;
     std::vector<std::string> menuItems();
     void drawRow(QPainter& g, QSize cell, int row, bool selected) const;
 };

@@ -10,7 +10,8 @@ namespace {
 constexpr size_t TagCapacity = 10001;
 }
 
-List_Box_Class::List_Box_Class(QWidget* parent) : Listbox(parent), BANK(TagCapacity, 0), PROG(TagCapacity, 0)
+List_Box_Class::List_Box_Class(EditSession& session, QWidget* parent)
+    : Listbox(parent), BANK(TagCapacity, 0), PROG(TagCapacity, 0), session_(session)
 {
     SetColumnCount(1);
     SetTextFont("System");
@@ -127,7 +128,7 @@ void List_Box_Class::Populate_Cat(int64_t category)
     DeleteAllRows();
     for (int b = 0; b <= Program_Module::BankCount(); ++b) {
         for (int p = 0; p <= 127; ++p) {
-            const auto& prog = EditSession::Current().Slot(b, p);
+            const auto& prog = session_.Slot(b, p);
             if (prog && prog->Data && prog->Cat() == category)
                 Add_Row(b, p);
         }

@@ -4,13 +4,15 @@
 #include <functional>
 #include <vector>
 
+class EditSession;
+
 // A program list of the bank view: each row stands for one slot (bank, program) of the bank
 // memory and carries no text; the host paints the rows. Turns the list's selection change,
 // opening and clicks into events that carry the row's bank and program, which it asks the
 // host for. An event the host leaves empty does nothing; an empty query answers 0.
 class List_Box_Class : public Listbox {
 public:
-    explicit List_Box_Class(QWidget* parent = nullptr);
+    explicit List_Box_Class(EditSession& session, QWidget* parent = nullptr);
 
     bool blocked = false;       // set while setListindex changes the selection
     std::vector<int64_t> BANK;  // bank of each row (10,001 entries)
@@ -45,6 +47,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    EditSession& session_;
     int64_t bankOf(int64_t row) const { return get_BankNo ? get_BankNo(row) : 0; }
     int64_t progOf(int64_t row) const { return get_ProgNo ? get_ProgNo(row) : 0; }
 };

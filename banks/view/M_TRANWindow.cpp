@@ -13,14 +13,17 @@ QPointer<M_TRANWindow> instance;
 
 M_TRANWindow* M_TRANWindow::Existing() { return instance.data(); }
 
-M_TRANWindow* M_TRANWindow::Instance()
+M_TRANWindow* M_TRANWindow::Instance(EditSession& session)
 {
+    if (instance && &instance->session_ != &session)
+        delete instance.data();
     if (!instance)
-        instance = new M_TRANWindow(QApplication::activeWindow());
+        instance = new M_TRANWindow(session, QApplication::activeWindow());
     return instance.data();
 }
 
-M_TRANWindow::M_TRANWindow(QWidget* parent) : QDialog(parent), Transmit(*this)
+M_TRANWindow::M_TRANWindow(EditSession& session, QWidget* parent)
+    : QDialog(parent), Transmit(session, *this), session_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Transmit");

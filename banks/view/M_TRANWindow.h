@@ -2,6 +2,7 @@
 #include "banks/M_TRAN.h"
 #include <QDialog>
 
+class EditSession;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -10,7 +11,8 @@ class QSlider;
 // The bank transmit window; one instance at a time, shown without blocking its opener.
 class M_TRANWindow : public QDialog, private BankTransmitView {
 public:
-    static M_TRANWindow* Instance();
+    // One left from another session is replaced.
+    static M_TRANWindow* Instance(EditSession& session);
     static M_TRANWindow* Existing();
 
     M_TRAN Transmit;
@@ -26,7 +28,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    explicit M_TRANWindow(QWidget* parent = nullptr);
+    explicit M_TRANWindow(EditSession& session, QWidget* parent = nullptr);
+    EditSession& session_;
 
     void SetHeading(const std::string& text) override;
     void SetStat(const std::string& text) override;

@@ -2,12 +2,12 @@
 #include "banks/view/BankLista_cont.h"
 #include <QtGui/QPainter>
 
-PRBK_cont::PRBK_cont(BankViewLinks& links, QWidget* parent) : QWidget(parent)
+PRBK_cont::PRBK_cont(EditSession& session, BankViewLinks& links, QWidget* parent) : QWidget(parent)
 {
     setGeometry(32, 32, 535, 476);
     setFocusPolicy(Qt::NoFocus);
     const BankPanelsLayout::ContainerViews v = BankPanelsLayout::InitialViews();
-    bankHolder_ = new BankLista_cont(links, this);
+    bankHolder_ = new BankLista_cont(session, links, this);
     bankHolder_->setObjectName("BankHolder");
     catBank_ = links.MakeCatBank(this);
     if (!catBank_)

@@ -4,6 +4,7 @@
 #include <QtWidgets/QWidget>
 
 class BankLista_cont;
+class EditSession;
 
 // The bank window's bank view: the bank lists panel and the category view side by side,
 // the chosen one at the left edge, both as high as the container allows. There is no mode
@@ -12,7 +13,7 @@ class PRBK_cont : public QWidget {
 public:
     // The category view is made by links (it lives with the category view's own code); the
     // container only places it. The bank lists are made with the same links.
-    explicit PRBK_cont(BankViewLinks& links, QWidget* parent = nullptr);
+    PRBK_cont(EditSession& session, BankViewLinks& links, QWidget* parent = nullptr);
 
     BankLista_cont* BankHolder() const { return bankHolder_; }
     QWidget* CatBank() const { return catBank_; }

@@ -39,19 +39,22 @@ BankWindowServices* P_BANK::Services() { return connected; }
 
 P_BANK* P_BANK::Existing() { return instance; }
 
-P_BANK* P_BANK::Instance()
+P_BANK* P_BANK::Instance(EditSession& session)
 {
+    if (instance && &instance->session_ != &session)
+        delete instance.data();
     if (!instance) {
         if (!connectedPanels || !connected)
             qFatal("The bank window was asked for before its panels and services were connected");
-        instance = new P_BANK(*connectedPanels, *connected);
+        instance = new P_BANK(session, *connectedPanels, *connected);
         // Visible from creation, like every first use of the window.
         instance->show();
     }
     return instance;
 }
 
-P_BANK::P_BANK(BankWindowPanels& panels, BankWindowServices& services) : QWidget(nullptr), panels_(panels)
+P_BANK::P_BANK(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
+    : QWidget(nullptr), session_(session), panels_(panels)
 {
     setObjectName("P_BANK");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -103,7 +106,7 @@ P_BANK::~P_BANK()
 
 void P_BANK::AddMenuHandlers(BankWindowServices& services)
 {
-    for (const auto& b : BankWindowCommands::Bindings(services))
+    for (const auto& b : BankWindowCommands::Bindings(session_, services))
         handlers_[b.Name] = b.Handler;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+class EditSession;
 class QMenuBar;
 class QVBoxLayout;
 
@@ -15,8 +16,9 @@ class QVBoxLayout;
 // One instance for the run; closing it hides it, quitting closes it.
 class P_BANK : public QWidget {
 public:
-    // The one window, created (and shown) on first use.
-    static P_BANK* Instance();
+    // The one window of the session, created (and shown) on first use; one left from another
+    // session is replaced.
+    static P_BANK* Instance(EditSession& session);
     // The window when it exists, else null; never creates it.
     static P_BANK* Existing();
     // The panels and what the menu commands reach outside this folder; app/ connects them
@@ -58,13 +60,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    P_BANK(BankWindowPanels& panels, BankWindowServices& services);
+    P_BANK(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
     void AddMenuHandlers(BankWindowServices& services);
     void InstallMenuBar(int view);
     void Event_Activate();
     void Event_Deactivate();
     void place(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize);
 
+    EditSession& session_;
     BankWindowPanels& panels_;
     BankWindowLayout::ViewState view_;
     QVBoxLayout* layout_ = nullptr;

@@ -18,19 +18,23 @@ QPointer<ProgSearch>& instance()
 
 ProgSearch* ProgSearch::Existing() { return instance().data(); }
 
-ProgSearch* ProgSearch::ProgSearch_()
+ProgSearch* ProgSearch::ProgSearch_(EditSession& session)
 {
-    if (ProgSearch* w = instance().data())
-        return w;
-    auto* w = new ProgSearch();
+    if (ProgSearch* w = instance().data()) {
+        if (&w->session_ == &session)
+            return w;
+        delete w;
+    }
+    auto* w = new ProgSearch(session);
     instance() = w;
     w->show();
     w->Event_Open();
     return w;
 }
 
-ProgSearch::ProgSearch(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                              | Qt::WindowCloseButtonHint)
+ProgSearch::ProgSearch(EditSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Search");
@@ -48,7 +52,7 @@ ProgSearch::ProgSearch(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Custo
     stat_->setStyleSheet("color: #FFFFFF; background: transparent;");
     stat_->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    searchBox_ = new VIMSearchCombo(this);
+    searchBox_ = new VIMSearchCombo(session_, this);
     searchBox_->setGeometry(36, 46, 250, 20);
     searchBox_->FOUND = [this](int64_t b, int64_t p, const std::string& n) { SearchBox_prg_FOUND(b, p, n); };
     searchBox_->CloseIt = [this] { SearchBox_prg_CloseIt(); };

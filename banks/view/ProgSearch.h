@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+class EditSession;
 class QLabel;
 class VIMSearchCombo;
 class Zelt_ButView;
@@ -13,8 +14,9 @@ class Zelt_ButView;
 class ProgSearch : public QWidget {
     Q_OBJECT
 public:
-    // The open search window, or a new one (shown, its list prepared, the box focused).
-    static ProgSearch* ProgSearch_();
+    // The open search window, or a new one (shown, its list prepared from the session's bank
+    // memory, the box focused); one left from another session is replaced.
+    static ProgSearch* ProgSearch_(EditSession& session);
     // The open one, or null.
     static ProgSearch* Existing();
 
@@ -35,7 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    explicit ProgSearch(QWidget* parent = nullptr);
+    explicit ProgSearch(EditSession& session, QWidget* parent = nullptr);
+    EditSession& session_;
     Zelt_ButView* butSend_ = nullptr;
     QLabel* stat_ = nullptr;
     VIMSearchCombo* searchBox_ = nullptr;

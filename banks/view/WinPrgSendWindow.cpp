@@ -10,7 +10,8 @@ namespace {
 WinPrgSendWindow* current = nullptr;
 }
 
-WinPrgSendWindow::WinPrgSendWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Spool(*this)
+WinPrgSendWindow::WinPrgSendWindow(EditSession& session, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Spool(session, *this)
 {
     setWindowTitle("Send");
     setFixedSize(449, 90);
@@ -79,9 +80,9 @@ void WinPrgSendWindow::reject() { Spool.Cancel(); }
 
 WinPrgSendWindow* WinPrgSendWindow::Current() { return current; }
 
-void WinPrgSendWindow::Run(const std::function<void(WinPrgSend&)>& fill)
+void WinPrgSendWindow::Run(EditSession& session, const std::function<void(WinPrgSend&)>& fill)
 {
-    WinPrgSendWindow w;
+    WinPrgSendWindow w(session);
     fill(w.Spool);
     w.PushOK->setVisible(true);
     WinPrgSendWindow* before = current;

@@ -12,10 +12,10 @@ class QListWidget;
 // window the interval slider, the progress list and DONE. Plain box, no title bar.
 class WinPrgSendWindow : public QDialog, private WriteSpoolView {
 public:
-    explicit WinPrgSendWindow(QWidget* parent = nullptr);
+    explicit WinPrgSendWindow(EditSession& session, QWidget* parent = nullptr);
 
     // Creates the window, lets fill queue into its spool, shows it modally, returns when closed.
-    static void Run(const std::function<void(WinPrgSend&)>& fill);
+    static void Run(EditSession& session, const std::function<void(WinPrgSend&)>& fill);
     // The open window while Run waits (tests drive it); null otherwise.
     static WinPrgSendWindow* Current();
 

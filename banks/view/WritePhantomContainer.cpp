@@ -32,7 +32,8 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
 }
 }
 
-WritePhantomContainer::WritePhantomContainer(WritePhantomStore& store, QWidget* parent) : QWidget(parent), store_(store), choice_(WritePhantomChoice::Instance())
+WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomStore& store, QWidget* parent)
+    : QWidget(parent), session_(session), store_(store), choice_(WritePhantomChoice::Instance())
 {
     resize(409, 488);
     sper = new QLineEdit(this);
@@ -85,7 +86,7 @@ void WritePhantomContainer::SetCategory(int category)
 
 void WritePhantomContainer::Fill()
 {
-    if (auto& edit = EditSession::Current().EditProgram()) {
+    if (auto& edit = session_.EditProgram()) {
         sper->setText(QString::fromStdString(edit->trimName()));
         SetCategory(edit->Cat());
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+class EditSession;
 class QLabel;
 class QLineEdit;
 class List_BoxClass;
@@ -11,7 +12,7 @@ struct WritePhantomChoice;
 // the Phantom collection's WritePhantomStore. Its lists are bound only while the dialog lives.
 class WritePhantomContainer : public QWidget {
 public:
-    explicit WritePhantomContainer(WritePhantomStore& store, QWidget* parent = nullptr);
+    WritePhantomContainer(EditSession& session, WritePhantomStore& store, QWidget* parent = nullptr);
 
     int categX = 0;
     QLineEdit* sper;
@@ -34,6 +35,7 @@ protected:
 
 private:
     void bankChanged();
+    EditSession& session_;
     WritePhantomStore& store_;
     WritePhantomChoice& choice_;
 };

@@ -40,7 +40,7 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
 }
 }
 
-WriteProgContainer::WriteProgContainer(QWidget* parent) : QWidget(parent)
+WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : QWidget(parent), session_(session)
 {
     resize(414, 488);
     sper = new QLineEdit(this);
@@ -80,7 +80,7 @@ void WriteProgContainer::Combo_BNK_Change()
         return;
     Combo_PRG->DeleteAllRows();
     for (int i = 0; i <= Declaration_Module::ProgramBound; ++i) {
-        const auto& p = EditSession::Current().Slot(b, i);
+        const auto& p = session_.Slot(b, i);
         Combo_PRG->AddRow({Module_GenSupport::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
                            p ? categoryName(p->Cat()) : std::string()});
     }
@@ -96,7 +96,7 @@ void WriteProgContainer::SetCategory(int category)
 
 void WriteProgContainer::Fill()
 {
-    const auto& edit = EditSession::Current().EditProgram();
+    const auto& edit = session_.EditProgram();
     if (edit) {
         sper->setText(QString::fromStdString(edit->trimName()));
         SetCategory(edit->Cat());
@@ -120,14 +120,14 @@ void WriteProgContainer::resizeEvent(QResizeEvent*) { resizeMe(); }
 bool WriteProgContainer::Action()
 {
     const int b = Combo_BNK->ListIndex(), p = Combo_PRG->ListIndex();
-    const auto& edit = EditSession::Current().EditProgram();
+    const auto& edit = session_.EditProgram();
     if (b < 0 || p < 0 || !edit)
         return false;
     edit->SetName(sper->text().toStdString());
     edit->SetCat(categX);
     ZZZZZ::Send_Write_Program(*edit, b, p);
     new_sup_module::SelectBankProgram(b, p, false);
-    EditSession::Current().ProgramEdited();
+    session_.ProgramEdited();
     return true;
 }
 

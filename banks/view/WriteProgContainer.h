@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+class EditSession;
 class QLabel;
 class QLineEdit;
 class List_BoxClass;
@@ -9,7 +10,7 @@ class List_BoxClass;
 // renames and recategorises the edit program and writes it into the chosen slot.
 class WriteProgContainer : public QWidget {
 public:
-    explicit WriteProgContainer(QWidget* parent = nullptr);
+    explicit WriteProgContainer(EditSession& session, QWidget* parent = nullptr);
 
     int categX = 0;
     QLineEdit* sper;
@@ -31,4 +32,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+
+private:
+    EditSession& session_;
 };

@@ -26,22 +26,24 @@ std::function<void()> writesnd::CategoryMenu;
 
 writesnd* writesnd::Existing() { return instance.data(); }
 
-writesnd* writesnd::Instance()
+writesnd* writesnd::Instance(EditSession& session)
 {
+    if (instance && &instance->session_ != &session)
+        delete instance.data();
     if (!instance)
-        instance = new writesnd(QApplication::activeWindow());
+        instance = new writesnd(session, QApplication::activeWindow());
     return instance.data();
 }
 
-void writesnd::ShowIt()
+void writesnd::ShowIt(EditSession& session)
 {
-    writesnd* w = Instance();
+    writesnd* w = Instance(session);
     w->show();
     w->raise();
     w->activateWindow();
 }
 
-writesnd::writesnd(QWidget* parent) : QDialog(parent)
+writesnd::writesnd(EditSession& session, QWidget* parent) : QDialog(parent), session_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -64,9 +66,9 @@ writesnd::writesnd(QWidget* parent) : QDialog(parent)
     But_PHANTOM = button("PHANTOM", 112, 4, 86);
     static NoPhantomBanks none;
     WritePhantomStore* store = WritePhantomStore::Connected();
-    WritePhan = new WritePhantomContainer(store ? *store : none, this);
+    WritePhan = new WritePhantomContainer(session_, store ? *store : none, this);
     WritePhan->hide();
-    WriteProg = new WriteProgContainer(this);
+    WriteProg = new WriteProgContainer(session_, this);
     WriteProg->hide();
     // The panels reach under OK and Cancel; the buttons stay on top so they can be clicked.
     oks->raise();

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <functional>
 
+class EditSession;
 class QPushButton;
 class QTimer;
 class WriteProgContainer;
@@ -12,11 +13,12 @@ class WritePhantomContainer;
 // are filled once when the dialog opens, so what the user types survives re-activation.
 class writesnd : public QDialog {
 public:
-    // The open dialog, created on first use and after it closed.
-    static writesnd* Instance();
+    // The open dialog, created on first use and after it closed; one left from another
+    // session is replaced.
+    static writesnd* Instance(EditSession& session);
     static writesnd* Existing();
     // Shows it (modal, not blocking the caller).
-    static void ShowIt();
+    static void ShowIt(EditSession& session);
     // Opens the category menu for the write panels (its choice comes back via SetCategory).
     static std::function<void()> CategoryMenu;
 
@@ -39,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    explicit writesnd(QWidget* parent = nullptr);
+    explicit writesnd(EditSession& session, QWidget* parent = nullptr);
+    EditSession& session_;
     bool filled_ = false;
 };

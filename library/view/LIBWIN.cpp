@@ -80,11 +80,11 @@ std::vector<int> selectedRows(const Listbox* list)
     return rows;
 }
 
-std::shared_ptr<TQ_Program> bankProgram(int bank, int row)
+std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, int row)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound || row < 0 || row > Declaration_Module::ProgramBound)
         return nullptr;
-    return EditSession::Current().Slot(bank, row);
+    return session.Slot(bank, row);
 }
 }
 
@@ -96,10 +96,12 @@ LIBWIN::PrgGridOps& LIBWIN::PrgGridHooks()
 
 LIBWIN* LIBWIN::Instance() { return current; }
 
-void LIBWIN::ShowMe(LIBWIN_BankOps& ops)
+void LIBWIN::ShowMe(EditSession& session, LIBWIN_BankOps& ops)
 {
+    if (standalone && &standalone->session_ != &session)
+        delete standalone.data();
     if (!standalone) {
-        standalone = new LIBWIN(ops);
+        standalone = new LIBWIN(session, ops);
         standalone->setAttribute(Qt::WA_DeleteOnClose);
         standalone->setWindowTitle("Program Library");
         // The bank window's smallest size less its tool bar.
@@ -126,7 +128,7 @@ Zelt_ButView* LIBWIN::button(int left, int top, int width, const std::string& ca
     return v;
 }
 
-LIBWIN::LIBWIN(LIBWIN_BankOps& ops, QWidget* parent) : QWidget(parent), ops_(ops)
+LIBWIN::LIBWIN(EditSession& session, LIBWIN_BankOps& ops, QWidget* parent) : QWidget(parent), session_(session), ops_(ops)
 {
     current = this;
     resize(1010, 680);
@@ -196,7 +198,7 @@ LIBWIN::LIBWIN(LIBWIN_BankOps& ops, QWidget* parent) : QWidget(parent), ops_(ops
     notifyT_->installEventFilter(this);
 
     // Library side.
-    libGrid_ = new ListBox_ProgLib_Class(this);
+    libGrid_ = new ListBox_ProgLib_Class(session_, this);
     libGrid_->setGeometry(674, 46, 326, 18);
     connect(libGrid_, &ListBox_ProgLib_Class::ContextClick, this, [this] {
         const auto items = ListMenuItems();
@@ -478,10 +480,10 @@ void LIBWIN::Change_BankSelection(int n)
         return;
     if (!autoBLD_->Value) {
         Program_Module::Cur_SPr = n;
-        MIDI_Module::Send_CC(0xC0 + EditSession::Current().Channel(), n, n);
+        MIDI_Module::Send_CC(0xC0 + session_.Channel(), n, n);
         return;
     }
-    if (const auto p = bankProgram(Program_Module::Cur_SBn, n); p && p->Data)
+    if (const auto p = bankProgram(session_, Program_Module::Cur_SBn, n); p && p->Data)
         ZZZZZ::Send_Edit_Program(*p, true);
 }
 
@@ -492,7 +494,7 @@ void LIBWIN::but_ARROW_toLib_MouseEnter()
     if (!lib())
         return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LIBWIN_Rules::ToLibTag(*lib(), Program_Module::Cur_SBn, selectedRows(prgGrid_))));
+        LIBWIN_Rules::ToLibTag(session_, *lib(), Program_Module::Cur_SBn, selectedRows(prgGrid_))));
 }
 
 void LIBWIN::but_ARROW_toLib_Action()
@@ -504,7 +506,7 @@ void LIBWIN::but_ARROW_toLib_Action()
 void LIBWIN::Add_FromBankToLib()
 {
     if (lib())
-        LIBWIN_Rules::Add_FromBankToLib(*lib(), Program_Module::Cur_SBn, selectedRows(prgGrid_));
+        LIBWIN_Rules::Add_FromBankToLib(session_, *lib(), Program_Module::Cur_SBn, selectedRows(prgGrid_));
 }
 
 void LIBWIN::but_ARROW_toBank_MouseEnter()
@@ -516,7 +518,7 @@ void LIBWIN::but_ARROW_toBank_MouseEnter()
 void LIBWIN::but_ARROW_toBank_Action()
 {
     if (lib())
-        ProgLib_Commands::fun_WriteProgramsFromLib(*lib(), Program_Module::Cur_SBn, LibGrid_getCurProgram(),
+        ProgLib_Commands::fun_WriteProgramsFromLib(session_, *lib(), Program_Module::Cur_SBn, LibGrid_getCurProgram(),
                                                    libGrid_->SelectedRows());
 }
 
@@ -653,7 +655,7 @@ void LIBWIN::RenamePanel(const std::string& name, int type, int p, int category)
 {
     if (type != 0)
         return;
-    const auto prg = bankProgram(Program_Module::Cur_SBn, p);
+    const auto prg = bankProgram(session_, Program_Module::Cur_SBn, p);
     if (!prg || !prg->Data)
         return;
     prg->SetName(name);

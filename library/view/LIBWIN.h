@@ -6,6 +6,7 @@
 #include <vector>
 
 class ArrowButton;
+class EditSession;
 class CatBox_Class;
 class LedCheckClassLb;
 class Listbox;
@@ -34,13 +35,13 @@ public:
     };
     static PrgGridOps& PrgGridHooks();
 
-    explicit LIBWIN(LIBWIN_BankOps& ops, QWidget* parent = nullptr);
+    LIBWIN(EditSession& session, LIBWIN_BankOps& ops, QWidget* parent = nullptr);
     ~LIBWIN() override;
 
     // The panel the rest of the program works on (the last one made and still alive).
     static LIBWIN* Instance();
-    // The panel in a window of its own, made on first use.
-    static void ShowMe(LIBWIN_BankOps& ops);
+    // The panel in a window of its own, made on first use (again for another session).
+    static void ShowMe(EditSession& session, LIBWIN_BankOps& ops);
 
     int CatToChange = 0;
 
@@ -138,6 +139,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    EditSession& session_;
     LIBWIN_BankOps& ops_;
     Zelt_ButView* button(int left, int top, int width, const std::string& caption, std::function<void()> changed);
     void placeColumn();

@@ -26,7 +26,7 @@ int recordByte(const Library_Class& lib, int category, int index, int offset)
 }
 }
 
-void Draw(View view, Library_Class& lib, QPainter& g, bool selected, int category, int index, QSize cell)
+void Draw(const EditSession& session, View view, Library_Class& lib, QPainter& g, bool selected, int category, int index, QSize cell)
 {
     const int w = cell.width(), h = cell.height();
     const bool oneLine = view == View::Names;
@@ -47,7 +47,7 @@ void Draw(View view, Library_Class& lib, QPainter& g, bool selected, int categor
         text(g, 11, 0x8BB5E2, view == View::Expanded ? 16 : 100, view == View::Expanded ? 42 : 28, cat);
     }
     if (view == View::Expanded) {
-        const bool dk = EditSession::Current().Model() == 0x25;
+        const bool dk = session.Model() == 0x25;
         const int arp = recordByte(lib, category, index, dk ? 97 : 103);
         const int bpm = recordByte(lib, category, index, dk ? 95 : 101);
         if (arp > 0)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QtCore/QSize>
 
+class EditSession;
 class Library_Class;
 class QPainter;
 
@@ -9,5 +10,6 @@ class QPainter;
 namespace LibraryRows {
 enum class View { Expanded, NamesCategory, Names };
 int RowHeight(View view);
-void Draw(View view, Library_Class& lib, QPainter& g, bool selected, int category, int index, QSize cell);
+// The session's model byte says where a record keeps its arpeggiator and tempo.
+void Draw(const EditSession& session, View view, Library_Class& lib, QPainter& g, bool selected, int category, int index, QSize cell);
 }

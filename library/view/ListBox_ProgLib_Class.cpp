@@ -8,7 +8,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
-ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent) : Listbox(parent)
+ListBox_ProgLib_Class::ListBox_ProgLib_Class(EditSession& session, QWidget* parent) : Listbox(parent), session_(session)
 {
     SetColumnCount(1);
     SetMultipleSelection(true);
@@ -69,7 +69,7 @@ bool ListBox_ProgLib_Class::Event_CellBackgroundPaint(QPainter& g, QSize cell, i
         g.fillRect(0, 0, cell.width(), cell.height(), Qt::black);
         return true;
     }
-    LibraryRows::Draw(RowView, *lib, g, Selected(row), int(lib->Current_Cat), row, cell);
+    LibraryRows::Draw(session_, RowView, *lib, g, Selected(row), int(lib->Current_Cat), row, cell);
     if (!autoAudition())
         if (const BundlePicture pic = _x_SendPh_up::SendPh_up(); pic && !pic->isNull())
             g.drawImage(SendSpot(cell), *pic);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class EditSession;
 class Library_Class;
 
 // The library list: row r is item r of the library's current category, drawn from the
@@ -14,7 +15,7 @@ class Library_Class;
 class ListBox_ProgLib_Class : public Listbox {
     Q_OBJECT
 public:
-    explicit ListBox_ProgLib_Class(QWidget* parent = nullptr);
+    explicit ListBox_ProgLib_Class(EditSession& session, QWidget* parent = nullptr);
     LibraryRows::View RowView = LibraryRows::View::Expanded;
     // The container's "Auto Audition" switch; empty: off.
     std::function<bool()> isAUTO;
@@ -38,5 +39,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    EditSession& session_;
     bool autoAudition() const { return isAUTO && isAUTO(); }
 };

@@ -103,10 +103,12 @@ void SnapGrid::focusOutEvent(QFocusEvent* e)
 
 // ---- Window ----
 
-SNAP* SNAP::Instance()
+SNAP* SNAP::Instance(EditSession& session)
 {
+    if (instance && &instance->session_ != &session)
+        DestroyInstance();
     if (!instance) {
-        instance = new SNAP;
+        instance = new SNAP(session);
         instance->Event_Open();
         instance->show();
     }
@@ -125,7 +127,7 @@ void SNAP::DestroyInstance()
 // longer whole.
 SNAP::~SNAP() { grid_->Detach(); }
 
-SNAP::SNAP() : QWidget(nullptr, Qt::Window)
+SNAP::SNAP(EditSession& session) : QWidget(nullptr, Qt::Window), session_(session)
 {
     setWindowTitle("Snapshots");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -222,7 +224,7 @@ void SNAP::SnapList(int row)
 
 bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
 {
-    if (EditSession::Current().Quiet() == 1 || row < 0)
+    if (session_.Quiet() == 1 || row < 0)
         return false;
     CurSnap = numberOfRow(row);
     if (contextual)
@@ -238,11 +240,11 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
             SnapList(int(CurSnap));
         }
     } else if (column == 3) {
-        EditSession::Current().SetQuiet(1);
+        session_.SetQuiet(1);
         timer_->start();
         stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
         h.Send_Edit_Program(p, Declaration_Module::LIVEEDIT);
-        EditSession::Current().SetQuiet(0);
+        session_.SetQuiet(0);
     }
     h.Set_Silence();
     return false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class EditSession;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -33,7 +34,8 @@ private:
 class SNAP : public QWidget {
     Q_OBJECT
 public:
-    static SNAP* Instance();      // SNAP.SNAP: creates the window on first use
+    // SNAP.SNAP: creates the window on first use; one left from another session is replaced.
+    static SNAP* Instance(EditSession& session);
     static SNAP* Existing();      // the instance, none before the first use
     static void DestroyInstance(); // tests and quit
     ~SNAP() override;
@@ -75,7 +77,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    SNAP();
+    explicit SNAP(EditSession& session);
+    EditSession& session_;
     void Event_Open();
     int numberOfRow(int row) const; // the "No." cell minus one, -1 when none
     std::string label() const;

@@ -84,8 +84,8 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     Bank_Module::Exchange_SetSource_A(0, 3);
     Bank_Module::Exchange_SetSource_B(2, 100);
     ASSERT_TRUE(Bank_Module::is_Exchange_Ready());
-    EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(), "Exchange Bright Pad <-> Deep Bass");
-    Bank_Module::Exchange_Execute();
+    EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(TestSession()), "Exchange Bright Pad <-> Deep Bass");
+    Bank_Module::Exchange_Execute(TestSession());
 
     EXPECT_EQ(TestSession().Slot(0, 3)->GetData(), b);
     EXPECT_EQ(TestSession().Slot(2, 100)->GetData(), a);
@@ -130,8 +130,8 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
         Bank_Module::EXCH_ENA = true;
         Bank_Module::Exchange_SetSource_A(c.bA, c.pA);
         Bank_Module::Exchange_SetSource_B(c.bB, c.pB);
-        EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(), "");
-        Bank_Module::Exchange_Execute();
+        EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(TestSession()), "");
+        Bank_Module::Exchange_Execute(TestSession());
         EXPECT_EQ(Bank_Module::EXCH_ENA, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
     }
     EXPECT_TRUE(link.sim.Received.empty());
@@ -143,7 +143,7 @@ TEST_F(BankModule, BlankNameGivesEmptyPartOfExchangeText)
 {
     Bank_Module::Exchange_SetSource_A(1, 7);
     Bank_Module::Exchange_SetSource_B(2, 100);
-    EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(), "Exchange  <-> Deep Bass");
+    EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(TestSession()), "Exchange  <-> Deep Bass");
 }
 
 TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
@@ -166,29 +166,29 @@ TEST_F(BankModule, RowMenuItemsFollowCopyBufferAndExchange)
                                             "Load Program", "-", "Initialize "};
 
     // Empty buffer, source A unset: no paste, no exchange; the row still becomes source B.
-    EXPECT_EQ(texts(Bank_Module::BuildProgBankMenu("  Deep Bass ", 2, 100)), plain);
+    EXPECT_EQ(texts(Bank_Module::BuildProgBankMenu(TestSession(), "  Deep Bass ", 2, 100)), plain);
     EXPECT_EQ(Bank_Module::Exch_Bn_B, 2);
     EXPECT_EQ(Bank_Module::Exch_Pr_B, 100);
 
     // Source A on this very row: no exchange and EXCH_ENA drops.
     Bank_Module::Exchange_SetSource_A(2, 100);
     Bank_Module::EXCH_ENA = true;
-    EXPECT_EQ(texts(Bank_Module::BuildProgBankMenu("Deep Bass", 2, 100)), plain);
+    EXPECT_EQ(texts(Bank_Module::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100)), plain);
     EXPECT_FALSE(Bank_Module::EXCH_ENA);
 
     // Source A elsewhere: the exchange item stands second without a paste item...
     Bank_Module::Exchange_SetSource_A(0, 3);
-    auto items = texts(Bank_Module::BuildProgBankMenu("Deep Bass", 2, 100));
+    auto items = texts(Bank_Module::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
     ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(items[1], "Exchange Bright Pad <-> Deep Bass");
 
     // ...and third with one; the paste item shows the whole range.
     range = "Lead";
-    items = texts(Bank_Module::BuildProgBankMenu("Deep Bass", 2, 100));
+    items = texts(Bank_Module::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
     ASSERT_EQ(items.size(), 9u);
     EXPECT_EQ(items[1], "Paste Lead (all)");
     EXPECT_EQ(items[2], "Exchange Bright Pad <-> Deep Bass");
-    const auto root = Bank_Module::BuildProgBankMenu("Deep Bass", 2, 100);
+    const auto root = Bank_Module::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100);
     std::vector<int64_t> tags;
     for (const auto& c : root.Children)
         tags.push_back(c.Tag);
@@ -206,12 +206,12 @@ TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
     for (const auto& c : cases) {
         commands.clear();
         choice = c.tag;
-        Bank_Module::ProgBankMenu("Deep Bass", 2, 100);
+        Bank_Module::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
         EXPECT_EQ(commands, (std::vector<std::vector<int>>{{c.code, 2, 100}})) << c.tag;
     }
     commands.clear();
     choice = -1; // dismissed
-    Bank_Module::ProgBankMenu("Deep Bass", 2, 100);
+    Bank_Module::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
     EXPECT_TRUE(commands.empty());
 
     // The exchange item runs the exchange.
@@ -219,7 +219,7 @@ TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
     const Bytes a = TestSession().Slot(0, 3)->GetData();
     Bank_Module::Exchange_SetSource_A(0, 3);
     choice = Bank_Module::TagExchange;
-    Bank_Module::ProgBankMenu("Deep Bass", 2, 100);
+    Bank_Module::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
     EXPECT_EQ(TestSession().Slot(2, 100)->GetData(), a);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 }
@@ -230,7 +230,7 @@ TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
     const int& written = services.written;
 
     choice = 9; // the category the program already has: still written
-    Bank_Module::PopCatMenu("BN", 2, 100);
+    Bank_Module::PopCatMenu(TestSession(), "BN", 2, 100);
     ASSERT_EQ(shown.Children.size(), 26u);
     EXPECT_EQ(shown.Children.back().Text, "Cat25");
     EXPECT_EQ(shown.Children.back().Tag, 25);
@@ -241,18 +241,18 @@ TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
     EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100"}));
 
     choice = 12;
-    Bank_Module::PopCatMenu("BN", 0, 3);
+    Bank_Module::PopCatMenu(TestSession(), "BN", 0, 3);
     EXPECT_EQ(TestSession().Slot(0, 3)->Cat(), 12);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 
     // The write window: only its category changes; nothing is sent.
     choice = 5;
-    Bank_Module::PopCatMenu("WR", 0, 0);
+    Bank_Module::PopCatMenu(TestSession(), "WR", 0, 0);
     EXPECT_EQ(written, 5);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 
     choice = -1;
-    Bank_Module::PopCatMenu("BN", 0, 3);
+    Bank_Module::PopCatMenu(TestSession(), "BN", 0, 3);
     EXPECT_EQ(TestSession().Slot(0, 3)->Cat(), 12);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 }

@@ -240,7 +240,7 @@ TEST_F(BankWindowCommandsTest, NewBankAsksAndACancelledSaveCancelsTheCommand)
         yes = false;
         w.answer = c.answer;
         w.saved = c.saved;
-        EXPECT_TRUE(C::_m_Bank_NewBank_Action(w));
+        EXPECT_TRUE(C::_m_Bank_NewBank_Action(TestSession(), w));
         EXPECT_EQ(w.calls("AskYesNoCancel"),
                   std::vector<std::string>{"AskYesNoCancel Would you like to save changes to the  Rerez a4  Bank?"});
         EXPECT_EQ(w.calls("SaveBankAsked"), c.saveOffered ? std::vector<std::string>{"SaveBankAsked 1"} : std::vector<std::string>{});
@@ -265,13 +265,13 @@ TEST_F(BankWindowCommandsTest, InitializeInTheBankViewAsksThenWritesTheCurrentSl
 {
     const auto old = TestSession().Slot(1, 4);
     yes = false;
-    C::_m_Bank_Initialize_Action(w);
+    C::_m_Bank_Initialize_Action(TestSession(), w);
     EXPECT_EQ(questions, std::vector<std::string>{"Initialize B: 5  Name4 ?"});
     EXPECT_EQ(TestSession().Slot(1, 4), old);
     EXPECT_TRUE(link->packets.empty());
 
     yes = true;
-    C::_m_Bank_Initialize_Action(w);
+    C::_m_Bank_Initialize_Action(TestSession(), w);
     EXPECT_NE(TestSession().Slot(1, 4), old);
     EXPECT_EQ(*TestSession().Slot(1, 4)->Data, initial);
     EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 4}}));
@@ -282,18 +282,18 @@ TEST_F(BankWindowCommandsTest, InitializeInTheLibrarianViewWorksOnTheSelectedRow
     w.view = 1;
 
     // Nothing selected: nothing asked, nothing written.
-    C::_m_Bank_Initialize_Action(w);
+    C::_m_Bank_Initialize_Action(TestSession(), w);
     EXPECT_TRUE(questions.empty());
 
     w.selection = {2, 3};
     yes = false;
-    C::_m_Bank_Initialize_Action(w);
+    C::_m_Bank_Initialize_Action(TestSession(), w);
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_TRUE(written().empty());
     EXPECT_TRUE(w.calls("set_Selected").empty());
 
     yes = true;
-    C::_m_Bank_Initialize_Action(w);
+    C::_m_Bank_Initialize_Action(TestSession(), w);
     EXPECT_EQ(questions.back(), "Initialize: B: 003  Name2... to B: 004  Name3?");
     EXPECT_EQ(written(), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
     EXPECT_EQ(*TestSession().Slot(1, 2)->Data, initial);
@@ -305,18 +305,18 @@ TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
 {
     const auto& copied = w.copied;
     // Bank view: successive copies gather, each sharing its program's data.
-    C::_m_Bank_Copy_Action(w);
+    C::_m_Bank_Copy_Action(TestSession(), w);
     Program_Module::Cur_SPr = 7;
-    C::_m_Bank_Copy_Action(w);
+    C::_m_Bank_Copy_Action(TestSession(), w);
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied[0]->Data, TestSession().Slot(1, 4)->Data);
     EXPECT_EQ(copied[1]->Data, TestSession().Slot(1, 7)->Data);
     EXPECT_TRUE(w.calls("ExecuteMe").empty());
     w.view = 1;
-    C::_m_Bank_Copy_Action(w);
+    C::_m_Bank_Copy_Action(TestSession(), w);
     EXPECT_EQ(w.calls("ExecuteMe"), std::vector<std::string>{"ExecuteMe 0"});
     w.view = 2;
-    C::_m_Bank_Copy_Action(w);
+    C::_m_Bank_Copy_Action(TestSession(), w);
     EXPECT_EQ(copied.size(), 2u);
     EXPECT_EQ(w.calls("ExecuteMe").size(), 1u);
 }
@@ -385,7 +385,7 @@ TEST_F(BankWindowCommandsTest, ProgramCommandsSendWhatTheySay)
     EXPECT_EQ(got[0], (Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7}));
 
     // Edit Program From Bank: the current program as an edit-buffer dump; not "handled".
-    EXPECT_FALSE(C::_m_Bank_EditProgramFromBank_Action());
+    EXPECT_FALSE(C::_m_Bank_EditProgramFromBank_Action(TestSession()));
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1].size(), 298u);
     EXPECT_EQ(*TestSession().EditProgram()->Data, ProgramFixtures::sampleData(5, "Name4"));
@@ -395,7 +395,7 @@ TEST(BankWindowBindings, EveryNameOnceAndTheSevenArraysTakeAnIndex)
 {
     FakeBankWindow w;
     std::set<std::string> names, indexed;
-    for (const auto& b : C::Bindings(w)) {
+    for (const auto& b : C::Bindings(TestSession(), w)) {
         EXPECT_TRUE(names.insert(b.Name).second) << b.Name;
         if (b.Indexed)
             indexed.insert(b.Name);
@@ -409,7 +409,7 @@ TEST(BankWindowBindings, PhantomItemsReachTheirCollectionOperationWithTheIndex)
 {
     FakeBankWindow w;
     std::map<std::string, std::function<bool(int)>> byName;
-    for (const auto& b : C::Bindings(w))
+    for (const auto& b : C::Bindings(TestSession(), w))
         byName[b.Name] = b.Handler;
     byName.at("ph_DumptoUserBank")(3);
     byName.at("ph_UserBankBank")(1);

@@ -32,7 +32,7 @@ protected:
         p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + program + 1), name));
         TestSession().SetSlot(bank, program, p);
     }
-    VIMSearchList list;
+    VIMSearchList list{TestSession()};
 };
 }
 

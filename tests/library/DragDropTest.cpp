@@ -52,7 +52,7 @@ class DragDrop : public ::testing::Test {
 protected:
     Library_Class lib;
     FakeDragTargets targets;
-    drag_Class_Prg drag{lib, targets};
+    drag_Class_Prg drag{TestSession(), lib, targets};
     std::unique_ptr<miditest::LoopbackRig> rig;
     std::vector<std::string> asked, messages;
     bool yes = true;
@@ -291,19 +291,19 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
     };
     addLib(3, 6);
     lib.Current_Cat = 6;
-    EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 126, {0, 1, 2}));
+    EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(TestSession(), lib, 0, 126, {0, 1, 2}));
     ASSERT_EQ(spooled.size(), 1u);
     EXPECT_EQ((std::vector<int>{spooled[0].bank, spooled[0].first, spooled[0].last}), (std::vector<int>{0, 126, 127}));
     EXPECT_EQ(spooled[0].line1, "Write/Replace Programs: ");
     EXPECT_EQ(spooled[0].line2, "A: 127  . . . A: 128 in the Bank?");
     EXPECT_EQ(spooled[0].programs, (std::vector<Bytes>{lib.getItem(0, 6), lib.getItem(1, 6)}));
-    EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 2, 127, {2, 0}));
+    EXPECT_TRUE(ProgLib_Commands::fun_WriteProgramsFromLib(TestSession(), lib, 2, 127, {2, 0}));
     ASSERT_EQ(spooled.size(), 2u);
     EXPECT_EQ(spooled[1].line1, "Write/Replace Program: ");
     EXPECT_EQ(spooled[1].line2, "C: 128 " + TestSession().Slot(2, 127)->trimName() + " in the Bank?");
     EXPECT_EQ(spooled[1].programs, std::vector<Bytes>{lib.getItem(2, 6)});
-    EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, -1, {0}));
-    EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(lib, 0, 3, {}));
+    EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(TestSession(), lib, 0, -1, {0}));
+    EXPECT_FALSE(ProgLib_Commands::fun_WriteProgramsFromLib(TestSession(), lib, 0, 3, {}));
     EXPECT_EQ(spooled.size(), 2u);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(dumps().empty());
@@ -317,17 +317,17 @@ TEST_F(DragDrop, BankProgramsIntoTheLibrary)
     ProgLib_Commands::Hooks().ChangeCategory = [&] { ++changes; };
     TestSession().Slot(2, 5)->SetCat(7);
     TestSession().Slot(2, 6)->SetCat(200); // no such category: filed under the first
-    ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(lib, {5, 6}, 2, -1);
+    ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(TestSession(), lib, {5, 6}, 2, -1);
     EXPECT_EQ(lib.getCatSize(7), 1);
     EXPECT_EQ(lib.getCatSize(0), 1);
-    ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(lib, {5}, 2, 12);
+    ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(TestSession(), lib, {5}, 2, 12);
     EXPECT_EQ(lib.Current_Cat, 12);
     answer = 2;
-    EXPECT_TRUE(ProgLib_Commands::fun_Add_BankToLib(lib, 3));
+    EXPECT_TRUE(ProgLib_Commands::fun_Add_BankToLib(TestSession(), lib, 3));
     EXPECT_EQ(lib.getCatSize(0), 129);
     EXPECT_EQ(lib.Current_Cat, 12);
     answer = 0;
-    EXPECT_FALSE(ProgLib_Commands::fun_Add_BankToLib(lib, 3));
+    EXPECT_FALSE(ProgLib_Commands::fun_Add_BankToLib(TestSession(), lib, 3));
     EXPECT_EQ(changes, 3);
     Library_Class::Hooks() = {};
 }

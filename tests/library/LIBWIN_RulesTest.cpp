@@ -138,12 +138,12 @@ protected:
 
 TEST_F(LIBWIN_Copy, OneProgramGoesToItsOwnCategoryWithoutAQuestion)
 {
-    EXPECT_TRUE(LIBWIN_Rules::Add_FromBankToLib(lib, 1, {9}));
+    EXPECT_TRUE(LIBWIN_Rules::Add_FromBankToLib(TestSession(), lib, 1, {9}));
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(lib.getCatSize(12), 1);
     EXPECT_EQ(lib.Current_Cat, 12);
     // A program of no library category lands in the first, never outside the 32.
-    EXPECT_TRUE(LIBWIN_Rules::Add_FromBankToLib(lib, 1, {7}));
+    EXPECT_TRUE(LIBWIN_Rules::Add_FromBankToLib(TestSession(), lib, 1, {7}));
     EXPECT_EQ(lib.getCatSize(0), 1);
     EXPECT_EQ(lib.get_Cat(0, 0), 0);
 }
@@ -151,7 +151,7 @@ TEST_F(LIBWIN_Copy, OneProgramGoesToItsOwnCategoryWithoutAQuestion)
 TEST_F(LIBWIN_Copy, SeveralFollowTheAnswer)
 {
     answer = 1; // Yes: each to its own
-    EXPECT_TRUE(LIBWIN_Rules::Add_FromBankToLib(lib, 1, {3, 7, 9}));
+    EXPECT_TRUE(LIBWIN_Rules::Add_FromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Sort programs into corresponding library categories?");
     EXPECT_EQ(lib.getCatSize(5), 1);
@@ -160,29 +160,29 @@ TEST_F(LIBWIN_Copy, SeveralFollowTheAnswer)
     EXPECT_EQ(lib.Current_Cat, 20);
 
     answer = 2; // No: all into the first, in row order
-    EXPECT_TRUE(LIBWIN_Rules::Add_FromBankToLib(lib, 1, {3, 7, 9}));
+    EXPECT_TRUE(LIBWIN_Rules::Add_FromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
     ASSERT_EQ(lib.getCatSize(0), 4);
     EXPECT_EQ(lib.get_Name(0, 1).substr(0, 6), "Prog 3");
     EXPECT_EQ(lastName(0).substr(0, 6), "Prog 9");
 
     answer = 0; // Cancel
-    EXPECT_FALSE(LIBWIN_Rules::Add_FromBankToLib(lib, 1, {3, 7, 9}));
+    EXPECT_FALSE(LIBWIN_Rules::Add_FromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
     EXPECT_EQ(lib.TotalCount(), 6);
 }
 
 TEST_F(LIBWIN_Copy, ArrowTagNamesTheCategoryTheProgramsGoTo)
 {
     lib.Cat_Label[5] = "Warm Pads";
-    EXPECT_EQ(LIBWIN_Rules::ToLibTag(lib, 1, {}), "Copy Presets from Bank to Library. No presets selected.");
-    EXPECT_EQ(LIBWIN_Rules::ToLibTag(lib, 1, {3}), "Copy selected Presets from Bank to WARM PADS category.");
-    EXPECT_EQ(LIBWIN_Rules::ToLibTag(lib, 1, {7}),
+    EXPECT_EQ(LIBWIN_Rules::ToLibTag(TestSession(), lib, 1, {}), "Copy Presets from Bank to Library. No presets selected.");
+    EXPECT_EQ(LIBWIN_Rules::ToLibTag(TestSession(), lib, 1, {3}), "Copy selected Presets from Bank to WARM PADS category.");
+    EXPECT_EQ(LIBWIN_Rules::ToLibTag(TestSession(), lib, 1, {7}),
               "Copy selected Presets from Bank to " + QString::fromStdString(lib.CategoryLabel(0)).toUpper().toStdString() +
                   " category.");
-    EXPECT_EQ(LIBWIN_Rules::ToLibTag(lib, 1, {3, 9}),
+    EXPECT_EQ(LIBWIN_Rules::ToLibTag(TestSession(), lib, 1, {3, 9}),
               "Copy selected Presets from Bank to their own categories or to " +
                   QString::fromStdString(lib.CategoryLabel(0)).toUpper().toStdString() + " category.");
     // Rows with no program in them.
-    EXPECT_EQ(LIBWIN_Rules::ToLibTag(lib, 1, {100}), "Copy Presets from Bank to Library. ");
+    EXPECT_EQ(LIBWIN_Rules::ToLibTag(TestSession(), lib, 1, {100}), "Copy Presets from Bank to Library. ");
     EXPECT_EQ(LIBWIN_Rules::ToBankTag(3, true), "Copy selected Library Presets to D category.");
     EXPECT_EQ(LIBWIN_Rules::ToBankTag(0, false), "Copy selected Library Presets to A - no Presets selected.");
     EXPECT_EQ(LIBWIN_Rules::RecvTag(3, "Rerez a4"), "Receive D from Rerez a4");

@@ -91,7 +91,7 @@ protected:
     std::vector<Bytes> topKids;
     Bytes factoryFile;
     Fake fake{*this};
-    PhantomClass phc{fake};
+    PhantomClass phc{TestSession(), fake};
     PhantomList banks, progs;
     Bytes initData;
 
@@ -131,7 +131,7 @@ TEST_F(Phantom, CollectionFileLayoutAndReadBack)
     ASSERT_EQ(file.size(), 98304u + tail.size());
     EXPECT_EQ(file, expect);
 
-    PhantomClass other{fake};
+    PhantomClass other{TestSession(), fake};
     ASSERT_TRUE(other.PreLoad_PHANTOM(path("c.dat")));
     EXPECT_EQ(other.uCount, 2);
     EXPECT_EQ(other.Bank_Names(), (std::vector<std::string>{"Strings", "BANK 2", "Leads"}));
@@ -172,7 +172,7 @@ TEST_F(Phantom, ReaderChecks)
         {"emptied collection", text("endofbanks"), true, 0, {}},
     };
     for (const auto& c : cases) {
-        PhantomClass phc2{fake};
+        PhantomClass phc2{TestSession(), fake};
         phc2.add_Bank(bankOf(1), "Keep");
         writeFile(path("r.dat"), c.file);
         EXPECT_EQ(phc2.PreLoad_PHANTOM(path("r.dat")), c.ok) << c.what;
@@ -206,7 +206,7 @@ TEST_F(Phantom, FirstStartAndRemovingEveryBankLasts)
     EXPECT_EQ(progs.RowCount(), 0);
     phc.PreSave_PHANTOM(file);
     EXPECT_EQ(readFile(file), text("endofbanks"));
-    PhantomClass next{fake};
+    PhantomClass next{TestSession(), fake};
     next.Constructor(file);
     EXPECT_EQ(next.BankCount(), 0);
 }
@@ -319,7 +319,7 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
     phc.ACTIVE = false;
     EXPECT_FALSE(phc.EXE_AddCurrentProg("X", 1, true));
     EXPECT_TRUE(messages.empty());
-    PhantomClass empty{fake};
+    PhantomClass empty{TestSession(), fake};
     PhantomList b2, p2;
     empty.ACTIVE = true;
     empty.populate(&b2, &p2);

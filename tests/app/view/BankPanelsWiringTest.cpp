@@ -55,7 +55,7 @@ protected:
             asked.push_back(q);
             return true;
         };
-        panel = std::make_unique<BankLista_cont>(Wire_BankPanelsLinks::BankView());
+        panel = std::make_unique<BankLista_cont>(TestSession(), Wire_BankPanelsLinks::BankView(TestSession()));
         panel->resize(976, 500);
         panel->show();
         link->sim.Received.clear();
@@ -158,7 +158,7 @@ TEST_F(BankPanelsWiring, TextThatIsNoneOfTheSystemsDragTextsIsRefused)
 TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEditor)
 {
     QWidget window;
-    auto* bar = new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(), &window);
+    auto* bar = new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(TestSession()), &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineClass*>(bar->STAT_OnLine()), nullptr);
     EditX* editor = EditX::Instance();

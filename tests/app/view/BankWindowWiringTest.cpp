@@ -233,7 +233,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 
 TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 {
-    P_BANK* w = P_BANK::Instance();
+    P_BANK* w = P_BANK::Instance(TestSession());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->VIEW_TYPE(), 0);
     EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));

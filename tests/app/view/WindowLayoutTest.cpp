@@ -3,6 +3,7 @@
 // list scrolls sideways, and every control the user clicks can be reached by the mouse
 // everywhere on it. A picture of each window goes to <build>/artifacts/layout/.
 #include "app/AppFixture.h"
+#include "support/TestSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "banks/Bank_Module.h"
@@ -794,7 +795,7 @@ TEST_F(ShippedEditorWindows, DashInAMenuIsASeparator)
     // A bank list's row menu (two separators) and the snapshot window's File menu (one).
     MenuSeen row;
     readNextMenu(row);
-    Bank_Module::ProgBankMenu("Lead", 0, 5);
+    Bank_Module::ProgBankMenu(TestSession(), "Lead", 0, 5);
     ASSERT_TRUE(row.seen);
     EXPECT_EQ(row.separators, 2);
     EXPECT_FALSE(row.items.contains("-")) << row.items.join(" | ").toStdString();

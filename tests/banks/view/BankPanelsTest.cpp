@@ -111,7 +111,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
     };
     for (const Case& c : {Case{0x29, {6, 246, 486, 726}, 976}, Case{0x27, {6, 246, 486}, 736}}) {
         TestSession().SetModel(c.model);
-        BankLista_cont panel(links);
+        BankLista_cont panel(TestSession(), links);
         panel.resize(500, 400);
         panel.show();
         EXPECT_EQ(panel.width(), c.width);
@@ -143,7 +143,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
 
 TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFromCodeDoesNot)
 {
-    BankLista_cont panel(links);
+    BankLista_cont panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
     BankLista_pGrid* c = panel.pGrid(2);
@@ -167,7 +167,7 @@ TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFrom
 TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCategoryMenu)
 {
     std::vector<std::string>& calls = links.calls;
-    BankLista_cont panel(links);
+    BankLista_cont panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
     BankLista_pGrid* b = panel.pGrid(1);
@@ -193,7 +193,7 @@ TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCateg
 TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
 {
     links.ownTexts = {"drag prx prg", "drag lib  prg"};
-    BankLista_cont panel(links);
+    BankLista_cont panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
     BankLista_pGrid* d = panel.pGrid(3);
@@ -228,7 +228,7 @@ TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
 
 TEST_F(BankPanels, ExchangeTimerTicksOnceHalfASecondAfterItStarts)
 {
-    BankLista_cont panel(links);
+    BankLista_cont panel(TestSession(), links);
     EXPECT_FALSE(panel.TimerEX()->isActive());
     panel.TimerEX()->start();
     EXPECT_EQ(panel.TimerEX()->interval(), 500);
@@ -240,7 +240,7 @@ TEST_F(BankPanels, ExchangeTimerTicksOnceHalfASecondAfterItStarts)
 TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
 {
     links.makesCatBank = true;
-    PRBK_cont prx(links);
+    PRBK_cont prx(TestSession(), links);
     ASSERT_TRUE(links.made);
     ASSERT_EQ(prx.CatBank(), links.made);
     EXPECT_EQ(prx.CatBank()->parentWidget(), &prx);

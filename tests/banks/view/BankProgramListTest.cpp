@@ -51,7 +51,7 @@ protected:
             menus.push_back(items);
             return choice;
         };
-        list = std::make_unique<ListBox_Prog_Class>();
+        list = std::make_unique<ListBox_Prog_Class>(TestSession());
         list->resize(352, 544);
         list->show();
         list->Open();
@@ -143,7 +143,7 @@ public:
     void RunSpool(const std::function<void(WinPrgSend&)>& fill) override
     {
         FakeWriteSpoolView view;
-        WinPrgSend spool(view);
+        WinPrgSend spool(TestSession(), view);
         fill(spool);
         first = view.labelA;
         second = view.labelB;

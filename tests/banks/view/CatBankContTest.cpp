@@ -43,7 +43,7 @@ protected:
         TestSession().Slot(1, 3)->SetCat(31);
         TestSession().Slot(3, 9)->SetCat(30);
         link = std::make_unique<SimLoopback>();
-        view = std::make_unique<CatBankCont>();
+        view = std::make_unique<CatBankCont>(TestSession());
         view->show();
         QCoreApplication::processEvents();
     }
@@ -134,7 +134,7 @@ TEST_F(CategoryView, ChoosingARowSelectsItsProgramAndRefillingDropsTheSelection)
 
 TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
 {
-    List_Box_Class list;
+    List_Box_Class list(TestSession());
     list.resize(230, 300);
     list.show();
     list.Open();

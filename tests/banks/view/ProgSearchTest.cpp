@@ -56,8 +56,8 @@ protected:
 
 TEST_F(SearchWindow, OpensPreparedAndFocusedAndReportsEachFind)
 {
-    ProgSearch* w = ProgSearch::ProgSearch_();
-    EXPECT_EQ(ProgSearch::ProgSearch_(), w); // one window
+    ProgSearch* w = ProgSearch::ProgSearch_(TestSession());
+    EXPECT_EQ(ProgSearch::ProgSearch_(TestSession()), w); // one window
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Search");
     EXPECT_EQ(w->size(), QSize(320, 116));
@@ -89,7 +89,7 @@ TEST_F(SearchWindow, ClosingKeysAndOkCloseWithoutSending)
     } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Tab, true}, {Qt::Key_Backspace, true},
                  {Qt::Key_Delete, true}, {Qt::Key_Escape, true}, {Qt::Key_Escape, false}, {Qt::Key_Return, false}};
     for (const auto& c : cases) {
-        ProgSearch* w = ProgSearch::ProgSearch_();
+        ProgSearch* w = ProgSearch::ProgSearch_(TestSession());
         link->sim.Received.clear();
         QTest::keyClick(c.onBox ? static_cast<QWidget*>(w->SearchBox_prg()->lineEdit()) : w, c.key);
         closeNow();
@@ -97,7 +97,7 @@ TEST_F(SearchWindow, ClosingKeysAndOkCloseWithoutSending)
         EXPECT_TRUE(link->sim.Received.empty()) << c.key;
     }
 
-    ProgSearch* w = ProgSearch::ProgSearch_();
+    ProgSearch* w = ProgSearch::ProgSearch_(TestSession());
     QTest::mouseClick(w->ButSend(), Qt::LeftButton, {}, QPoint(10, 9));
     closeNow();
     EXPECT_FALSE(ProgSearch::Existing());
@@ -105,7 +105,7 @@ TEST_F(SearchWindow, ClosingKeysAndOkCloseWithoutSending)
 
 TEST_F(SearchWindow, OtherKeysReachTheTextAndAReopenedWindowListsTheNamesNow)
 {
-    ProgSearch* w = ProgSearch::ProgSearch_();
+    ProgSearch* w = ProgSearch::ProgSearch_(TestSession());
     VIMSearchCombo* box = w->SearchBox_prg();
     for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Shift})
         QTest::keyClick(box->lineEdit(), k);
@@ -118,7 +118,7 @@ TEST_F(SearchWindow, OtherKeysReachTheTextAndAReopenedWindowListsTheNamesNow)
     w->close();
     closeNow();
     TestSession().Slot(1, 0)->SetName("New Name");
-    w = ProgSearch::ProgSearch_();
+    w = ProgSearch::ProgSearch_(TestSession());
     EXPECT_EQ(stat(w), "Search for Program:");
     EXPECT_EQ(w->SearchBox_prg()->itemText(128).toStdString(), "New Name");
 }

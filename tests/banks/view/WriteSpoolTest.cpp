@@ -85,7 +85,7 @@ protected:
 TEST_F(WriteSpool, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThoseSlots)
 {
     FakeWriteSpoolView view;
-    WinPrgSend spool(view);
+    WinPrgSend spool(TestSession(), view);
     const std::vector<std::string>& rows = view.rows;
     const std::vector<qint64>& at = view.at;
     const bool& closed = view.closed;
@@ -120,7 +120,7 @@ TEST_F(WriteSpool, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThoseSlo
 TEST_F(WriteSpool, SlotsOutsideTheSpoolsRangeAreRefused)
 {
     FakeWriteSpoolView view;
-    WinPrgSend spool(view);
+    WinPrgSend spool(TestSession(), view);
     EXPECT_FALSE(spool.Make_Write_Program(*copy[0], 7, 0));
     EXPECT_FALSE(spool.Make_Write_Program(*copy[0], 0, 128));
     EXPECT_FALSE(spool.BCKP[0]);

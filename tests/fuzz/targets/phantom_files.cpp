@@ -5,6 +5,7 @@
 // Input: [road][file bytes]; road 0 start-up, 1 collection load, 2 bank file.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "app/App.h"
 #include "app/FileH.h"
 #include "library/PhantomClass.h"
 #include "support/QuietPhantomServices.h"
@@ -51,7 +52,7 @@ void run(const uint8_t* data, size_t size)
     if (markers != 1)
         return;
     static QuietPhantomServices quiet;
-    PhantomClass back{quiet};
+    PhantomClass back{App::Instance().Session(), quiet};
     fuzz::Check(back.Load_Collection(saved), "saved collection does not load");
     fuzz::Check(back.Format_Collection() == saved, "collection changed on the way through its file");
 }
