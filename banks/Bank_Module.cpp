@@ -87,7 +87,8 @@ std::string ExchangeTwoProgNames(EditSession& session)
 {
     if (!is_Exchange_Ready())
         return {};
-    return "Exchange " + trimmedName(session, Exch_Bn_A, Exch_Pr_A) + " <-> " + trimmedName(session, Exch_Bn_B, Exch_Pr_B);
+    return "Exchange " + trimmedName(session, Exch_Bn_A, Exch_Pr_A) + " <-> "
+           + trimmedName(session, Exch_Bn_B, Exch_Pr_B);
 }
 
 void Exchange_Execute(EditSession& session)

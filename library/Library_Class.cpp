@@ -545,7 +545,8 @@ bool Library_Class::copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes
 
 void Library_Class::copy_Add_EditProgram() { Transmit_Support::req_DUMP_toCOPY(); }
 
-std::pair<std::string, std::string> Library_Class::BankWriteLines(const EditSession& session, int bank, int first, int last)
+std::pair<std::string, std::string> Library_Class::BankWriteLines(const EditSession& session, int bank, int first,
+                                                                  int last)
 {
     if (first == last) {
         const auto& stored = session.Slot(size_t(bank), size_t(first));

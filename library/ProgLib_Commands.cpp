@@ -222,7 +222,8 @@ void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int
     changeCategory();
 }
 
-void fun_Add_ProgramsFromBankToLIB(EditSession& session, Library_Class& lib, const std::vector<int64_t>& rows, int bank, int64_t category)
+void fun_Add_ProgramsFromBankToLIB(EditSession& session, Library_Class& lib, const std::vector<int64_t>& rows, int bank,
+                                   int64_t category)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound)
         return;
@@ -293,7 +294,8 @@ void fun_CopyProgramsFromLib(Library_Class& lib, const std::vector<int64_t>& row
     lib.copy_Add_ProgramsFromLib(rows, lib.Current_Cat, true);
 }
 
-bool fun_WriteProgramsFromLib(const EditSession& session, Library_Class& lib, int bank, int first, const std::vector<int64_t>& rows)
+bool fun_WriteProgramsFromLib(const EditSession& session, Library_Class& lib, int bank, int first,
+                              const std::vector<int64_t>& rows)
 {
     if (first < 0 || first > 127 || rows.empty() || bank < 0 || bank > Declaration_Module::BankBound)
         return false;

@@ -43,7 +43,8 @@ void fun_DeleteRows(Library_Class& lib, const std::vector<int64_t>& rows);
 void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int64_t category);
 void fun_New_Library(Library_Class& lib);
 // Bank programs into the library: to the category, or (category < 0) each to its own.
-void fun_Add_ProgramsFromBankToLIB(EditSession& session, Library_Class& lib, const std::vector<int64_t>& rows, int bank, int64_t category);
+void fun_Add_ProgramsFromBankToLIB(EditSession& session, Library_Class& lib, const std::vector<int64_t>& rows, int bank,
+                                   int64_t category);
 // The whole bank after "Sort bank programs into corresponding library categories?":
 // Yes by their own category, No into the first; false on Cancel.
 bool fun_Add_BankToLib(EditSession& session, Library_Class& lib, int bank);
@@ -56,5 +57,6 @@ std::vector<std::string> ListMenuTexts(Library_Class& lib, const std::vector<int
 void fun_CopyProgramsFromLib(Library_Class& lib, const std::vector<int64_t>& rows);
 // Hands the selected rows to the write spool for slots first.. of the bank, which writes
 // them once the user confirms; false when there is nothing to write.
-bool fun_WriteProgramsFromLib(const EditSession& session, Library_Class& lib, int bank, int first, const std::vector<int64_t>& rows);
+bool fun_WriteProgramsFromLib(const EditSession& session, Library_Class& lib, int bank, int first,
+                              const std::vector<int64_t>& rows);
 }

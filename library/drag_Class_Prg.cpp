@@ -163,8 +163,8 @@ std::string drag_Class_Prg::ReplaceQuestion(int64_t bank, int64_t first) const
     if (DRAG_COUNT <= 1)
         return {};
     const int64_t last = std::min<int64_t>(first + DRAG_COUNT - 1, 127);
-    return "Replace Presets: " + formatPrg(bank, first) + " " + slotName(session_, bank, first) + "... to  " + formatPrg(bank, last) + " "
-        + slotName(session_, bank, last) + "?";
+    return "Replace Presets: " + formatPrg(bank, first) + " " + slotName(session_, bank, first) + "... to  "
+        + formatPrg(bank, last) + " " + slotName(session_, bank, last) + "?";
 }
 
 void drag_Class_Prg::drop_toBanks(const std::string& dragText, int64_t bank, const std::string& ownText)

@@ -195,7 +195,8 @@ void Wire_Library(EditSession& session)
 
     // The panel's bank list is the bank window's program list.
     LIBWIN::PrgGridOps& g = LIBWIN::PrgGridHooks();
-    g.Make = [&session](QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) {
+    g.Make = [&session](QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left,
+                        std::function<int()> top) {
         auto* list = new ListBox_Prog_Class(session, parent);
         list->isAUTO = std::move(isAUTO);
         list->getParentLeft = std::move(left);

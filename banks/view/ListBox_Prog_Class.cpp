@@ -217,7 +217,8 @@ void ListBox_Prog_Class::EXE_RenameProgram()
     if (ListIndex() != Program_Module::Cur_SPr)
         Action(ListIndex());
     if (hooks().Rename)
-        hooks().Rename(slot(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr), Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        hooks().Rename(slot(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr), Program_Module::Cur_SBn,
+                       Program_Module::Cur_SPr);
 }
 
 void ListBox_Prog_Class::EXE_InitializeInBank()
@@ -229,7 +230,8 @@ void ListBox_Prog_Class::EXE_InitializeInBank()
     std::string title, question;
     if (rows.size() == 1) {
         title = "Write/Replace Program: ";
-        question = Module_GenSupport::FormatPrg(bank, rows[0]) + " " + slot(session_, bank, rows[0])->trimName() + " in the Bank?";
+        question = Module_GenSupport::FormatPrg(bank, rows[0]) + " " + slot(session_, bank, rows[0])->trimName()
+                   + " in the Bank?";
     } else {
         title = "Write/Replace Programs: ";
         question = Module_GenSupport::FormatPrg(bank, rows.front()) + "  . . . " + Module_GenSupport::FormatPrg(bank, rows.back())

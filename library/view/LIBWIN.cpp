@@ -128,7 +128,8 @@ Zelt_ButView* LIBWIN::button(int left, int top, int width, const std::string& ca
     return v;
 }
 
-LIBWIN::LIBWIN(EditSession& session, LIBWIN_BankOps& ops, QWidget* parent) : QWidget(parent), session_(session), ops_(ops)
+LIBWIN::LIBWIN(EditSession& session, LIBWIN_BankOps& ops, QWidget* parent)
+    : QWidget(parent), session_(session), ops_(ops)
 {
     current = this;
     resize(1010, 680);

@@ -26,7 +26,8 @@ int recordByte(const Library_Class& lib, int category, int index, int offset)
 }
 }
 
-void Draw(const EditSession& session, View view, Library_Class& lib, QPainter& g, bool selected, int category, int index, QSize cell)
+void Draw(const EditSession& session, View view, Library_Class& lib, QPainter& g, bool selected, int category, int index,
+          QSize cell)
 {
     const int w = cell.width(), h = cell.height();
     const bool oneLine = view == View::Names;

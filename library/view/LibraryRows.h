@@ -11,5 +11,6 @@ namespace LibraryRows {
 enum class View { Expanded, NamesCategory, Names };
 int RowHeight(View view);
 // The session's model byte says where a record keeps its arpeggiator and tempo.
-void Draw(const EditSession& session, View view, Library_Class& lib, QPainter& g, bool selected, int category, int index, QSize cell);
+void Draw(const EditSession& session, View view, Library_Class& lib, QPainter& g, bool selected, int category, int index,
+          QSize cell);
 }
