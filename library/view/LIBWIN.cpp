@@ -482,7 +482,7 @@ void LIBWIN::Change_BankSelection(int n)
         return;
     }
     if (const auto p = bankProgram(Program_Module::Cur_SBn, n); p && p->Data)
-        ZZZZZ::Send_Edit_Program(*p, true);
+        ZZZZZ::Send_Edit_Program(EditSession::Current(), *p, true);
 }
 
 // ---- Arrows ----
