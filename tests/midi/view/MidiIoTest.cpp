@@ -5,6 +5,7 @@
 #include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_IO.h"
+#include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/Key_Piano_Module.h"
@@ -357,3 +358,24 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 }
 
 } // namespace
+
+// The instance and a receive armed for a session end with that session: nothing is left to
+// reach it once the next one is made.
+TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
+{
+    MIDI_Module::SysexFilter(TestSession(), MIDI_Module::NRPNMessage(0, 120, 64));
+    ASSERT_NE(MIDI_IO::Existing(), nullptr);
+    ASSERT_TRUE(MIDI_IO_Core::PArMIDITimer().isActive());
+    ASSERT_EQ(MIDI_Module::PRMC->Count, 1);
+
+    App::Instance().NewSession();
+    EXPECT_EQ(MIDI_IO::Existing(), nullptr);
+    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 0);
+    QTest::qWait(40); // the timer runs out with no action bound to it
+    EXPECT_EQ(MIDI_Module::PRMC->Count, 1);
+
+    // The new session gets its own instance and receive.
+    MIDI_IO_Core::ArmParTimer(TestSession());
+    ASSERT_NE(MIDI_IO::Existing(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(MIDI_Module::PRMC->Count, int64_t(0), 1000);
+}
