@@ -103,9 +103,9 @@ void App::Event_Open()
         call(Services.New_PhC);
         ConnectMidiSettingsFile();
         if (Declarations::MACX)
-            MIDI_OSX_Module::Initialize_MIDI_OSX();
+            MIDI_OSX_Module::Initialize_MIDI_OSX(Session());
         else
-            MIDI_PC_Module::Initialize_MIDI_PC();
+            MIDI_PC_Module::Initialize_MIDI_PC(Session());
     } catch (const std::exception& e) {
         // A failed step ends the start-up there; the first window still opens.
         Event_UnhandledException(&e);

@@ -44,10 +44,10 @@ public:
         App::Instance().Session().SetChannel(m.MIDI_CH);
         Key_Piano_Module::MIDIVolume = m.MIDIVolume;
     }
-    void SendEditProgram(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(p, true); }
+    void SendEditProgram(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(App::Instance().Session(), p, true); }
     void SendWriteProgram(const TQ_Program& p, int bank, int program) override
     {
-        ZZZZZ::Send_Write_Program(p, bank, program);
+        ZZZZZ::Send_Write_Program(App::Instance().Session(), p, bank, program);
     }
 };
 }

@@ -26,7 +26,7 @@ bool ask(const std::string& text) { return Program_Hooks::AskYesNo && Program_Ho
 
 bool validSlot(int bank, int slot)
 {
-    return bank >= 0 && bank <= Program_Module::BankCount() && slot >= 0 && slot <= Declaration_Module::ProgramBound;
+    return bank >= 0 && bank <= Program_Module::BankCount(EditSession::Current()) && slot >= 0 && slot <= Declaration_Module::ProgramBound;
 }
 
 // The program in the current slot, or nothing when the slot is outside the user banks or empty.
@@ -274,7 +274,7 @@ bool _m_Bank_Rename_Action(EditSession& session, BankWindowServices& s)
 bool _m_Bank_EditProgramFromBank_Action(EditSession& session)
 {
     if (auto p = current(session); p && p->Data)
-        ZZZZZ::Send_Edit_Program(*p, true);
+        ZZZZZ::Send_Edit_Program(session, *p, true);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "banks/M_REC.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/ZZZZZ.h"
 #include "midi/MIDI_Module.h"
@@ -23,7 +24,7 @@ int M_REC::Total() const
 {
     const int kind = MIDI_Module::Receive_TYPE;
     if (kind == 7)
-        return 128 * (Program_Module::BankCount() + 1);
+        return 128 * (Program_Module::BankCount(EditSession::Current()) + 1);
     return validKind(kind) ? 128 : 0;
 }
 

@@ -21,7 +21,7 @@ std::vector<std::string> VIMSearchList::PREPARESEARCH(const std::string& mode)
     if (mode == "4") {
         SearchMode = "4";
         size_t j = 0;
-        for (int b = 0; b <= Program_Module::BankCount(); ++b) {
+        for (int b = 0; b <= Program_Module::BankCount(session_); ++b) {
             for (int p = 0; p <= 127 && j < size_t(Capacity); ++p, ++j) {
                 ENO[j] = int64_t(b) * 1000 + p;
                 ITEMZ[j] = storedName(session_, b, p);
@@ -56,7 +56,7 @@ std::optional<VIMSearchList::Found> VIMSearchList::SEARCH(int64_t row)
     const int64_t program = key - 1000 * bank;
     if (bank > Declaration_Module::BankBound || program > Declaration_Module::ProgramBound)
         return std::nullopt;
-    new_sup_module::SelectBankProgram(int(bank), int(program), true);
+    new_sup_module::SelectBankProgram(session_, int(bank), int(program), true);
     return Found{bank, program, storedName(session_, int(bank), int(program))};
 }
 

@@ -85,8 +85,8 @@ size_t byteCount(const std::vector<Bytes>& packets)
 [[gnu::noinline]] void deliver(const std::vector<Bytes>& packets)
 {
     for (const auto& p : packets)
-        MIDI_Module::SysexFilter(p);
-    MIDI_IO_Core::PArMIDITimer_Action(); // the receive timer applies the burst
+        MIDI_Module::SysexFilter(App::Instance().Session(), p);
+    MIDI_IO_Core::PArMIDITimer_Action(App::Instance().Session()); // the receive timer applies the burst
     QApplication::processEvents();
 }
 

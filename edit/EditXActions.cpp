@@ -29,7 +29,7 @@ void checkConnection()
 void sendEdit()
 {
     if (EditSession::Current().EditProgram())
-        ZZZZZ::Send_Edit_Program(*EditSession::Current().EditProgram(), true);
+        ZZZZZ::Send_Edit_Program(EditSession::Current(), *EditSession::Current().EditProgram(), true);
 }
 
 // A layer goes into the edit program through a block of its own.

@@ -1,4 +1,5 @@
 #include "edit/ModuleNew.h"
+#include "model/EditSession.h"
 
 #include "model/Declaration_Module.h"
 #include "model/EditViews.h"
@@ -85,7 +86,7 @@ void StoreAndSend(const std::array<Member, N>& members, const std::array<int, N>
     if (!MaySend())
         return;
     for (size_t i = 0; i < N; ++i)
-        MIDI_Module::Send_NRPN(members[i].NRPN, values[i]);
+        MIDI_Module::Send_NRPN(EditSession::Current(), members[i].NRPN, values[i]);
 }
 }
 

@@ -578,7 +578,7 @@ void Library_Class::copy_PasteToBank(const EditSession& session, int bank, int f
 void Library_Class::copy_PasteToEdit()
 {
     if (COPY_COUNT > 0 && COPY[0].Data)
-        ZZZZZ::Send_Edit_Program(COPY[0], true);
+        ZZZZZ::Send_Edit_Program(EditSession::Current(), COPY[0], true);
 }
 
 std::string Library_Class::Copy_RangeString(bool all) const
@@ -600,5 +600,5 @@ void Library_Class::SEND_Item(int64_t index, int64_t category)
         return;
     TQ_Program p;
     p.SetData(record);
-    ZZZZZ::Send_Edit_Program(p, true);
+    ZZZZZ::Send_Edit_Program(EditSession::Current(), p, true);
 }

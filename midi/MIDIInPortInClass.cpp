@@ -6,7 +6,8 @@
 #include "platform/MidiStreamSplitter.h"
 #include <algorithm>
 
-MIDIInPortInClass::MIDIInPortInClass(std::unique_ptr<platform::MidiInputPort> port) : port_(std::move(port))
+MIDIInPortInClass::MIDIInPortInClass(EditSession& session, std::unique_ptr<platform::MidiInputPort> port)
+    : session_(session), port_(std::move(port))
 {
     port_->SetReadHandler([this](const Bytes& packet) { Event_Read({packet}); });
 }
@@ -14,10 +15,11 @@ MIDIInPortInClass::MIDIInPortInClass(std::unique_ptr<platform::MidiInputPort> po
 void MIDIInPortInClass::Event_Read(const std::vector<Bytes>& packets)
 {
     for (const Bytes& p : packets)
-        MIDI_Module::SysexFilter(p);
+        MIDI_Module::SysexFilter(session_, p);
 }
 
-MIDIInPortKbdClass::MIDIInPortKbdClass(std::unique_ptr<platform::MidiInputPort> port) : port_(std::move(port))
+MIDIInPortKbdClass::MIDIInPortKbdClass(EditSession& session, std::unique_ptr<platform::MidiInputPort> port)
+    : session_(session), port_(std::move(port))
 {
     port_->SetReadHandler([this](const Bytes& packet) { Event_Read({packet}); });
 }
@@ -39,7 +41,7 @@ void MIDIInPortKbdClass::Event_Read(const std::vector<Bytes>& packets)
             continue;
         const uint8_t st = p[0];
         const Bytes thru = ThruBytes(p);
-        const bool ownChannel = Key_Piano_Module::VPiano_Win > 0 && st % 16 == EditSession::Current().Channel();
+        const bool ownChannel = Key_Piano_Module::VPiano_Win > 0 && st % 16 == session_.Channel();
         if (st >= 0xF1) {
             if (MIDI_Module::ClockOn)
                 MIDI_Module::Send_Thru(thru);

@@ -4,15 +4,19 @@
 #include <memory>
 #include <vector>
 
-// Input port for the instrument: every packet goes to the input dispatcher.
+class EditSession;
+
+// Input port for the instrument: every packet goes to the input dispatcher, for the session
+// the start-up gave it.
 class MIDIInPortInClass {
 public:
-    explicit MIDIInPortInClass(std::unique_ptr<platform::MidiInputPort> port);
+    MIDIInPortInClass(EditSession& session, std::unique_ptr<platform::MidiInputPort> port);
     virtual ~MIDIInPortInClass() = default;
     virtual void Event_Read(const std::vector<Bytes>& packets);
     platform::MidiInputPort& Port() { return *port_; }
 
 private:
+    EditSession& session_;
     std::unique_ptr<platform::MidiInputPort> port_;
 };
 
@@ -21,7 +25,7 @@ private:
 // channel show on the on-screen piano.
 class MIDIInPortKbdClass {
 public:
-    explicit MIDIInPortKbdClass(std::unique_ptr<platform::MidiInputPort> port);
+    MIDIInPortKbdClass(EditSession& session, std::unique_ptr<platform::MidiInputPort> port);
     virtual ~MIDIInPortKbdClass() = default;
     virtual void Event_Read(const std::vector<Bytes>& packets);
     platform::MidiInputPort& Port() { return *port_; }
@@ -31,5 +35,6 @@ public:
     static Bytes ThruBytes(const Bytes& packet);
 
 private:
+    EditSession& session_;
     std::unique_ptr<platform::MidiInputPort> port_;
 };

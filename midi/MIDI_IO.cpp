@@ -18,11 +18,13 @@ std::unique_ptr<MIDI_IO>& instanceSlot()
 }
 }
 
-MIDI_IO& MIDI_IO::Instance()
+MIDI_IO& MIDI_IO::Instance(EditSession& session)
 {
     auto& slot = instanceSlot();
+    if (slot && &slot->session_ != &session)
+        Destroy();
     if (!slot) {
-        slot.reset(new MIDI_IO());
+        slot.reset(new MIDI_IO(session));
         MIDI_IO& w = *slot;
         // Controls' opening handlers, then the window's.
         w.StatC_Open();
@@ -51,10 +53,10 @@ void MIDI_IO::Destroy()
     slot.reset();
 }
 
-void MIDI_IO::Install()
+void MIDI_IO::Install(EditSession& session)
 {
-    Program_Hooks::SetupStatus = [](const std::string& text) { Instance().SetStatusText(text); };
-    Program_Hooks::SetupOnLine = [] { Instance().SetOnLine(); };
+    Program_Hooks::SetupStatus = [&session](const std::string& text) { Instance(session).SetStatusText(text); };
+    Program_Hooks::SetupOnLine = [&session] { Instance(session).SetOnLine(); };
 }
 
 void MIDI_IO::Uninstall()
@@ -63,8 +65,9 @@ void MIDI_IO::Uninstall()
     Program_Hooks::SetupOnLine = nullptr;
 }
 
-MIDI_IO::MIDI_IO()
+MIDI_IO::MIDI_IO(EditSession& session) : session_(session)
 {
+    sessionEnd_ = QObject::connect(&session, &QObject::destroyed, [] { Destroy(); });
     StatC.text = "-";
     for (auto* b : {&MSButton1, &MSButton2, &MSButton3}) {
         b->Style = 16;
@@ -87,7 +90,11 @@ MIDI_IO::MIDI_IO()
     TimerConn.start();
 }
 
-MIDI_IO::~MIDI_IO() { TimerConn.stop(); }
+MIDI_IO::~MIDI_IO()
+{
+    QObject::disconnect(sessionEnd_);
+    TimerConn.stop();
+}
 
 QTimer& MIDI_IO::PArMIDITimer() { return MIDI_IO_Core::PArMIDITimer(); }
 QTimer& MIDI_IO::TimerNote() { return MIDI_IO_Core::TimerNote(); }
@@ -103,7 +110,7 @@ void MIDI_IO::changed()
 
 void MIDI_IO::Welcl_Action() { RequestClose(false); }
 
-void MIDI_IO::Gtt_Action() { MIDI_Module::Poll(); }
+void MIDI_IO::Gtt_Action() { MIDI_Module::Poll(session_); }
 
 void MIDI_IO::StatC_Open()
 {
@@ -116,7 +123,7 @@ void MIDI_IO::StatC_Open()
 void MIDI_IO::CheckMS_Action(bool value)
 {
     CheckMS = value;
-    if (EditSession::Current().Quiet() == 1)
+    if (session_.Quiet() == 1)
         return;
     MIDI_Module::CCMapActive = value;
 }
@@ -130,34 +137,34 @@ void MIDI_IO::SysChk_Action(bool value) { MIDI_Module::VsysexOn = SysChk = value
 
 void MIDI_IO::cbi_Change()
 {
-    if (EditSession::Current().Quiet() == 1 || cbi.ListIndex() < 0)
+    if (session_.Quiet() == 1 || cbi.ListIndex() < 0)
         return;
     MIDI_Module::MIDI_IN_NUMBER = cbi.ListIndex();
     if (cbk.ListIndex() == cbi.ListIndex() && ChKbd.mValue)
         ChKbd.SetValue(false);
-    MIDI_IO_Core::ActivateIn();
-    MIDI_Module::Poll();
+    MIDI_IO_Core::ActivateIn(session_);
+    MIDI_Module::Poll(session_);
 }
 
 void MIDI_IO::Cbo_Change()
 {
-    if (EditSession::Current().Quiet() == 1 || Cbo.ListIndex() < 0)
+    if (session_.Quiet() == 1 || Cbo.ListIndex() < 0)
         return;
     MIDI_Module::MIDI_OUT_NUMBER = Cbo.ListIndex();
     MIDI_IO_Core::ActivateOut();
-    MIDI_Module::Poll();
+    MIDI_Module::Poll(session_);
 }
 
 void MIDI_IO::cbk_Change()
 {
-    if (EditSession::Current().Quiet() == 1 || cbk.ListIndex() < 0)
+    if (session_.Quiet() == 1 || cbk.ListIndex() < 0)
         return;
     // The controller never takes the instrument's input row.
     if (cbi.ListIndex() == cbk.ListIndex())
         return;
     if (ChKbd.mValue) {
         MIDI_Module::MIDI_KBD_NUMBER = cbk.ListIndex();
-        MIDI_IO_Core::ActivateKbd();
+        MIDI_IO_Core::ActivateKbd(session_);
     } else {
         MIDI_IO_Core::DeactivateKbd();
         MIDI_Module::MIDI_KBD_STRING.clear();
@@ -174,7 +181,7 @@ void MIDI_IO::ChKbd_Clicked()
         return;
     if (ChKbd.mValue) {
         MIDI_Module::MIDI_KBD_NUMBER = cbk.ListIndex();
-        MIDI_IO_Core::ActivateKbd();
+        MIDI_IO_Core::ActivateKbd(session_);
     } else {
         MIDI_IO_Core::DeactivateKbd();
         MIDI_Module::MIDI_KBD_STRING.clear();
@@ -185,15 +192,15 @@ void MIDI_IO::MIDIClock1_Clicked() { MIDI_Module::ClockOn = MIDIClock1.mValue; }
 
 void MIDI_IO::MChannel_Changed(int channel)
 {
-    switch (EditSession::Current().Model()) {
+    switch (session_.Model()) {
     case 0x25:
-        PGlobals_Module::MAIN_ParameterDK(2, channel);
+        PGlobals_Module::MAIN_ParameterDK(session_, 2, channel);
         break;
     case 0x27:
-        PGlobals_Module::ChannelChangeKB(channel);
+        PGlobals_Module::ChannelChangeKB(session_, channel);
         break;
     case 0x29:
-        PGlobals_Module::SetMidiChan(channel);
+        PGlobals_Module::SetMidiChan(session_, channel);
         break;
     default:
         break;
@@ -206,16 +213,16 @@ void MIDI_IO::Event_Open()
 {
     MIDI_Module::Win_MIDI_IO = 1;
     MIDIClock1.SetValue(MIDI_Module::ClockOn);
-    MChannel.SetChannel(EditSession::Current().Channel() + 1);
+    MChannel.SetChannel(session_.Channel() + 1);
     SetViews(0);
 }
 
 void MIDI_IO::Event_Activate()
 {
-    EditSession::Current().SetQuiet(1);
+    session_.SetQuiet(1);
     CheckMS_Action(MIDI_Module::CCMapActive);
     ChKbd.SetValue(MIDI_Module::MIDI_KBD_NUMBER >= 0);
-    EditSession::Current().SetQuiet(0);
+    session_.SetQuiet(0);
     DisplayDevices();
 }
 
@@ -245,7 +252,7 @@ void MIDI_IO::RequestClose(bool appQuitting)
 void MIDI_IO::DisplayDevices()
 {
     MIDI_IO_Core::GetDeviceNames();
-    EditSession::Current().SetQuiet(1);
+    session_.SetQuiet(1);
     cbk.Set_Ports_In();
     cbi.Set_Ports_In();
     Cbo.Set_Ports_Out();
@@ -259,8 +266,8 @@ void MIDI_IO::DisplayDevices()
         Cbo.SetListIndex(0);
         out = 0;
     }
-    EditSession::Current().SetQuiet(0);
-    MIDI_Module::Poll();
+    session_.SetQuiet(0);
+    MIDI_Module::Poll(session_);
 }
 
 bool MIDI_IO::DeviceList_Changed() { return MIDI_IO_Core::DeviceList_Changed(); }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+class EditSession;
+
 // The MIDI setup window's state and behaviour: port lists, controller and
 // clock switches, channel selector, status line and connection watch. One
 // instance, created hidden by its first use anywhere; the window on screen
@@ -24,12 +26,13 @@ public:
     static constexpr const char* NotConnected = "Not Connected";
     static constexpr const char* MacHint = "Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup";
 
-    // The instance: the existing one, else a new hidden one (opened at once).
-    static MIDI_IO& Instance();
+    // The instance: the existing one, else a new hidden one (opened at once). It works on the
+    // session it was made for and ends with it; asked for another session, it is made anew.
+    static MIDI_IO& Instance(EditSession& session);
     // The instance when one exists.
     static MIDI_IO* Existing();
-    // Hooks the received-SysEx code to the instance (start-up).
-    static void Install();
+    // Hooks the received-SysEx code to the instance of session (start-up).
+    static void Install(EditSession& session);
     static void Uninstall();
     // Ends the instance without asking (tests, quit).
     static void Destroy();
@@ -104,7 +107,10 @@ public:
     std::function<void()> Changed;
 
 private:
-    MIDI_IO();
+    explicit MIDI_IO(EditSession& session);
+    EditSession& session_;
+    // Ends the instance when its session ends.
+    QMetaObject::Connection sessionEnd_;
     void changed();
     void place(const std::string& name, int left, int top, int width, int height, bool visible);
 };

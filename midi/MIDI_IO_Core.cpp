@@ -28,20 +28,21 @@ QTimer* makeTimer(int ms, bool singleShot, void (*action)())
     auto* t = new QTimer();
     t->setInterval(ms);
     t->setSingleShot(singleShot);
-    QObject::connect(t, &QTimer::timeout, action);
+    if (action)
+        QObject::connect(t, &QTimer::timeout, action);
     return t;
 }
 }
 
-void EnsureWindow()
+void EnsureWindow(EditSession& session)
 {
-    MIDI_IO::Instance();
+    MIDI_IO::Instance(session);
 }
 
 QTimer& PArMIDITimer()
 {
     if (!state.PArMIDITimer)
-        state.PArMIDITimer = makeTimer(10, true, &PArMIDITimer_Action);
+        state.PArMIDITimer = makeTimer(10, true, nullptr);
     return *state.PArMIDITimer;
 }
 
@@ -59,23 +60,26 @@ QTimer& WinMIDITimer()
     return *state.WinMIDITimer;
 }
 
-void ArmParTimer()
+void ArmParTimer(EditSession& session)
 {
-    EnsureWindow();
-    PArMIDITimer().start();
+    EnsureWindow(session);
+    QTimer& timer = PArMIDITimer();
+    QObject::disconnect(state.parAction);
+    state.parAction = QObject::connect(&timer, &QTimer::timeout, &session, [&session] { PArMIDITimer_Action(session); });
+    timer.start();
 }
 
-int64_t GlobalFirst()
+int64_t GlobalFirst(const EditSession& session)
 {
-    switch (EditSession::Current().Model()) {
+    switch (session.Model()) {
     case 0x29: case 0x27: case 0x25: return 384;
     default: return 0;
     }
 }
 
-int64_t GlobalLast()
+int64_t GlobalLast(const EditSession& session)
 {
-    switch (EditSession::Current().Model()) {
+    switch (session.Model()) {
     case 0x29: return 414;
     case 0x27: return 410;
     case 0x25: return 406;
@@ -83,33 +87,32 @@ int64_t GlobalLast()
     }
 }
 
-void DrainQueue()
+void DrainQueue(EditSession& session)
 {
     auto& q = MIDI_Module::PRMC;
     if (!q)
         return;
     // Sending stays off for the whole drain: a global pair in the middle must not switch it
     // back on for the pairs after it.
-    const Declarations::GonotGuard quiet(EditSession::Current());
+    const Declarations::GonotGuard quiet(session);
     while (q->Count > 0) {
         const int64_t n = q->A[0];
         const int64_t v = q->B[0];
-        FirePar(n, v);
+        FirePar(session, n, v);
         q->Remove();
     }
 }
 
-void PArMIDITimer_Action()
+void PArMIDITimer_Action(EditSession& session)
 {
     if (MIDI_Module::PAR_ON == 1) {
         MIDI_Module::PAR_ON = 0;
-        DrainQueue();
+        DrainQueue(session);
     } else if (MIDI_Module::PAR_ON == 2) {
         MIDI_Module::PAR_ON = 0;
         const int bank = Program_Module::Cur_SBn;
         const int program = Program_Module::Cur_SPr;
         if (bank >= 0 && bank <= Declaration_Module::BankBound && program >= 0 && program <= Declaration_Module::ProgramBound) {
-            EditSession& session = EditSession::Current();
             const auto& slot = session.Slot(bank, program);
             if (slot && slot->Data && session.EditProgram()) {
                 session.TakeProgram(*slot);
@@ -119,18 +122,18 @@ void PArMIDITimer_Action()
     PArMIDITimer().stop();
 }
 
-void FirePar(int64_t number, int64_t value)
+void FirePar(EditSession& session, int64_t number, int64_t value)
 {
-    const int model = EditSession::Current().Model();
+    const int model = session.Model();
     if (model != 0x29 && model != 0x27 && model != 0x25)
         return;
     // A value a program byte cannot hold comes from a broken sender.
     if (value < 0 || value > 255)
         return;
-    if (number >= GlobalFirst() && number <= GlobalLast()) {
-        const Declarations::GonotGuard quiet(EditSession::Current());
+    if (number >= GlobalFirst(session) && number <= GlobalLast(session)) {
+        const Declarations::GonotGuard quiet(session);
         if (MidiInputTargets* targets = MidiInputTargets::Installed())
-            targets->GlobalParameter(number, value);
+            targets->GlobalParameter(session, number, value);
     } else {
         int64_t index;
         if (number >= 0 && number <= 116) {
@@ -142,14 +145,14 @@ void FirePar(int64_t number, int64_t value)
         } else {
             return; // addresses no byte of the program
         }
-        EditSession::Current().ReceiveParameter(index, value);
+        session.ReceiveParameter(index, value);
     }
-    EditSession::Current().ShowStatus("Rec. NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
+    session.ShowStatus("Rec. NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
 }
 
-void StartTimerNote()
+void StartTimerNote(EditSession& session)
 {
-    EnsureWindow();
+    EnsureWindow(session);
     TimerNote().start();
 }
 
@@ -185,12 +188,12 @@ bool DeviceList_Changed()
     return Declarations::MACX ? MIDI_OSX_Module::DeviceList_Changed() : MIDI_PC_Module::DeviceList_Changed();
 }
 
-void ActivateIn()
+void ActivateIn(EditSession& session)
 {
     if (Declarations::MACX)
         MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
     else
-        MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
+        MIDI_PC_Module::MIDI_IN_PC_ACTIVATE(session);
 }
 
 void ActivateOut()
@@ -201,12 +204,12 @@ void ActivateOut()
         MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
 }
 
-void ActivateKbd()
+void ActivateKbd(EditSession& session)
 {
     if (Declarations::MACX)
         MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
     else
-        MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE();
+        MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE(session);
 }
 
 void DeactivateKbd()
@@ -219,6 +222,7 @@ void DeactivateKbd()
 
 void Reset()
 {
+    QObject::disconnect(state.parAction);
     for (QTimer* t : {state.PArMIDITimer, state.TimerNote, state.WinMIDITimer})
         if (t)
             t->stop();

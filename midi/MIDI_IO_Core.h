@@ -1,8 +1,10 @@
 #pragma once
+#include <QMetaObject>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+class EditSession;
 class QTimer;
 
 // The work of the MIDI setup window that is not the window: its four timers
@@ -13,20 +15,21 @@ namespace MIDI_IO_Core {
 
 // ---- Received parameters (10 ms one-shot receive timer) ----
 QTimer& PArMIDITimer();
-void ArmParTimer();
+// Starts the receive timer; its action works on this session (a session gone meanwhile drops it).
+void ArmParTimer(EditSession& session);
 // The timer's action: applies the queued NRPN pairs or loads the received program.
-void PArMIDITimer_Action();
+void PArMIDITimer_Action(EditSession& session);
 // Applies every queued pair, oldest first, with sending suppressed.
-void DrainQueue();
+void DrainQueue(EditSession& session);
 // Applies one received NRPN pair.
-void FirePar(int64_t number, int64_t value);
+void FirePar(EditSession& session, int64_t number, int64_t value);
 // Global NRPN range of the served model (x4: 384..414); {0,-1} for an unknown model.
-int64_t GlobalFirst();
-int64_t GlobalLast();
+int64_t GlobalFirst(const EditSession& session);
+int64_t GlobalLast(const EditSession& session);
 
 // ---- Computer-keyboard note scan (10 ms, repeating while keys are held) ----
 QTimer& TimerNote();
-void StartTimerNote();
+void StartTimerNote(EditSession& session);
 void TimerNote_Action();
 
 // ---- Idle call of the block-sending back end (100 ms) ----
@@ -36,9 +39,9 @@ void WinMIDITimer_Action();
 // ---- Back end in use (Declarations::MACX) ----
 void GetDeviceNames();
 bool DeviceList_Changed();
-void ActivateIn();
+void ActivateIn(EditSession& session);
 void ActivateOut();
-void ActivateKbd();
+void ActivateKbd(EditSession& session);
 void DeactivateKbd();
 
 // Received globals and released computer-keyboard keys go to MidiInputTargets.
@@ -49,11 +52,13 @@ struct State {
     QTimer* PArMIDITimer = nullptr;
     QTimer* TimerNote = nullptr;
     QTimer* WinMIDITimer = nullptr;
+    // The receive timer's action, bound to the session of its last arming.
+    QMetaObject::Connection parAction;
 };
 extern State state;
 
 // Every use of the setup window's instance goes through here: makes it (hidden) on first use.
-void EnsureWindow();
+void EnsureWindow(EditSession& session);
 // Stops the timers (the module reset of ModuleState::ResetAll).
 void Reset();
 }

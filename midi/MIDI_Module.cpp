@@ -14,10 +14,10 @@ void CreateQueue()
         PRMC = std::make_unique<ColClass>();
 }
 
-void Show_MIDI_Setup()
+void Show_MIDI_Setup(EditSession& session)
 {
     if (SetupWindowView* view = SetupWindowView::Installed())
-        view->Show();
+        view->Show(session);
 }
 
 void Seq_Start_Stop(int) {}

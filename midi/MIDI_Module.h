@@ -86,16 +86,16 @@ void CreateQueue();
 void Send_sysex(const Bytes& message);
 // One three-byte channel message.
 void Send_CC(int status, int data1, int data2);
-// One NRPN message (CC 99, 98, 6, 38) on the EditSession's channel; shows it in the status line.
-void Send_NRPN(int64_t number, int64_t value);
+// One NRPN message (CC 99, 98, 6, 38) on the session's channel; shows it in the status line.
+void Send_NRPN(EditSession& session, int64_t number, int64_t value);
 // One program change: status (0xC0 + channel) and program, two bytes; extra is not sent.
 void Send_PR(int status, int program, int extra);
 // Bytes passed from the keyboard controller to MIDI OUT as they stand.
 void Send_Thru(const Bytes& message);
 // Marks the setup window off-line and sends the device inquiry.
-void Poll();
+void Poll(EditSession& session);
 // Shows the MIDI setup window.
-void Show_MIDI_Setup();
+void Show_MIDI_Setup(EditSession& session);
 // Received MIDI start (11) or stop (10): no effect.
 void Seq_Start_Stop(int code);
 
@@ -114,9 +114,9 @@ public:
 // ---- Input dispatcher ----
 // Every packet received on MIDI IN (the instrument's port), on the GUI thread. A complete
 // SysEx message goes to ZOR_MIDI_Module::MIDIExclRec.
-void SysexFilter(const Bytes& packet);
+void SysexFilter(EditSession& session, const Bytes& packet);
 // A control-change packet of more than three bytes.
-void SepMess(const Bytes& packet);
+void SepMess(EditSession& session, const Bytes& packet);
 
 // Notes for the on-screen piano and the step editor go to MidiInputTargets.
 

@@ -17,22 +17,22 @@ namespace {
 // rather than grown without end.
 constexpr size_t SysexLimit = 1 << 20;
 
-void handOver()
+void handOver(EditSession& session)
 {
     Bytes message;
     message.swap(*sMIDIMes); // the buffer starts empty for the next message
-    ZOR_MIDI_Module::MIDIExclRec(message);
+    ZOR_MIDI_Module::MIDIExclRec(session, message);
 }
 
 // False when the pair could not be queued.
-bool queuePair()
+bool queuePair(EditSession& session)
 {
     CreateQueue();
     const int64_t number = int64_t(PAR_MSB) * 128 + PAR_LSB;
     const int64_t value = int64_t(VAL_MSB) * 128 + VAL_LSB;
     if (!PRMC->Add(number, value)) {
         // Full: apply what is queued now, in order, so nothing is lost.
-        MIDI_IO_Core::DrainQueue();
+        MIDI_IO_Core::DrainQueue(session);
         if (!PRMC->Add(number, value))
             return false;
     }
@@ -40,7 +40,7 @@ bool queuePair()
 }
 
 // One control change; false ends the handling of the packet.
-bool controlChange(int controller, int value)
+bool controlChange(EditSession& session, int controller, int value)
 {
     switch (controller) {
     case 99: PAR_MSB = value; break;
@@ -49,16 +49,16 @@ bool controlChange(int controller, int value)
     case 38:
         PAR_ON = 1;
         VAL_LSB = value;
-        if (!queuePair())
+        if (!queuePair(session))
             return false;
-        MIDI_IO_Core::ArmParTimer();
+        MIDI_IO_Core::ArmParTimer(session);
         break;
     case 32:
         if (value > Declaration_Module::BankBound)
             break; // no such bank in memory
         Program_Module::Cur_SBn = value;
         PAR_ON = 2;
-        MIDI_IO_Core::ArmParTimer();
+        MIDI_IO_Core::ArmParTimer(session);
         break;
     default: break;
     }
@@ -69,7 +69,7 @@ bool isData(uint8_t b) { return b < 0x80; }
 
 } // namespace
 
-void SysexFilter(const Bytes& packet)
+void SysexFilter(EditSession& session, const Bytes& packet)
 {
     Debug::LogReceived(packet);
     if (packet.empty())
@@ -79,28 +79,28 @@ void SysexFilter(const Bytes& packet)
 
     if (st >= 0xB0 && st <= 0xBF) {
         if (packet.size() > 3)
-            SepMess(packet);
+            SepMess(session, packet);
         else if (packet.size() == 3 && isData(packet[1]) && isData(packet[2]))
-            controlChange(packet[1], packet[2]);
+            controlChange(session, packet[1], packet[2]);
         return;
     }
     if (st >= 0xC0 && st <= 0xCF) {
         if (packet.size() >= 2 && isData(packet[1])) {
             Program_Module::Cur_SPr = packet[1];
             PAR_ON = 2;
-            MIDI_IO_Core::ArmParTimer();
+            MIDI_IO_Core::ArmParTimer(session);
         }
         return;
     }
     if (st >= 0x80 && st <= 0x8F) {
-        if (packet.size() >= 2 && Key_Piano_Module::VPiano_Win > 0 && st % 16 == EditSession::Current().Channel() && targets)
+        if (packet.size() >= 2 && Key_Piano_Module::VPiano_Win > 0 && st % 16 == session.Channel() && targets)
             targets->PianoNoteOff(packet[1] & 0x7F);
         return;
     }
     if (st >= 0x90 && st <= 0x9F) {
         if (packet.size() < 2)
             return;
-        if (Key_Piano_Module::VPiano_Win > 0 && st % 16 == EditSession::Current().Channel() && targets)
+        if (Key_Piano_Module::VPiano_Win > 0 && st % 16 == session.Channel() && targets)
             targets->PianoNoteOn(packet[1] & 0x7F);
         if (Program_Module::SeqEdit_Win && targets)
             targets->StepNote(packet[1] & 0x7F);
@@ -117,7 +117,7 @@ void SysexFilter(const Bytes& packet)
     if (st == 0xF0) {
         sMIDIMes = std::make_shared<Bytes>(packet);
         if (packet.back() == 0xF7)
-            handOver();
+            handOver(session);
         else if (sMIDIMes->size() > SysexLimit)
             sMIDIMes->clear();
         return;
@@ -132,13 +132,13 @@ void SysexFilter(const Bytes& packet)
         }
         sMIDIMes->insert(sMIDIMes->end(), packet.begin(), packet.end());
         if (sMIDIMes->back() == 0xF7)
-            handOver();
+            handOver(session);
         return;
     }
     // Timing clock and everything else: no effect.
 }
 
-void SepMess(const Bytes& packet)
+void SepMess(EditSession& session, const Bytes& packet)
 {
     // Several messages in one packet; running status is resolved, so NRPN
     // groups sent as B0 63 00 62 2A 06 00 26 05 are read as four controllers.
@@ -147,9 +147,9 @@ void SepMess(const Bytes& packet)
         if (!go)
             return;
         if (m.size() == 3 && m[0] >= 0xB0 && m[0] <= 0xBF)
-            go = controlChange(m[1], m[2]);
+            go = controlChange(session, m[1], m[2]);
         else if (m[0] != 0xF0)
-            SysexFilter(m);
+            SysexFilter(session, m);
     });
     splitter.Feed(packet); // a trailing incomplete message stays unsent
 }

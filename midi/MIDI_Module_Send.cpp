@@ -84,9 +84,9 @@ void Send_Thru(const Bytes& message)
         out->SendData(message);
 }
 
-void Send_NRPN(int64_t number, int64_t value)
+void Send_NRPN(EditSession& session, int64_t number, int64_t value)
 {
-    EditSession::Current().SendNrpn(number, value);
+    session.SendNrpn(number, value);
 }
 
 void Send_PR(int status, int program, int extra)
@@ -101,10 +101,9 @@ void Send_PR(int status, int program, int extra)
     }
 }
 
-void Poll()
+void Poll(EditSession& session)
 {
-    MIDI_IO_Core::EnsureWindow();
-    MIDI_IO::Instance().SetOffLine();
+    MIDI_IO::Instance(session).SetOffLine();
     Send_sysex(DeviceInquiry);
 }
 

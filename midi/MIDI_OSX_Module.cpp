@@ -41,7 +41,7 @@ void SetClientFactory(ClientFactory f)
 
 std::unique_ptr<platform::MidiClient> MakeClient() { return factory()(); }
 
-void Initialize_MIDI_OSX()
+void Initialize_MIDI_OSX(EditSession& session)
 {
     using namespace MIDI_Module;
     if (MidiSettingsFile* file = MidiSettingsFile::Installed())
@@ -52,8 +52,8 @@ void Initialize_MIDI_OSX()
     }
     if (client) {
         outport = client->CreateOutputPort("outport");
-        MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>(client->CreateInputPort("inport"));
-        MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>(client->CreateInputPort("inport"));
+        MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>(session, client->CreateInputPort("inport"));
+        MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>(session, client->CreateInputPort("inport"));
     }
     GetDeviceNamesOSX();
 

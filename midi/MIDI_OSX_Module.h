@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class EditSession;
 class MIDIInPortInClass;
 class MIDIInPortKbdClass;
 
@@ -47,8 +48,8 @@ inline std::string& currentSourceKBD = state.currentSourceKBD;
 inline std::string& currentDest = state.currentDest;
 
 // Start-up: reads the MIDI settings, makes the client and ports, lists the
-// endpoints and reopens the saved ports by name.
-void Initialize_MIDI_OSX();
+// endpoints and reopens the saved ports by name. The input ports receive for session.
+void Initialize_MIDI_OSX(EditSession& session);
 // Lists the destinations, then the sources.
 void GetDeviceNamesOSX();
 void MSBSetupDestinations();

@@ -101,14 +101,14 @@ void MyWindowsMIDIInputMBS::received(const Bytes& p)
 
 void MyWindowsMIDIInputMBS::Event_DeviceData(int, int status, int data1, int data2, int)
 {
-    MIDI_Module::SysexFilter(Bytes{uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
+    MIDI_Module::SysexFilter(session_, Bytes{uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
 }
 
-void MyWindowsMIDIInputMBS::Event_DeviceLongData(int, const Bytes& data) { MIDI_Module::SysexFilter(data); }
+void MyWindowsMIDIInputMBS::Event_DeviceLongData(int, const Bytes& data) { MIDI_Module::SysexFilter(session_, data); }
 
 void MyWindowsMIDIKeyboardMBS::Event_DeviceData(int, int status, int data1, int, int)
 {
-    const bool ownChannel = Key_Piano_Module::VPiano_Win > 0 && status % 16 == EditSession::Current().Channel();
+    const bool ownChannel = Key_Piano_Module::VPiano_Win > 0 && status % 16 == session_.Channel();
     if (!ownChannel)
         return;
     MidiInputTargets* targets = MidiInputTargets::Installed();
@@ -159,12 +159,12 @@ void MyWindowsMIDIOutputMBS::SendMessage(int status, int data1, int data2)
 
 // ---- module ----
 
-void Initialize_MIDI_PC()
+void Initialize_MIDI_PC(EditSession& session)
 {
     using namespace MIDI_Module;
     if (MidiSettingsFile* file = MidiSettingsFile::Installed())
         file->ReadWrite("R");
-    MIDI_IO_Core::EnsureWindow();
+    MIDI_IO_Core::EnsureWindow(session);
     MIDI_IO_Core::WinMIDITimer().start();
     GetDeviceNamesPC();
 
@@ -186,9 +186,9 @@ void Initialize_MIDI_PC()
     if (MIDI_OUT_NUMBER >= 0)
         MIDI_OUT_PC_ACTIVATE();
     if (MIDI_IN_NUMBER >= 0)
-        MIDI_IN_PC_ACTIVATE();
+        MIDI_IN_PC_ACTIVATE(session);
     if (MIDI_KBD_NUMBER >= 0)
-        MIDI_KBD_PC_ACTIVATE();
+        MIDI_KBD_PC_ACTIVATE(session);
 }
 
 void GetDeviceNamesPC()
@@ -232,13 +232,13 @@ void MIDI_OUT_PC_ACTIVATE()
         MIDI_Module::MIDI_OUT_STRING = listedName(MIDI_Module::MIDIPORT_OUT_NAME, n);
 }
 
-void MIDI_IN_PC_ACTIVATE()
+void MIDI_IN_PC_ACTIVATE(EditSession& session)
 {
     MIDI_IN_PC_DEACTIVATE();
     const int n = MIDI_Module::MIDI_IN_NUMBER;
     if (n < 0)
         return;
-    MIDI_PC_INPUT_IN = std::make_unique<MyWindowsMIDIInputMBS>();
+    MIDI_PC_INPUT_IN = std::make_unique<MyWindowsMIDIInputMBS>(session);
     MIDI_PC_INPUT_IN->Open(n, 65536);
     if (MIDI_PC_INPUT_IN->Lasterror() != 0)
         return;
@@ -247,13 +247,13 @@ void MIDI_IN_PC_ACTIVATE()
         MIDI_Module::MIDI_IN_STRING = listedName(MIDI_Module::MIDIPORT_IN_NAME, n);
 }
 
-void MIDI_KBD_PC_ACTIVATE()
+void MIDI_KBD_PC_ACTIVATE(EditSession& session)
 {
     const int n = MIDI_Module::MIDI_KBD_NUMBER;
     if (n < 0 || n == MIDI_Module::MIDI_IN_NUMBER)
         return;
     MIDI_KBD_PC_DEACTIVATE();
-    MIDI_PC_INPUT_KBD = std::make_unique<MyWindowsMIDIKeyboardMBS>();
+    MIDI_PC_INPUT_KBD = std::make_unique<MyWindowsMIDIKeyboardMBS>(session);
     MIDI_PC_INPUT_KBD->Open(n, 1024);
     MIDI_PC_INPUT_KBD->Connect(MIDI_PC_OUTPUT_OUT.get());
     if (MIDI_PC_INPUT_KBD->Lasterror() != 0)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class EditSession;
+
 // The block-sending back end, taken when Declarations::MACX is off. Devices are
 // opened by number on the platform MIDI layer; the controller input is wired
 // straight through to the output device of its opening (MIDI thru).
@@ -30,9 +32,11 @@ private:
 
 class MyWindowsMIDIOutputMBS;
 
-// Instrument input device: short messages and long (SysEx) data go to the dispatcher.
+// Instrument input device: short messages and long (SysEx) data go to the dispatcher, for the
+// session it was made with.
 class MyWindowsMIDIInputMBS {
 public:
+    explicit MyWindowsMIDIInputMBS(EditSession& session) : session_(session) {}
     virtual ~MyWindowsMIDIInputMBS() = default;
     // Opens input device k; Lasterror tells the result.
     void Open(int device, int bufferSize);
@@ -47,6 +51,7 @@ public:
 
 protected:
     void received(const Bytes& packet);
+    EditSession& session_;
     std::unique_ptr<platform::MidiInputPort> port_;
     std::string deviceName_;
     bool started_ = false;
@@ -59,6 +64,7 @@ protected:
 // Keyboard controller input: notes on the global channel show on the piano.
 class MyWindowsMIDIKeyboardMBS : public MyWindowsMIDIInputMBS {
 public:
+    using MyWindowsMIDIInputMBS::MyWindowsMIDIInputMBS;
     void Event_DeviceData(int a, int status, int data1, int data2, int e) override;
     void Event_DeviceLongData(int a, const Bytes& data) override {}
 };
@@ -97,11 +103,12 @@ inline std::unique_ptr<MyWindowsMIDIKeyboardMBS>& MIDI_PC_INPUT_KBD = state.MIDI
 inline std::unique_ptr<MyWindowsMIDIOutputMBS>& MIDI_PC_OUTPUT_OUT = state.MIDI_PC_OUTPUT_OUT;
 
 // Start-up and shut-down, listing, opening and closing the three ports.
-void Initialize_MIDI_PC();
+// The input devices it opens receive for session.
+void Initialize_MIDI_PC(EditSession& session);
 void GetDeviceNamesPC();
 void MIDI_OUT_PC_ACTIVATE();
-void MIDI_IN_PC_ACTIVATE();
-void MIDI_KBD_PC_ACTIVATE();
+void MIDI_IN_PC_ACTIVATE(EditSession& session);
+void MIDI_KBD_PC_ACTIVATE(EditSession& session);
 void MIDI_OUT_PC_DEACTIVATE();
 void MIDI_IN_PC_DEACTIVATE();
 void MIDI_KBD_PC_DEACTIVATE();

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+class EditSession;
+
 // Where received MIDI goes that the MIDI layer does not keep itself: the on-screen piano, the
 // step editor, the instrument's global settings and the computer keyboard's held notes. app/
 // implements it; the receive code is a set of namespace modules with no object to hand it to,
@@ -14,7 +16,7 @@ public:
     // A note from the instrument while the step editor is open; it never opens it.
     virtual void StepNote(int note) = 0;
     // A received global parameter (sending stays off meanwhile).
-    virtual void GlobalParameter(int64_t number, int64_t value) = 0;
+    virtual void GlobalParameter(EditSession& session, int64_t number, int64_t value) = 0;
     // A computer-keyboard key that is up: its note ends if it was playing.
     virtual void NoteKeyUp(int code) = 0;
 

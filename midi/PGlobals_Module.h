@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class EditSession;
+
 // The instrument's global settings: the editor's copy of them, the global dump, the MIDI
 // channel change, and on the x4 the NRPN numbers of single settings both ways and the
 // display of the copy in the global settings window.
@@ -25,11 +27,11 @@ inline std::array<int64_t, 51>& MAIN_PAR = state.MAIN_PAR;
 // Reads a received global parameter dump (F0 01 <model> 0F, value pairs low nibble first, F7)
 // into MAIN_PAR, then refreshes the global settings window. A dump of another model than the
 // editor's, or too short to carry every value before its F7, is ignored.
-void Main_Dump(const Bytes& message);
+void Main_Dump(EditSession& session, const Bytes& message);
 
 // Makes channel (0 = all channels, 1..16) the editor's MIDI channel and sends it
 // to the instrument as its global MIDI channel.
-void SetMidiChan(int channel);
+void SetMidiChan(EditSession& session, int channel);
 
 // ---- x4 ----
 
@@ -42,12 +44,12 @@ bool InRangeX4(int64_t index, int64_t value);
 
 // One change of a global setting: stored; shown while the window is open and sending is
 // suppressed; sent as its NRPN when sending is not suppressed.
-void MAIN_ParameterX4(int64_t index, int64_t value);
+void MAIN_ParameterX4(EditSession& session, int64_t index, int64_t value);
 // A global NRPN received from the instrument: a number without a setting, or a value outside
 // the setting's range, changes nothing.
-void MAIN_ParameterMapX4(int64_t number, int64_t value);
+void MAIN_ParameterMapX4(EditSession& session, int64_t number, int64_t value);
 // Sets every control of the open window from MAIN_PAR (only while sending is suppressed).
-void Display_MainX4();
+void Display_MainX4(EditSession& session);
 
 // Items of the pop-up menu of global index (empty for an index without one).
 std::vector<std::string> PopupItemsX4(int64_t index);
@@ -69,22 +71,22 @@ inline X4Controls*& X4Window = state.X4Window;
 // ---- Desktop (0x25) ----
 
 // Shows MAIN_PAR 0..9 in the open window (only while sending is suppressed).
-void Display_MainDK();
+void Display_MainDK(EditSession& session);
 // One change made in the editor: stored; shown while the window is open and sending is
 // suppressed, else sent as its NRPN. A channel change moves the editor to that channel too.
-void MAIN_ParameterDK(int64_t index, int64_t value);
+void MAIN_ParameterDK(EditSession& session, int64_t index, int64_t value);
 // A global NRPN received from the instrument: stored and shown; a number without a setting
 // (403 among them) changes nothing.
-void MAIN_ParameterMapDK(int64_t number, int64_t value);
+void MAIN_ParameterMapDK(EditSession& session, int64_t number, int64_t value);
 std::vector<std::string> PopupItemsDK(int64_t index);
 
 // ---- Keyboard (0x27) ----
 
-void Display_MainKB();
-void MAIN_ParameterKB(int64_t index, int64_t value);
-void MAIN_ParameterMapKB(int64_t number, int64_t value);
+void Display_MainKB(EditSession& session);
+void MAIN_ParameterKB(EditSession& session, int64_t index, int64_t value);
+void MAIN_ParameterMapKB(EditSession& session, int64_t number, int64_t value);
 // The window's or the MIDI setup window's channel choice: kept as MAIN_PAR 2, then SetMidiChan.
-void ChannelChangeKB(int channel);
+void ChannelChangeKB(EditSession& session, int channel);
 std::vector<std::string> PopupItemsKB(int64_t index);
 
 // The open Desktop and Keyboard windows register here, as the x4's does in X4Window.
@@ -96,14 +98,14 @@ inline X4Controls*& KBWindow = state.KBWindow;
 // A model's global routines; everything that differs between the models' global settings
 // is chosen here.
 struct Variant {
-    void (*Display_Main)();
-    void (*MAIN_Parameter)(int64_t index, int64_t value);
-    void (*MAIN_ParameterMap)(int64_t number, int64_t value);
-    void (*ChannelChanged)(int channel);
+    void (*Display_Main)(EditSession& session);
+    void (*MAIN_Parameter)(EditSession& session, int64_t index, int64_t value);
+    void (*MAIN_ParameterMap)(EditSession& session, int64_t number, int64_t value);
+    void (*ChannelChanged)(EditSession& session, int channel);
     std::vector<std::string> (*PopupItems)(int64_t index);
 };
 // The routines of a model byte, or null for a model without global settings.
 const Variant* ForModel(int model);
 // A received global NRPN, applied by the editor's model.
-void MAIN_ParameterMap(int64_t number, int64_t value);
+void MAIN_ParameterMap(EditSession& session, int64_t number, int64_t value);
 }

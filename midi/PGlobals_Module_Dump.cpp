@@ -7,9 +7,9 @@ namespace PGlobals_Module {
 State state;
 static const ModuleState::Registrar reg("PGlobals_Module", [] { state = State{}; });
 
-void Main_Dump(const Bytes& message)
+void Main_Dump(EditSession& session, const Bytes& message)
 {
-    const int model = EditSession::Current().Model();
+    const int model = session.Model();
     // The count follows the editor's model; a dump of another model has another layout.
     const size_t count = model == 0x25 ? 34 : 42;
     if (message.size() < 4 + count + 1 || message[2] != model)
@@ -21,6 +21,6 @@ void Main_Dump(const Bytes& message)
     for (size_t k = 0; k < count / 2; ++k)
         MAIN_PAR[k] = message[4 + 2 * k] + 16 * int64_t(message[5 + 2 * k]);
     if (const Variant* v = ForModel(model))
-        v->Display_Main();
+        v->Display_Main(session);
 }
 }

@@ -5,12 +5,12 @@
 
 namespace PGlobals_Module {
 
-void SetMidiChan(int channel)
+void SetMidiChan(EditSession& session, int channel)
 {
     if (channel < 0 || channel > 16)
         return;
-    const int before = EditSession::Current().Channel() & 0x0F;
-    EditSession::Current().SetChannel(channel == 0 ? 0 : channel - 1);
+    const int before = session.Channel() & 0x0F;
+    session.SetChannel(channel == 0 ? 0 : channel - 1);
     // Global parameter 386 on the channel the instrument listens to now...
     const int st = 0xB0 + before;
     MIDI_Module::Send_CC(st, 99, 3);

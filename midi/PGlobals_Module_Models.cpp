@@ -65,15 +65,15 @@ bool storable(int64_t index) { return index >= 0 && index < int64_t(MAIN_PAR.siz
 
 // Sets the editor's sending channel from a channel value (0 all channels, 1..16); a value
 // beyond them would leave the channels there are, so it sets none.
-void followChannel(int64_t v)
+void followChannel(EditSession& session, int64_t v)
 {
     if (v >= 0 && v <= 16)
-        EditSession::Current().SetChannel(v == 0 ? 0 : int(v) - 1);
+        session.SetChannel(v == 0 ? 0 : int(v) - 1);
 }
 
 // Puts the stored value of one row into the window's controls (and, for the channel, into the
 // editor's sending channel and the MIDI setup window's selector).
-void showRow(const Row& r, X4Controls* w)
+void showRow(EditSession& session, const Row& r, X4Controls* w)
 {
     const int64_t v = MAIN_PAR[size_t(r.index)];
     switch (r.kind) {
@@ -84,7 +84,7 @@ void showRow(const Row& r, X4Controls* w)
         }
         break;
     case Kind::Channel:
-        followChannel(v);
+        followChannel(session, v);
         if (w && v >= 0 && v <= 16)
             w->SetPopupRow(r.index, int(v));
         if (v >= 0 && v <= 16 && MIDI_Module::Win_MIDI_IO == 1)
@@ -102,44 +102,44 @@ void showRow(const Row& r, X4Controls* w)
     }
 }
 
-bool filling() { return Declaration_Module::Win_Main > 0 && EditSession::Current().Quiet() == 1; }
+bool filling(EditSession& session) { return Declaration_Module::Win_Main > 0 && session.Quiet() == 1; }
 
 }
 
 // ---- Desktop ----
 
-void Display_MainDK()
+void Display_MainDK(EditSession& session)
 {
-    if (EditSession::Current().Quiet() != 1 || Declaration_Module::Win_Main == 0)
+    if (session.Quiet() != 1 || Declaration_Module::Win_Main == 0)
         return;
     for (int64_t i = 0; i <= 9; ++i)
-        showRow(*rowOf(RowsDK, i), DKWindow);
+        showRow(session, *rowOf(RowsDK, i), DKWindow);
 }
 
-void MAIN_ParameterDK(int64_t index, int64_t value)
+void MAIN_ParameterDK(EditSession& session, int64_t index, int64_t value)
 {
     if (!storable(index))
         return;
     MAIN_PAR[size_t(index)] = value;
     const Row* r = rowOf(RowsDK, index);
-    if (filling() && r && (index <= 9 || index == 20))
-        showRow(*r, DKWindow);
-    if (EditSession::Current().Quiet() == 1 || !r)
+    if (filling(session) && r && (index <= 9 || index == 20))
+        showRow(session, *r, DKWindow);
+    if (session.Quiet() == 1 || !r)
         return;
-    MIDI_Module::Send_NRPN(r->send, value);
+    MIDI_Module::Send_NRPN(session, r->send, value);
     // The instrument listens on the new channel from now on: so does the editor.
     if (index == 2)
-        followChannel(value);
+        followChannel(session, value);
 }
 
-void MAIN_ParameterMapDK(int64_t number, int64_t value)
+void MAIN_ParameterMapDK(EditSession& session, int64_t number, int64_t value)
 {
     const Row* r = rowReceiving(RowsDK, number);
     if (!r)
         return;
     MAIN_PAR[size_t(r->index)] = value;
-    if (filling())
-        showRow(*r, DKWindow);
+    if (filling(session))
+        showRow(session, *r, DKWindow);
 }
 
 std::vector<std::string> PopupItemsDK(int64_t index)
@@ -158,15 +158,15 @@ std::vector<std::string> PopupItemsDK(int64_t index)
 
 // ---- Keyboard ----
 
-void Display_MainKB()
+void Display_MainKB(EditSession& session)
 {
-    if (EditSession::Current().Quiet() != 1 || Declaration_Module::Win_Main == 0)
+    if (session.Quiet() != 1 || Declaration_Module::Win_Main == 0)
         return;
     for (const Row& r : RowsKB)
-        showRow(r, KBWindow);
+        showRow(session, r, KBWindow);
 }
 
-void MAIN_ParameterKB(int64_t index, int64_t value)
+void MAIN_ParameterKB(EditSession& session, int64_t index, int64_t value)
 {
     if (!storable(index))
         return;
@@ -174,25 +174,25 @@ void MAIN_ParameterKB(int64_t index, int64_t value)
     const Row* r = rowOf(RowsKB, index);
     if (!r)
         return;
-    if (filling())
-        showRow(*r, KBWindow);
-    if (EditSession::Current().Quiet() != 1)
-        MIDI_Module::Send_NRPN(r->send, value);
+    if (filling(session))
+        showRow(session, *r, KBWindow);
+    if (session.Quiet() != 1)
+        MIDI_Module::Send_NRPN(session, r->send, value);
 }
 
-void MAIN_ParameterMapKB(int64_t number, int64_t value)
+void MAIN_ParameterMapKB(EditSession& session, int64_t number, int64_t value)
 {
     if (const Row* r = rowReceiving(RowsKB, number))
-        MAIN_ParameterKB(r->index, value);
+        MAIN_ParameterKB(session, r->index, value);
 }
 
-void ChannelChangeKB(int channel)
+void ChannelChangeKB(EditSession& session, int channel)
 {
     if (channel < 0 || channel > 16)
         return;
     // Kept, so that the next showing of the stored settings leaves the editor on this channel.
     MAIN_PAR[2] = channel;
-    SetMidiChan(channel);
+    SetMidiChan(session, channel);
 }
 
 std::vector<std::string> PopupItemsKB(int64_t index)
@@ -208,7 +208,7 @@ std::vector<std::string> PopupItemsKB(int64_t index)
 // ---- By model byte ----
 
 namespace {
-void channelDK(int channel) { MAIN_ParameterDK(2, channel); }
+void channelDK(EditSession& session, int channel) { MAIN_ParameterDK(session, 2, channel); }
 
 constexpr Variant VariantDK = {Display_MainDK, MAIN_ParameterDK, MAIN_ParameterMapDK, channelDK, PopupItemsDK};
 constexpr Variant VariantKB = {Display_MainKB, MAIN_ParameterKB, MAIN_ParameterMapKB, ChannelChangeKB, PopupItemsKB};
@@ -225,9 +225,9 @@ const Variant* ForModel(int model)
     }
 }
 
-void MAIN_ParameterMap(int64_t number, int64_t value)
+void MAIN_ParameterMap(EditSession& session, int64_t number, int64_t value)
 {
-    if (const Variant* v = ForModel(EditSession::Current().Model()))
-        v->MAIN_ParameterMap(number, value);
+    if (const Variant* v = ForModel(session.Model()))
+        v->MAIN_ParameterMap(session, number, value);
 }
 }

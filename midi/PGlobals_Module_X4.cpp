@@ -57,7 +57,7 @@ const Setting* setting(int64_t index)
 
 // The row of one index: its control (and for the channel, the editor's sending channel and
 // the MIDI setup window's selector). A value outside the setting's range sets nothing.
-void showRow(int64_t index)
+void showRow(EditSession& session, int64_t index)
 {
     const Setting* s = setting(index);
     if (!s || s->kind == Kind::None)
@@ -83,7 +83,7 @@ void showRow(int64_t index)
         }
         break;
     case Kind::Channel:
-        EditSession::Current().SetChannel(v == 0 ? 0 : int(v) - 1);
+        session.SetChannel(v == 0 ? 0 : int(v) - 1);
         if (w)
             w->SetPopupRow(i, int(v));
         if (MIDI_Module::Win_MIDI_IO == 1)
@@ -128,34 +128,34 @@ std::string ValueTextX4(int64_t index, int64_t value)
     return std::to_string(value - (s ? s->offset : 0));
 }
 
-void MAIN_ParameterX4(int64_t index, int64_t value)
+void MAIN_ParameterX4(EditSession& session, int64_t index, int64_t value)
 {
     if (index < 0 || index >= int64_t(MAIN_PAR.size()))
         return;
     MAIN_PAR[size_t(index)] = value;
-    if (Declaration_Module::Win_Main > 0 && EditSession::Current().Quiet() == 1)
-        showRow(index);
-    if (EditSession::Current().Quiet() != 1) {
+    if (Declaration_Module::Win_Main > 0 && session.Quiet() == 1)
+        showRow(session, index);
+    if (session.Quiet() != 1) {
         const int number = SendNumberX4(index);
         if (number >= 0)
-            MIDI_Module::Send_NRPN(number, value);
+            MIDI_Module::Send_NRPN(session, number, value);
     }
 }
 
-void MAIN_ParameterMapX4(int64_t number, int64_t value)
+void MAIN_ParameterMapX4(EditSession& session, int64_t number, int64_t value)
 {
     const int index = ReceivedIndexX4(number);
     if (index < 0 || !InRangeX4(index, value))
         return;
-    MAIN_ParameterX4(index, value);
+    MAIN_ParameterX4(session, index, value);
 }
 
-void Display_MainX4()
+void Display_MainX4(EditSession& session)
 {
-    if (EditSession::Current().Quiet() != 1 || Declaration_Module::Win_Main == 0)
+    if (session.Quiet() != 1 || Declaration_Module::Win_Main == 0)
         return;
     for (int64_t i = 0; i <= 24; ++i)
-        showRow(i);
+        showRow(session, i);
 }
 
 std::vector<std::string> PopupItemsX4(int64_t index)

@@ -15,19 +15,19 @@
 namespace Program_Module {
 State state;
 static const ModuleState::Registrar reg("Program_Module", [] { state = State{}; });
-int BankCount() { return EditSession::Current().Model() == 0x29 ? 3 : 2; }
+int BankCount(const EditSession& session) { return session.Model() == 0x29 ? 3 : 2; }
 
 namespace {
-TQ_Program& editProgram()
+TQ_Program& editProgram(EditSession& session)
 {
-    if (!EditSession::Current().EditProgram())
-        EditSession::Current().SetEditProgram(std::make_shared<TQ_Program>());
-    return *EditSession::Current().EditProgram();
+    if (!session.EditProgram())
+        session.SetEditProgram(std::make_shared<TQ_Program>());
+    return *session.EditProgram();
 }
 
-TQ_Program& slot(int bank, int program)
+TQ_Program& slot(EditSession& session, int bank, int program)
 {
-    return *EditSession::Current().MakeSlot(bank, program);
+    return *session.MakeSlot(bank, program);
 }
 
 Bytes packedAt(const Bytes& m, size_t offset)
@@ -58,7 +58,7 @@ std::string ShortDumpText(const Bytes& m)
     return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + ZOR_MIDI_Module::Display_Excl(m);
 }
 
-void SelectPrg(int bank, int program)
+void SelectPrg(EditSession& session, int bank, int program)
 {
     if (program == -1)
         return;
@@ -66,7 +66,7 @@ void SelectPrg(int bank, int program)
     Cur_SPr = program;
     if (Program_Hooks::SelectInBankWindow)
         Program_Hooks::SelectInBankWindow(bank, program);
-    const int ch = EditSession::Current().Channel();
+    const int ch = session.Channel();
     MIDI_Module::Send_CC(0xB0 + ch, 32, bank);
     MIDI_Module::Send_PR(0xC0 + ch, program, program);
     if (Program_Hooks::SetStatusLine)
@@ -75,7 +75,7 @@ void SelectPrg(int bank, int program)
     MIDI_Module::Send_PR(0xC0 + ch, program, program);
 }
 
-void Sound_Dump(const Bytes& m)
+void Sound_Dump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
         if (Program_Hooks::ShowMessage)
@@ -94,24 +94,23 @@ void Sound_Dump(const Bytes& m)
         Cur_SPr = program;
     }
     const Bytes data = ZOR_Zip::UnPackData(packedAt(m, ZOR_MIDI_Module::ProgramDumpPackedOffset));
-    EditSession& session = EditSession::Current();
     if (!Receive_ON) {
         session.TakeProgram(data);
-        slot(Cur_SBn, Cur_SPr).SetData(data);
+        slot(session, Cur_SBn, Cur_SPr).SetData(data);
         session.SlotEdited(Cur_SBn, Cur_SPr);
         return;
     }
     // A bank receive fills only the user banks: a dump for any other bank is dropped.
-    if (bank > BankCount())
+    if (bank > BankCount(session))
         return;
-    TQ_Program& stored = slot(bank, program);
+    TQ_Program& stored = slot(session, bank, program);
     stored.SetData(data);
     session.SlotEdited(bank, program);
     if (Program_Hooks::ReceiveProgress)
         Program_Hooks::ReceiveProgress(program + 1, "Receiving Programs " + Module_GenSupport::FormatPrg(bank, program)
                                                         + " " + stored.trimName());
     const int kind = MIDI_Module::Receive_TYPE;
-    if (kind >= 1 && kind <= BankCount() + 1) {
+    if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)
             fireReq(bank, program + 1);
         else
@@ -119,14 +118,14 @@ void Sound_Dump(const Bytes& m)
     } else if (kind == 7) {
         if (program < 127)
             fireReq(bank, program + 1);
-        else if (bank < BankCount())
+        else if (bank < BankCount(session))
             fireReq(bank + 1, 0);
         else
             endReceive();
     }
 }
 
-void Panel_Dump(const Bytes& m)
+void Panel_Dump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
         if (Program_Hooks::ShowMessage)
@@ -135,8 +134,8 @@ void Panel_Dump(const Bytes& m)
     }
     if (m.size() != ZOR_MIDI_Module::EditDumpLength)
         return;
-    EditSession::Current().TakeProgram(ZOR_Zip::UnPackData(packedAt(m, ZOR_MIDI_Module::EditDumpPackedOffset)));
-    TQ_Program& edit = editProgram();
+    session.TakeProgram(ZOR_Zip::UnPackData(packedAt(m, ZOR_MIDI_Module::EditDumpPackedOffset)));
+    TQ_Program& edit = editProgram(session);
 
     using namespace Transmit_Support;
     if (WRITE_ADD_toLIB) {

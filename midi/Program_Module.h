@@ -1,6 +1,8 @@
 #pragma once
 #include "base/Bytes.h"
 
+class EditSession;
+
 namespace Program_Module {
 struct State {
     int Cur_SBn = 0;
@@ -14,17 +16,17 @@ inline int& Cur_SPr = state.Cur_SPr;       // program 0..127
 inline bool& Receive_ON = state.Receive_ON;   // a bank receive is running
 inline bool& SeqEdit_Win = state.SeqEdit_Win;  // the step editor is open
 // Highest user bank number of the served model.
-int BankCount();
+int BankCount(const EditSession& session);
 
 // Selects a stored program on the instrument: bank select (CC 32), program change, status
 // text, program request, program change again. Program -1 does nothing.
-void SelectPrg(int bank, int program);
+void SelectPrg(EditSession& session, int bank, int program);
 
 // A received program dump (command 02): single receive or one step of a bank receive.
-void Sound_Dump(const Bytes& message);
+void Sound_Dump(EditSession& session, const Bytes& message);
 // A received edit-buffer dump (command 03): becomes the edit program, then serves the
 // pending destinations.
-void Panel_Dump(const Bytes& message);
+void Panel_Dump(EditSession& session, const Bytes& message);
 // Text of the box shown for a dump of at most 15 bytes.
 std::string ShortDumpText(const Bytes& message);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class EditSession;
 class MIDI_IO;
 
 // The MIDI setup window on screen (midi/view), as the setup window's state sees it. The view
@@ -15,8 +16,8 @@ public:
     virtual void Closed(MIDI_IO& setup) = 0;
     // A close that only hides.
     virtual void Hide(MIDI_IO& setup) = 0;
-    // "MIDI Setup": show the window (its instance made on first use).
-    virtual void Show() = 0;
+    // "MIDI Setup": show the window (its instance made on first use, for session).
+    virtual void Show(EditSession& session) = 0;
 
     static void Install(SetupWindowView* view);
     static SetupWindowView* Installed();

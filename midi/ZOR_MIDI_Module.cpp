@@ -15,8 +15,9 @@ namespace ZOR_MIDI_Module {
 namespace {
 // Filling controls from received data must send nothing back; cleared on every way out.
 struct SendSuppression {
-    SendSuppression() { EditSession::Current().SetQuiet(1); }
-    ~SendSuppression() { EditSession::Current().SetQuiet(0); }
+    explicit SendSuppression(EditSession& session) : session(session) { session.SetQuiet(1); }
+    ~SendSuppression() { session.SetQuiet(0); }
+    EditSession& session;
 };
 }
 
@@ -56,9 +57,9 @@ std::string OnLineText(int model)
     }
 }
 
-void MIDIExclRec(const Bytes& m)
+void MIDIExclRec(EditSession& session, const Bytes& m)
 {
-    SendSuppression guard;
+    SendSuppression guard(session);
     if (m.size() < 4)
         return;
     if (m[3] == 0x06 && m[1] == 0x7E) {
@@ -71,11 +72,11 @@ void MIDIExclRec(const Bytes& m)
     switch (m[3]) {
     case CmdProgramDump:
         on_line_module::ON_LINE = true;
-        Program_Module::Sound_Dump(m);
+        Program_Module::Sound_Dump(session, m);
         break;
     case CmdEditDump:
         on_line_module::ON_LINE = true;
-        Program_Module::Panel_Dump(m);
+        Program_Module::Panel_Dump(session, m);
         break;
     case CmdGlobalDump:
         on_line_module::ON_LINE = true;
@@ -85,7 +86,7 @@ void MIDIExclRec(const Bytes& m)
             if (Program_Hooks::SetupOnLine)
                 Program_Hooks::SetupOnLine();
         }
-        PGlobals_Module::Main_Dump(m);
+        PGlobals_Module::Main_Dump(session, m);
         break;
     default:
         break;

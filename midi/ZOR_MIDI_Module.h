@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+class EditSession;
+
 // The instrument's SysEx messages: dump requests and the dispatch of received messages. The
 // layouts are in model/SysexFormat.h; besides those, the device-inquiry reply:
 //   F0 7E <ch> 06 02 <manuf> <family lo = model> <family hi> <member 2> <sw 4> F7
@@ -32,7 +34,7 @@ using SysexFormat::Header;
 void Dump_Request(int kind, int bank, int program);
 
 // The one entry point of every complete received SysEx message (F0 .. F7).
-void MIDIExclRec(const Bytes& message);
+void MIDIExclRec(EditSession& session, const Bytes& message);
 
 // Shows the device-inquiry reply's text in the MIDI setup window's status line.
 void DeviceInq(const Bytes& message);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+class EditSession;
 class TQ_Program;
 
 // Program senders and formatters, file helpers and the message box.
@@ -14,12 +15,12 @@ Bytes Format_TQ_Program(const TQ_Program& program, int bank, int programNumber);
 Bytes Format_TQ_Program_Edit(const TQ_Program& program);
 
 // Writes the program into a bank slot of the instrument and of the bank memory (a separate copy).
-void Send_Write_Program(const TQ_Program& program, int bank, int programNumber);
+void Send_Write_Program(EditSession& session, const TQ_Program& program, int bank, int programNumber);
 // Sends the program to the instrument's edit buffer and copies it into the edit program;
 // redisplay redraws the editor from it. The program may be the edit program itself.
-void Send_Edit_Program(const TQ_Program& program, bool redisplay);
+void Send_Edit_Program(EditSession& session, const TQ_Program& program, bool redisplay);
 // Puts a new program holding a copy of the given one into slot (bank, program) of the bank memory.
-void PUSHpr(const TQ_Program& program, int bank, int programNumber);
+void PUSHpr(EditSession& session, const TQ_Program& program, int bank, int programNumber);
 
 // Whole file at a full path; "" when it is missing or empty. Throws FileError when it cannot be read.
 Bytes Open_File(const std::string& path);

@@ -22,24 +22,24 @@ Bytes Format_TQ_Program_Edit(const TQ_Program& program)
     return msg;
 }
 
-void PUSHpr(const TQ_Program& program, int bank, int programNumber)
+void PUSHpr(EditSession& session, const TQ_Program& program, int bank, int programNumber)
 {
     auto fresh = std::make_shared<TQ_Program>();
     fresh->CopyFrom(program);
-    EditSession::Current().SetSlot(size_t(bank), size_t(programNumber), fresh);
+    session.SetSlot(size_t(bank), size_t(programNumber), fresh);
 }
 
-void Send_Write_Program(const TQ_Program& program, int bank, int programNumber)
+void Send_Write_Program(EditSession& session, const TQ_Program& program, int bank, int programNumber)
 {
     Declaration_Module::MIDIOutXBuffer = Format_TQ_Program(program, bank, programNumber);
-    PUSHpr(program, bank, programNumber);
+    PUSHpr(session, program, bank, programNumber);
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }
 
-void Send_Edit_Program(const TQ_Program& program, bool redisplay)
+void Send_Edit_Program(EditSession& session, const TQ_Program& program, bool redisplay)
 {
     Declaration_Module::MIDIOutXBuffer = Format_TQ_Program_Edit(program);
-    EditSession::Current().TakeProgram(program, redisplay);
+    session.TakeProgram(program, redisplay);
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }
 

@@ -31,9 +31,9 @@ std::string trim(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
-std::string slotText(int bank, int program)
+std::string slotText(const EditSession& session, int bank, int program)
 {
-    const auto& p = EditSession::Current().Slot(bank, program);
+    const auto& p = session.Slot(bank, program);
     return Module_GenSupport::FormatPrg(bank, program) + "  " + (p ? p->trimName() : std::string());
 }
 
@@ -46,19 +46,19 @@ void call(const std::function<void()>& f)
 
 std::string FormatBank(int bank) { return std::string(1, char(65 + bank)); }
 
-std::string String_ProgramRange(int bank1, int program1, int bank2, int program2)
+std::string String_ProgramRange(const EditSession& session, int bank1, int program1, int bank2, int program2)
 {
-    const int top = Program_Module::BankCount();
+    const int top = Program_Module::BankCount(session);
     auto clampBank = [top](int b) { return std::clamp(b, 0, top); };
     auto clampPrg = [](int p) { return std::clamp(p, 0, 127); };
     bank1 = clampBank(bank1);
     bank2 = clampBank(bank2);
     program1 = clampPrg(program1);
     program2 = clampPrg(program2);
-    const std::string first = slotText(bank1, program1);
+    const std::string first = slotText(session, bank1, program1);
     if (bank1 == bank2 && program1 == program2)
         return first;
-    const std::string second = slotText(bank2, program2);
+    const std::string second = slotText(session, bank2, program2);
     if (program2 == program1 + 1)
         return trim(first) + " and " + trim(second);
     return trim(first) + "... to " + trim(second);
@@ -73,7 +73,7 @@ std::string checkFileName(const std::string& name)
     return trim(out);
 }
 
-void SelectBankProgram(int bank, int program, bool send)
+void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 {
     if (program == -1)
         return;
@@ -83,7 +83,7 @@ void SelectBankProgram(int bank, int program, bool send)
         Program_Hooks::SelectInBankWindow(bank, program);
     if (!send)
         return;
-    const int ch = EditSession::Current().Channel();
+    const int ch = session.Channel();
     MIDI_Module::Send_CC(0xB0 + ch, 32, bank);
     MIDI_Module::Send_PR(0xC0 + ch, program, program);
     ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::CmdProgramRequest, bank, program);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class EditSession;
 class Library_Class;
 
 // Values and naming shared by the bank window, its lists, the write dialog, the bank search
@@ -31,13 +32,13 @@ Hooks& hooks();
 // The bank's letter: the character 65 + bank.
 std::string FormatBank(int bank);
 // One program, two neighbours (" and ") or a range ("... to "), each with its trimmed name.
-std::string String_ProgramRange(int bank1, int program1, int bank2, int program2);
+std::string String_ProgramRange(const EditSession& session, int bank1, int program1, int bank2, int program2);
 // The seven separators / \ | . , : ; become blanks; the result is trimmed.
 std::string checkFileName(const std::string& name);
 
 // Makes (bank, program) current and marks it in the bank window's lists; with send also
 // selects it on the instrument (CC 32, program change) and requests its dump (05).
-void SelectBankProgram(int bank, int program, bool send);
+void SelectBankProgram(EditSession& session, int bank, int program, bool send);
 
 // Receive one bank: Receive_TYPE = bank + 1, then the receive window.
 void P08_RECEIVE_BANK(int bank);

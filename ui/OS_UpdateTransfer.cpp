@@ -1,4 +1,5 @@
 #include "model/ModuleNewState.h"
+#include "model/EditSession.h"
 #include "ui/OS_UpdateTransfer.h"
 #include "model/Declarations.h"
 #include "midi/MIDI_Module.h"
@@ -67,7 +68,7 @@ void OS_UpdateTransfer::SendOS()
 
 void OS_UpdateTransfer::TimerE_Action()
 {
-    MIDI_Module::Poll();
+    MIDI_Module::Poll(EditSession::Current());
     // The instrument's answer to the inquiry shows in the MIDI setup window.
     if (reached_)
         tell("The OS update has been sent (" + std::to_string(sent_)

@@ -158,7 +158,7 @@ void WireControls(EditSession& session)
 void WireMidi(EditSession& session)
 {
     App::ConnectMidiSettingsFile();
-    MIDI_IOWindow::Install();
+    MIDI_IOWindow::Install(session);
     DebugWindow::Install();
 }
 

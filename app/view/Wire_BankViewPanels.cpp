@@ -1,4 +1,5 @@
 #include "app/view/Wire_BankViewPanels.h"
+#include "model/EditSession.h"
 #include "app/view/Wire_BankWindow.h"
 #include "banks/view/BankWindowPanels.h"
 #include "banks/Bank_Module.h"
@@ -111,7 +112,7 @@ void fillRefresh(EditSession& session)
 {
     // The selected program's row in every list of the bank window; the others lose theirs.
     Program_Hooks::SelectInBankWindow = [](int bank, int program) {
-        for (int i = 0; i <= Program_Module::BankCount(); ++i)
+        for (int i = 0; i <= Program_Module::BankCount(EditSession::Current()); ++i)
             if (BankLista_pGrid* g = bankList(i))
                 g->setListindex(i == bank ? program : -1);
         if (bank == Program_Module::Cur_SBn)

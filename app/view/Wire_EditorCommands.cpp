@@ -68,19 +68,19 @@ public:
     void Send_Write_Program(std::shared_ptr<TQ_Program> p, int bank, int program) override
     {
         if (p)
-            ZZZZZ::Send_Write_Program(*p, bank, program);
+            ZZZZZ::Send_Write_Program(EditSession::Current(), *p, bank, program);
     }
     void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
     {
         if (p)
-            ZZZZZ::Send_Edit_Program(*p, display);
+            ZZZZZ::Send_Edit_Program(EditSession::Current(), *p, display);
     }
     void Dump_Request(int type, int bank, int program) override { ZOR_MIDI_Module::Dump_Request(type, bank, program); }
     void req_DUMP_toWRITE() override { Transmit_Support::req_DUMP_toWRITE(); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the model's window.
     void ShowGlobal(int model) override { ShowGlobalWindow(model); }
     void ShowPiano() override { VPianoView::ShowPiano(); }
-    void Show_MIDI_Setup() override { MIDI_Module::Show_MIDI_Setup(); }
+    void Show_MIDI_Setup() override { MIDI_Module::Show_MIDI_Setup(EditSession::Current()); }
     void ShowGen(bool morpher) override
     {
         SndGen::Instance()->ShowGen(morpher);

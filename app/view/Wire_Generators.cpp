@@ -90,7 +90,7 @@ public:
             CaptionModule::BaseMenu->Children.push_back({text, tag, {}, false});
         return GenEntryMenuPopup::Popup(*CaptionModule::BaseMenu);
     }
-    void SendEditProgram(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(p, true); }
+    void SendEditProgram(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(*session, p, true); }
     std::shared_ptr<TQ_Program> EditProgram() override { return session->EditProgram(); }
     void RequestWriteDump() override { Transmit_Support::req_DUMP_toWRITE(); }
     void ShowMessage(const std::string& text) override { ZZZZZ::MsgBox(text); }

@@ -21,7 +21,10 @@ public:
         if (SeqEditView* w = SeqEditView::Existing())
             w->Edit().ChangeByKey(note);
     }
-    void GlobalParameter(int64_t number, int64_t value) override { PGlobals_Module::MAIN_ParameterMap(number, value); }
+    void GlobalParameter(EditSession& session, int64_t number, int64_t value) override
+    {
+        PGlobals_Module::MAIN_ParameterMap(session, number, value);
+    }
     void NoteKeyUp(int code) override
     {
         if (Key_Play_Module::IsFlagged(code))

@@ -115,7 +115,7 @@ public:
         return buffer;
     }
     void RequestEditBuffer() override { Transmit_Support::req_DUMP_toPHAN(); }
-    void SendEdit(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(p, true); }
+    void SendEdit(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(EditSession::Current(), p, true); }
     void ShowEditor() override
     {
         if (EditorHooks::EditX)

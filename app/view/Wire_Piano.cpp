@@ -19,7 +19,7 @@ void Wire_Piano(EditSession& session)
 {
     // The release scan reads the key state that this filter keeps for the whole application.
     KeyStateFilter::Install();
-    Key_Play_Module::StartReleaseScan = MIDI_IO_Core::StartTimerNote;
+    Key_Play_Module::StartReleaseScan = [&session] { MIDI_IO_Core::StartTimerNote(session); };
     Key_Play_Module::ShowStat = StatWin::ShowStat;
 
     VPianoView::ShowTransButton = [] { return Declarations::MACX; };

@@ -1,4 +1,5 @@
 #include "app/view/Wire_Snapshots.h"
+#include "model/EditSession.h"
 #include "midi/Key_Piano_Module.h"
 
 #include "app/App.h"
@@ -40,7 +41,7 @@ public:
     void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
     {
         if (p)
-            ZZZZZ::Send_Edit_Program(*p, display);
+            ZZZZZ::Send_Edit_Program(EditSession::Current(), *p, display);
     }
     void Set_Silence() override { Key_Piano_Module::Set_Silence(); }
     void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>& programs) override

@@ -1,4 +1,5 @@
 #include "banks/view/P_BANK.h"
+#include "model/EditSession.h"
 #include "banks/BankWindowCommands.h"
 #include "midi/new_sup_module.h"
 #include "model/Migration_Module.h"
@@ -188,7 +189,7 @@ void P_BANK::showPhan()
 
 void P_BANK::Update_Captions()
 {
-    for (int i = 0; i <= Program_Module::BankCount(); ++i)
+    for (int i = 0; i <= Program_Module::BankCount(EditSession::Current()); ++i)
         panels_.LIBW_BankNo_SetValue(i, i == Program_Module::Cur_SBn);
 }
 

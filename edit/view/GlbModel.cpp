@@ -300,7 +300,7 @@ void GlbModel::VS_ValueChanged(GlbVS* slider)
     if (i <= spec_.lastLabelledSlider)
         if (GlbQsp* label = Qsp(i))
             label->setText(QString::number(slider->value() - offsetOf(i)));
-    routines().MAIN_Parameter(i, slider->value());
+    routines().MAIN_Parameter(EditSession::Current(), i, slider->value());
 }
 
 void GlbModel::qSc_Open(GlbqSc* menu)
@@ -317,9 +317,9 @@ void GlbModel::qSc_Change(GlbqSc* menu)
     if (EditSession::Current().Quiet() == 1 || row < 0)
         return;
     if (menu->Index == 2)
-        routines().ChannelChanged(row);
+        routines().ChannelChanged(EditSession::Current(), row);
     else
-        routines().MAIN_Parameter(menu->Index, row);
+        routines().MAIN_Parameter(EditSession::Current(), menu->Index, row);
 }
 
 void GlbModel::qSk_Action(GlbqSk* box)
@@ -338,7 +338,7 @@ void GlbModel::qSk_Action(GlbqSk* box)
             return;
         }
     }
-    routines().MAIN_Parameter(box->Index, box->isChecked() ? 1 : 0);
+    routines().MAIN_Parameter(EditSession::Current(), box->Index, box->isChecked() ? 1 : 0);
 }
 
 void GlbModel::PushButton1_Action() { close(); }
@@ -352,7 +352,7 @@ void GlbModel::Event_Open()
     Declaration_Module::Win_Main = 1;
     *spec_.registry = this;
     EditSession::Current().SetQuiet(1);
-    routines().Display_Main();
+    routines().Display_Main(EditSession::Current());
     EditSession::Current().SetQuiet(0);
 }
 

@@ -1,4 +1,5 @@
 #include "edit/view/OnLineClass.h"
+#include "model/EditSession.h"
 #include "midi/MIDI_Module.h"
 #include "model/view/DrawnText.h"
 #include "midi/on_line_module.h"
@@ -30,5 +31,5 @@ void OnLineClass::mousePressEvent(QMouseEvent* event)
 {
     // Taken here, so the window under the indicator sees no press.
     event->accept();
-    MIDI_Module::Show_MIDI_Setup();
+    MIDI_Module::Show_MIDI_Setup(EditSession::Current());
 }

@@ -485,7 +485,7 @@ void LIBWIN::Change_BankSelection(int n)
         return;
     }
     if (const auto p = bankProgram(session_, Program_Module::Cur_SBn, n); p && p->Data)
-        ZZZZZ::Send_Edit_Program(*p, true);
+        ZZZZZ::Send_Edit_Program(session_, *p, true);
 }
 
 // ---- Arrows ----

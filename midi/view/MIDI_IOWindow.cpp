@@ -71,23 +71,23 @@ public:
         if (auto* w = currentWindow().data())
             w->hide();
     }
-    void Show() override { MIDI_IOWindow::Show(); }
+    void Show(EditSession& session) override { MIDI_IOWindow::Show(session); }
 };
 }
 
-void MIDI_IOWindow::Install()
+void MIDI_IOWindow::Install(EditSession& session)
 {
     installed = true;
-    MIDI_IO::Install();
+    MIDI_IO::Install(session);
     static WindowView view;
     SetupWindowView::Install(&view);
 }
 
-void MIDI_IOWindow::Show()
+void MIDI_IOWindow::Show(EditSession& session)
 {
     if (!installed)
-        Install();
-    MIDI_IO& m = MIDI_IO::Instance();
+        Install(session);
+    MIDI_IO& m = MIDI_IO::Instance(session);
     MIDI_IOWindow* w = currentWindow().data();
     if (!w)
         currentWindow() = w = new MIDI_IOWindow(m);

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+class EditSession;
 class MIDI_IO;
 class QLabel;
 class QPushButton;
@@ -18,11 +19,12 @@ class MSButtonView;
 class MIDI_IOWindow : public QWidget {
 public:
     // Hooks the window to the MIDI layer (start-up): creation with the
-    // instance, Show_MIDI_Setup, close and hide.
-    static void Install();
+    // instance, Show_MIDI_Setup, close and hide; the received-SysEx code reaches the
+    // instance of session.
+    static void Install(EditSession& session);
     // Shows the setup window (the main window's MIDI menu item); installs the hooks when
     // start-up has not.
-    static void Show();
+    static void Show(EditSession& session);
     // The window of the current instance, if any.
     static MIDI_IOWindow* Current();
 

@@ -56,7 +56,7 @@ TEST_F(SettingsRange, BadChannelIsNeitherShownNorWrittenBack)
     for (const char* bad : {"9223372036854775807", "-5"}) {
         write(appDir + "tarnwick.ini", iniWith({{29, bad}, {32, "90"}}));
         Declaration_Module::ReadWriteIni("R");
-        MIDI_IO& io = MIDI_IO::Instance();
+        MIDI_IO& io = MIDI_IO::Instance(TestSession());
         io.Event_Open();
         EXPECT_EQ(io.MChannel.Cap, "Channel 1") << bad;
         MIDI_IO::Destroy();

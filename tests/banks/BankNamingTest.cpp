@@ -49,7 +49,7 @@ TEST_F(BankNaming, ProgramRangeTexts)
         {-4, 300, 9, -1, "A: 128  Last A... to D: 001  First D"}, // clamped to A..D, 0..127
     };
     for (const auto& c : cases)
-        EXPECT_EQ(new_sup_module::String_ProgramRange(c.b1, c.p1, c.b2, c.p2), c.text) << c.text;
+        EXPECT_EQ(new_sup_module::String_ProgramRange(TestSession(), c.b1, c.p1, c.b2, c.p2), c.text) << c.text;
 }
 
 TEST_F(BankNaming, FileNamesLoseSeparatorsAndBanksAreLetters)
@@ -77,17 +77,17 @@ TEST_F(BankNaming, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     std::vector<std::pair<int, int>> marked;
     Program_Hooks::SelectInBankWindow = [&](int b, int p) { marked.emplace_back(b, p); };
 
-    new_sup_module::SelectBankProgram(2, -1, true);
+    new_sup_module::SelectBankProgram(TestSession(), 2, -1, true);
     EXPECT_TRUE(link.sim.Received.empty());
 
-    new_sup_module::SelectBankProgram(1, 10, false);
+    new_sup_module::SelectBankProgram(TestSession(), 1, 10, false);
     EXPECT_EQ(Program_Module::Cur_SBn, 1);
     EXPECT_EQ(Program_Module::Cur_SPr, 10);
     EXPECT_TRUE(link.sim.Received.empty());
     EXPECT_TRUE(marked.empty()); // the bank window is closed
 
     new_sup_module::BANK_WIN = true;
-    new_sup_module::SelectBankProgram(1, 10, true);
+    new_sup_module::SelectBankProgram(TestSession(), 1, 10, true);
     EXPECT_EQ(link.sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x01}, {0xC0, 0x0A}, {0xF0, 0x01, 0x29, 0x05, 0x01, 0x0A, 0xF7}}));
     EXPECT_EQ(marked, (std::vector<std::pair<int, int>>{{1, 10}}));
     Program_Hooks::SelectInBankWindow = nullptr;

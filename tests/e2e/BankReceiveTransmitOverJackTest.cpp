@@ -84,9 +84,9 @@ protected:
         MIDI_Module::MIDI_IN_STRING = source;
         MIDI_Module::MIDI_OUT_STRING = destination;
         MIDI_Module::MIDI_KBD_STRING.clear();
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
-            MIDI_Module::Poll();
+            MIDI_Module::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         ASSERT_NE(setupStatus.find("Rerez a4"), std::string::npos) << setupStatus;

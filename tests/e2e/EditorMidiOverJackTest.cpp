@@ -102,7 +102,7 @@ protected:
         MIDI_Module::MIDI_IN_STRING = source;
         MIDI_Module::MIDI_OUT_STRING = destination;
         MIDI_Module::MIDI_KBD_STRING.clear();
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
     }
 
     // Both directions carry: a device inquiry is answered. A connection is live from the
@@ -111,7 +111,7 @@ protected:
     {
         setupStatus.clear();
         for (int attempt = 0; attempt < 40 && setupStatus.empty(); ++attempt) {
-            MIDI_Module::Poll();
+            MIDI_Module::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         return setupStatus.find("Rerez a4") != std::string::npos;
@@ -141,7 +141,7 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
     MIDI_Module::MIDI_OUT_STRING.clear();
     MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = -1;
 
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, source);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, destination);
     ASSERT_TRUE(MIDI_OSX_Module::outport && MIDI_OSX_Module::outport->IsConnected());
@@ -151,7 +151,7 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
 
     // An NRPN from the editor is applied by the instrument: NRPN 23 is parameter 28.
     ASSERT_TRUE(sim.Command("set 28 1"));
-    MIDI_Module::Send_NRPN(23, 77);
+    MIDI_Module::Send_NRPN(TestSession(), 23, 77);
     EXPECT_TRUE(sim.WaitForLine("edit 28 77", 20000));
 }
 
@@ -203,7 +203,7 @@ TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
     for (int program = 0; program < 128; ++program) {
         TQ_Program p;
         p.SetData(ProgramFixtures::sampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
-        ZZZZZ::Send_Write_Program(p, 1, program);
+        ZZZZZ::Send_Write_Program(TestSession(), p, 1, program);
         sent.push_back(reported(ZZZZZ::Format_TQ_Program(p, 1, program)));
     }
     ASSERT_TRUE(sim.WaitForLine(sent.back(), 60000)) << "the last program did not arrive";

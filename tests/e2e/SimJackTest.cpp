@@ -63,14 +63,14 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     MIDI_Module::MIDI_IN_STRING = source;
     MIDI_Module::MIDI_OUT_STRING = destination;
     MIDI_Module::MIDI_KBD_STRING.clear();
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, source);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, destination);
     // A connection carries from the server's next period on: ask until the instrument answers.
     std::string status;
     Program_Hooks::SetupStatus = [&](const std::string& text) { status = text; };
     for (int attempt = 0; attempt < 40 && status.empty(); ++attempt) {
-        MIDI_Module::Poll();
+        MIDI_Module::Poll(TestSession());
         WaitFor([&] { return !status.empty(); }, 500);
     }
     ASSERT_FALSE(status.empty()) << "no answer to the device inquiry";
@@ -79,8 +79,8 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     // then ask for the edit buffer.
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(41, "Over JACK"));
-    ZZZZZ::Send_Write_Program(p, 2, 7);
-    Program_Module::SelectPrg(2, 7);
+    ZZZZZ::Send_Write_Program(TestSession(), p, 2, 7);
+    Program_Module::SelectPrg(TestSession(), 2, 7);
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
     TestSession().EditProgram()->SetData(Bytes(256, 0));
     ZOR_MIDI_Module::Dump_Request(6, 0, 0);

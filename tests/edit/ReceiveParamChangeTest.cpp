@@ -251,8 +251,8 @@ TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsN
     // arpeggiator on (NRPN 100 = 1), then the filter attack (NRPN 23 = 77)
     for (const Bytes& packet : {Bytes{0xB0, 99, 0}, Bytes{0xB0, 98, 100}, Bytes{0xB0, 6, 0}, Bytes{0xB0, 38, 1},
                                 Bytes{0xB0, 99, 0}, Bytes{0xB0, 98, 23}, Bytes{0xB0, 6, 0}, Bytes{0xB0, 38, 77}})
-        MIDI_Module::SysexFilter(packet);
-    MIDI_IO_Core::PArMIDITimer_Action();
+        MIDI_Module::SysexFilter(TestSession(), packet);
+    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
     MIDI_IO_Core::Reset();
 
     EXPECT_EQ(Byte(104), 1);

@@ -67,7 +67,7 @@ TEST_P(BackEndTest, ListsPortsAndReopensSavedNamesAfterRestart)
 
     // The user picks ports by row, as the setup window does.
     MIDI_Module::MIDI_IN_NUMBER = 0;
-    MIDI_IO_Core::ActivateIn();
+    MIDI_IO_Core::ActivateIn(TestSession());
     MIDI_Module::MIDI_OUT_NUMBER = 0;
     MIDI_IO_Core::ActivateOut();
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Peer Out");
@@ -226,7 +226,7 @@ TEST(KeyboardThru, BlockSendingBackEndThruFollowsTheOutputOfItsOpening)
     // The controller on the instrument's own input is not opened.
     MIDI_Module::MIDI_KBD_NUMBER = MIDI_Module::MIDI_IN_NUMBER;
     MIDI_Module::MIDI_KBD_STRING = "kept";
-    MIDI_IO_Core::ActivateKbd();
+    MIDI_IO_Core::ActivateKbd(TestSession());
     EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "kept");
     MIDI_IO_Core::Reset();
 }

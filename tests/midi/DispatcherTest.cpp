@@ -48,7 +48,7 @@ protected:
     static void feed(std::initializer_list<Bytes> packets)
     {
         for (const auto& p : packets)
-            MIDI_Module::SysexFilter(p);
+            MIDI_Module::SysexFilter(TestSession(), p);
     }
     static std::vector<Pair> queued()
     {
@@ -108,7 +108,7 @@ TEST_F(DispatcherTest, SeveralControllersInOnePacket)
     };
     for (const auto& c : cases) {
         miditest::ResetMidiState();
-        MIDI_Module::SysexFilter(c.packet);
+        MIDI_Module::SysexFilter(TestSession(), c.packet);
         EXPECT_EQ(queued(), c.expect) << c.name;
     }
 }
@@ -222,7 +222,7 @@ TEST_F(DispatcherTest, FullQueueIsAppliedBeforeMoreIsQueuedSoNothingIsLost)
         const int v = k % 128;
         feed({{0xB0, 0x63, 0x01}, {0xB0, 0x62, 0x00}, {0xB0, 0x06, 0x00}, {0xB0, 0x26, uint8_t(v)}});
     }
-    MIDI_IO_Core::PArMIDITimer_Action();
+    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
     ASSERT_EQ(applied.size(), size_t(total));
     for (int k = 0; k < total; ++k)
         ASSERT_EQ(applied[size_t(k)], Pair(128, k % 128)) << k;

@@ -68,13 +68,13 @@ TEST(NrpnEncoding, SplitsNumberAndValueIntoSevenBitHalves)
 TEST_P(SendTest, NrpnGoesOutAsFourThreeByteMessagesOnTheChannel)
 {
     TestSession().SetChannel(2);
-    MIDI_Module::Send_NRPN(386, 5);
+    MIDI_Module::Send_NRPN(TestSession(), 386, 5);
     const std::vector<Bytes> expect = {{0xB2, 99, 3}, {0xB2, 98, 2}, {0xB2, 6, 0}, {0xB2, 38, 5}};
     EXPECT_EQ(rig.Received(), expect);
     EXPECT_TRUE(rig.Pauses().empty());
     EXPECT_EQ(status, "Trn NRPN Index: 386 Val: 5");
 
-    MIDI_Module::Send_NRPN(600, -3); // text keeps what the caller passed
+    MIDI_Module::Send_NRPN(TestSession(), 600, -3); // text keeps what the caller passed
     EXPECT_EQ(status, "Trn NRPN Index: 600 Val: -3");
 }
 
@@ -173,7 +173,7 @@ TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
     rig.Start();
     TestSession().SetChannel(4);
-    PGlobals_Module::SetMidiChan(5);
+    PGlobals_Module::SetMidiChan(TestSession(), 5);
     EXPECT_EQ(TestSession().Channel(), 4); // channel 5 counted from 1
     auto got = rig.Received();
     ASSERT_EQ(got.size(), 4u + 32u);
@@ -185,7 +185,7 @@ TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
     }
 
     rig.timeline->clear();
-    PGlobals_Module::SetMidiChan(0); // all channels
+    PGlobals_Module::SetMidiChan(TestSession(), 0); // all channels
     EXPECT_EQ(TestSession().Channel(), 0);
     EXPECT_EQ(rig.Received().front(), Bytes({0xB4, 99, 3}));
     EXPECT_EQ(rig.Received()[3], Bytes({0xB4, 38, 0}));
@@ -197,12 +197,12 @@ TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
     rig.Start();
     std::vector<std::string> order;
-    MIDI_IO& setup = MIDI_IO::Instance();
+    MIDI_IO& setup = MIDI_IO::Instance(TestSession());
     setup.Changed = [&] {
         if (setup.StatC.text == MIDI_IO::NotConnected)
             order.push_back("offline:" + std::to_string(rig.Received().size()));
     };
-    MIDI_Module::Poll();
+    MIDI_Module::Poll(TestSession());
     setup.Changed = nullptr;
     MIDI_IO::Destroy();
     EXPECT_EQ(order, std::vector<std::string>{"offline:0"});

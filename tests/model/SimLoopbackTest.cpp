@@ -64,7 +64,7 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
 {
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(32, "Written"));
-    ZZZZZ::Send_Write_Program(p, 1, 10);
+    ZZZZZ::Send_Write_Program(TestSession(), p, 1, 10);
     Bytes expected = ZZZZZ::Format_TQ_Program(p, 1, 10);
     EXPECT_EQ(received(), std::vector<Bytes>{expected});
     // Two pieces of 256 and 44 bytes, one pause after the piece that ends the dump.
@@ -95,7 +95,7 @@ TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
 TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsTheAnswer)
 {
     TestSession().SetChannel(0);
-    Program_Module::SelectPrg(2, 5);
+    Program_Module::SelectPrg(TestSession(), 2, 5);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xB0, 0x20, 0x02},
                                               {0xC0, 0x05},
                                               {0xF0, 0x01, 0x29, 0x05, 0x02, 0x05, 0xF7},
@@ -112,9 +112,9 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
 
     // Channel 3, and -1 which selects nothing.
     TestSession().SetChannel(3);
-    Program_Module::SelectPrg(1, 127);
+    Program_Module::SelectPrg(TestSession(), 1, 127);
     EXPECT_EQ(received().front(), (Bytes{0xB3, 0x20, 0x01}));
-    Program_Module::SelectPrg(0, -1);
+    Program_Module::SelectPrg(TestSession(), 0, -1);
     EXPECT_TRUE(received().empty());
     EXPECT_EQ(Program_Module::Cur_SPr, 127);
 }
@@ -123,7 +123,7 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 {
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(34, "To Edit"));
-    ZZZZZ::Send_Edit_Program(p, false);
+    ZZZZZ::Send_Edit_Program(TestSession(), p, false);
     EXPECT_EQ(link->sim.EditBuffer, *p.Data);
     EXPECT_EQ(*TestSession().EditProgram()->Data, *p.Data);
     EXPECT_NE(TestSession().EditProgram()->Data, p.Data);
@@ -132,7 +132,7 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
     EXPECT_EQ(displays, 1);
     // The edit program itself: its bytes go out unchanged.
     Bytes before = *TestSession().EditProgram()->Data;
-    ZZZZZ::Send_Edit_Program(*TestSession().EditProgram(), true);
+    ZZZZZ::Send_Edit_Program(TestSession(), *TestSession().EditProgram(), true);
     EXPECT_EQ(*TestSession().EditProgram()->Data, before);
     EXPECT_EQ(link->sim.EditBuffer, before);
     EXPECT_EQ(received().size(), 3u);
@@ -168,7 +168,7 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
 
 TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)
 {
-    MIDI_Module::Poll();
+    MIDI_Module::Poll(TestSession());
     link->Deliver();
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back(), " ZOR - Rerez a4 - Main Software version: 1.2 Voice Software version: 3.4");
@@ -178,9 +178,9 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 {
     const int index = SimInstrument::ParameterIndexOfNrpn(37);
     ASSERT_GE(index, 0);
-    MIDI_Module::Send_NRPN(37, 99);
+    MIDI_Module::Send_NRPN(TestSession(), 37, 99);
     EXPECT_EQ(link->sim.EditBuffer[size_t(index)], 99);
-    MIDI_Module::Send_NRPN(150, 60); // a sequencer step: the number is the index
+    MIDI_Module::Send_NRPN(TestSession(), 150, 60); // a sequencer step: the number is the index
     EXPECT_EQ(link->sim.EditBuffer[150], 60);
 }
 

@@ -20,7 +20,7 @@ struct FakeInputTargets final : MidiInputTargets {
     void PianoNoteOff(int n) override { call(noteOff, n); }
     void StepNote(int n) override { call(step, n); }
     void NoteKeyUp(int code) override { call(keyUp, code); }
-    void GlobalParameter(int64_t number, int64_t value) override
+    void GlobalParameter(EditSession&, int64_t number, int64_t value) override
     {
         if (global)
             global(number, value);

@@ -48,9 +48,9 @@ LoopbackRig::~LoopbackRig()
 void LoopbackRig::Start()
 {
     if (Declarations::MACX)
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
     else
-        MIDI_PC_Module::Initialize_MIDI_PC();
+        MIDI_PC_Module::Initialize_MIDI_PC(TestSession());
 }
 
 void LoopbackRig::Stop()

@@ -3,6 +3,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
+#include "support/TestSession.h"
 
 class SimLoopback::Clock : public platform::PauseClock {
 public:
@@ -30,7 +31,7 @@ SimLoopback::SimLoopback(int model) : sim(model)
     MIDI_Module::MIDI_IN_STRING = "Sim a4 out";
     MIDI_Module::MIDI_OUT_STRING = "Sim a4 in";
     MIDI_Module::MIDI_KBD_STRING.clear();
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
 }
 
 SimLoopback::~SimLoopback()

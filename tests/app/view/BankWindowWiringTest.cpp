@@ -366,7 +366,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     auto* bar = dynamic_cast<ToolBar_Container*>(w->ToolBarC());
     ASSERT_TRUE(prx && prx->BankHolder());
     ASSERT_TRUE(bar);
-    for (int b = 0; b <= Program_Module::BankCount(); ++b) {
+    for (int b = 0; b <= Program_Module::BankCount(TestSession()); ++b) {
         BankLista_pGrid* list = prx->BankHolder()->pGrid(b);
         ASSERT_TRUE(list) << b;
         EXPECT_EQ(list->x(), 6 + 240 * b);

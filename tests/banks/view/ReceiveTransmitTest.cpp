@@ -167,7 +167,7 @@ TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
     Bytes dump = link->sim.ProgramDump(0, 3);
     dump[4] = 5; // factory bank E
     auto stored = TestSession().Slot(5, 3);
-    Program_Module::Sound_Dump(dump);
+    Program_Module::Sound_Dump(TestSession(), dump);
     EXPECT_EQ(TestSession().Slot(5, 3), stored);
     EXPECT_EQ(fired, 0);
     Program_Module::Receive_ON = false;

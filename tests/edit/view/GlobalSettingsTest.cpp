@@ -82,7 +82,7 @@ TEST_F(GlobalSettings, DumpFillsTheTwentyOneValuesFromNibblePairs)
     pairs[0] = {0x0C, 0x00};
     pairs[1] = {0x04, 0x06};
     pairs[20] = {0x1C, 0x01};
-    ZOR_MIDI_Module::MIDIExclRec(globalDump(pairs));
+    ZOR_MIDI_Module::MIDIExclRec(TestSession(), globalDump(pairs));
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[0], 12);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[1], 100);
     for (int k = 2; k < 20; ++k)
@@ -94,9 +94,9 @@ TEST_F(GlobalSettings, DumpFillsTheTwentyOneValuesFromNibblePairs)
 
     // A longer message is read as far as the count.
     Bytes longer = globalDump(pairsOf(23));
-    PGlobals_Module::MAIN_ParameterX4(21, 7);
-    PGlobals_Module::MAIN_ParameterX4(22, 7);
-    ZOR_MIDI_Module::MIDIExclRec(longer);
+    PGlobals_Module::MAIN_ParameterX4(TestSession(), 21, 7);
+    PGlobals_Module::MAIN_ParameterX4(TestSession(), 22, 7);
+    ZOR_MIDI_Module::MIDIExclRec(TestSession(), longer);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[20], 4 + 16 * 2);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[21], 7);
 }
@@ -118,14 +118,14 @@ TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
     };
     for (const Bytes& m : cases) {
         PGlobals_Module::MAIN_PAR.fill(-1);
-        ZOR_MIDI_Module::MIDIExclRec(m);
+        ZOR_MIDI_Module::MIDIExclRec(TestSession(), m);
         for (int k = 0; k < 51; ++k)
             ASSERT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], -1) << "size " << m.size() << " index " << k;
     }
     // On the Desktop model its 37-byte dump fills 0..16.
     TestSession().SetModel(0x25);
     PGlobals_Module::MAIN_PAR.fill(-1);
-    ZOR_MIDI_Module::MIDIExclRec(globalDump(pairsOf(17), 0x25));
+    ZOR_MIDI_Module::MIDIExclRec(TestSession(), globalDump(pairsOf(17), 0x25));
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[16], 16 % 16 + 16 * 2);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[17], -1);
 }
@@ -138,22 +138,22 @@ TEST_F(GlobalSettings, SendTableGivesEachSettingItsNumber)
     TestSession().SetChannel(2);
     for (int i = 0; i <= 18; ++i) {
         EXPECT_EQ(PGlobals_Module::SendNumberX4(i), numbers[i]) << i;
-        PGlobals_Module::MAIN_ParameterX4(i, i == 0 ? 24 : 1);
+        PGlobals_Module::MAIN_ParameterX4(TestSession(), i, i == 0 ? 24 : 1);
         EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(i)], i == 0 ? 24 : 1);
         EXPECT_EQ(sent(), nrpn(2, numbers[i], i == 0 ? 24 : 1)) << i;
     }
     // No number: stored, nothing sent. Outside the table: refused.
     for (int i : {19, 20, 21, 24, 25, 50}) {
         EXPECT_EQ(PGlobals_Module::SendNumberX4(i), -1) << i;
-        PGlobals_Module::MAIN_ParameterX4(i, 3);
+        PGlobals_Module::MAIN_ParameterX4(TestSession(), i, 3);
         EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(i)], 3);
     }
-    PGlobals_Module::MAIN_ParameterX4(-1, 3);
-    PGlobals_Module::MAIN_ParameterX4(51, 3);
+    PGlobals_Module::MAIN_ParameterX4(TestSession(), -1, 3);
+    PGlobals_Module::MAIN_ParameterX4(TestSession(), 51, 3);
     EXPECT_TRUE(sent().empty());
     // Sending suppressed: stored only.
     TestSession().SetQuiet(1);
-    PGlobals_Module::MAIN_ParameterX4(15, 0);
+    PGlobals_Module::MAIN_ParameterX4(TestSession(), 15, 0);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[15], 0);
     EXPECT_TRUE(sent().empty());
 }
@@ -170,7 +170,7 @@ TEST_F(GlobalSettings, ReceivedNumbersReachTheirSettingsAndAreNotEchoed)
     };
     for (const Case& c : cases) {
         PGlobals_Module::MAIN_PAR.fill(-1);
-        MIDI_IO_Core::FirePar(c.number, c.value);
+        MIDI_IO_Core::FirePar(TestSession(), c.number, c.value);
         EXPECT_EQ(TestSession().Quiet(), 0);
         for (int k = 0; k < 51; ++k)
             EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], k == c.index ? c.value : -1) << c.number << " " << k;
@@ -187,17 +187,17 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
     TestSession().SetChannel(3);
     for (auto [number, value] : refused) {
         PGlobals_Module::MAIN_PAR.fill(-1);
-        MIDI_IO_Core::FirePar(number, value);
+        MIDI_IO_Core::FirePar(TestSession(), number, value);
         const int index = PGlobals_Module::ReceivedIndexX4(number);
         EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(index)], -1) << number << " " << value;
         EXPECT_EQ(TestSession().Channel(), 3);
     }
     // The ends of the ranges are taken; a received channel moves the sending channel.
-    MIDI_IO_Core::FirePar(386, 16);
+    MIDI_IO_Core::FirePar(TestSession(), 386, 16);
     EXPECT_EQ(TestSession().Channel(), 15);
-    MIDI_IO_Core::FirePar(386, 0);
+    MIDI_IO_Core::FirePar(TestSession(), 386, 0);
     EXPECT_EQ(TestSession().Channel(), 0);
-    MIDI_IO_Core::FirePar(385, 100);
+    MIDI_IO_Core::FirePar(TestSession(), 385, 100);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[1], 100);
     EXPECT_TRUE(sent().empty());
 }
@@ -210,19 +210,19 @@ TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChan
     TestSession().SetChannel(6);
     auto pairs = pairsOf(21);
     pairs[2] = {0x04, 0x01}; // 20
-    ZOR_MIDI_Module::MIDIExclRec(globalDump(pairs));
+    ZOR_MIDI_Module::MIDIExclRec(TestSession(), globalDump(pairs));
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 20);
     EXPECT_EQ(TestSession().Channel(), 6);
-    PGlobals_Module::MAIN_ParameterX4(3, 1);
-    PGlobals_Module::SetMidiChan(17);
-    PGlobals_Module::SetMidiChan(-1);
+    PGlobals_Module::MAIN_ParameterX4(TestSession(), 3, 1);
+    PGlobals_Module::SetMidiChan(TestSession(), 17);
+    PGlobals_Module::SetMidiChan(TestSession(), -1);
     EXPECT_EQ(sent(), nrpn(6, 388, 1));
 }
 
 TEST_F(GlobalSettings, ChannelChangeSendsOnTheOldChannelThenOnAllSixteen)
 {
     TestSession().SetChannel(2);
-    PGlobals_Module::SetMidiChan(16);
+    PGlobals_Module::SetMidiChan(TestSession(), 16);
     EXPECT_EQ(TestSession().Channel(), 15);
     auto got = sent();
     ASSERT_EQ(got.size(), 36u);

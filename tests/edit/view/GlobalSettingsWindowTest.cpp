@@ -203,7 +203,7 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     ASSERT_TRUE(g);
     sent();
     //                    0  1    2   3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
-    ZOR_MIDI_Module::MIDIExclRec(dump({0, 100, 16, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    ZOR_MIDI_Module::MIDIExclRec(TestSession(), dump({0, 100, 16, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
     EXPECT_EQ(g->VS(0)->value(), 0);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
     EXPECT_EQ(g->VS(1)->value(), 100);
@@ -226,14 +226,14 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     PGlobals_Module::MAIN_PAR[21] = 0;
     PGlobals_Module::MAIN_PAR[0] = 12;
     PGlobals_Module::MAIN_PAR[1] = 50;
-    PGlobals_Module::Display_MainX4();
+    PGlobals_Module::Display_MainX4(TestSession());
     TestSession().SetQuiet(0);
     EXPECT_EQ(g->Qsp(21)->text(), "-14");
     EXPECT_EQ(g->Qsp(0)->text(), "0");
     EXPECT_EQ(g->Qsp(1)->text(), "0");
 
     // A damaged dump's out-of-range values leave the controls and the channel as they were.
-    ZOR_MIDI_Module::MIDIExclRec(dump({30, 100, 20, 9, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    ZOR_MIDI_Module::MIDIExclRec(TestSession(), dump({30, 100, 20, 9, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
     EXPECT_EQ(g->VS(0)->value(), 12);
     EXPECT_EQ(g->qSc(2)->currentText(), "Channel 16");
     EXPECT_EQ(g->qSc(3)->currentIndex(), 3);
@@ -242,7 +242,7 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 
     // Closed, the window is left alone, and so is the sending channel.
     g->close();
-    ZOR_MIDI_Module::MIDIExclRec(dump({5, 100, 3, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    ZOR_MIDI_Module::MIDIExclRec(TestSession(), dump({5, 100, 3, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 3);
     EXPECT_EQ(TestSession().Channel(), 15);
 }
@@ -323,21 +323,21 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     GlbX4* g = openFromToolBar();
     ASSERT_TRUE(g);
     sent();
-    MIDI_IO::Instance();
+    MIDI_IO::Instance(TestSession());
     MIDI_Module::Win_MIDI_IO = 1;
-    MIDI_IO_Core::FirePar(391, 2);
+    MIDI_IO_Core::FirePar(TestSession(), 391, 2);
     EXPECT_EQ(g->qSc(5)->currentText(), "CC only");
-    MIDI_IO_Core::FirePar(386, 5);
+    MIDI_IO_Core::FirePar(TestSession(), 386, 5);
     EXPECT_EQ(g->qSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(MIDI_IO::Instance().MChannel.Cap, "Channel 5");
-    MIDI_IO_Core::FirePar(414, 1);
+    EXPECT_EQ(MIDI_IO::Instance(TestSession()).MChannel.Cap, "Channel 5");
+    MIDI_IO_Core::FirePar(TestSession(), 414, 1);
     EXPECT_EQ(g->qSc(18)->currentText(), "ReLatch");
-    MIDI_IO_Core::FirePar(405, 1);
+    MIDI_IO_Core::FirePar(TestSession(), 405, 1);
     EXPECT_EQ(g->qSc(8)->currentText(), "MIDI Thru");
-    MIDI_IO_Core::FirePar(389, 0);
+    MIDI_IO_Core::FirePar(TestSession(), 389, 0);
     EXPECT_FALSE(g->qSk(10)->isChecked());
-    MIDI_IO_Core::FirePar(384, 0);
+    MIDI_IO_Core::FirePar(TestSession(), 384, 0);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
     EXPECT_TRUE(withoutRequests(sent()).empty());
     EXPECT_EQ(TestSession().Quiet(), 0);

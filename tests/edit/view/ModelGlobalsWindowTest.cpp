@@ -216,7 +216,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     EXPECT_EQ(withoutRequests(sent()), nrpn(15, 385, 1));
 
     // So does a channel picked in the MIDI setup window.
-    MIDI_IO::Instance().MChannel_Changed(5);
+    MIDI_IO::Instance(TestSession()).MChannel_Changed(5);
     EXPECT_EQ(withoutRequests(sent()), nrpn(15, 386, 5));
     EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(g->qSc(2)->currentIndex(), 16) << "a user's change is not written back into the window";
@@ -238,29 +238,29 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     GlbDK* g = openFromToolBar<GlbDK>();
     ASSERT_TRUE(g);
     sent();
-    MIDI_IO::Instance();
+    MIDI_IO::Instance(TestSession());
     MIDI_Module::Win_MIDI_IO = 1;
 
-    MIDI_IO_Core::FirePar(391, 2);
+    MIDI_IO_Core::FirePar(TestSession(), 391, 2);
     EXPECT_EQ(g->qSc(5)->currentText(), "CC only");
-    MIDI_IO_Core::FirePar(386, 5);
+    MIDI_IO_Core::FirePar(TestSession(), 386, 5);
     EXPECT_EQ(g->qSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(MIDI_IO::Instance().MChannel.Cap, "Channel 5");
-    MIDI_IO_Core::FirePar(396, 1);
+    EXPECT_EQ(MIDI_IO::Instance(TestSession()).MChannel.Cap, "Channel 5");
+    MIDI_IO_Core::FirePar(TestSession(), 396, 1);
     EXPECT_EQ(g->qSc(14)->currentText(), "Arp");
-    MIDI_IO_Core::FirePar(392, 1);
+    MIDI_IO_Core::FirePar(TestSession(), 392, 1);
     EXPECT_TRUE(g->qSk(21)->isChecked());
-    MIDI_IO_Core::FirePar(395, 2);
+    MIDI_IO_Core::FirePar(TestSession(), 395, 2);
     EXPECT_FALSE(g->qSk(7)->isChecked()) << "only 1 is on";
     // Numbers the Desktop does not take: the balance tweak's 403 among them.
     const auto before = PGlobals_Module::MAIN_PAR;
     for (int n : {387, 389, 393, 397, 400, 403, 404})
-        MIDI_IO_Core::FirePar(n, 3);
+        MIDI_IO_Core::FirePar(TestSession(), n, 3);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR, before);
 
     // A dump of 17 values fills the window.
-    ZOR_MIDI_Module::MIDIExclRec(dump(0x25, {24, 50, 16, 3, 2, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+    ZOR_MIDI_Module::MIDIExclRec(TestSession(), dump(0x25, {24, 50, 16, 3, 2, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(g->VS(0)->value(), 24);
     EXPECT_EQ(g->Qsp(0)->text(), "12");
     EXPECT_EQ(g->Qsp(1)->text(), "0");
@@ -275,8 +275,8 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     // Closed, values are only kept; the next window shows them and takes the channel.
     g->close();
     QApplication::processEvents();
-    MIDI_IO_Core::FirePar(386, 3);
-    MIDI_IO_Core::FirePar(384, 0);
+    MIDI_IO_Core::FirePar(TestSession(), 386, 3);
+    MIDI_IO_Core::FirePar(TestSession(), 384, 0);
     EXPECT_EQ(TestSession().Channel(), 15);
     GlbDK* again = GlbDK::Instance();
     EXPECT_EQ(again->qSc(2)->currentText(), "Channel 3");
@@ -344,7 +344,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     delete again;
 
     // The MIDI setup window's selector keeps the choice as well.
-    MIDI_IO::Instance().MChannel_Changed(9);
+    MIDI_IO::Instance(TestSession()).MChannel_Changed(9);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 9);
     EXPECT_EQ(TestSession().Channel(), 8);
 }
@@ -374,7 +374,7 @@ TEST_F(ModelGlobals, KeyboardLocalControlAsksBeforeItGoesOff)
 TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
 {
     serve(0x27);
-    MIDI_IO_Core::FirePar(386, 5); // closed: kept only
+    MIDI_IO_Core::FirePar(TestSession(), 386, 5); // closed: kept only
     EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 5);
     EXPECT_EQ(TestSession().Channel(), 0);
 
@@ -382,18 +382,18 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
     ASSERT_TRUE(g);
     EXPECT_EQ(TestSession().Channel(), 4);
     sent();
-    MIDI_IO_Core::FirePar(406, 1);
+    MIDI_IO_Core::FirePar(TestSession(), 406, 1);
     EXPECT_EQ(g->qSc(8)->currentText(), "MIDI Thru");
-    MIDI_IO_Core::FirePar(386, 0);
+    MIDI_IO_Core::FirePar(TestSession(), 386, 0);
     EXPECT_EQ(g->qSc(2)->currentText(), "All Channels");
     EXPECT_EQ(TestSession().Channel(), 0);
     const auto before = PGlobals_Module::MAIN_PAR;
     for (int n : {392, 401, 402, 405, 407, 410})
-        MIDI_IO_Core::FirePar(n, 1);
+        MIDI_IO_Core::FirePar(TestSession(), n, 1);
     EXPECT_EQ(PGlobals_Module::MAIN_PAR, before);
 
     //                      0  1   2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
-    ZOR_MIDI_Module::MIDIExclRec(dump(0x27, {12, 100, 2, 1, 0, 0, 2, 1, 0, 6, 1, 1, 2, 3, 5, 1, 3, 2, 9, 9, 28}));
+    ZOR_MIDI_Module::MIDIExclRec(TestSession(), dump(0x27, {12, 100, 2, 1, 0, 0, 2, 1, 0, 6, 1, 1, 2, 3, 5, 1, 3, 2, 9, 9, 28}));
     EXPECT_EQ(g->Qsp(0)->text(), "0");
     EXPECT_EQ(g->Qsp(1)->text(), "50");
     EXPECT_EQ(g->Qsp(20)->text(), "14");

@@ -7,6 +7,7 @@
 // pause timer, the watchdog, Start or closing the window.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "support/TestSession.h"
 #include "banks/view/M_RECWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
@@ -70,9 +71,9 @@ void run(const uint8_t* data, size_t size)
         }
         e.hub->DeliverPending();
     }
-    MIDI_IO_Core::PArMIDITimer_Action();
+    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
     MIDI_IO_Core::PArMIDITimer().stop();
-    MIDI_IO_Core::DrainQueue();
+    MIDI_IO_Core::DrainQueue(TestSession());
     closeWindow();
     e.hub->DeliverPending();
     fuzz::Check(MIDI_Module::Receive_TYPE == 0, "the receive runs on after its window closed");

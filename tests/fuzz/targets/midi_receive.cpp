@@ -8,6 +8,7 @@
 // 32768 (a flooding source).
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "support/TestSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/ZZZZZ.h"
 #include "midi/MIDI_IO_Core.h"
@@ -57,9 +58,9 @@ void run(const uint8_t* data, size_t size)
         e.hub->DeliverPending();
     }
     // What the 10 ms receive timer would do next.
-    MIDI_IO_Core::PArMIDITimer_Action();
+    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
     MIDI_IO_Core::PArMIDITimer().stop();
-    MIDI_IO_Core::DrainQueue();
+    MIDI_IO_Core::DrainQueue(TestSession());
     e.hub->DeliverPending();
 
     // The relays' queued calls would wait for an event loop that never runs here.
@@ -102,8 +103,8 @@ std::vector<Bytes> seeds()
     // NRPNs, program changes and requests as the editor sends them, captured on the way out.
     std::vector<Bytes> sent;
     e.toInstrument->SetHandler([&sent](const Bytes& b) { sent.push_back(b); });
-    MIDI_Module::Send_NRPN(5, 64);
-    MIDI_Module::Send_NRPN(390, 3);
+    MIDI_Module::Send_NRPN(TestSession(), 5, 64);
+    MIDI_Module::Send_NRPN(TestSession(), 390, 3);
     MIDI_Module::Send_CC(0xB0, 32, 1);
     MIDI_Module::Send_CC(0xC0, 7, 0);
     e.toInstrument->SetHandler([&e](const Bytes& b) { e.output->Feed(b); });

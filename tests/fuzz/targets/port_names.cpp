@@ -5,6 +5,7 @@
 // saved input, controller and output names in the MIDI settings file's order).
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "support/TestSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -22,7 +23,7 @@ void restoreEditor(fuzz::Editor& e)
     MIDI_OSX_Module::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
     fuzz::WriteFile(e.appDir + Declaration_Module::MIDI_File_Name(),
                     toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
 }
 
 void run(const uint8_t* data, size_t size)
@@ -54,7 +55,7 @@ void run(const uint8_t* data, size_t size)
     // The names as the settings reader sees them.
     Declaration_Module::ReadWriteMIDI("R");
     const std::string asRead[3] = {MIDI_Module::MIDI_IN_STRING, MIDI_Module::MIDI_KBD_STRING, MIDI_Module::MIDI_OUT_STRING};
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
     const int numbers[3] = {MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_KBD_NUMBER, MIDI_Module::MIDI_OUT_NUMBER};
     const std::string opened[3] = {MIDI_Module::MIDI_IN_STRING, MIDI_Module::MIDI_KBD_STRING, MIDI_Module::MIDI_OUT_STRING};
     for (int i = 0; i < 3; ++i) {

@@ -69,7 +69,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Check(TestSession().Channel() >= 0 && TestSession().Channel() <= 15, "MIDI channel out of range");
     fuzz::Check(Key_Piano_Module::MIDIVolume >= 0 && Key_Piano_Module::MIDIVolume <= 127, "velocity out of range");
     // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
-    MIDI_IO& io = MIDI_IO::Instance();
+    MIDI_IO& io = MIDI_IO::Instance(TestSession());
     io.Event_Open();
     fuzz::Check(io.MChannel.Cap.rfind("Channel ", 0) == 0, "channel text");
     const auto read = snapshot();

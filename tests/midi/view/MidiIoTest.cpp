@@ -5,6 +5,7 @@
 #include "model/Declarations.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_IO.h"
+#include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/Key_Piano_Module.h"
@@ -28,7 +29,7 @@ protected:
         keys = rig.hub->AddSource("Keys Out");
         TestSession().SetModel(0x29);
         rig.Start();
-        MIDI_IO::Install();
+        MIDI_IO::Install(TestSession());
     }
     void TearDown() override
     {
@@ -61,7 +62,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
     MIDI_Module::ClockOn = true;
     TestSession().SetChannel(4);
     ASSERT_EQ(MIDI_IO::Existing(), nullptr);
-    MIDI_Module::Poll(); // any use creates it
+    MIDI_Module::Poll(TestSession()); // any use creates it
     MIDI_IO* w = MIDI_IO::Existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
@@ -77,7 +78,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
 TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
 {
     MIDI_Module::MIDI_KBD_NUMBER = 1;
-    MIDI_IO& w = MIDI_IO::Instance();
+    MIDI_IO& w = MIDI_IO::Instance(TestSession());
     w.Event_Activate();
     EXPECT_EQ(names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out"}));
     EXPECT_EQ(names(w.cbk), names(w.cbi));
@@ -106,7 +107,7 @@ TEST_F(MidiIoTest, ActivationRestoresTheOutputRowWithoutOpeningIt)
         if (!c.withDestination)
             rig.peerIn.reset();
         MIDI_Module::MIDI_OUT_NUMBER = c.outNumber;
-        MIDI_IO& w = MIDI_IO::Instance();
+        MIDI_IO& w = MIDI_IO::Instance(TestSession());
         w.Event_Activate();
         EXPECT_EQ(w.Cbo.ListIndex(), c.row);
         EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, c.numberAfter);
@@ -117,7 +118,7 @@ TEST_F(MidiIoTest, ActivationRestoresTheOutputRowWithoutOpeningIt)
 
 TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 {
-    MIDI_IO& w = MIDI_IO::Instance();
+    MIDI_IO& w = MIDI_IO::Instance(TestSession());
     w.Event_Activate();
     w.Cbo.SetListIndex(0);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
@@ -144,7 +145,7 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 
 TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 {
-    MIDI_IO& w = MIDI_IO::Instance();
+    MIDI_IO& w = MIDI_IO::Instance(TestSession());
     MIDI_Module::MIDI_KBD_NUMBER = -1;
     w.Event_Activate();
     ASSERT_FALSE(w.ChKbd.mValue);
@@ -180,7 +181,7 @@ TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 
 TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
 {
-    MIDI_IO& w = MIDI_IO::Instance();
+    MIDI_IO& w = MIDI_IO::Instance(TestSession());
     w.MIDIClock1.MouseDown();
     EXPECT_TRUE(MIDI_Module::ClockOn);
     w.MIDIClock1.MouseDown();
@@ -199,14 +200,14 @@ TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
 
     // A new instance's boxes show the kept values.
     MIDI_IO::Destroy();
-    MIDI_IO& again = MIDI_IO::Instance();
+    MIDI_IO& again = MIDI_IO::Instance(TestSession());
     EXPECT_TRUE(again.RealCheck);
     EXPECT_TRUE(again.SysChk);
 }
 
 TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
 {
-    MIDI_IO& w = MIDI_IO::Instance();
+    MIDI_IO& w = MIDI_IO::Instance(TestSession());
     const char* ports[] = {"cbi", "Cbo", "cbi_LB", "cbo_LB"};
     const char* controller[] = {"cbk", "cbk_LB", "ChKbd", "MIDIClock1", "ChKbd_LB", "MIDIClock1_LB"};
 
@@ -241,7 +242,7 @@ TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
 
 TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 {
-    MIDI_IO& w = MIDI_IO::Instance();
+    MIDI_IO& w = MIDI_IO::Instance(TestSession());
     w.Event_Activate();
     w.Cbo.SetListIndex(0);
     const size_t before = rig.Received().size();
@@ -266,7 +267,7 @@ TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 
 TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 {
-    MIDI_IO& w = MIDI_IO::Instance();
+    MIDI_IO& w = MIDI_IO::Instance(TestSession());
     w.Event_Activate();
     w.Cbo.SetListIndex(0);
     w.cbi.SetListIndex(0);
@@ -292,13 +293,13 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 
 TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 {
-    MIDI_IO& w = MIDI_IO::Instance();
-    MIDI_Module::Poll();
+    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_Module::Poll(TestSession());
     ASSERT_TRUE(w.StatC.bold);
     Bytes dump = {0xF0, 0x01, 0x29, 0x0F};
     dump.insert(dump.end(), 42, 0x00);
     dump.push_back(0xF7);
-    MIDI_Module::SysexFilter(dump);
+    MIDI_Module::SysexFilter(TestSession(), dump);
     EXPECT_EQ(w.StatC.text, ZOR_MIDI_Module::OnLineText(0x29));
     EXPECT_FALSE(w.StatC.bold);
     EXPECT_EQ(w.StatC.colour, MIDI_IO::White);
@@ -307,7 +308,7 @@ TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 
 TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
 {
-    MIDI_IO& w = MIDI_IO::Instance();
+    MIDI_IO& w = MIDI_IO::Instance(TestSession());
     w.Event_Activate();
     w.Cbo.SetListIndex(0);
     const int polls = inquiriesSent();
@@ -329,10 +330,10 @@ TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
 
 TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 {
-    MIDI_IO::Instance().Welcl_Action();
+    MIDI_IO::Instance(TestSession()).Welcl_Action();
     EXPECT_EQ(MIDI_IO::Existing(), nullptr);
     EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 0);
-    MIDI_Module::Poll();
+    MIDI_Module::Poll(TestSession());
     EXPECT_NE(MIDI_IO::Existing(), nullptr);
     EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
 
@@ -344,10 +345,10 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
         void Created(MIDI_IO&) override {}
         void Closed(MIDI_IO&) override {}
         void Hide(MIDI_IO&) override { ++hidden; }
-        void Show() override {}
+        void Show(EditSession&) override {}
     } view(hidden);
     SetupWindowView::Install(&view);
-    MIDI_IO::Instance().Welcl_Action();
+    MIDI_IO::Instance(TestSession()).Welcl_Action();
     EXPECT_EQ(hidden, 1);
     EXPECT_NE(MIDI_IO::Existing(), nullptr);
     EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
@@ -357,3 +358,24 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 }
 
 } // namespace
+
+// The instance and a receive armed for a session end with that session: nothing is left to
+// reach it once the next one is made.
+TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
+{
+    MIDI_Module::SysexFilter(TestSession(), MIDI_Module::NRPNMessage(0, 120, 64));
+    ASSERT_NE(MIDI_IO::Existing(), nullptr);
+    ASSERT_TRUE(MIDI_IO_Core::PArMIDITimer().isActive());
+    ASSERT_EQ(MIDI_Module::PRMC->Count, 1);
+
+    App::Instance().NewSession();
+    EXPECT_EQ(MIDI_IO::Existing(), nullptr);
+    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 0);
+    QTest::qWait(40); // the timer runs out with no action bound to it
+    EXPECT_EQ(MIDI_Module::PRMC->Count, 1);
+
+    // The new session gets its own instance and receive.
+    MIDI_IO_Core::ArmParTimer(TestSession());
+    ASSERT_NE(MIDI_IO::Existing(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(MIDI_Module::PRMC->Count, int64_t(0), 1000);
+}

@@ -36,7 +36,7 @@ protected:
         keys = rig.hub->AddSource("Keys Out");
         TestSession().SetModel(0x29);
         rig.Start();
-        MIDI_IOWindow::Install();
+        MIDI_IOWindow::Install(TestSession());
     }
     void TearDown() override
     {
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
 {
-    MIDI_Module::Show_MIDI_Setup();
+    MIDI_Module::Show_MIDI_Setup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -71,7 +71,7 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
 
 TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 {
-    MIDI_Module::Show_MIDI_Setup();
+    MIDI_Module::Show_MIDI_Setup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     w->Model().Event_Activate();
     ASSERT_EQ(w->cbi->count(), 2);
@@ -105,7 +105,7 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 
 TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
 {
-    MIDI_Module::Show_MIDI_Setup();
+    MIDI_Module::Show_MIDI_Setup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     std::vector<int> tags;
     auto saved = MChannelClassView::RunMenu;
@@ -125,7 +125,7 @@ TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
 
 TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
 {
-    MIDI_Module::Show_MIDI_Setup();
+    MIDI_Module::Show_MIDI_Setup(TestSession());
     QPointer<MIDI_IOWindow> w = MIDI_IOWindow::Current();
     QTest::keyClick(w.data(), Qt::Key_Return);
     EXPECT_EQ(MIDI_IO::Existing(), nullptr);
@@ -134,14 +134,14 @@ TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
     EXPECT_TRUE(w.isNull());
 
     // The next use makes a new hidden window.
-    MIDI_Module::Poll();
+    MIDI_Module::Poll(TestSession());
     ASSERT_NE(MIDI_IOWindow::Current(), nullptr);
     EXPECT_FALSE(MIDI_IOWindow::Current()->isVisible());
 }
 
 TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
 {
-    MIDI_Module::Poll();
+    MIDI_Module::Poll(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->StatC->font().bold());
@@ -158,7 +158,7 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     miditest::ResetMidiState();
     DebugWindow::Install();
     Declarations::Debugon = true;
-    MIDI_Module::SysexFilter({0x90, 0x3C, 0x64});
+    MIDI_Module::SysexFilter(TestSession(), {0x90, 0x3C, 0x64});
     DebugWindow* w = DebugWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());

@@ -116,10 +116,10 @@ protected:
 
     static void nrpn(int number, int value)
     {
-        MIDI_Module::SysexFilter({0xB0, 99, uint8_t(number / 128)});
-        MIDI_Module::SysexFilter({0xB0, 98, uint8_t(number % 128)});
-        MIDI_Module::SysexFilter({0xB0, 6, uint8_t(value / 128)});
-        MIDI_Module::SysexFilter({0xB0, 38, uint8_t(value % 128)});
+        MIDI_Module::SysexFilter(TestSession(), {0xB0, 99, uint8_t(number / 128)});
+        MIDI_Module::SysexFilter(TestSession(), {0xB0, 98, uint8_t(number % 128)});
+        MIDI_Module::SysexFilter(TestSession(), {0xB0, 6, uint8_t(value / 128)});
+        MIDI_Module::SysexFilter(TestSession(), {0xB0, 38, uint8_t(value % 128)});
     }
 
     std::vector<Pair> program, global;
@@ -156,7 +156,7 @@ TEST_F(ReceiveTest, FireParRoutesByNumber)
     };
     for (const auto& c : cases) {
         program.clear(), global.clear(), status.clear();
-        MIDI_IO_Core::FirePar(c.n, c.v);
+        MIDI_IO_Core::FirePar(TestSession(), c.n, c.v);
         EXPECT_EQ(program, c.program) << c.n << "/" << c.v;
         EXPECT_EQ(global, c.global) << c.n << "/" << c.v;
         EXPECT_EQ(status, c.status) << c.n << "/" << c.v;
@@ -171,7 +171,7 @@ TEST_F(ReceiveTest, TimerDrainsQueueInOrderWithSendingSuppressed)
     nrpn(42, 6);
     EXPECT_EQ(MIDI_Module::PRMC->Count, 4);
     EXPECT_TRUE(MIDI_IO_Core::PArMIDITimer().isActive());
-    MIDI_IO_Core::PArMIDITimer_Action();
+    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
     EXPECT_EQ(program, (std::vector<Pair>{{47, 5}, {150, 60}, {47, 6}}));
     EXPECT_EQ(global, (std::vector<Pair>{{386, 3}}));
     EXPECT_EQ(gonotSeen, (std::vector<int>{1, 1, 1, 1}));
@@ -205,9 +205,9 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
     miditest::LoopbackRig rig; // nothing may be sent
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
     rig.Start();
-    MIDI_Module::SysexFilter({0xB0, 0x20, 0x01});
-    MIDI_Module::SysexFilter({0xC0, 0x05});
-    MIDI_IO_Core::PArMIDITimer_Action();
+    MIDI_Module::SysexFilter(TestSession(), {0xB0, 0x20, 0x01});
+    MIDI_Module::SysexFilter(TestSession(), {0xC0, 0x05});
+    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
 
     EXPECT_EQ(*TestSession().EditProgram()->Data, Bytes(256, 0x33));
     EXPECT_NE(TestSession().EditProgram()->Data, slot->Data); // a copy, not the same block
@@ -221,13 +221,13 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
 TEST_F(ReceiveTest, ProgramChangeAfterNrpnLeavesPairsForTheNextController38)
 {
     nrpn(42, 5);
-    MIDI_Module::SysexFilter({0xC0, 0x05});
+    MIDI_Module::SysexFilter(TestSession(), {0xC0, 0x05});
     EXPECT_EQ(MIDI_Module::PAR_ON, 2);
-    MIDI_IO_Core::PArMIDITimer_Action(); // loads (nothing in the slot), pairs wait
+    MIDI_IO_Core::PArMIDITimer_Action(TestSession()); // loads (nothing in the slot), pairs wait
     EXPECT_TRUE(program.empty());
     EXPECT_EQ(MIDI_Module::PRMC->Count, 1);
     nrpn(43, 6);
-    MIDI_IO_Core::PArMIDITimer_Action();
+    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
     EXPECT_EQ(program, (std::vector<Pair>{{47, 5}, {48, 6}}));
 }
 

@@ -129,7 +129,7 @@ TEST_F(SeqWindows, StartUpWiresBothWindows)
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     EXPECT_TRUE(SeqFun::PlayNoteON);
     // A received note opens nothing.
-    MIDI_Module::SysexFilter({0x90, 60, 100});
+    MIDI_Module::SysexFilter(TestSession(), {0x90, 60, 100});
     EXPECT_EQ(SeqEditView::Existing(), nullptr);
 }
 
@@ -226,7 +226,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
 
     // A note from the instrument, one octave up: step 5 takes it and step 6 is selected.
     w->OfsKey()->setCurrentIndex(5);
-    MIDI_Module::SysexFilter({0x93, 30, 0});
+    MIDI_Module::SysexFilter(TestSession(), {0x93, 30, 0});
     EXPECT_EQ(w->Edit().StepVal[5], 84);
     EXPECT_EQ(w->Edit().Cur_Pos, 6);
     EXPECT_EQ(nrpns.back(), "173=84");
