@@ -108,8 +108,8 @@ void Exchange_Execute(EditSession& session)
     if (services)
         services->TimerEX_Start();
     EXCH_ENA = true;
-    ZZZZZ::Send_Write_Program(EditSession::Current(), *EXCH_PROG_A, bB, pB);
-    ZZZZZ::Send_Write_Program(EditSession::Current(), *EXCH_PROG_B, bA, pA);
+    ZZZZZ::Send_Write_Program(session, *EXCH_PROG_A, bB, pB);
+    ZZZZZ::Send_Write_Program(session, *EXCH_PROG_B, bA, pA);
     Exch_Bn_A = Exch_Pr_A = Exch_Bn_B = Exch_Pr_B = -1;
 }
 
@@ -188,7 +188,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
         if (!p.Data)
             return;
         p.SetCat(category);
-        ZZZZZ::Send_Write_Program(EditSession::Current(), p, bank, slot);
+        ZZZZZ::Send_Write_Program(session, p, bank, slot);
     } else if (tag == "WR") {
         if (services)
             services->writesnd_SetCategory(category);

@@ -18,7 +18,7 @@ void M_TRAN::ShowMe(int64_t bank)
     TimerSend.setInterval(Delay);
     view_.SetProgress(0);
     count_PRG = 0;
-    const int top = Program_Module::BankCount(EditSession::Current());
+    const int top = Program_Module::BankCount(session_);
     if (bank > top || bank < 0) {
         view_.SetHeading("Send All Banks");
         BANKtoSEND = top + 1;
@@ -57,7 +57,7 @@ void M_TRAN::TimerSend_Action()
 {
     if (closed_)
         return;
-    const int top = Program_Module::BankCount(EditSession::Current());
+    const int top = Program_Module::BankCount(session_);
     if (count_PRG < 128) {
         sendOne();
     } else if (BANKtoSEND >= top + 1 && count_BNK < top) {

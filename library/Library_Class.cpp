@@ -575,10 +575,10 @@ void Library_Class::copy_PasteToBank(const EditSession& session, int bank, int f
         Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
 }
 
-void Library_Class::copy_PasteToEdit()
+void Library_Class::copy_PasteToEdit(EditSession& session)
 {
     if (COPY_COUNT > 0 && COPY[0].Data)
-        ZZZZZ::Send_Edit_Program(EditSession::Current(), COPY[0], true);
+        ZZZZZ::Send_Edit_Program(session, COPY[0], true);
 }
 
 std::string Library_Class::Copy_RangeString(bool all) const
@@ -593,12 +593,12 @@ std::string Library_Class::Copy_RangeString(bool all) const
     return nameOf(0) + " ... " + nameOf(COPY_COUNT - 1);
 }
 
-void Library_Class::SEND_Item(int64_t index, int64_t category)
+void Library_Class::SEND_Item(EditSession& session, int64_t index, int64_t category)
 {
     const Bytes record = getItem(index, category);
     if (record.size() != Rec)
         return;
     TQ_Program p;
     p.SetData(record);
-    ZZZZZ::Send_Edit_Program(EditSession::Current(), p, true);
+    ZZZZZ::Send_Edit_Program(session, p, true);
 }

@@ -102,9 +102,9 @@ public:
     void copy_PasteToBank(const EditSession& session, int bank, int first);
     // The spool's two lines for writing slots first..last of bank.
     static std::pair<std::string, std::string> BankWriteLines(const EditSession& session, int bank, int first, int last);
-    void copy_PasteToEdit();
+    void copy_PasteToEdit(EditSession& session);
     std::string Copy_RangeString(bool all) const;
-    void SEND_Item(int64_t index, int64_t category);
+    void SEND_Item(EditSession& session, int64_t index, int64_t category);
 
 private:
     Bytes CAT_DATA;

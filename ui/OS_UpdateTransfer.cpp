@@ -68,7 +68,7 @@ void OS_UpdateTransfer::SendOS()
 
 void OS_UpdateTransfer::TimerE_Action()
 {
-    MIDI_Module::Poll(EditSession::Current());
+    MIDI_Module::Poll(session_);
     // The instrument's answer to the inquiry shows in the MIDI setup window.
     if (reached_)
         tell("The OS update has been sent (" + std::to_string(sent_)

@@ -1,4 +1,6 @@
 #pragma once
+
+class EditSession;
 #include <cstdint>
 #include <string>
 
@@ -20,7 +22,7 @@ public:
         virtual void CloseWindow() = 0;
     };
 
-    explicit OS_UpdateTransfer(Window& window) : window_(window) {}
+    OS_UpdateTransfer(EditSession& session, Window& window) : session_(session), window_(window) {}
 
     // The opening: false when there is nothing to send ("Nothing loaded..." has been shown
     // and the window is to close).
@@ -42,6 +44,7 @@ public:
     int64_t LastPause() const { return lastPause_; }
 
 private:
+    EditSession& session_;
     Window& window_;
     bool started_ = false;
     int64_t lastPause_ = 0;

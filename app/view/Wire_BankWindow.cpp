@@ -383,7 +383,7 @@ public:
     void LIBW_LibGrid_SEND(int row) override
     {
         if (lib() && row >= 0)
-            lib()->SEND_Item(row, lib()->Current_Cat);
+            lib()->SEND_Item(*session, row, lib()->Current_Cat);
     }
     void PLIB_copy_Add_OneProgram(std::shared_ptr<TQ_Program> program) override
     {

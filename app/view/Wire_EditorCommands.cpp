@@ -49,7 +49,7 @@ public:
     void copy_PasteToEdit() override
     {
         if (lib())
-            lib()->copy_PasteToEdit();
+            lib()->copy_PasteToEdit(EditSession::Current());
     }
     void copy_PasteToBank(int bank, int program) override
     {

@@ -32,7 +32,7 @@ void Wire_SmallDialogs(EditSession& session)
 
     About::OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
 
-    Program_Hooks::ShowOSUpdate = [] { ADOSUP::ShowModal(); };
+    Program_Hooks::ShowOSUpdate = [&session] { ADOSUP::ShowModal(session); };
     OS_Update::OpenUpdate = [] {
         Files_Module::F_LOAD(Files_Module::KindRawSysex, "", 0, 0);
         return OS_Update::Chosen{Files_Module::FILEMANData, ZOR_FileL_Module::FILEMANFileName};

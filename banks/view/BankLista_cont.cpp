@@ -60,7 +60,7 @@ void BankLista_cont::Open()
     if (opened_)
         return;
     opened_ = true;
-    const int last = Program_Module::BankCount(EditSession::Current());
+    const int last = Program_Module::BankCount(session_);
     for (int i = 0; i < 4; ++i) {
         const BankPanelsLayout::Box b = BankPanelsLayout::ListBox(i, last);
         BankLista_pGrid* g = pGrid(i);
@@ -91,13 +91,13 @@ void BankLista_cont::resizeEvent(QResizeEvent* e)
 void BankLista_cont::ResizeMe()
 {
     const int h = BankPanelsLayout::ListHeight(height());
-    for (int i = 0; i <= Program_Module::BankCount(EditSession::Current()); ++i)
+    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
         pGrid(i)->resize(pGrid(i)->width(), h);
 }
 
 void BankLista_cont::Refresh_ALL()
 {
-    for (int i = 0; i <= Program_Module::BankCount(EditSession::Current()); ++i)
+    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
         pGrid(i)->RefreshMe();
 }
 
@@ -127,7 +127,7 @@ void BankLista_cont::pGrid_OpenMe(BankLista_pGrid& list)
 int BankLista_cont::pGrid_get_BankNo(BankLista_pGrid& list, int) { return list.Index(); }
 int BankLista_cont::pGrid_get_ProgNo(BankLista_pGrid&, int row) { return row; }
 
-void BankLista_cont::pGrid_ACTION(BankLista_pGrid&, int bank, int program) { Program_Module::SelectPrg(EditSession::Current(), bank, program); }
+void BankLista_cont::pGrid_ACTION(BankLista_pGrid&, int bank, int program) { Program_Module::SelectPrg(session_, bank, program); }
 
 void BankLista_cont::pGrid_Pop_Menu(BankLista_pGrid&, int bank, int program, int, int)
 {
@@ -206,7 +206,7 @@ void BankLista_cont::paintEvent(QPaintEvent*)
     g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
     g.setFont(ZeltDraw::SystemFont(this, 14, true));
     g.setPen(QColor(0xD7, 0xD7, 0xD7));
-    for (int i = 0; i <= Program_Module::BankCount(EditSession::Current()); ++i) {
+    for (int i = 0; i <= Program_Module::BankCount(session_); ++i) {
         const BankPanelsLayout::Heading h = BankPanelsLayout::ListHeading(i);
         DrawnText::DrawLine(g, this, h.X, h.Y, width(), QString::fromStdString(h.Text));
     }

@@ -109,7 +109,7 @@ void CatBankCont::ButB_Changed(int index)
                                           + std::to_string(prCat_->ListCount()) + ")"));
 }
 
-void CatBankCont::PrCat_ACTION(int64_t bank, int64_t program) { Program_Module::SelectPrg(EditSession::Current(), int(bank), int(program)); }
+void CatBankCont::PrCat_ACTION(int64_t bank, int64_t program) { Program_Module::SelectPrg(session_, int(bank), int(program)); }
 
 int64_t CatBankCont::PrCat_get_BankNo(int64_t row) const { return prCat_->BANK[size_t(row)]; }
 
@@ -153,7 +153,7 @@ void CatBankCont::Event_Open()
     prCat_->move(prCat_->x(), 20);
     resize(570, height());
     // Three-bank models have no fourth bank.
-    ButB(3)->setVisible(Program_Module::BankCount(EditSession::Current()) >= 3);
+    ButB(3)->setVisible(Program_Module::BankCount(session_) >= 3);
     prCat_->resize(prCat_->width(), height() - prCat_->y() - 10);
 }
 

@@ -128,7 +128,7 @@ void ListBox_Prog_Class::Action(int row)
         slot(session_, Program_Module::Cur_SBn, row)->sendEdit();
         return;
     }
-    new_sup_module::SelectBankProgram(EditSession::Current(), Program_Module::Cur_SBn, Program_Module::Cur_SPr, true);
+    new_sup_module::SelectBankProgram(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr, true);
 }
 
 std::vector<std::string> ListBox_Prog_Class::menuItems()
@@ -138,7 +138,7 @@ std::vector<std::string> ListBox_Prog_Class::menuItems()
     if (rows.empty())
         return items;
     const int bank = Program_Module::Cur_SBn;
-    const std::string range = new_sup_module::String_ProgramRange(EditSession::Current(), bank, rows.front(), bank, rows.back());
+    const std::string range = new_sup_module::String_ProgramRange(session_, bank, rows.front(), bank, rows.back());
     if (rows.size() == 1) {
         items[0] = "Copy: " + current(session_);
         const Hooks& h = hooks();

@@ -214,7 +214,7 @@ LIBWIN::LIBWIN(EditSession& session, LIBWIN_BankOps& ops, QWidget* parent)
     // Auto audition: a new choice of row goes to the edit buffer.
     connect(libGrid_, &Listbox::Change, this, [this] {
         if (LibGrid_isAUTO() && lib() && libGrid_->ListIndex() >= 0)
-            lib()->SEND_Item(libGrid_->ListIndex(), lib()->Current_Cat);
+            lib()->SEND_Item(session_, libGrid_->ListIndex(), lib()->Current_Cat);
     });
     autoLAA_ = new LedCheckClassLb(this);
     autoLAA_->setGeometry(870, 26, 130, 18);

@@ -107,7 +107,7 @@ void ListBox_ProgLib_Class::mousePressEvent(QMouseEvent* e)
                 SetListIndex(row); // with auto audition the change handler sends it
             Library_Class* lib = new_sup_module::PLIB.get();
             if (!autoAudition() && lib && ListIndex() >= 0)
-                lib->SEND_Item(ListIndex(), lib->Current_Cat);
+                lib->SEND_Item(session_, ListIndex(), lib->Current_Cat);
             e->accept();
             return;
         }

@@ -149,7 +149,7 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
 TEST_F(OSUpdate, NothingLoadedClosesWithoutSending)
 {
     FakeWindow w;
-    OS_UpdateTransfer t(w);
+    OS_UpdateTransfer t(TestSession(), w);
     EXPECT_FALSE(t.Event_Open());
     EXPECT_EQ(messages, std::vector<std::string>{"Nothing loaded..."});
     EXPECT_EQ(w.log, std::vector<std::string>{"close"});
@@ -166,7 +166,7 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         MIDI_Module::SYSEXSTR = updateFile(row.bytes);
         messages.clear();
         FakeWindow w;
-        OS_UpdateTransfer t(w);
+        OS_UpdateTransfer t(TestSession(), w);
         ASSERT_TRUE(t.Event_Open());
         EXPECT_FALSE(ModuleNew::Updating);
         t.StartCom_Action();
@@ -213,7 +213,7 @@ TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     MIDI_Module::SYSEXSTR = updateFile(300);
     FakeWindow w;
-    OS_UpdateTransfer t(w);
+    OS_UpdateTransfer t(TestSession(), w);
     ASSERT_TRUE(t.Event_Open());
     t.StartCom_Action();
     t.Timer1_Action();
@@ -226,7 +226,7 @@ TEST_F(OSUpdate, CancelClosesWithoutSending)
 {
     MIDI_Module::SYSEXSTR = updateFile(300);
     FakeWindow w;
-    OS_UpdateTransfer t(w);
+    OS_UpdateTransfer t(TestSession(), w);
     ASSERT_TRUE(t.Event_Open());
     t.PushButton1_Action();
     EXPECT_EQ(w.log, std::vector<std::string>{"close"});

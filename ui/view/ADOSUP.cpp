@@ -9,7 +9,7 @@ namespace {
 QPointer<ADOSUP> current;
 }
 
-ADOSUP::ADOSUP() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+ADOSUP::ADOSUP(EditSession& session) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), session_(session)
 {
     setWindowTitle(QStringLiteral("Virir OS Update"));
     setFixedSize(399, 111);
@@ -31,9 +31,9 @@ ADOSUP::ADOSUP() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     setTabOrder(fromFile_, cancel_);
 }
 
-void ADOSUP::ShowModal()
+void ADOSUP::ShowModal(EditSession& session)
 {
-    ADOSUP dialog;
+    ADOSUP dialog(session);
     current = &dialog;
     dialog.exec();
 }
@@ -47,7 +47,7 @@ void ADOSUP::PushBut_Action(PushBut* button)
     // A cancel, an empty file or a refused one: the dialog stays for another try.
     if (!OS_Update::LoadFile())
         return;
-    M_UP::ShowModal();
+    M_UP::ShowModal(session_);
     done(QDialog::Accepted);
 }
 

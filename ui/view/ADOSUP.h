@@ -1,4 +1,6 @@
 #pragma once
+
+class EditSession;
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
@@ -14,10 +16,10 @@ public:
         const int Index;
     };
 
-    ADOSUP();
+    explicit ADOSUP(EditSession& session);
 
     // Shows a fresh dialog modally; returns when it has closed.
-    static void ShowModal();
+    static void ShowModal(EditSession& session);
     // The dialog that is up now (null when none).
     static ADOSUP* Current();
 
@@ -33,4 +35,5 @@ protected:
 private:
     PushBut* fromFile_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    EditSession& session_;
 };

@@ -26,10 +26,10 @@ QTimer* oneShot(QObject* parent, int ms)
 }
 }
 
-M_UP::M_UP()
+M_UP::M_UP(EditSession& session)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint),
-      core_(*this)
+      core_(session, *this)
 {
     setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
     setFixedSize(481, 101);
@@ -60,9 +60,9 @@ M_UP::M_UP()
     start_->setFocus();
 }
 
-void M_UP::ShowModal()
+void M_UP::ShowModal(EditSession& session)
 {
-    M_UP window;
+    M_UP window(session);
     current = &window;
     if (!window.core_.Event_Open())
         return;

@@ -11,10 +11,10 @@ class QTimer;
 class M_UP : public QDialog, private OS_UpdateTransfer::Window {
     Q_OBJECT
 public:
-    M_UP();
+    explicit M_UP(EditSession& session);
 
     // Shows a fresh window modally; returns when it has closed.
-    static void ShowModal();
+    static void ShowModal(EditSession& session);
     // The window that is up now (null when none).
     static M_UP* Current();
 
