@@ -15,7 +15,7 @@ public:
     static constexpr int Capacity = 2561;
 
     // The names come from the session's bank memory.
-    explicit VIMSearchList(const EditSession& session) : session_(session) {}
+    explicit VIMSearchList(EditSession& session) : session_(session) {}
 
     std::array<int64_t, Capacity> ENO{};      // key of row r
     std::string SearchMode;                   // mode of the last preparation; empty: search off
@@ -44,5 +44,5 @@ public:
     static bool ClosesSearch(int code);
 
 private:
-    const EditSession& session_;
+    EditSession& session_;
 };

@@ -4,7 +4,7 @@
 #include <QtWidgets/QCompleter>
 #include <QtWidgets/QLineEdit>
 
-VIMSearchCombo::VIMSearchCombo(const EditSession& session, QWidget* parent) : QComboBox(parent), List(session)
+VIMSearchCombo::VIMSearchCombo(EditSession& session, QWidget* parent) : QComboBox(parent), List(session)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);

@@ -11,7 +11,7 @@
 class VIMSearchCombo : public QComboBox {
     Q_OBJECT
 public:
-    explicit VIMSearchCombo(const EditSession& session, QWidget* parent = nullptr);
+    explicit VIMSearchCombo(EditSession& session, QWidget* parent = nullptr);
 
     VIMSearchList List; // ENO, SearchMode, ITEMZ, ListUBound
 
