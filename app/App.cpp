@@ -91,13 +91,13 @@ void App::Event_Open()
         StartMeUp();
         Declaration_Module::WoodON = true;
         Session().SetEditProgram(std::make_shared<TQ_Program>());
-        Session().EditProgram()->INITIALIZE();
+        Session().EditProgram()->INITIALIZE(Session());
         Declarations::LoadLabels();
         if (Session().Model() == 0x25)
             call(Services.ZidPamDK);
         else if (Session().Model() == 0x27 || Session().Model() == 0x29)
             MapModule::ZidPamKB();
-        New_Fun_Module::Construct_TQ();
+        New_Fun_Module::Construct_TQ(Session());
         Declarations::QHEAD = {0xF0, 0x01, uint8_t(Session().Model())};
         call(Services.New_PLIB);
         call(Services.New_PhC);

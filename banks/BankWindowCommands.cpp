@@ -42,7 +42,7 @@ std::shared_ptr<TQ_Program> current()
 void initializeSlot(int bank, int slot)
 {
     auto fresh = std::make_shared<TQ_Program>();
-    fresh->INITIALIZE();
+    fresh->INITIALIZE(EditSession::Current());
     EditSession::Current().SetSlot(bank, slot, fresh);
     fresh->Transmit(bank, slot);
 }
@@ -156,7 +156,7 @@ bool _m_Bank_NewBank_Action(BankWindowServices& s)
         return true;
     EditSession& session = EditSession::Current();
     for (int p = 0; p <= EditSession::ProgramBound; ++p) {
-        session.MakeSlot(bank, p)->INITIALIZE();
+        session.MakeSlot(bank, p)->INITIALIZE(session);
         session.SlotEdited(bank, p);
     }
     ZOR_Format::P08_TRANSMIT_BANK(bank);

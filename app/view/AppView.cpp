@@ -172,7 +172,7 @@ void WireEditorCommands(EditSession& session)
 void WireWindows(EditSession& session)
 {
     EditX::MakeSQ = [](QWidget* parent) {
-        auto* view = new SeqAEView(parent);
+        auto* view = new SeqAEView(EditSession::Current(), parent);
         SeqAE* sq = &view->SQ();
         EditX::SequencerSlot slot;
         slot.widget = view;

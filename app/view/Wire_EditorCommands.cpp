@@ -1,4 +1,5 @@
 #include "app/view/Wire_EditorCommands.h"
+#include "model/EditSession.h"
 #include "app/Files_Module.h"
 #include "banks/view/P_BANK.h"
 #include "banks/view/writesnd.h"
@@ -78,7 +79,7 @@ public:
     void req_DUMP_toWRITE() override { Transmit_Support::req_DUMP_toWRITE(); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the model's window.
     void ShowGlobal(int model) override { ShowGlobalWindow(model); }
-    void ShowPiano() override { VPianoView::ShowPiano(); }
+    void ShowPiano() override { VPianoView::ShowPiano(EditSession::Current()); }
     void Show_MIDI_Setup() override { MIDI_Module::Show_MIDI_Setup(); }
     void ShowGen(bool morpher) override
     {
@@ -92,7 +93,7 @@ public:
     }
     void ShowSeqlib() override
     {
-        SeqlibWin* w = SeqlibWin::Instance();
+        SeqlibWin* w = SeqlibWin::Instance(EditSession::Current());
         w->show();
         w->raise();
     }
@@ -127,7 +128,7 @@ public:
             if (BankWindowPanels* p = P_BANK::Panels())
                 p->ToolBarC_SetOnLine(on_line_module::ON_LINE);
     }
-    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(key); }
+    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(EditSession::Current(), key); }
 };
 
 } // namespace

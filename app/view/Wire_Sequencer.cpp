@@ -11,9 +11,9 @@
 void Wire_Sequencer(EditSession& session)
 {
     // "Functions" of a track (commands 300 to 303).
-    EditorHooks::ShowSeqFun = [](int track) {
+    EditorHooks::ShowSeqFun = [&session](int track) {
         Seq_Module::SeqFunSeq = track;
-        SeqFunView::Instance()->ShowAndActivate();
+        SeqFunView::Instance(session)->ShowAndActivate();
     };
     // The main window left its sequencer view: hide, keeping the window's state.
     SeqHooks::HideSeqFun = [] {
@@ -22,5 +22,5 @@ void Wire_Sequencer(EditSession& session)
     };
     SeqFun::PlayNoteON = [](const std::string& key) { return EditXActions::PlayKey(key); };
     // "Edit" of a track (commands 500 to 502 and 504).
-    EditorHooks::SeqEdit_ShowMe = [](int first, int track) { SeqEditView::Instance()->Edit().ShowMe(first, track); };
+    EditorHooks::SeqEdit_ShowMe = [&session](int first, int track) { SeqEditView::Instance(session)->Edit().ShowMe(first, track); };
 }
