@@ -149,7 +149,7 @@ void WireControls(EditSession& session)
     Declaration_Module::LoadKnobFilmImage = [] { ZeltVirContPaint::SetKnobFilmImage(appMode_Module::get_Knob_Rerez_a4()); };
     ZeltVirContPaint::Install();
     SeqClassPaint::Install();
-    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };
+    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(EditSession::Current(), kind, value); };
     ValueMenuPopup::Install();
     SeqHooks::PenModeMenu = &SeqAEView::PenModeMenu;
 }

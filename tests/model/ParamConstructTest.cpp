@@ -175,7 +175,7 @@ TEST_F(Construct, OtherModelBytesLeaveTheSoundRowsAsNew)
 TEST_F(Construct, KnobsShowTheValueCaptions)
 {
     // The value captions the start-up gives the knobs.
-    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };
+    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(TestSession(), kind, value); };
     build(0x29);
     ParV[2]->setValue(TestSession(), 4, false);
     EXPECT_EQ(ParV[2]->xCaption, "PW 00");
