@@ -36,6 +36,7 @@ public:
 
     // Its step edits go to the session.
     explicit SeqClass(EditSession& session);
+    void SetSession(EditSession& session) { session_ = &session; }
     ~SeqClass() override = default;
 
     virtual void ScaleMe(float factor);
@@ -75,7 +76,7 @@ public:
     static std::function<void(SeqClass&, int step)> PaintHook;
 
 private:
-    EditSession& session_;
+    EditSession* session_;
     std::array<int, 16> values_{};
     bool keyMode_ = false;
 };

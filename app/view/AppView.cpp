@@ -171,6 +171,10 @@ void WireEditorCommands(EditSession& session)
 // The main editor window, its sequencer panel, its pop-ups and the note picker.
 void WireWindows(EditSession& session)
 {
+    // The track pop-up outlives a session: its panel works on the one wired now.
+    if (FlashSQ::Exists())
+        if (auto* sq = dynamic_cast<SeqAE*>(FlashSQ::Instance()->Panel()))
+            sq->SetSession(session);
     EditX::MakeSQ = [](QWidget* parent) {
         auto* view = new SeqAEView(EditSession::Current(), parent);
         SeqAE* sq = &view->SQ();

@@ -7,9 +7,17 @@
 #include "sequencer/Seq_Module.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/SeqlibWin.h"
 
 void Wire_Sequencer(EditSession& session)
 {
+    // Open sequencer windows outlive a session: they work on the one wired now.
+    if (SeqFunView* w = SeqFunView::Existing())
+        w->Fun().SetSession(session);
+    if (SeqEditView* w = SeqEditView::Existing())
+        w->Edit().SetSession(session);
+    if (SeqlibWin::Existing())
+        SeqlibWin::Instance(session);
     // "Functions" of a track (commands 300 to 303).
     EditorHooks::ShowSeqFun = [&session](int track) {
         Seq_Module::SeqFunSeq = track;
