@@ -68,7 +68,7 @@ namespace {
 // The MIDI settings file the settings code keeps.
 class ShippedMidiSettingsFile final : public MidiSettingsFile {
 public:
-    void ReadWrite(const std::string& mode) override { Declaration_Module::ReadWriteMIDI(mode); }
+    void ReadWrite(const std::string& mode) override { Declaration_Module::ReadWriteMIDI(App::Instance().Session(), mode); }
 };
 }
 
@@ -91,13 +91,13 @@ void App::Event_Open()
         StartMeUp();
         Declaration_Module::WoodON = true;
         Session().SetEditProgram(std::make_shared<TQ_Program>());
-        Session().EditProgram()->INITIALIZE();
+        Session().EditProgram()->INITIALIZE(Session());
         Declarations::LoadLabels();
         if (Session().Model() == 0x25)
             call(Services.ZidPamDK);
         else if (Session().Model() == 0x27 || Session().Model() == 0x29)
             MapModule::ZidPamKB();
-        New_Fun_Module::Construct_TQ();
+        New_Fun_Module::Construct_TQ(Session());
         Declarations::QHEAD = {0xF0, 0x01, uint8_t(Session().Model())};
         call(Services.New_PLIB);
         call(Services.New_PhC);
@@ -121,28 +121,28 @@ void App::StartMeUp()
 {
     Key_Piano_Module::MIDIVolume = 100;
     Key_Piano_Module::octave = 36;
-    Declaration_Module::ReadWriteIni("R");
+    Declaration_Module::ReadWriteIni(Session(), "R");
     Session().SetModel(0x29);
     // Temporaries of saves that were killed before their rename.
     using Declaration_Module::Data_File_Name, Declaration_Module::INI_File_Name, Declaration_Module::MIDI_File_Name,
         Declaration_Module::PREF_File_Name;
-    Migration_Module::RemoveSaveLeftovers(PrefFolder_Module::app_App_Path(), {INI_File_Name(), MIDI_File_Name(), PREF_File_Name()});
-    Migration_Module::RemoveSaveLeftovers(PrefFolder_Module::PREFER_FOLDER(),
-                                          {"varnholdlib.ini", "tesk_phantombanks.dat", Data_File_Name(), "soundGen.prfn",
+    Migration_Module::RemoveSaveLeftovers(PrefFolder_Module::app_App_Path(), {INI_File_Name(), MIDI_File_Name(Session()), PREF_File_Name(Session())});
+    Migration_Module::RemoveSaveLeftovers(PrefFolder_Module::PREFER_FOLDER(Session()),
+                                          {"varnholdlib.ini", "tesk_phantombanks.dat", Data_File_Name(Session()), "soundGen.prfn",
                                            "soundMorph.prfn", "soundPad.prfn"});
-    Pref_Module::ReadWritePref("R");
+    Pref_Module::ReadWritePref(Session(), "R");
     Declaration_Module::GetSkinColor();
     Declaration_Module::LIVEEDIT = true;
-    const std::string data = PrefFolder_Module::PREFER_FOLDER() + Declaration_Module::Data_File_Name();
+    const std::string data = PrefFolder_Module::PREFER_FOLDER(Session()) + Declaration_Module::Data_File_Name(Session());
     const std::optional<Bytes> state = DamagedFiles::Read(data);
     // A file that is there but not read whole is kept from the quit's save.
-    if (!ZOR_FileL_Module::PreLoad_App(state.value_or(Bytes{})) && state)
+    if (!ZOR_FileL_Module::PreLoad_App(Session(), state.value_or(Bytes{})) && state)
         DamagedFiles::Note(data);
 }
 
 bool App::Event_CancelClose() { return QuitApp(); }
 
-std::string App::PREF_FOLDER() const { return PrefFolder_Module::Model_Folder(); }
+std::string App::PREF_FOLDER() const { return PrefFolder_Module::Model_Folder(*session_); }
 
 bool App::is_DoubleClick(int64_t x, int64_t y)
 {
@@ -159,7 +159,7 @@ bool App::is_DoubleClick(int64_t x, int64_t y)
     return false;
 }
 
-std::string App::path_Preferences() const { return PrefFolder_Module::PREFER_FOLDER(); }
+std::string App::path_Preferences() const { return PrefFolder_Module::PREFER_FOLDER(*session_); }
 
 MemoryBlock App::Preference_File_Load_Bin(const std::string& name)
 {
@@ -200,7 +200,7 @@ bool App::QuitApp()
     QUITED = true;
     TakeSaveFailures();
     App& app = *this;
-    const std::string folder = PrefFolder_Module::PREFER_FOLDER();
+    const std::string folder = PrefFolder_Module::PREFER_FOLDER(Session());
     // Each save runs whatever happened to the one before; failures are told to the user at the end.
     auto step = [](const std::string& file, const std::function<void()>& f) {
         try {
@@ -215,10 +215,10 @@ bool App::QuitApp()
     step(folder + "varnholdlib.ini", app.Services.PreSave_Lib);
     step(folder + "tesk_phantombanks.dat", app.Services.PreSave_PHANTOM);
     step(folder + "soundGen.prfn", app.Services.PreSave_Generators);
-    step(folder + Declaration_Module::Data_File_Name(), ZOR_FileL_Module::PreSave_App);
+    step(folder + Declaration_Module::Data_File_Name(Session()), [&app] { ZOR_FileL_Module::PreSave_App(app.Session()); });
     step(PrefFolder_Module::app_App_Path() + Declaration_Module::INI_File_Name(),
-         [] { Declaration_Module::ReadWriteIni("W"); });
-    step(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name(), [] {
+         [&app] { Declaration_Module::ReadWriteIni(app.Session(), "W"); });
+    step(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name(Session()), [] {
         ConnectMidiSettingsFile();
         if (Declarations::MACX)
             MIDI_OSX_Module::KillMIDI_OSX();

@@ -42,7 +42,7 @@ std::shared_ptr<TQ_Program> current(const EditSession& session)
 void initializeSlot(EditSession& session, int bank, int slot)
 {
     auto fresh = std::make_shared<TQ_Program>();
-    fresh->INITIALIZE();
+    fresh->INITIALIZE(session);
     session.SetSlot(bank, slot, fresh);
     fresh->Transmit(bank, slot);
 }
@@ -155,7 +155,7 @@ bool _m_Bank_NewBank_Action(EditSession& session, BankWindowServices& s)
     if (answer == 1 && !s.SaveBankAsked(bank))
         return true;
     for (int p = 0; p <= EditSession::ProgramBound; ++p) {
-        session.MakeSlot(bank, p)->INITIALIZE();
+        session.MakeSlot(bank, p)->INITIALIZE(session);
         session.SlotEdited(bank, p);
     }
     ZOR_Format::P08_TRANSMIT_BANK(bank);

@@ -29,7 +29,7 @@ void WinPrgSend::reset_BCKP()
 
 Bytes WinPrgSend::Format_Program(const TQ_Program& program, int bank, int number)
 {
-    Bytes m = ZOR_MIDI_Module::Header();
+    Bytes m = ZOR_MIDI_Module::Header(EditSession::Current());
     m.push_back(0x02);
     m.push_back(uint8_t(bank));
     m.push_back(uint8_t(number));

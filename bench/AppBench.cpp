@@ -68,12 +68,12 @@ MemoryBlock throughFile(const std::string& path, const Bytes& data)
 static void BM_WholeDataWriteAndRead(benchmark::State& state)
 {
     BenchSupport::Folders folders;
-    ZOR_FileL_Module::PreLoad_App({}); // banks from the factory file
+    ZOR_FileL_Module::PreLoad_App(App::Instance().Session(), {}); // banks from the factory file
     App::Instance().Session().SetSlot(2, 5, randomProgram(5));
     const Bytes kept = *App::Instance().Session().Slot(2, 5)->Data;
     for (auto _ : state) {
-        ZOR_FileL_Module::PreSave_App();
-        ZOR_FileL_Module::PreLoad_App(PrefFolder_Module::Load_PREFER(Declaration_Module::Data_File_Name()));
+        ZOR_FileL_Module::PreSave_App(App::Instance().Session());
+        ZOR_FileL_Module::PreLoad_App(App::Instance().Session(), PrefFolder_Module::Load_PREFER(App::Instance().Session(), Declaration_Module::Data_File_Name(App::Instance().Session())));
     }
     const auto& back = App::Instance().Session().Slot(2, 5);
     if (!back || !back->Data || *back->Data != kept)
@@ -85,15 +85,15 @@ ZOR_BENCHMARK(BM_WholeDataWriteAndRead)->Unit(benchmark::kMillisecond);
 namespace {
 void writeSettings()
 {
-    Declaration_Module::ReadWriteIni("W");
-    Declaration_Module::ReadWriteMIDI("W");
-    Pref_Module::ReadWritePref("W");
+    Declaration_Module::ReadWriteIni(App::Instance().Session(), "W");
+    Declaration_Module::ReadWriteMIDI(App::Instance().Session(), "W");
+    Pref_Module::ReadWritePref(App::Instance().Session(), "W");
 }
 void readSettings()
 {
-    Declaration_Module::ReadWriteIni("R");
-    Declaration_Module::ReadWriteMIDI("R");
-    Pref_Module::ReadWritePref("R");
+    Declaration_Module::ReadWriteIni(App::Instance().Session(), "R");
+    Declaration_Module::ReadWriteMIDI(App::Instance().Session(), "R");
+    Pref_Module::ReadWritePref(App::Instance().Session(), "R");
 }
 // Values of each of the three files, set before a write and looked for after a read.
 void setMarks()
@@ -179,10 +179,10 @@ static void BM_BankSysexFileSaveAndLoad(benchmark::State& state)
         App::Instance().Session().SetSlot(1, size_t(p), randomProgram(unsigned(p)));
     const std::string path = folders.path("bank.m_b");
     for (auto _ : state) {
-        const Bytes file = ZOR_FileL_Module::Save_Program_Bank(1);
+        const Bytes file = ZOR_FileL_Module::Save_Program_Bank(App::Instance().Session(), 1);
         MemoryBlock back = throughFile(path, file);
         App::Instance().Session().SetSlot(1, 127, nullptr);
-        ZOR_FileL_Module::Load_Program_Bank(*back, 1);
+        ZOR_FileL_Module::Load_Program_Bank(App::Instance().Session(), *back, 1);
     }
     const auto& last = App::Instance().Session().Slot(1, 127);
     if (!last || !last->Data || *last->Data != randomBytes(127))

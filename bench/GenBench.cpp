@@ -30,7 +30,7 @@ std::unique_ptr<GeneratParClass> engine()
 {
     App::Instance().Session().SetModel(0x29);
     Declarations::LoadLabels();
-    New_Fun_Module::Construct_TQ();
+    New_Fun_Module::Construct_TQ(App::Instance().Session());
     AppView::InstallHooks();
     App::Instance().Session().SetSlot(0, 0, randomProgram(1));
     App::Instance().Session().SetSlot(0, 1, randomProgram(2));

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "midi/ZZZZZ.h"
 #include "model/New_Fun_Module.h"
@@ -62,7 +63,7 @@ static void BM_ImportSysexFile1001(benchmark::State& state)
     const Bytes file = dumpFile(1001);
     size_t bytes = 0;
     for (auto _ : state)
-        bytes = New_Fun_Module::getFromSysexCollection(file).size();
+        bytes = New_Fun_Module::getFromSysexCollection(App::Instance().Session(), file).size();
     if (bytes != 1001 * 256)
         state.SkipWithError("the file did not give its 1001 programs");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));

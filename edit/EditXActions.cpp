@@ -110,7 +110,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     });
     add("LayerInitializeLayer", [] {
         TQ_Program fresh;
-        fresh.INITIALIZE();
+        fresh.INITIALIZE(EditSession::Current());
         takeLayer(fresh.GetLayerA());
         sendEdit();
         return false;

@@ -57,7 +57,7 @@ std::shared_ptr<TQ_Program> bankProgram(int bank, int program)
 std::shared_ptr<TQ_Program> newProgram()
 {
     auto p = std::make_shared<TQ_Program>();
-    p->INITIALIZE();
+    p->INITIALIZE(EditSession::Current());
     return p;
 }
 

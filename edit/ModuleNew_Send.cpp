@@ -68,7 +68,7 @@ bool ValueMenu(const ModelPaths::Layout& m, int index, int captionKind, int& val
                                           [captionKind](const ModelPaths::DestinationMenu& d) { return d.CaptionKind == captionKind; });
     if (destination != m.DestinationMenus.end()) {
         MenuFlag = destination->MenuFlag;
-        chosen = CaptionModule::DestinationMenu(0, 0);
+        chosen = CaptionModule::DestinationMenu(EditSession::Current(), 0, 0);
     } else if (captionKind == 105) {
         chosen = CaptionModule::AssignMenu(0, 0);
     } else if (captionKind == 999) {
@@ -76,7 +76,7 @@ bool ValueMenu(const ModelPaths::Layout& m, int index, int captionKind, int& val
         // would store and send the control's highest value, which nobody chose.
         chosen = CaptionModule::ClockMenu(0, 0);
     } else {
-        chosen = CaptionModule::ParameterMenus(0, 0, captionKind, value);
+        chosen = CaptionModule::ParameterMenus(EditSession::Current(), 0, 0, captionKind, value);
     }
     if (chosen < 0)
         return false;

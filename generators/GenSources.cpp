@@ -1,4 +1,5 @@
 #include "generators/GenSources.h"
+#include "model/EditSession.h"
 #include "generators/GeneratorLinks.h"
 #include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
@@ -39,7 +40,7 @@ SourceRows Populate_Bank(int64_t bank)
 
 SourceRows Populate_Arp()
 {
-    return walkUserBanks([](const TQ_Program& p) { return p.Arp_ON(); });
+    return walkUserBanks([](const TQ_Program& p) { return p.Arp_ON(EditSession::Current()); });
 }
 
 SourceRows Populate_Cat(int64_t category)

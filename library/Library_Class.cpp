@@ -466,7 +466,7 @@ bool Library_Class::file_Load_Library_As()
 
 void Library_Class::PreLoad_Lib()
 {
-    const std::string path = PrefFolder_Module::PREFER_FOLDER() + AutoSaveName;
+    const std::string path = PrefFolder_Module::PREFER_FOLDER(EditSession::Current()) + AutoSaveName;
     const std::optional<Bytes> read = DamagedFiles::Read(path);
     const Bytes data = read.value_or(Bytes{});
     // The auto-save always holds both markers and the category names: anything the reader
@@ -488,7 +488,7 @@ void Library_Class::PreLoad_Lib()
 void Library_Class::PreSave_Lib()
 {
     // The quit step reports a failed write by the file's name.
-    if (!PrefFolder_Module::Save_PREFER(AutoSaveName, file_Collect()))
+    if (!PrefFolder_Module::Save_PREFER(EditSession::Current(), AutoSaveName, file_Collect()))
         throw std::runtime_error("library auto-save not written");
 }
 

@@ -63,7 +63,7 @@ Bytes PhantomClass::InitialData()
     Bytes data;
     try {
         TQ_Program p;
-        p.INITIALIZE();
+        p.INITIALIZE(EditSession::Current());
         data = p.GetData();
     } catch (...) {
     }
@@ -636,7 +636,7 @@ bool PhantomClass::Load_Bank_File(const Bytes& file, const std::string& fileName
             bank.insert(bank.end(), rec.begin(), rec.end());
         }
     } else {
-        bank = New_Fun_Module::getFromSysexCollection(file);
+        bank = New_Fun_Module::getFromSysexCollection(EditSession::Current(), file);
         if (bank.size() < size_t(TQ_Program::Size))
             return false;
     }

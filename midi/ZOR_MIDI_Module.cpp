@@ -27,7 +27,7 @@ void Dump_Request(int kind, int bank, int program)
         MIDI_Module::MIDI_DIS = false;
         return;
     }
-    Bytes msg = Header();
+    Bytes msg = Header(EditSession::Current());
     switch (kind) {
     case CmdProgramRequest:
         msg.push_back(CmdProgramRequest);

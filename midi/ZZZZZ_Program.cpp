@@ -12,12 +12,12 @@ namespace ZZZZZ {
 
 Bytes Format_TQ_Program(const TQ_Program& program, int bank, int programNumber)
 {
-    return SysexFormat::ProgramDump(program, bank, programNumber);
+    return SysexFormat::ProgramDump(EditSession::Current(), program, bank, programNumber);
 }
 
 Bytes Format_TQ_Program_Edit(const TQ_Program& program)
 {
-    Bytes msg = SysexFormat::EditDump(program);
+    Bytes msg = SysexFormat::EditDump(EditSession::Current(), program);
     Debug::LogSent(msg);
     return msg;
 }

@@ -36,12 +36,12 @@ constexpr std::array<const char*, 47> CommonDestinations = {
     "Mod 1 Amt",    "Mod 2 Amt",    "Mod 3 Amt",        "Mod 4 Amt",         "",
     "Sub Osc 1",    "Sub Osc 2"};
 
-std::string destination(int64_t v, const char* at47, const char* at48)
+std::string destination(const EditSession& session, int64_t v, const char* at47, const char* at48)
 {
     if (v < 0 || v > 48)
         return {};
     if (v == 44)
-        return EditSession::Current().Model() == 0x29 ? "Feedback Amount" : "Audio In Vol";
+        return session.Model() == 0x29 ? "Feedback Amount" : "Audio In Vol";
     if (v == 47)
         return at47;
     if (v == 48)
@@ -201,11 +201,11 @@ std::string SndParDes501(int64_t v)
     return fromList(n, v);
 }
 
-std::string SndParDes40(int64_t v) { return destination(v, "Feedback Gain", "Seq Slew"); }
-std::string SndParDes401(int64_t v) { return destination(v, "Feedback Gain", "Seq 1 Slew"); }
-std::string SndParDes403(int64_t v) { return destination(v, "Feedback Gain", "Seq 3 Slew"); }
-std::string SndParDes441(int64_t v) { return destination(v, "Sequencer 1 Slew", "Sequencer 1 Slew"); }
-std::string SndParDes442(int64_t v) { return destination(v, "Sequencer 3 Slew", "Sequencer 3 Slew"); }
+std::string SndParDes40(const EditSession& session, int64_t v) { return destination(session, v, "Feedback Gain", "Seq Slew"); }
+std::string SndParDes401(const EditSession& session, int64_t v) { return destination(session, v, "Feedback Gain", "Seq 1 Slew"); }
+std::string SndParDes403(const EditSession& session, int64_t v) { return destination(session, v, "Feedback Gain", "Seq 3 Slew"); }
+std::string SndParDes441(const EditSession& session, int64_t v) { return destination(session, v, "Sequencer 1 Slew", "Sequencer 1 Slew"); }
+std::string SndParDes442(const EditSession& session, int64_t v) { return destination(session, v, "Sequencer 3 Slew", "Sequencer 3 Slew"); }
 
 std::string SndParDes105(int64_t v)
 {
@@ -256,7 +256,7 @@ std::string KeyListCap(int64_t value)
     return name + dec(octave);
 }
 
-std::string SndValDes(int64_t kind, int64_t v)
+std::string SndValDes(const EditSession& session, int64_t kind, int64_t v)
 {
     switch (kind) {
     case 0: return KeyListCol(v);
@@ -267,11 +267,11 @@ std::string SndValDes(int64_t kind, int64_t v)
     case 37: return SndParDes37(v);
     case 38: return SndParDes38(v);
     case 40:
-    case 400: return SndParDes40(v);
-    case 401: return SndParDes401(v);
-    case 403: return SndParDes403(v);
-    case 441: return SndParDes441(v);
-    case 442: return SndParDes442(v);
+    case 400: return SndParDes40(session, v);
+    case 401: return SndParDes401(session, v);
+    case 403: return SndParDes403(session, v);
+    case 441: return SndParDes441(session, v);
+    case 442: return SndParDes442(session, v);
     case 65: return SndParDes65(v);
     case 66:
     case 81: return dec(v - 127);

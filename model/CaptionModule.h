@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class EditSession;
+
 // Value texts of the parameters, note names and the value pop-up menus.
 // The menus are plain data (text, tag, children); the view layer turns them
 // into real pop-up menus through PopupHook.
@@ -14,7 +16,7 @@ namespace CaptionModule {
 inline const std::string Unnamed = "*/*";
 
 // Value text of a parameter value under a caption kind.
-std::string SndValDes(int64_t kind, int64_t value);
+std::string SndValDes(const EditSession& session, int64_t kind, int64_t value);
 // Clock mode names for kind 999, the decimal of the value for any other kind.
 std::string MainParDes(int64_t kind, int64_t value);
 
@@ -37,11 +39,11 @@ std::string SndParDes500(int64_t v); // unison mode
 std::string SndParDes501(int64_t v); // key assign
 
 // Destination lists: a name for every value 0..48, "" outside.
-std::string SndParDes40(int64_t v);
-std::string SndParDes401(int64_t v);
-std::string SndParDes403(int64_t v);
-std::string SndParDes441(int64_t v);
-std::string SndParDes442(int64_t v);
+std::string SndParDes40(const EditSession& session, int64_t v);
+std::string SndParDes401(const EditSession& session, int64_t v);
+std::string SndParDes403(const EditSession& session, int64_t v);
+std::string SndParDes441(const EditSession& session, int64_t v);
+std::string SndParDes442(const EditSession& session, int64_t v);
 
 // Name of a parameter index 0..199, "" outside.
 std::string SndParDes105(int64_t v);
@@ -77,17 +79,17 @@ inline std::shared_ptr<MenuItem>& BaseMenu = state.BaseMenu;
 extern std::function<int64_t(const MenuItem& root, int64_t offsetX)> PopupHook;
 
 // Menu builders (plain data, no screen).
-MenuItem BuildParameterMenu(int64_t kind, int64_t highest);
+MenuItem BuildParameterMenu(const EditSession& session, int64_t kind, int64_t highest);
 MenuItem BuildClockMenu();
-MenuItem BuildDestinationMenu(int64_t menuFlag);
+MenuItem BuildDestinationMenu(const EditSession& session, int64_t menuFlag);
 MenuItem BuildAssignMenu();
 
 // The value menus: build a fresh root into BaseMenu, pop it up, return the
 // chosen value or -1. The current value is never read and nothing is checked.
-int64_t ParameterMenus(int64_t offsetX, int64_t unused, int64_t kind, int64_t highest);
+int64_t ParameterMenus(const EditSession& session, int64_t offsetX, int64_t unused, int64_t kind, int64_t highest);
 int64_t ClockMenu(int64_t offsetX, int64_t currentValue);
 // Reads ModuleNew::MenuFlag to choose its last entries.
-int64_t DestinationMenu(int64_t offsetX, int64_t currentValue);
+int64_t DestinationMenu(const EditSession& session, int64_t offsetX, int64_t currentValue);
 int64_t AssignMenu(int64_t offsetX, int64_t currentValue);
 
 }

@@ -29,7 +29,7 @@ int64_t show(MenuItem menu, int64_t offsetX)
     return chosen < 0 ? -1 : chosen;
 }
 
-void addRange(MenuItem& to, int64_t first, int64_t last, std::string (*name)(int64_t))
+void addRange(MenuItem& to, int64_t first, int64_t last, const std::function<std::string(int64_t)>& name)
 {
     for (int64_t v = first; v <= last; ++v)
         to.Children.push_back(entry(name(v), v));
@@ -37,11 +37,11 @@ void addRange(MenuItem& to, int64_t first, int64_t last, std::string (*name)(int
 
 }
 
-MenuItem BuildParameterMenu(int64_t kind, int64_t highest)
+MenuItem BuildParameterMenu(const EditSession& session, int64_t kind, int64_t highest)
 {
     MenuItem menu = root();
     for (int64_t i = 0; i <= highest; ++i) {
-        std::string text = SndValDes(kind, i);
+        std::string text = SndValDes(session, kind, i);
         if (text != Unnamed)
             menu.Children.push_back(entry(std::move(text), i));
     }
@@ -56,27 +56,28 @@ MenuItem BuildClockMenu()
     return menu;
 }
 
-MenuItem BuildDestinationMenu(int64_t menuFlag)
+MenuItem BuildDestinationMenu(const EditSession& session, int64_t menuFlag)
 {
+    const auto name = [&session](int64_t v) { return SndParDes40(session, v); };
     MenuItem menu = root();
-    menu.Children.push_back(entry(SndParDes40(0), 0));
+    menu.Children.push_back(entry(name(0), 0));
 
     MenuItem osc = submenu("OSC");
-    addRange(osc, 1, 8, SndParDes40);
-    addRange(osc, 45, 46, SndParDes40);
+    addRange(osc, 1, 8, name);
+    addRange(osc, 45, 46, name);
     menu.Children.push_back(std::move(osc));
 
-    addRange(menu, 9, 13, SndParDes40);
+    addRange(menu, 9, 13, name);
 
     MenuItem lfo = submenu("LFO");
-    addRange(lfo, 14, 23, SndParDes40);
+    addRange(lfo, 14, 23, name);
     menu.Children.push_back(std::move(lfo));
 
     MenuItem env = submenu("ENVELOPE");
-    addRange(env, 24, 39, SndParDes40);
+    addRange(env, 24, 39, name);
     menu.Children.push_back(std::move(env));
 
-    addRange(menu, 40, 43, SndParDes40);
+    addRange(menu, 40, 43, name);
 
     switch (menuFlag) {
     case 400:
@@ -143,9 +144,9 @@ MenuItem BuildAssignMenu()
     return menu;
 }
 
-int64_t ParameterMenus(int64_t offsetX, int64_t, int64_t kind, int64_t highest)
+int64_t ParameterMenus(const EditSession& session, int64_t offsetX, int64_t, int64_t kind, int64_t highest)
 {
-    return show(BuildParameterMenu(kind, highest), offsetX);
+    return show(BuildParameterMenu(session, kind, highest), offsetX);
 }
 
 int64_t ClockMenu(int64_t offsetX, int64_t)
@@ -153,9 +154,9 @@ int64_t ClockMenu(int64_t offsetX, int64_t)
     return show(BuildClockMenu(), offsetX);
 }
 
-int64_t DestinationMenu(int64_t offsetX, int64_t)
+int64_t DestinationMenu(const EditSession& session, int64_t offsetX, int64_t)
 {
-    return show(BuildDestinationMenu(ModuleNew::MenuFlag), offsetX);
+    return show(BuildDestinationMenu(session, ModuleNew::MenuFlag), offsetX);
 }
 
 int64_t AssignMenu(int64_t offsetX, int64_t)

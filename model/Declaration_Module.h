@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class EditSession;
 class TQ_Program;
 
 // State shared by many windows and modules for the whole run. The edit program and the bank
@@ -63,13 +64,13 @@ void GetSkinColor();
 
 // File names by model byte ("" for an unknown model).
 std::string INI_File_Name();   // settings file, executable folder
-std::string MIDI_File_Name();  // MIDI settings file, executable folder
-std::string PREF_File_Name();  // preferences file, executable folder
-std::string Data_File_Name();  // whole-data file, per-model folder
+std::string MIDI_File_Name(const EditSession& session);  // MIDI settings file, executable folder
+std::string PREF_File_Name(const EditSession& session);  // preferences file, executable folder
+std::string Data_File_Name(const EditSession& session);  // whole-data file, per-model folder
 
 // Settings file: "R" reads and applies it, "W" rewrites it (case ignored; anything else does nothing).
 // Returns false only when a write was asked for and failed.
-bool ReadWriteIni(const std::string& mode);
+bool ReadWriteIni(const EditSession& session, const std::string& mode);
 // MIDI settings file, the same way; the MIDI back end calls it at its start and stop.
-bool ReadWriteMIDI(const std::string& mode);
+bool ReadWriteMIDI(const EditSession& session, const std::string& mode);
 }

@@ -21,9 +21,9 @@ void GetSkinColor()
 
 std::string INI_File_Name() { return "tarnwick.ini"; }
 
-std::string MIDI_File_Name()
+std::string MIDI_File_Name(const EditSession& session)
 {
-    switch (EditSession::Current().Model()) {
+    switch (session.Model()) {
     case 0x29: return "zeltdsimphx.ini";
     case 0x27: return "zeltdsimphk.ini";
     case 0x25: return "zeltdsimph.ini";
@@ -31,9 +31,9 @@ std::string MIDI_File_Name()
     }
 }
 
-std::string PREF_File_Name()
+std::string PREF_File_Name(const EditSession& session)
 {
-    switch (EditSession::Current().Model()) {
+    switch (session.Model()) {
     case 0x25:
     case 0x27:
     case 0x29: return "zarara.ini";
@@ -41,9 +41,9 @@ std::string PREF_File_Name()
     }
 }
 
-std::string Data_File_Name()
+std::string Data_File_Name(const EditSession& session)
 {
-    switch (EditSession::Current().Model()) {
+    switch (session.Model()) {
     case 0x25: return "dunmere_dsk.dat";
     case 0x27: return "dunmere_kbd.dat";
     case 0x29: return "dunmere_x4.dat";
@@ -86,7 +86,7 @@ constexpr int64_t PortLow = -1;
 constexpr int64_t PortHigh = INT32_MAX;
 }
 
-bool ReadWriteIni(const std::string& mode)
+bool ReadWriteIni(const EditSession& session, const std::string& mode)
 {
     const std::string path = PrefFolder_Module::app_App_Path() + INI_File_Name();
     auto& sss = Declarations::sss;
@@ -123,18 +123,18 @@ bool ReadWriteIni(const std::string& mode)
         lines[31] = CakePatchFileName;
         lines[32] = std::to_string(m.MIDIVolume);
         lines[48] = sss[48];
-        lines[49] = std::to_string(EditSession::Current().Model());
+        lines[49] = std::to_string(session.Model());
         return writeLines(path, lines);
     }
     return true;
 }
 
-bool ReadWriteMIDI(const std::string& mode)
+bool ReadWriteMIDI(const EditSession& session, const std::string& mode)
 {
     // A model without a settings file of its own reads and writes none (not its folder).
-    if (MIDI_File_Name().empty())
+    if (MIDI_File_Name(session).empty())
         return true;
-    const std::string path = PrefFolder_Module::app_App_Path() + MIDI_File_Name();
+    const std::string path = PrefFolder_Module::app_App_Path() + MIDI_File_Name(session);
     if (TextCase::EqualsNoCase(mode, "R")) {
         const std::optional<Bytes> data = DamagedFiles::Read(path);
         if (!data)

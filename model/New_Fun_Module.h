@@ -75,10 +75,10 @@ const ParamRow* X4Row(int index);
 // model byte (EditSession::Model), then the sequencer-step and name rows,
 // and gives descriptors 99..120 without a picture a 10 by 10 placeholder.
 // Runs once at start-up, after Declarations::LoadLabels.
-void Construct_TQ();
+void Construct_TQ(EditSession& session);
 // Row function of the x4 and the Keyboard: rows 0..110 of ParV, their NRPN
 // numbers, and entries 0..110 of Declaration_Module::sp_max.
-void SetParametersKB();
+void SetParametersKB(const EditSession& session);
 // Defines the panel controls 0..110 of ParV from the given rows (rows with
 // Kind Full only; NRPN numbers after all rows), then sp_max 0..110.
 void ApplyPanelRows(const ParamRow* rows, size_t count);
@@ -95,7 +95,7 @@ std::vector<Bytes> Sort_Sysex_File(const Bytes& data);
 // Unpacks every program dump of the served model into a 256-byte record, back to back.
 // Each foreign, cut-off or corrupted message adds one report text, in message order; each is
 // also shown through Program_Hooks::ShowMessage when the hook is set.
-Bytes getFromSysexCollection(const Bytes& data, std::vector<std::string>* reports = nullptr);
+Bytes getFromSysexCollection(const EditSession& session, const Bytes& data, std::vector<std::string>* reports = nullptr);
 
 // s fitted to exactly n bytes: cut, or padded with blanks.
 std::string AssertString(const std::string& s, int64_t n);

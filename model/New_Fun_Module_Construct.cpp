@@ -31,13 +31,13 @@ void ApplyPanelRows(const ParamRow* rows, size_t count)
         Declaration_Module::sp_max[size_t(i)] = ParV[size_t(i)] ? ParV[size_t(i)]->Max : 0;
 }
 
-void SetParametersKB()
+void SetParametersKB(const EditSession& session)
 {
-    const auto& table = ParamTable(EditSession::Current().Model() == 0x27 ? 0x27 : 0x29);
+    const auto& table = ParamTable(session.Model() == 0x27 ? 0x27 : 0x29);
     ApplyPanelRows(table.data(), 111);
 }
 
-void Construct_TQ()
+void Construct_TQ(EditSession& session)
 {
     InitGroupNames();
 
@@ -45,20 +45,20 @@ void Construct_TQ()
     for (int i = 0; i < ParamCount; ++i)
         ParV[size_t(i)] = std::make_shared<ZeltVirCont>();
 
-    switch (EditSession::Current().Model()) {
+    switch (session.Model()) {
     case 0x25:
         if (SetParametersDK)
             SetParametersDK();
         break;
     case 0x27:
     case 0x29:
-        SetParametersKB();
+        SetParametersKB(session);
         break;
     default:
         break;
     }
 
-    const auto& table = ParamTable(EditSession::Current().Model());
+    const auto& table = ParamTable(session.Model());
     for (int i = 120; i < ParamCount; ++i) {
         const ParamRow& r = table[size_t(i)];
         ParV[size_t(i)]->InitializePAR(r.Index, r.Caption, r.Min, r.Max, r.Group);

@@ -26,7 +26,7 @@ std::vector<Bytes> Sort_Sysex_File(const Bytes& data)
     return col;
 }
 
-Bytes getFromSysexCollection(const Bytes& data, std::vector<std::string>* reports)
+Bytes getFromSysexCollection(const EditSession& session, const Bytes& data, std::vector<std::string>* reports)
 {
     const std::vector<Bytes> col = Sort_Sysex_File(data);
     Bytes result;
@@ -43,7 +43,7 @@ Bytes getFromSysexCollection(const Bytes& data, std::vector<std::string>* report
     for (const Bytes& msg : col) {
         ++n;
         const size_t len = msg.size();
-        if (len < 3 || msg[2] != EditSession::Current().Model()) {
+        if (len < 3 || msg[2] != session.Model()) {
             report("SysEx Data No: " + std::to_string(n) + " is not Virir data -  size( " + std::to_string(len) + " )");
             continue;
         }
@@ -57,7 +57,7 @@ Bytes getFromSysexCollection(const Bytes& data, std::vector<std::string>* report
                    + std::to_string(len) + " )");
         } else {
             report("Program No: " + std::to_string(n) + " is corrupted - size( " + std::to_string(len) + " )");
-            work.INITIALIZE();
+            work.INITIALIZE(session);
         }
         // A record is always 256 bytes, so later records stay aligned even when the initial
         // program is missing.

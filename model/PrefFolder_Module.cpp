@@ -52,26 +52,26 @@ std::string app_Pref_Path()
     return withSep(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-std::string Model_Folder()
+std::string Model_Folder(const EditSession& session)
 {
-    switch (EditSession::Current().Model()) {
+    switch (session.Model()) {
     case 0x29: return "Rerez A4";
     case 0x27: return "Virir kbd";
     default: return "Virir";
     }
 }
 
-std::string PREFER_FOLDER() { return app_Pref_Path() + Model_Folder() + "/"; }
+std::string PREFER_FOLDER(const EditSession& session) { return app_Pref_Path() + Model_Folder(session) + "/"; }
 
-Bytes Load_PREFER(const std::string& name)
+Bytes Load_PREFER(const EditSession& session, const std::string& name)
 {
     // A missing or unreadable file reads as empty.
-    return TextLines::ReadFile(PREFER_FOLDER() + name).value_or(Bytes{});
+    return TextLines::ReadFile(PREFER_FOLDER(session) + name).value_or(Bytes{});
 }
 
-bool Save_PREFER(const std::string& name, const Bytes& data)
+bool Save_PREFER(const EditSession& session, const std::string& name, const Bytes& data)
 {
-    const std::string folder = PREFER_FOLDER();
+    const std::string folder = PREFER_FOLDER(session);
     try {
         if (!QDir().mkpath(QString::fromStdString(folder))) {
             Migration_Module::NoteSaveFailure(folder + name);

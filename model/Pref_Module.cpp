@@ -30,9 +30,9 @@ bool inRange(size_t k, int64_t v)
 }
 }
 
-bool ReadWritePref(const std::string& mode)
+bool ReadWritePref(const EditSession& session, const std::string& mode)
 {
-    const std::string path = PrefFolder_Module::app_App_Path() + Declaration_Module::PREF_File_Name();
+    const std::string path = PrefFolder_Module::app_App_Path() + Declaration_Module::PREF_File_Name(session);
     if (TextCase::EqualsNoCase(mode, "R")) {
         // A file that cannot be opened keeps every preference.
         const std::optional<Bytes> data = TextLines::ReadFile(path);

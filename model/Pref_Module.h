@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+class EditSession;
+
 // Editor preferences: how the controls follow the mouse, kept in the preferences file.
 namespace Pref_Module {
 struct State {
@@ -18,5 +20,5 @@ inline std::array<std::optional<std::string>, 21>& PrefColor = state.PrefColor;
 
 // "R" reads the preferences file, "W" rewrites it (case ignored; anything else does nothing).
 // Returns false only when a write was asked for and failed.
-bool ReadWritePref(const std::string& mode);
+bool ReadWritePref(const EditSession& session, const std::string& mode);
 }

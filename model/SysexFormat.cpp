@@ -17,16 +17,16 @@ Bytes packedData(const TQ_Program& program)
 }
 }
 
-Bytes Header()
+Bytes Header(const EditSession& session)
 {
     if (Declarations::QHEAD.size() == 3)
         return Declarations::QHEAD;
-    return {0xF0, ZorManufacturer, uint8_t(EditSession::Current().Model())};
+    return {0xF0, ZorManufacturer, uint8_t(session.Model())};
 }
 
-Bytes ProgramDump(const TQ_Program& program, int bank, int programNumber)
+Bytes ProgramDump(const EditSession& session, const TQ_Program& program, int bank, int programNumber)
 {
-    Bytes msg = Header();
+    Bytes msg = Header(session);
     msg.push_back(CmdProgramDump);
     msg.push_back(uint8_t(bank & 0x7F));
     msg.push_back(uint8_t(programNumber & 0x7F));
@@ -36,9 +36,9 @@ Bytes ProgramDump(const TQ_Program& program, int bank, int programNumber)
     return msg;
 }
 
-Bytes EditDump(const TQ_Program& program)
+Bytes EditDump(const EditSession& session, const TQ_Program& program)
 {
-    Bytes msg = Header();
+    Bytes msg = Header(session);
     msg.push_back(CmdEditDump);
     const Bytes packed = packedData(program);
     msg.insert(msg.end(), packed.begin(), packed.end());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class EditSession;
 class TQ_Program;
 
 // Byte layouts of the instrument's SysEx messages, shared by the file formats below the MIDI
@@ -31,11 +32,11 @@ inline constexpr size_t EditDumpPackedOffset = 4;
 inline const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 
 // Declarations::QHEAD (F0 01 <model>); built from the model byte while QHEAD is not set yet.
-Bytes Header();
+Bytes Header(const EditSession& session);
 
 // The 300-byte program dump of a program for (bank, program), and the 298-byte edit-buffer
 // dump. Both raise NilObjectException for a program without a parameter block.
-Bytes ProgramDump(const TQ_Program& program, int bank, int programNumber);
-Bytes EditDump(const TQ_Program& program);
+Bytes ProgramDump(const EditSession& session, const TQ_Program& program, int bank, int programNumber);
+Bytes EditDump(const EditSession& session, const TQ_Program& program);
 
 }

@@ -9,7 +9,7 @@
 #include <cctype>
 
 namespace {
-bool desktop() { return EditSession::Current().Model() == 0x25; }
+bool desktop(const EditSession& session) { return session.Model() == 0x25; }
 
 Bytes slice(const Bytes& b, size_t from, size_t count)
 {
@@ -98,7 +98,7 @@ std::string TQ_Program::Category() const
 Bytes TQ_Program::Sequence1() const { return slice(block("Sequence1"), OffSteps, 64); }
 Bytes TQ_Program::Sequence2() const { return slice(block("Sequence2"), 320, 64); }
 
-int TQ_Program::BPM() const { return byteAt(desktop() ? 95 : OffTempo, "BPM"); }
+int TQ_Program::BPM(const EditSession& session) const { return byteAt(desktop(session) ? 95 : OffTempo, "BPM"); }
 
 int TQ_Program::ClockDiv1() const
 {
@@ -133,10 +133,10 @@ bool TQ_Program::OK()
 
 Bytes TQ_Program::GetData() const { return block("GetData"); }
 
-void TQ_Program::INITIALIZE()
+void TQ_Program::INITIALIZE(const EditSession& session)
 {
     Bytes file;
-    switch (EditSession::Current().Model()) {
+    switch (session.Model()) {
     case 0x27:
     case 0x29:
         file = Program_Hooks::InitialProgramKB ? Program_Hooks::InitialProgramKB()
@@ -161,7 +161,7 @@ void TQ_Program::CopyFrom(const TQ_Program& source)
 
 void TQ_Program::SetData(const Bytes& bytes) { Data = std::make_shared<Bytes>(bytes); }
 
-bool TQ_Program::Arp_ON() const { return byteAt(desktop() ? 97 : OffArpMode, "Arp_ON") > 0; }
+bool TQ_Program::Arp_ON(const EditSession& session) const { return byteAt(desktop(session) ? 97 : OffArpMode, "Arp_ON") > 0; }
 
 void TQ_Program::SetSyxdata(const Bytes& message)
 {

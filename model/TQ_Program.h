@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+class EditSession;
+
 // One synthesizer program: 256 unpacked parameter bytes, indexed by parameter index.
 // Row drawing and drag pictures live with the drawn controls (they need a painter).
 //
@@ -35,17 +37,17 @@ public:
     std::string Category() const;
     Bytes Sequence1() const;
     Bytes Sequence2() const;
-    int BPM() const;
+    int BPM(const EditSession& session) const;
     int ClockDiv1() const;
     int ClockDiv2() const;
     Bytes GetLayerA() const;
     void SetLayerA(const Bytes& block);
     bool OK();
     Bytes GetData() const;
-    void INITIALIZE();
+    void INITIALIZE(const EditSession& session);
     void CopyFrom(const TQ_Program& source);
     void SetData(const Bytes& block);
-    bool Arp_ON() const;
+    bool Arp_ON(const EditSession& session) const;
     bool is_Unison() const { return false; }
     std::string trimName() const;
     // Sends the program to the instrument's edit buffer and makes it the edit program.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class EditSession;
+
 // Readers and writers of the program's data files.
 namespace ZOR_FileL_Module {
 // Markers of the all-banks format.
@@ -34,22 +36,22 @@ Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const
 
 // Whole-data file. False when the bytes did not hold every section whole (the banks they lack
 // come from the factory).
-bool PreLoad_App(const Bytes& state);
-void PreSave_App();
-Bytes CollectAllData();
-Bytes Save_Virir_All_Banks();
-Bytes FormatVirir();
-Bytes FormatRerezA4();
-void Load_Virir_All(const Bytes& data);
-void Load_Virir_Data(const Bytes& section);
-void Load_Virir_DataX4(const Bytes& section);
-void Load_Virir_Bank_Data(int bank, const Bytes& data);
+bool PreLoad_App(EditSession& session, const Bytes& state);
+void PreSave_App(const EditSession& session);
+Bytes CollectAllData(const EditSession& session);
+Bytes Save_Virir_All_Banks(const EditSession& session);
+Bytes FormatVirir(const EditSession& session);
+Bytes FormatRerezA4(const EditSession& session);
+void Load_Virir_All(EditSession& session, const Bytes& data);
+void Load_Virir_Data(EditSession& session, const Bytes& section);
+void Load_Virir_DataX4(EditSession& session, const Bytes& section);
+void Load_Virir_Bank_Data(EditSession& session, int bank, const Bytes& data);
 
 // Single-program and bank SysEx files.
 void Filter_Program_Single(const Bytes& data);
 void Load_Program_Single_File(const Bytes& data);
-Bytes Save_Program_Bank(int bank);
-void Load_Program_Bank(const Bytes& data, int bank);
+Bytes Save_Program_Bank(EditSession& session, int bank);
+void Load_Program_Bank(EditSession& session, const Bytes& data, int bank);
 int SortSysexFile(const Bytes& data);
 void Load_ProgramLibrary(const Bytes& data);
 bool Load_Library_File(const Bytes& data);

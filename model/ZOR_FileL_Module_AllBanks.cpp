@@ -29,11 +29,11 @@ void giveTurn()
         QCoreApplication::processEvents();
 }
 
-const Bytes& factory()
+const Bytes& factory(const EditSession& session)
 {
     if (FactoryBanks)
         return FactoryBanks();
-    switch (EditSession::Current().Model()) {
+    switch (session.Model()) {
     case 0x29: return _x_X4_AllBanks::X4_AllBanks();
     case 0x27: return _x_virirbanksKB::virirbanksKB();
     case 0x25: return _x_dudidedaziVU::dudidedaziVU();
@@ -106,23 +106,23 @@ Bytes programBytes(const Bytes& data, size_t offset, const Bytes* fallback, size
 }
 
 // Fills a bank from bytes at an offset; short data borrows the factory program of that slot.
-void fillBank(int bank, const Bytes& data, size_t offset, const Bytes* fallback, size_t fallbackOffset)
+void fillBank(EditSession& session, int bank, const Bytes& data, size_t offset, const Bytes* fallback, size_t fallbackOffset)
 {
     for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
         auto prg = std::make_shared<TQ_Program>();
         prg->Data = std::make_shared<Bytes>(programBytes(data, offset + 256 * size_t(p), fallback, fallbackOffset + 256 * size_t(p)));
-        EditSession::Current().SetSlot(bank, p, prg);
+        session.SetSlot(bank, p, prg);
         giveTurn();
     }
 }
 
-Bytes formatBanks(int first, int last)
+Bytes formatBanks(const EditSession& session, int first, int last)
 {
     Bytes out;
     out.reserve(size_t(last - first + 1) * BankBytes);
     for (int b = first; b <= last; ++b)
         for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
-            const auto& prg = EditSession::Current().Slot(b, p);
+            const auto& prg = session.Slot(b, p);
             if (prg && prg->Data)
                 out.insert(out.end(), prg->Data->begin(), prg->Data->end());
         }
@@ -151,64 +151,64 @@ Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const
     return Bytes(from, e);
 }
 
-Bytes FormatVirir() { return formatBanks(0, 2); }
-Bytes FormatRerezA4() { return formatBanks(3, 3); }
+Bytes FormatVirir(const EditSession& session) { return formatBanks(session, 0, 2); }
+Bytes FormatRerezA4(const EditSession& session) { return formatBanks(session, 3, 3); }
 
-Bytes CollectAllData()
+Bytes CollectAllData(const EditSession& session)
 {
     Bytes out = B(StartMarker);
-    const Bytes three = FormatVirir();
+    const Bytes three = FormatVirir(session);
     out.insert(out.end(), three.begin(), three.end());
     const Bytes end = B(EndMarker);
     out.insert(out.end(), end.begin(), end.end());
-    if (EditSession::Current().Model() != 0x29)
+    if (session.Model() != 0x29)
         return out;
-    const Bytes s4 = B(StartMarkerX4), x4 = FormatRerezA4(), e4 = B(EndMarkerX4);
+    const Bytes s4 = B(StartMarkerX4), x4 = FormatRerezA4(session), e4 = B(EndMarkerX4);
     out.insert(out.end(), s4.begin(), s4.end());
     out.insert(out.end(), x4.begin(), x4.end());
     out.insert(out.end(), e4.begin(), e4.end());
     return out;
 }
 
-Bytes Save_Virir_All_Banks() { return CollectAllData(); }
+Bytes Save_Virir_All_Banks(const EditSession& session) { return CollectAllData(session); }
 
-void Load_Virir_Bank_Data(int bank, const Bytes& data)
+void Load_Virir_Bank_Data(EditSession& session, int bank, const Bytes& data)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound)
         return;
-    fillBank(bank, data, 0, nullptr, 0);
+    fillBank(session, bank, data, 0, nullptr, 0);
 }
 
-void Load_Virir_Data(const Bytes& sectionBytes)
+void Load_Virir_Data(EditSession& session, const Bytes& sectionBytes)
 {
     for (int b = 0; b < 3; ++b) {
-        fillBank(b, sectionBytes, size_t(b) * BankBytes, nullptr, 0);
+        fillBank(session, b, sectionBytes, size_t(b) * BankBytes, nullptr, 0);
         giveTurn();
     }
 }
 
-void Load_Virir_DataX4(const Bytes& sectionBytes) { fillBank(3, sectionBytes, 0, nullptr, 0); }
+void Load_Virir_DataX4(EditSession& session, const Bytes& sectionBytes) { fillBank(session, 3, sectionBytes, 0, nullptr, 0); }
 
-void Load_Virir_All(const Bytes& data)
+void Load_Virir_All(EditSession& session, const Bytes& data)
 {
-    const auto [three, x4] = sections(data, EditSession::Current().Model() == 0x29);
+    const auto [three, x4] = sections(data, session.Model() == 0x29);
     if (three.size() == size_t(ThreeBankBytes))
-        Load_Virir_Data(three);
+        Load_Virir_Data(session, three);
     if (x4.size() == size_t(BankBytes))
-        Load_Virir_DataX4(x4);
+        Load_Virir_DataX4(session, x4);
 }
 
-bool PreLoad_App(const Bytes& state)
+bool PreLoad_App(EditSession& session, const Bytes& state)
 {
     using namespace Declaration_Module;
     for (int b = 0; b <= 7; ++b) {
         for (int p = 0; p <= ProgramBound; ++p)
-            EditSession::Current().SetSlot(b, p, std::make_shared<TQ_Program>());
+            session.SetSlot(b, p, std::make_shared<TQ_Program>());
         giveTurn();
     }
-    const Bytes& fac = factory();
+    const Bytes& fac = factory(session);
     const auto [facThree, facX4] = sections(fac, true);
-    const bool x4 = EditSession::Current().Model() == 0x29;
+    const bool x4 = session.Model() == 0x29;
     const size_t threshold = x4 ? 100 : 1000;
 
     Bytes three, four;
@@ -217,28 +217,28 @@ bool PreLoad_App(const Bytes& state)
     // A section that is present but short keeps what it has; the rest of its banks come from the factory.
     for (int b = 0; b < 3; ++b) {
         if (three.size() > threshold)
-            fillBank(b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
+            fillBank(session, b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
         else
-            fillBank(b, facThree, size_t(b) * BankBytes, nullptr, 0);
+            fillBank(session, b, facThree, size_t(b) * BankBytes, nullptr, 0);
         giveTurn();
     }
     const bool whole = three.size() == size_t(ThreeBankBytes) && (!x4 || four.size() == size_t(BankBytes));
     if (!x4)
         return whole; // the other models keep empty objects in banks 3 to 7
     if (four.size() > threshold)
-        fillBank(3, four, 0, &facX4, 0);
+        fillBank(session, 3, four, 0, &facX4, 0);
     else
-        fillBank(3, facX4, 0, nullptr, 0);
+        fillBank(session, 3, facX4, 0, nullptr, 0);
     for (int b = 4; b < 7; ++b)
-        fillBank(b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
-    fillBank(7, facX4, 0, nullptr, 0);
+        fillBank(session, b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
+    fillBank(session, 7, facX4, 0, nullptr, 0);
     return whole;
 }
 
-void PreSave_App()
+void PreSave_App(const EditSession& session)
 {
     try {
-        PrefFolder_Module::Save_PREFER(Declaration_Module::Data_File_Name(), CollectAllData());
+        PrefFolder_Module::Save_PREFER(session, Declaration_Module::Data_File_Name(session), CollectAllData(session));
     } catch (...) {
         // The quit goes on; a failed write is noted for the report.
     }

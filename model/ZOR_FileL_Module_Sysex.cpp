@@ -66,14 +66,14 @@ void Load_Program_Single_File(const Bytes& data)
     MidiLinks::SendEditProgram(prg);
 }
 
-Bytes Save_Program_Bank(int bank)
+Bytes Save_Program_Bank(EditSession& session, int bank)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound) {
         showMessage("Program Bank not complete!");
         return {};
     }
     size_t total = 0;
-    for (const auto& prg : EditSession::Current().BankSlots(bank)) {
+    for (const auto& prg : session.BankSlots(bank)) {
         if (!prg || !prg->Data) {
             total = 0; // an empty slot: the bank is not complete
             break;
@@ -86,7 +86,7 @@ Bytes Save_Program_Bank(int bank)
         return {};
     }
     // The same 128 program dumps the bank transmit sends.
-    ZOR_Format::Format_Program_Bank(bank, true);
+    ZOR_Format::Format_Program_Bank(session, bank, true);
     Bytes out;
     out.reserve(128 * 300);
     for (const Bytes& dump : ZOR_Format::Q_BANK_Q) {
@@ -96,7 +96,7 @@ Bytes Save_Program_Bank(int bank)
     return out;
 }
 
-void Load_Program_Bank(const Bytes& data, int bank)
+void Load_Program_Bank(EditSession& session, const Bytes& data, int bank)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound)
         return;
@@ -109,7 +109,6 @@ void Load_Program_Bank(const Bytes& data, int bank)
         const Bytes& message = SysexCol[size_t(i)];
         if (message.size() == 300) {
             Bytes program = unpackAt(message, 6);
-            EditSession& session = EditSession::Current();
             if (program.size() == 256) {
                 if (!session.Slot(bank, i))
                     session.SetSlot(bank, i, std::make_shared<TQ_Program>());

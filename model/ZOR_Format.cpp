@@ -23,20 +23,20 @@ void showTransmit(int bank)
 }
 }
 
-void Format_Program_Set(const TQ_Program& program, int bank, int programNumber)
+void Format_Program_Set(const EditSession& session, const TQ_Program& program, int bank, int programNumber)
 {
-    Q_BANK_Q.push_back(SysexFormat::ProgramDump(program, bank, programNumber));
+    Q_BANK_Q.push_back(SysexFormat::ProgramDump(session, program, bank, programNumber));
 }
 
-void Format_Program_Bank(int bank, bool reset)
+void Format_Program_Bank(const EditSession& session, int bank, bool reset)
 {
     if (reset)
         Q_BANK_Q.clear();
     for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
-        const auto& slot = EditSession::Current().Slot(size_t(bank), p);
+        const auto& slot = session.Slot(size_t(bank), p);
         if (!slot)
             throw NilObjectException("ZOR_Format::Format_Program_Bank: empty bank memory slot");
-        Format_Program_Set(*slot, bank, p);
+        Format_Program_Set(session, *slot, bank, p);
     }
 }
 
@@ -46,7 +46,7 @@ void P08_TRANSMIT_BANK(int bank)
         showTransmit(bank);
 }
 
-void P08_TRANSMIT_PHANTOM_BANK(int bank)
+void P08_TRANSMIT_PHANTOM_BANK(EditSession& session, int bank)
 {
     // Every Phantom program must be there: a gap would send the user's own program of that
     // slot under the Phantom bank's name.
@@ -72,7 +72,6 @@ void P08_TRANSMIT_PHANTOM_BANK(int bank)
     if (!ask("Send to " + std::string(synthName()) + " Bank " + bankLetter(bank) + "?"))
         return;
     for (int p = 0; p <= Declaration_Module::ProgramBound; ++p) {
-        EditSession& session = EditSession::Current();
         if (!session.Slot(bank, p))
             session.SetSlot(bank, p, std::make_shared<TQ_Program>());
         session.Slot(bank, p)->CopyFrom(*sources[size_t(p)]);

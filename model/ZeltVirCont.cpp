@@ -22,9 +22,9 @@ int limit(int v, int lo, int hi)
 }
 }
 
-void ZeltVirCont::SendParamChange(int source, int index, int kind, int nrpn, int value, bool flag)
+void ZeltVirCont::SendParamChange(EditSession& session, int source, int index, int kind, int nrpn, int value, bool flag)
 {
-    EditSession::Current().RequestEdit(source, index, kind, nrpn, value, flag);
+    session.RequestEdit(source, index, kind, nrpn, value, flag);
 }
 
 std::string ZeltVirCont::ValueText(int kind, int value)
@@ -117,14 +117,14 @@ void ZeltVirCont::showValue(int value)
         MoveSlider(u);
 }
 
-void ZeltVirCont::setValue(int value, bool send)
+void ZeltVirCont::setValue(EditSession& session, int value, bool send)
 {
     showValue(value);
     // The text names the value the program holds, even outside the range.
     xCaption = ValueText(Param, value);
     Paint();
     if (send)
-        SendParamChange(1, xIndex, Param, NRPN, value, true);
+        SendParamChange(session, 1, xIndex, Param, NRPN, value, true);
 }
 
 void ZeltVirCont::ValueChanged(int value, const std::string& text)
@@ -142,17 +142,17 @@ void ZeltVirCont::ValueChanging(int value, const std::string& text)
     xCaption = text;
 }
 
-void ZeltVirCont::Send_Change()
+void ZeltVirCont::Send_Change(EditSession& session)
 {
     chValue = limit(chValue, Min, Max);
     if (chValue != xValue)
-        SendParamChange(1, xIndex, Param, NRPN, chValue, true);
+        SendParamChange(session, 1, xIndex, Param, NRPN, chValue, true);
 }
 
-void ZeltVirCont::toggle()
+void ZeltVirCont::toggle(EditSession& session)
 {
     chValue = xValue == 0 ? 1 : 0;
-    Send_Change();
+    Send_Change(session);
 }
 
 void ZeltVirCont::Paint()
@@ -173,7 +173,7 @@ void ZeltVirCont::PaintCap()
         PaintCapHook(*this);
 }
 
-bool ZeltVirCont::MouseDown(int x, int y)
+bool ZeltVirCont::MouseDown(EditSession& session, int x, int y)
 {
     X_onMouseDown = x;
     Y_onMouseDown = y;
@@ -197,16 +197,16 @@ bool ZeltVirCont::MouseDown(int x, int y)
         bValue = xValue;
         return false;
     case TypeToggle:
-        toggle();
+        toggle(session);
         return false;
     case TypeSwitch:
         if (float(x) < 25.0f * s)
-            toggle();
+            toggle(session);
         return false;
     case TypeLed: {
         const float a = (mWidth - 20.0f) / 2.0f;
         if (a * s < float(x) && float(x) < (a + 20.0f) * s)
-            toggle();
+            toggle(session);
         return false;
     }
     default:
@@ -214,20 +214,20 @@ bool ZeltVirCont::MouseDown(int x, int y)
     }
 }
 
-void ZeltVirCont::MouseUp(int x, int y)
+void ZeltVirCont::MouseUp(EditSession& session, int x, int y)
 {
     if (CntType == TypeList && DownOn && float(y) < 18.0f * ScaleWN) {
         DragOn = false;
         DownOn = false;
         // A value menu request carries the maximum, not the value.
-        SendParamChange(99, xIndex, Param, NRPN, Max, true);
+        SendParamChange(session, 99, xIndex, Param, NRPN, Max, true);
         return;
     }
     DragOn = false;
     DownOn = false;
 }
 
-void ZeltVirCont::MouseDrag(int x, int y)
+void ZeltVirCont::MouseDrag(EditSession& session, int x, int y)
 {
     if (!DragOn)
         return;
@@ -250,36 +250,36 @@ void ZeltVirCont::MouseDrag(int x, int y)
             if (v == chValue)
                 return;
             chValue = v;
-            Send_Change();
+            Send_Change(session);
             break;
         }
         case 1:
             chValue = bValue - int(std::trunc(double(y - Y_onMouseDown) / d));
-            Send_Change();
+            Send_Change(session);
             break;
         case 2:
             chValue = bValue - int(std::trunc(double(y - Y_onMouseDown) / d))
                 + int(std::trunc(double(x - X_onMouseDown) / d));
-            Send_Change();
+            Send_Change(session);
             break;
         default:
             break;
         }
     } else if (CntType == TypeSlider) {
         chValue = GetValueV(y);
-        Send_Change();
+        Send_Change(session);
     }
 }
 
-bool ZeltVirCont::MouseWheel(int delta)
+bool ZeltVirCont::MouseWheel(EditSession& session, int delta)
 {
     const int step = PrefControl(0);
     if (delta < 0) {
         chValue = xValue - step;
-        Send_Change();
+        Send_Change(session);
     } else if (delta > 0) {
         chValue = xValue + step;
-        Send_Change();
+        Send_Change(session);
     }
     return false;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class EditSession;
+
 // The picture a parameter control draws itself into: 32-bit premultiplied ARGB pixels,
 // row after row. The view side paints into it and panels copy it to their buffers.
 struct ZeltPicture {
@@ -67,10 +69,11 @@ public:
     virtual void ScaleMe(float scale);
 
     // Values.
-    virtual void setValue(int value, bool send);
+    // The calls that may send take the session the edit goes to.
+    virtual void setValue(EditSession& session, int value, bool send);
     virtual void ValueChanged(int value, const std::string& text);
     virtual void ValueChanging(int value, const std::string& text);
-    virtual void Send_Change();
+    virtual void Send_Change(EditSession& session);
 
     // Drawing into ImageX (through the view's paint hooks).
     virtual void Paint();
@@ -79,11 +82,11 @@ public:
 
     // Mouse, in control coordinates. MouseDown's answer says whether the control
     // claims this press: only then may its panel pass it the drags and the release.
-    virtual bool MouseDown(int x, int y);
-    virtual void MouseDrag(int x, int y);
-    virtual void MouseUp(int x, int y);
+    virtual bool MouseDown(EditSession& session, int x, int y);
+    virtual void MouseDrag(EditSession& session, int x, int y);
+    virtual void MouseUp(EditSession& session, int x, int y);
     // delta in the framework's sense: positive when scrolling down. Always false.
-    virtual bool MouseWheel(int delta);
+    virtual bool MouseWheel(EditSession& session, int delta);
     virtual void MouseEnter() {}
     virtual void MouseExit() {}
 
@@ -113,7 +116,7 @@ public:
 
     // An edit goes to the EditSession as a request (source, index, caption kind, NRPN, value,
     // flag); the editor's send path answers it.
-    static void SendParamChange(int source, int index, int kind, int nrpn, int value, bool flag);
+    static void SendParamChange(EditSession& session, int source, int index, int kind, int nrpn, int value, bool flag);
     // The values the hooks give when nothing else is connected.
     static std::string ValueText(int kind, int value);
     static int PrefControl(int element);
@@ -126,5 +129,5 @@ public:
 private:
     // The value limited to the range, with the knob frame or slider thumb that shows it.
     void showValue(int value);
-    void toggle();
+    void toggle(EditSession& session);
 };

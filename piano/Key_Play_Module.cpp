@@ -8,7 +8,7 @@ namespace Key_Play_Module {
 State state;
 static const ModuleState::Registrar reg("Key_Play_Module", [] { state = State{}; });
 
-std::function<void(const std::string&)> ShowStat;
+std::function<void(EditSession&, const std::string&)> ShowStat;
 std::function<void()> StartReleaseScan;
 
 const std::array<MapEntry, 17>& ComputerKeyboardNoteMap()
@@ -40,10 +40,10 @@ const MapEntry* entryOfCode(int code)
 
 bool validCode(int code) { return code >= 0 && code <= KeyCodeBound; }
 
-int channel() { return EditSession::Current().Channel() & 0x0F; }
+int channel(const EditSession& session) { return session.Channel() & 0x0F; }
 
 // Octave or velocity key: one step per press, however long it is held.
-bool stepControl(const MapEntry& e)
+bool stepControl(EditSession& session, const MapEntry& e)
 {
     if (NOTE_KEY[size_t(e.keyCode)])
         return false;
@@ -76,12 +76,12 @@ bool stepControl(const MapEntry& e)
     else
         text = "Note Velocity: " + std::to_string(velocity);
     if (ShowStat)
-        ShowStat(text);
+        ShowStat(session, text);
     return true;
 }
 }
 
-bool PlayNoteON(const std::string& key)
+bool PlayNoteON(EditSession& session, const std::string& key)
 {
     if (key.empty())
         return false;
@@ -95,16 +95,16 @@ bool PlayNoteON(const std::string& key)
         return false;
     if (e->semitone >= 0) {
         if (!NOTE_KEY[size_t(e->keyCode)])
-            Play_Key_Note_On(e->semitone, e->keyCode);
+            Play_Key_Note_On(session, e->semitone, e->keyCode);
         return true;
     }
-    return stepControl(*e);
+    return stepControl(session, *e);
 }
 
-void Play_Key_Note_On(int semitone, int keyCode)
+void Play_Key_Note_On(const EditSession& session, int semitone, int keyCode)
 {
     const int note = std::min(semitone + Key_Piano_Module::octave, 127);
-    MIDI_Module::Send_CC(0x90 + channel(), note, Key_Piano_Module::MIDIVolume);
+    MIDI_Module::Send_CC(0x90 + channel(session), note, Key_Piano_Module::MIDIVolume);
     if (validCode(keyCode)) {
         NOTE_KEY[size_t(keyCode)] = true;
         NoteOfKey[size_t(keyCode)] = note;
@@ -113,7 +113,7 @@ void Play_Key_Note_On(int semitone, int keyCode)
         StartReleaseScan();
 }
 
-void PlayNoteOff(int keyCode)
+void PlayNoteOff(const EditSession& session, int keyCode)
 {
     if (!validCode(keyCode))
         return;
@@ -121,10 +121,10 @@ void PlayNoteOff(int keyCode)
     NOTE_KEY[size_t(keyCode)] = false;
     const MapEntry* e = entryOfCode(keyCode);
     if (wasFlagged && e && e->semitone >= 0)
-        Play_Key_Note_Off(e->semitone, keyCode);
+        Play_Key_Note_Off(session, e->semitone, keyCode);
 }
 
-void Play_Key_Note_Off(int semitone, int keyCode)
+void Play_Key_Note_Off(const EditSession& session, int semitone, int keyCode)
 {
     // The note the key started; a key never played falls back to the current octave.
     int note = std::min(semitone + Key_Piano_Module::octave, 127);
@@ -132,7 +132,7 @@ void Play_Key_Note_Off(int semitone, int keyCode)
         note = NoteOfKey[size_t(keyCode)];
     if (validCode(keyCode))
         NoteOfKey[size_t(keyCode)] = -1;
-    MIDI_Module::Send_CC(0x80 + channel(), note, Key_Piano_Module::MIDIVolume);
+    MIDI_Module::Send_CC(0x80 + channel(session), note, Key_Piano_Module::MIDIVolume);
 }
 
 bool IsFlagged(int keyCode) { return validCode(keyCode) && NOTE_KEY[size_t(keyCode)]; }

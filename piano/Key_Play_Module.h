@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class EditSession;
+
 // The computer keyboard as a small MIDI keyboard: twelve letter keys play one octave,
 // "o"/"p" step the octave, "u"/"i" the velocity, the space bar silences every channel.
 // Presses come from the windows' key handlers; releases from the MIDI layer's scan of
@@ -36,18 +38,18 @@ struct MapEntry {
 const std::array<MapEntry, 17>& ComputerKeyboardNoteMap();
 
 // One key press (the key's text; its first byte decides). True: the key was used.
-bool PlayNoteON(const std::string& key);
+bool PlayNoteON(EditSession& session, const std::string& key);
 // Sends the note-on of the semitone in the current octave and flags the key.
-void Play_Key_Note_On(int semitone, int keyCode);
+void Play_Key_Note_On(const EditSession& session, int semitone, int keyCode);
 // The key was found up: clears its flag and ends its note.
-void PlayNoteOff(int keyCode);
+void PlayNoteOff(const EditSession& session, int keyCode);
 // Sends the note-off of the note the key started.
-void Play_Key_Note_Off(int semitone, int keyCode);
+void Play_Key_Note_Off(const EditSession& session, int semitone, int keyCode);
 // The key's flag (for the release scan).
 bool IsFlagged(int keyCode);
 
 // The octave and velocity pop-up (StatWin): shows the text and restarts its close timer.
-extern std::function<void(const std::string& text)> ShowStat;
+extern std::function<void(EditSession& session, const std::string& text)> ShowStat;
 // Starts the release scan (MIDI_IO_Core::StartTimerNote).
 extern std::function<void()> StartReleaseScan;
 }

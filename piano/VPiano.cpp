@@ -5,11 +5,9 @@
 #include "midi/Key_Piano_Module.h"
 #include "piano/Key_Play_Module.h"
 
-namespace {
-int channel() { return EditSession::Current().Channel() & 0x0F; }
-}
+int VPiano::channel() const { return session_->Channel() & 0x0F; }
 
-VPiano::VPiano()
+VPiano::VPiano(EditSession& session) : session_(&session)
 {
     GrandP.DragMe = true;
     GrandP.Key_ON = [this](int key) { GrandP_Key_ON(key); };
@@ -42,11 +40,11 @@ void VPiano::Event_Open()
 void VPiano::Event_Activate()
 {
     LabVol = "Vel." + std::to_string(Key_Piano_Module::MIDIVolume);
-    MIDIbox = "Chn. " + std::to_string(EditSession::Current().Channel() + 1);
+    MIDIbox = "Chn. " + std::to_string(session_->Channel() + 1);
     changed();
 }
 
-bool VPiano::Event_KeyDown(const std::string& text) { return Key_Play_Module::PlayNoteON(text); }
+bool VPiano::Event_KeyDown(const std::string& text) { return Key_Play_Module::PlayNoteON(*session_, text); }
 
 void VPiano::FirePiano(int note, int velocity)
 {
@@ -60,7 +58,7 @@ void VPiano::GrandP_Key_ON(int key)
     if (note > 127)
         return;
     FirePiano(note, Key_Piano_Module::MIDIVolume);
-    Stat = "Play Chn: " + std::to_string(EditSession::Current().Channel() + 1) + " Key: " + CaptionModule::KeyListCol(note)
+    Stat = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + CaptionModule::KeyListCol(note)
            + " Vel: " + std::to_string(Key_Piano_Module::MIDIVolume);
     changed();
 }
@@ -98,7 +96,7 @@ void VPiano::Label_MouseUp(AdjMode mode)
 {
     Adj = AdjNone;
     switch (mode) {
-    case AdjChannel: Slid = {0, 15, EditSession::Current().Channel(), true}; break;
+    case AdjChannel: Slid = {0, 15, session_->Channel(), true}; break;
     case AdjVelocity: Slid = {0, 127, Key_Piano_Module::MIDIVolume, true}; break;
     case AdjOctave: Slid = {0, 6, Transp / 12, true}; break;
     default: return;
@@ -112,7 +110,7 @@ void VPiano::Slid_ValueChanged(int value)
     Slid.Value = value;
     switch (Adj) {
     case AdjChannel:
-        EditSession::Current().SetChannel(value);
+        session_->SetChannel(value);
         MIDIbox = "Chn. " + std::to_string(value + 1);
         break;
     case AdjVelocity:

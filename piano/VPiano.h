@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class EditSession;
+
 // The "V-Piano" window's logic: the keyboard plays notes on the system's channel, the
 // wheels send modulation and pitch bend, three small labels edit the channel, the
 // velocity and the keyboard's octave shift through one hidden slider, and received
@@ -42,7 +44,9 @@ public:
     // Tells the window that texts or the slider changed.
     std::function<void()> Changed;
 
-    VPiano();
+    explicit VPiano(EditSession& session);
+    // The window outlives a session: it is given the current one each time it is asked for.
+    void SetSession(EditSession& session) { session_ = &session; }
 
     void Event_Open();
     void Event_Activate();
@@ -64,6 +68,8 @@ public:
     void NoteOFF(int note);
 
 private:
+    int channel() const;
+    EditSession* session_;
     void changed()
     {
         if (Changed)

@@ -55,13 +55,21 @@ int SeqAE::KnobOf(int parameter)
     }
 }
 
+void SeqAE::SetSession(EditSession& session)
+{
+    session_ = &session;
+    for (int t = 0; t < 4; ++t)
+        if (SeqClass* track = SeqC(t))
+            track->SetSession(session);
+}
+
 void SeqAE::Event_Open()
 {
     ScaleWN = 1.0f;
-    SeqC0 = std::make_unique<SeqClass>();
-    SeqC1 = std::make_unique<SeqClass>();
-    SeqC2 = std::make_unique<SeqClass>();
-    SeqC3 = std::make_unique<SeqClass>();
+    SeqC0 = std::make_unique<SeqClass>(*session_);
+    SeqC1 = std::make_unique<SeqClass>(*session_);
+    SeqC2 = std::make_unique<SeqClass>(*session_);
+    SeqC3 = std::make_unique<SeqClass>(*session_);
     for (int t = 0; t < 4; ++t)
         SeqC(t)->InitializeMe();
     auto setMe = [](TrackButton& b, const char* caption, int code) {
@@ -117,7 +125,7 @@ void SeqAE::SetInitial()
 {
     for (auto& k : ParS)
         k = std::make_shared<ZeltVirCont>();
-    const int m = EditSession::Current().Model();
+    const int m = session_->Model();
     if (m == 0x27 || m == 0x29)
         SetParametersKB();
     else if (m == 0x25)
@@ -130,7 +138,7 @@ void SeqAE::SetParametersKB()
         const KnobRow& r = KnobsKB[i];
         int max = r.max;
         if (i == 6)
-            max = EditSession::Current().Model() == 0x29 ? 4 : 5;
+            max = session_->Model() == 0x29 ? 4 : 5;
         ParS[size_t(i)]->InitializeMe(r.parameter, r.caption, r.left, r.top, r.width, r.height, r.min, max, r.type,
                                       r.kind, r.labelWidth, r.group);
     }
@@ -162,7 +170,7 @@ void SeqAE::Par_SetValue(int knob, int value, bool send, bool redraw)
     if (knob < 0 || knob > 7 || !ParS[size_t(knob)])
         return;
     ZeltVirCont& k = *ParS[size_t(knob)];
-    k.setValue(value, send);
+    k.setValue(*session_, value, send);
     if (surface_ && k.ImageX)
         surface_->DrawPicture(*k.ImageX, k.Left, k.Top);
     if (redraw)
@@ -249,7 +257,7 @@ bool SeqAE::Event_MouseDown(int x, int y, bool contextual)
     if (h >= NoteArea && h < NoteArea + 4)
         return true;
     ZeltVirCont& k = *ParS[size_t(h)];
-    return k.MouseDown(x - k.Left, y - k.Top);
+    return k.MouseDown(*session_, x - k.Left, y - k.Top);
 }
 
 void SeqAE::Event_MouseDrag(int x, int y)
@@ -261,7 +269,7 @@ void SeqAE::Event_MouseDrag(int x, int y)
             v->MouseDrag(x - v->Left, y - v->Top);
     } else if (h >= 0 && h < 8 && ParS[size_t(h)]) {
         ZeltVirCont& k = *ParS[size_t(h)];
-        k.MouseDrag(x - k.Left, y - k.Top);
+        k.MouseDrag(*session_, x - k.Left, y - k.Top);
     }
 }
 
@@ -277,7 +285,7 @@ void SeqAE::Event_MouseUp(int x, int y)
             v->PopPianoKey();
     } else if (h >= 0 && h < 8 && ParS[size_t(h)]) {
         ZeltVirCont& k = *ParS[size_t(h)];
-        k.MouseUp(x - k.Left, y - k.Top);
+        k.MouseUp(*session_, x - k.Left, y - k.Top);
     }
 }
 
@@ -297,12 +305,12 @@ bool SeqAE::Event_MouseWheel(int, int, int, int deltaY)
         SeqClass* v = SeqC(h - StepArea);
         return v->MouseWheel(msX - v->Left, msY - v->Top, deltaY);
     }
-    return ParS[size_t(h)]->MouseWheel(deltaY);
+    return ParS[size_t(h)]->MouseWheel(*session_, deltaY);
 }
 
 void SeqAE::FlashMe(int track)
 {
-    const int m = EditSession::Current().Model();
+    const int m = session_->Model();
     if (m == 0x29 || m == 0x27) {
         if (SeqHooks::Display_FlashSQKB)
             SeqHooks::Display_FlashSQKB();

@@ -65,7 +65,9 @@ public:
     int msX = 0, msY = 0;
     std::array<TrackButton, 4> FunBut, ResetBut, EditBut;
 
-    explicit SeqAE(SeqAESurface* surface = nullptr) : surface_(surface) {}
+    explicit SeqAE(EditSession& session, SeqAESurface* surface = nullptr) : session_(&session), surface_(surface) {}
+    // A panel that outlives a session (the track pop-up) is given the current one, tracks included.
+    void SetSession(EditSession& session);
     ~SeqAE() override = default;
     void SetSurface(SeqAESurface* surface) { surface_ = surface; }
     // The surface has come on screen: the steps set while it was not are drawn now.
@@ -112,6 +114,7 @@ public:
 private:
     void copySteps(const SeqClass& track, int step);
     void layoutButtons(double f);
+    EditSession* session_;
     SeqAESurface* surface_ = nullptr;
     bool stepsUndrawn_ = false;
 };

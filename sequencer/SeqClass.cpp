@@ -8,7 +8,7 @@ namespace {
 int T(double v) { return static_cast<int>(std::trunc(v)); }
 }
 
-SeqClass::SeqClass()
+SeqClass::SeqClass(EditSession& session) : session_(&session)
 {
     for (auto& p : SliderP)
         p = ZeltVirCont::NewPicture(27, 158);
@@ -80,7 +80,7 @@ void SeqClass::SetValue(int step, int value, bool send)
     PaintME(step);
     if (send) {
         const int p = ParamIndex(step);
-        ZeltVirCont::SendParamChange(1, p, 0, p, values_[size_t(step)], true);
+        ZeltVirCont::SendParamChange(*session_, 1, p, 0, p, values_[size_t(step)], true);
     }
 }
 
@@ -91,7 +91,7 @@ void SeqClass::StoreValue(int step, int value, bool send)
     values_[size_t(step)] = Clamp(SeqIndex, value);
     if (send) {
         const int p = ParamIndex(step);
-        ZeltVirCont::SendParamChange(1, p, 0, p, values_[size_t(step)], true);
+        ZeltVirCont::SendParamChange(*session_, 1, p, 0, p, values_[size_t(step)], true);
     }
 }
 

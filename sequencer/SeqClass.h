@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class EditSession;
+
 // One sequencer track of the edit program (16 steps): its values, the mouse and wheel
 // editing of them, and the place and size of each step's picture. Not a widget: the
 // panel routes the mouse to it in track coordinates and copies SliderP into its buffer.
@@ -32,7 +34,9 @@ public:
     std::array<int, 16> SliderLeft{};
     int SliderTop = 0;
 
-    SeqClass();
+    // Its step edits go to the session.
+    explicit SeqClass(EditSession& session);
+    void SetSession(EditSession& session) { session_ = &session; }
     ~SeqClass() override = default;
 
     virtual void ScaleMe(float factor);
@@ -72,6 +76,7 @@ public:
     static std::function<void(SeqClass&, int step)> PaintHook;
 
 private:
+    EditSession* session_;
     std::array<int, 16> values_{};
     bool keyMode_ = false;
 };

@@ -13,9 +13,9 @@ const std::array<const char*, 9> SeqEdit::OfsKeyRows{"-4 Oct", "-3 Oct", "-2 Oct
                                                       "+1 Oct", "+2 Oct", "+3 Oct", "+4 Oct"};
 
 namespace {
-int editStep(int64_t track, int step)
+int editStep(const EditSession& session, int64_t track, int step)
 {
-    const auto& edit = EditSession::Current().EditProgram();
+    const auto& edit = session.EditProgram();
     if (!edit || !edit->Data || edit->Data->size() < 184 || track < 0 || track > 3)
         return 0;
     return (*edit->Data)[size_t(120 + 16 * track + step)];
@@ -79,7 +79,7 @@ void SeqEdit::ChangeStepVal(int step, int value)
     Set_SlidS(step, 127 - value);
     if (!GO_NOT) {
         const int p = int(120 + 16 * SeqN + step);
-        ZeltVirCont::SendParamChange(1, p, 0, p, value, true);
+        ZeltVirCont::SendParamChange(*session_, 1, p, 0, p, value, true);
     }
 }
 
@@ -91,7 +91,7 @@ void SeqEdit::ShowMe(int, int track)
     SeqN = track;
     for (int i = 0; i < 16; ++i) {
         ChangeStepNo(i);
-        ChangeStepVal(i, editStep(track, i));
+        ChangeStepVal(i, editStep(*session_, track, i));
     }
     ChangeStepNo(0);
     GO_NOT = false;
@@ -125,7 +125,7 @@ void SeqEdit::reload()
     const int64_t selected = Cur_Pos;
     GO_NOT = true;
     for (int i = 0; i < 16; ++i)
-        ChangeStepVal(i, editStep(SeqN, i));
+        ChangeStepVal(i, editStep(*session_, SeqN, i));
     GO_NOT = was;
     ChangeStepNo(int(selected));
 }

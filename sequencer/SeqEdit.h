@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class EditSession;
+
 // What the step editor's widget does for the engine. Tests put a recording fake here.
 class SeqEditSurface {
 public:
@@ -46,7 +48,9 @@ public:
     // "Auto Increment": a received note moves the selection on only while it is ticked.
     bool AutoI = true;
 
-    explicit SeqEdit(SeqEditSurface* surface = nullptr) : surface_(surface) {}
+    explicit SeqEdit(EditSession& session, SeqEditSurface* surface = nullptr) : session_(&session), surface_(surface) {}
+    // The window outlives a session: it is given the current one each time it is asked for.
+    void SetSession(EditSession& session) { session_ = &session; }
     void SetSurface(SeqEditSurface* surface) { surface_ = surface; }
 
     // Setting a bar runs its change handler when the value changes (the user's moves too).
@@ -90,5 +94,6 @@ private:
     int lowest() const;
     int highest() const;
 
+    EditSession* session_;
     SeqEditSurface* surface_ = nullptr;
 };

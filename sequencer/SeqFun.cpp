@@ -50,7 +50,7 @@ std::array<int, 16> SeqFun::ChordTable(int chord)
 std::array<int, 16> SeqFun::snapshot(int track) const
 {
     std::array<int, 16> values{};
-    const auto& edit = EditSession::Current().EditProgram();
+    const auto& edit = session_->EditProgram();
     if (!edit || !edit->Data || edit->Data->size() < 184 || track < 0 || track > 3)
         return values;
     for (int s = 0; s < 16; ++s)

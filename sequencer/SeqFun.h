@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class EditSession;
+
 // What the functions window's widget does for the engine. Tests leave it out.
 class SeqFunSurface {
 public:
@@ -48,7 +50,9 @@ public:
     int List1Index = -1;
     int List2Index = -1;
 
-    explicit SeqFun(SeqFunSurface* surface = nullptr) : surface_(surface) {}
+    explicit SeqFun(EditSession& session, SeqFunSurface* surface = nullptr) : session_(&session), surface_(surface) {}
+    // The window outlives a session: it is given the current one each time it is asked for.
+    void SetSession(EditSession& session) { session_ = &session; }
     void SetSurface(SeqFunSurface* surface) { surface_ = surface; }
 
     // Setting a control's value runs its change handler when the value changes.
@@ -86,6 +90,7 @@ private:
     void dropMoveCopy();
     void changed();
 
+    EditSession* session_;
     SeqFunSurface* surface_ = nullptr;
     bool moveCopyTaken_ = false;
 };

@@ -21,12 +21,12 @@ void Turn() { QCoreApplication::processEvents(); }
 
 TemplateTargets& TemplateHooks() { return targets; }
 
-Template MakeTemplate(const TQ_Program& program)
+Template MakeTemplate(const EditSession& session, const TQ_Program& program)
 {
     Template t;
     t.data = program.Sequence1();
     t.data.resize(64, 0);
-    t.data.push_back(uint8_t(program.BPM()));
+    t.data.push_back(uint8_t(program.BPM(session)));
     t.data.push_back(uint8_t(program.ClockDiv1()));
     t.name = program.trimName();
     return t;

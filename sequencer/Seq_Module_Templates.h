@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class EditSession;
 class TQ_Program;
 namespace EditViews {
 class SequencerPanel;
@@ -40,7 +41,7 @@ struct Template {
     std::string name;
     Bytes data;
 };
-Template MakeTemplate(const TQ_Program& program);
+Template MakeTemplate(const EditSession& session, const TQ_Program& program);
 // The stored record: name padded with blanks to 16 bytes, then the data.
 Bytes Record(const std::string& name, const Bytes& data);
 // Appends a record to the list (which must exist).

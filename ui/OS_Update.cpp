@@ -1,4 +1,5 @@
 #include "ui/OS_Update.h"
+#include "model/EditSession.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "midi/ZOR_MIDI_Module.h"
@@ -34,7 +35,7 @@ int64_t PauseSeconds(int64_t needed, int64_t startTicks, int64_t endTicks)
 
 std::string Refusal(const Bytes& file)
 {
-    const Bytes header = ZOR_MIDI_Module::Header();
+    const Bytes header = ZOR_MIDI_Module::Header(EditSession::Current());
     const std::string notUpdate = "This file is not an OS update for the instrument: ";
     size_t i = 0;
     while (i < file.size()) {

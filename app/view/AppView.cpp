@@ -149,7 +149,7 @@ void WireControls(EditSession& session)
     Declaration_Module::LoadKnobFilmImage = [] { ZeltVirContPaint::SetKnobFilmImage(appMode_Module::get_Knob_Rerez_a4()); };
     ZeltVirContPaint::Install();
     SeqClassPaint::Install();
-    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };
+    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(EditSession::Current(), kind, value); };
     ValueMenuPopup::Install();
     SeqHooks::PenModeMenu = &SeqAEView::PenModeMenu;
 }
@@ -171,8 +171,12 @@ void WireEditorCommands(EditSession& session)
 // The main editor window, its sequencer panel, its pop-ups and the note picker.
 void WireWindows(EditSession& session)
 {
+    // The track pop-up outlives a session: its panel works on the one wired now.
+    if (FlashSQ::Exists())
+        if (auto* sq = dynamic_cast<SeqAE*>(FlashSQ::Instance()->Panel()))
+            sq->SetSession(session);
     EditX::MakeSQ = [](QWidget* parent) {
-        auto* view = new SeqAEView(parent);
+        auto* view = new SeqAEView(EditSession::Current(), parent);
         SeqAE* sq = &view->SQ();
         EditX::SequencerSlot slot;
         slot.widget = view;

@@ -79,7 +79,7 @@ public:
     void req_DUMP_toWRITE() override { Transmit_Support::req_DUMP_toWRITE(); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the model's window.
     void ShowGlobal(int model) override { ShowGlobalWindow(model); }
-    void ShowPiano() override { VPianoView::ShowPiano(); }
+    void ShowPiano() override { VPianoView::ShowPiano(EditSession::Current()); }
     void Show_MIDI_Setup() override { MIDI_Module::Show_MIDI_Setup(EditSession::Current()); }
     void ShowGen(bool morpher) override
     {
@@ -93,7 +93,7 @@ public:
     }
     void ShowSeqlib() override
     {
-        SeqlibWin* w = SeqlibWin::Instance();
+        SeqlibWin* w = SeqlibWin::Instance(EditSession::Current());
         w->show();
         w->raise();
     }
@@ -128,7 +128,7 @@ public:
             if (BankWindowPanels* p = P_BANK::Panels())
                 p->ToolBarC_SetOnLine(on_line_module::ON_LINE);
     }
-    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(key); }
+    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(EditSession::Current(), key); }
 };
 
 } // namespace

@@ -151,7 +151,7 @@ public:
     {
         // The pad's scale starts at 0; a parameter whose range starts higher gets its lowest value.
         if (ZeltVirCont* c = control(byte))
-            c->setValue(int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
+            c->setValue(EditSession::Current(), int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
     }
     bool IsMac() override { return Declarations::MACX; }
 };

@@ -105,7 +105,7 @@ public:
     void P08_SAVE_BANK(int bank) override { Files_Module::F_SAVE(Files_Module::KindBank, "", bank, Bytes{}); }
     void Change_Current_Bank(int bank) override { Bank_Module::Change_Current_Bank(bank); }
     void Display_Banks() override { Bank_Module::Display_Banks(); }
-    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(key); }
+    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(EditSession::Current(), key); }
     std::string SYNTH_NAME() override { return Prefex_Module::SYNTH_NAME(); }
     int VIRIR_MODEL() override { return int(session->Model()); }
     void RenameItem(int category, int row) override { renwin::Set_RenameLib(category, row, "LL"); }

@@ -1,4 +1,5 @@
 #include "app/view/Wire_Midi.h"
+#include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "edit/view/EditX.h"
 #include "midi/MidiHostServices.h"
@@ -28,7 +29,7 @@ public:
     void NoteKeyUp(int code) override
     {
         if (Key_Play_Module::IsFlagged(code))
-            Key_Play_Module::PlayNoteOff(code);
+            Key_Play_Module::PlayNoteOff(EditSession::Current(), code);
     }
 };
 

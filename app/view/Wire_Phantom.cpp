@@ -92,7 +92,7 @@ public:
     {
         return FileH::File_Save_As(data, title, TQ_FileTypes::VirirBanks(), name);
     }
-    std::string PrefFolder() override { return PrefFolder_Module::PREFER_FOLDER(); }
+    std::string PrefFolder() override { return PrefFolder_Module::PREFER_FOLDER(EditSession::Current()); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
     void CopyClear() override
     {
@@ -152,7 +152,7 @@ public:
         QAction* a = menu.exec(QPoint(x, y));
         return a ? a->data().toInt() : 0;
     }
-    void TransmitPhantomBank(int bank) override { ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(bank); }
+    void TransmitPhantomBank(int bank) override { ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(EditSession::Current(), bank); }
     void RenameDialog(int row) override { renwin::Set_RenamePhan(row); }
     Bytes FactoryFile() override { return _x_X4_AllBanks::X4_AllBanks(); }
     std::string FactorySelection() override { return panel() ? panel()->FactorySelection() : std::string(); }

@@ -17,6 +17,9 @@
 namespace Wire_Piano {
 void Wire_Piano(EditSession& session)
 {
+    // An open piano window outlives a session: it plays on the one wired now.
+    if (VPianoView* w = VPianoView::Existing())
+        w->Piano().SetSession(session);
     // The release scan reads the key state that this filter keeps for the whole application.
     KeyStateFilter::Install();
     Key_Play_Module::StartReleaseScan = [&session] { MIDI_IO_Core::StartTimerNote(session); };

@@ -7,13 +7,21 @@
 #include "sequencer/Seq_Module.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/SeqlibWin.h"
 
 void Wire_Sequencer(EditSession& session)
 {
+    // Open sequencer windows outlive a session: they work on the one wired now.
+    if (SeqFunView* w = SeqFunView::Existing())
+        w->Fun().SetSession(session);
+    if (SeqEditView* w = SeqEditView::Existing())
+        w->Edit().SetSession(session);
+    if (SeqlibWin::Existing())
+        SeqlibWin::Instance(session);
     // "Functions" of a track (commands 300 to 303).
-    EditorHooks::ShowSeqFun = [](int track) {
+    EditorHooks::ShowSeqFun = [&session](int track) {
         Seq_Module::SeqFunSeq = track;
-        SeqFunView::Instance()->ShowAndActivate();
+        SeqFunView::Instance(session)->ShowAndActivate();
     };
     // The main window left its sequencer view: hide, keeping the window's state.
     SeqHooks::HideSeqFun = [] {
@@ -22,5 +30,5 @@ void Wire_Sequencer(EditSession& session)
     };
     SeqFun::PlayNoteON = [](const std::string& key) { return EditXActions::PlayKey(key); };
     // "Edit" of a track (commands 500 to 502 and 504).
-    EditorHooks::SeqEdit_ShowMe = [](int first, int track) { SeqEditView::Instance()->Edit().ShowMe(first, track); };
+    EditorHooks::SeqEdit_ShowMe = [&session](int first, int track) { SeqEditView::Instance(session)->Edit().ShowMe(first, track); };
 }

@@ -108,7 +108,7 @@ void Wire_Snapshots(EditSession& session)
     AppServices& s = App::Instance().Services;
     s.Load_ProgramSnaps = [](const Bytes& data) { QSnapShots::Load_ProgramSnaps(data); };
     s.Save_SnapPrg = [] { return QSnapShots::Save_SnapPrg(); };
-    s.Load_Sequence_Templates = [](const Bytes& data) { SeqlibWin::Instance()->Load_Sequence_Templates(data); };
+    s.Load_Sequence_Templates = [](const Bytes& data) { SeqlibWin::Instance(EditSession::Current())->Load_Sequence_Templates(data); };
     s.Save_Sequence_Templates = [] { return Seq_Module::Save_Sequence_Templates(); };
 
     RenameRules::Targets& r = RenameRules::Hooks();

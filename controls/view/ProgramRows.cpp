@@ -1,4 +1,5 @@
 #include "controls/view/ProgramRows.h"
+#include "model/EditSession.h"
 
 #include "model/view/BundlePictures.h"
 #include "model/Module_GenSupport.h"
@@ -44,11 +45,11 @@ void row(const TQ_Program& p, Layout layout, bool selected, int bank, int progra
     text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ZeltDraw::Text(p.Name()));
     if (layout == Layout::Exp) {
         text(g, 11, 0x8BB5E2, 8, 42, ZeltDraw::Text(p.Category()));
-        if (p.Arp_ON())
+        if (p.Arp_ON(EditSession::Current()))
             text(g, 10, 0xE18324, w - margin - 74, 42, QStringLiteral("ARP"));
         if (p.is_Unison())
             text(g, 10, selected ? 0xDDBFF9 : 0xCA9AF5, w - margin - 52, 42, QStringLiteral("UNI"));
-        text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - margin - 30, 42, QString::number(p.BPM()));
+        text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - margin - 30, 42, QString::number(p.BPM(EditSession::Current())));
     } else if (layout == Layout::Ncat) {
         text(g, 11, 0x8BB5E2, 100, 28, ZeltDraw::Text(p.Category()));
     }

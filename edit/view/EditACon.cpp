@@ -400,7 +400,7 @@ void EditACon::Par_SetValue(int index, int value, bool send, bool redraw)
     ZeltVirCont* c = control(index);
     if (!c)
         return;
-    c->setValue(value, send);
+    c->setValue(EditSession::Current(), value, send);
     if (BUFF.isNull())
         return;
     {
@@ -483,14 +483,14 @@ bool EditACon::Event_MouseDown(int x, int y, bool contextual)
     CurControl = i;
     ZeltVirCont* c = control(i);
     const Rect r = ControlRect(i);
-    return c->MouseDown(toControl(*c, x - r.left), toControl(*c, y - r.top));
+    return c->MouseDown(EditSession::Current(), toControl(*c, x - r.left), toControl(*c, y - r.top));
 }
 
 void EditACon::Event_MouseDrag(int x, int y)
 {
     if (ZeltVirCont* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
-        c->MouseDrag(toControl(*c, x - r.left), toControl(*c, y - r.top));
+        c->MouseDrag(EditSession::Current(), toControl(*c, x - r.left), toControl(*c, y - r.top));
     }
 }
 
@@ -498,7 +498,7 @@ void EditACon::Event_MouseUp(int x, int y)
 {
     if (ZeltVirCont* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
-        c->MouseUp(toControl(*c, x - r.left), toControl(*c, y - r.top));
+        c->MouseUp(EditSession::Current(), toControl(*c, x - r.left), toControl(*c, y - r.top));
     }
 }
 
@@ -507,7 +507,7 @@ bool EditACon::Event_MouseWheel(int, int, int, int deltaY)
     const int i = FindControl(msX, msY);
     if (i == -1)
         return false;
-    return control(i)->MouseWheel(deltaY);
+    return control(i)->MouseWheel(EditSession::Current(), deltaY);
 }
 
 void EditACon::Event_MouseMove(int x, int y)

@@ -1,5 +1,6 @@
 #include "piano/view/StatWin.h"
 #include "piano/Key_Play_Module.h"
+#include "model/EditSession.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -18,24 +19,26 @@ QPointer<StatWin>& instance()
 
 StatWin* StatWin::Current() { return instance(); }
 
-StatWin* StatWin::Instance()
+StatWin* StatWin::Instance(EditSession& session)
 {
     if (!instance())
-        instance() = new StatWin;
+        instance() = new StatWin(session);
+    instance()->session_ = &session;
     return instance();
 }
 
-void StatWin::ShowStat(const std::string& text)
+void StatWin::ShowStat(EditSession& session, const std::string& text)
 {
-    StatWin* w = Instance();
+    StatWin* w = Instance(session);
     w->stat_->setText(QString::fromStdString(text));
     w->timer_->stop();
     w->timer_->start();
     w->show();
 }
 
-StatWin::StatWin()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+StatWin::StatWin(EditSession& session)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      session_(&session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
@@ -66,7 +69,7 @@ void StatWin::paintEvent(QPaintEvent*)
 
 void StatWin::keyPressEvent(QKeyEvent* e)
 {
-    if (e->text().isEmpty() || !Key_Play_Module::PlayNoteON(e->text().toStdString()))
+    if (e->text().isEmpty() || !Key_Play_Module::PlayNoteON(*session_, e->text().toStdString()))
         QWidget::keyPressEvent(e);
 }
 

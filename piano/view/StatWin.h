@@ -3,6 +3,7 @@
 
 class QLabel;
 class QTimer;
+class EditSession;
 
 // The one-line pop-up that shows the computer keyboard's new octave or velocity in the
 // middle of the screen and closes itself a second after the last such key. Keys typed
@@ -10,11 +11,12 @@ class QTimer;
 class StatWin : public QWidget {
 public:
     // The open pop-up, or a new one centred on the main screen.
-    static StatWin* Instance();
+    // The window plays keys into the given session, also when it was made for an earlier one.
+    static StatWin* Instance(EditSession& session);
     // The pop-up while it is open, else null.
     static StatWin* Current();
     // Sets the text, restarts the one-second close and shows the pop-up.
-    static void ShowStat(const std::string& text);
+    static void ShowStat(EditSession& session, const std::string& text);
 
     QLabel* Stat() const { return stat_; }
     QTimer* Timer1() const { return timer_; }
@@ -25,7 +27,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    StatWin();
+    explicit StatWin(EditSession& session);
+    EditSession* session_;
     QLabel* stat_ = nullptr;
     QTimer* timer_ = nullptr;
 };

@@ -63,18 +63,19 @@ protected:
 
 VPianoView* VPianoView::Existing() { return instance(); }
 
-VPianoView* VPianoView::Instance()
+VPianoView* VPianoView::Instance(EditSession& session)
 {
     if (!instance()) {
-        instance() = new VPianoView;
+        instance() = new VPianoView(session);
         instance()->show();
     }
+    instance()->piano_.SetSession(session);
     return instance();
 }
 
-void VPianoView::ShowPiano()
+void VPianoView::ShowPiano(EditSession& session)
 {
-    VPianoView* w = Instance();
+    VPianoView* w = Instance(session);
     w->show();
     w->raise();
     w->activateWindow();
@@ -92,9 +93,10 @@ void VPianoView::NoteOFF(int note)
         w->piano_.NoteOFF(note);
 }
 
-VPianoView::VPianoView()
+VPianoView::VPianoView(EditSession& session)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                           | Qt::CustomizeWindowHint)
+                           | Qt::CustomizeWindowHint),
+      piano_(session)
 {
     setWindowTitle("V-Piano");
     setFocusPolicy(Qt::StrongFocus);

@@ -3,6 +3,8 @@
 #include <QtWidgets/QWidget>
 #include <functional>
 
+class EditSession;
+
 class QLabel;
 class QSlider;
 class GrandPianoView;
@@ -19,11 +21,12 @@ public:
     static std::function<bool()> Quitting;
 
     // The window, created (opened and shown) on first use.
-    static VPianoView* Instance();
+    // The window plays into the given session, also when it was made for an earlier one.
+    static VPianoView* Instance(EditSession& session);
     // The window if it has been created, else null.
     static VPianoView* Existing();
     // The "Piano" editor command: shows the window and brings it to the front.
-    static void ShowPiano();
+    static void ShowPiano(EditSession& session);
     // Received notes on the system's channel.
     static void NoteON(int note);
     static void NoteOFF(int note);
@@ -48,7 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    VPianoView();
+    explicit VPianoView(EditSession& session);
     void refresh();
     VPiano piano_;
     GrandPianoView* grandP_ = nullptr;

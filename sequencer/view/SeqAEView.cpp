@@ -35,7 +35,7 @@ void apply(ZeltBut& b, const SeqAE::TrackButton& d)
 }
 }
 
-SeqAEView::SeqAEView(QWidget* parent) : QWidget(parent), sq_(this)
+SeqAEView::SeqAEView(EditSession& session, QWidget* parent) : QWidget(parent), sq_(session, this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);

@@ -14,7 +14,7 @@ class ZeltBut;
 class SeqAEView : public QWidget, public SeqAESurface {
     Q_OBJECT
 public:
-    explicit SeqAEView(QWidget* parent = nullptr);
+    explicit SeqAEView(EditSession& session, QWidget* parent = nullptr);
     ~SeqAEView() override;
 
     // The panel: what the parameter paths, the commands and the windows call.

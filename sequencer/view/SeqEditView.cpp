@@ -82,20 +82,22 @@ void paintStep(QPainter& g, int w, int h, bool pressed)
 }
 }
 
-SeqEditView* SeqEditView::Instance()
+SeqEditView* SeqEditView::Instance(EditSession& session)
 {
     if (!instance) {
-        instance = new SeqEditView;
+        instance = new SeqEditView(session);
         instance->show();
     }
+    instance->edit_.SetSession(session);
     return instance;
 }
 
 SeqEditView* SeqEditView::Existing() { return instance; }
 
-SeqEditView::SeqEditView()
+SeqEditView::SeqEditView(EditSession& session)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowMinimizeButtonHint)
+                           | Qt::WindowMinimizeButtonHint),
+      edit_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sequencer Edit");

@@ -19,7 +19,8 @@ public:
     static constexpr uint32_t Background = 0x2E3335;
 
     // The single instance, created on first use.
-    static SeqEditView* Instance();
+    // The window works on the given session, also when it was made for an earlier one.
+    static SeqEditView* Instance(EditSession& session);
     // The open window, or null: a received note never creates one.
     static SeqEditView* Existing();
 
@@ -54,7 +55,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    SeqEditView();
+    explicit SeqEditView(EditSession& session);
     void createControls();
 
     SeqEdit edit_;

@@ -59,21 +59,23 @@ QSlider* slider(QWidget* parent, int x, int y, int low, int high, int value)
 }
 }
 
-SeqFunView* SeqFunView::Instance()
+SeqFunView* SeqFunView::Instance(EditSession& session)
 {
     if (!instance) {
-        instance = new SeqFunView;
+        instance = new SeqFunView(session);
         // Centred over the window in front when it first opens.
         if (QWidget* parent = QApplication::activeWindow())
             instance->move(parent->frameGeometry().center() - instance->rect().center());
     }
+    instance->fun_.SetSession(session);
     return instance;
 }
 
 SeqFunView* SeqFunView::Existing() { return instance; }
 
-SeqFunView::SeqFunView()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+SeqFunView::SeqFunView(EditSession& session)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      fun_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sequencer Functions");

@@ -16,7 +16,8 @@ class UpDownArrows;
 class SeqFunView : public QWidget, public SeqFunSurface {
 public:
     // The single instance, created on first use.
-    static SeqFunView* Instance();
+    // The window works on the given session, also when it was made for an earlier one.
+    static SeqFunView* Instance(EditSession& session);
     // The open window, or null.
     static SeqFunView* Existing();
 
@@ -47,7 +48,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    SeqFunView();
+    explicit SeqFunView(EditSession& session);
     void createControls();
 
     SeqFun fun_;

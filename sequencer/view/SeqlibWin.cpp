@@ -59,13 +59,14 @@ void TemplateGrid::mousePressEvent(QMouseEvent* e)
         owner_->LBGrid_CellClick(at.row(), at.column());
 }
 
-SeqlibWin* SeqlibWin::Instance()
+SeqlibWin* SeqlibWin::Instance(EditSession& session)
 {
     if (!instance) {
-        instance = new SeqlibWin;
+        instance = new SeqlibWin(session);
         instance->show();
         instance->Load_From(0); // Event_Open: the first view shows bank U1
     }
+    instance->session_ = &session;
     return instance;
 }
 
@@ -77,7 +78,8 @@ void SeqlibWin::DestroyInstance()
     instance = nullptr;
 }
 
-SeqlibWin::SeqlibWin() : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+SeqlibWin::SeqlibWin(EditSession& session)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint), session_(&session)
 {
     setWindowTitle("Sequencer Templates");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -130,8 +132,8 @@ void SeqlibWin::BevelButton2_Action()
 {
     if (!Seq_Module::SEQ_COL)
         Seq_Module::NewList();
-    if (EditSession::Current().EditProgram() && EditSession::Current().EditProgram()->Data) {
-        const Seq_Module::Template t = Seq_Module::MakeTemplate(*EditSession::Current().EditProgram());
+    if (session_->EditProgram() && session_->EditProgram()->Data) {
+        const Seq_Module::Template t = Seq_Module::MakeTemplate(*session_, *session_->EditProgram());
         AddSeqTemp(t.name, t.data);
     }
     grid_->setVisible(true);
@@ -174,10 +176,10 @@ void SeqlibWin::Load_From(int source)
     if (source >= 0 && source <= 2) {
         Seq_Module::NewList();
         grid_->DeleteAllRows();
-        for (const auto& p : EditSession::Current().BankSlots(source)) {
+        for (const auto& p : session_->BankSlots(source)) {
             // A bank not yet filled gives no template for that slot.
             if (p && p->Data) {
-                const Seq_Module::Template t = Seq_Module::MakeTemplate(*p);
+                const Seq_Module::Template t = Seq_Module::MakeTemplate(*session_, *p);
                 AddSeqTemp(t.name, t.data);
             }
             QCoreApplication::processEvents();

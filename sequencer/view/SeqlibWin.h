@@ -8,6 +8,7 @@
 class QPushButton;
 class QMenu;
 class SeqlibWin;
+class EditSession;
 
 // The template grid: "No.", "4 x Sequence", "Send"; a click in "Send" applies the row.
 class TemplateGrid : public Listbox {
@@ -29,7 +30,8 @@ private:
 class SeqlibWin : public QWidget {
     Q_OBJECT
 public:
-    static SeqlibWin* Instance(); // SeqlibWin.SeqlibWin
+    // The window shows the given session, also when it was made for an earlier one.
+    static SeqlibWin* Instance(EditSession& session); // SeqlibWin.SeqlibWin
     static SeqlibWin* Existing();
     static void DestroyInstance();
 
@@ -54,7 +56,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    SeqlibWin();
+    explicit SeqlibWin(EditSession& session);
+    EditSession* session_;
     TemplateGrid* grid_;
     QPushButton* load_;
     QPushButton* save_;

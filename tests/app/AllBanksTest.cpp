@@ -57,7 +57,7 @@ protected:
 TEST_F(AllBanks, WholeDataLayoutAndRoundTrip)
 {
     fillUserBanks();
-    const Bytes all = ZOR_FileL_Module::CollectAllData();
+    const Bytes all = ZOR_FileL_Module::CollectAllData(TestSession());
     ASSERT_EQ(all.size(), 131124u);
     auto at = [&](size_t off) { return std::string(all.begin() + ptrdiff_t(off), all.begin() + ptrdiff_t(off + 13)); };
     EXPECT_EQ(at(0), "Virir  Data >");
@@ -66,14 +66,14 @@ TEST_F(AllBanks, WholeDataLayoutAndRoundTrip)
     EXPECT_EQ(at(131111), "< Rereza4Data");
     EXPECT_EQ(Bytes(all.begin() + 34061, all.begin() + 34317), program(1, 5));
     EXPECT_EQ(Bytes(all.begin() + 98343 + 256 * 127, all.begin() + 98343 + 256 * 128), program(3, 127));
-    EXPECT_EQ(ZOR_FileL_Module::Save_Virir_All_Banks(), all);
+    EXPECT_EQ(ZOR_FileL_Module::Save_Virir_All_Banks(TestSession()), all);
 
     // Written at quit through the per-model folder, read back at the next start.
-    ZOR_FileL_Module::PreSave_App();
+    ZOR_FileL_Module::PreSave_App(TestSession());
     EXPECT_EQ(read(configDir + "Rerez A4/dunmere_x4.dat"), toString(all));
     for (int b = 0; b < 4; ++b)
         TestSession().ClearBank(b);
-    ZOR_FileL_Module::Load_Virir_All(all);
+    ZOR_FileL_Module::Load_Virir_All(TestSession(), all);
     for (int b = 0; b < 4; ++b)
         for (int p : {0, 64, 127})
             EXPECT_EQ(dataOf(b, p), program(b, p));
@@ -82,7 +82,7 @@ TEST_F(AllBanks, WholeDataLayoutAndRoundTrip)
 TEST_F(AllBanks, StartUpWithoutWholeDataGivesFactoryBanks)
 {
     for (const Bytes& state : {Bytes{}, Bytes(99, 'x'), toBytes(std::string(500, 'z'))}) {
-        ZOR_FileL_Module::PreLoad_App(state); // missing, under 100 bytes, corrupt (no markers)
+        ZOR_FileL_Module::PreLoad_App(TestSession(), state); // missing, under 100 bytes, corrupt (no markers)
         for (int b = 0; b < 4; ++b) {
             EXPECT_EQ(dataOf(b, 0), dataOf(b + 4, 0));
             EXPECT_EQ(dataOf(b, 127), Bytes(256, uint8_t(0x40 + b)));
@@ -93,9 +93,9 @@ TEST_F(AllBanks, StartUpWithoutWholeDataGivesFactoryBanks)
 TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
 {
     fillUserBanks();
-    Bytes threeOnly = ZOR_FileL_Module::CollectAllData();
+    Bytes threeOnly = ZOR_FileL_Module::CollectAllData(TestSession());
     threeOnly.resize(98330); // no x4 section
-    ZOR_FileL_Module::PreLoad_App(threeOnly);
+    ZOR_FileL_Module::PreLoad_App(TestSession(), threeOnly);
     EXPECT_EQ(dataOf(2, 9), program(2, 9));
     EXPECT_EQ(dataOf(3, 9), Bytes(256, 0x43));
     EXPECT_EQ(dataOf(7, 9), Bytes(256, 0x43));
@@ -108,7 +108,7 @@ TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
     shortState.insert(shortState.end(), 44, 0x11); // a partial second program
     const Bytes e = toBytes(ZOR_FileL_Module::EndMarker);
     shortState.insert(shortState.end(), e.begin(), e.end());
-    ZOR_FileL_Module::PreLoad_App(shortState);
+    ZOR_FileL_Module::PreLoad_App(TestSession(), shortState);
     EXPECT_EQ(dataOf(0, 0), p0);
     Bytes second(256, 0x40);
     std::fill(second.begin(), second.begin() + 44, 0x11);
@@ -122,26 +122,26 @@ TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
 TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)
 {
     fillUserBanks();
-    Bytes all = ZOR_FileL_Module::CollectAllData();
+    Bytes all = ZOR_FileL_Module::CollectAllData(TestSession());
     const Bytes before = dataOf(1, 1);
     Bytes cut = all;
     cut.erase(cut.begin() + 100); // three-bank section of 98,303 bytes
     factory = {};
-    ZOR_FileL_Module::Load_Virir_All(cut);
+    ZOR_FileL_Module::Load_Virir_All(TestSession(), cut);
     EXPECT_EQ(dataOf(1, 1), before);
 
     // A Desktop file (no x4 section) replaces banks 0 to 2 and leaves bank 3.
     for (int p = 0; p < 128; ++p)
         TestSession().Slot(3, p)->Data = std::make_shared<Bytes>(256, 0x7F);
     Bytes desk = factoryFile(false);
-    ZOR_FileL_Module::Load_Virir_All(desk);
+    ZOR_FileL_Module::Load_Virir_All(TestSession(), desk);
     EXPECT_EQ(dataOf(0, 3), Bytes(256, 0x40));
     EXPECT_EQ(dataOf(3, 3), Bytes(256, 0x7F));
 
     // The x4 section before the three-bank one reads the same.
     Bytes swapped(all.begin() + 98330, all.end());
     swapped.insert(swapped.end(), all.begin(), all.begin() + 98330);
-    ZOR_FileL_Module::Load_Virir_All(swapped);
+    ZOR_FileL_Module::Load_Virir_All(TestSession(), swapped);
     EXPECT_EQ(dataOf(3, 3), program(3, 3));
     EXPECT_EQ(dataOf(0, 3), program(0, 3));
 }
@@ -159,14 +159,14 @@ TEST_F(AllBanks, LoadAllTakesSectionsByTheirLengthWhateverTheProgramsAreNamed)
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p)
             before[b][p] = dataOf(b, p);
-    const Bytes all = ZOR_FileL_Module::Save_Virir_All_Banks();
+    const Bytes all = ZOR_FileL_Module::Save_Virir_All_Banks(TestSession());
     Bytes swapped(all.begin() + 98330, all.end());
     swapped.insert(swapped.end(), all.begin(), all.begin() + 98330);
     for (const Bytes* file : std::initializer_list<const Bytes*>{&all, &swapped}) {
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
                 TestSession().Slot(b, p)->Data = std::make_shared<Bytes>(256, 0);
-        ZOR_FileL_Module::Load_Virir_All(*file);
+        ZOR_FileL_Module::Load_Virir_All(TestSession(), *file);
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
                 ASSERT_EQ(dataOf(b, p), before[b][p]) << (file == &all ? "usual" : "swapped") << " " << b << ":" << p;

@@ -123,7 +123,7 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
             prg->Data = std::make_shared<Bytes>(256, 0x05);
             TestSession().SetSlot(b, p, prg);
         }
-    const Bytes all = ZOR_FileL_Module::CollectAllData();
+    const Bytes all = ZOR_FileL_Module::CollectAllData(TestSession());
     for (auto& slot : TestSession().BankSlots(0))
         slot->Data = std::make_shared<Bytes>(256, 0x06);
     write(appDir + "nine.zid", "123456789");

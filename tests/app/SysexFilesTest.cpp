@@ -111,7 +111,7 @@ TEST_F(SysexFiles, SingleProgramFileLengths)
 TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)
 {
     fillBank(2);
-    const Bytes file = ZOR_FileL_Module::Save_Program_Bank(2);
+    const Bytes file = ZOR_FileL_Module::Save_Program_Bank(TestSession(), 2);
     ASSERT_EQ(file.size(), 38400u);
     for (int i : {0, 1, 127}) {
         EXPECT_EQ(file[size_t(300 * i)], 0xF0);
@@ -124,7 +124,7 @@ TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)
     auto keep = TestSession().Slot(2, 5);
     for (int p = 0; p < 128; ++p)
         TestSession().Slot(2, p)->Data = std::make_shared<Bytes>(256, 0);
-    ZOR_FileL_Module::Load_Program_Bank(file, 2);
+    ZOR_FileL_Module::Load_Program_Bank(TestSession(), file, 2);
     EXPECT_EQ(TestSession().Slot(2, 5), keep); // the slot keeps its object
     for (int p = 0; p < 128; ++p)
         ASSERT_EQ(*TestSession().Slot(2, p)->Data, prog(256 + p));
@@ -133,12 +133,12 @@ TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)
 TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
 {
     fillBank(1);
-    const Bytes file = ZOR_FileL_Module::Save_Program_Bank(1);
+    const Bytes file = ZOR_FileL_Module::Save_Program_Bank(TestSession(), 1);
     fillBank(0);
     const Bytes before = *TestSession().Slot(0, 0)->Data;
 
     const Bytes truncated(file.begin(), file.end() - 150); // last dump cut off: 127 messages
-    ZOR_FileL_Module::Load_Program_Bank(truncated, 0);
+    ZOR_FileL_Module::Load_Program_Bank(TestSession(), truncated, 0);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, before);
 
     Bytes edits;
@@ -146,15 +146,15 @@ TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
         const Bytes e = editDump(prog(900 + p));
         edits.insert(edits.end(), e.begin(), e.end());
     }
-    ZOR_FileL_Module::Load_Program_Bank(edits, 0);
+    ZOR_FileL_Module::Load_Program_Bank(TestSession(), edits, 0);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, before);
 
     // 256 dumps: the first 128 fill the bank.
     Bytes twice = file;
     fillBank(3);
-    const Bytes other = ZOR_FileL_Module::Save_Program_Bank(3);
+    const Bytes other = ZOR_FileL_Module::Save_Program_Bank(TestSession(), 3);
     twice.insert(twice.end(), other.begin(), other.end());
-    ZOR_FileL_Module::Load_Program_Bank(twice, 0);
+    ZOR_FileL_Module::Load_Program_Bank(TestSession(), twice, 0);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, prog(128));
 }
 
@@ -162,7 +162,7 @@ TEST_F(SysexFiles, IncompleteBankIsNotSaved)
 {
     fillBank(1);
     TestSession().Slot(1, 9)->Data = std::make_shared<Bytes>(255, 0);
-    EXPECT_TRUE(ZOR_FileL_Module::Save_Program_Bank(1).empty());
+    EXPECT_TRUE(ZOR_FileL_Module::Save_Program_Bank(TestSession(), 1).empty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Program Bank not complete!");
 }

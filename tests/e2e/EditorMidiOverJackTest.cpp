@@ -134,7 +134,7 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
     // Shut-down writes the settings; another device appears before the next start, so the
     // saved entry numbers may point elsewhere now, and only the names find the instrument.
     MIDI_OSX_Module::KillMIDI_OSX();
-    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name())));
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name(TestSession()))));
     platform::RtMidiDevice other("Another Device " + sim.Client(), platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(other.IsValid());
     MIDI_Module::MIDI_IN_STRING.clear();

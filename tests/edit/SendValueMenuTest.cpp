@@ -19,11 +19,11 @@ TEST_F(SendValueMenuTest, TheCaptionKindChoosesTheMenuAndTheChoiceIsSent)
         int chosen;
     };
     const Case cases[] = {
-        {13, 11, 12, 3, CaptionModule::BuildParameterMenu(11, 3), 2},      // "Glide Mode"
-        {102, 92, 92, 12, CaptionModule::BuildParameterMenu(92, 12), 12},  // "Clock Divide"
-        {73, 400, 68, 47, CaptionModule::BuildDestinationMenu(400), 44},   // "Mod Dest"
-        {108, 401, 78, 48, CaptionModule::BuildDestinationMenu(401), 48},  // "Sequence 2 Dest"
-        {110, 403, 80, 48, CaptionModule::BuildDestinationMenu(403), 48},  // "Sequence 4 Dest"
+        {13, 11, 12, 3, CaptionModule::BuildParameterMenu(TestSession(), 11, 3), 2},      // "Glide Mode"
+        {102, 92, 92, 12, CaptionModule::BuildParameterMenu(TestSession(), 92, 12), 12},  // "Clock Divide"
+        {73, 400, 68, 47, CaptionModule::BuildDestinationMenu(TestSession(), 400), 44},   // "Mod Dest"
+        {108, 401, 78, 48, CaptionModule::BuildDestinationMenu(TestSession(), 401), 48},  // "Sequence 2 Dest"
+        {110, 403, 80, 48, CaptionModule::BuildDestinationMenu(TestSession(), 403), 48},  // "Sequence 4 Dest"
         {94, 105, 94, 110, CaptionModule::BuildAssignMenu(), 57},          // assign list
         {95, 999, 95, 3, CaptionModule::BuildClockMenu(), 2},              // clock modes
     };

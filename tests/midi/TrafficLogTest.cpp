@@ -96,7 +96,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     EXPECT_EQ(Debug::Existing()->DebStr, "REC (3) 90 3C 64 \r\n");
 
     TQ_Program p;
-    p.INITIALIZE();
+    p.INITIALIZE(TestSession());
     const Bytes dump = ZZZZZ::Format_TQ_Program_Edit(p);
     const std::string& log = Debug::Existing()->DebStr;
     const std::string trn = "TRN (298) F0 1 29 3 ";

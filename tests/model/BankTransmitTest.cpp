@@ -56,7 +56,7 @@ TEST_F(BankTransmit, PhantomBankAnsweredNoLeavesTheUserBankAlone)
         before.push_back(*TestSession().Slot(0, p)->Data);
         objects.push_back(TestSession().Slot(0, p).get());
     }
-    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(0);
+    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank A?"}));
     EXPECT_TRUE(opened.empty());
     for (int p = 0; p < 128; ++p)
@@ -69,7 +69,7 @@ TEST_F(BankTransmit, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
     for (int p = 0; p < 128; ++p)
         objects.push_back(TestSession().Slot(0, p).get());
     answer = true;
-    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(0);
+    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
     EXPECT_EQ(opened, (std::vector<int>{0}));
     for (int p = 0; p < 128; ++p) {
         EXPECT_EQ(TestSession().Slot(0, p).get(), objects[size_t(p)]);
@@ -90,10 +90,10 @@ TEST_F(BankTransmit, PhantomBankWithMissingProgramsSendsNothing)
     answer = true;
     phantom[4].Data.reset();
     phantom[9].Data = std::make_shared<Bytes>(100, 0);
-    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(0);
+    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
     // No Phantom store at all.
     Program_Hooks::PhantomProgram = nullptr;
-    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(0);
+    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
 
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(questions.empty());

@@ -66,7 +66,7 @@ TEST(Caption, ValueTextsByCaptionKind)
         {3, 64, "64"}, {222, 127, "127"}, {29, -5, "-5"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SndValDes(c.kind, c.value), c.text) << "kind " << c.kind << " value " << c.value;
+        EXPECT_EQ(SndValDes(TestSession(), c.kind, c.value), c.text) << "kind " << c.kind << " value " << c.value;
 }
 
 TEST(Caption, NoteNames)
@@ -83,29 +83,29 @@ TEST(Caption, NoteNames)
 
 TEST(Caption, DestinationListsNameEveryValueAndFollowTheModel)
 {
-    using Fn = std::string (*)(int64_t);
+    using Fn = std::string (*)(const EditSession&, int64_t);
     const Fn lists[] = {SndParDes40, SndParDes401, SndParDes403, SndParDes441, SndParDes442};
     {
         ModelByte x4(0x29);
         for (Fn f : lists) {
-            EXPECT_EQ(f(0), "OFF");
-            EXPECT_EQ(f(-1), "");
-            EXPECT_EQ(f(49), "");
-            EXPECT_EQ(f(44), "Feedback Amount");
-            EXPECT_EQ(f(45), "Sub Osc 1");
-            EXPECT_EQ(f(46), "Sub Osc 2");
+            EXPECT_EQ(f(TestSession(), 0), "OFF");
+            EXPECT_EQ(f(TestSession(), -1), "");
+            EXPECT_EQ(f(TestSession(), 49), "");
+            EXPECT_EQ(f(TestSession(), 44), "Feedback Amount");
+            EXPECT_EQ(f(TestSession(), 45), "Sub Osc 1");
+            EXPECT_EQ(f(TestSession(), 46), "Sub Osc 2");
             for (int v = 0; v <= 48; ++v) {
-                EXPECT_NE(f(v), "") << v;
-                EXPECT_NE(f(v), "*/*") << v;
+                EXPECT_NE(f(TestSession(), v), "") << v;
+                EXPECT_NE(f(TestSession(), v), "*/*") << v;
             }
         }
-        EXPECT_EQ(SndParDes40(27), "Env All Amounts");
-        EXPECT_EQ(SndParDes40(39), "Env All Releases");
-        EXPECT_EQ(SndParDes441(48), "Sequencer 1 Slew");
+        EXPECT_EQ(SndParDes40(TestSession(), 27), "Env All Amounts");
+        EXPECT_EQ(SndParDes40(TestSession(), 39), "Env All Releases");
+        EXPECT_EQ(SndParDes441(TestSession(), 48), "Sequencer 1 Slew");
     }
     ModelByte other(0x27);
     for (Fn f : lists)
-        EXPECT_EQ(f(44), "Audio In Vol");
+        EXPECT_EQ(f(TestSession(), 44), "Audio In Vol");
 }
 
 TEST(Caption, ParameterNames)

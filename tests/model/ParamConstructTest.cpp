@@ -23,7 +23,7 @@ protected:
         TestSession().SetModel(model);
         Declaration_Module::sp_max.fill(0);
         Declarations::LoadLabels();
-        New_Fun_Module::Construct_TQ();
+        New_Fun_Module::Construct_TQ(TestSession());
     }
     void TearDown() override
     {
@@ -175,11 +175,11 @@ TEST_F(Construct, OtherModelBytesLeaveTheSoundRowsAsNew)
 TEST_F(Construct, KnobsShowTheValueCaptions)
 {
     // The value captions the start-up gives the knobs.
-    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };
+    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(TestSession(), kind, value); };
     build(0x29);
-    ParV[2]->setValue(4, false);
+    ParV[2]->setValue(TestSession(), 4, false);
     EXPECT_EQ(ParV[2]->xCaption, "PW 00");
-    ParV[101]->setValue(120, false);
+    ParV[101]->setValue(TestSession(), 120, false);
     EXPECT_EQ(ParV[101]->xCaption, "120 bpm");
 }
 

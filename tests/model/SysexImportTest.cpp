@@ -1,4 +1,5 @@
 #include "model/ZOR_FileL_Module.h"
+#include "support/TestSession.h"
 #include "midi/ZZZZZ.h"
 #include "model/New_Fun_Module.h"
 #include "model/Program_Hooks.h"
@@ -53,7 +54,7 @@ TEST_F(SysexImport, ABankWithStrayBytesGives128RecordsSilently)
     std::vector<std::string> reports;
     int shown = 0;
     Program_Hooks::ShowMessage = [&](const std::string&) { ++shown; };
-    Bytes result = New_Fun_Module::getFromSysexCollection(file, &reports);
+    Bytes result = New_Fun_Module::getFromSysexCollection(TestSession(), file, &reports);
     EXPECT_EQ(result.size(), 32768u);
     EXPECT_EQ(result, expected);
     EXPECT_TRUE(reports.empty());
@@ -79,7 +80,7 @@ TEST_F(SysexImport, ReportsForeignCutOffAndCorruptedMessages)
 
     std::vector<std::string> reports, shown;
     Program_Hooks::ShowMessage = [&](const std::string& t) { shown.push_back(t); };
-    Bytes result = New_Fun_Module::getFromSysexCollection(file, &reports);
+    Bytes result = New_Fun_Module::getFromSysexCollection(TestSession(), file, &reports);
     EXPECT_EQ(reports, (std::vector<std::string>{
                            "SysEx Data No: 2 is not Virir data -  size( 300 )",
                            "Program No: 4 Cut Off is incomplete - size( 280 )",
@@ -106,7 +107,7 @@ TEST_F(SysexImport, DumpMissingItsF7RunsIntoTheNext)
     append(file, dumpOf(b));
     append(file, {0x10, 0xF0, 0x01}); // after the last F7
     std::vector<std::string> reports;
-    Bytes result = New_Fun_Module::getFromSysexCollection(file, &reports);
+    Bytes result = New_Fun_Module::getFromSysexCollection(TestSession(), file, &reports);
     EXPECT_EQ(ZOR_FileL_Module::SysexCol.size(), 1u);
     EXPECT_EQ(ZOR_FileL_Module::SysexCol[0].size(), 600u);
     EXPECT_TRUE(reports.empty());
@@ -119,7 +120,7 @@ TEST_F(SysexImport, CorruptedMessageKeepsRecordsAlignedWithoutAnInitialProgram)
     Bytes b = ProgramFixtures::sampleData(8);
     Bytes file = {0xF0, 0x01, 0x29, 0xF7};
     append(file, dumpOf(b));
-    Bytes result = New_Fun_Module::getFromSysexCollection(file);
+    Bytes result = New_Fun_Module::getFromSysexCollection(TestSession(), file);
     ASSERT_EQ(result.size(), 512u);
     EXPECT_EQ(Bytes(result.begin() + 256, result.end()), b);
 }

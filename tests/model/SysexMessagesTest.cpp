@@ -114,8 +114,8 @@ TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
         TestSession().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "B" + std::to_string(p)));
         TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 500)));
     }
-    ZOR_Format::Format_Program_Bank(1, true);
-    ZOR_Format::Format_Program_Bank(1, true);
+    ZOR_Format::Format_Program_Bank(TestSession(), 1, true);
+    ZOR_Format::Format_Program_Bank(TestSession(), 1, true);
     ASSERT_EQ(ZOR_Format::Q_BANK_Q.size(), 128u);
     size_t total = 0;
     for (int k = 0; k < 128; ++k) {
@@ -126,7 +126,7 @@ TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
         total += item.size();
     }
     EXPECT_EQ(total, 38400u);
-    ZOR_Format::Format_Program_Bank(2, false);
+    ZOR_Format::Format_Program_Bank(TestSession(), 2, false);
     ASSERT_EQ(ZOR_Format::Q_BANK_Q.size(), 256u);
     EXPECT_EQ(ZOR_Format::Q_BANK_Q[0][4], 1);
     EXPECT_EQ(ZOR_Format::Q_BANK_Q[128][4], 2);

@@ -27,7 +27,7 @@ TEST_F(TQ_ProgramTest, NewObjectHasNoBlock)
     EXPECT_THROW(p.Name(), NilObjectException);
     EXPECT_THROW(p.SetCat(1), NilObjectException);
     EXPECT_THROW(p.GetData(), NilObjectException);
-    EXPECT_THROW(p.BPM(), NilObjectException);
+    EXPECT_THROW(p.BPM(TestSession()), NilObjectException);
     EXPECT_FALSE(p.Data);
     EXPECT_FALSE(p.OK());
     ASSERT_TRUE(p.Data);
@@ -88,10 +88,10 @@ TEST_F(TQ_ProgramTest, RegionsAndModelDependentBytes)
     EXPECT_EQ(p.ClockDiv2(), 0);
     for (int model : {0x27, 0x29}) {
         TestSession().SetModel(model);
-        EXPECT_EQ(p.BPM(), 120);
+        EXPECT_EQ(p.BPM(TestSession()), 120);
     }
     TestSession().SetModel(0x25);
-    EXPECT_EQ(p.BPM(), 140);
+    EXPECT_EQ(p.BPM(TestSession()), 140);
     EXPECT_EQ(p.ClockDiv1(), 3);
 
     TestSession().SetModel(0x29);
@@ -99,13 +99,13 @@ TEST_F(TQ_ProgramTest, RegionsAndModelDependentBytes)
     for (Arp c : {Arp{0, 1, false}, Arp{3, 0, true}, Arp{14, 0, true}}) {
         (*p.Data)[103] = uint8_t(c.mode);
         (*p.Data)[104] = uint8_t(c.onoff);
-        EXPECT_EQ(p.Arp_ON(), c.on) << c.mode;
+        EXPECT_EQ(p.Arp_ON(TestSession()), c.on) << c.mode;
     }
     EXPECT_FALSE(p.is_Unison());
 
     TQ_Program shortOne = withData(Bytes(50, 1));
-    EXPECT_THROW(shortOne.BPM(), OutOfBoundsException);
-    EXPECT_THROW(shortOne.Arp_ON(), OutOfBoundsException);
+    EXPECT_THROW(shortOne.BPM(TestSession()), OutOfBoundsException);
+    EXPECT_THROW(shortOne.Arp_ON(TestSession()), OutOfBoundsException);
     EXPECT_EQ(shortOne.Cat(), 0);
     EXPECT_TRUE(shortOne.Name().empty());
     EXPECT_EQ(shortOne.GetLayerA().size(), 50u);
@@ -152,26 +152,26 @@ TEST_F(TQ_ProgramTest, InitializeLoadsTheModelsInitialProgram)
 {
     Bytes init = ProgramFixtures::installInitialProgram();
     TQ_Program p;
-    p.INITIALIZE();
+    p.INITIALIZE(TestSession());
     ASSERT_TRUE(p.OK());
     EXPECT_EQ(*p.Data, init);
 
     // A missing file leaves an empty block.
     Program_Hooks::InitialProgramKB = [] { return Bytes{}; };
-    p.INITIALIZE();
+    p.INITIALIZE(TestSession());
     EXPECT_FALSE(p.OK());
 
     // An unknown model byte leaves the block as it was.
     TestSession().SetModel(0x30);
     p.SetData(init);
-    p.INITIALIZE();
+    p.INITIALIZE(TestSession());
     EXPECT_EQ(*p.Data, init);
 
     // The Desktop reads its own file.
     TestSession().SetModel(0x25);
     Bytes dk = ProgramFixtures::sampleData(11, "Desktop");
     Program_Hooks::InitialProgramDK = [dk] { return ProgramFixtures::initialProgramFile(dk); };
-    p.INITIALIZE();
+    p.INITIALIZE(TestSession());
     EXPECT_EQ(*p.Data, dk);
 }
 
@@ -188,7 +188,7 @@ TEST_F(TQ_ProgramTest, CategoryComesFromTheLibrary)
 TEST_F(TQ_ProgramTest, InitializeReadsTheBundlesInitialProgram)
 {
     TQ_Program p;
-    p.INITIALIZE();
+    p.INITIALIZE(TestSession());
     ASSERT_TRUE(p.OK()) << "the bundle's InitialProgramKB.m_p holds no packed program at offsets 5 to 297";
     EXPECT_FALSE(p.trimName().empty());
 }

@@ -33,7 +33,7 @@ protected:
         QObject::connect(&TestSession(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool f) {
             sent.push_back({s, i, k, n, v, f});
             if (echoTo && s == 1)
-                echoTo->setValue(v, false);
+                echoTo->setValue(TestSession(), v, false);
         });
         ZeltVirCont::PrefControlHook = [this](int e) { return e == 0 ? wheelStep : dragMode; };
         ZeltVirCont::ValueTextHook = [](int kind, int v) { return "k" + std::to_string(kind) + ":" + std::to_string(v); };
@@ -100,14 +100,14 @@ TEST_F(ZeltVirContTest, DefinitionAndScaling)
 TEST_F(ZeltVirContTest, SetValueClampsButNamesTheValueGiven)
 {
     ZeltVirCont c = knob();
-    c.setValue(130, false);
+    c.setValue(TestSession(), 130, false);
     EXPECT_EQ(c.xValue, 127);
     EXPECT_EQ(c.KnobIndex, 59);
     EXPECT_EQ(c.xCaption, "k0:130");
     EXPECT_TRUE(sent.empty());
 
     c.NRPN = 5;
-    c.setValue(-4, true);
+    c.setValue(TestSession(), -4, true);
     EXPECT_EQ(c.xValue, 0);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (SentParam{1, 0, 0, 5, -4, true}));
@@ -116,28 +116,28 @@ TEST_F(ZeltVirContTest, SetValueClampsButNamesTheValueGiven)
 TEST_F(ZeltVirContTest, WheelStepsDirectionAndClamping)
 {
     ZeltVirCont c = knob();
-    c.setValue(64, false);
-    c.MouseWheel(ZeltVirCont::WheelDeltaFromQt(-120)); // scrolling down in Qt
-    c.MouseWheel(ZeltVirCont::WheelDeltaFromQt(120));
-    c.MouseWheel(0);
+    c.setValue(TestSession(), 64, false);
+    c.MouseWheel(TestSession(), ZeltVirCont::WheelDeltaFromQt(-120)); // scrolling down in Qt
+    c.MouseWheel(TestSession(), ZeltVirCont::WheelDeltaFromQt(120));
+    c.MouseWheel(TestSession(), 0);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 65);
     EXPECT_EQ(sent[1].value, 63);
-    EXPECT_FALSE(c.MouseWheel(3));
+    EXPECT_FALSE(c.MouseWheel(TestSession(), 3));
 
     wheelStep = -1; // "Scroll Up to Increase values"
     sent.clear();
-    c.MouseWheel(-1);
+    c.MouseWheel(TestSession(), -1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value, 65);
 
     // At the ends the request is limited, equals the value and is dropped.
     sent.clear();
     wheelStep = 1;
-    c.setValue(127, false);
-    c.MouseWheel(1);
-    c.setValue(0, false);
-    c.MouseWheel(-1);
+    c.setValue(TestSession(), 127, false);
+    c.MouseWheel(TestSession(), 1);
+    c.setValue(TestSession(), 0, false);
+    c.MouseWheel(TestSession(), -1);
     EXPECT_TRUE(sent.empty());
 }
 
@@ -148,12 +148,12 @@ TEST_F(ZeltVirContTest, PreferencesReachWheelAndDrag)
     const auto saved = Pref_Module::Pref_Control;
     ZeltVirCont::PrefControlHook = nullptr;
     ZeltVirCont c = knob();
-    c.setValue(64, false);
+    c.setValue(TestSession(), 64, false);
 
     Pref_Module::Pref_Control[0] = 1;
-    c.MouseWheel(1);
+    c.MouseWheel(TestSession(), 1);
     Pref_Module::Pref_Control[0] = -1;
-    c.MouseWheel(1);
+    c.MouseWheel(TestSession(), 1);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 65);
     EXPECT_EQ(sent[1].value, 63);
@@ -161,18 +161,18 @@ TEST_F(ZeltVirContTest, PreferencesReachWheelAndDrag)
     // Drag mode 1 (vertical): 10 pixels up is 10 steps; mode 0 would take the angle instead.
     sent.clear();
     Pref_Module::Pref_Control[1] = 1;
-    c.MouseDown(20, 20);
-    c.MouseDrag(40, 10);
+    c.MouseDown(TestSession(), 20, 20);
+    c.MouseDrag(TestSession(), 40, 10);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value, 74);
-    c.MouseUp(40, 10);
+    c.MouseUp(TestSession(), 40, 10);
 
     // Any number the file may hold: no overflow, the request is limited as usual.
     sent.clear();
     Pref_Module::Pref_Control[0] = std::numeric_limits<int64_t>::max();
-    c.MouseWheel(1);
+    c.MouseWheel(TestSession(), 1);
     Pref_Module::Pref_Control[0] = std::numeric_limits<int64_t>::min();
-    c.MouseWheel(1);
+    c.MouseWheel(TestSession(), 1);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 127);
     EXPECT_EQ(sent[1].value, 0);
@@ -184,8 +184,8 @@ TEST_F(ZeltVirContTest, WheelOverSwitchAndHiddenControl)
     ZeltVirCont sw;
     sw.InitializeMe(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ZeltVirCont::TypeSwitch, 10, 0, 2);
     echoTo = &sw;
-    sw.MouseWheel(1);
-    sw.MouseWheel(1);
+    sw.MouseWheel(TestSession(), 1);
+    sw.MouseWheel(TestSession(), 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value, 1);
     EXPECT_EQ(sw.xValue, 1);
@@ -193,9 +193,9 @@ TEST_F(ZeltVirContTest, WheelOverSwitchAndHiddenControl)
     ZeltVirCont hidden;
     hidden.InitializeMe(40, "Pan Spread", 0, 16, 10, 10, 0, 127, ZeltVirCont::TypeHidden, 0, 0, 0);
     sent.clear();
-    EXPECT_FALSE(hidden.MouseDown(5, 5));
+    EXPECT_FALSE(hidden.MouseDown(TestSession(), 5, 5));
     EXPECT_TRUE(sent.empty());
-    hidden.MouseWheel(1);
+    hidden.MouseWheel(TestSession(), 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].index, 40);
 }
@@ -205,27 +205,27 @@ TEST_F(ZeltVirContTest, ValueListPressAndMenuRequest)
     ZeltVirCont l;
     l.InitializeMe(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ZeltVirCont::TypeList, 11, 120, 2);
     l.NRPN = 13;
-    l.setValue(2, false);
+    l.setValue(TestSession(), 2, false);
     // A press below the label box is not taken.
-    EXPECT_FALSE(l.MouseDown(10, 18));
-    l.MouseUp(10, 5);
+    EXPECT_FALSE(l.MouseDown(TestSession(), 10, 18));
+    l.MouseUp(TestSession(), 10, 5);
     EXPECT_TRUE(sent.empty());
     // Press inside, release below: no menu.
-    EXPECT_TRUE(l.MouseDown(10, 17));
-    l.MouseUp(10, 18);
+    EXPECT_TRUE(l.MouseDown(TestSession(), 10, 17));
+    l.MouseUp(TestSession(), 10, 18);
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(l.DownOn);
     // Press and release inside: a menu request with Max as its value.
-    EXPECT_TRUE(l.MouseDown(10, 2));
-    l.MouseUp(50, 17);
+    EXPECT_TRUE(l.MouseDown(TestSession(), 10, 2));
+    l.MouseUp(TestSession(), 50, 17);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (SentParam{99, 13, 11, 13, 3, true}));
 
     // Scaled: the label box is 18 s high.
     sent.clear();
     l.ScaleMe(2.0f);
-    EXPECT_TRUE(l.MouseDown(10, 35));
-    l.MouseUp(10, 35);
+    EXPECT_TRUE(l.MouseDown(TestSession(), 10, 35));
+    l.MouseUp(TestSession(), 10, 35);
     EXPECT_EQ(sent.size(), 1u);
 }
 
@@ -233,23 +233,23 @@ TEST_F(ZeltVirContTest, SwitchAndLedToggleAreas)
 {
     ZeltVirCont sw;
     sw.InitializeMe(12, "Sync", 125, 22, 105, 16, 0, 1, ZeltVirCont::TypeSwitch, 10, 0, 2);
-    EXPECT_FALSE(sw.MouseDown(25, 5));
+    EXPECT_FALSE(sw.MouseDown(TestSession(), 25, 5));
     EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(sw.MouseDown(24, 5));
+    EXPECT_FALSE(sw.MouseDown(TestSession(), 24, 5));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value, 1);
 
     ZeltVirCont led;
     led.InitializeMe(4, "Keyboard", 345, 72, 65, 32, 0, 1, ZeltVirCont::TypeLed, 4, 0, 0);
-    led.setValue(2, false); // clamped to 1: a toggle goes to 0
+    led.setValue(TestSession(), 2, false); // clamped to 1: a toggle goes to 0
     for (int x : {22, 43})
-        led.MouseDown(x, 5);
+        led.MouseDown(TestSession(), x, 5);
     sent.clear();
     for (int x : {22, 43})
-        led.MouseDown(x, 5);
+        led.MouseDown(TestSession(), x, 5);
     EXPECT_TRUE(sent.empty());
     for (int x : {23, 42})
-        led.MouseDown(x, 5);
+        led.MouseDown(TestSession(), x, 5);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 0);
 }
@@ -257,8 +257,8 @@ TEST_F(ZeltVirContTest, SwitchAndLedToggleAreas)
 TEST_F(ZeltVirContTest, CircularDrag)
 {
     ZeltVirCont c = knob();
-    c.setValue(64, false);
-    EXPECT_TRUE(c.MouseDown(10, 10));
+    c.setValue(TestSession(), 64, false);
+    EXPECT_TRUE(c.MouseDown(TestSession(), 10, 10));
     const int m = 65 / 2; // 32
     EXPECT_EQ(c.KnobImg_Turn(0, m, m), 24);      // level on the left: 90 degrees
     EXPECT_EQ(c.KnobImg_Turn(64, m, m), 102);    // level on the right: 270 degrees
@@ -266,10 +266,10 @@ TEST_F(ZeltVirContTest, CircularDrag)
     EXPECT_EQ(c.KnobImg_Turn(m - 1, 60, m), 0);  // in the bottom gap, left: Min
     EXPECT_EQ(c.KnobImg_Turn(m + 1, 60, m), 127); // in the bottom gap, right: Max
 
-    c.MouseDrag(0, m);
-    c.MouseDrag(0, m); // same value requested again: dropped
-    c.MouseDrag(m, m); // the centre: kept
-    c.MouseDrag(64, m);
+    c.MouseDrag(TestSession(), 0, m);
+    c.MouseDrag(TestSession(), 0, m); // same value requested again: dropped
+    c.MouseDrag(TestSession(), m, m); // the centre: kept
+    c.MouseDrag(TestSession(), 64, m);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 24);
     EXPECT_EQ(sent[1].value, 102);
@@ -292,10 +292,10 @@ TEST_F(ZeltVirContTest, CircularDragHoldsItsEndAcrossTheGapUnderTheKnob)
         sent.clear();
         ZeltVirCont c = knob();
         echoTo = &c;
-        c.setValue(64, false);
-        ASSERT_TRUE(c.MouseDown(10, 10));
+        c.setValue(TestSession(), 64, false);
+        ASSERT_TRUE(c.MouseDown(TestSession(), 10, 10));
         for (auto [x, y] : k.path)
-            c.MouseDrag(x, y);
+            c.MouseDrag(TestSession(), x, y);
         std::vector<int> values;
         for (const auto& p : sent)
             values.push_back(p.value);
@@ -321,9 +321,9 @@ TEST_F(ZeltVirContTest, LinearDragModes)
         sent.clear();
         dragMode = k.mode;
         ZeltVirCont c = knob(0, k.max);
-        c.setValue(k.max == 127 ? 64 : 2, false);
-        c.MouseDown(20, 20);
-        c.MouseDrag(20 + k.dx, 20 + k.dy);
+        c.setValue(TestSession(), k.max == 127 ? 64 : 2, false);
+        c.MouseDown(TestSession(), 20, 20);
+        c.MouseDrag(TestSession(), 20 + k.dx, 20 + k.dy);
         ASSERT_EQ(sent.size(), 1u) << k.mode << " " << k.dx << "," << k.dy;
         EXPECT_EQ(sent[0].value, k.expected) << k.mode << " " << k.dx << "," << k.dy;
     }
@@ -333,39 +333,39 @@ TEST_F(ZeltVirContTest, LinearDragModes)
     dragMode = 1;
     ZeltVirCont c = knob();
     echoTo = &c;
-    c.setValue(64, false);
-    c.MouseDown(20, 20);
-    c.MouseDrag(20, 10);
-    c.MouseDrag(20, 5);
-    c.MouseDrag(20, 20);
+    c.setValue(TestSession(), 64, false);
+    c.MouseDown(TestSession(), 20, 20);
+    c.MouseDrag(TestSession(), 20, 10);
+    c.MouseDrag(TestSession(), 20, 5);
+    c.MouseDrag(TestSession(), 20, 20);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[1].value, 79);
     EXPECT_EQ(sent[2].value, 64);
     // Far beyond the end: clamped to Max.
-    c.MouseDrag(20, -500);
+    c.MouseDrag(TestSession(), 20, -500);
     EXPECT_EQ(sent.back().value, 127);
 
     // Unknown modes do nothing; nor does a drag after release or without press.
     sent.clear();
     dragMode = 7;
-    c.MouseDrag(20, 0);
+    c.MouseDrag(TestSession(), 20, 0);
     dragMode = 1;
-    c.MouseUp(20, 0);
-    c.MouseDrag(20, 0);
+    c.MouseUp(TestSession(), 20, 0);
+    c.MouseDrag(TestSession(), 20, 0);
     ZeltVirCont fresh = knob();
-    fresh.MouseDrag(20, 0);
+    fresh.MouseDrag(TestSession(), 20, 0);
     EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(ZeltVirContTest, SendChangeOnlyWhenDifferent)
 {
     ZeltVirCont c = knob();
-    c.setValue(10, false);
+    c.setValue(TestSession(), 10, false);
     c.chValue = 10;
-    c.Send_Change();
+    c.Send_Change(TestSession());
     EXPECT_TRUE(sent.empty());
     c.chValue = 500;
-    c.Send_Change();
+    c.Send_Change(TestSession());
     EXPECT_EQ(c.chValue, 127);
     ASSERT_EQ(sent.size(), 1u);
     // The control waits for the send path to show the value.
@@ -403,8 +403,8 @@ TEST_F(ZeltVirContTest, VerticalSliderMaths)
     EXPECT_EQ(s.ThumbPosition, 64);
     EXPECT_EQ(s.GetValueV(20), 127 - 4 * 2);
     // Arms the drag but does not take the press.
-    EXPECT_FALSE(s.MouseDown(5, 20));
-    s.MouseDrag(5, 20);
+    EXPECT_FALSE(s.MouseDown(TestSession(), 5, 20));
+    s.MouseDrag(TestSession(), 5, 20);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value, 119);
 }

@@ -71,7 +71,7 @@ TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
 {
     TestSession().SetModel(0x25);
     New_Fun_Module::SetParametersDK = DesktopParamTable::SetParametersDK;
-    New_Fun_Module::Construct_TQ();
+    New_Fun_Module::Construct_TQ(TestSession());
     const auto& ParV = Module_GenSupport::ParV;
     const auto& rows = DesktopParamTable::Rows();
     for (int i = 0; i <= 110; ++i) {

@@ -65,7 +65,7 @@ protected:
         EditViews::Reset();
     }
     RecordingSurface surface;
-    SeqAE panel{&surface};
+    SeqAE panel{TestSession(), &surface};
     std::vector<Sent> sent;
 };
 
@@ -128,7 +128,7 @@ TEST_F(PanelFixture, KnobsOfTheX4)
     }
     EXPECT_EQ(SeqAE::KnobOf(103), -1);
     TestSession().SetModel(0x27);
-    SeqAE keyboard;
+    SeqAE keyboard{TestSession()};
     keyboard.Event_Open();
     EXPECT_EQ(keyboard.ParS[6]->Max, 5);
     TestSession().SetModel(0x29);
@@ -330,7 +330,7 @@ TEST_F(PanelFixture, SelectionCopiesTheTouchedTracks)
 
 TEST_F(PanelFixture, CloseMeClearsTheMainPanelsSelection)
 {
-    SeqAE pop;
+    SeqAE pop{TestSession()};
     pop.Event_Open();
     EditViews::EditX_SQ = [&] { return &panel; };
     panel.SelectSteps(1, 2, 9, true);

@@ -34,7 +34,7 @@ protected:
     }
     SeqClass track(int index, float scale = 1.0f)
     {
-        SeqClass t;
+        SeqClass t{TestSession()};
         t.InitializeMe();
         t.SeqIndex = index;
         if (scale != 1.0f)

@@ -44,7 +44,7 @@ protected:
         // Table cases run SetUp again: each starts with a new window's engine.
         sent.clear();
         surface = RecordingSurface{};
-        edit = SeqEdit{&surface};
+        edit = SeqEdit{TestSession(), &surface};
         Declarations::LoadLabels();
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
@@ -89,7 +89,7 @@ protected:
         return out;
     }
     RecordingSurface surface;
-    SeqEdit edit{&surface};
+    SeqEdit edit{TestSession(), &surface};
     std::vector<Sent> sent;
 };
 

@@ -32,7 +32,7 @@ protected:
         ModuleState::ResetAll();
         // Table cases run SetUp again: each starts with a new window's engine.
         sent.clear();
-        fun = SeqFun{};
+        fun = SeqFun{TestSession()};
         TestSession().SetModel(0x29);
         Declarations::LoadLabels();
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
@@ -77,8 +77,8 @@ protected:
     }
     std::vector<bool> marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected.begin(), panel.SeqC(t)->Selected.end()); }
 
-    SeqAE panel;
-    SeqFun fun;
+    SeqAE panel{TestSession()};
+    SeqFun fun{TestSession()};
     std::vector<Sent> sent;
 };
 
@@ -321,7 +321,7 @@ TEST_F(SeqFunFixture, ClosingDropsTheUndoListAndKeepsTheRange)
     EXPECT_EQ(Seq_Module::SeqFunFrom, 3);
     EXPECT_EQ(Seq_Module::SeqFunTo, 9);
 
-    SeqFun again;
+    SeqFun again{TestSession()};
     sent.clear();
     again.ButU_Action();
     EXPECT_TRUE(sent.empty());

@@ -1,4 +1,5 @@
 #include "base/ModuleState.h"
+#include "support/TestSession.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "sequencer/Seq_Module_Templates.h"
@@ -32,7 +33,7 @@ TEST_F(SeqTemplates, RecordHoldsPaddedNameStepsTempoAndClockDivide)
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(7, "Bell"));
     const Bytes d = p.GetData();
-    const Seq_Module::Template t = Seq_Module::MakeTemplate(p);
+    const Seq_Module::Template t = Seq_Module::MakeTemplate(TestSession(), p);
     EXPECT_EQ(t.name, "Bell");
     const Bytes r = Seq_Module::Record(t.name, t.data);
     ASSERT_EQ(r.size(), 82u);
@@ -48,7 +49,7 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
     for (unsigned i = 1; i <= 3; ++i) {
         TQ_Program p;
         p.SetData(ProgramFixtures::sampleData(i, "T" + std::to_string(i)));
-        const auto t = Seq_Module::MakeTemplate(p);
+        const auto t = Seq_Module::MakeTemplate(TestSession(), p);
         Seq_Module::Append(t.name, t.data);
         records.push_back(Seq_Module::Record(t.name, t.data));
     }

@@ -1,4 +1,5 @@
 #include "ui/view/PrefWin.h"
+#include "model/EditSession.h"
 #include "model/view/TextFit.h"
 #include "ui/PrefChoices.h"
 #include "model/Pref_Module.h"
@@ -124,7 +125,7 @@ void PrefWin::Event_Activate()
     loading_ = false;
 }
 
-void PrefWin::Event_Close() { Pref_Module::ReadWritePref("W"); }
+void PrefWin::Event_Close() { Pref_Module::ReadWritePref(EditSession::Current(), "W"); }
 
 bool PrefWin::event(QEvent* e)
 {

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "support/TestSession.h"
 #include "model/ZeltVirCont.h"
 #include "controls/view/ZeltVirContPaint.h"
 #include "model/view/DrawnText.h"
@@ -51,13 +52,13 @@ TEST_F(ZeltVirContPaintTest, KnobShowsItsFrameAtEveryScale)
     c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ZeltVirCont::TypeKnob, 0, 0, 0);
     for (float s : {1.0f, 1.5f}) {
         c.ScaleMe(s);
-        c.setValue(63, false);
+        c.setValue(TestSession(), 63, false);
         QImage img = ZeltVirContPaint::Image(c);
         ASSERT_EQ(img.width(), int(65 * s));
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 29);
         EXPECT_EQ(img.pixel(1, int(50 * s)), TestPictures::rgb(0x242424));
         EXPECT_GT(brightPixels(img, int(48 * s), int(60 * s)), 5) << "caption below the knob";
-        c.setValue(127, false);
+        c.setValue(TestSession(), 127, false);
         img = ZeltVirContPaint::Image(c);
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 59);
     }
@@ -77,13 +78,13 @@ TEST_F(ZeltVirContPaintTest, ListSwitchAndLedPictures)
     sw.InitializeMe(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ZeltVirCont::TypeSwitch, 10, 0, 2);
     sw.ScaleMe(1.0f);
     EXPECT_EQ(ZeltVirContPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x101010));
-    sw.setValue(1, false);
+    sw.setValue(TestSession(), 1, false);
     EXPECT_EQ(ZeltVirContPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x20F020));
 
     ZeltVirCont led;
     led.InitializeMe(4, "Keyboard", 345, 72, 65, 32, 0, 1, ZeltVirCont::TypeLed, 4, 0, 0);
     led.ScaleMe(2.0f);
-    led.setValue(1, false);
+    led.setValue(TestSession(), 1, false);
     img = ZeltVirContPaint::Image(led);
     EXPECT_EQ(img.pixel(65, 12), TestPictures::rgb(0x20F020));
     EXPECT_EQ(img.pixel(40, 12), TestPictures::rgb(0x242424));

@@ -324,7 +324,7 @@ TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
 
 TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFromItsBytes)
 {
-    SeqAE panel;
+    SeqAE panel{TestSession()};
     panel.SetInitial();
     struct Want {
         int knob, parameter, max, param, labWidth, group, nrpn;

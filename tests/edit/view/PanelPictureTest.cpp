@@ -37,8 +37,8 @@ protected:
     {
         PanelFixture::SetUp();
         ZeltVirContPaint::Install(); // as the start-up connects it
-        ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(kind, value); };
-        New_Fun_Module::Construct_TQ();
+        ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(TestSession(), kind, value); };
+        New_Fun_Module::Construct_TQ(TestSession());
         Declaration_Module::PanelColor = 0x242424;
         Program_Hooks::CategoryName = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");

@@ -4,6 +4,7 @@
 //
 // Input: [road][file bytes]; road 0 auto-save, 1 load, 2 import, 3 drop.
 #include "fuzz/FuzzSupport.h"
+#include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
@@ -39,7 +40,7 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "library.m_l";
     switch (road) {
     case 0: {
-        const std::string folder = PrefFolder_Module::PREFER_FOLDER();
+        const std::string folder = PrefFolder_Module::PREFER_FOLDER(TestSession());
         QDir().mkpath(QString::fromStdString(folder));
         fuzz::WriteFile(folder + Library_Class::AutoSaveName, file);
         lib.Constructor();

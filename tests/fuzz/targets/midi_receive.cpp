@@ -7,6 +7,7 @@
 // 1 controller); a head of F0 or more sends the packet 2^(bits 1..3 x 2 + 1) times, up to
 // 32768 (a flooding source).
 #include "fuzz/FuzzSupport.h"
+#include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
 #include "model/Declaration_Module.h"
@@ -91,7 +92,7 @@ std::vector<Bytes> seeds()
     fuzz::Editor& e = fuzz::StartEditor();
     std::vector<Bytes> out;
     TQ_Program program;
-    program.INITIALIZE();
+    program.INITIALIZE(TestSession());
     program.SetName("Fuzz Seed");
     // Dumps as the editor writes them; the instrument sends the same layouts.
     out.push_back(record(0, ZZZZZ::Format_TQ_Program(program, 1, 5)));

@@ -4,6 +4,7 @@
 // Input: lines; the first byte gives how many of them are listed ports (the rest are the
 // saved input, controller and output names in the MIDI settings file's order).
 #include "fuzz/FuzzSupport.h"
+#include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
 #include "model/Declaration_Module.h"
@@ -21,7 +22,7 @@ void restoreEditor(fuzz::Editor& e)
     MIDI_OSX_Module::Reset();
     auto hub = e.hub;
     MIDI_OSX_Module::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
-    fuzz::WriteFile(e.appDir + Declaration_Module::MIDI_File_Name(),
+    fuzz::WriteFile(e.appDir + Declaration_Module::MIDI_File_Name(TestSession()),
                     toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
     MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
 }
@@ -50,10 +51,10 @@ void run(const uint8_t* data, size_t size)
     MIDI_OSX_Module::Reset();
     MIDI_OSX_Module::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
     const std::string saved[3] = {names[listed], names[listed + 1], names[listed + 2]};
-    fuzz::WriteFile(e.appDir + Declaration_Module::MIDI_File_Name(),
+    fuzz::WriteFile(e.appDir + Declaration_Module::MIDI_File_Name(TestSession()),
                     toBytes("0\n0\n0\n" + saved[0] + "\n" + saved[1] + "\n" + saved[2] + "\noff\non\noff\noff\n"));
     // The names as the settings reader sees them.
-    Declaration_Module::ReadWriteMIDI("R");
+    Declaration_Module::ReadWriteMIDI(TestSession(), "R");
     const std::string asRead[3] = {MIDI_Module::MIDI_IN_STRING, MIDI_Module::MIDI_KBD_STRING, MIDI_Module::MIDI_OUT_STRING};
     MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
     const int numbers[3] = {MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_KBD_NUMBER, MIDI_Module::MIDI_OUT_NUMBER};

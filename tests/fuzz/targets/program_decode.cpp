@@ -4,6 +4,7 @@
 // Input: [mode][bytes]; mode 0 a program or edit-buffer dump, 1 a dump cut short,
 // 2 a raw parameter block.
 #include "fuzz/FuzzSupport.h"
+#include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "midi/ZZZZZ.h"
 #include "base/RuntimeErrors.h"
@@ -29,7 +30,7 @@ void run(const uint8_t* data, size_t size)
     const uint8_t mode = in.Byte() % 3;
     const Bytes bytes = in.Rest();
     TQ_Program p;
-    p.INITIALIZE();
+    p.INITIALIZE(TestSession());
     guarded([&] {
         if (mode == 0)
             p.SetSyxdata(bytes);
@@ -44,11 +45,11 @@ void run(const uint8_t* data, size_t size)
     guarded([&] { (void)p.Category(); });
     guarded([&] { (void)p.Sequence1(); });
     guarded([&] { (void)p.Sequence2(); });
-    guarded([&] { (void)p.BPM(); });
+    guarded([&] { (void)p.BPM(TestSession()); });
     guarded([&] { (void)p.ClockDiv1(); });
     guarded([&] { (void)p.ClockDiv2(); });
     guarded([&] { (void)p.GetLayerA(); });
-    guarded([&] { (void)p.Arp_ON(); });
+    guarded([&] { (void)p.Arp_ON(TestSession()); });
     guarded([&] { (void)p.OK(); });
     guarded([&] { (void)p.GetData(); });
 
@@ -71,7 +72,7 @@ std::vector<Bytes> seeds()
 {
     fuzz::StartEditor();
     TQ_Program p;
-    p.INITIALIZE();
+    p.INITIALIZE(TestSession());
     p.SetName("Seed Program");
     p.SetCat(3);
     auto with = [](uint8_t mode, const Bytes& b) { return fuzz::Join({{mode}, b}); };

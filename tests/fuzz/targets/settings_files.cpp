@@ -37,9 +37,9 @@ void startValues()
 
 void readAll()
 {
-    Declaration_Module::ReadWriteIni("R");
-    Declaration_Module::ReadWriteMIDI("R");
-    Pref_Module::ReadWritePref("R");
+    Declaration_Module::ReadWriteIni(TestSession(), "R");
+    Declaration_Module::ReadWriteMIDI(TestSession(), "R");
+    Pref_Module::ReadWritePref(TestSession(), "R");
 }
 
 auto snapshot()
@@ -57,8 +57,8 @@ void run(const uint8_t* data, size_t size)
     fuzz::Editor& e = fuzz::StartEditor();
     fuzz::Input in(data, size);
     const std::string ini = e.appDir + Declaration_Module::INI_File_Name();
-    const std::string midi = e.appDir + Declaration_Module::MIDI_File_Name();
-    const std::string pref = e.appDir + Declaration_Module::PREF_File_Name();
+    const std::string midi = e.appDir + Declaration_Module::MIDI_File_Name(TestSession());
+    const std::string pref = e.appDir + Declaration_Module::PREF_File_Name(TestSession());
     fuzz::WriteFile(ini, in.Until(0));
     fuzz::WriteFile(midi, in.Until(0));
     fuzz::WriteFile(pref, in.Rest());
@@ -74,9 +74,9 @@ void run(const uint8_t* data, size_t size)
     fuzz::Check(io.MChannel.Cap.rfind("Channel ", 0) == 0, "channel text");
     const auto read = snapshot();
 
-    Declaration_Module::ReadWriteIni("W");
-    Declaration_Module::ReadWriteMIDI("W");
-    Pref_Module::ReadWritePref("W");
+    Declaration_Module::ReadWriteIni(TestSession(), "W");
+    Declaration_Module::ReadWriteMIDI(TestSession(), "W");
+    Pref_Module::ReadWritePref(TestSession(), "W");
     startValues();
     readAll();
     fuzz::Check(snapshot() == read, "settings changed on the way through their files");
@@ -86,12 +86,12 @@ std::vector<Bytes> seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
     auto files = [&e] {
-        Declaration_Module::ReadWriteIni("W");
-        Declaration_Module::ReadWriteMIDI("W");
-        Pref_Module::ReadWritePref("W");
+        Declaration_Module::ReadWriteIni(TestSession(), "W");
+        Declaration_Module::ReadWriteMIDI(TestSession(), "W");
+        Pref_Module::ReadWritePref(TestSession(), "W");
         return fuzz::Join({fuzz::ReadFile(e.appDir + Declaration_Module::INI_File_Name()), {0},
-                           fuzz::ReadFile(e.appDir + Declaration_Module::MIDI_File_Name()), {0},
-                           fuzz::ReadFile(e.appDir + Declaration_Module::PREF_File_Name())});
+                           fuzz::ReadFile(e.appDir + Declaration_Module::MIDI_File_Name(TestSession())), {0},
+                           fuzz::ReadFile(e.appDir + Declaration_Module::PREF_File_Name(TestSession()))});
     };
     std::vector<Bytes> out;
     startValues();

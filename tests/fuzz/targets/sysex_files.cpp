@@ -3,6 +3,7 @@
 //
 // Input: [kind pick][bank][file bytes].
 #include "fuzz/FuzzSupport.h"
+#include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "model/Declaration_Module.h"
 #include "app/Files_Module.h"
@@ -27,10 +28,10 @@ void run(const uint8_t* data, size_t size)
     ZOR_FileL_Module::SortSysexFile(Files_Module::FILEMANData ? *Files_Module::FILEMANData : Bytes{});
 
     if (kind == Files_Module::KindBank && bank >= 0 && bank <= Declaration_Module::BankBound) {
-        const Bytes saved = ZOR_FileL_Module::Save_Program_Bank(int(bank));
+        const Bytes saved = ZOR_FileL_Module::Save_Program_Bank(TestSession(), int(bank));
         if (!saved.empty()) {
-            ZOR_FileL_Module::Load_Program_Bank(saved, int(bank));
-            fuzz::Check(ZOR_FileL_Module::Save_Program_Bank(int(bank)) == saved, "bank file does not read back");
+            ZOR_FileL_Module::Load_Program_Bank(TestSession(), saved, int(bank));
+            fuzz::Check(ZOR_FileL_Module::Save_Program_Bank(TestSession(), int(bank)) == saved, "bank file does not read back");
         }
     }
     e.hub->DeliverPending();
@@ -40,9 +41,9 @@ std::vector<Bytes> seeds()
 {
     fuzz::StartEditor();
     auto with = [](uint8_t pick, uint8_t bank, const Bytes& b) { return fuzz::Join({{pick, bank}, b}); };
-    const Bytes bank = ZOR_FileL_Module::Save_Program_Bank(1);
+    const Bytes bank = ZOR_FileL_Module::Save_Program_Bank(TestSession(), 1);
     const Bytes oneProgram = bank.size() >= 300 ? Bytes(bank.begin(), bank.begin() + 300) : Bytes{};
-    return {with(0, 0, ZOR_FileL_Module::Save_Virir_All_Banks()), with(1, 1, bank), with(2, 0, bank),
+    return {with(0, 0, ZOR_FileL_Module::Save_Virir_All_Banks(TestSession())), with(1, 1, bank), with(2, 0, bank),
             with(3, 0, oneProgram), with(4, 0, oneProgram)};
 }
 

@@ -1,6 +1,7 @@
 // The whole-data file of the preferences folder, loaded as at start-up, saved as at quit,
 // and loaded again: the second save must give the same bytes.
 #include "fuzz/FuzzSupport.h"
+#include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "model/Declaration_Module.h"
 #include "model/PrefFolder_Module.h"
@@ -24,26 +25,26 @@ bool markersOnce(const Bytes& file)
 void run(const uint8_t* data, size_t size)
 {
     fuzz::StartEditor();
-    const std::string folder = PrefFolder_Module::PREFER_FOLDER();
+    const std::string folder = PrefFolder_Module::PREFER_FOLDER(TestSession());
     QDir().mkpath(QString::fromStdString(folder));
-    fuzz::WriteFile(folder + Declaration_Module::Data_File_Name(), Bytes(data, data + size));
+    fuzz::WriteFile(folder + Declaration_Module::Data_File_Name(TestSession()), Bytes(data, data + size));
 
-    ZOR_FileL_Module::PreLoad_App(PrefFolder_Module::Load_PREFER(Declaration_Module::Data_File_Name()));
-    const Bytes saved = ZOR_FileL_Module::CollectAllData();
-    ZOR_FileL_Module::PreLoad_App(saved);
+    ZOR_FileL_Module::PreLoad_App(TestSession(), PrefFolder_Module::Load_PREFER(TestSession(), Declaration_Module::Data_File_Name(TestSession())));
+    const Bytes saved = ZOR_FileL_Module::CollectAllData(TestSession());
+    ZOR_FileL_Module::PreLoad_App(TestSession(), saved);
     // Sections are found by their marker texts, so program bytes that spell a marker
     // (a name such as "< Virir  Data") cut a section short: that file cannot read back.
     if (markersOnce(saved))
-        fuzz::Check(ZOR_FileL_Module::CollectAllData() == saved, "whole-data file changed on reload");
+        fuzz::Check(ZOR_FileL_Module::CollectAllData(TestSession()) == saved, "whole-data file changed on reload");
 }
 
 std::vector<Bytes> seeds()
 {
     fuzz::StartEditor();
-    ZOR_FileL_Module::PreLoad_App({});
-    const Bytes all = ZOR_FileL_Module::CollectAllData();
+    ZOR_FileL_Module::PreLoad_App(TestSession(), {});
+    const Bytes all = ZOR_FileL_Module::CollectAllData(TestSession());
     // The whole file, the older three-bank section alone, and a file cut short.
-    return {all, ZOR_FileL_Module::FormatVirir(), Bytes(all.begin(), all.begin() + long(all.size() / 3))};
+    return {all, ZOR_FileL_Module::FormatVirir(TestSession()), Bytes(all.begin(), all.begin() + long(all.size() / 3))};
 }
 
 } // namespace

@@ -62,7 +62,7 @@ protected:
         savedHook = ZeltVirCont::ValueTextHook;
         TestSession().SetModel(0x29);
         Declarations::LoadLabels();
-        New_Fun_Module::Construct_TQ();
+        New_Fun_Module::Construct_TQ(TestSession());
         AppView::InstallHooks(); // the shipped start-up wiring
         Program_Hooks::ShowMessage = nullptr;
         Program_Hooks::AskYesNo = nullptr;

@@ -85,7 +85,7 @@ struct MenuFlag {
 
 TEST(ValueMenu, FlatMenuOfBipolarAmounts)
 {
-    const MenuItem m = BuildParameterMenu(20, 254);
+    const MenuItem m = BuildParameterMenu(TestSession(), 20, 254);
     ASSERT_EQ(m.Children.size(), 255u);
     for (int i = 0; i <= 254; ++i) {
         EXPECT_EQ(m.Children[i].Tag, i);
@@ -113,19 +113,19 @@ TEST(ValueMenu, FlatMenusLeaveOutUnnamedValues)
         {120, 125, {}, {}},
     };
     for (const Case& c : cases) {
-        const MenuItem m = BuildParameterMenu(c.kind, c.highest);
+        const MenuItem m = BuildParameterMenu(TestSession(), c.kind, c.highest);
         EXPECT_EQ(texts(m), c.texts) << "kind " << c.kind;
         EXPECT_EQ(tags(m), c.tags) << "kind " << c.kind;
     }
 
-    const MenuItem sources = BuildParameterMenu(65, 20);
+    const MenuItem sources = BuildParameterMenu(TestSession(), 65, 20);
     ASSERT_EQ(sources.Children.size(), 21u);
     EXPECT_EQ(sources.Children.back().Text, "Noise");
-    const MenuItem kbSources = BuildParameterMenu(65, 22);
+    const MenuItem kbSources = BuildParameterMenu(TestSession(), 65, 22);
     EXPECT_EQ(texts(kbSources).back(), "Peak Hold");
     EXPECT_EQ(kbSources.Children[21].Text, "Env Follow");
 
-    const MenuItem range = BuildParameterMenu(93, 12);
+    const MenuItem range = BuildParameterMenu(TestSession(), 93, 12);
     ASSERT_EQ(range.Children.size(), 13u);
     EXPECT_EQ(range.Children[0].Text, "Range   0");
     EXPECT_EQ(range.Children[12].Text, "Range   12");
@@ -135,18 +135,18 @@ TEST(ValueMenu, ParameterMenusReturnsTheChosenTagOrMinusOne)
 {
     {
         FakePopup popup("Sawtooth");
-        EXPECT_EQ(ParameterMenus(0, 55, 38, 4), 2);
+        EXPECT_EQ(ParameterMenus(TestSession(), 0, 55, 38, 4), 2);
         EXPECT_EQ(popup.offset, 0);
         ASSERT_TRUE(BaseMenu);
-        EXPECT_EQ(*BaseMenu, BuildParameterMenu(38, 4));
+        EXPECT_EQ(*BaseMenu, BuildParameterMenu(TestSession(), 38, 4));
     }
     {
         FakePopup popup("nothing of that name");
-        EXPECT_EQ(ParameterMenus(12, 0, 38, 4), -1);
+        EXPECT_EQ(ParameterMenus(TestSession(), 12, 0, 38, 4), -1);
         EXPECT_EQ(popup.offset, 12);
     }
     // Without a screen every menu is dismissed.
-    EXPECT_EQ(ParameterMenus(0, 0, 38, 4), -1);
+    EXPECT_EQ(ParameterMenus(TestSession(), 0, 0, 38, 4), -1);
     EXPECT_EQ(ClockMenu(0, 0), -1);
 }
 
@@ -163,7 +163,7 @@ TEST(ValueMenu, DestinationMenuTree)
 {
     int saved = TestSession().Model();
     TestSession().SetModel(0x29);
-    const MenuItem m = BuildDestinationMenu(400);
+    const MenuItem m = BuildDestinationMenu(TestSession(), 400);
     EXPECT_EQ(texts(m), (std::vector<std::string>{"OFF", "OSC", "Low Pass", "Resonance", "Audio Mod",
                                                   "VCA Level", "Output Pan", "LFO", "ENVELOPE",
                                                   "Mod 1 Amt", "Mod 2 Amt", "Mod 3 Amt", "Mod 4 Amt",
@@ -190,7 +190,7 @@ TEST(ValueMenu, DestinationMenuTree)
     for (Case c : {Case{400, 47, "Feedback Gain"}, Case{401, 48, "Sequencer 1 Slew"},
                    Case{403, 48, "Sequencer 3 Slew"}}) {
         std::vector<const MenuItem*> all;
-        const MenuItem menu = BuildDestinationMenu(c.flag);
+        const MenuItem menu = BuildDestinationMenu(TestSession(), c.flag);
         collect(menu, all);
         std::multiset<int64_t> seen;
         for (const MenuItem* e : all)
@@ -201,11 +201,11 @@ TEST(ValueMenu, DestinationMenuTree)
         EXPECT_EQ(seen, want) << c.flag;
         EXPECT_EQ(menu.Children.back().Text, c.lastText);
     }
-    EXPECT_EQ(texts(BuildDestinationMenu(441)).back(), "Sequencer 1 Slew");
-    EXPECT_EQ(tags(BuildDestinationMenu(441)).back(), 47);
-    EXPECT_EQ(texts(BuildDestinationMenu(442)).back(), "Sequencer 3 Slew");
+    EXPECT_EQ(texts(BuildDestinationMenu(TestSession(), 441)).back(), "Sequencer 1 Slew");
+    EXPECT_EQ(tags(BuildDestinationMenu(TestSession(), 441)).back(), 47);
+    EXPECT_EQ(texts(BuildDestinationMenu(TestSession(), 442)).back(), "Sequencer 3 Slew");
     for (int other : {0, 40, 402, 999})
-        EXPECT_EQ(texts(BuildDestinationMenu(other)).back(), "Mod 4 Amt") << other;
+        EXPECT_EQ(texts(BuildDestinationMenu(TestSession(), other)).back(), "Mod 4 Amt") << other;
     TestSession().SetModel(saved);
 }
 
@@ -214,23 +214,23 @@ TEST(ValueMenu, DestinationMenuReadsTheMenuFlag)
     {
         MenuFlag flag(401);
         FakePopup popup("Sequencer 1 Slew");
-        EXPECT_EQ(DestinationMenu(0, 0), 48);
-        EXPECT_EQ(SndValDes(401, 48), "Seq 1 Slew");
+        EXPECT_EQ(DestinationMenu(TestSession(), 0, 0), 48);
+        EXPECT_EQ(SndValDes(TestSession(), 401, 48), "Seq 1 Slew");
     }
     {
         MenuFlag flag(403);
         FakePopup popup("Sequencer 3 Slew");
-        EXPECT_EQ(DestinationMenu(0, 0), 48);
+        EXPECT_EQ(DestinationMenu(TestSession(), 0, 0), 48);
     }
     {
         MenuFlag flag(400);
         FakePopup popup("Sequencer 1 Slew");
-        EXPECT_EQ(DestinationMenu(0, 0), -1);
+        EXPECT_EQ(DestinationMenu(TestSession(), 0, 0), -1);
     }
     {
         MenuFlag flag(400);
         FakePopup popup("Sub Osc 2");
-        EXPECT_EQ(DestinationMenu(0, 0), 46);
+        EXPECT_EQ(DestinationMenu(TestSession(), 0, 0), 46);
     }
 }
 
@@ -282,7 +282,7 @@ TEST(ValueMenu, AssignMenuTree)
 // The value menus never show which value the parameter has.
 TEST(ValueMenu, QtMenusCarryNoCheckMarkAndKeepTheTree)
 {
-    const MenuItem menus[] = {BuildParameterMenu(20, 254), BuildDestinationMenu(401), BuildAssignMenu(),
+    const MenuItem menus[] = {BuildParameterMenu(TestSession(), 20, 254), BuildDestinationMenu(TestSession(), 401), BuildAssignMenu(),
                               BuildClockMenu()};
     for (const MenuItem& root : menus) {
         QMenu menu;
@@ -344,10 +344,10 @@ TEST(ValueMenu, QtPopupReturnsTheTagOrMinusOne)
 {
     ValueMenuPopup::Install();
     answerNextPopup("Sawtooth");
-    EXPECT_EQ(ParameterMenus(0, 0, 38, 4), 2);
+    EXPECT_EQ(ParameterMenus(TestSession(), 0, 0, 38, 4), 2);
     answerNextPopup("");
-    EXPECT_EQ(ParameterMenus(0, 0, 38, 4), -1);
+    EXPECT_EQ(ParameterMenus(TestSession(), 0, 0, 38, 4), -1);
     answerNextPopup("0");
-    EXPECT_EQ(ParameterMenus(30, 0, 20, 254), 127);
+    EXPECT_EQ(ParameterMenus(TestSession(), 30, 0, 20, 254), 127);
     PopupHook = nullptr;
 }

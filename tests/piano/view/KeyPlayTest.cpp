@@ -15,7 +15,7 @@ protected:
     {
         PianoRig::SetUp();
         Keyboard::ReleaseAll();
-        Key_Play_Module::ShowStat = [this](const std::string& t) { shown.push_back(t); };
+        Key_Play_Module::ShowStat = [this](EditSession&, const std::string& t) { shown.push_back(t); };
     }
     void TearDown() override
     {
@@ -28,7 +28,7 @@ protected:
     {
         if (code >= 0)
             Keyboard::SetKeyDown(code, true);
-        return Key_Play_Module::PlayNoteON(text);
+        return Key_Play_Module::PlayNoteON(TestSession(), text);
     }
     // The key goes up and the release scan runs once.
     void release(int code)
@@ -151,7 +151,7 @@ TEST_F(ComputerKeyboard, VelocityZeroAndChannelGoIntoEveryNote)
 TEST_F(ComputerKeyboard, OtherKeysAreLeftToTheWindow)
 {
     for (const char* key : {"Z", "1", "", "q", "\x1b"})
-        EXPECT_FALSE(Key_Play_Module::PlayNoteON(key)) << key;
+        EXPECT_FALSE(Key_Play_Module::PlayNoteON(TestSession(), key)) << key;
     EXPECT_TRUE(take().empty());
     EXPECT_TRUE(shown.empty());
     // Every note key is used, held or not.

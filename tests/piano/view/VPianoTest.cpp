@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(piano.GrandP.Event_MouseDown(x, GrandPiano_Class::IsBlack(key % 12) ? 30 : 80));
         piano.GrandP.Event_MouseUp();
     }
-    VPiano piano;
+    VPiano piano{TestSession()};
 };
 }
 

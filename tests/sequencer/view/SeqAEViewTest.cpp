@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ViewFixture, PanelRendersItsFace)
 {
-    SeqAEView view;
+    SeqAEView view{TestSession()};
     SeqAE& sq = view.SQ();
     EXPECT_EQ(view.size(), QSize(1150, 670));
     EXPECT_EQ(view.BUFF().size(), QSize(1150, 670));
@@ -91,7 +91,7 @@ TEST_F(ViewFixture, ScaledPanelRenders)
 {
     QWidget host;
     host.resize(1725, 1005);
-    auto* view = new SeqAEView(&host);
+    auto* view = new SeqAEView(TestSession(), &host);
     view->setBounds(0, 0, 1725, 1005);
     view->SQ().ScaleMe(1.5f);
     for (int i = 0; i < 64; ++i)
@@ -144,7 +144,7 @@ protected:
     }
     int Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
 
-    SeqAEView view;
+    SeqAEView view{TestSession()};
     std::vector<int> parts;
     std::vector<std::string> nrpns;
     std::shared_ptr<platform::LoopbackHub> hub;

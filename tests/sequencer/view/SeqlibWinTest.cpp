@@ -91,7 +91,7 @@ protected:
         return w;
     }
 
-    SeqAEView view;
+    SeqAEView view{TestSession()};
     std::vector<int> parts;
     std::vector<std::pair<int, int>> nrpns;
     std::shared_ptr<platform::LoopbackHub> hub;
