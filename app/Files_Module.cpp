@@ -49,8 +49,8 @@ void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t)
         return;
     AppServices& s = App::Instance().Services;
     switch (kind) {
-    case KindAllBanks: ZOR_FileL_Module::Load_Virir_All(EditSession::Current(), bytes); break;
-    case KindBank: ZOR_FileL_Module::Load_Program_Bank(EditSession::Current(), bytes, int(bank)); break;
+    case KindAllBanks: ZOR_FileL_Module::Load_Virir_All(App::Instance().Session(), bytes); break;
+    case KindBank: ZOR_FileL_Module::Load_Program_Bank(App::Instance().Session(), bytes, int(bank)); break;
     case KindPrograms: ZOR_FileL_Module::Load_ProgramLibrary(bytes); break;
     case KindProgram: ZOR_FileL_Module::Filter_Program_Single(bytes); break;
     case KindTemplates:
@@ -72,11 +72,11 @@ void F_SAVE(int64_t kind, const std::string& name, int64_t bank, const Bytes& da
     Bytes bytes;
     AppServices& s = App::Instance().Services;
     switch (kind) {
-    case KindAllBanks: bytes = ZOR_FileL_Module::Save_Virir_All_Banks(EditSession::Current()); break;
+    case KindAllBanks: bytes = ZOR_FileL_Module::Save_Virir_All_Banks(App::Instance().Session()); break;
     case KindBank:
         if (bank >= 0 && bank <= 3)
             suggested = "Bank U" + std::to_string(bank + 1);
-        bytes = ZOR_FileL_Module::Save_Program_Bank(EditSession::Current(), int(bank));
+        bytes = ZOR_FileL_Module::Save_Program_Bank(App::Instance().Session(), int(bank));
         break;
     case KindLibrary: bytes = data.empty() ? ZOR_FileL_Module::Save_Library() : data; break;
     case KindProgram: bytes = data; break;

@@ -70,9 +70,9 @@ bool _HelpOnLine_Action(BankWindowServices& s)
     return true;
 }
 bool _mnuPatcgView_Action() { return true; }
-bool _m_MIDI_ReceiveCur_Action()
+bool _m_MIDI_ReceiveCur_Action(EditSession& session)
 {
-    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::CmdEditRequest, 0, 0);
+    ZOR_MIDI_Module::Dump_Request(session, ZOR_MIDI_Module::CmdEditRequest, 0, 0);
     return true;
 }
 bool _mnuRen_Action(BankWindowServices& s)
@@ -415,7 +415,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("CloseMenu", _CloseMenu_Action),
         served("HelpOnLine", _HelpOnLine_Action),
         plain("mnuPatcgView", _mnuPatcgView_Action),
-        plain("m_MIDI_ReceiveCur", _m_MIDI_ReceiveCur_Action),
+        withSession("m_MIDI_ReceiveCur", _m_MIDI_ReceiveCur_Action),
         served("mnuRen", _mnuRen_Action),
         served("mnuUOS", _mnuUOS_Action),
         served("OptionsGenetics", _OptionsGenetics_Action),

@@ -30,7 +30,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s);
 bool _CloseMenu_Action(BankWindowServices& s);
 bool _HelpOnLine_Action(BankWindowServices& s);
 bool _mnuPatcgView_Action();
-bool _m_MIDI_ReceiveCur_Action();
+bool _m_MIDI_ReceiveCur_Action(EditSession& session);
 bool _mnuRen_Action(BankWindowServices& s);
 bool _mnuUOS_Action(BankWindowServices& s);
 bool _OptionsGenetics_Action(BankWindowServices& s);

@@ -7,7 +7,7 @@
 #include "midi/Program_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 
-M_REC::M_REC(BankReceiveView& view) : view_(view)
+M_REC::M_REC(EditSession& session, BankReceiveView& view) : session_(session), view_(view)
 {
     Timer1.setSingleShot(true);
     Timer1.setInterval(10);
@@ -24,7 +24,7 @@ int M_REC::Total() const
 {
     const int kind = MIDI_Module::Receive_TYPE;
     if (kind == 7)
-        return 128 * (Program_Module::BankCount(EditSession::Current()) + 1);
+        return 128 * (Program_Module::BankCount(session_) + 1);
     return validKind(kind) ? 128 : 0;
 }
 
@@ -53,7 +53,7 @@ void M_REC::HScroll1_ValueChanged(int n)
 
 void M_REC::send(int64_t bank, int64_t program)
 {
-    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::CmdProgramRequest, int(bank), int(program));
+    ZOR_MIDI_Module::Dump_Request(session_, ZOR_MIDI_Module::CmdProgramRequest, int(bank), int(program));
 }
 
 void M_REC::StartCom_Action()
@@ -96,7 +96,7 @@ void M_REC::Fire_Req(int64_t request, int64_t bank, int64_t program)
 void M_REC::Timer1_Action()
 {
     TimerREC.start();
-    ZOR_MIDI_Module::Dump_Request(int(FireReq), int(FireHH), int(FireLL));
+    ZOR_MIDI_Module::Dump_Request(session_, int(FireReq), int(FireHH), int(FireLL));
 }
 
 void M_REC::TimerREC_Action()
@@ -104,7 +104,7 @@ void M_REC::TimerREC_Action()
     TimerREC.stop();
     ZZZZZ::MOKBox("Data not received or received incomplete - request again?");
     if (Declaration_Module::OKSelect == 1) {
-        ZOR_MIDI_Module::Dump_Request(int(FireReq), int(FireHH), int(FireLL));
+        ZOR_MIDI_Module::Dump_Request(session_, int(FireReq), int(FireHH), int(FireLL));
         TimerREC.start();
         return;
     }

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 
+class EditSession;
+
 // The bank receive: one program request at a time, the user's pause after each dump and a
 // 1200 ms watchdog. Program_Module::Sound_Dump stores the dumps and calls Fire_Req with the
 // next program; the window (banks/view/M_RECWindow) shows this object and forwards input.
 class M_REC : public QObject {
 public:
-    explicit M_REC(BankReceiveView& view);
+    M_REC(EditSession& session, BankReceiveView& view);
 
     int64_t FireReq = 0, FireHH = 0, FireLL = 0;
     QTimer Timer1;   // the pause: 10 x n + 1 ms, single
@@ -40,6 +42,7 @@ private:
     void send(int64_t bank, int64_t program);
     std::string howFar() const;
 
+    EditSession& session_;
     BankReceiveView& view_;
     bool running_ = false; // a request chain is under way (Start pressed, not stalled)
     bool started_ = false; // Start sent a first request

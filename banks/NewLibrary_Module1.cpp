@@ -51,7 +51,7 @@ void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::
                                      const std::vector<int>& targets)
 {
     TQ_Program work;
-    work.INITIALIZE(EditSession::Current());
+    work.INITIALIZE(session);
     runSpool(line1, line2, [&](WinPrgSend& spool) {
         for (int slot : targets)
             spool.Queue(work, bank, slot, EntryText(bank, slot, work));

@@ -27,9 +27,9 @@ void WinPrgSend::reset_BCKP()
         p.reset();
 }
 
-Bytes WinPrgSend::Format_Program(const TQ_Program& program, int bank, int number)
+Bytes WinPrgSend::Format_Program(const TQ_Program& program, int bank, int number) const
 {
-    Bytes m = ZOR_MIDI_Module::Header(EditSession::Current());
+    Bytes m = ZOR_MIDI_Module::Header(session_);
     m.push_back(0x02);
     m.push_back(uint8_t(bank));
     m.push_back(uint8_t(number));

@@ -33,7 +33,7 @@ Bytes dumps(int n)
     TQ_Program p;
     for (int i = 0; i < n; ++i) {
         p.SetData(record(i));
-        const Bytes d = ZZZZZ::Format_TQ_Program(p, 0, i % 128);
+        const Bytes d = ZZZZZ::Format_TQ_Program(App::Instance().Session(), p, 0, i % 128);
         file.insert(file.end(), d.begin(), d.end());
     }
     return file;

@@ -25,7 +25,7 @@ Bytes dumpFile(int n)
     TQ_Program p;
     for (int i = 0; i < n; ++i) {
         p.SetData(randomProgram(unsigned(i)));
-        Bytes m = ZZZZZ::Format_TQ_Program(p, i / 128 % 4, i % 128);
+        Bytes m = ZZZZZ::Format_TQ_Program(App::Instance().Session(), p, i / 128 % 4, i % 128);
         file.insert(file.end(), m.begin(), m.end());
         file.push_back(0x00);
     }

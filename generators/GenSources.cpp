@@ -40,7 +40,8 @@ SourceRows Populate_Bank(int64_t bank)
 
 SourceRows Populate_Arp()
 {
-    return walkUserBanks([](const TQ_Program& p) { return p.Arp_ON(EditSession::Current()); });
+    const int model = GeneratorLinks::Services().ModelByte();
+    return walkUserBanks([model](const TQ_Program& p) { return p.Arp_ON(model); });
 }
 
 SourceRows Populate_Cat(int64_t category)

@@ -199,14 +199,14 @@ Library_Class::Library_Class()
         Cat_Label[size_t(n)] = Default_Category(n);
 }
 
-void Library_Class::Constructor()
+void Library_Class::Constructor(const EditSession& session)
 {
     ItemSize = 256;
     for (int n = 0; n < CatCount; ++n) {
         DATAS[size_t(n)].clear();
         Cat_Label[size_t(n)] = Default_Category(n);
     }
-    PreLoad_Lib();
+    PreLoad_Lib(session);
 }
 
 Bytes& Library_Class::cat(int64_t category, const char* operation)
@@ -464,9 +464,9 @@ bool Library_Class::file_Load_Library_As()
     return file_Load(*data);
 }
 
-void Library_Class::PreLoad_Lib()
+void Library_Class::PreLoad_Lib(const EditSession& session)
 {
-    const std::string path = PrefFolder_Module::PREFER_FOLDER(EditSession::Current()) + AutoSaveName;
+    const std::string path = PrefFolder_Module::PREFER_FOLDER(session) + AutoSaveName;
     const std::optional<Bytes> read = DamagedFiles::Read(path);
     const Bytes data = read.value_or(Bytes{});
     // The auto-save always holds both markers and the category names: anything the reader
@@ -485,10 +485,10 @@ void Library_Class::PreLoad_Lib()
     }
 }
 
-void Library_Class::PreSave_Lib()
+void Library_Class::PreSave_Lib(const EditSession& session)
 {
     // The quit step reports a failed write by the file's name.
-    if (!PrefFolder_Module::Save_PREFER(EditSession::Current(), AutoSaveName, file_Collect()))
+    if (!PrefFolder_Module::Save_PREFER(session, AutoSaveName, file_Collect()))
         throw std::runtime_error("library auto-save not written");
 }
 
@@ -543,7 +543,7 @@ bool Library_Class::copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes
     return true;
 }
 
-void Library_Class::copy_Add_EditProgram() { Transmit_Support::req_DUMP_toCOPY(); }
+void Library_Class::copy_Add_EditProgram(EditSession& session) { Transmit_Support::req_DUMP_toCOPY(session); }
 
 std::pair<std::string, std::string> Library_Class::BankWriteLines(const EditSession& session, int bank, int first,
                                                                   int last)

@@ -56,7 +56,7 @@ public:
     Library_Class();
     virtual ~Library_Class() = default;
     // Construction as the start-up does it: defaults, then the auto-save file.
-    void Constructor();
+    void Constructor(const EditSession& session);
 
     // Items.
     void AddItem(Bytes& record, int64_t category);
@@ -88,8 +88,8 @@ public:
     bool file_Save_Library_As(const std::string& name);
     bool file_Load_Library_As();
     std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name);
-    void PreLoad_Lib();
-    void PreSave_Lib();
+    void PreLoad_Lib(const EditSession& session);
+    void PreSave_Lib(const EditSession& session);
     // Records of the last file read whose category byte was 32 or more (filed under 0).
     int64_t LastUnknownCategories = 0;
 
@@ -97,7 +97,7 @@ public:
     bool copy_Add_OneProgram(const TQ_Program& program, bool reset);
     bool copy_Add_Programs(const std::vector<TQ_Program>& programs, bool reset);
     bool copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
-    void copy_Add_EditProgram();
+    void copy_Add_EditProgram(EditSession& session);
     // The buffer into the bank from slot first on, through the write spool.
     void copy_PasteToBank(const EditSession& session, int bank, int first);
     // The spool's two lines for writing slots first..last of bank.

@@ -58,12 +58,12 @@ std::string letter(int bank) { return std::string(1, char('A' + bank)); }
 
 // ---- construction and file ----
 
-Bytes PhantomClass::InitialData()
+Bytes PhantomClass::InitialData() const
 {
     Bytes data;
     try {
         TQ_Program p;
-        p.INITIALIZE(EditSession::Current());
+        p.INITIALIZE(session_);
         data = p.GetData();
     } catch (...) {
     }
@@ -636,7 +636,7 @@ bool PhantomClass::Load_Bank_File(const Bytes& file, const std::string& fileName
             bank.insert(bank.end(), rec.begin(), rec.end());
         }
     } else {
-        bank = New_Fun_Module::getFromSysexCollection(EditSession::Current(), file);
+        bank = New_Fun_Module::getFromSysexCollection(session_, file);
         if (bank.size() < size_t(TQ_Program::Size))
             return false;
     }

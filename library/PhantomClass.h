@@ -127,7 +127,7 @@ public:
     const TQ_Program* Shown_Program(int p) const;
 
     // The model's initial program, always 256 bytes (zeros when the bundle has none).
-    static Bytes InitialData();
+    Bytes InitialData() const;
 
 private:
     EditSession& session_;

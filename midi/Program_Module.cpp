@@ -44,12 +44,12 @@ void endReceive()
     MIDI_Module::Receive_TYPE = 0;
 }
 
-void fireReq(int bank, int program)
+void fireReq(EditSession& session, int bank, int program)
 {
     if (Program_Hooks::FireReq)
         Program_Hooks::FireReq(ZOR_MIDI_Module::CmdProgramRequest, bank, program);
     else
-        ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::CmdProgramRequest, bank, program);
+        ZOR_MIDI_Module::Dump_Request(session, ZOR_MIDI_Module::CmdProgramRequest, bank, program);
 }
 }
 
@@ -71,7 +71,7 @@ void SelectPrg(EditSession& session, int bank, int program)
     MIDI_Module::Send_PR(0xC0 + ch, program, program);
     if (Program_Hooks::SetStatusLine)
         Program_Hooks::SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
-    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::CmdProgramRequest, Cur_SBn, Cur_SPr);
+    ZOR_MIDI_Module::Dump_Request(session, ZOR_MIDI_Module::CmdProgramRequest, Cur_SBn, Cur_SPr);
     MIDI_Module::Send_PR(0xC0 + ch, program, program);
 }
 
@@ -112,14 +112,14 @@ void Sound_Dump(EditSession& session, const Bytes& m)
     const int kind = MIDI_Module::Receive_TYPE;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)
-            fireReq(bank, program + 1);
+            fireReq(session, bank, program + 1);
         else
             endReceive();
     } else if (kind == 7) {
         if (program < 127)
-            fireReq(bank, program + 1);
+            fireReq(session, bank, program + 1);
         else if (bank < BankCount(session))
-            fireReq(bank + 1, 0);
+            fireReq(session, bank + 1, 0);
         else
             endReceive();
     }

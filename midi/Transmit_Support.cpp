@@ -9,17 +9,17 @@ State state;
 static const ModuleState::Registrar reg("Transmit_Support", [] { state = State{}; });
 
 namespace {
-void request(bool& flag)
+void request(EditSession& session, bool& flag)
 {
     flag = true;
-    ZOR_MIDI_Module::Dump_Request(6, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    ZOR_MIDI_Module::Dump_Request(session, 6, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
     if (MidiHostServices* host = MidiHostServices::Installed())
         host->StartDumpWatch();
 }
 }
 
-void req_DUMP_toLIB() { request(WRITE_ADD_toLIB); }
-void req_DUMP_toPHAN() { request(WRITE_ADD_toPHAN); }
-void req_DUMP_toWRITE() { request(WRITE_ADD_toWRITE); }
-void req_DUMP_toCOPY() { request(WRITE_ADD_toCOPY); }
+void req_DUMP_toLIB(EditSession& session) { request(session, WRITE_ADD_toLIB); }
+void req_DUMP_toPHAN(EditSession& session) { request(session, WRITE_ADD_toPHAN); }
+void req_DUMP_toWRITE(EditSession& session) { request(session, WRITE_ADD_toWRITE); }
+void req_DUMP_toCOPY(EditSession& session) { request(session, WRITE_ADD_toCOPY); }
 }

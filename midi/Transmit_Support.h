@@ -1,4 +1,6 @@
 #pragma once
+
+class EditSession;
 #include <functional>
 
 // Pending destinations of the next received edit-buffer dump.
@@ -19,10 +21,10 @@ inline bool& WRITE_ADD_toSAVE = state.WRITE_ADD_toSAVE;  // save it as a single-
 
 // Each sets its flag, sends the edit-buffer request and starts the main window's 1000 ms
 // time-out (which reports "Check connection." for a flag still set and clears them all).
-void req_DUMP_toLIB();
-void req_DUMP_toPHAN();
-void req_DUMP_toWRITE();
-void req_DUMP_toCOPY();
+void req_DUMP_toLIB(EditSession& session);
+void req_DUMP_toPHAN(EditSession& session);
+void req_DUMP_toWRITE(EditSession& session);
+void req_DUMP_toCOPY(EditSession& session);
 
 // The main window's time-out starts through MidiHostServices.
 }

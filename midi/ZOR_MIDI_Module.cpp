@@ -21,13 +21,13 @@ struct SendSuppression {
 };
 }
 
-void Dump_Request(int kind, int bank, int program)
+void Dump_Request(EditSession& session, int kind, int bank, int program)
 {
     if (MIDI_Module::MIDI_DIS) {
         MIDI_Module::MIDI_DIS = false;
         return;
     }
-    Bytes msg = Header(EditSession::Current());
+    Bytes msg = Header(session);
     switch (kind) {
     case CmdProgramRequest:
         msg.push_back(CmdProgramRequest);

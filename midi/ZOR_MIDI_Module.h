@@ -31,7 +31,7 @@ using SysexFormat::Header;
 // Builds a request into Declaration_Module::MIDIOutXBuffer and sends it: kind 5 program
 // request (bank, program), 6 edit-buffer request, 14 global request. Kinds 6 and 14 run the
 // on-line test first. With MIDI_Module::MIDI_DIS set, clears it and sends nothing.
-void Dump_Request(int kind, int bank, int program);
+void Dump_Request(EditSession& session, int kind, int bank, int program);
 
 // The one entry point of every complete received SysEx message (F0 .. F7).
 void MIDIExclRec(EditSession& session, const Bytes& message);

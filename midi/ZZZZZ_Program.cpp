@@ -10,14 +10,14 @@
 
 namespace ZZZZZ {
 
-Bytes Format_TQ_Program(const TQ_Program& program, int bank, int programNumber)
+Bytes Format_TQ_Program(const EditSession& session, const TQ_Program& program, int bank, int programNumber)
 {
-    return SysexFormat::ProgramDump(EditSession::Current(), program, bank, programNumber);
+    return SysexFormat::ProgramDump(session, program, bank, programNumber);
 }
 
-Bytes Format_TQ_Program_Edit(const TQ_Program& program)
+Bytes Format_TQ_Program_Edit(const EditSession& session, const TQ_Program& program)
 {
-    Bytes msg = SysexFormat::EditDump(EditSession::Current(), program);
+    Bytes msg = SysexFormat::EditDump(session, program);
     Debug::LogSent(msg);
     return msg;
 }
@@ -31,14 +31,14 @@ void PUSHpr(EditSession& session, const TQ_Program& program, int bank, int progr
 
 void Send_Write_Program(EditSession& session, const TQ_Program& program, int bank, int programNumber)
 {
-    Declaration_Module::MIDIOutXBuffer = Format_TQ_Program(program, bank, programNumber);
+    Declaration_Module::MIDIOutXBuffer = Format_TQ_Program(session, program, bank, programNumber);
     PUSHpr(session, program, bank, programNumber);
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }
 
 void Send_Edit_Program(EditSession& session, const TQ_Program& program, bool redisplay)
 {
-    Declaration_Module::MIDIOutXBuffer = Format_TQ_Program_Edit(program);
+    Declaration_Module::MIDIOutXBuffer = Format_TQ_Program_Edit(session, program);
     session.TakeProgram(program, redisplay);
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }

@@ -86,7 +86,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     const int ch = session.Channel();
     MIDI_Module::Send_CC(0xB0 + ch, 32, bank);
     MIDI_Module::Send_PR(0xC0 + ch, program, program);
-    ZOR_MIDI_Module::Dump_Request(ZOR_MIDI_Module::CmdProgramRequest, bank, program);
+    ZOR_MIDI_Module::Dump_Request(session, ZOR_MIDI_Module::CmdProgramRequest, bank, program);
 }
 
 void P08_RECEIVE_BANK(int bank)

@@ -161,7 +161,8 @@ void TQ_Program::CopyFrom(const TQ_Program& source)
 
 void TQ_Program::SetData(const Bytes& bytes) { Data = std::make_shared<Bytes>(bytes); }
 
-bool TQ_Program::Arp_ON(const EditSession& session) const { return byteAt(desktop(session) ? 97 : OffArpMode, "Arp_ON") > 0; }
+bool TQ_Program::Arp_ON(const EditSession& session) const { return Arp_ON(session.Model()); }
+bool TQ_Program::Arp_ON(int modelByte) const { return byteAt(modelByte == 0x25 ? 97 : OffArpMode, "Arp_ON") > 0; }
 
 void TQ_Program::SetSyxdata(const Bytes& message)
 {

@@ -48,6 +48,7 @@ public:
     void CopyFrom(const TQ_Program& source);
     void SetData(const Bytes& block);
     bool Arp_ON(const EditSession& session) const;
+    bool Arp_ON(int modelByte) const;
     bool is_Unison() const { return false; }
     std::string trimName() const;
     // Sends the program to the instrument's edit buffer and makes it the edit program.

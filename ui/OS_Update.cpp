@@ -33,9 +33,9 @@ int64_t PauseSeconds(int64_t needed, int64_t startTicks, int64_t endTicks)
     return elapsed < needed ? needed - elapsed : 0;
 }
 
-std::string Refusal(const Bytes& file)
+std::string Refusal(const EditSession& session, const Bytes& file)
 {
-    const Bytes header = ZOR_MIDI_Module::Header(EditSession::Current());
+    const Bytes header = ZOR_MIDI_Module::Header(session);
     const std::string notUpdate = "This file is not an OS update for the instrument: ";
     size_t i = 0;
     while (i < file.size()) {
@@ -55,7 +55,7 @@ std::string Refusal(const Bytes& file)
     return {};
 }
 
-bool LoadFile()
+bool LoadFile(const EditSession& session)
 {
     if (!OpenUpdate)
         return false;
@@ -67,7 +67,7 @@ bool LoadFile()
     // A cancel, or a file that is empty or gone: the dialog stays for another try.
     if (chosen.Data->empty())
         return false;
-    if (const std::string why = Refusal(*chosen.Data); !why.empty()) {
+    if (const std::string why = Refusal(session, *chosen.Data); !why.empty()) {
         tell(why);
         return false;
     }

@@ -1,4 +1,6 @@
 #pragma once
+
+class EditSession;
 #include "base/Bytes.h"
 #include <cstdint>
 #include <functional>
@@ -22,7 +24,7 @@ int64_t PauseSeconds(int64_t needed, int64_t startTicks, int64_t endTicks);
 
 // Why the bytes are not an update for the instrument served (F0 01 <model> ... F7 messages
 // and nothing else); empty when they are.
-std::string Refusal(const Bytes& file);
+std::string Refusal(const EditSession& session, const Bytes& file);
 
 // The open dialog's outcome: the bytes read (none when the file could not be read; an empty
 // block for a cancel or an empty file) and the chosen path.
@@ -38,6 +40,6 @@ extern std::function<int64_t()> Ticks;
 // The file road of the source dialog: asks for the file and, when it is an update, puts its
 // bytes into MIDI_Module::SYSEXSTR. True when the transmit window is to open; a refused or
 // unreadable file is reported, a cancel or an empty file is not.
-bool LoadFile();
+bool LoadFile(const EditSession& session);
 
 }

@@ -111,8 +111,8 @@ public:
 void fillRefresh(EditSession& session)
 {
     // The selected program's row in every list of the bank window; the others lose theirs.
-    Program_Hooks::SelectInBankWindow = [](int bank, int program) {
-        for (int i = 0; i <= Program_Module::BankCount(EditSession::Current()); ++i)
+    Program_Hooks::SelectInBankWindow = [&session](int bank, int program) {
+        for (int i = 0; i <= Program_Module::BankCount(session); ++i)
             if (BankLista_pGrid* g = bankList(i))
                 g->setListindex(i == bank ? program : -1);
         if (bank == Program_Module::Cur_SBn)

@@ -453,7 +453,7 @@ public:
     void F_SAVE(int kind, int bank) override { Files_Module::F_SAVE(kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override
     {
-        Bytes bytes = ZOR_FileL_Module::Save_Program_Bank(EditSession::Current(), bank);
+        Bytes bytes = ZOR_FileL_Module::Save_Program_Bank(*session, bank);
         if (bytes.empty())
             return false;
         Files_Module::FILEMANData = std::make_shared<Bytes>(std::move(bytes));

@@ -12,9 +12,9 @@
 #include "model/Program_Hooks.h"
 
 namespace {
-void showReceive()
+void showReceive(EditSession& session)
 {
-    M_RECWindow* w = M_RECWindow::Instance();
+    M_RECWindow* w = M_RECWindow::Instance(session);
     w->show();
     w->raise();
     w->activateWindow();
@@ -23,7 +23,7 @@ void showReceive()
 
 void Wire_Banks(EditSession& session)
 {
-    new_sup_module::hooks().ShowReceive = showReceive;
+    new_sup_module::hooks().ShowReceive = [&session] { showReceive(session); };
 
     // The receive is driven from the program-dump handler while the window is open.
     Program_Hooks::FireReq = [](int kind, int bank, int program) {

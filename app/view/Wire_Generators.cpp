@@ -139,6 +139,8 @@ public:
 
 class ShippedGeneratorWindow final : public GeneratorWindowServices {
 public:
+    // The session of the wiring run that last connected these services.
+    EditSession* session = nullptr;
     std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<MorpherCont>(&window); }
     bool PlayNoteON(const std::string& key) override { return EditXActions::PlayKey(key); }
     bool Quitting() override { return Migration_Module::QUITED; }
@@ -151,7 +153,7 @@ public:
     {
         // The pad's scale starts at 0; a parameter whose range starts higher gets its lowest value.
         if (ZeltVirCont* c = control(byte))
-            c->setValue(EditSession::Current(), int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
+            c->setValue(*session, int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
     }
     bool IsMac() override { return Declarations::MACX; }
 };
@@ -162,6 +164,7 @@ void Wire_Generators(EditSession& session)
     static ShippedGenerators generators;
     generators.session = &session;
     static ShippedGeneratorWindow window;
+    window.session = &session;
     GeneratorLinks::Connect(generators);
     GeneratorWindow::Connect(window);
 

@@ -105,7 +105,7 @@ public:
     void P08_SAVE_BANK(int bank) override { Files_Module::F_SAVE(Files_Module::KindBank, "", bank, Bytes{}); }
     void Change_Current_Bank(int bank) override { Bank_Module::Change_Current_Bank(bank); }
     void Display_Banks() override { Bank_Module::Display_Banks(); }
-    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(EditSession::Current(), key); }
+    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(*session, key); }
     std::string SYNTH_NAME() override { return Prefex_Module::SYNTH_NAME(); }
     int VIRIR_MODEL() override { return int(session->Model()); }
     void RenameItem(int category, int row) override { renwin::Set_RenameLib(category, row, "LL"); }
@@ -125,14 +125,14 @@ void Wire_Library(EditSession& session)
         static WiredProgramDrag targets;
         Additions_Module::DRAG_P = std::make_shared<drag_Class_Prg>(session, targets);
     };
-    s.New_PLIB = [] {
+    s.New_PLIB = [&session] {
         auto made = std::make_shared<Library_Class>();
-        made->Constructor();
+        made->Constructor(session);
         new_sup_module::PLIB = made;
     };
-    s.PreSave_Lib = [] {
+    s.PreSave_Lib = [&session] {
         if (lib())
-            lib()->PreSave_Lib();
+            lib()->PreSave_Lib(session);
     };
 
     Library_Class::Services& h = Library_Class::Hooks();

@@ -15,6 +15,8 @@ namespace Wire_Midi {
 namespace {
 class InputTargets final : public MidiInputTargets {
 public:
+    // The session of the wiring run that last connected these targets.
+    EditSession* session = nullptr;
     void PianoNoteOn(int note) override { VPianoView::NoteON(note); }
     void PianoNoteOff(int note) override { VPianoView::NoteOFF(note); }
     void StepNote(int note) override
@@ -29,7 +31,7 @@ public:
     void NoteKeyUp(int code) override
     {
         if (Key_Play_Module::IsFlagged(code))
-            Key_Play_Module::PlayNoteOff(EditSession::Current(), code);
+            Key_Play_Module::PlayNoteOff(*session, code);
     }
 };
 
@@ -48,6 +50,7 @@ public:
 void Wire_Midi(EditSession& session)
 {
     static InputTargets targets;
+    targets.session = &session;
     static HostServices host;
     MidiInputTargets::Install(&targets);
     MidiHostServices::Install(&host);

@@ -71,6 +71,8 @@ public:
 // instrument.
 class WiredPhantomServices final : public PhantomServices {
 public:
+    // The session of the collection last made with these services.
+    EditSession* session = nullptr;
     void Message(const std::string& text) override { ZZZZZ::MsgBox(text); }
     Answer Ask(const std::string& text, bool cancel) override
     {
@@ -92,7 +94,7 @@ public:
     {
         return FileH::File_Save_As(data, title, TQ_FileTypes::VirirBanks(), name);
     }
-    std::string PrefFolder() override { return PrefFolder_Module::PREFER_FOLDER(EditSession::Current()); }
+    std::string PrefFolder() override { return PrefFolder_Module::PREFER_FOLDER(*session); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
     void CopyClear() override
     {
@@ -115,7 +117,7 @@ public:
         return buffer;
     }
     void RequestEditBuffer() override { Transmit_Support::req_DUMP_toPHAN(); }
-    void SendEdit(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(EditSession::Current(), p, true); }
+    void SendEdit(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(*session, p, true); }
     void ShowEditor() override
     {
         if (EditorHooks::EditX)
@@ -152,7 +154,7 @@ public:
         QAction* a = menu.exec(QPoint(x, y));
         return a ? a->data().toInt() : 0;
     }
-    void TransmitPhantomBank(int bank) override { ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(EditSession::Current(), bank); }
+    void TransmitPhantomBank(int bank) override { ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(*session, bank); }
     void RenameDialog(int row) override { renwin::Set_RenamePhan(row); }
     Bytes FactoryFile() override { return _x_X4_AllBanks::X4_AllBanks(); }
     std::string FactorySelection() override { return panel() ? panel()->FactorySelection() : std::string(); }
@@ -172,6 +174,7 @@ void Wire_Phantom(EditSession& session)
     AppServices& app = App::Instance().Services;
     app.New_PhC = [&session] {
         static WiredPhantomServices services;
+        services.session = &session;
         auto phc = std::make_shared<PhantomClass>(session, services);
         phc->Constructor(phc->Path_PhantomData());
         FileH::PhC = phc;

@@ -30,6 +30,8 @@ namespace {
 // instrument.
 class WiredSnapshotServices final : public SnapshotServices {
 public:
+    // The session of the wiring run that last connected these services.
+    EditSession* session = nullptr;
     void AddRow(int n) override
     {
         if (Declaration_Module::Win_Open_SN == 1)
@@ -41,7 +43,7 @@ public:
     void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
     {
         if (p)
-            ZZZZZ::Send_Edit_Program(EditSession::Current(), *p, display);
+            ZZZZZ::Send_Edit_Program(*session, *p, display);
     }
     void Set_Silence() override { Key_Piano_Module::Set_Silence(); }
     void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>& programs) override
@@ -108,7 +110,7 @@ void Wire_Snapshots(EditSession& session)
     AppServices& s = App::Instance().Services;
     s.Load_ProgramSnaps = [](const Bytes& data) { QSnapShots::Load_ProgramSnaps(data); };
     s.Save_SnapPrg = [] { return QSnapShots::Save_SnapPrg(); };
-    s.Load_Sequence_Templates = [](const Bytes& data) { SeqlibWin::Instance(EditSession::Current())->Load_Sequence_Templates(data); };
+    s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqlibWin::Instance(session)->Load_Sequence_Templates(data); };
     s.Save_Sequence_Templates = [] { return Seq_Module::Save_Sequence_Templates(); };
 
     RenameRules::Targets& r = RenameRules::Hooks();
@@ -119,6 +121,7 @@ void Wire_Snapshots(EditSession& session)
     };
 
     static WiredSnapshotServices services;
+    services.session = &session;
     QSnapShots::Connect(services);
 
     Seq_Module::TemplateTargets& t = Seq_Module::TemplateHooks();

@@ -126,7 +126,7 @@ void List_Box_Class::Populate_Cat(int64_t category)
     const bool was = blocked;
     blocked = true;
     DeleteAllRows();
-    for (int b = 0; b <= Program_Module::BankCount(EditSession::Current()); ++b) {
+    for (int b = 0; b <= Program_Module::BankCount(session_); ++b) {
         for (int p = 0; p <= 127; ++p) {
             const auto& prog = session_.Slot(b, p);
             if (prog && prog->Data && prog->Cat() == category)

@@ -14,14 +14,16 @@ QPointer<M_RECWindow> instance;
 
 M_RECWindow* M_RECWindow::Existing() { return instance.data(); }
 
-M_RECWindow* M_RECWindow::Instance()
+M_RECWindow* M_RECWindow::Instance(EditSession& session)
 {
+    if (instance && &instance->session_ != &session)
+        delete instance.data();
     if (!instance)
-        instance = new M_RECWindow(QApplication::activeWindow());
+        instance = new M_RECWindow(session, QApplication::activeWindow());
     return instance.data();
 }
 
-M_RECWindow::M_RECWindow(QWidget* parent) : QDialog(parent), Receive(*this)
+M_RECWindow::M_RECWindow(EditSession& session, QWidget* parent) : QDialog(parent), Receive(session, *this), session_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Receive");

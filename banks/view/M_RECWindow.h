@@ -1,4 +1,6 @@
 #pragma once
+
+class EditSession;
 #include "banks/M_REC.h"
 #include <QDialog>
 
@@ -11,7 +13,7 @@ class QSlider;
 class M_RECWindow : public QDialog, private BankReceiveView {
 public:
     // The open window, created on first use (and after it closed).
-    static M_RECWindow* Instance();
+    static M_RECWindow* Instance(EditSession& session);
     static M_RECWindow* Existing();
 
     M_REC Receive;
@@ -28,7 +30,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    explicit M_RECWindow(QWidget* parent = nullptr);
+    explicit M_RECWindow(EditSession& session, QWidget* parent = nullptr);
 
     void SetHeading(const std::string& text) override;
     void SetStat(const std::string& text) override;
@@ -37,4 +39,5 @@ private:
     void SetProgress(int value) override;
     void SetSlider(int n) override;
     void Close() override;
+    EditSession& session_;
 };

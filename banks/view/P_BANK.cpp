@@ -189,7 +189,7 @@ void P_BANK::showPhan()
 
 void P_BANK::Update_Captions()
 {
-    for (int i = 0; i <= Program_Module::BankCount(EditSession::Current()); ++i)
+    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
         panels_.LIBW_BankNo_SetValue(i, i == Program_Module::Cur_SBn);
 }
 

@@ -65,7 +65,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     Combo_BNK->setGeometry(100, 60, 288, 106);
     Combo_BNK->SetColumnCount(2);
     Combo_BNK->SetColumnWidths("38,*");
-    for (int i = 0; i <= Program_Module::BankCount(EditSession::Current()); ++i)
+    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
         Combo_BNK->AddRow({std::to_string(i + 1), "BANK " + new_sup_module::FormatBank(i)});
     Combo_BNK->SetListIndex(-1);
     QObject::connect(Combo_BNK, &Listbox::Change, this, [this] { Combo_BNK_Change(); });

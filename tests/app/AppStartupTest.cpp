@@ -107,7 +107,7 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
     EXPECT_FALSE(exists(appDir + "tarnwick.ini"));
     EXPECT_FALSE(exists(configDir + "Rerez A4/dunmere_x4.dat"));
     // The request after the question goes out.
-    ZOR_MIDI_Module::Dump_Request(5, 1, 9);
+    ZOR_MIDI_Module::Dump_Request(TestSession(), 5, 1, 9);
     const auto got = rig->Received();
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.back(), (Bytes{0xF0, 0x01, 0x29, 0x05, 0x01, 0x09, 0xF7}));

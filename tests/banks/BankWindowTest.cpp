@@ -379,7 +379,7 @@ TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 TEST_F(BankWindowCommandsTest, ProgramCommandsSendWhatTheySay)
 {
     // Receive Current Program: the edit-buffer request and nothing else.
-    C::_m_MIDI_ReceiveCur_Action();
+    C::_m_MIDI_ReceiveCur_Action(TestSession());
     const auto& got = link->sim.Received;
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], (Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7}));

@@ -204,7 +204,7 @@ TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
         TQ_Program p;
         p.SetData(ProgramFixtures::sampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
         ZZZZZ::Send_Write_Program(TestSession(), p, 1, program);
-        sent.push_back(reported(ZZZZZ::Format_TQ_Program(p, 1, program)));
+        sent.push_back(reported(ZZZZZ::Format_TQ_Program(TestSession(), p, 1, program)));
     }
     ASSERT_TRUE(sim.WaitForLine(sent.back(), 60000)) << "the last program did not arrive";
     std::vector<std::string> received;

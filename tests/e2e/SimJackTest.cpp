@@ -83,7 +83,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     Program_Module::SelectPrg(TestSession(), 2, 7);
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
     TestSession().EditProgram()->SetData(Bytes(256, 0));
-    ZOR_MIDI_Module::Dump_Request(6, 0, 0);
+    ZOR_MIDI_Module::Dump_Request(TestSession(), 6, 0, 0);
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
     EXPECT_EQ(TestSession().EditProgram()->trimName(), "Over JACK");
 

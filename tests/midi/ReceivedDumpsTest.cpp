@@ -65,7 +65,7 @@ protected:
     {
         TQ_Program p;
         p.SetData(ProgramFixtures::sampleData(unsigned(bank * 200 + program), name, 3));
-        Bytes m = ZZZZZ::Format_TQ_Program(p, bank, program);
+        Bytes m = ZZZZZ::Format_TQ_Program(TestSession(), p, bank, program);
         m[2] = uint8_t(model);
         return m;
     }
@@ -73,7 +73,7 @@ protected:
     {
         TQ_Program p;
         p.SetData(ProgramFixtures::sampleData(77, name, 6));
-        return ZZZZZ::Format_TQ_Program_Edit(p);
+        return ZZZZZ::Format_TQ_Program_Edit(TestSession(), p);
     }
 };
 }

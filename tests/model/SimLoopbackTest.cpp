@@ -50,7 +50,7 @@ protected:
 TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgram)
 {
     link->sim.EditBuffer = ProgramFixtures::sampleData(31, "From Instrument");
-    ZOR_MIDI_Module::Dump_Request(6, 0, 0);
+    ZOR_MIDI_Module::Dump_Request(TestSession(), 6, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     EXPECT_FALSE(on_line_module::ON_LINE);
     link->Deliver();
@@ -65,7 +65,7 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(32, "Written"));
     ZZZZZ::Send_Write_Program(TestSession(), p, 1, 10);
-    Bytes expected = ZZZZZ::Format_TQ_Program(p, 1, 10);
+    Bytes expected = ZZZZZ::Format_TQ_Program(TestSession(), p, 1, 10);
     EXPECT_EQ(received(), std::vector<Bytes>{expected});
     // Two pieces of 256 and 44 bytes, one pause after the piece that ends the dump.
     ASSERT_EQ(link->packets.size(), 2u);
@@ -142,16 +142,16 @@ TEST_F(WithSimInstrument, QuitFlagSuppressesOneRequest)
 {
     on_line_module::ON_LINE = true;
     MIDI_Module::MIDI_DIS = true;
-    ZOR_MIDI_Module::Dump_Request(6, 0, 0);
+    ZOR_MIDI_Module::Dump_Request(TestSession(), 6, 0, 0);
     EXPECT_TRUE(received().empty());
     EXPECT_TRUE(on_line_module::ON_LINE);
     EXPECT_FALSE(MIDI_Module::MIDI_DIS);
-    ZOR_MIDI_Module::Dump_Request(14, 0, 0);
+    ZOR_MIDI_Module::Dump_Request(TestSession(), 14, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x0E, 0xF7}}));
     EXPECT_FALSE(on_line_module::ON_LINE);
     // A program request leaves the on-line flag alone.
     on_line_module::ON_LINE = true;
-    ZOR_MIDI_Module::Dump_Request(5, 3, 127);
+    ZOR_MIDI_Module::Dump_Request(TestSession(), 5, 3, 127);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x05, 0x03, 0x7F, 0xF7}}));
     EXPECT_TRUE(on_line_module::ON_LINE);
 }
@@ -160,7 +160,7 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
 {
     link->sim.Globals[2] = 16;
     link->sim.Globals[20] = 28;
-    ZOR_MIDI_Module::Dump_Request(14, 0, 0);
+    ZOR_MIDI_Module::Dump_Request(TestSession(), 14, 0, 0);
     link->Deliver();
     for (int k = 0; k < SimInstrument::GlobalCount; ++k)
         EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], link->sim.Globals[size_t(k)]) << k;
@@ -188,7 +188,7 @@ TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
     Program_Module::Receive_ON = true;
     MIDI_Module::Receive_TYPE = 2; // bank B, no receive window: requests go out at once
-    ZOR_MIDI_Module::Dump_Request(5, 1, 0);
+    ZOR_MIDI_Module::Dump_Request(TestSession(), 5, 1, 0);
     for (int i = 0; i < 200 && Program_Module::Receive_ON; ++i)
         link->Deliver();
     EXPECT_FALSE(Program_Module::Receive_ON);

@@ -17,7 +17,7 @@ protected:
     {
         TQ_Program p;
         p.SetData(data);
-        Bytes m = ZZZZZ::Format_TQ_Program(p, 0, program);
+        Bytes m = ZZZZZ::Format_TQ_Program(TestSession(), p, 0, program);
         m[2] = uint8_t(model);
         return m;
     }

@@ -113,7 +113,7 @@ TEST(OSUpdateFile, OnlyWholeMessagesForThisInstrumentPass)
         {{0xF0, 0xF7}, "another device"},
     };
     for (const auto& row : table) {
-        const std::string why = OS_Update::Refusal(row.file);
+        const std::string why = OS_Update::Refusal(TestSession(), row.file);
         if (*row.why == 0)
             EXPECT_EQ(why, "") << Bytes(row.file).size();
         else
@@ -129,11 +129,11 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
     OS_Update::OpenUpdate = [&] { return next; };
 
     next = {std::make_shared<Bytes>(), ""}; // cancel, or an empty file
-    EXPECT_FALSE(OS_Update::LoadFile());
+    EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
     next = {nullptr, "/tmp/locked.syx"};    // could not be read
-    EXPECT_FALSE(OS_Update::LoadFile());
+    EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
     next = {std::make_shared<Bytes>(Bytes{'M', 'T', 'h', 'd'}), "/tmp/song.syx"};
-    EXPECT_FALSE(OS_Update::LoadFile());
+    EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
     EXPECT_EQ(MIDI_Module::SYSEXSTR, earlier);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "The file could not be read:\n/tmp/locked.syx");
@@ -141,7 +141,7 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
 
     const Bytes update = updateFile(700);
     next = {std::make_shared<Bytes>(update), "/tmp/os.syx"};
-    EXPECT_TRUE(OS_Update::LoadFile());
+    EXPECT_TRUE(OS_Update::LoadFile(TestSession()));
     EXPECT_EQ(MIDI_Module::SYSEXSTR, update);
     EXPECT_EQ(messages.size(), 2u);
 }

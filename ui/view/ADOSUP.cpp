@@ -45,7 +45,7 @@ void ADOSUP::PushBut_Action(PushBut* button)
     if (!button || button->Index != 2)
         return;
     // A cancel, an empty file or a refused one: the dialog stays for another try.
-    if (!OS_Update::LoadFile())
+    if (!OS_Update::LoadFile(session_))
         return;
     M_UP::ShowModal(session_);
     done(QDialog::Accepted);

@@ -76,7 +76,7 @@ protected:
 TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 {
     // Answered edit-buffer request: ON-LINE when the 500 ms timer fires.
-    ZOR_MIDI_Module::Dump_Request(6, 0, 0);
+    ZOR_MIDI_Module::Dump_Request(TestSession(), 6, 0, 0);
     EXPECT_TRUE(window->TimerONLINE()->isActive());
     EXPECT_EQ(window->TimerONLINE()->interval(), 500);
     link->Deliver();
@@ -84,7 +84,7 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
     EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
 
     // A program request leaves the flag and the timer alone.
-    ZOR_MIDI_Module::Dump_Request(5, 0, 3);
+    ZOR_MIDI_Module::Dump_Request(TestSession(), 5, 0, 3);
     EXPECT_FALSE(window->TimerONLINE()->isActive());
     EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
     link->Deliver(); // its answer, a program dump, keeps it on-line
@@ -92,7 +92,7 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 
     // Unanswered: OFF-LINE.
     link->sim.Output = nullptr;
-    ZOR_MIDI_Module::Dump_Request(6, 0, 0);
+    ZOR_MIDI_Module::Dump_Request(TestSession(), 6, 0, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerONLINE()->isActive(); }, 2000));
     EXPECT_EQ(OnLineClass::Text(), "OFF-LINE");
 }
@@ -100,7 +100,7 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsProgram)
 {
     // Library, then write: one dump serves both, library first.
-    Transmit_Support::req_DUMP_toLIB();
+    Transmit_Support::req_DUMP_toLIB(TestSession());
     ModPop::EditorsListMenu("Write"); // the editor's WRITE command
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}, {0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     link->Deliver();
@@ -149,7 +149,7 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
 TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheDialog)
 {
     link->sim.Output = nullptr;
-    Transmit_Support::req_DUMP_toCOPY();
+    Transmit_Support::req_DUMP_toCOPY(TestSession());
     ModPop::EditorsListMenu("Write");
     EXPECT_EQ(window->TimerED()->interval(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return writesnd::Existing() != nullptr; }, 3000));

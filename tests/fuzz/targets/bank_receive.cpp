@@ -6,6 +6,7 @@
 // [length bytes] sent by the instrument, or a head of F0 or more alone: bits 0..1 pick the
 // pause timer, the watchdog, Start or closing the window.
 #include "fuzz/FuzzSupport.h"
+#include "app/App.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
 #include "banks/view/M_RECWindow.h"
@@ -101,7 +102,7 @@ std::vector<Bytes> seeds()
         for (int p = 0; p < count; ++p) {
             TQ_Program program;
             program.SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Recv " + std::to_string(p), p % 32));
-            out = fuzz::Join({out, record(ZZZZZ::Format_TQ_Program(program, bank, p)), {0xF0}});
+            out = fuzz::Join({out, record(ZZZZZ::Format_TQ_Program(App::Instance().Session(), program, bank, p)), {0xF0}});
         }
         if (watchdog)
             out.push_back(0xF1);

@@ -4,6 +4,7 @@
 //
 // Input: [road][file bytes]; road 0 auto-save, 1 load, 2 import, 3 drop.
 #include "fuzz/FuzzSupport.h"
+#include "app/App.h"
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "library/Library_Class.h"
@@ -43,7 +44,7 @@ void run(const uint8_t* data, size_t size)
         const std::string folder = PrefFolder_Module::PREFER_FOLDER(TestSession());
         QDir().mkpath(QString::fromStdString(folder));
         fuzz::WriteFile(folder + Library_Class::AutoSaveName, file);
-        lib.Constructor();
+        lib.Constructor(App::Instance().Session());
         break;
     }
     case 1:
@@ -96,7 +97,7 @@ std::vector<Bytes> seeds()
     for (unsigned p = 0; p < 128; ++p) {
         TQ_Program program;
         program.SetData(ProgramFixtures::sampleData(p + 1, "Bank " + std::to_string(p), int(p % 32)));
-        const Bytes d = ZZZZZ::Format_TQ_Program(program, 0, int(p));
+        const Bytes d = ZZZZZ::Format_TQ_Program(App::Instance().Session(), program, 0, int(p));
         bank.insert(bank.end(), d.begin(), d.end());
     }
     auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };

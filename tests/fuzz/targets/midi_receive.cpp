@@ -7,6 +7,7 @@
 // 1 controller); a head of F0 or more sends the packet 2^(bits 1..3 x 2 + 1) times, up to
 // 32768 (a flooding source).
 #include "fuzz/FuzzSupport.h"
+#include "app/App.h"
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
@@ -95,10 +96,10 @@ std::vector<Bytes> seeds()
     program.INITIALIZE(TestSession());
     program.SetName("Fuzz Seed");
     // Dumps as the editor writes them; the instrument sends the same layouts.
-    out.push_back(record(0, ZZZZZ::Format_TQ_Program(program, 1, 5)));
-    out.push_back(record(0, ZZZZZ::Format_TQ_Program_Edit(program)));
+    out.push_back(record(0, ZZZZZ::Format_TQ_Program(App::Instance().Session(), program, 1, 5)));
+    out.push_back(record(0, ZZZZZ::Format_TQ_Program_Edit(App::Instance().Session(), program)));
     // A dump cut into pieces, as a MIDI interface delivers it.
-    const Bytes dump = ZZZZZ::Format_TQ_Program(program, 0, 0);
+    const Bytes dump = ZZZZZ::Format_TQ_Program(App::Instance().Session(), program, 0, 0);
     out.push_back(fuzz::Join({record(0, Bytes(dump.begin(), dump.begin() + 100)), record(0, Bytes(dump.begin() + 100, dump.end()))}));
 
     // NRPNs, program changes and requests as the editor sends them, captured on the way out.

@@ -1,6 +1,7 @@
 // The OS update file as its source dialog takes it: read through the file-kind dispatcher,
 // refused with a reason or handed to the transmit window's buffer whole.
 #include "fuzz/FuzzSupport.h"
+#include "app/App.h"
 #include "fuzz/FuzzTarget.h"
 #include "midi/MIDI_Module.h"
 #include "ui/OS_Update.h"
@@ -15,9 +16,9 @@ void run(const uint8_t* data, size_t size)
     fuzz::WriteFile(path, file);
     MIDI_Module::SYSEXSTR.clear();
     e.dialogAnswer = path;
-    const bool taken = OS_Update::LoadFile();
+    const bool taken = OS_Update::LoadFile(App::Instance().Session());
     e.dialogAnswer.clear();
-    const std::string why = OS_Update::Refusal(file);
+    const std::string why = OS_Update::Refusal(App::Instance().Session(), file);
     if (taken) {
         fuzz::Check(why.empty(), "a refused file was taken");
         fuzz::Check(MIDI_Module::SYSEXSTR == file, "the update was not taken whole");

@@ -90,7 +90,7 @@ protected:
         const auto all = dumps();
         return {all.begin() + long(std::min(from, all.size())), all.end()};
     }
-    static Bytes stepDump(int s) { return ZZZZZ::Format_TQ_Program_Edit(*Module_GenSupport::Morphers[size_t(s)]); }
+    static Bytes stepDump(int s) { return ZZZZZ::Format_TQ_Program_Edit(TestSession(), *Module_GenSupport::Morphers[size_t(s)]); }
 
     static void click(ZeltBut* b)
     {
