@@ -34,6 +34,9 @@ Library_Class* lib() { return new_sup_module::PLIB.get(); }
 
 class CommandTargets final : public EditorCommandTargets {
 public:
+    // Set by every wiring: the targets outlive a test's session.
+    EditSession* session = nullptr;
+
     // The copy buffer is the run's library's, the one every program list copies into.
     void copy_Add_OneProgram(std::shared_ptr<TQ_Program> p, bool reset) override
     {
@@ -77,7 +80,7 @@ public:
     void Dump_Request(int type, int bank, int program) override { ZOR_MIDI_Module::Dump_Request(type, bank, program); }
     void req_DUMP_toWRITE() override { Transmit_Support::req_DUMP_toWRITE(); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the model's window.
-    void ShowGlobal(int model) override { ShowGlobalWindow(model); }
+    void ShowGlobal(int model) override { ShowGlobalWindow(*session, model); }
     void ShowPiano() override { VPianoView::ShowPiano(); }
     void Show_MIDI_Setup() override { MIDI_Module::Show_MIDI_Setup(); }
     void ShowGen(bool morpher) override
@@ -109,7 +112,7 @@ public:
     }
     void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
     {
-        ModPopView::OpenRename(std::move(p), bank, index, mode);
+        ModPopView::OpenRename(*session, std::move(p), bank, index, mode);
     }
     void renwin_SetCategory(int category) override { ModPopView::RenameCategory(category); }
 };
@@ -135,6 +138,7 @@ public:
 void Wire_EditorCommands(EditSession& session)
 {
     static CommandTargets targets;
+    targets.session = &session;
     static ModPopView::CursorMenus menus;
     static WindowServices services;
     ModPop::Connect(targets);

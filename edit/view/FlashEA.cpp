@@ -6,21 +6,24 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
-FlashEA::FlashEA(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+FlashEA::FlashEA(EditSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    ea_ = new EditACon(this);
+    ea_ = new EditACon(session, this);
     ea_->setGeometry(0, 0, 715, 300);
     ea_->Open_Mac();
 }
 
-FlashEA* FlashEA::Instance()
+FlashEA* FlashEA::Instance(EditSession& session)
 {
     static FlashEA* one = nullptr;
     if (!one)
-        one = new FlashEA;
+        one = new FlashEA(session);
+    one->session_ = &session;
+    one->ea_->SetSession(session);
     return one;
 }
 
@@ -44,7 +47,7 @@ bool FlashEA::SectionOf(int section, int model, Section& out)
 void FlashEA::ShowMe(int section)
 {
     Section s{};
-    if (!SectionOf(section, EditSession::Current().Model(), s))
+    if (!SectionOf(section, session_->Model(), s))
         return;
     setWindowTitle(s.title);
     ea_->move(-s.x, -s.y);
