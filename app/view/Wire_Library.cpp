@@ -106,7 +106,7 @@ public:
     bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(key); }
     std::string SYNTH_NAME() override { return Prefex_Module::SYNTH_NAME(); }
     int VIRIR_MODEL() override { return int(EditSession::Current().Model()); }
-    void RenameItem(int category, int row) override { renwin::Set_RenameLib(category, row, "LL"); }
+    void RenameItem(int category, int row) override { renwin::Set_RenameLib(EditSession::Current(), category, row, "LL"); }
 };
 
 LIBWIN_BankOps& LibraryPanelOps()
