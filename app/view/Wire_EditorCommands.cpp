@@ -6,6 +6,7 @@
 #include "edit/ModPop.h"
 #include "edit/view/EditX.h"
 #include "edit/view/GlbModel.h"
+#include "edit/view/GlbX4.h"
 #include "edit/view/ModPopView.h"
 #include "generators/view/MousePad.h"
 #include "generators/view/SndGen.h"
@@ -139,6 +140,11 @@ void Wire_EditorCommands(EditSession& session)
 {
     static CommandTargets targets;
     targets.session = &session;
+    // Settings windows an earlier start-up left open work on this session from now on.
+    for (GlbModel* open : {static_cast<GlbModel*>(GlbX4::Existing()), static_cast<GlbModel*>(GlbDK::Existing()),
+                           static_cast<GlbModel*>(GlbKB::Existing())})
+        if (open)
+            open->SetSession(session);
     static ModPopView::CursorMenus menus;
     static WindowServices services;
     ModPop::Connect(targets);

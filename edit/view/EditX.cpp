@@ -39,17 +39,20 @@ EditX* instance = nullptr;
 // The content area paints the window's background by model byte.
 class ContentArea : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit ContentArea(EditX& window) : QWidget(&window), window_(window) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QColor c = EditX::BackColour(static_cast<EditX*>(window())->Session().Model());
+        const QColor c = EditX::BackColour(window_.Session().Model());
         if (!c.isValid())
             return;
         QPainter p(this);
         p.fillRect(rect(), c);
     }
+
+private:
+    const EditX& window_;
 };
 
 QTimer* singleShot(QObject* parent, int ms)
@@ -86,6 +89,11 @@ void EditX::StartDumpWatch()
 
 void EditX::RegisterHooks(EditSession& session)
 {
+    // Windows an earlier start-up made work on this session from now on.
+    if (instance)
+        instance->setSession(session);
+    if (FlashEA* pop = FlashEA::Existing())
+        pop->SetSession(session);
     // The drawn buttons and LEDs hand their codes to the editor's dispatcher.
     ZeltCommand::SendCommandMessageHook = [&session](int index, int code, int x, int value) {
         ModuleNew::SendCommandMessage(session, index, code, x, value);
@@ -154,7 +162,7 @@ EditX::EditX(EditSession& session) : QMainWindow(nullptr), session_(&session)
     setMenuBar(menuView_->bar());
 
     setWindowTitle("Virir Quorvel");
-    content_ = new ContentArea(this);
+    content_ = new ContentArea(*this);
     setCentralWidget(content_);
     setContentSize(1150, 686);
     setMinimumSize(380, 64);

@@ -17,14 +17,28 @@ FlashEA::FlashEA(EditSession& session, QWidget* parent)
     ea_->Open_Mac();
 }
 
+namespace {
+FlashEA*& one()
+{
+    static FlashEA* made = nullptr;
+    return made;
+}
+}
+
 FlashEA* FlashEA::Instance(EditSession& session)
 {
-    static FlashEA* one = nullptr;
-    if (!one)
-        one = new FlashEA(session);
-    one->session_ = &session;
-    one->ea_->SetSession(session);
-    return one;
+    if (!one())
+        one() = new FlashEA(session);
+    one()->SetSession(session);
+    return one();
+}
+
+FlashEA* FlashEA::Existing() { return one(); }
+
+void FlashEA::SetSession(EditSession& session)
+{
+    session_ = &session;
+    ea_->SetSession(session);
 }
 
 bool FlashEA::SectionOf(int section, int model, Section& out)

@@ -13,6 +13,9 @@ public:
     // The one instance, created hidden on first use; it lives on across sessions and shows the
     // one given last.
     static FlashEA* Instance(EditSession& session);
+    // The instance if it was made, else null.
+    static FlashEA* Existing();
+    void SetSession(EditSession& session);
     // Title and panel rectangle (base coordinates) of a section 1..10; false for others.
     struct Section {
         const char* title;

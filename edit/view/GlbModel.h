@@ -67,6 +67,9 @@ public:
 
     ~GlbModel() override;
 
+    // An open window asked for again in a later session works on that one.
+    void SetSession(EditSession& session) { session_ = &session; }
+
     // Elements by index; null for an index without one.
     GlbSText* SText(int64_t index) const;
     GlbVS* VS(int64_t index) const;
@@ -99,8 +102,6 @@ public:
 protected:
     // The window's own pointer to its open instance is cleared when it closes.
     GlbModel(EditSession& session, const Spec& spec, GlbModel** instance);
-    // An open window asked for again in a later session works on that one.
-    void SetSession(EditSession& session) { session_ = &session; }
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
