@@ -277,3 +277,22 @@ TEST_F(EditXFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
     }
     pop->hide();
 }
+
+// The main window and the section pop-up live on when a test's session is replaced: the next
+// start-up's wiring hands them the new one, which they draw and answer for from then on.
+TEST_F(EditXFixture, WindowsLeftOpenWorkOnTheNextSession)
+{
+    EditX* w = open(false);
+    FlashEA* pop = FlashEA::Instance(TestSession());
+    EditSession& next = App::Instance().NewSession();
+    next.SetModel(0x25);
+    EditX::RegisterHooks(next);
+
+    EXPECT_EQ(&w->Session(), &next);
+    EditX::SetStatusLine("");
+    EXPECT_EQ(QColor(w->StatLab()->Picture().pixel(5, 7)), QColor(0xD2, 0x7B, 0x08));
+    pop->ShowMe(10);
+    EXPECT_EQ(pop->windowTitle(), "ASSIGN");
+    pop->hide();
+    EXPECT_EQ(EditX::Instance(next), w);
+}
