@@ -26,18 +26,18 @@ void checkConnection()
         Program_Hooks::ShowMessage("Check connection.");
 }
 
-void sendEdit()
+void sendEdit(const EditSession& session)
 {
-    if (EditSession::Current().EditProgram())
-        ZZZZZ::Send_Edit_Program(EditSession::Current(), *EditSession::Current().EditProgram(), true);
+    if (session.EditProgram())
+        ZZZZZ::Send_Edit_Program(session, *session.EditProgram(), true);
 }
 
 // A layer goes into the edit program through a block of its own.
-void takeLayer(const Bytes& layer)
+void takeLayer(const EditSession& session, const Bytes& layer)
 {
-    if (!EditSession::Current().EditProgram())
+    if (!session.EditProgram())
         return;
-    EditSession::Current().EditProgram()->SetLayerA(layer);
+    session.EditProgram()->SetLayerA(layer);
 }
 }
 
@@ -70,10 +70,10 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     };
     add("AppleAbout", [] { if (services) services->ShowAbout(); return false; });
     add("ProgramWriteProgram", [] { Transmit_Support::req_DUMP_toWRITE(); return false; });
-    add("OptionsMorpher", [] { ModPop::AccessPRO(EditorCommand::Morpher, 0, 0); return false; });
-    add("OptionsProgramGenetics", [] { ModPop::AccessPRO(EditorCommand::Genetics, 0, 0); return false; });
-    add("mueMainSet", [] {
-        const int model = EditSession::Current().Model();
+    add("OptionsMorpher", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
+    add("OptionsProgramGenetics", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
+    add("mueMainSet", [w] {
+        const int model = w->Session().Model();
         if (model == 0x25 || model == 0x27 || model == 0x29)
             if (EditorCommandTargets* t = ModPop::Connected())
                 t->ShowGlobal(model);
@@ -84,45 +84,45 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
             t->Show_MIDI_Setup();
         return false;
     });
-    add("meuCopyP", [] { ModPop::ProgramListMenu(2, 0, 0); return false; });
-    add("EditPasteProgram", [] { ModPop::ProgramListMenu(3, 0, 0); return false; });
-    add("meuIniP", [] { ModPop::ProgramListMenu(8, 0, 0); return false; });
-    add("meuRenP", [] {
+    add("meuCopyP", [w] { ModPop::ProgramListMenu(w->Session(), 2, 0, 0); return false; });
+    add("EditPasteProgram", [w] { ModPop::ProgramListMenu(w->Session(), 3, 0, 0); return false; });
+    add("meuIniP", [w] { ModPop::ProgramListMenu(w->Session(), 8, 0, 0); return false; });
+    add("meuRenP", [w] {
         if (EditorCommandTargets* t = ModPop::Connected())
-            t->Set_Rename(EditSession::Current().EditProgram(), 0, 0, "ED");
+            t->Set_Rename(w->Session().EditProgram(), 0, 0, "ED");
         return false;
     });
-    add("OptionsVPiano", [] { ModPop::EditorsListMenu("Piano"); return false; });
-    add("MIDIReceiveCurrentProgram", [] { ModPop::EditorsListMenu("Receive"); return false; });
-    add("MIDITransmitCurrentProgram", [] { ModPop::EditorsListMenu("Send"); return false; });
-    add("FilePhantomBanks", [] { ModPop::AccessPRO(EditorCommand::PhantomBanks, 0, 0); return false; });
-    add("SnapShotViewSnapShots", [] { ModPop::AccessPRO(EditorCommand::SnapShots, 0, 0); return false; });
-    add("SnapShotAddSnapshot", [] { ModPop::AccessPRO(EditorCommand::AddSnapshot, 0, 0); return false; });
+    add("OptionsVPiano", [w] { ModPop::EditorsListMenu(w->Session(), "Piano"); return false; });
+    add("MIDIReceiveCurrentProgram", [w] { ModPop::EditorsListMenu(w->Session(), "Receive"); return false; });
+    add("MIDITransmitCurrentProgram", [w] { ModPop::EditorsListMenu(w->Session(), "Send"); return false; });
+    add("FilePhantomBanks", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::PhantomBanks, 0, 0); return false; });
+    add("SnapShotViewSnapShots", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::SnapShots, 0, 0); return false; });
+    add("SnapShotAddSnapshot", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::AddSnapshot, 0, 0); return false; });
     add("HelpHelpOnLine", [] { if (services) services->OpenHelpPage(); return false; });
-    add("ProgramLoadSingleProgram", [] { ModPop::ProgramListMenu(15, 0, 0); return false; });
-    add("ProgramSaveSingleProgram", [] { ModPop::ProgramListMenu(12, 0, 0); return false; });
-    add("LayerCopyLayer", [] {
-        if (EditSession::Current().EditProgram()) {
-            const Bytes layer = EditSession::Current().EditProgram()->GetLayerA();
+    add("ProgramLoadSingleProgram", [w] { ModPop::ProgramListMenu(w->Session(), 15, 0, 0); return false; });
+    add("ProgramSaveSingleProgram", [w] { ModPop::ProgramListMenu(w->Session(), 12, 0, 0); return false; });
+    add("LayerCopyLayer", [w] {
+        if (w->Session().EditProgram()) {
+            const Bytes layer = w->Session().EditProgram()->GetLayerA();
             Declaration_Module::COPY_Layer.assign(layer.begin(), layer.end());
         }
         return false;
     });
-    add("LayerInitializeLayer", [] {
+    add("LayerInitializeLayer", [w] {
         TQ_Program fresh;
-        fresh.INITIALIZE(EditSession::Current());
-        takeLayer(fresh.GetLayerA());
-        sendEdit();
+        fresh.INITIALIZE(w->Session());
+        takeLayer(w->Session(), fresh.GetLayerA());
+        sendEdit(w->Session());
         return false;
     });
-    add("LayerPasteLayer", [] {
+    add("LayerPasteLayer", [w] {
         const std::string& copy = Declaration_Module::COPY_Layer;
         // An empty copy buffer changes and sends nothing.
         if (copy.empty())
             return false;
-        takeLayer(Bytes(copy.begin(), copy.end()));
+        takeLayer(w->Session(), Bytes(copy.begin(), copy.end()));
         if (copy.size() == 200)
-            sendEdit();
+            sendEdit(w->Session());
         return false;
     });
     add("FileQuit", [w] { w->CloseWindow(); return false; });

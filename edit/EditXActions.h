@@ -7,12 +7,16 @@
 // What the main editor window does apart from its widgets: the 33 menu handlers bound by
 // item name, the three timer actions and the exit question. The window registers itself
 // as the Window below; what lives elsewhere is reached through the connected services.
+class EditSession;
+
 namespace EditXActions {
 
 // The window operations the handlers call.
 class Window {
 public:
     virtual ~Window() = default;
+    // The editing state the window shows; the handlers work on it.
+    virtual EditSession& Session() const = 0;
     virtual void SwitchPanels() = 0;
     // Closes the main window (its close asks the exit question).
     virtual void CloseWindow() = 0;

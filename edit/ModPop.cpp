@@ -47,11 +47,11 @@ bool validSlot(int bank, int program)
         && program <= Declaration_Module::ProgramBound;
 }
 
-std::shared_ptr<TQ_Program> bankProgram(int bank, int program)
+std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, int program)
 {
     if (!validSlot(bank, program))
         return nullptr;
-    return EditSession::Current().Slot(bank, program);
+    return session.Slot(bank, program);
 }
 
 std::shared_ptr<TQ_Program> newProgram()
@@ -90,18 +90,18 @@ SingleProgramFile SingleFileOf(const TQ_Program& program)
     return file;
 }
 
-void ProgramListMenu(int code, int bank, int program)
+void ProgramListMenu(EditSession& session, int code, int bank, int program)
 {
     EditorCommandTargets* t = Connected();
     switch (code) {
     case 1:
-        if (auto p = bankProgram(bank, program))
+        if (auto p = bankProgram(session, bank, program))
             if (t) t->copy_Add_OneProgram(p, true);
         break;
     case 2: if (t) t->copy_Add_EditProgram(); break;
     case 3: if (t) t->copy_PasteToEdit(); break;
     case 4: if (t) t->copy_PasteToBank(bank, program); break;
-    case 5: saveSingle(bankProgram(bank, program)); break;
+    case 5: saveSingle(bankProgram(session, bank, program)); break;
     case 6:
     case 15: if (t) t->F_LOAD(11, std::string(), 0, 0); break;
     case 7:
@@ -112,29 +112,29 @@ void ProgramListMenu(int code, int bank, int program)
     case 9:
         // Only the user banks can be renamed; factory and genetics banks stay as they are.
         if (bank >= 0 && bank <= 3) {
-            if (auto p = bankProgram(bank, program))
+            if (auto p = bankProgram(session, bank, program))
                 if (t) t->Set_Rename(p, bank, program, std::string("BN"));
         }
         break;
     case 11:
-        if (auto p = bankProgram(Program_Module::Cur_SBn, Program_Module::Cur_SPr))
+        if (auto p = bankProgram(session, Program_Module::Cur_SBn, Program_Module::Cur_SPr))
             if (t) t->Send_Edit_Program(p, true);
         break;
-    case 12: saveSingle(EditSession::Current().EditProgram()); break;
+    case 12: saveSingle(session.EditProgram()); break;
     default: break; // 10 and unknown codes: no action
     }
 }
 
-void EditorsListMenu(const std::string& name)
+void EditorsListMenu(EditSession& session, const std::string& name)
 {
     EditorCommandTargets* t = Connected();
     if (name == "Receive") {
         if (t) t->Dump_Request(6, 0, 0);
     } else if (name == "Send") {
-        if (EditSession::Current().EditProgram())
-            if (t) t->Send_Edit_Program(EditSession::Current().EditProgram(), true);
+        if (session.EditProgram())
+            if (t) t->Send_Edit_Program(session.EditProgram(), true);
     } else if (name == "Snap") {
-        AccessPRO(EditorCommand::AddSnapshot, 0, 0);
+        AccessPRO(session, EditorCommand::AddSnapshot, 0, 0);
     } else if (name == "Write") {
         if (t) t->req_DUMP_toWRITE();
     } else if (name == "Layer A") {
@@ -146,7 +146,7 @@ void EditorsListMenu(const std::string& name)
             if (auto* w = EditorHooks::EditX())
                 w->SwitchPanels();
     } else if (name == "Global") {
-        const int m = EditSession::Current().Model();
+        const int m = session.Model();
         if (m == 0x25 || m == 0x27 || m == 0x29)
             if (t) t->ShowGlobal(m);
     } else if (name == "Piano") {
@@ -158,16 +158,16 @@ void EditorsListMenu(const std::string& name)
     } else if (name == "Load All") {
         if (t) t->F_LOAD(6, std::string(), 0, 0);
     } else if (name == "Morpher") {
-        AccessPRO(EditorCommand::Morpher, 0, 0);
+        AccessPRO(session, EditorCommand::Morpher, 0, 0);
     } else if (name == "Genetics") {
-        AccessPRO(EditorCommand::Genetics, 0, 0);
+        AccessPRO(session, EditorCommand::Genetics, 0, 0);
     } else if (name == "Mouse Pad") {
-        AccessPRO(EditorCommand::XYPad, 0, 0);
+        AccessPRO(session, EditorCommand::XYPad, 0, 0);
     }
     // "Controls", "Banks" and unknown names: no action
 }
 
-void AccessPRO(int code, int, int)
+void AccessPRO(EditSession& session, int code, int, int)
 {
     EditorCommandTargets* t = Connected();
     switch (code) {
@@ -177,8 +177,8 @@ void AccessPRO(int code, int, int)
     case EditorCommand::SeqTemplates: if (t) t->ShowSeqlib(); break;
     case EditorCommand::XYPad: if (t) t->ShowMousePad(); break;
     case EditorCommand::AddSnapshot:
-        if (EditSession::Current().EditProgram())
-            if (t) t->AddSnapShot(EditSession::Current().EditProgram());
+        if (session.EditProgram())
+            if (t) t->AddSnapShot(session.EditProgram());
         break;
     default: break; // PhantomBanks and unknown codes: no action
     }
@@ -190,7 +190,7 @@ int SetCategory()
     return (c >= 0 && c <= 31) ? c : -1;
 }
 
-void CatMenu_Pop(const std::string& mode, int bank, int program)
+void CatMenu_Pop(EditSession& session, const std::string& mode, int bank, int program)
 {
     if (mode != "RN" && mode != "ED" && mode != "BN" && mode != "WR")
         return;
@@ -201,12 +201,12 @@ void CatMenu_Pop(const std::string& mode, int bank, int program)
     if (mode == "RN") {
         if (t) t->renwin_SetCategory(c);
     } else if (mode == "ED") {
-        if (auto& p = EditSession::Current().EditProgram()) {
+        if (auto& p = session.EditProgram()) {
             p->SetCat(c);
             if (t) t->Send_Edit_Program(p, true);
         }
     } else if (mode == "BN") {
-        if (auto p = bankProgram(bank, program)) {
+        if (auto p = bankProgram(session, bank, program)) {
             p->SetCat(c);
             if (t) t->Send_Write_Program(p, bank, program);
         }

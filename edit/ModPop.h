@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class EditSession;
 class TQ_Program;
 
 // The switchboard behind the editor's menus and buttons: program commands by code, named
@@ -31,15 +32,15 @@ int PopupMenu(const std::vector<MenuItem>& items);
 std::vector<MenuItem> CategoryMenu();
 
 // Program command by code for the edit program or a bank slot (bank, program).
-void ProgramListMenu(int code, int bank, int program);
+void ProgramListMenu(EditSession& session, int code, int bank, int program);
 // Named editor command ("Receive", "Send", "Write", "Global", "Piano", ...).
-void EditorsListMenu(const std::string& name);
+void EditorsListMenu(EditSession& session, const std::string& name);
 // Tool window or snapshot by editor command code (503, 505, 506, 508, 700, 741, 800).
-void AccessPRO(int code, int unused1, int unused2);
+void AccessPRO(EditSession& session, int code, int unused1, int unused2);
 // Category chosen in the pop-up, or -1.
 int SetCategory();
 // Category pop-up that writes the choice by rename mode "RN", "ED", "BN", "WR".
-void CatMenu_Pop(const std::string& mode, int bank, int program);
+void CatMenu_Pop(EditSession& session, const std::string& mode, int bank, int program);
 
 // Save of one program as a single-program file (codes 5 and 12): default name and bytes.
 struct SingleProgramFile {

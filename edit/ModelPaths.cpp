@@ -24,5 +24,5 @@ const Layout* For(int modelByte)
     }
 }
 
-const Layout* Current() { return For(EditSession::Current().Model()); }
+const Layout* Current(const EditSession& session) { return For(session.Model()); }
 }

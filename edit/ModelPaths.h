@@ -31,16 +31,16 @@ struct Layout {
     // Index 999 (no parameter) still sends its NRPN.
     bool SendsWithoutParameter;
     // The model's copies of the send path and of the received-change path.
-    void (*Send)(int source, int index, int captionKind, int nrpn, int value, bool flag);
-    void (*Receive)(long long index, long long value);
+    void (*Send)(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
+    void (*Receive)(EditSession& session, long long index, long long value);
     // NRPN numbers of the two switches (the same on every model).
     int ArpeggiatorNrpn = 100, SequencerNrpn = 101;
 };
 
 // The layout of a model byte: 0x29 x4, 0x27 Keyboard, 0x25 Desktop; null for any other.
 const Layout* For(int modelByte);
-// The layout of the EditSession's model byte.
-const Layout* Current();
+// The layout of the session's model byte.
+const Layout* Current(const EditSession& session);
 
 // First drawn stage (attack) of the third envelope.
 inline int Env3Attack(const Layout& l) { return l.Env3First + 3; }

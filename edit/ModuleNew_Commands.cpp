@@ -57,18 +57,18 @@ void syncEditing(int code, int value)
 
 } // namespace
 
-void SendCommandMessage(int, int code, int, int value)
+void SendCommandMessage(EditSession& session, int, int code, int, int value)
 {
     switch (code) {
-    case EditorCommand::SendProgram: ModPop::EditorsListMenu("Send"); break;
-    case EditorCommand::ReceiveProgram: ModPop::EditorsListMenu("Receive"); break;
+    case EditorCommand::SendProgram: ModPop::EditorsListMenu(session, "Send"); break;
+    case EditorCommand::ReceiveProgram: ModPop::EditorsListMenu(session, "Receive"); break;
     case EditorCommand::PenModeMenu: penModeMenu(); break;
     case EditorCommand::ProgramView: panelSwitch(1); break; // SwitchPanels flips 1 to 0: the program view
     case EditorCommand::SequencerView: panelSwitch(0); break; // and 0 to 1: the sequencer view
-    case EditorCommand::Banks: ModPop::EditorsListMenu("Banks"); break;
-    case EditorCommand::WriteProgram: ModPop::EditorsListMenu("Write"); break;
-    case EditorCommand::Globals: ModPop::EditorsListMenu("Global"); break;
-    case EditorCommand::Piano: ModPop::EditorsListMenu("Piano"); break;
+    case EditorCommand::Banks: ModPop::EditorsListMenu(session, "Banks"); break;
+    case EditorCommand::WriteProgram: ModPop::EditorsListMenu(session, "Write"); break;
+    case EditorCommand::Globals: ModPop::EditorsListMenu(session, "Global"); break;
+    case EditorCommand::Piano: ModPop::EditorsListMenu(session, "Piano"); break;
     case EditorCommand::SeqFunTrack1: case EditorCommand::SeqFunTrack1 + 1:
     case EditorCommand::SeqFunTrack1 + 2: case EditorCommand::SeqFunTrack1 + 3:
         if (EditorHooks::ShowSeqFun)
@@ -76,7 +76,7 @@ void SendCommandMessage(int, int code, int, int value)
         break;
     case EditorCommand::ResetTrack1: case EditorCommand::ResetTrack1 + 1:
     case EditorCommand::ResetTrack1 + 2: case EditorCommand::ResetTrack1 + 3:
-        ResetTrack(code - EditorCommand::ResetTrack1);
+        ResetTrack(session, code - EditorCommand::ResetTrack1);
         break;
     case EditorCommand::EditTrack1: case EditorCommand::EditTrack1 + 1: case EditorCommand::EditTrack1 + 2:
         if (EditorHooks::SeqEdit_ShowMe)
@@ -88,18 +88,18 @@ void SendCommandMessage(int, int code, int, int value)
         break;
     case EditorCommand::Genetics: case EditorCommand::Morpher: case EditorCommand::PhantomBanks:
     case EditorCommand::SeqTemplates: case EditorCommand::XYPad: case EditorCommand::AddSnapshot:
-        ModPop::AccessPRO(static_cast<int>(code), 0, 0);
+        ModPop::AccessPRO(session, static_cast<int>(code), 0, 0);
         break;
     case EditorCommand::SyncOsc: case EditorCommand::SyncEnv: syncEditing(code, value); break;
     default: break; // unknown codes, 0 and negative ones do nothing
     }
 }
 
-void ResetTrack(long long track)
+void ResetTrack(EditSession& session, long long track)
 {
     if (track < 0 || track > 3)
         return;
-    const auto& edit = EditSession::Current().EditProgram();
+    const auto& edit = session.EditProgram();
     if (!edit || !edit->Data || edit->Data->size() < 184)
         return;
     auto* sq = mainSequencer();

@@ -85,8 +85,9 @@ bool ValueMenu(const ModelPaths::Layout& m, int index, int captionKind, int& val
 }
 
 // The send path of every model; the layout gives the indexes where they differ.
-void SendWith(const ModelPaths::Layout& m, int source, int index, int captionKind, int nrpn, int value, bool flag,
-              void (*syncOsc)(int, int, int, int, bool), void (*syncEnv)(int, int, int, int, bool))
+void SendWith(EditSession& session, const ModelPaths::Layout& m, int source, int index, int captionKind, int nrpn, int value, bool flag,
+              void (*syncOsc)(EditSession&, int, int, int, int, bool),
+              void (*syncEnv)(EditSession&, int, int, int, int, bool))
 {
     const bool onlyNrpn = index == 999 && m.SendsWithoutParameter;
     // The edit program has 256 bytes; no control has an index outside them.
@@ -94,43 +95,42 @@ void SendWith(const ModelPaths::Layout& m, int source, int index, int captionKin
         return;
     if (source == 99 && !ValueMenu(m, index, captionKind, value))
         return;
-    EditSession& session = EditSession::Current();
     if (onlyNrpn) {
-        if (MaySend())
+        if (MaySend(session))
             session.SendNrpn(nrpn, value);
         return;
     }
     if (SYNCosc && IsOscillatorIndex(index)) {
-        syncOsc(index, captionKind, nrpn, value, flag);
+        syncOsc(session, index, captionKind, nrpn, value, flag);
         return;
     }
     if (SYNCenv && IsEnvelopeIndex(m, index)) {
-        syncEnv(index, captionKind, nrpn, value, flag);
+        syncEnv(session, index, captionKind, nrpn, value, flag);
         return;
     }
     // The panels show the stored value from the session's announcement.
     if (index == m.Arpeggiator || index == m.Sequencer)
-        ClearExcludedSwitch(m, index, value);
+        ClearExcludedSwitch(session, m, index, value);
     session.EditParameter(index, value, nrpn);
 }
 }
 
-void SendParamChange(int source, int index, int captionKind, int nrpn, int value, bool flag)
+void SendParamChange(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
     // Unknown models do nothing.
-    if (const auto* m = ModelPaths::Current())
-        m->Send(source, index, captionKind, nrpn, value, flag);
+    if (const auto* m = ModelPaths::Current(session))
+        m->Send(session, source, index, captionKind, nrpn, value, flag);
 }
 
-void SendParamChangeKB(int source, int index, int captionKind, int nrpn, int value, bool flag)
+void SendParamChangeKB(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    if (const auto* m = ModelPaths::For(EditSession::Current().Model() == 0x27 ? 0x27 : 0x29))
-        SendWith(*m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_KB, SYNC_ENV_KB);
+    if (const auto* m = ModelPaths::For(session.Model() == 0x27 ? 0x27 : 0x29))
+        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_KB, SYNC_ENV_KB);
 }
 
-void SendParamChangeDK(int source, int index, int captionKind, int nrpn, int value, bool flag)
+void SendParamChangeDK(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
     if (const auto* m = ModelPaths::For(0x25))
-        SendWith(*m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_DK, SYNC_ENV_DK);
+        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_DK, SYNC_ENV_DK);
 }
 }

@@ -67,23 +67,23 @@ long long Clamp(long long v, int index)
 // Moves every member by the edited member's delta, each clamped on its own, and
 // returns the new values in member order.
 template <size_t N>
-std::array<int, N> SameDelta(const std::array<Member, N>& members, int index, int value)
+std::array<int, N> SameDelta(const EditSession& session, const std::array<Member, N>& members, int index, int value)
 {
-    const long long delta = static_cast<long long>(value) - ReadByte(index);
+    const long long delta = static_cast<long long>(value) - ReadByte(session, index);
     std::array<int, N> out{};
     for (size_t i = 0; i < N; ++i) {
-        const long long v = members[i].Index == index ? value : ReadByte(members[i].Index) + delta;
+        const long long v = members[i].Index == index ? value : ReadByte(session, members[i].Index) + delta;
         out[i] = static_cast<int>(Clamp(v, members[i].Index));
     }
     return out;
 }
 
 template <size_t N>
-void StoreAndSend(const std::array<Member, N>& members, const std::array<int, N>& values)
+void StoreAndSend(EditSession& session, const std::array<Member, N>& members, const std::array<int, N>& values)
 {
     for (size_t i = 0; i < N; ++i)
-        StoreByte(members[i].Index, values[i]);
-    if (!MaySend())
+        StoreByte(session, members[i].Index, values[i]);
+    if (!MaySend(session))
         return;
     for (size_t i = 0; i < N; ++i)
         MIDI_Module::Send_NRPN(EditSession::Current(), members[i].NRPN, values[i]);
@@ -91,7 +91,7 @@ void StoreAndSend(const std::array<Member, N>& members, const std::array<int, N>
 }
 
 namespace {
-void SyncOsc(int index, int value)
+void SyncOsc(EditSession& session, int index, int value)
 {
     const auto pair = std::find_if(OscPairs.begin(), OscPairs.end(), [index](const auto& p) {
         return p[0].Index == index || p[1].Index == index;
@@ -99,37 +99,37 @@ void SyncOsc(int index, int value)
     if (pair == OscPairs.end())
         return;
     // The panels and graphs show each stored member from the session's announcement.
-    StoreAndSend(*pair, SameDelta(*pair, index, value));
+    StoreAndSend(session, *pair, SameDelta(session, *pair, index, value));
 }
 
-void SyncEnv(const std::array<EnvStage, 7>& stages, int index, int value)
+void SyncEnv(EditSession& session, const std::array<EnvStage, 7>& stages, int index, int value)
 {
     const auto stage = std::find_if(stages.begin(), stages.end(), [index](const EnvStage& s) {
         return std::any_of(s.Members.begin(), s.Members.end(), [index](const Member& m) { return m.Index == index; });
     });
     if (stage == stages.end())
         return;
-    StoreAndSend(stage->Members, SameDelta(stage->Members, index, value));
+    StoreAndSend(session, stage->Members, SameDelta(session, stage->Members, index, value));
 }
 }
 
-void SYNC_OSC_KB(int index, int, int, int value, bool)
+void SYNC_OSC_KB(EditSession& session, int index, int, int, int value, bool)
 {
-    SyncOsc(index, value);
+    SyncOsc(session, index, value);
 }
 
-void SYNC_ENV_KB(int index, int, int, int value, bool)
+void SYNC_ENV_KB(EditSession& session, int index, int, int, int value, bool)
 {
-    SyncEnv(EnvStages, index, value);
+    SyncEnv(session, EnvStages, index, value);
 }
 
-void SYNC_OSC_DK(int index, int, int, int value, bool)
+void SYNC_OSC_DK(EditSession& session, int index, int, int, int value, bool)
 {
-    SyncOsc(index, value);
+    SyncOsc(session, index, value);
 }
 
-void SYNC_ENV_DK(int index, int, int, int value, bool)
+void SYNC_ENV_DK(EditSession& session, int index, int, int, int value, bool)
 {
-    SyncEnv(EnvStagesDK, index, value);
+    SyncEnv(session, EnvStagesDK, index, value);
 }
 }

@@ -69,9 +69,9 @@ bool IsEnvelopeIndex(const ModelPaths::Layout& m, int index)
 }
 }
 
-void ShowParameter(const Panels& p, int index, int value, int origin)
+void ShowParameter(const EditSession& session, const Panels& p, int index, int value, int origin)
 {
-    const ModelPaths::Layout* layout = ModelPaths::Current();
+    const ModelPaths::Layout* layout = ModelPaths::Current(session);
     if (!layout)
         return;
     const ModelPaths::Layout& m = *layout;
@@ -138,34 +138,34 @@ bool IsDrawnStage(int index, int env3Attack)
     return (index >= 28 && index <= 31) || (index >= 36 && index <= 39) || (index >= env3Attack && index <= env3Attack + 3);
 }
 
-int ReadByte(long long index)
+int ReadByte(const EditSession& session, long long index)
 {
     if (index < 0 || index > std::numeric_limits<int>::max())
         return 0;
-    return EditSession::Current().Parameter(static_cast<int>(index));
+    return session.Parameter(static_cast<int>(index));
 }
 
-void StoreByte(long long index, long long value, EditSession::Origin origin)
+void StoreByte(EditSession& session, long long index, long long value, EditSession::Origin origin)
 {
     // Checked here too: a wide index must not wrap into the program's bytes.
     if (index < 0 || index > std::numeric_limits<int>::max() || value < 0 || value > 255)
         return;
-    EditSession::Current().SetParameter(static_cast<int>(index), static_cast<int>(value), origin);
+    session.SetParameter(static_cast<int>(index), static_cast<int>(value), origin);
 }
 
-bool MaySend()
+bool MaySend(const EditSession& session)
 {
-    return !EditSession::Current().Quiet();
+    return !session.Quiet();
 }
 
-void ClearExcludedSwitch(const ModelPaths::Layout& m, int index, int value)
+void ClearExcludedSwitch(EditSession& session, const ModelPaths::Layout& m, int index, int value)
 {
     if (value != 1)
         return;
     // The other switch goes off first, through its own send path.
     if (index == m.Arpeggiator)
-        ModuleNew::SendParamChange(1, m.Sequencer, 0, m.SequencerNrpn, 0, true);
+        ModuleNew::SendParamChange(session, 1, m.Sequencer, 0, m.SequencerNrpn, 0, true);
     else if (index == m.Sequencer)
-        ModuleNew::SendParamChange(1, m.Arpeggiator, 0, m.ArpeggiatorNrpn, 0, true);
+        ModuleNew::SendParamChange(session, 1, m.Arpeggiator, 0, m.ArpeggiatorNrpn, 0, true);
 }
 }

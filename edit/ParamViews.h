@@ -20,7 +20,7 @@ public:
 // Shows a stored edit-program byte on the panels, as the EditSession announces it: a change
 // from the panel on every panel that shows it, a change from the instrument on the main
 // panels (the sequencer switch on the track pop-up too).
-void ShowParameter(const Panels& panels, int index, int value, int origin);
+void ShowParameter(const EditSession& session, const Panels& panels, int index, int value, int origin);
 
 // Graph of an envelope stage index (28..31, 36..39, env3Attack..+3) on a panel; null
 // for any other index. stage receives the graph stage 0..3. The third envelope's
@@ -31,17 +31,17 @@ EditViews::EnvelopeGraph* GraphOf(EditViews::ProgramPanel* panel, int index, int
 bool IsDrawnStage(int index, int env3Attack = 66);
 
 // Stored value of an edit-program byte; 0 when there is no such byte.
-int ReadByte(long long index);
+int ReadByte(const EditSession& session, long long index);
 // Stores one edit-program byte through the EditSession, announced with its origin. A byte
 // the program lacks, or a value that does not fit a byte, is not stored: no memory outside
 // the block is touched.
-void StoreByte(long long index, long long value, EditSession::Origin origin = EditSession::FromPanel);
+void StoreByte(EditSession& session, long long index, long long value, EditSession::Origin origin = EditSession::FromPanel);
 
 // Nothing is sent while the program itself updates controls.
-bool MaySend();
+bool MaySend(const EditSession& session);
 
 // Arpeggiator on (104 on the x4) and sequencer on (106) exclude each other: a value of 1 at
 // one turns the other off first, through the send path (stored, shown, and sent unless
 // sending is off).
-void ClearExcludedSwitch(const ModelPaths::Layout& m, int index, int value);
+void ClearExcludedSwitch(EditSession& session, const ModelPaths::Layout& m, int index, int value);
 }

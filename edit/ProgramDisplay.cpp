@@ -44,11 +44,10 @@ constexpr Layout LayoutKB = {110, 66, 101, 102, 105, 106, 107};
 constexpr Layout LayoutDK = {108, 65, 95, 96, 99, 100, 101};
 
 const Layout& layoutFor(int model) { return model == 0x25 ? LayoutDK : LayoutKB; }
-const Layout& layout() { return layoutFor(EditSession::Current().Model()); }
 
-void setGraphs(EditViews::ProgramPanel& panel, const Bytes& d)
+void setGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
 {
-    const int env3 = layout().env3;
+    const int env3 = l.env3;
     setGraph(panel.Env0(), d, 28, 29, 30, 31);
     setGraph(panel.Env1(), d, 36, 37, 38, 39);
     setGraph(panel.Env2(), d, env3, env3 + 1, env3 + 2, env3 + 3);
@@ -67,9 +66,8 @@ void setLabels(EditViews::ProgramPanel& panel, const TQ_Program& program)
 
 // Knobs 4..7 from tempo, clock divide, trigger and switch; then per track its key mode
 // (destinations 1..3 are oscillator pitches) before its destination knob.
-void setSequencerKnobs(EditViews::SequencerPanel& sq, const Bytes& d)
+void setSequencerKnobs(const Layout& l, EditViews::SequencerPanel& sq, const Bytes& d)
 {
-    const Layout& l = layout();
     sq.Par_SetValue(4, d[size_t(l.tempo)], false, true);
     sq.Par_SetValue(5, d[size_t(l.clockDivide)], false, true);
     sq.Par_SetValue(6, d[size_t(l.trigger)], false, true);
@@ -91,13 +89,14 @@ T* get(const std::function<T*()>& accessor)
 } // namespace
 
 namespace {
-void displaySound(TQ_Program& program, bool sendSteps)
+void displaySound(EditSession& session, TQ_Program& program, bool sendSteps)
 {
     const Bytes* data = bytesOf(program);
     if (!data)
         return;
     const Bytes& d = *data;
-    Declarations::GonotGuard quiet(EditSession::Current());
+    const Layout& l = layoutFor(session.Model());
+    Declarations::GonotGuard quiet(session);
 
     auto* ea = get(EditViews::EditX_EA);
     if (ea)
@@ -106,15 +105,15 @@ void displaySound(TQ_Program& program, bool sendSteps)
         if (auto* pop = get(EditViews::FlashEA_EA))
             setLabels(*pop, program);
     if (ea) {
-        for (int i = EditAConLayout::FirstControl; i <= layout().lastControl; ++i)
+        for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
             ea->Par_SetValue(i, d[i], false, false);
     }
     if (auto* w = get(EditViews::EditX))
         w->reDraw(false);
     if (ea)
-        setGraphs(*ea, d);
+        setGraphs(l, *ea, d);
     if (auto* sq = get(EditViews::EditX_SQ)) {
-        setSequencerKnobs(*sq, d);
+        setSequencerKnobs(l, *sq, d);
         for (int i = 0; i < 64; ++i)
             sq->Seq_SetValue(i, d[120 + i], sendSteps, false);
         sq->reDraw(false);
@@ -124,16 +123,16 @@ void displaySound(TQ_Program& program, bool sendSteps)
 }
 
 // Both run the one update; the model byte picks the layout it reads.
-void Display_SoundKB(TQ_Program& program, bool sendSteps) { displaySound(program, sendSteps); }
-void Display_SoundDK(TQ_Program& program, bool sendSteps) { displaySound(program, sendSteps); }
+void Display_SoundKB(EditSession& session, TQ_Program& program, bool sendSteps) { displaySound(session, program, sendSteps); }
+void Display_SoundDK(EditSession& session, TQ_Program& program, bool sendSteps) { displaySound(session, program, sendSteps); }
 
 std::function<void(TQ_Program&)> DisplayDK;
 
-void Display(TQ_Program& program, bool)
+void Display(EditSession& session, TQ_Program& program, bool)
 {
-    const int m = EditSession::Current().Model();
+    const int m = session.Model();
     if (m == 0x27 || m == 0x29)
-        Display_SoundKB(program, false);
+        Display_SoundKB(session, program, false);
     else if (m == 0x25 && DisplayDK)
         DisplayDK(program);
 }
@@ -142,40 +141,41 @@ void Follow(EditSession& session)
 {
     QObject::connect(&session, &EditSession::programChanged, &session, [&session](bool show) {
         if (show && session.EditProgram())
-            Display(*session.EditProgram(), false);
+            Display(session, *session.EditProgram(), false);
     });
 }
 
 
-void Display_FlashEAKB()
+void Display_FlashEAKB(EditSession& session)
 {
-    const auto& edit = EditSession::Current().EditProgram();
+    const auto& edit = session.EditProgram();
     const Bytes* data = edit ? bytesOf(*edit) : nullptr;
     if (!data)
         return;
     auto* pop = ProgramDisplay::get(EditViews::FlashEA_EA);
     if (!pop)
         return;
-    Declarations::GonotGuard quiet(EditSession::Current());
+    Declarations::GonotGuard quiet(session);
+    const ProgramDisplay::Layout& l = ProgramDisplay::layoutFor(session.Model());
     ProgramDisplay::setLabels(*pop, *edit);
-    for (int i = EditAConLayout::FirstControl; i <= ProgramDisplay::layout().lastControl; ++i)
+    for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
         pop->Par_SetValue(i, (*data)[i], false, false);
     if (auto* w = ProgramDisplay::get(EditorHooks::FlashEA))
         w->reDraw(false);
-    ProgramDisplay::setGraphs(*pop, *data);
+    ProgramDisplay::setGraphs(l, *pop, *data);
 }
 
-void Display_FlashSQKB()
+void Display_FlashSQKB(EditSession& session)
 {
-    const auto& edit = EditSession::Current().EditProgram();
+    const auto& edit = session.EditProgram();
     const Bytes* data = edit ? ProgramDisplay::bytesOf(*edit) : nullptr;
     if (!data)
         return;
     auto* sq = ProgramDisplay::get(EditViews::FlashSQ_SQ);
     if (!sq)
         return;
-    Declarations::GonotGuard quiet(EditSession::Current());
-    ProgramDisplay::setSequencerKnobs(*sq, *data);
+    Declarations::GonotGuard quiet(session);
+    ProgramDisplay::setSequencerKnobs(ProgramDisplay::layoutFor(session.Model()), *sq, *data);
     for (int i = 0; i < 64; ++i)
         sq->Seq_SetValue(i, (*data)[120 + i], false, false);
     sq->reDraw(false);

@@ -30,11 +30,11 @@ std::string categoryName(int category)
     return name ? name(category) : std::string();
 }
 
-std::shared_ptr<TQ_Program> bankProgram(int bank, int program)
+std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, int program)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
         return nullptr;
-    return EditSession::Current().Slot(bank, program);
+    return session.Slot(bank, program);
 }
 
 } // namespace
@@ -89,12 +89,12 @@ void ChooseCategory(State& state, int category)
     state.categText = categoryName(category);
 }
 
-void ApplyOK(const State& s, const std::string& typedName)
+void ApplyOK(EditSession& session, const State& s, const std::string& typedName)
 {
     EditorCommandTargets* send = ModPop::Connected();
     Targets& t = Hooks();
     if (s.Typex == "BN") {
-        if (auto p = bankProgram(s.BankX, s.ProgX)) {
+        if (auto p = bankProgram(session, s.BankX, s.ProgX)) {
             p->SetName(typedName);
             p->SetCat(s.categX);
             if (send)
@@ -108,7 +108,7 @@ void ApplyOK(const State& s, const std::string& typedName)
                 t.SnapList(s.ProgX);
         }
     } else if (s.Typex == "ED") {
-        if (auto& p = EditSession::Current().EditProgram()) {
+        if (auto& p = session.EditProgram()) {
             p->SetName(typedName);
             p->SetCat(s.categX);
             if (send)

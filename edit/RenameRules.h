@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class EditSession;
 class TQ_Program;
 
 // What the rename dialog shows and writes back, apart from its window. The dialog opens in a
@@ -29,7 +30,7 @@ State Set_RenamePhan(int row);
 // The category pop-up chose c: only the pending state changes.
 void ChooseCategory(State& state, int category);
 // OK: writes the typed name (not trimmed) and, in "ED", "BN", "SN", the pending category.
-void ApplyOK(const State& state, const std::string& typedName);
+void ApplyOK(EditSession& session, const State& state, const std::string& typedName);
 
 // Blanks removed at both ends.
 std::string Trim(const std::string& text);

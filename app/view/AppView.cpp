@@ -187,8 +187,8 @@ void WireWindows(EditSession& session)
         return slot;
     };
     // The window's accessors, its status line and timers, and the drawn buttons' commands.
-    EditX::RegisterHooks();
-    SeqHooks::Display_FlashSQKB = ProgramDisplay::Display_FlashSQKB;
+    EditX::RegisterHooks(session);
+    SeqHooks::Display_FlashSQKB = [&session] { ProgramDisplay::Display_FlashSQKB(session); };
     SeqHooks::FlashSQ_ShowMe = [](int track) { FlashSQ::Instance()->ShowMe(track); };
 
     static NotePicks picks;

@@ -48,7 +48,7 @@ public:
         if (P_BANK* w = P_BANK::Existing())
             w->Update_Captions();
     }
-    void ProgramListMenu(int code, int bank, int slot) override { ModPop::ProgramListMenu(code, bank, slot); }
+    void ProgramListMenu(int code, int bank, int slot) override { ModPop::ProgramListMenu(EditSession::Current(), code, bank, slot); }
     std::string Copy_RangeString(bool all) override
     {
         return new_sup_module::PLIB ? new_sup_module::PLIB->Copy_RangeString(all) : std::string();

@@ -49,7 +49,7 @@ void Wire_Banks(EditSession& session)
 
     Program_Hooks::ShowWriteWindow = [&session] { writesnd::ShowIt(session); };
     ListBox_Prog_Class::hooks().PopMenu = NewLibrary_Module1::PopMenu;
-    ListBox_Prog_Class::hooks().Rename = [](std::shared_ptr<TQ_Program> program, int bank, int slot) {
-        renwin::Set_Rename(std::move(program), bank, slot, "BN");
+    ListBox_Prog_Class::hooks().Rename = [&session](std::shared_ptr<TQ_Program> program, int bank, int slot) {
+        renwin::Set_Rename(session, std::move(program), bank, slot, "BN");
     };
 }

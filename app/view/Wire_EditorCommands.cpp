@@ -7,6 +7,7 @@
 #include "edit/ModPop.h"
 #include "edit/view/EditX.h"
 #include "edit/view/GlbModel.h"
+#include "edit/view/GlbX4.h"
 #include "edit/view/ModPopView.h"
 #include "generators/view/MousePad.h"
 #include "generators/view/SndGen.h"
@@ -35,6 +36,9 @@ Library_Class* lib() { return new_sup_module::PLIB.get(); }
 
 class CommandTargets final : public EditorCommandTargets {
 public:
+    // Set by every wiring: the targets outlive a test's session.
+    EditSession* session = nullptr;
+
     // The copy buffer is the run's library's, the one every program list copies into.
     void copy_Add_OneProgram(std::shared_ptr<TQ_Program> p, bool reset) override
     {
@@ -78,9 +82,9 @@ public:
     void Dump_Request(int type, int bank, int program) override { ZOR_MIDI_Module::Dump_Request(type, bank, program); }
     void req_DUMP_toWRITE() override { Transmit_Support::req_DUMP_toWRITE(); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the model's window.
-    void ShowGlobal(int model) override { ShowGlobalWindow(model); }
-    void ShowPiano() override { VPianoView::ShowPiano(EditSession::Current()); }
-    void Show_MIDI_Setup() override { MIDI_Module::Show_MIDI_Setup(EditSession::Current()); }
+    void ShowGlobal(int model) override { ShowGlobalWindow(*session, model); }
+    void ShowPiano() override { VPianoView::ShowPiano(*session); }
+    void Show_MIDI_Setup() override { MIDI_Module::Show_MIDI_Setup(*session); }
     void ShowGen(bool morpher) override
     {
         SndGen::Instance()->ShowGen(morpher);
@@ -110,7 +114,7 @@ public:
     }
     void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
     {
-        ModPopView::OpenRename(std::move(p), bank, index, mode);
+        ModPopView::OpenRename(*session, std::move(p), bank, index, mode);
     }
     void renwin_SetCategory(int category) override { ModPopView::RenameCategory(category); }
 };
@@ -136,6 +140,12 @@ public:
 void Wire_EditorCommands(EditSession& session)
 {
     static CommandTargets targets;
+    targets.session = &session;
+    // Settings windows an earlier start-up left open work on this session from now on.
+    for (GlbModel* open : {static_cast<GlbModel*>(GlbX4::Existing()), static_cast<GlbModel*>(GlbDK::Existing()),
+                           static_cast<GlbModel*>(GlbKB::Existing())})
+        if (open)
+            open->SetSession(session);
     static ModPopView::CursorMenus menus;
     static WindowServices services;
     ModPop::Connect(targets);

@@ -108,7 +108,7 @@ public:
     bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(*session, key); }
     std::string SYNTH_NAME() override { return Prefex_Module::SYNTH_NAME(); }
     int VIRIR_MODEL() override { return int(session->Model()); }
-    void RenameItem(int category, int row) override { renwin::Set_RenameLib(category, row, "LL"); }
+    void RenameItem(int category, int row) override { renwin::Set_RenameLib(*session, category, row, "LL"); }
 };
 
 LIBWIN_BankOps& LibraryPanelOps(EditSession& session)

@@ -14,7 +14,7 @@ void Wire_Models(EditSession& session)
 {
     New_Fun_Module::SetParametersDK = DesktopParamTable::SetParametersDK;
     App::Instance().Services.ZidPamDK = MapModule::ZidPamDK;
-    ProgramDisplay::DisplayDK = [](TQ_Program& program) { ProgramDisplay::Display_SoundDK(program, false); };
-    SeqHooks::Display_FlashSQDK = ProgramDisplay::Display_FlashSQKB;
+    ProgramDisplay::DisplayDK = [&session](TQ_Program& program) { ProgramDisplay::Display_SoundDK(session, program, false); };
+    SeqHooks::Display_FlashSQDK = [&session] { ProgramDisplay::Display_FlashSQKB(session); };
     SeqAE::SetParametersDKHook = [](SeqAE& panel) { panel.ApplyKnobs(DesktopParamTable::SeqKnobs().data()); };
 }

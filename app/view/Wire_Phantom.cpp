@@ -155,7 +155,7 @@ public:
         return a ? a->data().toInt() : 0;
     }
     void TransmitPhantomBank(int bank) override { ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(*session, bank); }
-    void RenameDialog(int row) override { renwin::Set_RenamePhan(row); }
+    void RenameDialog(int row) override { renwin::Set_RenamePhan(*session, row); }
     Bytes FactoryFile() override { return _x_X4_AllBanks::X4_AllBanks(); }
     std::string FactorySelection() override { return panel() ? panel()->FactorySelection() : std::string(); }
 

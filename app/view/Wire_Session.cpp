@@ -9,11 +9,17 @@ void Wire_Session(EditSession& session)
 {
     // Wiring again (a test's second start-up) replaces the connections instead of doubling them.
     QObject::disconnect(&session, nullptr, nullptr, nullptr);
-    QObject::connect(&session, &EditSession::editRequested, &session, &ModuleNew::SendParamChange);
-    QObject::connect(&session, &EditSession::parameterReceived, &session, &ModuleNew::GetParamChange);
+    QObject::connect(&session, &EditSession::editRequested, &session,
+                     [&session](int source, int index, int captionKind, int nrpn, int value, bool flag) {
+                         ModuleNew::SendParamChange(session, source, index, captionKind, nrpn, value, flag);
+                     });
+    QObject::connect(&session, &EditSession::parameterReceived, &session,
+                     [&session](long long index, long long value) { ModuleNew::GetParamChange(session, index, value); });
     // The panels redraw a stored parameter from its announcement.
     QObject::connect(&session, &EditSession::parameterChanged, &session,
-                     [](int index, int value, int origin) { ParamViews::ShowParameter(EditX::ShownPanels(), index, value, origin); });
+                     [&session](int index, int value, int origin) {
+                         ParamViews::ShowParameter(session, EditX::ShownPanels(session), index, value, origin);
+                     });
     // A program taken in (received, chosen, sent) shows on the panels at once.
     ProgramDisplay::Follow(session);
     QObject::connect(&session, &EditSession::statusText, &session,

@@ -27,7 +27,7 @@ void Wire_SmallDialogs(EditSession& session)
     SplashArt::ModelByte = [&session] { return session.Model(); };
     SplashArt::Picture = [] { return appMode_Module::get_m_x4_spl(); };
     SplashArt::LongVersion = [] { return std::string(App_Version::LongText); };
-    Intr::ShowEditor = [] { EditX::Instance()->ShowAndActivate(); };
+    Intr::ShowEditor = [&session] { EditX::Instance(session)->ShowAndActivate(); };
     AppView::FirstWindow = []() -> QWidget* { return new Intr; };
 
     About::OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };

@@ -8,7 +8,7 @@
 
 #include <QtGui/QPainter>
 
-ZeltLabel::ZeltLabel(QWidget* parent) : ZeltControl(parent) {}
+ZeltLabel::ZeltLabel(EditSession& session, QWidget* parent) : ZeltControl(parent), session_(&session) {}
 
 void ZeltLabel::setBounds(int left, int top, int width, int height)
 {
@@ -51,7 +51,7 @@ void ZeltLabel::drawCaption()
         return;
     QPainter g(&PPP);
     g.setRenderHint(QPainter::TextAntialiasing);
-    const int model = EditSession::Current().Model();
+    const int model = session_->Model();
     if (model == 0x29)
         g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0x46494B));
     else if (model == 0x25 || model == 0x27)

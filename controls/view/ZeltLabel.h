@@ -4,13 +4,17 @@
 #include <cstdint>
 #include <string>
 
+class EditSession;
+
 // A one-line status label: its caption is rendered into an off-screen picture on the model's
 // colour when it is painted after a change (a burst of captions renders only the last);
 // painting otherwise only copies that picture.
 class ZeltLabel : public ZeltControl {
     Q_OBJECT
 public:
-    explicit ZeltLabel(QWidget* parent = nullptr);
+    explicit ZeltLabel(EditSession& session, QWidget* parent = nullptr);
+    // A label that outlives a session draws on the next one's model colour.
+    void SetSession(EditSession& session) { session_ = &session; }
 
     int Index = 0; // index in the owner's control set
     std::string xCaption;
@@ -39,6 +43,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    EditSession* session_;
     bool captionDrawn_ = true;
     void drawCaption();
 };

@@ -86,7 +86,8 @@ QLabel* makeLabel(QWidget* parent, const char* text, const char* family, int siz
 
 } // namespace
 
-EditACon::EditACon(QWidget* parent) : QWidget(parent), parts_(std::make_unique<Parts>())
+EditACon::EditACon(EditSession& session, QWidget* parent)
+    : QWidget(parent), session_(&session), parts_(std::make_unique<Parts>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -233,7 +234,7 @@ void EditACon::Open_Mac()
         parts_->env[size_t(g)]->setVisible(true);
     }
     int tN = 0, tC = 0, tT = 0;
-    if (EditAConLayout::LabelTops(EditSession::Current().Model(), tN, tC, tT)) {
+    if (EditAConLayout::LabelTops(session_->Model(), tN, tC, tT)) {
         curSndN_->move(curSndN_->x(), tN);
         curSndC_->move(curSndC_->x(), tC);
         curSndT_->move(curSndT_->x(), tT);
@@ -255,10 +256,10 @@ void EditACon::SetInitial()
                    setup.ledType);
     EditAConLayout::EnvBinding b;
     for (int g = 0; g < 3; ++g)
-        if (EditAConLayout::EnvelopeBinding(EditSession::Current().Model(), g, b))
+        if (EditAConLayout::EnvelopeBinding(session_->Model(), g, b))
             parts_->env[size_t(g)]->InitializePar(b.par[0], b.par[1], b.par[2], b.par[3]);
     for (int g = 0; g < 3; ++g)
-        if (EditAConLayout::EnvelopeBinding(EditSession::Current().Model(), g, b))
+        if (EditAConLayout::EnvelopeBinding(session_->Model(), g, b))
             parts_->env[size_t(g)]->InitializeNR(b.nrpn[0], b.nrpn[1], b.nrpn[2], b.nrpn[3]);
 }
 
@@ -270,7 +271,7 @@ void EditACon::PaintBUFF()
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
     const double s = ScaleWN;
-    const int model = EditSession::Current().Model();
+    const int model = session_->Model();
     DrawnText::Clear(this);
 
     const QImage& bg = background();
@@ -347,7 +348,7 @@ void EditACon::ScaleMe_Mac(float factor)
         if (ZeltVirCont* c = control(i))
             c->ScaleMe(factor);
     reDraw(false);
-    const auto l = EditAConLayout::ScaledOwnLayout(factor, EditSession::Current().Model());
+    const auto l = EditAConLayout::ScaledOwnLayout(factor, session_->Model());
     for (int g = 0; g < 3; ++g) {
         EnvClass* e = parts_->env[size_t(g)];
         e->ScaleWN = ScaleWN;
@@ -360,7 +361,7 @@ void EditACon::ScaleMe_Mac(float factor)
 
 void EditACon::layoutOwnControls(float factor, bool fonts)
 {
-    const auto l = EditAConLayout::ScaledOwnLayout(factor, EditSession::Current().Model());
+    const auto l = EditAConLayout::ScaledOwnLayout(factor, session_->Model());
     auto place = [&](QLabel* label, const Rect& r, double size, bool bold) {
         label->setGeometry(r.left, l.labelTops ? r.top : label->y(), r.width, r.height);
         if (fonts) {
@@ -384,7 +385,7 @@ int EditACon::FindFlash(int x, int y) const { return EditAConLayout::FindFlash(S
 void EditACon::FlashMe(int section)
 {
     ModuleNew::FlashTypeEA = section;
-    ProgramDisplay::Display_FlashEAKB();
+    ProgramDisplay::Display_FlashEAKB(*session_);
     if (EditViews::FlashEA_EA)
         if (auto* pop = EditViews::FlashEA_EA()) {
             pop->SetSyncLed(600, SyncLed(600));
@@ -518,11 +519,11 @@ void EditACon::Event_MouseMove(int x, int y)
 
 void EditACon::CurSndT_MouseUp()
 {
-    if (EditorCommandTargets* t = ModPop::Connected(); t && EditSession::Current().EditProgram())
-        t->Set_Rename(EditSession::Current().EditProgram(), 0, 0, "ED");
+    if (EditorCommandTargets* t = ModPop::Connected(); t && session_->EditProgram())
+        t->Set_Rename(session_->EditProgram(), 0, 0, "ED");
 }
 
-void EditACon::CurSndC_MouseUp() { ModPop::CatMenu_Pop("ED", 0, 0); }
+void EditACon::CurSndC_MouseUp() { ModPop::CatMenu_Pop(*session_, "ED", 0, 0); }
 
 void EditACon::paintEvent(QPaintEvent*)
 {

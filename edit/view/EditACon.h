@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class EditSession;
 class EnvClass;
 class QLabel;
 class ZeltLed;
@@ -19,8 +20,11 @@ class ZeltVirCont;
 class EditACon : public QWidget, public EditViews::ProgramPanel {
     Q_OBJECT
 public:
-    explicit EditACon(QWidget* parent = nullptr);
+    explicit EditACon(EditSession& session, QWidget* parent = nullptr);
     ~EditACon() override;
+
+    // The editing state the panel draws for; a window that outlives a session is given the next.
+    void SetSession(EditSession& session) { session_ = &session; }
 
     float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after Open_Mac
     int CurControl = 0;  // control that took the last press
@@ -107,6 +111,7 @@ private:
     QLabel* curSndC_ = nullptr;
     QLabel* curSndN_ = nullptr;
     struct Parts;
+    EditSession* session_;
     std::unique_ptr<Parts> parts_;
     bool opened_ = false;
     bool pressTaken_ = false;

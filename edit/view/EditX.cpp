@@ -39,17 +39,20 @@ EditX* instance = nullptr;
 // The content area paints the window's background by model byte.
 class ContentArea : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit ContentArea(EditX& window) : QWidget(&window), window_(window) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QColor c = EditX::BackColour(EditSession::Current().Model());
+        const QColor c = EditX::BackColour(window_.Session().Model());
         if (!c.isValid())
             return;
         QPainter p(this);
         p.fillRect(rect(), c);
     }
+
+private:
+    const EditX& window_;
 };
 
 QTimer* singleShot(QObject* parent, int ms)
@@ -61,13 +64,14 @@ QTimer* singleShot(QObject* parent, int ms)
 }
 }
 
-EditX* EditX::Instance()
+EditX* EditX::Instance(EditSession& session)
 {
     if (!instance) {
-        instance = new EditX;
+        instance = new EditX(session);
         instance->show();
         instance->Event_Open();
     }
+    instance->setSession(session);
     return instance;
 }
 
@@ -83,23 +87,28 @@ void EditX::StartDumpWatch()
         instance->TimerED()->start();
 }
 
-void EditX::RegisterHooks()
+void EditX::RegisterHooks(EditSession& session)
 {
+    // Windows an earlier start-up made work on this session from now on.
+    if (instance)
+        instance->setSession(session);
+    if (FlashEA* pop = FlashEA::Existing())
+        pop->SetSession(session);
     // The drawn buttons and LEDs hand their codes to the editor's dispatcher.
-    ZeltCommand::SendCommandMessageHook = [](int index, int code, int x, int value) {
-        ModuleNew::SendCommandMessage(index, code, x, value);
+    ZeltCommand::SendCommandMessageHook = [&session](int index, int code, int x, int value) {
+        ModuleNew::SendCommandMessage(session, index, code, x, value);
     };
     ZeltCommand::SendChangeMessageHook = [](int index, int code, int x, int y) {
         ModuleNew::SendChangeMessage(index, code, x, y);
     };
-    EditorHooks::EditX = []() -> EditorHooks::MainWindow* { return Instance(); };
-    EditorHooks::FlashEA = []() -> EditorHooks::SectionPopup* { return FlashEA::Instance(); };
+    EditorHooks::EditX = [&session]() -> EditorHooks::MainWindow* { return Instance(session); };
+    EditorHooks::FlashEA = [&session]() -> EditorHooks::SectionPopup* { return FlashEA::Instance(session); };
     // The send and receive paths reach the main window only once the splash has made it: a
     // message received before then is kept in the edit program, which the window shows as
     // it opens, instead of bringing the window up early.
     EditViews::EditX = []() -> EditViews::MainWindow* { return instance; };
     EditViews::EditX_EA = []() -> EditViews::ProgramPanel* { return instance ? instance->EA() : nullptr; };
-    EditViews::FlashEA_EA = []() -> EditViews::ProgramPanel* { return FlashEA::Instance()->EA(); };
+    EditViews::FlashEA_EA = [&session]() -> EditViews::ProgramPanel* { return FlashEA::Instance(session)->EA(); };
     EditViews::EditX_SQ = []() -> EditViews::SequencerPanel* { return instance ? instance->sq_.panel : nullptr; };
     EditorHooks::FlashSQ = []() -> EditorHooks::TrackPopup* { return FlashSQ::Instance(); };
     EditViews::FlashSQ_SQ = []() -> EditViews::SequencerPanel* { return FlashSQ::Instance()->Panel(); };
@@ -117,21 +126,24 @@ void EditX::RepaintOnLine()
         instance->STAT_OnLine()->Status();
 }
 
-const ParamViews::Panels& EditX::ShownPanels()
+const ParamViews::Panels& EditX::ShownPanels(EditSession& session)
 {
     struct Shown : ParamViews::Panels {
+        EditSession* session = nullptr;
         EditViews::ProgramPanel* MainEA() const override { return instance ? instance->EA() : nullptr; }
         EditViews::SequencerPanel* MainSQ() const override { return instance ? instance->sq_.panel : nullptr; }
         EditViews::ProgramPanel* PopEA() const override
         {
-            return ModuleNew::Win_FlashEA == 1 ? FlashEA::Instance()->EA() : nullptr;
+            return ModuleNew::Win_FlashEA == 1 ? FlashEA::Instance(*session)->EA() : nullptr;
         }
         EditViews::SequencerPanel* PopSQ() const override
         {
             return ModuleNew::Win_FlashSQ == 1 ? FlashSQ::Instance()->Panel() : nullptr;
         }
     };
-    static const Shown shown;
+    // Rebound on every call: the panels outlive a test's session.
+    static Shown shown;
+    shown.session = &session;
     return shown;
 }
 
@@ -141,7 +153,7 @@ void EditX::SetStatusLine(const std::string& text)
         instance->StatLab()->Caption(text);
 }
 
-EditX::EditX() : QMainWindow(nullptr)
+EditX::EditX(EditSession& session) : QMainWindow(nullptr), session_(&session)
 {
     // The menu bar first, then the window settings, then the controls.
     MenuEdit& bar = MenuEdit::Instance();
@@ -150,12 +162,19 @@ EditX::EditX() : QMainWindow(nullptr)
     setMenuBar(menuView_->bar());
 
     setWindowTitle("Virir Quorvel");
-    content_ = new ContentArea(this);
+    content_ = new ContentArea(*this);
     setCentralWidget(content_);
     setContentSize(1150, 686);
     setMinimumSize(380, 64);
     setMaximumSize(1725, 1050 + menuBar()->sizeHint().height());
     createControls();
+}
+
+void EditX::setSession(EditSession& session)
+{
+    session_ = &session;
+    ea_->SetSession(session);
+    statLab_->SetSession(session);
 }
 
 EditX::~EditX()
@@ -199,9 +218,9 @@ void EditX::createControls()
     for (int i = 6; i <= 12; ++i)
         tbar_[i] = makeBut(i, lefts[i - 6], -49);
 
-    ea_ = new EditACon(c);
+    ea_ = new EditACon(*session_, c);
     ea_->setGeometry(0, 20, 1148, 667);
-    statLab_ = new ZeltLabel(c);
+    statLab_ = new ZeltLabel(*session_, c);
     statLab_->setBounds(997, 4, 180, 14);
     StatLab_Open();
     woodL_ = new WoodClass(c, 0);
@@ -255,7 +274,7 @@ void EditX::TBar_BANK_Changed()
 {
     new_sup_module::P08_SHOW_BANKS();
 }
-void EditX::TBar_SEQ_Changed() { Instance()->SwitchPanels(); }
+void EditX::TBar_SEQ_Changed() { Instance(*session_)->SwitchPanels(); }
 void EditX::StatLab_Open() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
 void EditX::TimerED_Action() { EditXActions::TimerED_Action(); }
 void EditX::TimerONLINE_Action() { EditXActions::TimerONLINE_Action(); }
@@ -267,7 +286,7 @@ void EditX::Event_Open()
     if (opened_)
         return;
     opened_ = true;
-    const int model = EditSession::Current().Model();
+    const int model = session_->Model();
     if (model == 0x29) {
         statOnLine_->move(34, statOnLine_->y());
         setWindowTitle("Rerez a4 Quorvel");
@@ -295,8 +314,8 @@ void EditX::Event_Open()
         woodL_->setVisible(true);
         woodR_->setVisible(true);
     }
-    if (EditSession::Current().EditProgram())
-        ProgramDisplay::Display(*EditSession::Current().EditProgram(), false);
+    if (session_->EditProgram())
+        ProgramDisplay::Display(*session_, *session_->EditProgram(), false);
 }
 
 void EditX::Constuct()
@@ -319,7 +338,7 @@ void EditX::Constuct()
             but->setVisible(false);
         but->setToolTip(QString::fromStdString(b.tooltip));
     }
-    const int64_t style = EditXToolBar::StyleFor(EditSession::Current().Model());
+    const int64_t style = EditXToolBar::StyleFor(session_->Model());
     if (style != 0) {
         for (int i = 0; i <= 10; ++i)
             if (ZeltBut* b = TBar(i))
@@ -345,7 +364,7 @@ void EditX::Event_Activate()
                 w->close();
     }
     if (ModuleNew::Win_FlashEA == 1)
-        FlashEA::Instance()->hide();
+        FlashEA::Instance(*session_)->hide();
     if (ModuleNew::Win_FlashSQ == 1 && FlashSQHide)
         FlashSQHide();
     ModuleNew::Win_FlashEA = 0;
@@ -357,7 +376,7 @@ void EditX::Event_Activate()
 bool EditX::Event_KeyDown(int qtKey, const QString& text)
 {
     if (qtKey == Qt::Key_Home) {
-        Instance()->SwitchPanels();
+        Instance(*session_)->SwitchPanels();
         return false;
     }
     if (qtKey == Qt::Key_Escape) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class EditACon;
+class EditSession;
 class MenuBarView;
 class OnLineClass;
 class QTimer;
@@ -39,17 +40,18 @@ public:
     // Hides the track pop-up (registered with it).
     static std::function<void()> FlashSQHide;
 
-    // The one instance, created (and shown) on first use.
-    static EditX* Instance();
-    // Registers the window's accessors in the engine hooks.
-    static void RegisterHooks();
+    // The one instance, created (and shown) on first use; a window that outlives a session
+    // shows the one given last.
+    static EditX* Instance(EditSession& session);
+    // Registers the window's accessors in the engine hooks, on the session given.
+    static void RegisterHooks(EditSession& session);
     // The status line's text, when the window exists.
     static void SetStatusLine(const std::string& text);
     // Repaints the on-line mark while the window exists.
     static void RepaintOnLine();
     // The panels a parameter change shows on: the main window's once it exists, the pop-ups'
     // while they are up.
-    static const ParamViews::Panels& ShownPanels();
+    static const ParamViews::Panels& ShownPanels(EditSession& session);
 
     ~EditX() override;
 
@@ -98,6 +100,7 @@ public:
     void setSize(int width, int height);
 
     // EditorHooks::MainWindow / EditViews::MainWindow / EditXActions::Window
+    EditSession& Session() const override { return *session_; }
     int Panel_Mode() const override { return panelMode_; }
     void SetPanel_Mode(int mode) override { panelMode_ = mode; }
     float ScaleWN() const override { return scaleWN_; }
@@ -136,7 +139,7 @@ public:
     static QColor BackColour(int model);
 
 protected:
-    EditX();
+    explicit EditX(EditSession& session);
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -145,8 +148,10 @@ protected:
 
 private:
     void createControls();
+    void setSession(EditSession& session);
     ZeltBut* button(int member) const;
 
+    EditSession* session_;
     int panelMode_ = 0;
     float scaleWN_ = 0;
     bool opened_ = false;

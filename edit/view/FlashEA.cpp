@@ -6,22 +6,39 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
-FlashEA::FlashEA(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+FlashEA::FlashEA(EditSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    ea_ = new EditACon(this);
+    ea_ = new EditACon(session, this);
     ea_->setGeometry(0, 0, 715, 300);
     ea_->Open_Mac();
 }
 
-FlashEA* FlashEA::Instance()
+namespace {
+FlashEA*& one()
 {
-    static FlashEA* one = nullptr;
-    if (!one)
-        one = new FlashEA;
-    return one;
+    static FlashEA* made = nullptr;
+    return made;
+}
+}
+
+FlashEA* FlashEA::Instance(EditSession& session)
+{
+    if (!one())
+        one() = new FlashEA(session);
+    one()->SetSession(session);
+    return one();
+}
+
+FlashEA* FlashEA::Existing() { return one(); }
+
+void FlashEA::SetSession(EditSession& session)
+{
+    session_ = &session;
+    ea_->SetSession(session);
 }
 
 bool FlashEA::SectionOf(int section, int model, Section& out)
@@ -44,7 +61,7 @@ bool FlashEA::SectionOf(int section, int model, Section& out)
 void FlashEA::ShowMe(int section)
 {
     Section s{};
-    if (!SectionOf(section, EditSession::Current().Model(), s))
+    if (!SectionOf(section, session_->Model(), s))
         return;
     setWindowTitle(s.title);
     ea_->move(-s.x, -s.y);

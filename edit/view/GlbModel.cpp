@@ -110,13 +110,25 @@ void requestGlobals() { ZOR_MIDI_Module::Dump_Request(14, Program_Module::Cur_SB
 
 // ---- The two models' windows ----
 
-GlbDK::GlbDK() : GlbModel(SpecDK, &instanceDK) {}
+GlbDK::GlbDK(EditSession& session) : GlbModel(session, SpecDK, &instanceDK) {}
 // A new window enters itself as the open one, and shows itself.
-GlbDK* GlbDK::Instance() { return instanceDK ? Existing() : new GlbDK; }
+GlbDK* GlbDK::Instance(EditSession& session)
+{
+    if (!instanceDK)
+        return new GlbDK(session);
+    Existing()->SetSession(session);
+    return Existing();
+}
 GlbDK* GlbDK::Existing() { return static_cast<GlbDK*>(instanceDK); }
 
-GlbKB::GlbKB() : GlbModel(SpecKB, &instanceKB) {}
-GlbKB* GlbKB::Instance() { return instanceKB ? Existing() : new GlbKB; }
+GlbKB::GlbKB(EditSession& session) : GlbModel(session, SpecKB, &instanceKB) {}
+GlbKB* GlbKB::Instance(EditSession& session)
+{
+    if (!instanceKB)
+        return new GlbKB(session);
+    Existing()->SetSession(session);
+    return Existing();
+}
 GlbKB* GlbKB::Existing() { return static_cast<GlbKB*>(instanceKB); }
 
 namespace {
@@ -128,15 +140,15 @@ void showWindow(QWidget* w)
 }
 }
 
-void GlbDK::ShowMe() { showWindow(Instance()); }
-void GlbKB::ShowMe() { showWindow(Instance()); }
+void GlbDK::ShowMe(EditSession& session) { showWindow(Instance(session)); }
+void GlbKB::ShowMe(EditSession& session) { showWindow(Instance(session)); }
 
-void ShowGlobalWindow(int model)
+void ShowGlobalWindow(EditSession& session, int model)
 {
     switch (model) {
-    case 0x25: GlbDK::ShowMe(); break;
-    case 0x27: GlbKB::ShowMe(); break;
-    case 0x29: GlbX4::ShowMe(); break;
+    case 0x25: GlbDK::ShowMe(session); break;
+    case 0x27: GlbKB::ShowMe(session); break;
+    case 0x29: GlbX4::ShowMe(session); break;
     default: break;
     }
 }
@@ -157,7 +169,8 @@ void GlbqSc::paintEvent(QPaintEvent*)
 
 // ---- The window ----
 
-GlbModel::GlbModel(const Spec& spec, GlbModel** instance) : QWidget(nullptr), spec_(spec), instance_(instance)
+GlbModel::GlbModel(EditSession& session, const Spec& spec, GlbModel** instance)
+    : QWidget(nullptr), session_(&session), spec_(spec), instance_(instance)
 {
     *instance_ = this;
     setAttribute(Qt::WA_DeleteOnClose);
@@ -294,7 +307,7 @@ GlbQsp* GlbModel::Qsp(int64_t index) const { return element(qsp_, index); }
 
 void GlbModel::VS_ValueChanged(GlbVS* slider)
 {
-    if (EditSession::Current().Quiet() == 1)
+    if (session_->Quiet() == 1)
         return;
     const int64_t i = slider->Index;
     if (i <= spec_.lastLabelledSlider)
@@ -314,7 +327,7 @@ void GlbModel::qSc_Open(GlbqSc* menu)
 void GlbModel::qSc_Change(GlbqSc* menu)
 {
     const int row = menu->currentIndex();
-    if (EditSession::Current().Quiet() == 1 || row < 0)
+    if (session_->Quiet() == 1 || row < 0)
         return;
     if (menu->Index == 2)
         routines().ChannelChanged(EditSession::Current(), row);
@@ -324,7 +337,7 @@ void GlbModel::qSc_Change(GlbqSc* menu)
 
 void GlbModel::qSk_Action(GlbqSk* box)
 {
-    if (EditSession::Current().Quiet() == 1)
+    if (session_->Quiet() == 1)
         return;
     if (box->Index == spec_.warnOffIndex && !box->isChecked()) {
         QMessageBox ask(QMessageBox::NoIcon, QString(),
@@ -332,9 +345,9 @@ void GlbModel::qSk_Action(GlbqSk* box)
                         QMessageBox::Ok | QMessageBox::Cancel, this);
         // OK turns local control off; Cancel keeps it on and sends nothing (as on the x4).
         if (ask.exec() != QMessageBox::Ok) {
-            EditSession::Current().SetQuiet(1);
+            session_->SetQuiet(1);
             box->setChecked(true);
-            EditSession::Current().SetQuiet(0);
+            session_->SetQuiet(0);
             return;
         }
     }
@@ -351,9 +364,9 @@ void GlbModel::Event_Open()
 {
     Declaration_Module::Win_Main = 1;
     *spec_.registry = this;
-    EditSession::Current().SetQuiet(1);
-    routines().Display_Main(EditSession::Current());
-    EditSession::Current().SetQuiet(0);
+    session_->SetQuiet(1);
+    routines().Display_Main(*session_);
+    session_->SetQuiet(0);
 }
 
 void GlbModel::Event_Close()

@@ -7,6 +7,7 @@
 #include <QtWidgets/QWidget>
 #include <map>
 
+class EditSession;
 class QPushButton;
 
 // Control-array elements of the models' global windows: each carries the index it
@@ -66,6 +67,9 @@ public:
 
     ~GlbModel() override;
 
+    // An open window asked for again in a later session works on that one.
+    void SetSession(EditSession& session) { session_ = &session; }
+
     // Elements by index; null for an index without one.
     GlbSText* SText(int64_t index) const;
     GlbVS* VS(int64_t index) const;
@@ -97,7 +101,7 @@ public:
 
 protected:
     // The window's own pointer to its open instance is cleared when it closes.
-    GlbModel(const Spec& spec, GlbModel** instance);
+    GlbModel(EditSession& session, const Spec& spec, GlbModel** instance);
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -107,6 +111,7 @@ private:
     void CreateControls();
     const PGlobals_Module::Variant& routines() const;
 
+    EditSession* session_;
     const Spec& spec_;
     GlbModel** instance_;
     std::map<int64_t, GlbSText*> sText_;
@@ -123,24 +128,24 @@ private:
 // The Desktop's global settings window.
 class GlbDK : public GlbModel {
 public:
-    static GlbDK* Instance(); // the open window, else a new one (creating it shows it)
+    static GlbDK* Instance(EditSession& session); // the open window, else a new one (creating it shows it)
     static GlbDK* Existing();
-    static void ShowMe();
+    static void ShowMe(EditSession& session);
 
 private:
-    GlbDK();
+    explicit GlbDK(EditSession& session);
 };
 
 // The Keyboard's global settings window.
 class GlbKB : public GlbModel {
 public:
-    static GlbKB* Instance();
+    static GlbKB* Instance(EditSession& session);
     static GlbKB* Existing();
-    static void ShowMe();
+    static void ShowMe(EditSession& session);
 
 private:
-    GlbKB();
+    explicit GlbKB(EditSession& session);
 };
 
 // The openers' entry: the global settings window of the model byte, shown (not blocking).
-void ShowGlobalWindow(int model);
+void ShowGlobalWindow(EditSession& session, int model);

@@ -67,14 +67,20 @@ const GlbModel::Spec SpecX4 = {0x29, 583, 427, Rows, std::size(Rows), &PGlobals_
 GlbModel* instance = nullptr;
 }
 
-GlbX4::GlbX4() : GlbModel(SpecX4, &instance) {}
+GlbX4::GlbX4(EditSession& session) : GlbModel(session, SpecX4, &instance) {}
 GlbX4* GlbX4::Existing() { return static_cast<GlbX4*>(instance); }
 // A new window enters itself as the open one, and shows itself.
-GlbX4* GlbX4::Instance() { return instance ? Existing() : new GlbX4; }
-
-void GlbX4::ShowMe()
+GlbX4* GlbX4::Instance(EditSession& session)
 {
-    GlbX4* w = Instance();
+    if (!instance)
+        return new GlbX4(session);
+    Existing()->SetSession(session);
+    return Existing();
+}
+
+void GlbX4::ShowMe(EditSession& session)
+{
+    GlbX4* w = Instance(session);
     w->show();
     w->raise();
     w->activateWindow();

@@ -13,12 +13,12 @@ using GlbX4Qsp = GlbQsp;
 class GlbX4 : public GlbModel {
 public:
     // The open window, else a new one (creating it shows it).
-    static GlbX4* Instance();
+    static GlbX4* Instance(EditSession& session);
     // The open window, if any.
     static GlbX4* Existing();
     // The openers' entry: the window, shown (not blocking).
-    static void ShowMe();
+    static void ShowMe(EditSession& session);
 
 private:
-    GlbX4();
+    explicit GlbX4(EditSession& session);
 };

@@ -33,9 +33,9 @@ int Popup(const std::vector<ModPop::MenuItem>& items, const QPoint& at)
 
 int CursorMenus::PopupMenu(const std::vector<ModPop::MenuItem>& items) { return Popup(items, QCursor::pos()); }
 
-void OpenRename(std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode)
+void OpenRename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode)
 {
-    renwin::Set_Rename(std::move(program), bank, index, mode);
+    renwin::Set_Rename(session, std::move(program), bank, index, mode);
 }
 
 void RenameCategory(int category)

@@ -18,6 +18,6 @@ public:
     int PopupMenu(const std::vector<ModPop::MenuItem>& items) override;
 };
 // The rename dialog opened on a program, and the category its pop-up chose ("RN").
-void OpenRename(std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode);
+void OpenRename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode);
 void RenameCategory(int category);
 }

@@ -21,7 +21,7 @@ QFont systemFont(int pixels, bool bold)
 }
 }
 
-renwin::renwin(QWidget* parent) : QDialog(parent)
+renwin::renwin(EditSession& session, QWidget* parent) : QDialog(parent), session_(session)
 {
     setWindowTitle(QStringLiteral("Rename "));
     setFixedSize(291, 101);
@@ -67,12 +67,12 @@ renwin::renwin(QWidget* parent) : QDialog(parent)
 
 renwin* renwin::Current() { return current.data(); }
 
-renwin* renwin::fresh()
+renwin* renwin::fresh(EditSession& session)
 {
     // Nothing of an earlier opening survives.
     if (current)
         current->close();
-    current = new renwin();
+    current = new renwin(session);
     return current.data();
 }
 
@@ -92,25 +92,25 @@ void renwin::fill(const RenameRules::State& state)
     text_->selectAll();
 }
 
-renwin* renwin::Set_Rename(std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode)
+renwin* renwin::Set_Rename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode)
 {
     if (!program)
         return nullptr;
-    renwin* w = fresh();
+    renwin* w = fresh(session);
     w->fill(RenameRules::Set_Rename(*program, bank, index, mode));
     return w;
 }
 
-renwin* renwin::Set_RenameLib(int category, int index, const std::string& mode)
+renwin* renwin::Set_RenameLib(EditSession& session, int category, int index, const std::string& mode)
 {
-    renwin* w = fresh();
+    renwin* w = fresh(session);
     w->fill(RenameRules::Set_RenameLib(category, index, mode));
     return w;
 }
 
-renwin* renwin::Set_RenamePhan(int row)
+renwin* renwin::Set_RenamePhan(EditSession& session, int row)
 {
-    renwin* w = fresh();
+    renwin* w = fresh(session);
     w->fill(RenameRules::Set_RenamePhan(row));
     return w;
 }
@@ -127,12 +127,12 @@ void renwin::PushButton1_Action() { close(); }
 void renwin::PushButton2_Action()
 {
     const QByteArray typed = text_->text().toLatin1();
-    RenameRules::ApplyOK(state_, std::string(typed.constData(), size_t(typed.size())));
+    RenameRules::ApplyOK(session_, state_, std::string(typed.constData(), size_t(typed.size())));
     close();
 }
 
-void renwin::Categ_MouseDown() { ModPop::CatMenu_Pop("RN", 0, 0); }
-void renwin::Categ1_MouseDown() { ModPop::CatMenu_Pop("RN", 0, 0); }
+void renwin::Categ_MouseDown() { ModPop::CatMenu_Pop(session_, "RN", 0, 0); }
+void renwin::Categ1_MouseDown() { ModPop::CatMenu_Pop(session_, "RN", 0, 0); }
 
 void renwin::SetCategory(int category)
 {

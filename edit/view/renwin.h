@@ -3,6 +3,7 @@
 #include <QtWidgets/QDialog>
 #include <QtCore/QPointer>
 
+class EditSession;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,13 +15,13 @@ class TQ_Program;
 class renwin : public QDialog {
     Q_OBJECT
 public:
-    explicit renwin(QWidget* parent = nullptr);
+    explicit renwin(EditSession& session, QWidget* parent = nullptr);
 
     // The dialog that is open now (null when none).
     static renwin* Current();
-    static renwin* Set_Rename(std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode);
-    static renwin* Set_RenameLib(int category, int index, const std::string& mode);
-    static renwin* Set_RenamePhan(int row);
+    static renwin* Set_Rename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode);
+    static renwin* Set_RenameLib(EditSession& session, int category, int index, const std::string& mode);
+    static renwin* Set_RenamePhan(EditSession& session, int row);
 
     QPushButton* PushButton1() const { return cancel_; } // Cancel
     QPushButton* PushButton2() const { return ok_; }     // OK
@@ -41,9 +42,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static renwin* fresh();
+    static renwin* fresh(EditSession& session);
     void fill(const RenameRules::State& state);
 
+    EditSession& session_;
     RenameRules::State state_;
     QPushButton* cancel_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -70,7 +70,7 @@ protected:
         QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t index, int64_t value) {
             applied.emplace_back(index, value);
-            ModuleNew::GetParamChangeX4(index, value);
+            ModuleNew::GetParamChangeX4(TestSession(), index, value);
         });
         Program_Hooks::SetupStatus = [this](const std::string& text) { setupStatus = text; };
         Declarations::MACX = true;

@@ -154,14 +154,14 @@ TEST_F(Commands, EachCodeReachesItsTarget)
     };
     for (const auto& [code, target] : table) {
         hits.clear();
-        ModuleNew::SendCommandMessage(0, code, 5, 5);
+        ModuleNew::SendCommandMessage(TestSession(), 0, code, 5, 5);
         EXPECT_EQ(hits, std::vector<std::string>{target}) << "code " << code;
     }
     for (int code : {0, 1, 30, -1, 99, 508, 75, 304, 599, 602}) {
         hits.clear();
         window.log.clear();
         sq.steps.clear();
-        ModuleNew::SendCommandMessage(0, code, 0, 1);
+        ModuleNew::SendCommandMessage(TestSession(), 0, code, 0, 1);
         EXPECT_TRUE(hits.empty() && window.log.empty() && sq.steps.empty()) << "code " << code << " must do nothing";
     }
 }
@@ -170,11 +170,11 @@ TEST_F(Commands, PanelSwitchCodesEndOnTheirViewWhateverWasShown)
 {
     for (int start : {0, 1}) {
         window.mode = start;
-        ModuleNew::SendCommandMessage(0, 98, 0, 0);
+        ModuleNew::SendCommandMessage(TestSession(), 0, 98, 0, 0);
         EXPECT_EQ(window.mode, 1);
         EXPECT_TRUE(window.has("SEQ VOICE 97"));
         window.log.clear();
-        ModuleNew::SendCommandMessage(0, 97, 0, 0);
+        ModuleNew::SendCommandMessage(TestSession(), 0, 97, 0, 0);
         EXPECT_EQ(window.mode, 0);
         EXPECT_TRUE(window.has("SEQ SEQUENCER 98"));
         window.log.clear();
@@ -183,7 +183,7 @@ TEST_F(Commands, PanelSwitchCodesEndOnTheirViewWhateverWasShown)
 
 TEST_F(Commands, PenModeMenuOpensBelowTheDrawModeButton)
 {
-    ModuleNew::SendCommandMessage(10, 74, 3, 4);
+    ModuleNew::SendCommandMessage(TestSession(), 10, 74, 3, 4);
     EXPECT_EQ(window.log, std::vector<std::string>{"PenMode 860,68"}); // (100 + 760, 50 + 2 + 16)
 }
 
@@ -198,13 +198,13 @@ TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
         std::map<int, int> leds;
     } panel;
     EditViews::EditX_EA = [&] { return &panel; };
-    ModuleNew::SendCommandMessage(0, 600, 0, 1);
+    ModuleNew::SendCommandMessage(TestSession(), 0, 600, 0, 1);
     EXPECT_TRUE(ModuleNew::SYNCosc);
     EXPECT_FALSE(ModuleNew::SYNCenv);
     EXPECT_EQ(panel.leds[600], 1);
-    ModuleNew::SendCommandMessage(0, 601, 0, 1);
+    ModuleNew::SendCommandMessage(TestSession(), 0, 601, 0, 1);
     EXPECT_TRUE(ModuleNew::SYNCenv);
-    ModuleNew::SendCommandMessage(0, 600, 0, 0);
+    ModuleNew::SendCommandMessage(TestSession(), 0, 600, 0, 0);
     EXPECT_FALSE(ModuleNew::SYNCosc);
     EXPECT_EQ(panel.leds[600], 0);
 }
@@ -218,7 +218,7 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
     auto& d = *TestSession().EditProgram()->Data;
     std::fill(d.begin() + 120, d.begin() + 184, 0);
 
-    ModuleNew::SendCommandMessage(0, 401, 0, 0); // track 2, all zero: to the maximum
+    ModuleNew::SendCommandMessage(TestSession(), 0, 401, 0, 0); // track 2, all zero: to the maximum
     ASSERT_EQ(sq.steps.size(), 16u);
     for (int j = 0; j < 16; ++j) {
         EXPECT_EQ(sq.steps[size_t(j)].step, 16 + j);
@@ -229,19 +229,19 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
     EXPECT_EQ(sq.redraws, 1);
 
     sq.steps.clear();
-    ModuleNew::SendCommandMessage(0, 400, 0, 0); // track 1 all zero: 127
+    ModuleNew::SendCommandMessage(TestSession(), 0, 400, 0, 0); // track 1 all zero: 127
     EXPECT_EQ(sq.steps.front().value, 127);
 
     sq.steps.clear();
     d[120 + 16 * 3 + 9] = 1; // one step set on track 4 clears the track
-    ModuleNew::ResetTrack(3);
+    ModuleNew::ResetTrack(TestSession(), 3);
     ASSERT_EQ(sq.steps.size(), 16u);
     for (const auto& c : sq.steps)
         EXPECT_EQ(c.value, 0);
 
     sq.steps.clear();
-    ModuleNew::ResetTrack(4);
-    ModuleNew::ResetTrack(-1);
+    ModuleNew::ResetTrack(TestSession(), 4);
+    ModuleNew::ResetTrack(TestSession(), -1);
     EXPECT_TRUE(sq.steps.empty());
 }
 

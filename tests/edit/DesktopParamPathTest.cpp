@@ -27,11 +27,11 @@ protected:
     static void Edit(int index, int value, int source = 1)
     {
         if (index >= DesktopParamTable::RowCount) {
-            ModuleNew::SendParamChange(source, index, 0, index, value, true);
+            ModuleNew::SendParamChange(TestSession(), source, index, 0, index, value, true);
             return;
         }
         const auto& row = DesktopParamTable::Rows()[size_t(index)];
-        ModuleNew::SendParamChange(source, index, row.Param, row.NRPN, value, true);
+        ModuleNew::SendParamChange(TestSession(), source, index, row.Param, row.NRPN, value, true);
     }
 };
 
@@ -133,7 +133,7 @@ TEST_F(DesktopParamPathTest, DestinationMenusTellTheMenuTheirOwnFlag)
         SetUp();
         ModuleNew::MenuFlag = 77;
         views->menus.answer = 5;
-        ModuleNew::SendParamChange(99, 102, c.kind, 78, 47, true);
+        ModuleNew::SendParamChange(TestSession(), 99, 102, c.kind, 78, 47, true);
         EXPECT_EQ(views->menus.menuFlagSeen, c.flag);
         EXPECT_EQ(Byte(102), 5);
         EXPECT_THAT(Sent(), ElementsAre("NRPN 78=5"));
@@ -141,7 +141,7 @@ TEST_F(DesktopParamPathTest, DestinationMenusTellTheMenuTheirOwnFlag)
     }
     SetUp();
     views->menus.answer = -1; // closed without a choice
-    ModuleNew::SendParamChange(99, 102, 441, 78, 47, true);
+    ModuleNew::SendParamChange(TestSession(), 99, 102, 441, 78, 47, true);
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_EQ(Byte(102), 0);
 }
@@ -168,10 +168,10 @@ TEST_F(DesktopParamPathTest, OscillatorSyncAndNoParameter)
     EXPECT_THAT(Sent(), ElementsAre("NRPN 0=64", "NRPN 5=76", "NRPN 4=1"));
 
     Log().clear();
-    ModuleNew::SendParamChange(1, 999, 0, 45, 3, true);
+    ModuleNew::SendParamChange(TestSession(), 1, 999, 0, 45, 3, true);
     EXPECT_THAT(Log(), ElementsAre("NRPN 45=3"));
     TestSession().SetQuiet(1);
-    ModuleNew::SendParamChange(1, 999, 0, 45, 3, true);
+    ModuleNew::SendParamChange(TestSession(), 1, 999, 0, 45, 3, true);
     Edit(98, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 45=3"));
     EXPECT_EQ(Byte(98), 1);
@@ -205,7 +205,7 @@ TEST_F(DesktopParamPathTest, ReceivedChangesMoveTheDesktopViewsAndSendNothing)
         SetUp();
         ModuleNew::SYNCenv = true; // not read here
         SetByte(98, 1);
-        ModuleNew::GetParamChange(c.index, c.value);
+        ModuleNew::GetParamChange(TestSession(), c.index, c.value);
         EXPECT_EQ(Log(), c.log);
         EXPECT_EQ(Byte(c.index), c.value);
         EXPECT_EQ(Byte(98), c.index == 98 ? c.value : 1);
@@ -218,8 +218,8 @@ TEST_F(DesktopParamPathTest, ReceivedChangesOutsideTheProgramChangeNothing)
 {
     ModuleNew::Win_FlashSQ = 1;
     for (long long index : {999LL, 300LL, -1LL})
-        ModuleNew::GetParamChange(index, 5);
-    ModuleNew::GetParamChange(101, 1);
+        ModuleNew::GetParamChange(TestSession(), index, 5);
+    ModuleNew::GetParamChange(TestSession(), 101, 1);
     EXPECT_THAT(RecordingViews::With(Log(), "FlashSQ"), IsEmpty()) << "the pop-up keeps its destination";
     EXPECT_EQ(Data(), [] { Bytes d(256, 0); d[101] = 1; return d; }());
 }
@@ -227,12 +227,12 @@ TEST_F(DesktopParamPathTest, ReceivedChangesOutsideTheProgramChangeNothing)
 TEST_F(DesktopParamPathTest, TheModelByteChoosesTheReceivedPath)
 {
     // The same index means the x4's destination of track 1 and the Desktop's "Knob 3".
-    ModuleNew::GetParamChange(107, 2);
+    ModuleNew::GetParamChange(TestSession(), 107, 2);
     EXPECT_FALSE(views->mainSQ.tracks[0].keyMode);
     TestSession().SetModel(0x29);
-    ModuleNew::GetParamChange(107, 2);
+    ModuleNew::GetParamChange(TestSession(), 107, 2);
     EXPECT_TRUE(views->mainSQ.tracks[0].keyMode);
     TestSession().SetModel(0x30);
-    ModuleNew::GetParamChange(20, 2);
+    ModuleNew::GetParamChange(TestSession(), 20, 2);
     EXPECT_EQ(Byte(20), 0);
 }

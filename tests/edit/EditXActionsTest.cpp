@@ -75,6 +75,7 @@ protected:
         return item ? handlers.Choose(*item) : false;
     }
 
+    EditSession& Session() const override { return TestSession(); }
     void SwitchPanels() override { log.push_back("switch panels"); }
     void CloseWindow() override { log.push_back("close window"); }
     bool IsFullScreen() const override { return fullScreen; }

@@ -1,4 +1,5 @@
 #include "ParamPathFixture.h"
+#include "support/TestSession.h"
 
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
@@ -31,7 +32,7 @@ TEST_F(SendValueMenuTest, TheCaptionKindChoosesTheMenuAndTheChoiceIsSent)
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         SetUp();
         views->menus.answer = c.chosen;
-        ModuleNew::SendParamChange(99, c.index, c.kind, c.nrpn, c.max, true);
+        ModuleNew::SendParamChange(TestSession(), 99, c.index, c.kind, c.nrpn, c.max, true);
         ASSERT_EQ(views->menus.shown.size(), 1u);
         EXPECT_TRUE(views->menus.shown[0] == c.menu);
         EXPECT_EQ(Log().front(), "Popup(0)"); // at the pointer
@@ -51,7 +52,7 @@ TEST_F(SendValueMenuTest, AClosedMenuChangesNothing)
     views->menus.answer = -1;
     SetByte(13, 1);
     for (int kind : {11, 400, 401, 403, 105, 999, 92}) {
-        ModuleNew::SendParamChange(99, 13, kind, 12, 3, true);
+        ModuleNew::SendParamChange(TestSession(), 99, 13, kind, 12, 3, true);
     }
     EXPECT_EQ(Byte(13), 1);
     EXPECT_THAT(RecordingViews::With(Log(), "EA."), IsEmpty());
@@ -63,7 +64,7 @@ TEST_F(SendValueMenuTest, NoScreenCountsAsClosed)
 {
     auto saved = CaptionModule::PopupHook;
     CaptionModule::PopupHook = nullptr;
-    ModuleNew::SendParamChange(99, 13, 11, 12, 3, true);
+    ModuleNew::SendParamChange(TestSession(), 99, 13, 11, 12, 3, true);
     CaptionModule::PopupHook = saved;
     EXPECT_THAT(Log(), IsEmpty());
     EXPECT_EQ(Byte(13), 0);
@@ -73,7 +74,7 @@ TEST_F(SendValueMenuTest, TheCurrentValueChosenIsSentAgain)
 {
     SetByte(13, 2);
     views->menus.answer = 2;
-    ModuleNew::SendParamChange(99, 13, 11, 12, 3, true);
+    ModuleNew::SendParamChange(TestSession(), 99, 13, 11, 12, 3, true);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 12=2"));
 }
 
@@ -85,7 +86,7 @@ TEST_F(SendValueMenuTest, AChosenValueTakesTheRoadOfAChange)
     SetByte(34, 20);
     SetByte(64, 30);
     views->menus.answer = 15;
-    ModuleNew::SendParamChange(99, 26, 21, 21, 127, true);
+    ModuleNew::SendParamChange(TestSession(), 99, 26, 21, 21, 127, true);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 21=15", "NRPN 31=25", "NRPN 59=35"));
 }
 
@@ -114,7 +115,7 @@ TEST_F(SendValueMenuTest, NotePickerOpensUnderTheNoteControl)
         note->Left = c.controlLeft;
         note->Top = c.controlTop;
         note->Height = c.controlHeight;
-        ModuleNew::SendParamChange(99, 96, 111, 111, 127, true);
+        ModuleNew::SendParamChange(TestSession(), 99, 96, 111, 111, 127, true);
         EXPECT_THAT(Log(), ElementsAre("SplitW.Top=" + std::to_string(c.top), "SplitW.Left=" + std::to_string(c.left),
                                        "SplitW.ShowMe(96)"));
         EXPECT_EQ(Byte(96), 0);

@@ -60,7 +60,7 @@ void ProgramPanel::Par_SetValue(int index, int value, bool send, bool redraw)
     if (send) {
         const New_Fun_Module::ParamRow* row = RowOf(index);
         if (row)
-            ModuleNew::SendParamChange(1, index, row->Param, row->NRPN, value, true);
+            ModuleNew::SendParamChange(TestSession(), 1, index, row->Param, row->NRPN, value, true);
     }
 }
 
@@ -90,7 +90,7 @@ void SequencerPanel::Par_SetValue(int knob, int value, bool send, bool redraw)
     knobs[knob] = value;
     if (send && knob >= 0 && knob < 8) {
         const Knob& k = (Desktop() ? SeqKnobsDK : SeqKnobs)[knob];
-        ModuleNew::SendParamChange(1, k.index, k.captionKind, k.nrpn, value, true);
+        ModuleNew::SendParamChange(TestSession(), 1, k.index, k.captionKind, k.nrpn, value, true);
     }
 }
 
@@ -152,7 +152,7 @@ Windows::Windows()
     EditViews::EditX = [this] { return &editX; };
     EditViews::SplitW = [this] { return &picker; };
     shown = QObject::connect(&TestSession(), &EditSession::parameterChanged,
-                             [this](int index, int value, int origin) { ParamViews::ShowParameter(panels, index, value, origin); });
+                             [this](int index, int value, int origin) { ParamViews::ShowParameter(TestSession(), panels, index, value, origin); });
 }
 
 EditViews::ProgramPanel* Windows::Shown::MainEA() const { return &w.mainEA; }

@@ -161,7 +161,7 @@ TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEdito
     auto* bar = new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(TestSession()), &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineClass*>(bar->STAT_OnLine()), nullptr);
-    EditX* editor = EditX::Instance();
+    EditX* editor = EditX::Instance(TestSession());
     editor->hide();
     QTest::mouseClick(bar->But_Edit(), Qt::LeftButton, {}, QPoint(10, 8));
     EXPECT_TRUE(window.isHidden());

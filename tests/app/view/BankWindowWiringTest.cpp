@@ -54,6 +54,7 @@
 namespace {
 class NoWindow : public EditXActions::Window {
 public:
+    EditSession& Session() const override { return TestSession(); }
     void SwitchPanels() override {}
     void CloseWindow() override {}
     bool IsFullScreen() const override { return false; }

@@ -111,7 +111,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     const auto& source = TestSession().Slot(1, 5);
     source->SetData(sampleData(7, "Copied", 2));
 
-    ModPop::ProgramListMenu(1, 1, 5); // Copy Program of bank B, slot 6
+    ModPop::ProgramListMenu(TestSession(), 1, 1, 5); // Copy Program of bank B, slot 6
     ASSERT_EQ(lib.COPY_COUNT, 1);
     (*source->Data)[0] ^= 0xFF;      // an edit of the source later does not reach the buffer
     EXPECT_EQ(lib.COPY[0].GetData(), sampleData(7, "Copied", 2));
@@ -136,7 +136,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
         }
     });
     t->start();
-    ModPop::ProgramListMenu(4, 2, 10);
+    ModPop::ProgramListMenu(TestSession(), 4, 2, 10);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(line1, "Write/Replace Program: ");
     EXPECT_EQ(line2, "C: 011 " + replaced + " in the Bank?");
@@ -150,7 +150,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     EXPECT_EQ(sent[5], 10);
 
     // Paste Program into the edit buffer.
-    ModPop::ProgramListMenu(3, 0, 0);
+    ModPop::ProgramListMenu(TestSession(), 3, 0, 0);
     EXPECT_EQ(TestSession().EditProgram()->GetData(), sampleData(7, "Copied", 2));
 }
 

@@ -38,6 +38,7 @@ Bytes readAll(const std::string& path)
 
 class NoWindow : public EditXActions::Window {
 public:
+    EditSession& Session() const override { return TestSession(); }
     void SwitchPanels() override {}
     void CloseWindow() override {}
     bool IsFullScreen() const override { return false; }

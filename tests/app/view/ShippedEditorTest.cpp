@@ -160,7 +160,7 @@ protected:
             return std::optional<std::string>(dialogPath);
         };
         splash->close(); // the splash window would open the main window after its ticks
-        window = EditX::Instance();
+        window = EditX::Instance(TestSession());
         window->ShowAndActivate();
         QCoreApplication::processEvents();
         rig->timeline->clear();
@@ -263,7 +263,7 @@ protected:
         }
         for (int code : {int(EditorCommand::SeqTemplates), int(EditorCommand::XYPad), int(EditorCommand::SeqFunTrack1),
                          int(EditorCommand::EditTrack1)})
-            ModuleNew::SendCommandMessage(0, code, 0, 0);
+            ModuleNew::SendCommandMessage(TestSession(), 0, code, 0, 0);
         clickControl(96); // "Play Note": the note picker
         SeqHooks::Display_FlashSQKB();
         SeqHooks::FlashSQ_ShowMe(2);

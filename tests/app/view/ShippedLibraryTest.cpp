@@ -214,7 +214,7 @@ protected:
             return true;
         };
         splash->close(); // the splash window would open the main window after its ticks
-        window = EditX::Instance();
+        window = EditX::Instance(TestSession());
         window->ShowAndActivate();
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)

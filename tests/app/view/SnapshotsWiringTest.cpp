@@ -124,9 +124,9 @@ TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 {
-    ModuleNew::SendCommandMessage(0, 800, 0, 0); // the tool bar's "SNAP"
+    ModuleNew::SendCommandMessage(TestSession(), 0, 800, 0, 0); // the tool bar's "SNAP"
     EXPECT_EQ(QSnapShots::SnapPrgCount, 1);
-    ModPop::AccessPRO(506, 0, 0); // "View Snap Shots"
+    ModPop::AccessPRO(TestSession(), 506, 0, 0); // "View Snap Shots"
     SNAP* w = SNAP::Existing();
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Snapshots");
@@ -140,7 +140,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     // Later snapshots appear as rows at once; the snapshot keeps its own sound.
     const Bytes first = QSnapShots::At(0)->GetData();
     setEdit("Second", 4);
-    ModPop::AccessPRO(800, 0, 0);
+    ModPop::AccessPRO(TestSession(), 800, 0, 0);
     ASSERT_EQ(g->ListCount(), 2);
     EXPECT_EQ(g->Cell(1, 1), "Second");
 
@@ -189,8 +189,8 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     // Closing only hides; the window comes back as it was.
     w->close();
     EXPECT_FALSE(w->isVisible());
-    ModPop::AccessPRO(800, 0, 0);
-    ModPop::AccessPRO(506, 0, 0);
+    ModPop::AccessPRO(TestSession(), 800, 0, 0);
+    ModPop::AccessPRO(TestSession(), 506, 0, 0);
     EXPECT_EQ(SNAP::Existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->ListCount(), 3);
@@ -198,7 +198,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 
 TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 {
-    ModPop::AccessPRO(506, 0, 0);
+    ModPop::AccessPRO(TestSession(), 506, 0, 0);
     SNAP* w = SNAP::Existing();
     ASSERT_TRUE(w);
     answer = 1; // "Save Programs" with an empty list
@@ -209,7 +209,7 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 
     for (const char* n : {"One", "Two"}) {
         setEdit(n, 1);
-        ModPop::AccessPRO(800, 0, 0);
+        ModPop::AccessPRO(TestSession(), 800, 0, 0);
     }
     QTest::mouseClick(w->PushFile(), Qt::LeftButton);
     QFile f(dir.filePath("snaps.m_l"));
@@ -232,8 +232,8 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 
 TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 {
-    ModPop::AccessPRO(800, 0, 0);
-    ModPop::AccessPRO(506, 0, 0);
+    ModPop::AccessPRO(TestSession(), 800, 0, 0);
+    ModPop::AccessPRO(TestSession(), 506, 0, 0);
     SNAP* w = SNAP::Existing();
     ASSERT_TRUE(w);
     QTest::mouseClick(w->PushEdit(), Qt::LeftButton); // nothing selected
@@ -257,9 +257,9 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     Library_Class& lib = *new_sup_module::PLIB;
     for (const char* n : {"Alpha", "Beta"}) {
         setEdit(n, 2);
-        ModuleNew::SendCommandMessage(0, 800, 0, 0);
+        ModuleNew::SendCommandMessage(TestSession(), 0, 800, 0, 0);
     }
-    ModPop::AccessPRO(506, 0, 0);
+    ModPop::AccessPRO(TestSession(), 506, 0, 0);
     SNAP* w = SNAP::Existing();
     ASSERT_TRUE(w);
     w->SnGrid()->SetListIndex(1);

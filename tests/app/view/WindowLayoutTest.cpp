@@ -384,7 +384,7 @@ void settle()
     }
 }
 
-void command(int code) { ModuleNew::SendCommandMessage(0, code, 0, 0); }
+void command(int code) { ModuleNew::SendCommandMessage(TestSession(), 0, code, 0, 0); }
 
 void menu(const char* name)
 {
@@ -604,12 +604,12 @@ const WindowCase Windows[] = {
     {"section-window",
      [] {
          QTest::mouseClick(programPanel(), Qt::RightButton, {}, QPoint(300, 100));
-         return static_cast<QWidget*>(FlashEA::Instance());
+         return static_cast<QWidget*>(FlashEA::Instance(TestSession()));
      },
      {"EditACon"}},
     {"note-picker",
      [] {
-         const ModelPaths::Layout* m = ModelPaths::Current();
+         const ModelPaths::Layout* m = ModelPaths::Current(TestSession());
          const ZeltVirCont* note = Module_GenSupport::ParV[size_t(m->NoteControl)].get();
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
          return static_cast<QWidget*>(SplitW::Instance());
@@ -701,7 +701,7 @@ protected:
         delete M_TRANWindow::Existing();
         delete writesnd::Existing();
         delete renwin::Current();
-        FlashEA::Instance()->hide();
+        FlashEA::Instance(TestSession())->hide();
         if (SplitW::Exists())
             SplitW::Instance()->hide();
         delete splash.data();

@@ -94,7 +94,7 @@ TEST(ZeltLed, ClickReachesTheEditorDispatcher)
 {
     TestPictures pics;
     // Connected as the start-up connects it.
-    ZeltCommand::SendCommandMessageHook = ModuleNew::SendCommandMessage;
+    ZeltCommand::SendCommandMessageHook = [](int i, int c, int x, int v) { ModuleNew::SendCommandMessage(TestSession(), i, c, x, v); };
     std::vector<int> shown;
     EditorHooks::ShowSeqFun = [&](int track) { shown.push_back(track); };
     ZeltLed led;
@@ -262,7 +262,7 @@ TEST(ArrowButton, ActionStrictlyInsideAndArrowPlace)
 TEST(ZeltLabel, RendersOnModelColourAndSendsChangeCode)
 {
     CommandRecorder rec;
-    ZeltLabel l;
+    ZeltLabel l(TestSession());
     l.resize(180, 14);
     l.Index = 0;
     l.InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000);

@@ -38,7 +38,7 @@ protected:
         Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toWRITE = false;
         Transmit_Support::WRITE_ADD_toCOPY = Transmit_Support::WRITE_ADD_toPHAN = false;
         on_line_module::ON_LINE = false;
-        EditX::RegisterHooks();
+        EditX::RegisterHooks(TestSession());
         AppView::InstallHooks();
         Program_Hooks::ShowMessage = [this](const std::string& t) { log.push_back("box " + t); };
         Program_Hooks::AddToLibrary = [this](const Bytes&, int) {
@@ -53,7 +53,7 @@ protected:
             }
         link = std::make_unique<SimLoopback>();
         link->sim.EditBuffer = ProgramFixtures::sampleData(77, "  From Synth  ", 4);
-        window = EditX::Instance();
+        window = EditX::Instance(TestSession());
         QCoreApplication::processEvents();
         window->Timer1()->stop();
         window->TimerONLINE()->stop();
@@ -101,7 +101,7 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
 {
     // Library, then write: one dump serves both, library first.
     Transmit_Support::req_DUMP_toLIB(TestSession());
-    ModPop::EditorsListMenu("Write"); // the editor's WRITE command
+    ModPop::EditorsListMenu(TestSession(), "Write"); // the editor's WRITE command
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}, {0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     link->Deliver();
     EXPECT_EQ(log, std::vector<std::string>{"library"});
@@ -150,7 +150,7 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
 {
     link->sim.Output = nullptr;
     Transmit_Support::req_DUMP_toCOPY(TestSession());
-    ModPop::EditorsListMenu("Write");
+    ModPop::EditorsListMenu(TestSession(), "Write");
     EXPECT_EQ(window->TimerED()->interval(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return writesnd::Existing() != nullptr; }, 3000));
     EXPECT_EQ(log, (std::vector<std::string>{"box Check connection.", "box Check connection."}));

@@ -32,14 +32,14 @@ protected:
         PanelFixture::SetUp();
         TestSession().SetModel(0x25);
         MIDI_Module::MIDI_DIS = false;
-        EditX::RegisterHooks();
+        EditX::RegisterHooks(TestSession());
         AppView::InstallHooks();
         // What the start-up does for the model byte: the Desktop's rows and NRPN map.
         New_Fun_Module::SetParametersDK();
         MapModule::PAMP.fill(0);
         App::Instance().Services.ZidPamDK();
         link = std::make_unique<SimLoopback>(0x25);
-        window = EditX::Instance();
+        window = EditX::Instance(TestSession());
         QCoreApplication::processEvents();
         window->Timer1()->stop();
         window->TimerONLINE()->stop();

@@ -132,7 +132,7 @@ void expectGraphs(const FakePanel& p, const Bytes& d)
 TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
 {
     const Bytes& d = *TestSession().EditProgram()->Data;
-    ProgramDisplay::Display(*TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
 
     EXPECT_EQ(ea.name, "Warm Pad        ");
     EXPECT_EQ(ea.category, "Cat4");
@@ -162,7 +162,7 @@ TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
 TEST_F(Display, PopupLabelsFollowWhileItIsUp)
 {
     ModuleNew::Win_FlashEA = 1;
-    ProgramDisplay::Display(*TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_EQ(popup.number, "D:128");
     EXPECT_EQ(popup.name, "Warm Pad        ");
     EXPECT_TRUE(popup.values.empty()) << "only the pop-up's labels are set";
@@ -171,31 +171,31 @@ TEST_F(Display, PopupLabelsFollowWhileItIsUp)
 TEST_F(Display, SendingFlagIsRestoredAfterNestingAndErrors)
 {
     TestSession().SetQuiet(1); // a caller that itself fills views
-    ProgramDisplay::Display(*TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_EQ(TestSession().Quiet(), 1) << "a nested display never switches sending on";
 
     TestSession().SetQuiet(0);
     Program_Hooks::CategoryName = [](int) -> std::string { throw std::runtime_error("no library"); };
-    EXPECT_THROW(ProgramDisplay::Display(*TestSession().EditProgram(), false), std::runtime_error);
+    EXPECT_THROW(ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false), std::runtime_error);
     EXPECT_EQ(TestSession().Quiet(), 0) << "a failed display never leaves sending off";
-    EXPECT_THROW(ProgramDisplay::Display_FlashEAKB(), std::runtime_error);
+    EXPECT_THROW(ProgramDisplay::Display_FlashEAKB(TestSession()), std::runtime_error);
     EXPECT_EQ(TestSession().Quiet(), 0);
 
     TestSession().SetQuiet(1);
     EditViews::FlashSQ_SQ = [this] { return &sq; };
-    ProgramDisplay::Display_FlashSQKB();
+    ProgramDisplay::Display_FlashSQKB(TestSession());
     EXPECT_EQ(TestSession().Quiet(), 1);
 }
 
 TEST_F(Display, OtherModelsAndShortProgramsShowNothing)
 {
     TestSession().SetModel(0x11);
-    ProgramDisplay::Display(*TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_TRUE(ea.values.empty());
     TestSession().SetModel(0x29);
     TQ_Program shortProgram;
     shortProgram.Data = std::make_shared<Bytes>(100, 1);
-    ProgramDisplay::Display(shortProgram, false);
+    ProgramDisplay::Display(TestSession(), shortProgram, false);
     EXPECT_TRUE(ea.values.empty());
     EXPECT_EQ(TestSession().Quiet(), 0);
 }
@@ -208,7 +208,7 @@ TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
         int shown = 0, redraws = 0;
     } window;
     EditorHooks::FlashEA = [&] { return &window; };
-    ProgramDisplay::Display_FlashEAKB();
+    ProgramDisplay::Display_FlashEAKB(TestSession());
     const Bytes& d = *TestSession().EditProgram()->Data;
     ASSERT_EQ(popup.values.size(), 111u);
     for (int i = 0; i <= 110; ++i)
@@ -225,7 +225,7 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 {
     FakeSequencer pop;
     EditViews::FlashSQ_SQ = [&] { return &pop; };
-    ProgramDisplay::Display_FlashSQKB();
+    ProgramDisplay::Display_FlashSQKB(TestSession());
     const Bytes& d = *TestSession().EditProgram()->Data;
     EXPECT_EQ(pop.knobs.size(), 8u);
     EXPECT_EQ(pop.knobs[4], d[101]);
@@ -240,13 +240,13 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 
 TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 {
-    EditACon panel;
+    EditACon panel(TestSession());
     panel.Open_Mac();
     EditViews::EditX_EA = [&] { return &panel; };
     auto& d = *TestSession().EditProgram()->Data;
     d[4] = 1;    // "Keyboard" switch 0..1
     d[0] = 125;  // above "Osc 1 Freq"'s 120: the control stands at its end
-    ProgramDisplay::Display(*TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     for (int i = 0; i <= 110; ++i) {
         const auto* c = Module_GenSupport::ParV[size_t(i)].get();
         if (c->Max > c->Min)
@@ -294,7 +294,7 @@ TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
 {
     const Bytes& d = *TestSession().EditProgram()->Data;
     TestSession().SetQuiet(1); // a caller that is itself filling views
-    ProgramDisplay::Display(*TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_EQ(TestSession().Quiet(), 1) << "the display never switches sending on for its caller";
 
     EXPECT_EQ(ea.number, "D:128");
@@ -318,7 +318,7 @@ TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
     EXPECT_TRUE(sent.empty());
 
     TestSession().SetQuiet(0);
-    ProgramDisplay::Display(*TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_EQ(TestSession().Quiet(), 0);
 }
 

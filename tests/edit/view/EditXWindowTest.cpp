@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestSession.h"
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltLabel.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        EditX::RegisterHooks();
+        EditX::RegisterHooks(TestSession());
     }
     void TearDown() override
     {
@@ -38,7 +39,7 @@ protected:
     EditX* open(bool wood)
     {
         Declaration_Module::WoodON = wood;
-        window = EditX::Instance();
+        window = EditX::Instance(TestSession());
         QCoreApplication::processEvents();
         return window;
     }
@@ -197,7 +198,7 @@ TEST_F(EditXFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
 
 TEST_F(EditXFixture, PopupsShowOneSectionOrTrackAtBaseSize)
 {
-    FlashEA* ea = FlashEA::Instance();
+    FlashEA* ea = FlashEA::Instance(TestSession());
     const struct {
         int section;
         const char* title;
@@ -255,7 +256,7 @@ TEST_F(EditXFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
     EditX* w = open(true);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    FlashEA* pop = FlashEA::Instance();
+    FlashEA* pop = FlashEA::Instance(TestSession());
     pop->ShowMe(1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pop));
     // Whatever the showing left to paint is painted now.
@@ -275,4 +276,23 @@ TEST_F(EditXFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
         c.panel->removeEventFilter(&log);
     }
     pop->hide();
+}
+
+// The main window and the section pop-up live on when a test's session is replaced: the next
+// start-up's wiring hands them the new one, which they draw and answer for from then on.
+TEST_F(EditXFixture, WindowsLeftOpenWorkOnTheNextSession)
+{
+    EditX* w = open(false);
+    FlashEA* pop = FlashEA::Instance(TestSession());
+    EditSession& next = App::Instance().NewSession();
+    next.SetModel(0x25);
+    EditX::RegisterHooks(next);
+
+    EXPECT_EQ(&w->Session(), &next);
+    EditX::SetStatusLine("");
+    EXPECT_EQ(QColor(w->StatLab()->Picture().pixel(5, 7)), QColor(0xD2, 0x7B, 0x08));
+    pop->ShowMe(10);
+    EXPECT_EQ(pop->windowTitle(), "ASSIGN");
+    pop->hide();
+    EXPECT_EQ(EditX::Instance(next), w);
 }

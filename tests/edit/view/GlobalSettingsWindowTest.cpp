@@ -78,7 +78,7 @@ protected:
     GlbX4* openFromToolBar()
     {
         if (!editor)
-            editor = EditX::Instance();
+            editor = EditX::Instance(TestSession());
         editor->show();
         ZeltBut* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestSession.h"
 #include "edit/EditAConLayout.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/WoodClass.h"
@@ -73,7 +74,7 @@ class PanelHit : public PanelFixture {};
 
 TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
-    EditACon panel;
+    EditACon panel(TestSession());
     panel.Open_Mac();
     const auto* knob = Module_GenSupport::ParV[0].get(); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left, 20);
@@ -96,8 +97,8 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 
 TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 {
-    EditACon mainPanel;
-    EditACon popup;
+    EditACon mainPanel(TestSession());
+    EditACon popup(TestSession());
     mainPanel.Open_Mac();
     popup.Open_Mac();
     mainPanel.ScaleMe(1.5f); // the main window was widened: the shared controls follow it
@@ -119,8 +120,8 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 {
-    EditACon mainPanel;
-    EditACon popup;
+    EditACon mainPanel(TestSession());
+    EditACon popup(TestSession());
     mainPanel.Open_Mac();
     mainPanel.ScaleMe(1.5f);
     popup.Open_Mac();
@@ -142,8 +143,8 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 {
-    EditACon mainPanel;
-    EditACon popup;
+    EditACon mainPanel(TestSession());
+    EditACon popup(TestSession());
     mainPanel.Open_Mac();
     popup.Open_Mac();
     FakeSectionPopup window;
@@ -169,7 +170,7 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 
 TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 {
-    EditACon panel;
+    EditACon panel(TestSession());
     panel.Open_Mac();
     EXPECT_FALSE(panel.Event_MouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
     EXPECT_TRUE(sent.empty());
@@ -213,7 +214,7 @@ TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 
 TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 {
-    EditACon panel;
+    EditACon panel(TestSession());
     panel.Open_Mac();
     const QFont before = panel.CurSndT()->font();
     panel.ScaleMe(1.0f);

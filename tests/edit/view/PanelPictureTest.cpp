@@ -52,11 +52,11 @@ protected:
 
 TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 {
-    EditACon panel;
+    EditACon panel(TestSession());
     EditViews::EditX_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
-    ProgramDisplay::Display(*TestSession().EditProgram(), false);
+    ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     QCoreApplication::processEvents();
 
     const QRgb box = qRgb(0x24, 0x24, 0x24);

@@ -31,7 +31,7 @@ protected:
     }
     renwin* openOnEdit()
     {
-        return renwin::Set_Rename(TestSession().EditProgram(), 0, 0, "ED");
+        return renwin::Set_Rename(TestSession(), TestSession().EditProgram(), 0, 0, "ED");
     }
     // The rename dialog as the start-up connects it; the sends are noted.
     struct Targets : NoOpCommandTargets {
@@ -47,7 +47,7 @@ protected:
         }
         void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
         {
-            ModPopView::OpenRename(std::move(p), bank, index, mode);
+            ModPopView::OpenRename(TestSession(), std::move(p), bank, index, mode);
         }
         void renwin_SetCategory(int category) override { ModPopView::RenameCategory(category); }
     };
@@ -123,7 +123,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     p->Data = std::make_shared<Bytes>(256, 0);
     p->SetName("Bank Sound");
     TestSession().SetSlot(1, 5, p);
-    ModPop::ProgramListMenu(9, 1, 5);
+    ModPop::ProgramListMenu(TestSession(), 9, 1, 5);
     renwin* w = renwin::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->State().Typex, "BN");
@@ -133,7 +133,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     EXPECT_EQ(sends, std::vector<std::string>{"write 1:5"});
     TestSession().SetSlot(1, 5, nullptr);
 
-    ModPop::ProgramListMenu(9, 4, 5); // factory banks are not renamed
+    ModPop::ProgramListMenu(TestSession(), 9, 4, 5); // factory banks are not renamed
     EXPECT_EQ(renwin::Current(), nullptr);
 }
 
@@ -153,14 +153,14 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     h.PhantomProgram = [&](int row) { return row == 11 ? phan : nullptr; };
     h.Phantom_Update_Row = [&](int row) { calls.push_back("row " + std::to_string(row)); };
 
-    renwin* w = renwin::Set_RenameLib(3, 8, "LL");
+    renwin* w = renwin::Set_RenameLib(TestSession(), 3, 8, "LL");
     EXPECT_EQ(w->EText()->text(), QStringLiteral("Lib Entry"));
     EXPECT_TRUE(w->Categ()->isHidden());
     EXPECT_TRUE(w->Categ1()->isHidden());
     w->EText()->setText(QStringLiteral("Lib New"));
     w->PushButton2_Action();
 
-    w = renwin::Set_RenamePhan(11);
+    w = renwin::Set_RenamePhan(TestSession(), 11);
     EXPECT_EQ(w->EText()->text(), QStringLiteral("Phantom"));
     EXPECT_TRUE(w->Categ()->isHidden());
     w->EText()->setText(QStringLiteral("Ph New"));

@@ -35,6 +35,7 @@ namespace {
 
 // The main window's side of the menu handlers, for choosing the shipped menu items.
 struct NoWindow : EditXActions::Window {
+    EditSession& Session() const override { return TestSession(); }
     void SwitchPanels() override {}
     void CloseWindow() override {}
     bool IsFullScreen() const override { return false; }
@@ -205,7 +206,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     // Closing hides; the same panel comes back with its children.
     w->close();
     EXPECT_FALSE(w->isVisible());
-    ModuleNew::SendCommandMessage(0, 503, 0, 0); // the tool bar's GENETICS button
+    ModuleNew::SendCommandMessage(TestSession(), 0, 503, 0, 0); // the tool bar's GENETICS button
     EXPECT_EQ(SndGen::Existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->Kids()->ListCount(), 128);
@@ -226,7 +227,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     f.write(reinterpret_cast<const char*>(file.data()), qint64(file.size()));
     f.close();
 
-    ModPop::AccessPRO(503, 0, 0);
+    ModPop::AccessPRO(TestSession(), 503, 0, 0);
     GenFilters_cont* gft = SndGen::Existing()->SndMut()->GFT();
     EXPECT_TRUE(gft->GEN_OBJ->Pref_Loaded);
     EXPECT_TRUE(gft->PPGrid()->CellCheck(4));
@@ -291,7 +292,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     const QString genFile = prefs.filePath("config/Rerez A4/soundGen.prfn");
     const QString morphFile = prefs.filePath("config/Rerez A4/soundMorph.prfn");
 
-    ModPop::AccessPRO(503, 0, 0);
+    ModPop::AccessPRO(TestSession(), 503, 0, 0);
     SndGen* w = SndGen::Existing();
     ASSERT_TRUE(w && w->MorpherC());
     EXPECT_FALSE(w->MorpherC()->Widget()->isVisible());
@@ -300,7 +301,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
 
     // To the morpher: the genetics file is written, the morpher's read (missing here).
     w->SndMut()->GFT()->PPGrid_CellClick(12, 2);
-    ModPop::AccessPRO(505, 0, 0);
+    ModPop::AccessPRO(TestSession(), 505, 0, 0);
     EXPECT_EQ(w->windowTitle(), "Program Morpher");
     EXPECT_FALSE(w->SndMut()->isVisible());
     EXPECT_EQ(w->SndMut()->geometry(), QRect(-200, 0, 100, 100));
@@ -316,7 +317,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
 
     // Back to genetics: the morpher's file is written with its pad record; genetics is not read again.
     QFile::remove(genFile);
-    ModPop::AccessPRO(503, 0, 0);
+    ModPop::AccessPRO(TestSession(), 503, 0, 0);
     EXPECT_EQ(w->windowTitle(), "Program Genetics");
     EXPECT_EQ(w->SndMut()->geometry(), QRect(0, 0, 900, 500));
     QFile f(morphFile);
@@ -325,7 +326,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     ASSERT_EQ(saved.size(), 2100);
     EXPECT_EQ(saved[2000], 'M');
     EXPECT_TRUE(w->SndMut()->GFT()->PPGrid()->CellCheck(12)); // the genetics view kept its filters
-    ModPop::AccessPRO(503, 0, 0);
+    ModPop::AccessPRO(TestSession(), 503, 0, 0);
     EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
 }
 
@@ -335,7 +336,7 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
         for (int p = 0; p < 128; ++p)
             (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
     (*slot(1, 4)->Data)[TQ_Program::OffArpMode] = 1;
-    ModPop::AccessPRO(503, 0, 0);
+    ModPop::AccessPRO(TestSession(), 503, 0, 0);
     SndMutCont* g = SndGen::Existing()->SndMut();
     chooseRow(g->PrGM(), 3);
     chooseRow(g->PrGD(), 5);

@@ -31,6 +31,7 @@
 namespace {
 
 struct NoWindow : EditXActions::Window {
+    EditSession& Session() const override { return TestSession(); }
     void SwitchPanels() override {}
     void CloseWindow() override {}
     bool IsFullScreen() const override { return false; }
@@ -177,7 +178,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 
     // Showing it again (the tool bar's MORPHER button) sends nothing.
     w->close();
-    ModuleNew::SendCommandMessage(0, 505, 0, 0);
+    ModuleNew::SendCommandMessage(TestSession(), 0, 505, 0, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(SndGen::Existing(), w);
     EXPECT_EQ(dumps().size(), 2u);
@@ -319,7 +320,7 @@ TEST_F(MorpherWindow, PadRecordOfTheSettingsFileGoesToThePadAndBack)
     EXPECT_EQ(m->PadC()->Presets()->Caption, "Amp Envelope");
     m->PadC()->Set_Preset(1);
 
-    ModPop::AccessPRO(503, 0, 0); // to the genetics view: the morpher's file is written
+    ModPop::AccessPRO(TestSession(), 503, 0, 0); // to the genetics view: the morpher's file is written
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray saved = f.readAll();
     ASSERT_EQ(saved.size(), 2100);

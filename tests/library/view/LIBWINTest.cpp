@@ -44,7 +44,7 @@ protected:
     {
         PanelFixture::SetUp();
         PrefFolder_Module::SetConfigFolderOverride(root.path().toStdString() + "/");
-        EditX::RegisterHooks();
+        EditX::RegisterHooks(TestSession());
         AppView::InstallHooks();
         App::Instance().Services.New_DRAG_P();
         App::Instance().Services.New_PLIB();
@@ -77,7 +77,7 @@ protected:
     }
     LIBWIN* openFromMenu()
     {
-        editor = EditX::Instance();
+        editor = EditX::Instance(TestSession());
         QCoreApplication::processEvents();
         QAction* item = editor->MenuView()->action("m_File_ProgramLibrary");
         EXPECT_TRUE(item);

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestSession.h"
 #include "midi/MidiInputTargets.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -75,7 +76,7 @@ protected:
 
         QPointer<QWidget> splash = AppView::Start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
-        main = EditX::Instance();
+        main = EditX::Instance(TestSession());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
         rig.timeline->clear();
     }

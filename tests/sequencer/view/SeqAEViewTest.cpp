@@ -114,7 +114,10 @@ protected:
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         Declarations::LoadLabels();
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested, &ModuleNew::SendParamChange);
+        QObject::connect(&TestSession(), &EditSession::editRequested,
+                         [](int source, int index, int kind, int nrpn, int value, bool flag) {
+                             ModuleNew::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
+                         });
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
@@ -156,7 +159,7 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
     for (int t : {0, 2}) {
         const int top = t == 0 ? 127 : 126;
         nrpns.clear();
-        ModuleNew::ResetTrack(t); // all 0: every step to its maximum
+        ModuleNew::ResetTrack(TestSession(), t); // all 0: every step to its maximum
         std::vector<std::string> expected;
         for (int s = 0; s < 16; ++s) {
             const int p = 120 + 16 * t + s;
@@ -166,7 +169,7 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
         }
         EXPECT_EQ(nrpns, expected) << "track " << t;
         nrpns.clear();
-        ModuleNew::ResetTrack(t); // any step above 0: all to 0
+        ModuleNew::ResetTrack(TestSession(), t); // any step above 0: all to 0
         ASSERT_EQ(nrpns.size(), 16u);
         for (int s = 0; s < 16; ++s) {
             const int p = 120 + 16 * t + s;

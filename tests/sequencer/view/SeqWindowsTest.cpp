@@ -59,7 +59,7 @@ protected:
         MIDI_OSX_Module::outport->ConnectDestination("Rerez a4");
 
         AppView::InstallHooks();
-        main = EditX::Instance();
+        main = EditX::Instance(TestSession());
         QCoreApplication::processEvents();
         panel = dynamic_cast<SeqAEView*>(main->SQ());
     }

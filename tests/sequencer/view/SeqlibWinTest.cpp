@@ -46,7 +46,10 @@ protected:
         Declarations::LoadLabels();
         AppView::InstallHooks();
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested, &ModuleNew::SendParamChange);
+        QObject::connect(&TestSession(), &EditSession::editRequested,
+                         [](int source, int index, int kind, int nrpn, int value, bool flag) {
+                             ModuleNew::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
+                         });
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
         Declarations::MACX = true;
         hub = platform::LoopbackHub::Create();
@@ -85,7 +88,7 @@ protected:
     }
     SeqlibWin* open()
     {
-        ModuleNew::SendCommandMessage(0, 700, 0, 0); // the sequencer panel's "Seq Template" button
+        ModuleNew::SendCommandMessage(TestSession(), 0, 700, 0, 0); // the sequencer panel's "Seq Template" button
         SeqlibWin* w = SeqlibWin::Existing();
         EXPECT_TRUE(w && w->isVisible());
         return w;
