@@ -46,7 +46,6 @@ App::~App() = default;
 EditSession& App::NewSession()
 {
     auto fresh = std::make_unique<EditSession>(*out_);
-    fresh->MakeCurrent();
     session_ = std::move(fresh);
     return *session_;
 }

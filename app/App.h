@@ -46,7 +46,7 @@ public:
 
     // The editing state of the run, made with the application and passed on from here.
     EditSession& Session() { return *session_; }
-    // A fresh editing state in place of the old one, made current (each test starts on one).
+    // A fresh editing state in place of the old one (each test starts on one).
     EditSession& NewSession();
 
     static constexpr int MajorVersion = 3, MinorVersion = 0, BugVersion = 3;

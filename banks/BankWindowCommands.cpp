@@ -24,16 +24,16 @@ void call(const F& f, A&&... a)
 bool ask(const std::string& text) { return Program_Hooks::AskYesNo && Program_Hooks::AskYesNo(text); }
 
 
-bool validSlot(int bank, int slot)
+bool validSlot(const EditSession& session, int bank, int slot)
 {
-    return bank >= 0 && bank <= Program_Module::BankCount(EditSession::Current()) && slot >= 0 && slot <= Declaration_Module::ProgramBound;
+    return bank >= 0 && bank <= Program_Module::BankCount(session) && slot >= 0 && slot <= Declaration_Module::ProgramBound;
 }
 
 // The program in the current slot, or nothing when the slot is outside the user banks or empty.
 std::shared_ptr<TQ_Program> current(const EditSession& session)
 {
     const int b = Program_Module::Cur_SBn, p = Program_Module::Cur_SPr;
-    if (!validSlot(b, p))
+    if (!validSlot(session, b, p))
         return nullptr;
     return session.Slot(b, p);
 }
@@ -131,13 +131,13 @@ bool _m_Bank_Initialize_Action(EditSession& session, BankWindowServices& s)
     }
     const std::vector<int> rows = s.LIBW_PrgGrid_get_Selected();
     // Nothing selected: nothing to initialise, so nothing is asked.
-    if (rows.empty() || !validSlot(bank, 0))
+    if (rows.empty() || !validSlot(session, bank, 0))
         return true;
     const std::string text = s.LIBW_PrgGrid_getFunctionString(3);
     if (!ask(text))
         return true;
     for (int row : rows)
-        if (validSlot(bank, row))
+        if (validSlot(session, bank, row))
             initializeSlot(session, bank, row);
     s.LIBW_PrgGrid_set_Selected(rows);
     return true;
@@ -146,7 +146,7 @@ bool _m_Bank_Initialize_Action(EditSession& session, BankWindowServices& s)
 bool _m_Bank_NewBank_Action(EditSession& session, BankWindowServices& s)
 {
     const int bank = Program_Module::Cur_SBn;
-    if (!validSlot(bank, 0))
+    if (!validSlot(session, bank, 0))
         return true;
     const int answer = s.AskYesNoCancel("Would you like to save changes to the  Rerez a4  Bank?");
     if (answer == 0)

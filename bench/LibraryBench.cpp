@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "BenchSupport.h"
 #include "midi/ZZZZZ.h"
 #include "library/Library_Class.h"

@@ -26,7 +26,7 @@ void checkConnection()
         Program_Hooks::ShowMessage("Check connection.");
 }
 
-void sendEdit(const EditSession& session)
+void sendEdit(EditSession& session)
 {
     if (session.EditProgram())
         ZZZZZ::Send_Edit_Program(session, *session.EditProgram(), true);
@@ -69,7 +69,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         handlers.Add(name, [f = std::move(f)](int) { return f(); });
     };
     add("AppleAbout", [] { if (services) services->ShowAbout(); return false; });
-    add("ProgramWriteProgram", [] { Transmit_Support::req_DUMP_toWRITE(); return false; });
+    add("ProgramWriteProgram", [w] { Transmit_Support::req_DUMP_toWRITE(w->Session()); return false; });
     add("OptionsMorpher", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
     add("OptionsProgramGenetics", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
     add("mueMainSet", [w] {
@@ -138,7 +138,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("m_File_ProgramLibrary", [] { new_sup_module::P08_SHOW_LIB(); return true; });
 }
 
-void Timer1_Action() { ZOR_MIDI_Module::Dump_Request(6, 0, 0); }
+void Timer1_Action(EditSession& session) { ZOR_MIDI_Module::Dump_Request(session, 6, 0, 0); }
 
 void TimerED_Action()
 {

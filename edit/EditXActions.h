@@ -35,7 +35,7 @@ const std::vector<std::string>& HandlerNames();
 void AddMenuHandlers(MenuHandlers& handlers, Window& window);
 
 // Timer1: the edit-buffer request after an activation.
-void Timer1_Action();
+void Timer1_Action(EditSession& session);
 // TimerED: the reply watchdog of requests that carry a destination.
 void TimerED_Action();
 // TimerONLINE: repaints the on-line indicators.

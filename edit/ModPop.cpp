@@ -54,10 +54,10 @@ std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, in
     return session.Slot(bank, program);
 }
 
-std::shared_ptr<TQ_Program> newProgram()
+std::shared_ptr<TQ_Program> newProgram(EditSession& session)
 {
     auto p = std::make_shared<TQ_Program>();
-    p->INITIALIZE(EditSession::Current());
+    p->INITIALIZE(session);
     return p;
 }
 
@@ -106,9 +106,9 @@ void ProgramListMenu(EditSession& session, int code, int bank, int program)
     case 15: if (t) t->F_LOAD(11, std::string(), 0, 0); break;
     case 7:
         if (validSlot(bank, program))
-            if (t) t->Send_Write_Program(newProgram(), bank, program);
+            if (t) t->Send_Write_Program(newProgram(session), bank, program);
         break;
-    case 8: if (t) t->Send_Edit_Program(newProgram(), true); break;
+    case 8: if (t) t->Send_Edit_Program(newProgram(session), true); break;
     case 9:
         // Only the user banks can be renamed; factory and genetics banks stay as they are.
         if (bank >= 0 && bank <= 3) {

@@ -57,7 +57,7 @@ void ShowNotePicker(const ModelPaths::Layout& m, int index)
 
 // The value-menu step. Returns false when the request ends here; otherwise the
 // chosen entry replaces value.
-bool ValueMenu(const ModelPaths::Layout& m, int index, int captionKind, int& value)
+bool ValueMenu(EditSession& session, const ModelPaths::Layout& m, int index, int captionKind, int& value)
 {
     if (captionKind == 111) {
         ShowNotePicker(m, index);
@@ -68,7 +68,7 @@ bool ValueMenu(const ModelPaths::Layout& m, int index, int captionKind, int& val
                                           [captionKind](const ModelPaths::DestinationMenu& d) { return d.CaptionKind == captionKind; });
     if (destination != m.DestinationMenus.end()) {
         MenuFlag = destination->MenuFlag;
-        chosen = CaptionModule::DestinationMenu(EditSession::Current(), 0, 0);
+        chosen = CaptionModule::DestinationMenu(session, 0, 0);
     } else if (captionKind == 105) {
         chosen = CaptionModule::AssignMenu(0, 0);
     } else if (captionKind == 999) {
@@ -76,7 +76,7 @@ bool ValueMenu(const ModelPaths::Layout& m, int index, int captionKind, int& val
         // would store and send the control's highest value, which nobody chose.
         chosen = CaptionModule::ClockMenu(0, 0);
     } else {
-        chosen = CaptionModule::ParameterMenus(EditSession::Current(), 0, 0, captionKind, value);
+        chosen = CaptionModule::ParameterMenus(session, 0, 0, captionKind, value);
     }
     if (chosen < 0)
         return false;
@@ -93,7 +93,7 @@ void SendWith(EditSession& session, const ModelPaths::Layout& m, int source, int
     // The edit program has 256 bytes; no control has an index outside them.
     if (!onlyNrpn && (index < 0 || index > 255))
         return;
-    if (source == 99 && !ValueMenu(m, index, captionKind, value))
+    if (source == 99 && !ValueMenu(session, m, index, captionKind, value))
         return;
     if (onlyNrpn) {
         if (MaySend(session))

@@ -4,31 +4,13 @@
 #include <stdexcept>
 
 namespace {
-// The session code that is not handed one reaches; set by MakeCurrent.
-EditSession* current = nullptr;
-
 int nrpnMsb(long long q) { return (q < 0 || q > 511) ? 0 : int(q / 128); }
 int nrpnLsb(long long q) { return (q < 0 || q > 511) ? 0 : int(q % 128); }
 }
 
 EditSession::EditSession(InstrumentOut& out, QObject* parent) : QObject(parent), out_(out) {}
 
-EditSession::~EditSession()
-{
-    if (current == this)
-        current = nullptr;
-}
-
-EditSession& EditSession::Current()
-{
-    if (!current)
-        qFatal("No EditSession: the application (or the test) makes one before the editor runs.");
-    return *current;
-}
-
-bool EditSession::HasCurrent() { return current != nullptr; }
-
-void EditSession::MakeCurrent() { current = this; }
+EditSession::~EditSession() = default;
 
 void EditSession::SetEditProgram(std::shared_ptr<TQ_Program> program)
 {

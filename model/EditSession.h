@@ -30,11 +30,6 @@ public:
     EditSession(const EditSession&) = delete;
     EditSession& operator=(const EditSession&) = delete;
 
-    // The session of the running editor: the one the application made last (a test's own).
-    static EditSession& Current();
-    static bool HasCurrent();
-    void MakeCurrent();
-
     // ---- Edit program: null until the start-up makes it ----
     const std::shared_ptr<TQ_Program>& EditProgram() const { return edit_; }
     // A new edit program object, announced as a change the views need not show yet.

@@ -9,7 +9,6 @@
 #include <cctype>
 
 namespace {
-bool desktop(const EditSession& session) { return session.Model() == 0x25; }
 
 Bytes slice(const Bytes& b, size_t from, size_t count)
 {
@@ -98,7 +97,8 @@ std::string TQ_Program::Category() const
 Bytes TQ_Program::Sequence1() const { return slice(block("Sequence1"), OffSteps, 64); }
 Bytes TQ_Program::Sequence2() const { return slice(block("Sequence2"), 320, 64); }
 
-int TQ_Program::BPM(const EditSession& session) const { return byteAt(desktop(session) ? 95 : OffTempo, "BPM"); }
+int TQ_Program::BPM(const EditSession& session) const { return BPM(session.Model()); }
+int TQ_Program::BPM(int modelByte) const { return byteAt(modelByte == 0x25 ? 95 : OffTempo, "BPM"); }
 
 int TQ_Program::ClockDiv1() const
 {

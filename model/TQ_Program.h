@@ -38,6 +38,7 @@ public:
     Bytes Sequence1() const;
     Bytes Sequence2() const;
     int BPM(const EditSession& session) const;
+    int BPM(int modelByte) const;
     int ClockDiv1() const;
     int ClockDiv2() const;
     Bytes GetLayerA() const;

@@ -149,7 +149,7 @@ void WireControls(EditSession& session)
     Declaration_Module::LoadKnobFilmImage = [] { ZeltVirContPaint::SetKnobFilmImage(appMode_Module::get_Knob_Rerez_a4()); };
     ZeltVirContPaint::Install();
     SeqClassPaint::Install();
-    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(EditSession::Current(), kind, value); };
+    ZeltVirCont::ValueTextHook = [&session](int kind, int value) { return CaptionModule::SndValDes(session, kind, value); };
     ValueMenuPopup::Install();
     SeqHooks::PenModeMenu = &SeqAEView::PenModeMenu;
 }
@@ -175,8 +175,8 @@ void WireWindows(EditSession& session)
     if (FlashSQ::Exists())
         if (auto* sq = dynamic_cast<SeqAE*>(FlashSQ::Instance()->Panel()))
             sq->SetSession(session);
-    EditX::MakeSQ = [](QWidget* parent) {
-        auto* view = new SeqAEView(EditSession::Current(), parent);
+    EditX::MakeSQ = [&session](QWidget* parent) {
+        auto* view = new SeqAEView(session, parent);
         SeqAE* sq = &view->SQ();
         EditX::SequencerSlot slot;
         slot.widget = view;

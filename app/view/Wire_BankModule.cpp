@@ -31,6 +31,8 @@ QTimer& exchangeTimer()
 // The bank window's views and the library, editor and write window behind the bank lists.
 class BankModuleLinks final : public BankModuleServices {
 public:
+    // The session of the wiring run that last connected these links.
+    EditSession* session = nullptr;
     void TimerEX_Start() override { exchangeTimer().start(); }
     void Refresh_ALL() override
     {
@@ -48,7 +50,7 @@ public:
         if (P_BANK* w = P_BANK::Existing())
             w->Update_Captions();
     }
-    void ProgramListMenu(int code, int bank, int slot) override { ModPop::ProgramListMenu(EditSession::Current(), code, bank, slot); }
+    void ProgramListMenu(int code, int bank, int slot) override { ModPop::ProgramListMenu(*session, code, bank, slot); }
     std::string Copy_RangeString(bool all) override
     {
         return new_sup_module::PLIB ? new_sup_module::PLIB->Copy_RangeString(all) : std::string();
@@ -87,6 +89,8 @@ void Wire_BankModule(EditSession& session)
     });
 
     static BankModuleLinks links;
+
+    links.session = &session;
     Bank_Module::Connect(links);
     // The write window's category label opens the bank category menu.
     writesnd::CategoryMenu = [&session] { Bank_Module::PopCatMenu(session, "WR", 0, 0); };

@@ -75,7 +75,7 @@ public:
             if (auto* w = EditorHooks::EditX())
                 w->ShowAndActivate();
     }
-    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineClass(parent); }
+    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineClass(*session, parent); }
 };
 }
 

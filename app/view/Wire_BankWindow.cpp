@@ -284,7 +284,7 @@ public:
     {
         if (win())
             win()->hide();
-        EditX* e = EditX::Instance(EditSession::Current());
+        EditX* e = EditX::Instance(*session);
         e->show();
         e->raise();
         e->activateWindow();
@@ -448,7 +448,7 @@ public:
         if (EditorCommandTargets* t = ModPop::Connected())
             t->ShowGlobal(int(session->Model()));
     }
-    void EditorsListMenu(const std::string& name) override { ModPop::EditorsListMenu(EditSession::Current(), name); }
+    void EditorsListMenu(const std::string& name) override { ModPop::EditorsListMenu(*session, name); }
     void F_LOAD(int kind, int bank) override { Files_Module::F_LOAD(kind, "", bank, 0); }
     void F_SAVE(int kind, int bank) override { Files_Module::F_SAVE(kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override

@@ -48,17 +48,17 @@ public:
     void copy_Add_EditProgram() override
     {
         if (lib())
-            lib()->copy_Add_EditProgram();
+            lib()->copy_Add_EditProgram(*session);
     }
     void copy_PasteToEdit() override
     {
         if (lib())
-            lib()->copy_PasteToEdit(EditSession::Current());
+            lib()->copy_PasteToEdit(*session);
     }
     void copy_PasteToBank(int bank, int program) override
     {
         if (lib())
-            lib()->copy_PasteToBank(EditSession::Current(), bank, program);
+            lib()->copy_PasteToBank(*session, bank, program);
     }
     void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override
     {
@@ -68,19 +68,19 @@ public:
     {
         Files_Module::F_LOAD(kind, name, bank, reserved);
     }
-    Bytes Format_TQ_Program_Edit(const TQ_Program& p) override { return ZZZZZ::Format_TQ_Program_Edit(p); }
+    Bytes Format_TQ_Program_Edit(const TQ_Program& p) override { return ZZZZZ::Format_TQ_Program_Edit(*session, p); }
     void Send_Write_Program(std::shared_ptr<TQ_Program> p, int bank, int program) override
     {
         if (p)
-            ZZZZZ::Send_Write_Program(EditSession::Current(), *p, bank, program);
+            ZZZZZ::Send_Write_Program(*session, *p, bank, program);
     }
     void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
     {
         if (p)
-            ZZZZZ::Send_Edit_Program(EditSession::Current(), *p, display);
+            ZZZZZ::Send_Edit_Program(*session, *p, display);
     }
-    void Dump_Request(int type, int bank, int program) override { ZOR_MIDI_Module::Dump_Request(type, bank, program); }
-    void req_DUMP_toWRITE() override { Transmit_Support::req_DUMP_toWRITE(); }
+    void Dump_Request(int type, int bank, int program) override { ZOR_MIDI_Module::Dump_Request(*session, type, bank, program); }
+    void req_DUMP_toWRITE() override { Transmit_Support::req_DUMP_toWRITE(*session); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the model's window.
     void ShowGlobal(int model) override { ShowGlobalWindow(*session, model); }
     void ShowPiano() override { VPianoView::ShowPiano(*session); }
@@ -91,13 +91,13 @@ public:
     }
     void ShowSnap() override
     {
-        SNAP* w = SNAP::Instance(EditSession::Current());
+        SNAP* w = SNAP::Instance(*session);
         w->show();
         w->raise();
     }
     void ShowSeqlib() override
     {
-        SeqlibWin* w = SeqlibWin::Instance(EditSession::Current());
+        SeqlibWin* w = SeqlibWin::Instance(*session);
         w->show();
         w->raise();
     }
@@ -121,7 +121,9 @@ public:
 
 class WindowServices final : public MainWindowServices {
 public:
-    void ShowPreferences() override { PrefWin::ShowMe(); }
+    // The session of the wiring run that last connected these services.
+    EditSession* session = nullptr;
+    void ShowPreferences() override { PrefWin::ShowMe(*session); }
     void ShowAbout() override { About::ShowMe(); }
     void OpenHelpPage() override { QDesktopServices::openUrl(QUrl("https://www.example.com/support/rerez-a4")); }
     void RepaintMainOnLine() override { EditX::RepaintOnLine(); }
@@ -132,7 +134,7 @@ public:
             if (BankWindowPanels* p = P_BANK::Panels())
                 p->ToolBarC_SetOnLine(on_line_module::ON_LINE);
     }
-    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(EditSession::Current(), key); }
+    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(*session, key); }
 };
 
 } // namespace
@@ -148,6 +150,7 @@ void Wire_EditorCommands(EditSession& session)
             open->SetSession(session);
     static ModPopView::CursorMenus menus;
     static WindowServices services;
+    services.session = &session;
     ModPop::Connect(targets);
     ModPop::ConnectMenus(menus);
     EditXActions::Connect(services);

@@ -92,7 +92,7 @@ public:
     }
     void SendEditProgram(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(*session, p, true); }
     std::shared_ptr<TQ_Program> EditProgram() override { return session->EditProgram(); }
-    void RequestWriteDump() override { Transmit_Support::req_DUMP_toWRITE(); }
+    void RequestWriteDump() override { Transmit_Support::req_DUMP_toWRITE(*session); }
     void ShowMessage(const std::string& text) override { ZZZZZ::MsgBox(text); }
     // The program library: its category names and the adding of one program come through the
     // program model's hooks, which the library connects.

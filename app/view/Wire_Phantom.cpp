@@ -116,7 +116,7 @@ public:
             }
         return buffer;
     }
-    void RequestEditBuffer() override { Transmit_Support::req_DUMP_toPHAN(); }
+    void RequestEditBuffer() override { Transmit_Support::req_DUMP_toPHAN(*session); }
     void SendEdit(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(*session, p, true); }
     void ShowEditor() override
     {

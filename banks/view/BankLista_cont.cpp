@@ -147,7 +147,7 @@ void BankLista_cont::drawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int
     if (!p)
         return;
     switch (list.DefaultRowHeight()) {
-    case 48: ProgramRows::ROW_DRAW_exp(*p, selected, bank, row, g, cell, 24); break;
+    case 48: ProgramRows::ROW_DRAW_exp(session_.Model(), *p, selected, bank, row, g, cell, 24); break;
     case 20: ProgramRows::ROW_DRAW_nn(*p, selected, bank, row, g, cell); break;
     default: ProgramRows::ROW_DRAW_ncat(*p, selected, bank, row, g, cell); break;
     }

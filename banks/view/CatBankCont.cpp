@@ -122,7 +122,7 @@ void CatBankCont::drawRow(QPainter& g, QSize cell, int row, bool selected) const
     if (!p || !p->Data)
         return;
     switch (prCat_->DefaultRowHeight()) {
-    case 48: ProgramRows::ROW_DRAW_exp(*p, selected, bank, program, g, cell, 24); break;
+    case 48: ProgramRows::ROW_DRAW_exp(session_.Model(), *p, selected, bank, program, g, cell, 24); break;
     case 20: ProgramRows::ROW_DRAW_nn(*p, selected, bank, program, g, cell); break;
     default: ProgramRows::ROW_DRAW_ncat(*p, selected, bank, program, g, cell); break;
     }

@@ -59,7 +59,7 @@ void ListBox_Prog_Class::drawRow(QPainter& g, QSize cell, int row, bool selected
     if (!p->Data)
         return;
     switch (DefaultRowHeight()) {
-    case 48: ProgramRows::ROW_DRAW_exp(*p, selected, bank, row, g, cell, 24); break;
+    case 48: ProgramRows::ROW_DRAW_exp(session_.Model(), *p, selected, bank, row, g, cell, 24); break;
     case 20: ProgramRows::ROW_DRAW_nn(*p, selected, bank, row, g, cell); break;
     default: ProgramRows::ROW_DRAW_ncat(*p, selected, bank, row, g, cell); break;
     }

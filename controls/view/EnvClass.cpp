@@ -120,18 +120,20 @@ void EnvClass::SetValueS(int attack, int decay, int sustain, int release)
 
 void EnvClass::ValueChangedX(int point, int time)
 {
+    if (!session_)
+        return;
     if (point == 1)
-        ZeltVirCont::SendParamChange(EditSession::Current(), 1, Par1, -1, NRPN1, time, true);
+        ZeltVirCont::SendParamChange(*session_, 1, Par1, -1, NRPN1, time, true);
     else if (point == 2)
-        ZeltVirCont::SendParamChange(EditSession::Current(), 1, Par2, -1, NRPN2, time, true);
+        ZeltVirCont::SendParamChange(*session_, 1, Par2, -1, NRPN2, time, true);
     else if (point == 4)
-        ZeltVirCont::SendParamChange(EditSession::Current(), 1, Par4, -1, NRPN4, time, true);
+        ZeltVirCont::SendParamChange(*session_, 1, Par4, -1, NRPN4, time, true);
 }
 
 void EnvClass::ValueChangedY(int point, int level)
 {
-    if (point == 2)
-        ZeltVirCont::SendParamChange(EditSession::Current(), 1, Par3, -1, NRPN3, level, true);
+    if (session_ && point == 2)
+        ZeltVirCont::SendParamChange(*session_, 1, Par3, -1, NRPN3, level, true);
 }
 
 void EnvClass::reDraw(bool)

@@ -1,4 +1,6 @@
 #pragma once
+
+class EditSession;
 #include "controls/view/ZeltControl.h"
 #include "model/EditViews.h"
 
@@ -13,6 +15,8 @@ class EnvClass : public ZeltControl, public EditViews::EnvelopeGraph {
     Q_OBJECT
 public:
     explicit EnvClass(QWidget* parent = nullptr);
+    // The editing state a drag on the graph edits; none: the graph only draws.
+    void SetSession(EditSession& session) { session_ = &session; }
 
     std::array<bool, 11> Box{};
     std::array<bool, 13> SkipY{};
@@ -67,4 +71,5 @@ protected:
 
 private:
     void drawEnvelope(QPainter& g);
+    EditSession* session_ = nullptr;
 };

@@ -21,7 +21,7 @@ void text(QPainter& g, double size, uint32_t colour, double x, double y, const Q
     g.drawText(QPointF(x, y), t);
 }
 
-void row(const TQ_Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
+void row(int modelByte, const TQ_Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
          int margin)
 {
     const int w = size.width(), h = size.height();
@@ -45,11 +45,11 @@ void row(const TQ_Program& p, Layout layout, bool selected, int bank, int progra
     text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ZeltDraw::Text(p.Name()));
     if (layout == Layout::Exp) {
         text(g, 11, 0x8BB5E2, 8, 42, ZeltDraw::Text(p.Category()));
-        if (p.Arp_ON(EditSession::Current()))
+        if (p.Arp_ON(modelByte))
             text(g, 10, 0xE18324, w - margin - 74, 42, QStringLiteral("ARP"));
         if (p.is_Unison())
             text(g, 10, selected ? 0xDDBFF9 : 0xCA9AF5, w - margin - 52, 42, QStringLiteral("UNI"));
-        text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - margin - 30, 42, QString::number(p.BPM(EditSession::Current())));
+        text(g, 10, selected ? 0xC4ECFF : 0x51C7FF, w - margin - 30, 42, QString::number(p.BPM(modelByte)));
     } else if (layout == Layout::Ncat) {
         text(g, 11, 0x8BB5E2, 100, 28, ZeltDraw::Text(p.Category()));
     }
@@ -58,22 +58,22 @@ void row(const TQ_Program& p, Layout layout, bool selected, int bank, int progra
 }
 }
 
-void ROW_DRAW_exp(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
+void ROW_DRAW_exp(int modelByte, const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
 {
-    row(p, Layout::Exp, selected, bank, program, g, size, margin);
+    row(modelByte, p, Layout::Exp, selected, bank, program, g, size, margin);
 }
 
 void ROW_DRAW_ncat(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
-    row(p, Layout::Ncat, selected, bank, program, g, size, 0);
+    row(0, p, Layout::Ncat, selected, bank, program, g, size, 0);
 }
 
 void ROW_DRAW_nn(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
-    row(p, Layout::Nn, selected, bank, program, g, size, 0);
+    row(0, p, Layout::Nn, selected, bank, program, g, size, 0);
 }
 
-QImage Drag_Program(const TQ_Program& p, int bank, int program, int width, int height)
+QImage Drag_Program(int modelByte, const TQ_Program& p, int bank, int program, int width, int height)
 {
     QImage pic = ZeltDraw::NewPicture(width, height);
     QPainter g(&pic);
@@ -83,7 +83,7 @@ QImage Drag_Program(const TQ_Program& p, int bank, int program, int width, int h
     else if (height == 32)
         ROW_DRAW_ncat(p, false, bank, program, g, size);
     else
-        ROW_DRAW_exp(p, false, bank, program, g, size, 0);
+        ROW_DRAW_exp(modelByte, p, false, bank, program, g, size, 0);
     return pic;
 }
 

@@ -96,6 +96,8 @@ EditACon::EditACon(EditSession& session, QWidget* parent)
     parts_->env[0] = new EnvClass(this);
     parts_->env[2] = new EnvClass(this);
     parts_->env[1] = new EnvClass(this);
+    for (EnvClass* env : parts_->env)
+        env->SetSession(session);
     curSndC_ = makeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
     curSndN_ = makeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
     parts_->parSyncE = new ZeltLed(this);
@@ -401,7 +403,7 @@ void EditACon::Par_SetValue(int index, int value, bool send, bool redraw)
     ZeltVirCont* c = control(index);
     if (!c)
         return;
-    c->setValue(EditSession::Current(), value, send);
+    c->setValue(*session_, value, send);
     if (BUFF.isNull())
         return;
     {
@@ -484,14 +486,14 @@ bool EditACon::Event_MouseDown(int x, int y, bool contextual)
     CurControl = i;
     ZeltVirCont* c = control(i);
     const Rect r = ControlRect(i);
-    return c->MouseDown(EditSession::Current(), toControl(*c, x - r.left), toControl(*c, y - r.top));
+    return c->MouseDown(*session_, toControl(*c, x - r.left), toControl(*c, y - r.top));
 }
 
 void EditACon::Event_MouseDrag(int x, int y)
 {
     if (ZeltVirCont* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
-        c->MouseDrag(EditSession::Current(), toControl(*c, x - r.left), toControl(*c, y - r.top));
+        c->MouseDrag(*session_, toControl(*c, x - r.left), toControl(*c, y - r.top));
     }
 }
 
@@ -499,7 +501,7 @@ void EditACon::Event_MouseUp(int x, int y)
 {
     if (ZeltVirCont* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
-        c->MouseUp(EditSession::Current(), toControl(*c, x - r.left), toControl(*c, y - r.top));
+        c->MouseUp(*session_, toControl(*c, x - r.left), toControl(*c, y - r.top));
     }
 }
 
@@ -508,7 +510,7 @@ bool EditACon::Event_MouseWheel(int, int, int, int deltaY)
     const int i = FindControl(msX, msY);
     if (i == -1)
         return false;
-    return control(i)->MouseWheel(EditSession::Current(), deltaY);
+    return control(i)->MouseWheel(*session_, deltaY);
 }
 
 void EditACon::Event_MouseMove(int x, int y)
@@ -614,4 +616,12 @@ bool EditACon::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void EditACon::SetSession(EditSession& session)
+{
+    session_ = &session;
+    for (EnvClass* env : parts_->env)
+        if (env)
+            env->SetSession(session);
 }

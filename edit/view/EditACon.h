@@ -24,7 +24,7 @@ public:
     ~EditACon() override;
 
     // The editing state the panel draws for; a window that outlives a session is given the next.
-    void SetSession(EditSession& session) { session_ = &session; }
+    void SetSession(EditSession& session);
 
     float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after Open_Mac
     int CurControl = 0;  // control that took the last press

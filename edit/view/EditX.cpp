@@ -175,6 +175,7 @@ void EditX::setSession(EditSession& session)
     session_ = &session;
     ea_->SetSession(session);
     statLab_->SetSession(session);
+    statOnLine_->SetSession(session);
 }
 
 EditX::~EditX()
@@ -234,7 +235,7 @@ void EditX::createControls()
     connect(timerED_, &QTimer::timeout, this, &EditX::TimerED_Action);
     timerONLINE_ = singleShot(this, 500);
     connect(timerONLINE_, &QTimer::timeout, this, &EditX::TimerONLINE_Action);
-    statOnLine_ = new OnLineClass(c);
+    statOnLine_ = new OnLineClass(*session_, c);
     statOnLine_->setGeometry(7, 0, 46, 14);
 }
 
@@ -269,7 +270,7 @@ QColor EditX::BackColour(int model)
 
 // ---- Control events ----
 
-void EditX::Timer1_Action() { EditXActions::Timer1_Action(); }
+void EditX::Timer1_Action() { EditXActions::Timer1_Action(Session()); }
 void EditX::TBar_BANK_Changed()
 {
     new_sup_module::P08_SHOW_BANKS();

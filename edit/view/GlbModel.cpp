@@ -105,7 +105,7 @@ T* element(const std::map<int64_t, T*>& m, int64_t index)
     return it == m.end() ? nullptr : it->second;
 }
 
-void requestGlobals() { ZOR_MIDI_Module::Dump_Request(14, Program_Module::Cur_SBn, Program_Module::Cur_SPr); }
+void requestGlobals(EditSession& session) { ZOR_MIDI_Module::Dump_Request(session, 14, Program_Module::Cur_SBn, Program_Module::Cur_SPr); }
 }
 
 // ---- The two models' windows ----
@@ -313,7 +313,7 @@ void GlbModel::VS_ValueChanged(GlbVS* slider)
     if (i <= spec_.lastLabelledSlider)
         if (GlbQsp* label = Qsp(i))
             label->setText(QString::number(slider->value() - offsetOf(i)));
-    routines().MAIN_Parameter(EditSession::Current(), i, slider->value());
+    routines().MAIN_Parameter(*session_, i, slider->value());
 }
 
 void GlbModel::qSc_Open(GlbqSc* menu)
@@ -330,9 +330,9 @@ void GlbModel::qSc_Change(GlbqSc* menu)
     if (session_->Quiet() == 1 || row < 0)
         return;
     if (menu->Index == 2)
-        routines().ChannelChanged(EditSession::Current(), row);
+        routines().ChannelChanged(*session_, row);
     else
-        routines().MAIN_Parameter(EditSession::Current(), menu->Index, row);
+        routines().MAIN_Parameter(*session_, menu->Index, row);
 }
 
 void GlbModel::qSk_Action(GlbqSk* box)
@@ -351,12 +351,12 @@ void GlbModel::qSk_Action(GlbqSk* box)
             return;
         }
     }
-    routines().MAIN_Parameter(EditSession::Current(), box->Index, box->isChecked() ? 1 : 0);
+    routines().MAIN_Parameter(*session_, box->Index, box->isChecked() ? 1 : 0);
 }
 
 void GlbModel::PushButton1_Action() { close(); }
 
-void GlbModel::PushButton2_Action() { requestGlobals(); }
+void GlbModel::PushButton2_Action() { requestGlobals(*session_); }
 
 bool GlbModel::Event_KeyDown(const QString& key) { return EditXActions::PlayKey(key.toStdString()); }
 
@@ -383,7 +383,7 @@ void GlbModel::Event_Close()
 void GlbModel::Event_Activate()
 {
     setFocus();
-    requestGlobals();
+    requestGlobals(*session_);
 }
 
 // ---- What the display sets ----

@@ -6,7 +6,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
-OnLineClass::OnLineClass(QWidget* parent) : QWidget(parent) { resize(46, 14); }
+OnLineClass::OnLineClass(EditSession& session, QWidget* parent) : QWidget(parent), session_(&session) { resize(46, 14); }
 
 void OnLineClass::Status() { update(); }
 
@@ -31,5 +31,5 @@ void OnLineClass::mousePressEvent(QMouseEvent* event)
 {
     // Taken here, so the window under the indicator sees no press.
     event->accept();
-    MIDI_Module::Show_MIDI_Setup(EditSession::Current());
+    MIDI_Module::Show_MIDI_Setup(*session_);
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+class EditSession;
 #include <QtWidgets/QWidget>
 
 // The on-line indicator: "ON-LINE" or "OFF-LINE" by whether the instrument answered the
@@ -6,7 +8,9 @@
 class OnLineClass : public QWidget {
     Q_OBJECT
 public:
-    explicit OnLineClass(QWidget* parent = nullptr);
+    explicit OnLineClass(EditSession& session, QWidget* parent = nullptr);
+    // A window that outlives a session gives its indicator the next.
+    void SetSession(EditSession& session) { session_ = &session; }
     // Repaints from on_line_module::ON_LINE.
     void Status();
     // The text the indicator shows now.
@@ -15,4 +19,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    EditSession* session_;
 };

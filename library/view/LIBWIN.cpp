@@ -225,7 +225,7 @@ LIBWIN::LIBWIN(EditSession& session, LIBWIN_BankOps& ops, QWidget* parent)
         autoLAA_->tSize = 10;
     });
     connect(autoLAA_, &LedCheckClass::Clicked, this, &LIBWIN::AutoLAA_Clicked);
-    but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [] { Transmit_Support::req_DUMP_toLIB(); });
+    but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [this] { Transmit_Support::req_DUMP_toLIB(session_); });
     but_Lib_AddCur_->setToolTip("Add Current Preset to Library");
     but_LibNew_ = button(762, 4, 60, "NEW", [] {
         if (lib())

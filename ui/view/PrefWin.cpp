@@ -67,18 +67,19 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
         connect(app, &QCoreApplication::aboutToQuit, this, &QWidget::close);
 }
 
-PrefWin* PrefWin::Instance()
+PrefWin* PrefWin::Instance(EditSession& session)
 {
     if (!instance)
         instance = new PrefWin;
+    instance->session_ = &session;
     return instance;
 }
 
 PrefWin* PrefWin::Existing() { return instance; }
 
-void PrefWin::ShowMe()
+void PrefWin::ShowMe(EditSession& session)
 {
-    PrefWin* w = Instance();
+    PrefWin* w = Instance(session);
     w->show();
     w->raise();
     w->activateWindow();
@@ -125,7 +126,11 @@ void PrefWin::Event_Activate()
     loading_ = false;
 }
 
-void PrefWin::Event_Close() { Pref_Module::ReadWritePref(EditSession::Current(), "W"); }
+void PrefWin::Event_Close()
+{
+    if (session_)
+        Pref_Module::ReadWritePref(*session_, "W");
+}
 
 bool PrefWin::event(QEvent* e)
 {

@@ -1,4 +1,6 @@
 #pragma once
+
+class EditSession;
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
@@ -26,11 +28,11 @@ public:
     };
 
     // The one instance, made on first use; closing releases it.
-    static PrefWin* Instance();
+    static PrefWin* Instance(EditSession& session);
     // The instance if one is open (null otherwise).
     static PrefWin* Existing();
     // Shows the window and brings it forward.
-    static void ShowMe();
+    static void ShowMe(EditSession& session);
 
     QTabWidget* TabPanel1() const { return tab_; }
     ST* st(int member) const;
@@ -48,6 +50,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    EditSession* session_ = nullptr;
     PrefWin();
     ECcom* box(int member, const QRect& place);
 

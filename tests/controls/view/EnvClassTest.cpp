@@ -25,6 +25,7 @@ protected:
 
     void SetUp() override
     {
+        env.SetSession(TestSession());
         env.InitializePar(28, 29, 30, 31);
         env.InitializeNR(23, 24, 25, 26);
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had

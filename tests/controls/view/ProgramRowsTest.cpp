@@ -1,4 +1,5 @@
 #include "controls/view/ProgramRows.h"
+#include "support/TestSession.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "RecordingDevice.h"
@@ -55,7 +56,7 @@ TEST_F(ProgramRowsTest, TallRowTextsAndMarksAgainstTheMargin)
     RecordingDevice d(400, 48);
     {
         QPainter g(&d);
-        ProgramRows::ROW_DRAW_exp(prog, false, 1, 4, g, QSize(400, 48), 24);
+        ProgramRows::ROW_DRAW_exp(TestSession().Model(), prog, false, 1, 4, g, QSize(400, 48), 24);
     }
     check(d, {"B: 005", 6, 15, 12, 0xECB613});
     check(d, {"Deep Bass       ", 66, 15, 12, 0xF4F4F4});
@@ -74,7 +75,7 @@ TEST_F(ProgramRowsTest, TallRowTextsAndMarksAgainstTheMargin)
     {
         QPainter g(&sel);
         (*prog.Data)[103] = 0;
-        ProgramRows::ROW_DRAW_exp(prog, true, 5, 6, g, QSize(400, 48), 0);
+        ProgramRows::ROW_DRAW_exp(TestSession().Model(), prog, true, 5, 6, g, QSize(400, 48), 0);
     }
     check(sel, {"7", 6, 15, 12, 0xF0C646});
     check(sel, {"Deep Bass       ", 66, 15, 12, 0xFFFFFE});
@@ -120,7 +121,7 @@ TEST_F(ProgramRowsTest, DragPictureLayoutByHeight)
         bool category, tempo;
     };
     for (const Case c : {Case{20, false, false}, Case{32, true, false}, Case{48, true, true}, Case{40, true, true}}) {
-        const QImage pic = ProgramRows::Drag_Program(prog, 0, 9, 320, c.height);
+        const QImage pic = ProgramRows::Drag_Program(TestSession().Model(), prog, 0, 9, 320, c.height);
         ASSERT_EQ(pic.size(), QSize(320, c.height));
         // Never the selected colours: the LCD picture shows at the left.
         EXPECT_EQ(pic.pixel(2, 2), TestPictures::rgb(0x224466)) << c.height;
@@ -147,13 +148,13 @@ TEST_F(ProgramRowsTest, RenderedRowsForLooking)
     sheet.fill(Qt::black);
     {
         QPainter g(&sheet);
-        ProgramRows::ROW_DRAW_exp(prog, false, 0, 0, g, QSize(420, 48), 24);
+        ProgramRows::ROW_DRAW_exp(TestSession().Model(), prog, false, 0, 0, g, QSize(420, 48), 24);
         g.translate(0, 48);
         ProgramRows::ROW_DRAW_ncat(prog, false, 0, 1, g, QSize(420, 32));
         g.translate(0, 32);
         ProgramRows::ROW_DRAW_nn(prog, false, 0, 2, g, QSize(420, 20));
         g.translate(0, 20);
-        ProgramRows::ROW_DRAW_exp(prog, true, 0, 3, g, QSize(420, 48), 24);
+        ProgramRows::ROW_DRAW_exp(TestSession().Model(), prog, true, 0, 3, g, QSize(420, 48), 24);
     }
     EXPECT_EQ(sheet.pixel(200, 48 + 32 + 20 + 10), TestPictures::rgb(0x0078D7));
     const QString dir = qEnvironmentVariable("ZOR_BUILD_DIR");
