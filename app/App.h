@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include "midi/RunLibrary.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -16,7 +17,7 @@ struct AppServices {
     // Start-up, inside Event_Open.
     std::function<void()> New_DRAG_P;        // Additions_Module::DRAG_P := new drag_Class_Prg
     std::function<void()> ZidPamDK;          // MapModule::ZidPamDK (model 0x25 only)
-    std::function<void()> New_PLIB;          // new_sup_module::PLIB := new Library_Class (reads its file)
+    std::function<void()> New_PLIB;          // RunLibrary::PLIB := new Library_Class (reads its file)
     std::function<void()> New_PhC;           // FileH::PhC := new PhantomClass (reads its file)
     // Quit, after a Yes.
     std::function<void()> PreSave_Lib;       // Library_Class::PreSave_Lib of PLIB

@@ -1,5 +1,5 @@
 #include "banks/BankPanelsLayout.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankNaming.h"
 
 namespace BankPanelsLayout {
 
@@ -16,7 +16,7 @@ Box ListBox(int bank, int lastBank)
     return Box{ListLeft(bank), ListTop, ListWidth, 0, true};
 }
 
-Heading ListHeading(int bank) { return Heading{"Bank " + new_sup_module::FormatBank(bank), ListLeft(bank) + 4, 16}; }
+Heading ListHeading(int bank) { return Heading{"Bank " + BankNaming::FormatBank(bank), ListLeft(bank) + 4, 16}; }
 
 ContainerViews InitialViews()
 {

@@ -1,7 +1,8 @@
 #include "banks/BankWindowCommands.h"
 #include "model/EditSession.h"
 #include "banks/NewLibrary_Module1.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankNaming.h"
+#include "midi/BankSelection.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/ZZZZZ.h"
@@ -122,7 +123,7 @@ bool _m_Bank_Initialize_Action(EditSession& session, BankWindowServices& s)
         auto p = current(session);
         if (!p)
             return true;
-        const std::string text = "Initialize " + new_sup_module::FormatBank(bank) + ": " +
+        const std::string text = "Initialize " + BankNaming::FormatBank(bank) + ": " +
                                  std::to_string(Program_Module::Cur_SPr + 1) + "  " + (p->Data ? p->trimName() : "") + " ?";
         if (!ask(text))
             return true;
@@ -297,17 +298,17 @@ bool _ViewNameOnly_Action()
 }
 bool _m_File_ProgramBanks_Action()
 {
-    new_sup_module::P08_SHOW_BANKS();
+    BankSelection::P08_SHOW_BANKS();
     return true;
 }
 bool _m_File_ProgramLibrary_Action()
 {
-    new_sup_module::P08_SHOW_LIB();
+    BankSelection::P08_SHOW_LIB();
     return true;
 }
 bool _m_File_PhantomBanks_Action()
 {
-    new_sup_module::P08_SHOW_PHAN();
+    BankSelection::P08_SHOW_PHAN();
     return true;
 }
 bool _m_File_LoadAll_Action(BankWindowServices& s)
@@ -343,7 +344,7 @@ bool _m_Banks_Save_Action(BankWindowServices& s, int index)
 }
 bool _m_MIDI_Receive_Banks_Action(int index)
 {
-    new_sup_module::P08_RECEIVE_BANK(index);
+    BankSelection::P08_RECEIVE_BANK(index);
     return true;
 }
 bool _m_MIDI_Transmit_Banks_Action(int index)
@@ -386,7 +387,7 @@ bool _ph_DumptoUserBank_Action(BankWindowServices& s, int index) { return phc(s,
 bool _ReceiveBankAllBanks_Action()
 {
     MIDI_Module::Receive_TYPE = 7;
-    call(new_sup_module::hooks().ShowReceive);
+    call(BankSelection::hooks().ShowReceive);
     return true;
 }
 bool _TransmitBankAllBanks_Action()

@@ -1,6 +1,6 @@
 #include "banks/VIMSearchList.h"
 #include "model/EditSession.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "model/Declaration_Module.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -56,7 +56,7 @@ std::optional<VIMSearchList::Found> VIMSearchList::SEARCH(int64_t row)
     const int64_t program = key - 1000 * bank;
     if (bank > Declaration_Module::BankBound || program > Declaration_Module::ProgramBound)
         return std::nullopt;
-    new_sup_module::SelectBankProgram(session_, int(bank), int(program), true);
+    BankSelection::SelectBankProgram(session_, int(bank), int(program), true);
     return Found{bank, program, storedName(session_, int(bank), int(program))};
 }
 

@@ -6,7 +6,7 @@
 #include "banks/view/M_RECWindow.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/ZZZZZ.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "midi/on_line_module.h"
 #include "model/Declaration_Module.h"
 #include "model/TQ_Program.h"
@@ -86,7 +86,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     for (auto _ : state) {
         App::Instance().Session().ClearBank(1);
         Declaration_Module::TimeIntRP = n;
-        new_sup_module::P08_RECEIVE_BANK(1);
+        BankSelection::P08_RECEIVE_BANK(1);
         QPointer<M_RECWindow> w = M_RECWindow::Existing();
         WaitFor([&] { return w && w->isActiveWindow(); }, 2000);
         if (!w) {

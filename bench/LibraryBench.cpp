@@ -127,7 +127,7 @@ ZOR_BENCHMARK(BM_LibraryScrollRows)->Unit(benchmark::kMicrosecond);
 
 }
 
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "library/view/ListBox_ProgLib_Class.h"
 #include "app/App.h"
 
@@ -140,7 +140,7 @@ void BM_LibraryListShow100k(benchmark::State& state)
         Bytes r = record(i);
         lib->AddItem(r, 0);
     }
-    new_sup_module::PLIB = lib;
+    RunLibrary::PLIB = lib;
     ListBox_ProgLib_Class list(App::Instance().Session());
     list.resize(400, 600);
     QImage shown;
@@ -148,7 +148,7 @@ void BM_LibraryListShow100k(benchmark::State& state)
         list.fun_DisplayCat(0);
         shown = list.Grab();
     }
-    new_sup_module::PLIB.reset();
+    RunLibrary::PLIB.reset();
     if (shown.isNull())
         state.SkipWithError("the list painted nothing");
 }

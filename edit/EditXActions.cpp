@@ -10,7 +10,7 @@
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "midi/ZOR_MIDI_Module.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 
 namespace EditXActions {
 namespace {
@@ -133,9 +133,9 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("ModelVirirKeyboard", [] { return true; });
     add("ModelRerezA4", [] { return true; });
     add("DisplayFullScreen", [w] { w->SetFullScreen(!w->IsFullScreen()); return true; });
-    add("m_File_PhantomBanks", [] { new_sup_module::P08_SHOW_PHAN(); return true; });
-    add("m_File_ProgramBanks", [] { new_sup_module::P08_SHOW_BANKS(); return true; });
-    add("m_File_ProgramLibrary", [] { new_sup_module::P08_SHOW_LIB(); return true; });
+    add("m_File_PhantomBanks", [] { BankSelection::P08_SHOW_PHAN(); return true; });
+    add("m_File_ProgramBanks", [] { BankSelection::P08_SHOW_BANKS(); return true; });
+    add("m_File_ProgramLibrary", [] { BankSelection::P08_SHOW_LIB(); return true; });
 }
 
 void Timer1_Action(EditSession& session) { ZOR_MIDI_Module::Dump_Request(session, 6, 0, 0); }

@@ -5,7 +5,7 @@
 #include "base/ModuleState.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "model/Program_Hooks.h"
 #include <algorithm>
 
@@ -37,7 +37,7 @@ std::string slotName(const EditSession& session, int64_t bank, int64_t slot)
 bool ask(const std::string& q) { return Program_Hooks::AskYesNo && Program_Hooks::AskYesNo(q); }
 }
 
-Library_Class* drag_Class_Prg::lib() const { return lib_ ? lib_ : new_sup_module::PLIB.get(); }
+Library_Class* drag_Class_Prg::lib() const { return lib_ ? lib_ : RunLibrary::PLIB.get(); }
 
 void drag_Class_Prg::Source_A(int64_t bank, int64_t row)
 {

@@ -7,7 +7,7 @@
 #include "controls/GridDrag.h"
 #include "edit/ModPop.h"
 #include "library/Library_Class.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "app/App.h"
 #include "model/EditSession.h"
 #include <QtCore/QTimer>
@@ -53,7 +53,7 @@ public:
     void ProgramListMenu(int code, int bank, int slot) override { ModPop::ProgramListMenu(*session, code, bank, slot); }
     std::string Copy_RangeString(bool all) override
     {
-        return new_sup_module::PLIB ? new_sup_module::PLIB->Copy_RangeString(all) : std::string();
+        return RunLibrary::PLIB ? RunLibrary::PLIB->Copy_RangeString(all) : std::string();
     }
     void writesnd_SetCategory(int category) override
     {

@@ -9,7 +9,8 @@
 #include "app/Files_Module.h"
 #include "banks/BankWindowServices.h"
 #include "banks/NewLibrary_Module1.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
+#include "midi/RunLibrary.h"
 #include "model/Module_GenSupport.h"
 #include "banks/view/P_BANK.h"
 #include "banks/view/PRBK_cont.h"
@@ -64,7 +65,7 @@ void call(const F& f, A&&... a)
         f(std::forward<A>(a)...);
 }
 
-Library_Class* lib() { return new_sup_module::PLIB.get(); }
+Library_Class* lib() { return RunLibrary::PLIB.get(); }
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
 LIBWIN* libw() { return LIBWIN::Instance(); }
@@ -481,7 +482,7 @@ void Wire_BankWindow(EditSession& session)
     P_BANK::Connect(panels(), services);
 
     // Every route into the bank window switches its view first, then shows it.
-    new_sup_module::Hooks& n = new_sup_module::hooks();
+    BankSelection::Hooks& n = BankSelection::hooks();
     n.P08_SHOW_BANKS = [&session] { showView(session, &P_BANK::showBank); };
     n.P08_SHOW_LIB = [&session] { showView(session, &P_BANK::showLib); };
     n.P08_SHOW_PHAN = [&session] { showView(session, &P_BANK::showPhan); };

@@ -1,6 +1,6 @@
 #include "app/view/Wire_Banks.h"
 #include "banks/NewLibrary_Module1.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "banks/view/ListBox_Prog_Class.h"
 #include "banks/view/M_RECWindow.h"
 #include "banks/view/M_TRANWindow.h"
@@ -23,7 +23,7 @@ void showReceive(EditSession& session)
 
 void Wire_Banks(EditSession& session)
 {
-    new_sup_module::hooks().ShowReceive = [&session] { showReceive(session); };
+    BankSelection::hooks().ShowReceive = [&session] { showReceive(session); };
 
     // The receive is driven from the program-dump handler while the window is open.
     Program_Hooks::FireReq = [](int kind, int bank, int program) {

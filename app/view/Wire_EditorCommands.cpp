@@ -18,7 +18,8 @@
 #include "midi/Transmit_Support.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/ZZZZZ.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
+#include "midi/RunLibrary.h"
 #include "midi/on_line_module.h"
 #include "model/TQ_Program.h"
 #include "piano/Key_Play_Module.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-Library_Class* lib() { return new_sup_module::PLIB.get(); }
+Library_Class* lib() { return RunLibrary::PLIB.get(); }
 
 class CommandTargets final : public EditorCommandTargets {
 public:
@@ -130,7 +131,7 @@ public:
     // The on-line mark of the bank window's tool bar, only while the window is open.
     void RepaintBankOnLine() override
     {
-        if (new_sup_module::BANK_WIN && P_BANK::Existing())
+        if (BankSelection::BANK_WIN && P_BANK::Existing())
             if (BankWindowPanels* p = P_BANK::Panels())
                 p->ToolBarC_SetOnLine(on_line_module::ON_LINE);
     }

@@ -7,7 +7,8 @@
 #include "app/FileH.h"
 #include "app/Files_Module.h"
 #include "app/Prefex_Module.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
+#include "midi/RunLibrary.h"
 #include "banks/view/ListBox_Prog_Class.h"
 #include "edit/ModuleNew.h"
 #include "midi/Program_Module.h"
@@ -33,7 +34,7 @@
 #include <QMessageBox>
 
 namespace {
-Library_Class* lib() { return new_sup_module::PLIB.get(); }
+Library_Class* lib() { return RunLibrary::PLIB.get(); }
 
 // The drag controller's reach into the genetics lists, the shown Phantom bank and the library
 // list.
@@ -100,7 +101,7 @@ class WiredLibraryPanelOps final : public LIBWIN_BankOps {
 public:
     // The session of the panel last made with these operations.
     EditSession* session = nullptr;
-    void P08_RECEIVE_BANK(int bank) override { new_sup_module::P08_RECEIVE_BANK(bank); }
+    void P08_RECEIVE_BANK(int bank) override { BankSelection::P08_RECEIVE_BANK(bank); }
     void P08_LOAD_BANK(int bank) override { Files_Module::F_LOAD(Files_Module::KindBank, "", bank, 0); }
     void P08_SAVE_BANK(int bank) override { Files_Module::F_SAVE(Files_Module::KindBank, "", bank, Bytes{}); }
     void Change_Current_Bank(int bank) override { Bank_Module::Change_Current_Bank(bank); }
@@ -128,7 +129,7 @@ void Wire_Library(EditSession& session)
     s.New_PLIB = [&session] {
         auto made = std::make_shared<Library_Class>();
         made->Constructor(session);
-        new_sup_module::PLIB = made;
+        RunLibrary::PLIB = made;
     };
     s.PreSave_Lib = [&session] {
         if (lib())

@@ -10,7 +10,7 @@
 #include "midi/Transmit_Support.h"
 #include "library/Library_Class.h"
 #include "library/PhantomClass.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "library/view/Phantom_control.h"
 #include "banks/view/P_BANK.h"
 #include "model/Program_Hooks.h"
@@ -98,18 +98,18 @@ public:
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
     void CopyClear() override
     {
-        if (Library_Class* l = new_sup_module::PLIB.get())
+        if (Library_Class* l = RunLibrary::PLIB.get())
             l->COPY_COUNT = 0;
     }
     void CopyAdd(const TQ_Program& p) override
     {
-        if (Library_Class* l = new_sup_module::PLIB.get())
+        if (Library_Class* l = RunLibrary::PLIB.get())
             l->copy_Add_OneProgram(p, false);
     }
     std::vector<TQ_Program> CopyBuffer() override
     {
         std::vector<TQ_Program> buffer;
-        if (Library_Class* l = new_sup_module::PLIB.get())
+        if (Library_Class* l = RunLibrary::PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
                 buffer.emplace_back();
                 buffer.back().CopyFrom(l->COPY[size_t(i)]);

@@ -17,7 +17,7 @@
 #include "library/QSnapShots.h"
 #include "library/view/SNAP.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "model/TQ_Program.h"
 #include "sequencer/Seq_Module_Templates.h"
 #include "sequencer/view/SeqlibWin.h"
@@ -54,15 +54,15 @@ public:
             t->copy_Add_OneProgram(programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
-    int COPY_COUNT() override { return new_sup_module::PLIB ? int(new_sup_module::PLIB->COPY_COUNT) : 0; }
+    int COPY_COUNT() override { return RunLibrary::PLIB ? int(RunLibrary::PLIB->COPY_COUNT) : 0; }
     std::string Copy_RangeString(bool all) override
     {
-        return new_sup_module::PLIB ? new_sup_module::PLIB->Copy_RangeString(all) : std::string();
+        return RunLibrary::PLIB ? RunLibrary::PLIB->Copy_RangeString(all) : std::string();
     }
     std::vector<std::shared_ptr<TQ_Program>> CopyPrograms() override
     {
         std::vector<std::shared_ptr<TQ_Program>> programs;
-        if (Library_Class* l = new_sup_module::PLIB.get())
+        if (Library_Class* l = RunLibrary::PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
                 auto p = std::make_shared<TQ_Program>();
                 p->CopyFrom(l->COPY[size_t(i)]);

@@ -35,7 +35,7 @@
 #include "midi/PGlobals_Module.h"
 #include "midi/Transmit_Support.h"
 #include "midi/ZZZZZ.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "midi/on_line_module.h"
 #include "midi/view/MChannelClassView.h"
 #include "model/CaptionModule.h"
@@ -101,8 +101,8 @@ std::vector<Slot> makeSlots()
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
         HOOK(GridDrag::Exchanger.Execute), HOOK(Bank_Module::Services()),
-        HOOK(new_sup_module::hooks().P08_SHOW_BANKS), HOOK(new_sup_module::hooks().P08_SHOW_LIB),
-        HOOK(new_sup_module::hooks().P08_SHOW_PHAN), HOOK(P_BANK::Panels()), HOOK(P_BANK::Services()),
+        HOOK(BankSelection::hooks().P08_SHOW_BANKS), HOOK(BankSelection::hooks().P08_SHOW_LIB),
+        HOOK(BankSelection::hooks().P08_SHOW_PHAN), HOOK(P_BANK::Panels()), HOOK(P_BANK::Services()),
         HOOK(ListBox_Prog_Class::hooks().CopyClear),
         HOOK(ListBox_Prog_Class::hooks().CopyAdd), HOOK(ListBox_Prog_Class::hooks().CopyCount),
         HOOK(ListBox_Prog_Class::hooks().CopyRangeString), HOOK(ListBox_Prog_Class::hooks().CopyPasteToBank), HOOK(NewLibrary_Module1::Views()),

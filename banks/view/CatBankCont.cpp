@@ -1,7 +1,7 @@
 #include "banks/view/CatBankCont.h"
 #include "model/view/DrawnText.h"
 #include "model/EditSession.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankNaming.h"
 #include "banks/view/List_Box_Class.h"
 #include "controls/Zelt_But.h"
 #include "controls/view/ProgramRows.h"
@@ -99,7 +99,7 @@ void CatBankCont::ButB_OpenMe(int index)
 {
     Zelt_But& b = *ButB(index)->Model();
     b.SetMe("", -1, 0);
-    b.SetCaption("Bank " + new_sup_module::FormatBank(index));
+    b.SetCaption("Bank " + BankNaming::FormatBank(index));
 }
 
 void CatBankCont::ButB_Changed(int index)

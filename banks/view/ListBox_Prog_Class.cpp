@@ -2,7 +2,8 @@
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "banks/NewLibrary_Module1.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankNaming.h"
+#include "midi/BankSelection.h"
 #include "model/Module_GenSupport.h"
 #include "controls/view/ProgramRows.h"
 #include "midi/Program_Module.h"
@@ -128,7 +129,7 @@ void ListBox_Prog_Class::Action(int row)
         slot(session_, Program_Module::Cur_SBn, row)->sendEdit();
         return;
     }
-    new_sup_module::SelectBankProgram(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr, true);
+    BankSelection::SelectBankProgram(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr, true);
 }
 
 std::vector<std::string> ListBox_Prog_Class::menuItems()
@@ -138,7 +139,7 @@ std::vector<std::string> ListBox_Prog_Class::menuItems()
     if (rows.empty())
         return items;
     const int bank = Program_Module::Cur_SBn;
-    const std::string range = new_sup_module::String_ProgramRange(session_, bank, rows.front(), bank, rows.back());
+    const std::string range = BankNaming::String_ProgramRange(session_, bank, rows.front(), bank, rows.back());
     if (rows.size() == 1) {
         items[0] = "Copy: " + current(session_);
         const Hooks& h = hooks();

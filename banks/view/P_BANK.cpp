@@ -1,7 +1,7 @@
 #include "banks/view/P_BANK.h"
 #include "model/EditSession.h"
 #include "banks/BankWindowCommands.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "model/Migration_Module.h"
 #include "midi/Program_Module.h"
 #include <QCloseEvent>
@@ -94,7 +94,7 @@ P_BANK::P_BANK(EditSession& session, BankWindowPanels& panels, BankWindowService
     ResizeMe();
 
     // Opening.
-    new_sup_module::BANK_WIN = true;
+    BankSelection::BANK_WIN = true;
     Update_Captions();
     setWindowTitle("Rerez a4");
 }
@@ -102,7 +102,7 @@ P_BANK::P_BANK(EditSession& session, BankWindowPanels& panels, BankWindowService
 P_BANK::~P_BANK()
 {
     if (instance == this)
-        new_sup_module::BANK_WIN = false;
+        BankSelection::BANK_WIN = false;
 }
 
 void P_BANK::AddMenuHandlers(BankWindowServices& services)
@@ -266,7 +266,7 @@ void P_BANK::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    new_sup_module::BANK_WIN = false;
+    BankSelection::BANK_WIN = false;
     event->accept();
 }
 

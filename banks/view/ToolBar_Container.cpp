@@ -1,6 +1,6 @@
 #include "banks/view/ToolBar_Container.h"
 #include "banks/BankPanelsLayout.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "controls/view/Zelt_ButView.h"
 
 ToolBar_Container::ToolBar_Container(ToolBarLinks& links, QWidget* parent) : QWidget(parent), links_(links)
@@ -55,9 +55,9 @@ void ToolBar_Container::BUT_CAT_OpenMe(Zelt_But& b) { b.SetMe("CATEGORY", -1, 0)
 void ToolBar_Container::BUT_SEARCH_OpenMe(Zelt_But& b) { b.SetMe("SEARCH", -1, 0); }
 void ToolBar_Container::But_Edit_OpenMe(Zelt_But& b) { b.SetMe("EDIT", -1, 0); }
 
-void ToolBar_Container::BUT_PHAN_Changed(Zelt_But&) { new_sup_module::P08_SHOW_PHAN(); }
-void ToolBar_Container::BUT_BANK_Changed(Zelt_But&) { new_sup_module::P08_SHOW_BANKS(); }
-void ToolBar_Container::BUT_LIB_Changed(Zelt_But&) { new_sup_module::P08_SHOW_LIB(); }
+void ToolBar_Container::BUT_PHAN_Changed(Zelt_But&) { BankSelection::P08_SHOW_PHAN(); }
+void ToolBar_Container::BUT_BANK_Changed(Zelt_But&) { BankSelection::P08_SHOW_BANKS(); }
+void ToolBar_Container::BUT_LIB_Changed(Zelt_But&) { BankSelection::P08_SHOW_LIB(); }
 
 void ToolBar_Container::BUT_CAT_Changed(Zelt_But&)
 {

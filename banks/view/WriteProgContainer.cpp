@@ -2,7 +2,8 @@
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "midi/ZZZZZ.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankNaming.h"
+#include "midi/BankSelection.h"
 #include "model/Module_GenSupport.h"
 #include "controls/view/List_BoxClass.h"
 #include "banks/view/writesnd.h"
@@ -66,7 +67,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     Combo_BNK->SetColumnCount(2);
     Combo_BNK->SetColumnWidths("38,*");
     for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
-        Combo_BNK->AddRow({std::to_string(i + 1), "BANK " + new_sup_module::FormatBank(i)});
+        Combo_BNK->AddRow({std::to_string(i + 1), "BANK " + BankNaming::FormatBank(i)});
     Combo_BNK->SetListIndex(-1);
     QObject::connect(Combo_BNK, &Listbox::Change, this, [this] { Combo_BNK_Change(); });
     TextFit::Children(this);
@@ -126,7 +127,7 @@ bool WriteProgContainer::Action()
     edit->SetName(sper->text().toStdString());
     edit->SetCat(categX);
     ZZZZZ::Send_Write_Program(session_, *edit, b, p);
-    new_sup_module::SelectBankProgram(session_, b, p, false);
+    BankSelection::SelectBankProgram(session_, b, p, false);
     session_.ProgramEdited();
     return true;
 }

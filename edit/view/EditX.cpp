@@ -1,5 +1,5 @@
 #include "edit/view/EditX.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "model/Declaration_Module.h"
@@ -273,7 +273,7 @@ QColor EditX::BackColour(int model)
 void EditX::Timer1_Action() { EditXActions::Timer1_Action(Session()); }
 void EditX::TBar_BANK_Changed()
 {
-    new_sup_module::P08_SHOW_BANKS();
+    BankSelection::P08_SHOW_BANKS();
 }
 void EditX::TBar_SEQ_Changed() { Instance(*session_)->SwitchPanels(); }
 void EditX::StatLab_Open() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }

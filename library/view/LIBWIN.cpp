@@ -11,7 +11,7 @@
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
 #include "library/drag_Class_Prg.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "library/view/CatBox_Class.h"
 #include "library/view/ListBox_ProgLib_Class.h"
 #include "midi/Key_Piano_Module.h"
@@ -35,7 +35,7 @@
 namespace {
 QPointer<LIBWIN> current;
 QPointer<LIBWIN> standalone;
-Library_Class* lib() { return new_sup_module::PLIB.get(); }
+Library_Class* lib() { return RunLibrary::PLIB.get(); }
 constexpr uint32_t PanelColour = 0x282828;
 
 int popup(QWidget* at, const std::vector<std::string>& items)

@@ -1,7 +1,7 @@
 #include "library/view/ListBox_ProgLib_Class.h"
 #include "library/Library_Class.h"
 #include "library/drag_Class_Prg.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "model/view/BundlePictures.h"
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDragMoveEvent>
@@ -15,7 +15,7 @@ ListBox_ProgLib_Class::ListBox_ProgLib_Class(EditSession& session, QWidget* pare
     SetDefaultRowHeight(LibraryRows::RowHeight(RowView));
     AcceptTextDrop();
     SetDragRow([this](int row) -> std::optional<std::string> {
-        Library_Class* lib = new_sup_module::PLIB.get();
+        Library_Class* lib = RunLibrary::PLIB.get();
         auto& drag = Additions_Module::DRAG_P;
         if (!lib || !drag)
             return std::nullopt;
@@ -26,7 +26,7 @@ ListBox_ProgLib_Class::ListBox_ProgLib_Class(EditSession& session, QWidget* pare
     });
     SetDragPicture([] { return Additions_Module::DRAG_P ? Additions_Module::DRAG_P->PictureLines() : std::vector<std::string>{}; });
     connect(this, &Listbox::DropObject, this, [](const QString& text) {
-        Library_Class* lib = new_sup_module::PLIB.get();
+        Library_Class* lib = RunLibrary::PLIB.get();
         if (lib && Additions_Module::DRAG_P)
             Additions_Module::DRAG_P->drop_toLibList(text.toStdString(), lib->Current_Cat, DragText::Lib);
     });
@@ -34,7 +34,7 @@ ListBox_ProgLib_Class::ListBox_ProgLib_Class(EditSession& session, QWidget* pare
 
 void ListBox_ProgLib_Class::fun_DisplayCat(int64_t category)
 {
-    Library_Class* lib = new_sup_module::PLIB.get();
+    Library_Class* lib = RunLibrary::PLIB.get();
     if (!lib)
         return;
     lib->Current_Cat = category;
@@ -64,7 +64,7 @@ int ListBox_ProgLib_Class::RowAt(const QPoint& pos) const
 
 bool ListBox_ProgLib_Class::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int)
 {
-    Library_Class* lib = new_sup_module::PLIB.get();
+    Library_Class* lib = RunLibrary::PLIB.get();
     if (!lib || row >= ListCount()) {
         g.fillRect(0, 0, cell.width(), cell.height(), Qt::black);
         return true;
@@ -105,7 +105,7 @@ void ListBox_ProgLib_Class::mousePressEvent(QMouseEvent* e)
         if (inSpot) {
             if (ListIndex() != row)
                 SetListIndex(row); // with auto audition the change handler sends it
-            Library_Class* lib = new_sup_module::PLIB.get();
+            Library_Class* lib = RunLibrary::PLIB.get();
             if (!autoAudition() && lib && ListIndex() >= 0)
                 lib->SEND_Item(session_, ListIndex(), lib->Current_Cat);
             e->accept();
@@ -128,7 +128,7 @@ bool ListBox_ProgLib_Class::Event_CellTextPaint(QPainter&, QSize, int, int, int,
 void ListBox_ProgLib_Class::dragMoveEvent(QDragMoveEvent* e)
 {
     Listbox::dragMoveEvent(e);
-    Library_Class* lib = new_sup_module::PLIB.get();
+    Library_Class* lib = RunLibrary::PLIB.get();
     if (lib && Additions_Module::DRAG_P)
         Additions_Module::DRAG_P->Source_B(lib->Current_Cat, RowAt(e->position().toPoint()));
 }

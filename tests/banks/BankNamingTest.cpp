@@ -1,7 +1,8 @@
 #include "model/Declaration_Module.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankNaming.h"
+#include "midi/BankSelection.h"
 #include "base/ModuleState.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
@@ -49,7 +50,7 @@ TEST_F(BankNaming, ProgramRangeTexts)
         {-4, 300, 9, -1, "A: 128  Last A... to D: 001  First D"}, // clamped to A..D, 0..127
     };
     for (const auto& c : cases)
-        EXPECT_EQ(new_sup_module::String_ProgramRange(TestSession(), c.b1, c.p1, c.b2, c.p2), c.text) << c.text;
+        EXPECT_EQ(BankNaming::String_ProgramRange(TestSession(), c.b1, c.p1, c.b2, c.p2), c.text) << c.text;
 }
 
 TEST_F(BankNaming, FileNamesLoseSeparatorsAndBanksAreLetters)
@@ -64,10 +65,10 @@ TEST_F(BankNaming, FileNamesLoseSeparatorsAndBanksAreLetters)
         {"Größe", "Größe"}, // multi-byte characters pass unchanged
     };
     for (const auto& c : cases)
-        EXPECT_EQ(new_sup_module::checkFileName(c.in), c.out) << c.in;
-    EXPECT_EQ(new_sup_module::FormatBank(0), "A");
-    EXPECT_EQ(new_sup_module::FormatBank(3), "D");
-    EXPECT_EQ(new_sup_module::FormatBank(8), "I");
+        EXPECT_EQ(BankNaming::checkFileName(c.in), c.out) << c.in;
+    EXPECT_EQ(BankNaming::FormatBank(0), "A");
+    EXPECT_EQ(BankNaming::FormatBank(3), "D");
+    EXPECT_EQ(BankNaming::FormatBank(8), "I");
 }
 
 TEST_F(BankNaming, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
@@ -77,17 +78,17 @@ TEST_F(BankNaming, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     std::vector<std::pair<int, int>> marked;
     Program_Hooks::SelectInBankWindow = [&](int b, int p) { marked.emplace_back(b, p); };
 
-    new_sup_module::SelectBankProgram(TestSession(), 2, -1, true);
+    BankSelection::SelectBankProgram(TestSession(), 2, -1, true);
     EXPECT_TRUE(link.sim.Received.empty());
 
-    new_sup_module::SelectBankProgram(TestSession(), 1, 10, false);
+    BankSelection::SelectBankProgram(TestSession(), 1, 10, false);
     EXPECT_EQ(Program_Module::Cur_SBn, 1);
     EXPECT_EQ(Program_Module::Cur_SPr, 10);
     EXPECT_TRUE(link.sim.Received.empty());
     EXPECT_TRUE(marked.empty()); // the bank window is closed
 
-    new_sup_module::BANK_WIN = true;
-    new_sup_module::SelectBankProgram(TestSession(), 1, 10, true);
+    BankSelection::BANK_WIN = true;
+    BankSelection::SelectBankProgram(TestSession(), 1, 10, true);
     EXPECT_EQ(link.sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x01}, {0xC0, 0x0A}, {0xF0, 0x01, 0x29, 0x05, 0x01, 0x0A, 0xF7}}));
     EXPECT_EQ(marked, (std::vector<std::pair<int, int>>{{1, 10}}));
     Program_Hooks::SelectInBankWindow = nullptr;
@@ -96,12 +97,12 @@ TEST_F(BankNaming, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
 TEST_F(BankNaming, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
 {
     int shown = 0;
-    new_sup_module::hooks().ShowReceive = [&] { ++shown; };
-    new_sup_module::P08_RECEIVE_BANK(0);
+    BankSelection::hooks().ShowReceive = [&] { ++shown; };
+    BankSelection::P08_RECEIVE_BANK(0);
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 1);
-    new_sup_module::P08_RECEIVE_BANK(6);
+    BankSelection::P08_RECEIVE_BANK(6);
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 7);
     EXPECT_EQ(shown, 2);
-    new_sup_module::hooks().ShowReceive = nullptr;
+    BankSelection::hooks().ShowReceive = nullptr;
     MIDI_Module::Receive_TYPE = -1;
 }

@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankWindowLayout.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "base/ModuleState.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
@@ -191,7 +191,7 @@ protected:
             TestSession().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Name" + std::to_string(p)));
         Program_Module::Cur_SBn = 1;
         Program_Module::Cur_SPr = 4;
-        new_sup_module::hooks() = {};
+        BankSelection::hooks() = {};
         Program_Hooks::AskYesNo = [this](const std::string& t) {
             questions.push_back(t);
             return yes;
@@ -201,7 +201,7 @@ protected:
     }
     void TearDown() override
     {
-        new_sup_module::hooks() = {};
+        BankSelection::hooks() = {};
         link.reset();
     }
     // (bank, slot) of each program dump the instrument received.
@@ -352,7 +352,7 @@ TEST_F(BankWindowCommandsTest, EditProgramFromLibSendsOnlyAnAssertedRowThenShows
 TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 {
     std::vector<int> receiveTypes;
-    new_sup_module::hooks().ShowReceive = [&] { receiveTypes.push_back(MIDI_Module::Receive_TYPE); };
+    BankSelection::hooks().ShowReceive = [&] { receiveTypes.push_back(MIDI_Module::Receive_TYPE); };
     yes = false;
 
     C::_m_Banks_Load_Action(w, 2);

@@ -1,7 +1,6 @@
 #include "banks/VIMSearchList.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "midi/new_sup_module.h"
 #include "base/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "midi/Program_Module.h"

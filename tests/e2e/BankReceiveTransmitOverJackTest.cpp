@@ -9,7 +9,7 @@
 #include "model/PrefFolder_Module.h"
 #include "midi/ZZZZZ.h"
 #include "app/view/AppView.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "banks/view/M_RECWindow.h"
 #include "banks/view/M_TRANWindow.h"
 #include "midi/MIDI_IO_Core.h"
@@ -129,7 +129,7 @@ protected:
 
 TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 {
-    new_sup_module::P08_RECEIVE_BANK(1);
+    BankSelection::P08_RECEIVE_BANK(1);
     QPointer<M_RECWindow> w = M_RECWindow::Existing();
     ASSERT_TRUE(w);
     std::vector<std::string> stats;
@@ -161,7 +161,7 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
     MIDI_Module::Receive_TYPE = 7;
-    new_sup_module::hooks().ShowReceive();
+    BankSelection::hooks().ShowReceive();
     QPointer<M_RECWindow> w = M_RECWindow::Existing();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));
@@ -204,7 +204,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
 
 TEST_F(BanksOverJack, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    new_sup_module::P08_RECEIVE_BANK(0);
+    BankSelection::P08_RECEIVE_BANK(0);
     QPointer<M_RECWindow> w = M_RECWindow::Existing();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return requestLines().size() >= 5; }, 20000));

@@ -12,7 +12,7 @@
 #include "model/TQ_Program.h"
 #include "support/FakeEditorCommands.h"
 #include "support/ProgramFixtures.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "edit/MenuEdit.h"
 #include <gtest/gtest.h>
 #include <cctype>
@@ -31,7 +31,7 @@ protected:
         ProgramFixtures::installInitialProgram();
         ModPop::Connect(targets);
         EditXActions::Connect(services);
-        auto& n = new_sup_module::hooks();
+        auto& n = BankSelection::hooks();
         n.P08_SHOW_BANKS = [this] { log.push_back("banks"); };
         n.P08_SHOW_LIB = [this] { log.push_back("library"); };
         n.P08_SHOW_PHAN = [this] { log.push_back("phantom"); };
@@ -51,7 +51,7 @@ protected:
 
     void TearDown() override
     {
-        auto& n = new_sup_module::hooks();
+        auto& n = BankSelection::hooks();
         n.P08_SHOW_BANKS = n.P08_SHOW_LIB = n.P08_SHOW_PHAN = nullptr;
         Program_Hooks::ShowWriteWindow = nullptr;
         Program_Hooks::ShowOSUpdate = nullptr;

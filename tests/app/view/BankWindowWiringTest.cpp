@@ -8,7 +8,8 @@
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankWindow.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
+#include "midi/RunLibrary.h"
 #include "banks/NewLibrary_Module1.h"
 #include "banks/view/BankLista_cont.h"
 #include "banks/view/CatBankCont.h"
@@ -148,14 +149,14 @@ protected:
 
 TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
 {
-    ASSERT_TRUE(new_sup_module::hooks().P08_SHOW_BANKS);
+    ASSERT_TRUE(BankSelection::hooks().P08_SHOW_BANKS);
     EXPECT_FALSE(P_BANK::Existing());
     // The tool bar's BANKS button.
-    new_sup_module::P08_SHOW_BANKS();
+    BankSelection::P08_SHOW_BANKS();
     P_BANK* w = P_BANK::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(new_sup_module::BANK_WIN);
+    EXPECT_TRUE(BankSelection::BANK_WIN);
     EXPECT_EQ(w->windowTitle(), "Rerez a4");
     EXPECT_EQ(w->Area()->size(), QSize(1280, 740));
     EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));
@@ -193,7 +194,7 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
 
 TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 {
-    new_sup_module::P08_SHOW_BANKS();
+    BankSelection::P08_SHOW_BANKS();
     P_BANK* w = activeWindow();
     QMenuBar* bankBar = w->CurrentMenuBar();
     const int libBuilds = Menu_Lib::BuildCount();
@@ -225,9 +226,9 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     // Close (Cmd+Q in the librarian bar) hides the window; it comes back as it was.
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(new_sup_module::BANK_WIN);
+    EXPECT_TRUE(BankSelection::BANK_WIN);
     EXPECT_EQ(P_BANK::Existing(), w);
-    new_sup_module::P08_SHOW_PHAN();
+    BankSelection::P08_SHOW_PHAN();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
 }
@@ -247,7 +248,7 @@ TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 
 TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 {
-    new_sup_module::P08_SHOW_BANKS();
+    BankSelection::P08_SHOW_BANKS();
     ASSERT_TRUE(item(0, "m_MIDI_Receive_Banks", 1));
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
     ASSERT_TRUE(M_RECWindow::Existing());
@@ -273,8 +274,8 @@ TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 
 TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
 {
-    new_sup_module::P08_SHOW_BANKS();
-    Library_Class& lib = *new_sup_module::PLIB;
+    BankSelection::P08_SHOW_BANKS();
+    Library_Class& lib = *RunLibrary::PLIB;
     TQ_Program a, b;
     a.SetData(ProgramFixtures::sampleData(1, "Alpha"));
     b.SetData(ProgramFixtures::sampleData(2, "Beta"));
@@ -306,7 +307,7 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
 
 TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
-    new_sup_module::P08_SHOW_PHAN();
+    BankSelection::P08_SHOW_PHAN();
     QApplication::processEvents();
     ASSERT_TRUE(Program_Hooks::PhantomProgram && Program_Hooks::PhantomProgram(0));
     const Bytes before = *TestSession().Slot(0, 5)->Data;
@@ -320,7 +321,7 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 
 TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
-    new_sup_module::P08_SHOW_LIB();
+    BankSelection::P08_SHOW_LIB();
     Program_Module::Cur_SBn = 2;
     const Bytes before = *TestSession().Slot(2, 0)->Data;
     // The shipped three-way question, answered Yes.
@@ -345,8 +346,8 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 
 TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
 {
-    new_sup_module::P08_SHOW_LIB();
-    Library_Class& lib = *new_sup_module::PLIB;
+    BankSelection::P08_SHOW_LIB();
+    Library_Class& lib = *RunLibrary::PLIB;
     const int64_t in3 = lib.getCatSize(3), in7 = lib.getCatSize(7);
     for (int i = 0; i < 3; ++i) {
         Module_GenSupport::TopKids[size_t(i)] = std::make_shared<TQ_Program>();
@@ -360,7 +361,7 @@ TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
 
 TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAndSearch)
 {
-    new_sup_module::P08_SHOW_BANKS();
+    BankSelection::P08_SHOW_BANKS();
     P_BANK* w = P_BANK::Existing();
     ASSERT_TRUE(w);
     auto* prx = dynamic_cast<PRBK_cont*>(w->PRX());
@@ -431,7 +432,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
 
 TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)
 {
-    new_sup_module::P08_SHOW_LIB();
+    BankSelection::P08_SHOW_LIB();
     P_BANK* w = P_BANK::Existing();
     auto* lib = dynamic_cast<LIBWIN*>(w->LIBW());
     ASSERT_TRUE(lib);
@@ -440,8 +441,8 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     Program_Module::Cur_SBn = 0;
     list->set_Selected({4, 5});
     list->EXE_CopyFromBank();
-    ASSERT_EQ(new_sup_module::PLIB->COPY_COUNT, 2);
-    EXPECT_EQ(*new_sup_module::PLIB->COPY[1].Data, *TestSession().Slot(0, 5)->Data);
+    ASSERT_EQ(RunLibrary::PLIB->COPY_COUNT, 2);
+    EXPECT_EQ(*RunLibrary::PLIB->COPY[1].Data, *TestSession().Slot(0, 5)->Data);
 
     std::string line2;
     auto* t = new QTimer;
@@ -468,7 +469,7 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     TestSession().Slot(0, 0)->SetData(ProgramFixtures::sampleData(11, "Warm Bass"));
     TestSession().Slot(0, 2)->SetData(ProgramFixtures::sampleData(13, "Velvet Bass"));
     const Bytes warm = *TestSession().Slot(0, 0)->Data, velvet = *TestSession().Slot(0, 2)->Data;
-    new_sup_module::P08_SHOW_LIB();
+    BankSelection::P08_SHOW_LIB();
     P_BANK* w = activeWindow();
     auto* lib = dynamic_cast<LIBWIN*>(w->LIBW());
     ASSERT_TRUE(lib);
@@ -536,7 +537,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     const auto answer = link.sim.Output;
     link.sim.Output = nullptr; // the instrument is not listening yet
 
-    new_sup_module::P08_SHOW_BANKS();
+    BankSelection::P08_SHOW_BANKS();
     item(0, "m_MIDI_Receive_Banks", 3)->trigger();
     QPointer<M_RECWindow> w = M_RECWindow::Existing();
     ASSERT_TRUE(w);

@@ -1,6 +1,6 @@
 #include "app/view/AppView.h"
 #include "banks/NewLibrary_Module1.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "banks/view/ListBox_Prog_Class.h"
 #include "banks/view/writesnd.h"
 #include "base/ModuleState.h"
@@ -14,7 +14,7 @@
 TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 {
     ModuleState::ResetAll();
-    new_sup_module::hooks() = {};
+    BankSelection::hooks() = {};
     NewLibrary_Module1::Disconnect();
     ListBox_Prog_Class::hooks() = {};
     Program_Hooks::FireReq = nullptr;
@@ -27,7 +27,7 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 
     AppView::InstallHooks();
 
-    EXPECT_TRUE(new_sup_module::hooks().ShowReceive);
+    EXPECT_TRUE(BankSelection::hooks().ShowReceive);
     EXPECT_TRUE(NewLibrary_Module1::Views());
     EXPECT_TRUE(ListBox_Prog_Class::hooks().PopMenu);
     EXPECT_TRUE(ListBox_Prog_Class::hooks().Rename);

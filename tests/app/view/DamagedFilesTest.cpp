@@ -9,7 +9,7 @@
 #include "library/PhantomClass.h"
 #include "library/ProgLib_Commands.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include <QFileInfo>
@@ -119,7 +119,7 @@ TEST_F(DamagedFilesAtStart, CutAndUnreadableFilesAreNamedOnceAndKeptAtQuit)
     EXPECT_EQ(read(data + ".damaged"), cutData);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(midi + ".damaged")).isDir());
     // New files stand in their place and read whole at the next start: no message then.
-    EXPECT_EQ(read(lib), toString(new_sup_module::PLIB->file_Collect()));
+    EXPECT_EQ(read(lib), toString(RunLibrary::PLIB->file_Collect()));
     EXPECT_EQ(read(data).size(), 131124u);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(midi)).isFile());
     EXPECT_NE(read(phantom).find("endofbanks"), std::string::npos);
@@ -134,7 +134,7 @@ TEST_F(DamagedFilesAtStart, WholeFilesGiveNoMessageAndAreReplacedInPlace)
     write(phantom, toString(collection(2)));
     start();
     EXPECT_TRUE(messages.empty()) << messages[0];
-    EXPECT_EQ(new_sup_module::PLIB->TotalCount(), 3);
+    EXPECT_EQ(RunLibrary::PLIB->TotalCount(), 3);
     EXPECT_EQ(FileH::PhC->BankCount(), 2);
     quit();
     EXPECT_FALSE(exists(lib + ".damaged"));
@@ -177,7 +177,7 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
 {
     start();
     Bytes r = sampleData(9, "Kept", 2);
-    new_sup_module::PLIB->AddItem(r, 2);
+    RunLibrary::PLIB->AddItem(r, 2);
     const std::string chosen = appDir + "chosen.m_l";
     QDir().mkpath(QString::fromStdString(chosen));
     FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
@@ -185,8 +185,8 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     phc.ACTIVE = true;
     const std::vector<std::string> names = phc.Bank_Names();
     const std::pair<const char*, std::function<void()>> loads[] = {
-        {"library load", [] { ProgLib_Commands::Load_LibraryPrg_As(*new_sup_module::PLIB); }},
-        {"library import", [] { ProgLib_Commands::Load_LibraryPrg_Import_As(*new_sup_module::PLIB); }},
+        {"library load", [] { ProgLib_Commands::Load_LibraryPrg_As(*RunLibrary::PLIB); }},
+        {"library import", [] { ProgLib_Commands::Load_LibraryPrg_Import_As(*RunLibrary::PLIB); }},
         {"Phantom collection", [&] { phc.menu_FileLoadBankCollectionFile(); }},
         {"Phantom bank", [&] { phc.menu_LoadBankFromFromFile(); }},
     };
@@ -196,6 +196,6 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
         ASSERT_EQ(messages.size(), 1u) << what;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen) << what;
     }
-    EXPECT_EQ(new_sup_module::PLIB->TotalCount(), 1);
+    EXPECT_EQ(RunLibrary::PLIB->TotalCount(), 1);
     EXPECT_EQ(phc.Bank_Names(), names);
 }

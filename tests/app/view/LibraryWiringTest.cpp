@@ -6,7 +6,7 @@
 #include "edit/ModPop.h"
 #include "library/Library_Class.h"
 #include "library/drag_Class_Prg.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -71,9 +71,9 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     write(autoSave(), toString(file));
 
     app.Event_Open();
-    ASSERT_TRUE(new_sup_module::PLIB);
+    ASSERT_TRUE(RunLibrary::PLIB);
     ASSERT_TRUE(Additions_Module::DRAG_P);
-    Library_Class& lib = *new_sup_module::PLIB;
+    Library_Class& lib = *RunLibrary::PLIB;
     EXPECT_EQ(lib.getCatSize(3), 1);
     EXPECT_EQ(lib.getCatSize(29), 1);
     EXPECT_EQ(Program_Hooks::CategoryName(29), "Low End");
@@ -94,11 +94,11 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
 {
     App::Instance().Event_Open();
-    new_sup_module::PLIB->Cat_Label[5] = "Leads";
+    RunLibrary::PLIB->Cat_Label[5] = "Leads";
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_EQ(read(autoSave()).size(), 591u - 11 + 5);
     App::Instance().Services.New_PLIB();
-    EXPECT_EQ(new_sup_module::PLIB->Cat_Label[5], "Leads");
+    EXPECT_EQ(RunLibrary::PLIB->Cat_Label[5], "Leads");
 }
 
 TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
@@ -107,7 +107,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     rig->Start();
     MIDI_Module::MIDI_OUT_NUMBER = 0;
     MIDI_IO_Core::ActivateOut();
-    Library_Class& lib = *new_sup_module::PLIB;
+    Library_Class& lib = *RunLibrary::PLIB;
     const auto& source = TestSession().Slot(1, 5);
     source->SetData(sampleData(7, "Copied", 2));
 
@@ -157,7 +157,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
 {
     App::Instance().Event_Open();
-    Library_Class& lib = *new_sup_module::PLIB;
+    Library_Class& lib = *RunLibrary::PLIB;
     TQ_Program p;
     p.SetData(sampleData(1, "Many", 0));
     std::vector<TQ_Program> many(Library_Class::CopyCapacity + 5, p);

@@ -8,7 +8,8 @@
 #include "edit/EditXActions.h"
 #include "library/Library_Class.h"
 #include "library/PhantomClass.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
+#include "midi/RunLibrary.h"
 #include "library/view/PhantomListView.h"
 #include "library/view/Phantom_control.h"
 #include "controls/view/Zelt_ButView.h"
@@ -74,7 +75,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     ASSERT_TRUE(app.Services.PreSave_PHANTOM);
     ASSERT_TRUE(Program_Hooks::AddToPhantom);
     ASSERT_TRUE(Program_Hooks::PhantomProgram);
-    ASSERT_TRUE(new_sup_module::hooks().P08_SHOW_PHAN);
+    ASSERT_TRUE(BankSelection::hooks().P08_SHOW_PHAN);
 
     // A collection of two banks saved in an earlier run.
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
@@ -179,7 +180,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     AppView::InstallHooks();
     App::Instance().Event_Open();
     ASSERT_TRUE(FileH::PhC);
-    new_sup_module::P08_SHOW_PHAN();
+    BankSelection::P08_SHOW_PHAN();
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     for (int p = 0; p < 128; ++p)
@@ -195,13 +196,13 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     EXPECT_EQ(*Program_Hooks::PhantomProgram(5)->Data, ProgramFixtures::sampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
-    ASSERT_TRUE(new_sup_module::PLIB);
+    ASSERT_TRUE(RunLibrary::PLIB);
     FileH::PhC->LIST_PROG->SetListIndex(7);
     FileH::PhC->LIST_PROG->SetSelected(8, true);
     bar->action("ph_EditCopy")->trigger();
-    ASSERT_EQ(new_sup_module::PLIB->COPY_COUNT, 2);
-    EXPECT_EQ(*new_sup_module::PLIB->COPY[0].Data, ProgramFixtures::sampleData(7, "C7"));
-    EXPECT_EQ(*new_sup_module::PLIB->COPY[1].Data, ProgramFixtures::sampleData(8, "C8"));
+    ASSERT_EQ(RunLibrary::PLIB->COPY_COUNT, 2);
+    EXPECT_EQ(*RunLibrary::PLIB->COPY[0].Data, ProgramFixtures::sampleData(7, "C7"));
+    EXPECT_EQ(*RunLibrary::PLIB->COPY[1].Data, ProgramFixtures::sampleData(8, "C8"));
 }
 
 // Phantom view: a click on row 005's name, then Edit > Add Current Program stores the
@@ -230,7 +231,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     answer.start(20);
     App::Instance().Event_Open();
 
-    new_sup_module::P08_SHOW_PHAN();
+    BankSelection::P08_SHOW_PHAN();
     P_BANK* host = P_BANK::Existing();
     ASSERT_TRUE(host);
     auto* panel = qobject_cast<Phantom_control*>(host->PCON());

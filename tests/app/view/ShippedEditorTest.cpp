@@ -33,7 +33,7 @@
 #include "edit/ModuleNew.h"
 #include "library/view/SNAP.h"
 #include "library/Library_Class.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenFilters_cont.h"
 #include "generators/view/SndGen.h"
@@ -531,7 +531,7 @@ TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFilesOnce
 // under the typed name; the copy buffer is the user's and stays as it was.
 TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory)
 {
-    Library_Class& lib = *new_sup_module::PLIB;
+    Library_Class& lib = *RunLibrary::PLIB;
     *TestSession().EditProgram()->Data = ProgramFixtures::sampleData(21, "Edit Pad", 2);
     lib.copy_Add_OneProgram(*TestSession().Slot(0, 9), true); // something the user copied
     const Bytes copied = *lib.COPY[0].Data;

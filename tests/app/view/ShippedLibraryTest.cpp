@@ -43,7 +43,7 @@
 #include "library/view/SNAP.h"
 #include "midi/Program_Module.h"
 #include "midi/Transmit_Support.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
 #include "model/view/BundlePictures.h"
@@ -245,7 +245,7 @@ protected:
         P_BANK* w = P_BANK::Existing();
         return w && w->isVisible() ? w : nullptr;
     }
-    Library_Class& lib() { return *new_sup_module::PLIB; }
+    Library_Class& lib() { return *RunLibrary::PLIB; }
     // The genetics window from the editor's menu, with 128 children of A: 003 and A: 004 bred.
     SndMutCont* breed()
     {

@@ -13,7 +13,7 @@
 #include "edit/RenameRules.h"
 #include "library/Library_Class.h"
 #include "library/QSnapShots.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "library/view/SNAP.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Program_Hooks.h"
@@ -253,8 +253,8 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
 {
     // The library of the run holds the copy buffer every program list shares.
-    new_sup_module::PLIB = std::make_shared<Library_Class>();
-    Library_Class& lib = *new_sup_module::PLIB;
+    RunLibrary::PLIB = std::make_shared<Library_Class>();
+    Library_Class& lib = *RunLibrary::PLIB;
     for (const char* n : {"Alpha", "Beta"}) {
         setEdit(n, 2);
         ModuleNew::SendCommandMessage(TestSession(), 0, 800, 0, 0);
@@ -285,7 +285,7 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     EXPECT_EQ(QSnapShots::At(5)->GetData(), c.GetData());
     lib.COPY[0].SetName("Changed");
     EXPECT_EQ(QSnapShots::At(3)->trimName(), "Lead"); // a copy, not the buffer's program
-    new_sup_module::PLIB.reset();
+    RunLibrary::PLIB.reset();
 }
 
 } // namespace

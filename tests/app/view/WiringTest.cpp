@@ -15,7 +15,6 @@
 #include "banks/view/ToolBar_Container.h"
 #include "app/view/AppView.h"
 #include "app/view/WiringCheck.h"
-#include "midi/new_sup_module.h"
 #include "banks/NewLibrary_Module1.h"
 #include "banks/view/P_BANK.h"
 #include "banks/view/ListBox_Prog_Class.h"

@@ -3,7 +3,7 @@
 #include "banks/NewLibrary_Module1.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "banks/view/BankLista_cont.h"
 #include "banks/view/PRBK_cont.h"
 #include "banks/view/ToolBar_Container.h"
@@ -95,7 +95,7 @@ protected:
     }
     void TearDown() override
     {
-        new_sup_module::hooks() = {};
+        BankSelection::hooks() = {};
         Program_Hooks::CategoryName = nullptr;
         link.reset();
     }
@@ -279,7 +279,7 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
 {
     std::vector<std::string> calls;
     auto rec = [&](const char* s) { return [&calls, s] { calls.push_back(s); }; };
-    auto& nh = new_sup_module::hooks();
+    auto& nh = BankSelection::hooks();
     nh.P08_SHOW_BANKS = rec("banks");
     nh.P08_SHOW_LIB = rec("lib");
     nh.P08_SHOW_PHAN = rec("phan");

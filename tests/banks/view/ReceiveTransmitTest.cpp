@@ -4,7 +4,7 @@
 #include "model/EditSession.h"
 #include "midi/ZZZZZ.h"
 #include "app/view/AppView.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "banks/view/M_RECWindow.h"
 #include "banks/view/M_TRANWindow.h"
 #include "base/ModuleState.h"
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsTheBank)
 {
-    new_sup_module::P08_RECEIVE_BANK(1);
+    BankSelection::P08_RECEIVE_BANK(1);
     QPointer<M_RECWindow> w = M_RECWindow::Existing();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -120,7 +120,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
     MIDI_Module::Receive_TYPE = 7;
     Program_Hooks::ShowWriteWindow = nullptr;
-    new_sup_module::hooks().ShowReceive();
+    BankSelection::hooks().ShowReceive();
     QPointer<M_RECWindow> w = M_RECWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Banks");
@@ -135,7 +135,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 
 TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    new_sup_module::P08_RECEIVE_BANK(0);
+    BankSelection::P08_RECEIVE_BANK(0);
     QPointer<M_RECWindow> w = M_RECWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->StartCom, Qt::LeftButton);

@@ -13,7 +13,7 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ZZZZZ.h"
-#include "midi/new_sup_module.h"
+#include "midi/BankSelection.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"
 #include <QCoreApplication>
@@ -36,11 +36,11 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int kind = in.Byte() % 5;
     if (kind < 4) {
-        new_sup_module::P08_RECEIVE_BANK(kind);
+        BankSelection::P08_RECEIVE_BANK(kind);
     } else {
         MIDI_Module::Receive_TYPE = 7;
-        if (new_sup_module::hooks().ShowReceive)
-            new_sup_module::hooks().ShowReceive();
+        if (BankSelection::hooks().ShowReceive)
+            BankSelection::hooks().ShowReceive();
     }
     if (M_RECWindow* w = M_RECWindow::Existing())
         w->Receive.StartCom_Action();

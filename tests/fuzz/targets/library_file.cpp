@@ -10,7 +10,7 @@
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
 #include "midi/ZZZZZ.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "model/TQ_Program.h"
 #include "model/PrefFolder_Module.h"
 #include "support/ProgramFixtures.h"
@@ -33,7 +33,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int road = in.Byte() % 4;
     const Bytes file = in.Rest();
-    Library_Class& lib = *new_sup_module::PLIB;
+    Library_Class& lib = *RunLibrary::PLIB;
     lib.ClearAll();
     for (int n = 0; n < Library_Class::CatCount; ++n)
         lib.Cat_Label[size_t(n)] = Library_Class::Default_Category(n);

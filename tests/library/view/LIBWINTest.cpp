@@ -7,7 +7,7 @@
 #include "edit/view/EditX.h"
 #include "library/Library_Class.h"
 #include "library/drag_Class_Prg.h"
-#include "midi/new_sup_module.h"
+#include "midi/RunLibrary.h"
 #include "library/view/CatBox_Class.h"
 #include "library/view/LibraryRows.h"
 #include "library/view/LIBWIN.h"
@@ -48,7 +48,7 @@ protected:
         AppView::InstallHooks();
         App::Instance().Services.New_DRAG_P();
         App::Instance().Services.New_PLIB();
-        Library_Class& lib = *new_sup_module::PLIB;
+        Library_Class& lib = *RunLibrary::PLIB;
         for (int i = 0; i < 3; ++i) {
             Bytes r = sampleData(unsigned(i), "Pad " + std::to_string(i), 24);
             r[101] = 120;
@@ -116,7 +116,7 @@ TEST_F(LIBWINTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
 
     // A click on the name of box 8 shows that category.
     QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(new_sup_module::PLIB->Current_Cat, 8);
+    EXPECT_EQ(RunLibrary::PLIB->Current_Cat, 8);
     EXPECT_EQ(w->LibGrid()->ListCount(), 1);
     EXPECT_EQ(w->CurCLab()->text(), "Soft Bass");
     // The current box is drawn highlighted.
@@ -144,14 +144,14 @@ TEST_F(LIBWINTest, EveryCategoryBoxIsReachableAtTheSmallestHeight)
     EXPECT_EQ(w->Stat()->geometry().bottom(), 565);
     // A box of the second column takes a click like any other.
     QTest::mouseClick(w->CatBox(30), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(new_sup_module::PLIB->Current_Cat, 30);
+    EXPECT_EQ(RunLibrary::PLIB->Current_Cat, 30);
 }
 
 TEST_F(LIBWINTest, CopyPasteDeleteThroughTheMenus)
 {
     LIBWIN* w = openFromMenu();
     ASSERT_TRUE(w);
-    Library_Class& lib = *new_sup_module::PLIB;
+    Library_Class& lib = *RunLibrary::PLIB;
     w->LibGrid()->SetSelected(0, true);
     w->LibGrid()->SetSelected(2, true);
     const std::string pad0 = "1  Pad 0" + std::string(11, ' '), pad2 = "3  Pad 2" + std::string(11, ' ');
@@ -185,7 +185,7 @@ TEST_F(LIBWINTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
 {
     LIBWIN* w = openFromMenu();
     ASSERT_TRUE(w);
-    Library_Class& lib = *new_sup_module::PLIB;
+    Library_Class& lib = *RunLibrary::PLIB;
     w->CatMenuChoice(0, 6);
     EXPECT_FALSE(w->CatText()->isVisible());
 
@@ -217,7 +217,7 @@ TEST_F(LIBWINTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
 {
     LIBWIN* w = openFromMenu();
     ASSERT_TRUE(w);
-    Library_Class& lib = *new_sup_module::PLIB;
+    Library_Class& lib = *RunLibrary::PLIB;
     LIBWIN::PrgGridHooks().set_ListIndex(w->PrgGrid(), 3); // slot 4: a bass
     w->but_ARROW_toLib_MouseEnter();
     EXPECT_EQ(w->but_ARROW_toLib()->toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
@@ -270,12 +270,12 @@ TEST_F(LIBWINTest, ProgramsDroppedOnACategoryBoxGoThere)
     std::string text = DragText::Bank;
     ASSERT_TRUE(Additions_Module::DRAG_P->drag_row_PRG({0, 1}, text, 0, 0));
     w->CatBox(17)->DropObject(text);
-    EXPECT_EQ(new_sup_module::PLIB->getCatSize(17), 2);
+    EXPECT_EQ(RunLibrary::PLIB->getCatSize(17), 2);
     EXPECT_EQ(w->CatBox(17)->getNumOfItems(), "(2)");
-    EXPECT_EQ(new_sup_module::PLIB->Current_Cat, 24);
+    EXPECT_EQ(RunLibrary::PLIB->Current_Cat, 24);
     // Dragging over a box names it in the notice line.
     w->CatBox(17)->Notify("Drag to ");
-    EXPECT_EQ(w->NotifyT()->text().toStdString(), "Drag to " + new_sup_module::PLIB->CategoryLabel(17));
+    EXPECT_EQ(w->NotifyT()->text().toStdString(), "Drag to " + RunLibrary::PLIB->CategoryLabel(17));
 }
 
 TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)

@@ -1,4 +1,4 @@
-#include "midi/new_sup_module.h"
+#include "midi/BankNaming.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "base/ModuleState.h"
@@ -11,15 +11,7 @@
 #include "midi/Key_Piano_Module.h"
 #include <algorithm>
 
-namespace new_sup_module {
-State state;
-static const ModuleState::Registrar reg("new_sup_module", [] { state = State{}; });
-
-Hooks& hooks()
-{
-    static Hooks h;
-    return h;
-}
+namespace BankNaming {
 
 namespace {
 std::string trim(const std::string& s)
@@ -35,12 +27,6 @@ std::string slotText(const EditSession& session, int bank, int program)
 {
     const auto& p = session.Slot(bank, program);
     return Module_GenSupport::FormatPrg(bank, program) + "  " + (p ? p->trimName() : std::string());
-}
-
-void call(const std::function<void()>& f)
-{
-    if (f)
-        f();
 }
 }
 
@@ -72,30 +58,4 @@ std::string checkFileName(const std::string& name)
             c = ' ';
     return trim(out);
 }
-
-void SelectBankProgram(EditSession& session, int bank, int program, bool send)
-{
-    if (program == -1)
-        return;
-    Program_Module::Cur_SBn = bank;
-    Program_Module::Cur_SPr = program;
-    if (BANK_WIN && Program_Hooks::SelectInBankWindow)
-        Program_Hooks::SelectInBankWindow(bank, program);
-    if (!send)
-        return;
-    const int ch = session.Channel();
-    MIDI_Module::Send_CC(0xB0 + ch, 32, bank);
-    MIDI_Module::Send_PR(0xC0 + ch, program, program);
-    ZOR_MIDI_Module::Dump_Request(session, ZOR_MIDI_Module::CmdProgramRequest, bank, program);
-}
-
-void P08_RECEIVE_BANK(int bank)
-{
-    MIDI_Module::Receive_TYPE = bank + 1;
-    call(hooks().ShowReceive);
-}
-
-void P08_SHOW_BANKS() { call(hooks().P08_SHOW_BANKS); }
-void P08_SHOW_LIB() { call(hooks().P08_SHOW_LIB); }
-void P08_SHOW_PHAN() { call(hooks().P08_SHOW_PHAN); }
 }

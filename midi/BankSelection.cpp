@@ -1,0 +1,57 @@
+#include "midi/BankSelection.h"
+#include "model/EditSession.h"
+#include "model/Declaration_Module.h"
+#include "base/ModuleState.h"
+#include "model/Module_GenSupport.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "midi/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "midi/ZOR_MIDI_Module.h"
+#include "midi/Key_Piano_Module.h"
+#include <algorithm>
+
+namespace BankSelection {
+State state;
+static const ModuleState::Registrar reg("BankSelection", [] { state = State{}; });
+
+Hooks& hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+namespace {
+void call(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+}
+
+void SelectBankProgram(EditSession& session, int bank, int program, bool send)
+{
+    if (program == -1)
+        return;
+    Program_Module::Cur_SBn = bank;
+    Program_Module::Cur_SPr = program;
+    if (BANK_WIN && Program_Hooks::SelectInBankWindow)
+        Program_Hooks::SelectInBankWindow(bank, program);
+    if (!send)
+        return;
+    const int ch = session.Channel();
+    MIDI_Module::Send_CC(0xB0 + ch, 32, bank);
+    MIDI_Module::Send_PR(0xC0 + ch, program, program);
+    ZOR_MIDI_Module::Dump_Request(session, ZOR_MIDI_Module::CmdProgramRequest, bank, program);
+}
+
+void P08_RECEIVE_BANK(int bank)
+{
+    MIDI_Module::Receive_TYPE = bank + 1;
+    call(hooks().ShowReceive);
+}
+
+void P08_SHOW_BANKS() { call(hooks().P08_SHOW_BANKS); }
+void P08_SHOW_LIB() { call(hooks().P08_SHOW_LIB); }
+void P08_SHOW_PHAN() { call(hooks().P08_SHOW_PHAN); }
+}

@@ -1,0 +1,7 @@
+#include "midi/RunLibrary.h"
+#include "base/ModuleState.h"
+
+namespace RunLibrary {
+State state;
+static const ModuleState::Registrar reg("RunLibrary", [] { state = State{}; });
+}
