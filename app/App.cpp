@@ -9,7 +9,8 @@
 #include "model/DamagedFiles.h"
 #include "model/PrefFolder_Module.h"
 #include "model/ZOR_FileL_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/FileIO.h"
+#include "midi/MessageBoxes.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -113,7 +114,7 @@ void App::Event_Open()
     }
     // One message for every file that was there but could not be read whole.
     if (const std::string damaged = DamagedFiles::Message(); !damaged.empty())
-        ZZZZZ::MsgBox(damaged);
+        MessageBoxes::MsgBox(damaged);
 }
 
 void App::StartMeUp()
@@ -167,7 +168,7 @@ MemoryBlock App::Preference_File_Load_Bin(const std::string& name)
         return std::make_shared<Bytes>();
     Bytes bytes;
     try {
-        bytes = ZZZZZ::Open_File(path + name);
+        bytes = FileIO::Open_File(path + name);
     } catch (...) {
         // An unreadable file reads like a missing one: the caller starts from its defaults.
     }
@@ -181,7 +182,7 @@ void App::Preference_File_Save_Bin(const std::string& name, const MemoryBlock& b
         return;
     if (!QDir().mkpath(QString::fromStdString(path)))
         throw FileError(path, "cannot create folder");
-    ZZZZZ::Save_Settings(path + name, block ? *block : Bytes{});
+    FileIO::Save_Settings(path + name, block ? *block : Bytes{});
 }
 
 bool App::QuitApp()
@@ -191,7 +192,7 @@ bool App::QuitApp()
         return false;
     const bool wasDisabled = MIDI_Module::MIDI_DIS;
     MIDI_Module::MIDI_DIS = true;
-    if (!ZZZZZ::YesNo("Are you sure you want to exit?")) {
+    if (!MessageBoxes::YesNo("Are you sure you want to exit?")) {
         // The question must not swallow the next dump request.
         MIDI_Module::MIDI_DIS = wasDisabled;
         return true;
@@ -229,7 +230,7 @@ bool App::QuitApp()
         std::string text = failed.size() == 1 ? "This file could not be saved:\n" : "These files could not be saved:\n";
         for (const std::string& f : failed)
             text += f + "\n";
-        ZZZZZ::MsgBox(text);
+        MessageBoxes::MsgBox(text);
     }
     return false;
 }

@@ -4,7 +4,7 @@
 #include "base/ModuleState.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "model/Migration_Module.h"
 #include "model/MidiLinks.h"
 
@@ -44,10 +44,10 @@ public:
         App::Instance().Session().SetChannel(m.MIDI_CH);
         Key_Piano_Module::MIDIVolume = m.MIDIVolume;
     }
-    void SendEditProgram(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(App::Instance().Session(), p, true); }
+    void SendEditProgram(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(App::Instance().Session(), p, true); }
     void SendWriteProgram(const TQ_Program& p, int bank, int program) override
     {
-        ZZZZZ::Send_Write_Program(App::Instance().Session(), p, bank, program);
+        ProgramSend::Send_Write_Program(App::Instance().Session(), p, bank, program);
     }
 };
 }

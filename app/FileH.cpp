@@ -1,7 +1,8 @@
 #include "app/FileH.h"
 #include "base/ModuleState.h"
 #include "model/Migration_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/FileIO.h"
+#include "midi/MessageBoxes.h"
 #include <cctype>
 
 namespace FileH {
@@ -12,7 +13,7 @@ DialogFn DialogHook;
 Bytes Load_Binary_File(const std::string& path)
 {
     try {
-        return ZZZZZ::Open_File(path);
+        return FileIO::Open_File(path);
     } catch (...) {
         return {};
     }
@@ -64,7 +65,7 @@ bool File_Save_As(const Bytes& data, const std::string& title, const TQ_FileType
     try {
         return Save_a_File(Migration_Module::GetFolderPath(*path), data);
     } catch (...) {
-        ZZZZZ::MsgBox("The file could not be saved:\n" + *path);
+        MessageBoxes::MsgBox("The file could not be saved:\n" + *path);
         return false;
     }
 }

@@ -8,7 +8,7 @@
 #include "model/TQ_FileTypes.h"
 #include "base/TextCase.h"
 #include "model/ZOR_FileL_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/MessageBoxes.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,7 +41,7 @@ void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t)
     if (!FILEMANData) {
         // The kinds loaded here are told about here; a raw file's caller has its own message.
         if (kind != KindRawSysex)
-            ZZZZZ::MsgBox("The file could not be read:\n" + ZOR_FileL_Module::FILEMANFileName);
+            MessageBoxes::MsgBox("The file could not be read:\n" + ZOR_FileL_Module::FILEMANFileName);
         return;
     }
     const Bytes bytes = *FILEMANData;
@@ -114,7 +114,7 @@ bool SetFileDial(int64_t kind, int mode, const std::string& name)
             return Migration_Module::Save_File(path, FILEMANData ? *FILEMANData : Bytes{});
         } catch (...) {
             // The old file, if any, is still there; the user must know the new one is not.
-            ZZZZZ::MsgBox("The file could not be saved:\n" + path);
+            MessageBoxes::MsgBox("The file could not be saved:\n" + path);
             return false;
         }
     }

@@ -5,7 +5,7 @@
 #include "midi/BankSelection.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ZOR_MIDI_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
@@ -275,7 +275,7 @@ bool _m_Bank_Rename_Action(EditSession& session, BankWindowServices& s)
 bool _m_Bank_EditProgramFromBank_Action(EditSession& session)
 {
     if (auto p = current(session); p && p->Data)
-        ZZZZZ::Send_Edit_Program(session, *p, true);
+        ProgramSend::Send_Edit_Program(session, *p, true);
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "banks/Bank_Module.h"
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
@@ -108,8 +108,8 @@ void Exchange_Execute(EditSession& session)
     if (services)
         services->TimerEX_Start();
     EXCH_ENA = true;
-    ZZZZZ::Send_Write_Program(session, *EXCH_PROG_A, bB, pB);
-    ZZZZZ::Send_Write_Program(session, *EXCH_PROG_B, bA, pA);
+    ProgramSend::Send_Write_Program(session, *EXCH_PROG_A, bB, pB);
+    ProgramSend::Send_Write_Program(session, *EXCH_PROG_B, bA, pA);
     Exch_Bn_A = Exch_Pr_A = Exch_Bn_B = Exch_Pr_B = -1;
 }
 
@@ -188,7 +188,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
         if (!p.Data)
             return;
         p.SetCat(category);
-        ZZZZZ::Send_Write_Program(session, p, bank, slot);
+        ProgramSend::Send_Write_Program(session, p, bank, slot);
     } else if (tag == "WR") {
         if (services)
             services->writesnd_SetCategory(category);

@@ -1,7 +1,7 @@
 #include "banks/M_REC.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/MessageBoxes.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
@@ -102,7 +102,7 @@ void M_REC::Timer1_Action()
 void M_REC::TimerREC_Action()
 {
     TimerREC.stop();
-    ZZZZZ::MOKBox("Data not received or received incomplete - request again?");
+    MessageBoxes::MOKBox("Data not received or received incomplete - request again?");
     if (Declaration_Module::OKSelect == 1) {
         ZOR_MIDI_Module::Dump_Request(session_, int(FireReq), int(FireHH), int(FireLL));
         TimerREC.start();

@@ -4,7 +4,7 @@
 #include "app/Files_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/Migration_Module.h"
@@ -152,7 +152,7 @@ static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
     BenchSupport::Folders folders;
     BenchSupport::StartEditor();
     const auto program = randomProgram(1);
-    const Bytes file = ZZZZZ::Format_TQ_Program(App::Instance().Session(), *program, 0, 5);
+    const Bytes file = ProgramSend::Format_TQ_Program(App::Instance().Session(), *program, 0, 5);
     const std::string path = folders.path("one.m_p");
     bool loaded = true;
     for (auto _ : state) {

@@ -5,7 +5,6 @@
 #include "SimInstrumentProcess.h"
 #include "banks/view/M_RECWindow.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/ZZZZZ.h"
 #include "midi/BankSelection.h"
 #include "midi/on_line_module.h"
 #include "model/Declaration_Module.h"

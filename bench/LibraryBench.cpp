@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "BenchSupport.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "library/Library_Class.h"
 #include "library/SysexClass.h"
 #include "model/TQ_Program.h"
@@ -34,7 +34,7 @@ Bytes dumps(int n)
     TQ_Program p;
     for (int i = 0; i < n; ++i) {
         p.SetData(record(i));
-        const Bytes d = ZZZZZ::Format_TQ_Program(App::Instance().Session(), p, 0, i % 128);
+        const Bytes d = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 0, i % 128);
         file.insert(file.end(), d.begin(), d.end());
     }
     return file;

@@ -5,7 +5,7 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MapModule.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "model/Declaration_Module.h"
 #include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
@@ -131,7 +131,7 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
     for (int d = 0; d < 64; ++d) {
         for (size_t i = 0; i < 184; ++i)
             (*p.Data)[i] = uint8_t((i * 7 + size_t(d)) & 0x7F);
-        const Bytes dump = ZZZZZ::Format_TQ_Program(App::Instance().Session(), p, d % 4, d);
+        const Bytes dump = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, d % 4, d);
         packets.push_back(Bytes(dump.begin(), dump.begin() + 256));
         packets.push_back(Bytes(dump.begin() + 256, dump.end()));
         appendNrpnPackets(packets, d, last);

@@ -1,8 +1,8 @@
 #include "BenchSupport.h"
+#include "model/SysexImport.h"
 #include "app/App.h"
 #include "model/Declaration_Module.h"
-#include "midi/ZZZZZ.h"
-#include "model/New_Fun_Module.h"
+#include "midi/ProgramSend.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ Bytes dumpFile(int n)
     TQ_Program p;
     for (int i = 0; i < n; ++i) {
         p.SetData(randomProgram(unsigned(i)));
-        Bytes m = ZZZZZ::Format_TQ_Program(App::Instance().Session(), p, i / 128 % 4, i % 128);
+        Bytes m = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, i / 128 % 4, i % 128);
         file.insert(file.end(), m.begin(), m.end());
         file.push_back(0x00);
     }
@@ -51,7 +51,7 @@ static void BM_SplitSysexFile1001(benchmark::State& state)
     const Bytes file = dumpFile(1001);
     size_t found = 0;
     for (auto _ : state)
-        found = New_Fun_Module::Sort_Sysex_File(file).size();
+        found = SysexImport::Sort_Sysex_File(file).size();
     if (found != 1001)
         state.SkipWithError("the file did not split into its 1001 dumps");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
@@ -63,7 +63,7 @@ static void BM_ImportSysexFile1001(benchmark::State& state)
     const Bytes file = dumpFile(1001);
     size_t bytes = 0;
     for (auto _ : state)
-        bytes = New_Fun_Module::getFromSysexCollection(App::Instance().Session(), file).size();
+        bytes = SysexImport::getFromSysexCollection(App::Instance().Session(), file).size();
     if (bytes != 1001 * 256)
         state.SkipWithError("the file did not give its 1001 programs");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));

@@ -3,7 +3,7 @@
 #include "edit/EditorCommand.h"
 #include "model/Declaration_Module.h"
 #include "model/Migration_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
 #include "edit/ModPop.h"
 #include "edit/ModuleNew.h"
@@ -29,7 +29,7 @@ void checkConnection()
 void sendEdit(EditSession& session)
 {
     if (session.EditProgram())
-        ZZZZZ::Send_Edit_Program(session, *session.EditProgram(), true);
+        ProgramSend::Send_Edit_Program(session, *session.EditProgram(), true);
 }
 
 // A layer goes into the edit program through a block of its own.

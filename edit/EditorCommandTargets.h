@@ -20,7 +20,7 @@ public:
     // Files_Module.
     virtual void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) = 0;
     virtual void F_LOAD(int kind, const std::string& name, int bank, int unused) = 0;
-    // Program sending and formatting (ZZZZZ).
+    // Program sending and formatting (ProgramSend).
     virtual Bytes Format_TQ_Program_Edit(const TQ_Program& program) = 0;
     virtual void Send_Write_Program(std::shared_ptr<TQ_Program> program, int bank, int slot) = 0;
     virtual void Send_Edit_Program(std::shared_ptr<TQ_Program> program, bool display) = 0;

@@ -4,7 +4,7 @@
 #include "model/PrefFolder_Module.h"
 #include "model/DamagedFiles.h"
 #include "model/TQ_FileTypes.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
 #include "model/Program_Hooks.h"
 #include "model/RecordFrame.h"
@@ -578,7 +578,7 @@ void Library_Class::copy_PasteToBank(const EditSession& session, int bank, int f
 void Library_Class::copy_PasteToEdit(EditSession& session)
 {
     if (COPY_COUNT > 0 && COPY[0].Data)
-        ZZZZZ::Send_Edit_Program(session, COPY[0], true);
+        ProgramSend::Send_Edit_Program(session, COPY[0], true);
 }
 
 std::string Library_Class::Copy_RangeString(bool all) const
@@ -600,5 +600,5 @@ void Library_Class::SEND_Item(EditSession& session, int64_t index, int64_t categ
         return;
     TQ_Program p;
     p.SetData(record);
-    ZZZZZ::Send_Edit_Program(session, p, true);
+    ProgramSend::Send_Edit_Program(session, p, true);
 }

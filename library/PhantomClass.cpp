@@ -1,12 +1,12 @@
 #include "library/PhantomClass.h"
+#include "model/SysexImport.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/DamagedFiles.h"
 #include "model/TQ_FileTypes.h"
 #include "model/ZOR_FileL_Module.h"
-#include "midi/ZZZZZ.h"
-#include "model/New_Fun_Module.h"
+#include "midi/FileIO.h"
 #include "model/ZOR_Zip.h"
 #include <algorithm>
 #include <cstdio>
@@ -98,7 +98,7 @@ bool PhantomClass::PreLoad_PHANTOM(const std::string& path)
 {
     Bytes file;
     try {
-        file = ZZZZZ::Open_File(path);
+        file = FileIO::Open_File(path);
     } catch (...) {
         return false;
     }
@@ -173,7 +173,7 @@ Bytes PhantomClass::Format_Collection() const
 void PhantomClass::PreSave_PHANTOM(const std::string& path)
 {
     // An empty collection is written too (the marker alone), so removed banks stay removed.
-    ZZZZZ::Save_Settings(path, Format_Collection());
+    FileIO::Save_Settings(path, Format_Collection());
 }
 
 void PhantomClass::File_Save_Set()
@@ -312,7 +312,7 @@ void PhantomClass::Release_Lists()
 std::optional<Bytes> PhantomClass::readChosen(const std::string& path) const
 {
     try {
-        return ZZZZZ::Open_File(path);
+        return FileIO::Open_File(path);
     } catch (...) {
         message("The file could not be read:\n" + path);
         return std::nullopt;
@@ -636,7 +636,7 @@ bool PhantomClass::Load_Bank_File(const Bytes& file, const std::string& fileName
             bank.insert(bank.end(), rec.begin(), rec.end());
         }
     } else {
-        bank = New_Fun_Module::getFromSysexCollection(session_, file);
+        bank = SysexImport::getFromSysexCollection(session_, file);
         if (bank.size() < size_t(TQ_Program::Size))
             return false;
     }

@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/TQ_FileTypes.h"
-#include "midi/ZZZZZ.h"
+#include "midi/FileIO.h"
 #include "library/Library_Class.h"
 #include "library/SysexClass.h"
 #include "model/TQ_Program.h"
@@ -143,7 +143,7 @@ void Drop_File_toLib(Library_Class& lib, const std::string& path)
         return;
     Bytes data;
     try {
-        data = ZZZZZ::Open_File(path);
+        data = FileIO::Open_File(path);
     } catch (...) {
         return;
     }

@@ -1,7 +1,7 @@
 #include "library/drag_Class_Prg.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "base/ModuleState.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
@@ -184,7 +184,7 @@ void drag_Class_Prg::drop_toBanks(const std::string& dragText, int64_t bank, con
         return;
     const int64_t last = std::min<int64_t>(first + DRAG_COUNT - 1, 127);
     for (int64_t s = first; s <= last; ++s)
-        ZZZZZ::Send_Write_Program(session_, DRAG[size_t(s - first)], int(bank), int(s));
+        ProgramSend::Send_Write_Program(session_, DRAG[size_t(s - first)], int(bank), int(s));
     reset();
 }
 
@@ -202,8 +202,8 @@ void drag_Class_Prg::Drag_End()
     a.CopyFrom(*pa);
     b.CopyFrom(*pb);
     const int64_t bnA = exBn_A, prA = exPr_A, bnB = exBn_B, prB = exPr_B;
-    ZZZZZ::Send_Write_Program(session_, a, int(bnB), int(prB));
-    ZZZZZ::Send_Write_Program(session_, b, int(bnA), int(prA));
+    ProgramSend::Send_Write_Program(session_, a, int(bnB), int(prB));
+    ProgramSend::Send_Write_Program(session_, b, int(bnA), int(prA));
     reset();
 }
 

@@ -1,5 +1,5 @@
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/MessageBoxes.h"
 #include "midi/MidiSettingsFile.h"
 #include "base/ModuleState.h"
 #include "midi/MIDIInPortInClass.h"
@@ -48,7 +48,7 @@ void Initialize_MIDI_OSX(EditSession& session)
         file->ReadWrite("R");
     client = factory()();
     if (!client || !client->IsValid()) {
-        ZZZZZ::MsgBox("Couldn't create a MIDI Client...");
+        MessageBoxes::MsgBox("Couldn't create a MIDI Client...");
     }
     if (client) {
         outport = client->CreateOutputPort("outport");

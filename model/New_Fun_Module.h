@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
 // The parameter table: one descriptor per parameter index (the byte offset of
 // the parameter in the 256 data bytes of a program), the 24 group names, and
 // the start-up construction of the parameter controls from them.
@@ -54,7 +52,6 @@ ParamRow FullRow(const RowLiteral& r);
 
 struct State {
     std::array<std::string, 31> GrpName;
-    bool MousePad_ON = false;
 };
 extern State state;
 // Group names; entries 0..23 are filled by Construct_TQ (or InitGroupNames),
@@ -85,22 +82,4 @@ void ApplyPanelRows(const ParamRow* rows, size_t count);
 // Row function of the Desktop (model byte 0x25), filled by the Desktop tables.
 extern std::function<void()> SetParametersDK;
 
-// The XY-pad window has been opened in this run (it is centred only before).
-inline bool& MousePad_ON = state.MousePad_ON;
-
-// SysEx collection import.
-// Splits a byte string into its F0..F7 messages (also stored in ZOR_FileL_Module::SysexCol).
-std::vector<Bytes> Sort_Sysex_File(const Bytes& data);
-
-// Unpacks every program dump of the served model into a 256-byte record, back to back.
-// Each foreign, cut-off or corrupted message adds one report text, in message order; each is
-// also shown through Program_Hooks::ShowMessage when the hook is set.
-Bytes getFromSysexCollection(const EditSession& session, const Bytes& data, std::vector<std::string>* reports = nullptr);
-
-// s fitted to exactly n bytes: cut, or padded with blanks.
-std::string AssertString(const std::string& s, int64_t n);
-// v clamped to lo..hi; the lower bound is tested first.
-int64_t AssertSize(int64_t v, int64_t lo, int64_t hi);
-// Shows the window centred on the main screen, kept inside it (widget side).
-void CenterWithSize(QWidget* window);
 }

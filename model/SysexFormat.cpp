@@ -12,7 +12,7 @@ namespace {
 Bytes packedData(const TQ_Program& program)
 {
     if (!program.Data)
-        throw NilObjectException("ZZZZZ: the program has no parameter block");
+        throw NilObjectException("SysexFormat: the program has no parameter block");
     return ZOR_Zip::PackData(*program.Data);
 }
 }

@@ -17,7 +17,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Transmit_Support.h"
 #include "midi/ZOR_MIDI_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
 #include "midi/on_line_module.h"
@@ -69,16 +69,16 @@ public:
     {
         Files_Module::F_LOAD(kind, name, bank, reserved);
     }
-    Bytes Format_TQ_Program_Edit(const TQ_Program& p) override { return ZZZZZ::Format_TQ_Program_Edit(*session, p); }
+    Bytes Format_TQ_Program_Edit(const TQ_Program& p) override { return ProgramSend::Format_TQ_Program_Edit(*session, p); }
     void Send_Write_Program(std::shared_ptr<TQ_Program> p, int bank, int program) override
     {
         if (p)
-            ZZZZZ::Send_Write_Program(*session, *p, bank, program);
+            ProgramSend::Send_Write_Program(*session, *p, bank, program);
     }
     void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
     {
         if (p)
-            ZZZZZ::Send_Edit_Program(*session, *p, display);
+            ProgramSend::Send_Edit_Program(*session, *p, display);
     }
     void Dump_Request(int type, int bank, int program) override { ZOR_MIDI_Module::Dump_Request(*session, type, bank, program); }
     void req_DUMP_toWRITE() override { Transmit_Support::req_DUMP_toWRITE(*session); }

@@ -3,7 +3,8 @@
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Migration_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/MessageBoxes.h"
+#include "midi/ProgramSend.h"
 #include "model/view/BundlePictures.h"
 #include "midi/Transmit_Support.h"
 #include "model/Module_GenSupport.h"
@@ -90,10 +91,10 @@ public:
             CaptionModule::BaseMenu->Children.push_back({text, tag, {}, false});
         return GenEntryMenuPopup::Popup(*CaptionModule::BaseMenu);
     }
-    void SendEditProgram(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(*session, p, true); }
+    void SendEditProgram(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
     std::shared_ptr<TQ_Program> EditProgram() override { return session->EditProgram(); }
     void RequestWriteDump() override { Transmit_Support::req_DUMP_toWRITE(*session); }
-    void ShowMessage(const std::string& text) override { ZZZZZ::MsgBox(text); }
+    void ShowMessage(const std::string& text) override { MessageBoxes::MsgBox(text); }
     // The program library: its category names and the adding of one program come through the
     // program model's hooks, which the library connects.
     std::string LibraryCategoryName(int64_t category) override

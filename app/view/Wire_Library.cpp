@@ -13,7 +13,8 @@
 #include "edit/ModuleNew.h"
 #include "midi/Program_Module.h"
 #include "piano/Key_Play_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/FileIO.h"
+#include "midi/MessageBoxes.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
 #include "edit/RenameRules.h"
@@ -145,9 +146,9 @@ void Wire_Library(EditSession& session)
         if (!path)
             return Bytes{};
         try {
-            return ZZZZZ::Open_File(*path);
+            return FileIO::Open_File(*path);
         } catch (...) {
-            ZZZZZ::MsgBox("The file could not be read:\n" + *path);
+            MessageBoxes::MsgBox("The file could not be read:\n" + *path);
             return std::nullopt;
         }
     };

@@ -6,7 +6,8 @@
 #include "model/Migration_Module.h"
 #include "model/PrefFolder_Module.h"
 #include "model/TQ_FileTypes.h"
-#include "midi/ZZZZZ.h"
+#include "midi/MessageBoxes.h"
+#include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
 #include "library/Library_Class.h"
 #include "library/PhantomClass.h"
@@ -73,7 +74,7 @@ class WiredPhantomServices final : public PhantomServices {
 public:
     // The session of the collection last made with these services.
     EditSession* session = nullptr;
-    void Message(const std::string& text) override { ZZZZZ::MsgBox(text); }
+    void Message(const std::string& text) override { MessageBoxes::MsgBox(text); }
     Answer Ask(const std::string& text, bool cancel) override
     {
         QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),
@@ -117,7 +118,7 @@ public:
         return buffer;
     }
     void RequestEditBuffer() override { Transmit_Support::req_DUMP_toPHAN(*session); }
-    void SendEdit(const TQ_Program& p) override { ZZZZZ::Send_Edit_Program(*session, p, true); }
+    void SendEdit(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
     void ShowEditor() override
     {
         if (EditorHooks::EditX)

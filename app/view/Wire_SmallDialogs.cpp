@@ -6,7 +6,6 @@
 #include "app/Files_Module.h"
 #include "app/Version.h"
 #include "model/ZOR_FileL_Module.h"
-#include "midi/ZZZZZ.h"
 #include "app/view/AppView.h"
 #include "model/view/appMode_Module.h"
 #include "edit/EditXActions.h"

@@ -6,7 +6,7 @@
 #include "model/Declaration_Module.h"
 #include "app/Files_Module.h"
 #include "model/ZOR_FileL_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "model/view/BundlePictures.h"
 #include "model/EditViews.h"
 #include "edit/EditXActions.h"
@@ -43,7 +43,7 @@ public:
     void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
     {
         if (p)
-            ZZZZZ::Send_Edit_Program(*session, *p, display);
+            ProgramSend::Send_Edit_Program(*session, *p, display);
     }
     void Set_Silence() override { Key_Piano_Module::Set_Silence(); }
     void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>& programs) override

@@ -34,7 +34,6 @@
 #include "midi/TrafficLogView.h"
 #include "midi/PGlobals_Module.h"
 #include "midi/Transmit_Support.h"
-#include "midi/ZZZZZ.h"
 #include "midi/BankSelection.h"
 #include "midi/on_line_module.h"
 #include "midi/view/MChannelClassView.h"

@@ -1,7 +1,7 @@
 #include "banks/view/WriteProgContainer.h"
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "midi/BankNaming.h"
 #include "midi/BankSelection.h"
 #include "model/Module_GenSupport.h"
@@ -126,7 +126,7 @@ bool WriteProgContainer::Action()
         return false;
     edit->SetName(sper->text().toStdString());
     edit->SetCat(categX);
-    ZZZZZ::Send_Write_Program(session_, *edit, b, p);
+    ProgramSend::Send_Write_Program(session_, *edit, b, p);
     BankSelection::SelectBankProgram(session_, b, p, false);
     session_.ProgramEdited();
     return true;

@@ -1,8 +1,8 @@
 #include "generators/view/MousePad.h"
+#include "model/view/WindowPlacement.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/PadControl.h"
-#include "model/New_Fun_Module.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -25,7 +25,7 @@ MousePad* MousePad::Instance()
         instance() = new MousePad;
         instance()->show();
         // Opening: the pad has made its factory presets; the file's record joins them.
-        New_Fun_Module::MousePad_ON = true;
+        WindowPlacement::MousePad_ON = true;
         if (instance()->File_Load_Pad())
             instance()->padC_->LoadPad(*instance()->GF_PADSET);
     }
@@ -34,14 +34,14 @@ MousePad* MousePad::Instance()
 
 void MousePad::ShowMousePad()
 {
-    if (New_Fun_Module::MousePad_ON && Existing()) {
+    if (WindowPlacement::MousePad_ON && Existing()) {
         MousePad* w = Existing();
         w->show();
         w->raise();
         w->activateWindow();
         return;
     }
-    New_Fun_Module::CenterWithSize(Instance());
+    WindowPlacement::CenterWithSize(Instance());
 }
 
 void MousePad::CloseAtQuit()

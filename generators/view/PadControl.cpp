@@ -1,9 +1,9 @@
 #include "generators/view/PadControl.h"
+#include "model/ValueFit.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "model/view/DrawnText.h"
 #include "controls/view/LedCheckClass.h"
 #include "controls/view/ZeltBut.h"
-#include "model/New_Fun_Module.h"
 #include "model/view/BundlePictures.h"
 
 #include <QtGui/QCursor>
@@ -198,10 +198,10 @@ void PadControl::ButtonWheel(ZeltBut* button, int verticalDelta)
         return;
     const int64_t next = button->tag + (verticalDelta < 0 ? -1 : 1);
     if (button == presets_) {
-        Set_Preset(New_Fun_Module::AssertSize(next, -1, PadPC->Size()));
+        Set_Preset(ValueFit::AssertSize(next, -1, PadPC->Size()));
         return;
     }
-    assign(button, New_Fun_Module::AssertSize(next, -1, PadPC->GPC->GenUsablePar_Count));
+    assign(button, ValueFit::AssertSize(next, -1, PadPC->GPC->GenUsablePar_Count));
 }
 
 bool PadControl::eventFilter(QObject* watched, QEvent* event)
@@ -229,8 +229,8 @@ void PadControl::P_A_D_MouseDrag(int x, int y)
 {
     if (!Pad_ON)
         return;
-    XXX = New_Fun_Module::AssertSize(x, 0, PadApply::Side);
-    YYY = New_Fun_Module::AssertSize(y, 0, PadApply::Side);
+    XXX = ValueFit::AssertSize(x, 0, PadApply::Side);
+    YYY = ValueFit::AssertSize(y, 0, PadApply::Side);
     if (!resetB_->Value) {
         Pad_Drag(XXX, YYY);
         return;

@@ -17,7 +17,7 @@
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Transmit_Support.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "model/Declaration_Module.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -485,7 +485,7 @@ void LIBWIN::Change_BankSelection(int n)
         return;
     }
     if (const auto p = bankProgram(session_, Program_Module::Cur_SBn, n); p && p->Data)
-        ZZZZZ::Send_Edit_Program(session_, *p, true);
+        ProgramSend::Send_Edit_Program(session_, *p, true);
 }
 
 // ---- Arrows ----

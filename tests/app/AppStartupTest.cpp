@@ -1,9 +1,9 @@
 #include "AppFixture.h"
+#include "model/ValueFit.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
-#include "model/New_Fun_Module.h"
 #include "model/TQ_Program.h"
 #include "midi/ZOR_MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -289,11 +289,11 @@ TEST_F(AppFiles, PreferenceBinaryFiles)
 
 TEST(ValueHelpers, AssertStringAndSize)
 {
-    EXPECT_EQ(New_Fun_Module::AssertString("abc", 5), "abc  ");
-    EXPECT_EQ(New_Fun_Module::AssertString("abcdef", 3), "abc");
-    EXPECT_EQ(New_Fun_Module::AssertSize(-3, 0, 10), 0);
-    EXPECT_EQ(New_Fun_Module::AssertSize(15, 0, 10), 10);
-    EXPECT_EQ(New_Fun_Module::AssertSize(5, 0, 10), 5);
+    EXPECT_EQ(ValueFit::AssertString("abc", 5), "abc  ");
+    EXPECT_EQ(ValueFit::AssertString("abcdef", 3), "abc");
+    EXPECT_EQ(ValueFit::AssertSize(-3, 0, 10), 0);
+    EXPECT_EQ(ValueFit::AssertSize(15, 0, 10), 10);
+    EXPECT_EQ(ValueFit::AssertSize(5, 0, 10), 5);
 }
 
 // A program named like a section marker in each bank: the start-up reads all 512 back, and the

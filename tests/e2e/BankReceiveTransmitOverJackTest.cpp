@@ -7,7 +7,6 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/PrefFolder_Module.h"
-#include "midi/ZZZZZ.h"
 #include "app/view/AppView.h"
 #include "midi/BankSelection.h"
 #include "banks/view/M_RECWindow.h"

@@ -5,7 +5,7 @@
 #include "model/EditSession.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "model/PrefFolder_Module.h"
 #include "edit/ModuleNew.h"
 #include "midi/MIDIInPortInClass.h"
@@ -203,8 +203,8 @@ TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
     for (int program = 0; program < 128; ++program) {
         TQ_Program p;
         p.SetData(ProgramFixtures::sampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
-        ZZZZZ::Send_Write_Program(TestSession(), p, 1, program);
-        sent.push_back(reported(ZZZZZ::Format_TQ_Program(TestSession(), p, 1, program)));
+        ProgramSend::Send_Write_Program(TestSession(), p, 1, program);
+        sent.push_back(reported(ProgramSend::Format_TQ_Program(TestSession(), p, 1, program)));
     }
     ASSERT_TRUE(sim.WaitForLine(sent.back(), 60000)) << "the last program did not arrive";
     std::vector<std::string> received;

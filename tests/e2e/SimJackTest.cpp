@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Program_Hooks.h"
@@ -79,7 +79,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     // then ask for the edit buffer.
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(41, "Over JACK"));
-    ZZZZZ::Send_Write_Program(TestSession(), p, 2, 7);
+    ProgramSend::Send_Write_Program(TestSession(), p, 2, 7);
     Program_Module::SelectPrg(TestSession(), 2, 7);
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
     TestSession().EditProgram()->SetData(Bytes(256, 0));

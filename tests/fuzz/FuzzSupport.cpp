@@ -7,7 +7,6 @@
 #include "model/PrefFolder_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "model/ZOR_FileL_Module.h"
-#include "midi/ZZZZZ.h"
 #include "app/view/AppView.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Program_Hooks.h"

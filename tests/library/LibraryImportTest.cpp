@@ -1,6 +1,6 @@
 #include "support/ProgramFixtures.h"
 #include "support/TestSession.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "base/ModuleState.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
@@ -17,7 +17,7 @@ Bytes dump(unsigned seed, const std::string& name, int category, int slot = 0)
 {
     TQ_Program p;
     p.SetData(sampleData(seed, name, category));
-    return ZZZZZ::Format_TQ_Program(TestSession(), p, 0, slot);
+    return ProgramSend::Format_TQ_Program(TestSession(), p, 0, slot);
 }
 
 void append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end()); }
@@ -146,7 +146,7 @@ TEST_F(LibraryImport, UnknownCategoryInADumpIsKept)
     rec[117] = 77;
     TQ_Program p;
     p.SetData(rec);
-    append(file, ZZZZZ::Format_TQ_Program(TestSession(), p, 0, 1));
+    append(file, ProgramSend::Format_TQ_Program(TestSession(), p, 0, 1));
     ASSERT_TRUE(ProgLib_Commands::Load_LibraryPrgSysex_File(lib, file));
     EXPECT_EQ(lib.getCatSize(0), 1);
     EXPECT_EQ(lib.getCatSize(3), 1);

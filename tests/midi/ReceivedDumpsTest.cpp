@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
 #include "midi/on_line_module.h"
 #include "midi/PGlobals_Module.h"
@@ -65,7 +65,7 @@ protected:
     {
         TQ_Program p;
         p.SetData(ProgramFixtures::sampleData(unsigned(bank * 200 + program), name, 3));
-        Bytes m = ZZZZZ::Format_TQ_Program(TestSession(), p, bank, program);
+        Bytes m = ProgramSend::Format_TQ_Program(TestSession(), p, bank, program);
         m[2] = uint8_t(model);
         return m;
     }
@@ -73,7 +73,7 @@ protected:
     {
         TQ_Program p;
         p.SetData(ProgramFixtures::sampleData(77, name, 6));
-        return ZZZZZ::Format_TQ_Program_Edit(TestSession(), p);
+        return ProgramSend::Format_TQ_Program_Edit(TestSession(), p);
     }
 };
 }

@@ -3,7 +3,7 @@
 #include "midi/TrafficLogView.h"
 #include "model/EditSession.h"
 #include "model/Declarations.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "edit/ModuleNew.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_Module.h"
@@ -97,7 +97,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
 
     TQ_Program p;
     p.INITIALIZE(TestSession());
-    const Bytes dump = ZZZZZ::Format_TQ_Program_Edit(TestSession(), p);
+    const Bytes dump = ProgramSend::Format_TQ_Program_Edit(TestSession(), p);
     const std::string& log = Debug::Existing()->DebStr;
     const std::string trn = "TRN (298) F0 1 29 3 ";
     ASSERT_NE(log.find(trn), std::string::npos);

@@ -1,7 +1,7 @@
 #include "model/Declaration_Module.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "midi/on_line_module.h"
 #include "midi/PGlobals_Module.h"
 #include "midi/MIDI_Module.h"
@@ -64,8 +64,8 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
 {
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(32, "Written"));
-    ZZZZZ::Send_Write_Program(TestSession(), p, 1, 10);
-    Bytes expected = ZZZZZ::Format_TQ_Program(TestSession(), p, 1, 10);
+    ProgramSend::Send_Write_Program(TestSession(), p, 1, 10);
+    Bytes expected = ProgramSend::Format_TQ_Program(TestSession(), p, 1, 10);
     EXPECT_EQ(received(), std::vector<Bytes>{expected});
     // Two pieces of 256 and 44 bytes, one pause after the piece that ends the dump.
     ASSERT_EQ(link->packets.size(), 2u);
@@ -123,7 +123,7 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 {
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(34, "To Edit"));
-    ZZZZZ::Send_Edit_Program(TestSession(), p, false);
+    ProgramSend::Send_Edit_Program(TestSession(), p, false);
     EXPECT_EQ(link->sim.EditBuffer, *p.Data);
     EXPECT_EQ(*TestSession().EditProgram()->Data, *p.Data);
     EXPECT_NE(TestSession().EditProgram()->Data, p.Data);
@@ -132,7 +132,7 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
     EXPECT_EQ(displays, 1);
     // The edit program itself: its bytes go out unchanged.
     Bytes before = *TestSession().EditProgram()->Data;
-    ZZZZZ::Send_Edit_Program(TestSession(), *TestSession().EditProgram(), true);
+    ProgramSend::Send_Edit_Program(TestSession(), *TestSession().EditProgram(), true);
     EXPECT_EQ(*TestSession().EditProgram()->Data, before);
     EXPECT_EQ(link->sim.EditBuffer, before);
     EXPECT_EQ(received().size(), 3u);

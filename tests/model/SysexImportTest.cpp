@@ -1,7 +1,7 @@
 #include "model/ZOR_FileL_Module.h"
+#include "model/SysexImport.h"
 #include "support/TestSession.h"
-#include "midi/ZZZZZ.h"
-#include "model/New_Fun_Module.h"
+#include "midi/ProgramSend.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Zip.h"
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class SysexImport : public ::testing::Test {
+class SysexImportFile : public ::testing::Test {
 protected:
     void SetUp() override { ProgramFixtures::blankPrograms(); }
 
@@ -17,7 +17,7 @@ protected:
     {
         TQ_Program p;
         p.SetData(data);
-        Bytes m = ZZZZZ::Format_TQ_Program(TestSession(), p, 0, program);
+        Bytes m = ProgramSend::Format_TQ_Program(TestSession(), p, 0, program);
         m[2] = uint8_t(model);
         return m;
     }
@@ -25,7 +25,7 @@ protected:
 };
 }
 
-TEST_F(SysexImport, SplitsOnF0ToFirstF7)
+TEST_F(SysexImportFile, SplitsOnF0ToFirstF7)
 {
     struct Case { Bytes in; std::vector<Bytes> out; };
     for (const Case& c : {
@@ -36,12 +36,12 @@ TEST_F(SysexImport, SplitsOnF0ToFirstF7)
              // An F0 with no F7 after it starts nothing.
              Case{{0xF0, 0x01, 0xF7, 0xF0, 0x02}, {{0xF0, 0x01, 0xF7}}},
          }) {
-        EXPECT_EQ(New_Fun_Module::Sort_Sysex_File(c.in), c.out);
+        EXPECT_EQ(SysexImport::Sort_Sysex_File(c.in), c.out);
         EXPECT_EQ(ZOR_FileL_Module::SysexCol, c.out);
     }
 }
 
-TEST_F(SysexImport, ABankWithStrayBytesGives128RecordsSilently)
+TEST_F(SysexImportFile, ABankWithStrayBytesGives128RecordsSilently)
 {
     Bytes file;
     Bytes expected;
@@ -54,14 +54,14 @@ TEST_F(SysexImport, ABankWithStrayBytesGives128RecordsSilently)
     std::vector<std::string> reports;
     int shown = 0;
     Program_Hooks::ShowMessage = [&](const std::string&) { ++shown; };
-    Bytes result = New_Fun_Module::getFromSysexCollection(TestSession(), file, &reports);
+    Bytes result = SysexImport::getFromSysexCollection(TestSession(), file, &reports);
     EXPECT_EQ(result.size(), 32768u);
     EXPECT_EQ(result, expected);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(shown, 0);
 }
 
-TEST_F(SysexImport, ReportsForeignCutOffAndCorruptedMessages)
+TEST_F(SysexImportFile, ReportsForeignCutOffAndCorruptedMessages)
 {
     Bytes init = ProgramFixtures::installInitialProgram();
     Bytes a = ProgramFixtures::sampleData(1, "First"), c = ProgramFixtures::sampleData(3, "Third");
@@ -80,7 +80,7 @@ TEST_F(SysexImport, ReportsForeignCutOffAndCorruptedMessages)
 
     std::vector<std::string> reports, shown;
     Program_Hooks::ShowMessage = [&](const std::string& t) { shown.push_back(t); };
-    Bytes result = New_Fun_Module::getFromSysexCollection(TestSession(), file, &reports);
+    Bytes result = SysexImport::getFromSysexCollection(TestSession(), file, &reports);
     EXPECT_EQ(reports, (std::vector<std::string>{
                            "SysEx Data No: 2 is not Virir data -  size( 300 )",
                            "Program No: 4 Cut Off is incomplete - size( 280 )",
@@ -97,7 +97,7 @@ TEST_F(SysexImport, ReportsForeignCutOffAndCorruptedMessages)
     EXPECT_EQ(Bytes(result.begin() + 768, result.end()), init);
 }
 
-TEST_F(SysexImport, DumpMissingItsF7RunsIntoTheNext)
+TEST_F(SysexImportFile, DumpMissingItsF7RunsIntoTheNext)
 {
     Bytes a = ProgramFixtures::sampleData(5), b = ProgramFixtures::sampleData(6);
     Bytes first = dumpOf(a);
@@ -107,20 +107,20 @@ TEST_F(SysexImport, DumpMissingItsF7RunsIntoTheNext)
     append(file, dumpOf(b));
     append(file, {0x10, 0xF0, 0x01}); // after the last F7
     std::vector<std::string> reports;
-    Bytes result = New_Fun_Module::getFromSysexCollection(TestSession(), file, &reports);
+    Bytes result = SysexImport::getFromSysexCollection(TestSession(), file, &reports);
     EXPECT_EQ(ZOR_FileL_Module::SysexCol.size(), 1u);
     EXPECT_EQ(ZOR_FileL_Module::SysexCol[0].size(), 600u);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(result, a);
 }
 
-TEST_F(SysexImport, CorruptedMessageKeepsRecordsAlignedWithoutAnInitialProgram)
+TEST_F(SysexImportFile, CorruptedMessageKeepsRecordsAlignedWithoutAnInitialProgram)
 {
     Program_Hooks::InitialProgramKB = [] { return Bytes{}; };
     Bytes b = ProgramFixtures::sampleData(8);
     Bytes file = {0xF0, 0x01, 0x29, 0xF7};
     append(file, dumpOf(b));
-    Bytes result = New_Fun_Module::getFromSysexCollection(TestSession(), file);
+    Bytes result = SysexImport::getFromSysexCollection(TestSession(), file);
     ASSERT_EQ(result.size(), 512u);
     EXPECT_EQ(Bytes(result.begin() + 256, result.end()), b);
 }

@@ -1,7 +1,7 @@
 #include "model/Declaration_Module.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "model/TQ_Program.h"
 #include "model/ZOR_Format.h"
 #include "midi/ZOR_MIDI_Module.h"
@@ -24,13 +24,13 @@ TEST_F(SysexMessages, ProgramAndEditBufferDumpLayouts)
     p.SetData(ProgramFixtures::sampleData(21, "Layout"));
     Bytes packed = ZOR_Zip::PackData(*p.Data);
 
-    Bytes dump = ZZZZZ::Format_TQ_Program(TestSession(), p, 2, 5);
+    Bytes dump = ProgramSend::Format_TQ_Program(TestSession(), p, 2, 5);
     ASSERT_EQ(dump.size(), 300u);
     EXPECT_EQ(sub(dump, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x02, 0x05}));
     EXPECT_EQ(sub(dump, 6, 293), packed);
     EXPECT_EQ(dump.back(), 0xF7);
 
-    Bytes edit = ZZZZZ::Format_TQ_Program_Edit(TestSession(), p);
+    Bytes edit = ProgramSend::Format_TQ_Program_Edit(TestSession(), p);
     ASSERT_EQ(edit.size(), 298u);
     EXPECT_EQ(sub(edit, 0, 4), (Bytes{0xF0, 0x01, 0x29, 0x03}));
     EXPECT_EQ(sub(edit, 4, 293), packed);
@@ -45,8 +45,8 @@ TEST_F(SysexMessages, SetSyxdataTellsDumpsApartByLength)
 {
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(22, "Parsed"));
-    Bytes dump = ZZZZZ::Format_TQ_Program(TestSession(), p, 1, 9);
-    Bytes edit = ZZZZZ::Format_TQ_Program_Edit(TestSession(), p);
+    Bytes dump = ProgramSend::Format_TQ_Program(TestSession(), p, 1, 9);
+    Bytes edit = ProgramSend::Format_TQ_Program_Edit(TestSession(), p);
 
     for (const Bytes& m : {dump, edit}) {
         TQ_Program q;
@@ -74,7 +74,7 @@ TEST_F(SysexMessages, IncompleteDumpReadsMissingBytesAsZero)
 {
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(23, "Cut"));
-    Bytes dump = ZZZZZ::Format_TQ_Program(TestSession(), p, 0, 0);
+    Bytes dump = ProgramSend::Format_TQ_Program(TestSession(), p, 0, 0);
     Bytes cut(dump.begin(), dump.begin() + 280);
     TQ_Program q;
     q.UnPackR_incomplete(cut);
@@ -122,7 +122,7 @@ TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
         const Bytes& item = ZOR_Format::Q_BANK_Q[size_t(k)];
         ASSERT_EQ(item.size(), 300u);
         EXPECT_EQ(sub(item, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x01, uint8_t(k)}));
-        EXPECT_EQ(item, ZZZZZ::Format_TQ_Program(TestSession(), *TestSession().Slot(1, k), 1, k));
+        EXPECT_EQ(item, ProgramSend::Format_TQ_Program(TestSession(), *TestSession().Slot(1, k), 1, k));
         total += item.size();
     }
     EXPECT_EQ(total, 38400u);

@@ -40,7 +40,6 @@
 #include <QDrag>
 #include <QMessageBox>
 #include <QPointer>
-#include "midi/ZZZZZ.h"
 #include <QMimeData>
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
 #include "app/FileH.h"
-#include "midi/ZZZZZ.h"
+#include "midi/MessageBoxes.h"
 #include "app/view/AppView.h"
 #include "controls/view/ButtonClass.h"
 #include "edit/EditXActions.h"
@@ -197,7 +197,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         ASSERT_TRUE(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    ZZZZZ::MOKBox(question);
+    MessageBoxes::MOKBox(question);
     EXPECT_EQ(Declaration_Module::OKSelect, 1);
 
     soon([&] {
@@ -210,7 +210,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         EXPECT_TRUE(box->isVisible());
         box->cmdOK(2)->click();
     });
-    ZZZZZ::MOKBox(question);
+    MessageBoxes::MOKBox(question);
     EXPECT_EQ(Declaration_Module::OKSelect, 2);
 
     // Return with the focus on "&Cancel" still answers "&OK"; a fresh box each time.
@@ -220,11 +220,11 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         box->cmdOK(0)->setFocus();
         QTest::keyClick(box->cmdOK(0), Qt::Key_Return);
     });
-    ZZZZZ::MOKBox("again");
+    MessageBoxes::MOKBox("again");
     EXPECT_EQ(Declaration_Module::OKSelect, 1);
 
     soon([] { MesQ::Current()->cmdOK(0)->click(); });
-    ZZZZZ::MOKBox("again");
+    MessageBoxes::MOKBox("again");
     EXPECT_EQ(Declaration_Module::OKSelect, 0);
 }
 

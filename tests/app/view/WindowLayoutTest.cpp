@@ -20,7 +20,7 @@
 #include "edit/view/FlashEA.h"
 #include "edit/view/renwin.h"
 #include "library/view/LIBWIN.h"
-#include "midi/ZZZZZ.h"
+#include "midi/MessageBoxes.h"
 #include "model/Module_GenSupport.h"
 #include "model/Program_Hooks.h"
 #include "model/ZeltVirCont.h"
@@ -624,7 +624,7 @@ const WindowCase Windows[] = {
     // The question a bank receive asks when the bank came incomplete.
     {"question",
      [] {
-         ZZZZZ::MOKBox("Data not received or received incomplete - request again?");
+         MessageBoxes::MOKBox("Data not received or received incomplete - request again?");
          return static_cast<QWidget*>(nullptr);
      },
      {},

@@ -8,7 +8,6 @@
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "app/FileH.h"
-#include "midi/ZZZZZ.h"
 #include "base/ModuleState.h"
 #include "banks/view/BankLista_cont.h"
 #include "banks/view/PRBK_cont.h"

@@ -2,7 +2,6 @@
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
-#include "midi/ZZZZZ.h"
 #include "app/view/AppView.h"
 #include "midi/BankSelection.h"
 #include "banks/view/M_RECWindow.h"

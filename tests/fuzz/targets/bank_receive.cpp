@@ -12,7 +12,7 @@
 #include "banks/view/M_RECWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "midi/BankSelection.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"
@@ -102,7 +102,7 @@ std::vector<Bytes> seeds()
         for (int p = 0; p < count; ++p) {
             TQ_Program program;
             program.SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Recv " + std::to_string(p), p % 32));
-            out = fuzz::Join({out, record(ZZZZZ::Format_TQ_Program(App::Instance().Session(), program, bank, p)), {0xF0}});
+            out = fuzz::Join({out, record(ProgramSend::Format_TQ_Program(App::Instance().Session(), program, bank, p)), {0xF0}});
         }
         if (watchdog)
             out.push_back(0xF1);

@@ -9,7 +9,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "library/Library_Class.h"
 #include "library/ProgLib_Commands.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "midi/RunLibrary.h"
 #include "model/TQ_Program.h"
 #include "model/PrefFolder_Module.h"
@@ -97,7 +97,7 @@ std::vector<Bytes> seeds()
     for (unsigned p = 0; p < 128; ++p) {
         TQ_Program program;
         program.SetData(ProgramFixtures::sampleData(p + 1, "Bank " + std::to_string(p), int(p % 32)));
-        const Bytes d = ZZZZZ::Format_TQ_Program(App::Instance().Session(), program, 0, int(p));
+        const Bytes d = ProgramSend::Format_TQ_Program(App::Instance().Session(), program, 0, int(p));
         bank.insert(bank.end(), d.begin(), d.end());
     }
     auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };

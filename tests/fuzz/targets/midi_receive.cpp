@@ -12,7 +12,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
 #include "model/Declaration_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "model/TQ_Program.h"
@@ -96,10 +96,10 @@ std::vector<Bytes> seeds()
     program.INITIALIZE(TestSession());
     program.SetName("Fuzz Seed");
     // Dumps as the editor writes them; the instrument sends the same layouts.
-    out.push_back(record(0, ZZZZZ::Format_TQ_Program(App::Instance().Session(), program, 1, 5)));
-    out.push_back(record(0, ZZZZZ::Format_TQ_Program_Edit(App::Instance().Session(), program)));
+    out.push_back(record(0, ProgramSend::Format_TQ_Program(App::Instance().Session(), program, 1, 5)));
+    out.push_back(record(0, ProgramSend::Format_TQ_Program_Edit(App::Instance().Session(), program)));
     // A dump cut into pieces, as a MIDI interface delivers it.
-    const Bytes dump = ZZZZZ::Format_TQ_Program(App::Instance().Session(), program, 0, 0);
+    const Bytes dump = ProgramSend::Format_TQ_Program(App::Instance().Session(), program, 0, 0);
     out.push_back(fuzz::Join({record(0, Bytes(dump.begin(), dump.begin() + 100)), record(0, Bytes(dump.begin() + 100, dump.end()))}));
 
     // NRPNs, program changes and requests as the editor sends them, captured on the way out.

@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "base/RuntimeErrors.h"
 #include "model/TQ_Program.h"
 
@@ -62,9 +62,9 @@ void run(const uint8_t* data, size_t size)
 
     if (p.Data && p.Data->size() == 256) {
         TQ_Program back;
-        back.SetSyxdata(ZZZZZ::Format_TQ_Program(App::Instance().Session(), p, 2, 77));
+        back.SetSyxdata(ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 2, 77));
         fuzz::Check(back.Data && *back.Data == *p.Data, "program dump does not read back");
-        back.SetSyxdata(ZZZZZ::Format_TQ_Program_Edit(App::Instance().Session(), p));
+        back.SetSyxdata(ProgramSend::Format_TQ_Program_Edit(App::Instance().Session(), p));
         fuzz::Check(back.Data && *back.Data == *p.Data, "edit-buffer dump does not read back");
     }
 }
@@ -77,8 +77,8 @@ std::vector<Bytes> seeds()
     p.SetName("Seed Program");
     p.SetCat(3);
     auto with = [](uint8_t mode, const Bytes& b) { return fuzz::Join({{mode}, b}); };
-    const Bytes dump = ZZZZZ::Format_TQ_Program(App::Instance().Session(), p, 1, 10);
-    return {with(0, dump), with(0, ZZZZZ::Format_TQ_Program_Edit(App::Instance().Session(), p)), with(1, Bytes(dump.begin(), dump.begin() + 120)),
+    const Bytes dump = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 1, 10);
+    return {with(0, dump), with(0, ProgramSend::Format_TQ_Program_Edit(App::Instance().Session(), p)), with(1, Bytes(dump.begin(), dump.begin() + 120)),
             with(2, p.GetData())};
 }
 

@@ -21,7 +21,7 @@
 #include "generators/view/PadControl.h"
 #include "generators/view/SndGen.h"
 #include "generators/view/SndMutCont.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 
@@ -150,7 +150,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     const size_t before = dumps().size();
     chooseRow(g->PrGM(), 2);
     ASSERT_EQ(dumps().size(), before + 1);
-    EXPECT_EQ(dumps().back(), ZZZZZ::Format_TQ_Program_Edit(TestSession(), *slot(0, 2)));
+    EXPECT_EQ(dumps().back(), ProgramSend::Format_TQ_Program_Edit(TestSession(), *slot(0, 2)));
 
     // Let timers the opening started run out first, so only the run itself is counted.
     for (size_t settled = size_t(-1); settled != dumps().size();) {
@@ -172,7 +172,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     // Auditioning a child sends exactly one edit-buffer dump of it.
     g->Kids()->SetListIndex(36);
     ASSERT_EQ(dumps().size(), beforeRun + 1);
-    EXPECT_EQ(dumps().back(), ZZZZZ::Format_TQ_Program_Edit(TestSession(), *Module_GenSupport::MW_Kid[36]));
+    EXPECT_EQ(dumps().back(), ProgramSend::Format_TQ_Program_Edit(TestSession(), *Module_GenSupport::MW_Kid[36]));
     EXPECT_EQ(g->Core().kdrow, 36);
     EXPECT_EQ(*TestSession().EditProgram()->Data, *Module_GenSupport::MW_Kid[36]->Data);
 

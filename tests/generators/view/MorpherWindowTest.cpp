@@ -17,7 +17,7 @@
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/SndMutCont.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "model/PrefFolder_Module.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -91,7 +91,7 @@ protected:
         const auto all = dumps();
         return {all.begin() + long(std::min(from, all.size())), all.end()};
     }
-    static Bytes stepDump(int s) { return ZZZZZ::Format_TQ_Program_Edit(TestSession(), *Module_GenSupport::Morphers[size_t(s)]); }
+    static Bytes stepDump(int s) { return ProgramSend::Format_TQ_Program_Edit(TestSession(), *Module_GenSupport::Morphers[size_t(s)]); }
 
     static void click(ZeltBut* b)
     {

@@ -1,4 +1,4 @@
-#include "midi/ZZZZZ.h"
+#include "midi/MessageBoxes.h"
 #include "midi/MidiHostServices.h"
 #include "model/Declaration_Module.h"
 #include "base/FileError.h"
@@ -8,21 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace ZZZZZ {
-
-Bytes Open_File(const std::string& path)
-{
-    const QString p = QString::fromStdString(path);
-    const QFileInfo info(p);
-    if (!info.exists() || info.size() == 0)
-        return {};
-    std::optional<Bytes> out = WholeFile::Read(path);
-    if (!out)
-        throw FileError(path, "cannot read");
-    return *out;
-}
-
-bool Save_Settings(const std::string& path, const Bytes& data) { return Migration_Module::Save_File(path, data); }
+namespace MessageBoxes {
 
 void MOKBox(const std::string& text)
 {

@@ -1,6 +1,6 @@
-#include "model/New_Fun_Module.h"
+#include "model/ValueFit.h"
 
-namespace New_Fun_Module {
+namespace ValueFit {
 std::string AssertString(const std::string& s, int64_t n)
 {
     if (n <= 0)

@@ -1,6 +1,6 @@
 #include "midi/Debug.h"
 #include "model/EditSession.h"
-#include "midi/ZZZZZ.h"
+#include "midi/ProgramSend.h"
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
 #include "base/RuntimeErrors.h"
@@ -8,7 +8,7 @@
 #include "midi/ZOR_MIDI_Module.h"
 #include "model/SysexFormat.h"
 
-namespace ZZZZZ {
+namespace ProgramSend {
 
 Bytes Format_TQ_Program(const EditSession& session, const TQ_Program& program, int bank, int programNumber)
 {

@@ -1,9 +1,14 @@
-#include "model/New_Fun_Module.h"
+#include "model/view/WindowPlacement.h"
+#include "base/ModuleState.h"
+#include "model/ValueFit.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-namespace New_Fun_Module {
+namespace WindowPlacement {
+bool MousePad_ON = false;
+static const ModuleState::Registrar reg("WindowPlacement", [] { MousePad_ON = false; });
+
 void CenterWithSize(QWidget* window)
 {
     if (!window)
@@ -13,6 +18,6 @@ void CenterWithSize(QWidget* window)
     const int x = (avail.width() - window->width()) / 2;
     const int y = (avail.height() - window->height()) / 2;
     window->show();
-    window->move(int(AssertSize(x, 0, avail.width())), int(AssertSize(y, 0, avail.height())));
+    window->move(int(ValueFit::AssertSize(x, 0, avail.width())), int(ValueFit::AssertSize(y, 0, avail.height())));
 }
 }

@@ -1,12 +1,12 @@
 #include "model/ZOR_FileL_Module.h"
 #include "model/EditSession.h"
 #include "model/ModuleNewState.h"
-#include "model/New_Fun_Module.h"
+#include "model/SysexImport.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include <algorithm>
 
-namespace New_Fun_Module {
+namespace SysexImport {
 
 std::vector<Bytes> Sort_Sysex_File(const Bytes& data)
 {

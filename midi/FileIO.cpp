@@ -1,0 +1,26 @@
+#include "midi/FileIO.h"
+#include "midi/MidiHostServices.h"
+#include "model/Declaration_Module.h"
+#include "base/FileError.h"
+#include "model/Migration_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/WholeFile.h"
+#include <QFile>
+#include <QFileInfo>
+
+namespace FileIO {
+
+Bytes Open_File(const std::string& path)
+{
+    const QString p = QString::fromStdString(path);
+    const QFileInfo info(p);
+    if (!info.exists() || info.size() == 0)
+        return {};
+    std::optional<Bytes> out = WholeFile::Read(path);
+    if (!out)
+        throw FileError(path, "cannot read");
+    return *out;
+}
+
+bool Save_Settings(const std::string& path, const Bytes& data) { return Migration_Module::Save_File(path, data); }
+}

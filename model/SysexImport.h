@@ -1,0 +1,17 @@
+#pragma once
+#include "base/Bytes.h"
+#include <string>
+#include <vector>
+
+class EditSession;
+
+// Import of SysEx collections: a file of F0..F7 messages read into program records.
+namespace SysexImport {
+// Splits a byte string into its F0..F7 messages (also stored in ZOR_FileL_Module::SysexCol).
+std::vector<Bytes> Sort_Sysex_File(const Bytes& data);
+
+// Unpacks every program dump of the served model into a 256-byte record, back to back.
+// Each foreign, cut-off or corrupted message adds one report text, in message order; each is
+// also shown through Program_Hooks::ShowMessage when the hook is set.
+Bytes getFromSysexCollection(const EditSession& session, const Bytes& data, std::vector<std::string>* reports = nullptr);
+}
