@@ -2,24 +2,24 @@
 #include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
 #include "app/EngineLinks.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
 #include "base/FileError.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "model/DamagedFiles.h"
-#include "model/PrefFolder_Module.h"
-#include "model/ZOR_FileL_Module.h"
+#include "model/AppFolders.h"
+#include "model/DataFiles.h"
 #include "midi/FileIO.h"
 #include "midi/MessageBoxes.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MIDI_PC_Module.h"
-#include "midi/MapModule.h"
-#include "model/New_Fun_Module.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/DeviceBackEnd.h"
+#include "midi/NrpnMap.h"
+#include "model/ParameterTable.h"
 #include "model/TQ_Program.h"
-#include "midi/Key_Piano_Module.h"
-#include "model/Pref_Module.h"
+#include "midi/PlayState.h"
+#include "model/EditorPrefs.h"
 #include <QDir>
 #include <chrono>
 
@@ -68,7 +68,7 @@ namespace {
 // The MIDI settings file the settings code keeps.
 class ShippedMidiSettingsFile final : public MidiSettingsFile {
 public:
-    void ReadWrite(const std::string& mode) override { Declaration_Module::ReadWriteMIDI(App::Instance().Session(), mode); }
+    void ReadWrite(const std::string& mode) override { RunState::ReadWriteMIDI(App::Instance().Session(), mode); }
 };
 }
 
@@ -85,27 +85,27 @@ void App::Event_Open()
     try {
         call(Services.New_DRAG_P);
         MIDI_Module::CreateQueue();
-        Pref_Module::Pref_Control[0] = 1;
-        Declarations::MACX = true;
+        EditorPrefs::Pref_Control[0] = 1;
+        StartValues::UseClientBackEnd = true;
         MIDI_Module::Receive_TYPE = -1;
         StartMeUp();
-        Declaration_Module::WoodON = true;
+        RunState::WoodON = true;
         Session().SetEditProgram(std::make_shared<TQ_Program>());
         Session().EditProgram()->INITIALIZE(Session());
-        Declarations::LoadLabels();
+        StartValues::LoadLabels();
         if (Session().Model() == 0x25)
             call(Services.ZidPamDK);
         else if (Session().Model() == 0x27 || Session().Model() == 0x29)
-            MapModule::ZidPamKB();
-        New_Fun_Module::Construct_TQ(Session());
-        Declarations::QHEAD = {0xF0, 0x01, uint8_t(Session().Model())};
+            NrpnMap::ZidPamKB();
+        ParameterTable::Construct_TQ(Session());
+        StartValues::QHEAD = {0xF0, 0x01, uint8_t(Session().Model())};
         call(Services.New_PLIB);
         call(Services.New_PhC);
         ConnectMidiSettingsFile();
-        if (Declarations::MACX)
-            MIDI_OSX_Module::Initialize_MIDI_OSX(Session());
+        if (StartValues::UseClientBackEnd)
+            ClientBackEnd::Initialize_Client(Session());
         else
-            MIDI_PC_Module::Initialize_MIDI_PC(Session());
+            DeviceBackEnd::Initialize_Device(Session());
     } catch (const std::exception& e) {
         // A failed step ends the start-up there; the first window still opens.
         Event_UnhandledException(&e);
@@ -119,30 +119,30 @@ void App::Event_Open()
 
 void App::StartMeUp()
 {
-    Key_Piano_Module::MIDIVolume = 100;
-    Key_Piano_Module::octave = 36;
-    Declaration_Module::ReadWriteIni(Session(), "R");
+    PlayState::MIDIVolume = 100;
+    PlayState::octave = 36;
+    RunState::ReadWriteIni(Session(), "R");
     Session().SetModel(0x29);
     // Temporaries of saves that were killed before their rename.
-    using Declaration_Module::Data_File_Name, Declaration_Module::INI_File_Name, Declaration_Module::MIDI_File_Name,
-        Declaration_Module::PREF_File_Name;
-    Migration_Module::RemoveSaveLeftovers(PrefFolder_Module::app_App_Path(), {INI_File_Name(), MIDI_File_Name(Session()), PREF_File_Name(Session())});
-    Migration_Module::RemoveSaveLeftovers(PrefFolder_Module::PREFER_FOLDER(Session()),
+    using RunState::Data_File_Name, RunState::INI_File_Name, RunState::MIDI_File_Name,
+        RunState::PREF_File_Name;
+    QuitAndSave::RemoveSaveLeftovers(AppFolders::app_App_Path(), {INI_File_Name(), MIDI_File_Name(Session()), PREF_File_Name(Session())});
+    QuitAndSave::RemoveSaveLeftovers(AppFolders::PREFER_FOLDER(Session()),
                                           {"varnholdlib.ini", "tesk_phantombanks.dat", Data_File_Name(Session()), "soundGen.prfn",
                                            "soundMorph.prfn", "soundPad.prfn"});
-    Pref_Module::ReadWritePref(Session(), "R");
-    Declaration_Module::GetSkinColor();
-    Declaration_Module::LIVEEDIT = true;
-    const std::string data = PrefFolder_Module::PREFER_FOLDER(Session()) + Declaration_Module::Data_File_Name(Session());
+    EditorPrefs::ReadWritePref(Session(), "R");
+    RunState::GetSkinColor();
+    RunState::LIVEEDIT = true;
+    const std::string data = AppFolders::PREFER_FOLDER(Session()) + RunState::Data_File_Name(Session());
     const std::optional<Bytes> state = DamagedFiles::Read(data);
     // A file that is there but not read whole is kept from the quit's save.
-    if (!ZOR_FileL_Module::PreLoad_App(Session(), state.value_or(Bytes{})) && state)
+    if (!DataFiles::PreLoad_App(Session(), state.value_or(Bytes{})) && state)
         DamagedFiles::Note(data);
 }
 
 bool App::Event_CancelClose() { return QuitApp(); }
 
-std::string App::PREF_FOLDER() const { return PrefFolder_Module::Model_Folder(*session_); }
+std::string App::PREF_FOLDER() const { return AppFolders::Model_Folder(*session_); }
 
 bool App::is_DoubleClick(int64_t x, int64_t y)
 {
@@ -159,7 +159,7 @@ bool App::is_DoubleClick(int64_t x, int64_t y)
     return false;
 }
 
-std::string App::path_Preferences() const { return PrefFolder_Module::PREFER_FOLDER(*session_); }
+std::string App::path_Preferences() const { return AppFolders::PREFER_FOLDER(*session_); }
 
 MemoryBlock App::Preference_File_Load_Bin(const std::string& name)
 {
@@ -187,8 +187,8 @@ void App::Preference_File_Save_Bin(const std::string& name, const MemoryBlock& b
 
 bool App::QuitApp()
 {
-    using namespace Migration_Module;
-    if (QUITED)
+    using namespace QuitAndSave;
+    if (ExitConfirmed)
         return false;
     const bool wasDisabled = MIDI_Module::MIDI_DIS;
     MIDI_Module::MIDI_DIS = true;
@@ -197,10 +197,10 @@ bool App::QuitApp()
         MIDI_Module::MIDI_DIS = wasDisabled;
         return true;
     }
-    QUITED = true;
+    ExitConfirmed = true;
     TakeSaveFailures();
     App& app = *this;
-    const std::string folder = PrefFolder_Module::PREFER_FOLDER(Session());
+    const std::string folder = AppFolders::PREFER_FOLDER(Session());
     // Each save runs whatever happened to the one before; failures are told to the user at the end.
     auto step = [](const std::string& file, const std::function<void()>& f) {
         try {
@@ -215,15 +215,15 @@ bool App::QuitApp()
     step(folder + "varnholdlib.ini", app.Services.PreSave_Lib);
     step(folder + "tesk_phantombanks.dat", app.Services.PreSave_PHANTOM);
     step(folder + "soundGen.prfn", app.Services.PreSave_Generators);
-    step(folder + Declaration_Module::Data_File_Name(Session()), [&app] { ZOR_FileL_Module::PreSave_App(app.Session()); });
-    step(PrefFolder_Module::app_App_Path() + Declaration_Module::INI_File_Name(),
-         [&app] { Declaration_Module::ReadWriteIni(app.Session(), "W"); });
-    step(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name(Session()), [] {
+    step(folder + RunState::Data_File_Name(Session()), [&app] { DataFiles::PreSave_App(app.Session()); });
+    step(AppFolders::app_App_Path() + RunState::INI_File_Name(),
+         [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
+    step(AppFolders::app_App_Path() + RunState::MIDI_File_Name(Session()), [] {
         ConnectMidiSettingsFile();
-        if (Declarations::MACX)
-            MIDI_OSX_Module::KillMIDI_OSX();
+        if (StartValues::UseClientBackEnd)
+            ClientBackEnd::KillClient();
         else
-            MIDI_PC_Module::KillMIDI_PC();
+            DeviceBackEnd::KillDevice();
     });
     std::vector<std::string> failed = TakeSaveFailures();
     if (!failed.empty()) {

@@ -15,20 +15,20 @@ class TQ_Program;
 // The start-up order is fixed: an empty slot is skipped and the order stays the same.
 struct AppServices {
     // Start-up, inside Event_Open.
-    std::function<void()> New_DRAG_P;        // Additions_Module::DRAG_P := new drag_Class_Prg
-    std::function<void()> ZidPamDK;          // MapModule::ZidPamDK (model 0x25 only)
-    std::function<void()> New_PLIB;          // RunLibrary::PLIB := new Library_Class (reads its file)
-    std::function<void()> New_PhC;           // FileH::PhC := new PhantomClass (reads its file)
+    std::function<void()> New_DRAG_P;        // Additions_Module::DRAG_P := new ProgramDrag
+    std::function<void()> ZidPamDK;          // NrpnMap::ZidPamDK (model 0x25 only)
+    std::function<void()> New_PLIB;          // RunLibrary::PLIB := new ProgramLibrary (reads its file)
+    std::function<void()> New_PhC;           // FileH::PhC := new PhantomCollection (reads its file)
     // Quit, after a Yes.
-    std::function<void()> PreSave_Lib;       // Library_Class::PreSave_Lib of PLIB
-    std::function<void()> PreSave_PHANTOM;   // PhantomClass::PreSave_PHANTOM of PhC
+    std::function<void()> PreSave_Lib;       // ProgramLibrary::PreSave_Lib of PLIB
+    std::function<void()> PreSave_PHANTOM;   // PhantomCollection::PreSave_PHANTOM of PhC
     std::function<void()> PreSave_Generators; // the generator window's settings files, when it is open
 
     // File kinds served by other parts.
     std::function<void(const Bytes&)> Load_Sequence_Templates;          // SeqlibWin::Load_Sequence_Templates
-    std::function<Bytes()> Save_Sequence_Templates;                      // ZOR_FileL_Module::Save_Sequence_Templates
-    std::function<void(const Bytes&)> Load_ProgramSnaps;                // ZOR_FileL_Module::Load_ProgramSnaps
-    std::function<Bytes()> Save_SnapPrg;                                 // ZOR_FileL_Module::Save_SnapPrg
+    std::function<Bytes()> Save_Sequence_Templates;                      // DataFiles::Save_Sequence_Templates
+    std::function<void(const Bytes&)> Load_ProgramSnaps;                // DataFiles::Load_ProgramSnaps
+    std::function<Bytes()> Save_SnapPrg;                                 // DataFiles::Save_SnapPrg
 };
 
 // The application object: start-up, quit, per-model folder and small shared services.
@@ -65,11 +65,11 @@ public:
     virtual MemoryBlock Preference_File_Load_Bin(const std::string& name);
     virtual void Preference_File_Save_Bin(const std::string& name, const MemoryBlock& block);
     virtual void Constructor() {}
-    // The back ends read and write their settings file through Declaration_Module: connected by
+    // The back ends read and write their settings file through RunState: connected by
     // the start-up's wiring, as the run opens the back end and before the quit closes it (tests
     // that make the application without starting it keep no MIDI settings file).
     static void ConnectMidiSettingsFile();
-    // Migration_Module::QuitApp: the exit question and the saves; true keeps the program running.
+    // QuitAndSave::QuitApp: the exit question and the saves; true keeps the program running.
     bool QuitApp();
 
 private:

@@ -2,10 +2,10 @@
 #include "model/EditSession.h"
 #include "app/App.h"
 #include "base/ModuleState.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ProgramSend.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "model/MidiLinks.h"
 
 namespace EngineLinks {
@@ -27,7 +27,7 @@ public:
         m.RealTmCnt = MIDI_Module::RealTmCnt;
         m.VsysexOn = MIDI_Module::VsysexOn;
         m.MIDI_CH = App::Instance().Session().Channel();
-        m.MIDIVolume = Key_Piano_Module::MIDIVolume;
+        m.MIDIVolume = PlayState::MIDIVolume;
         return m;
     }
     void SetMidiSettings(const MidiLinks::MidiSettings& m) override
@@ -42,7 +42,7 @@ public:
         MIDI_Module::RealTmCnt = m.RealTmCnt;
         MIDI_Module::VsysexOn = m.VsysexOn;
         App::Instance().Session().SetChannel(m.MIDI_CH);
-        Key_Piano_Module::MIDIVolume = m.MIDIVolume;
+        PlayState::MIDIVolume = m.MIDIVolume;
     }
     void SendEditProgram(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(App::Instance().Session(), p, true); }
     void SendWriteProgram(const TQ_Program& p, int bank, int program) override
@@ -56,7 +56,7 @@ void Connect()
 {
     static ShippedMidiLayerLink link;
     MidiLinks::Install(&link);
-    Migration_Module::QuitAppHook = [] { return App::Instance().QuitApp(); };
+    QuitAndSave::QuitAppHook = [] { return App::Instance().QuitApp(); };
 }
 
 static const ModuleState::Registrar reg("EngineLinks", Connect);

@@ -1,6 +1,6 @@
 #include "app/FileH.h"
 #include "base/ModuleState.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "midi/FileIO.h"
 #include "midi/MessageBoxes.h"
 #include <cctype>
@@ -19,7 +19,7 @@ Bytes Load_Binary_File(const std::string& path)
     }
 }
 
-bool Save_a_File(const std::string& path, const Bytes& data) { return Migration_Module::Save_File(path, data); }
+bool Save_a_File(const std::string& path, const Bytes& data) { return QuitAndSave::Save_File(path, data); }
 
 std::string CleanFileName(const std::string& name)
 {
@@ -63,7 +63,7 @@ bool File_Save_As(const Bytes& data, const std::string& title, const TQ_FileType
     if (!path)
         return false;
     try {
-        return Save_a_File(Migration_Module::GetFolderPath(*path), data);
+        return Save_a_File(QuitAndSave::GetFolderPath(*path), data);
     } catch (...) {
         MessageBoxes::MsgBox("The file could not be saved:\n" + *path);
         return false;

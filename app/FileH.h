@@ -5,16 +5,16 @@
 #include <optional>
 #include <string>
 
-class PhantomClass;
+class PhantomCollection;
 struct TQ_FileType;
 
 namespace FileH {
 struct State {
-    std::shared_ptr<PhantomClass> PhC;
+    std::shared_ptr<PhantomCollection> PhC;
 };
 extern State state;
 // The Phantom banks of the run; created at start-up.
-inline std::shared_ptr<PhantomClass>& PhC = state.PhC;
+inline std::shared_ptr<PhantomCollection>& PhC = state.PhC;
 
 // Whole file; "" when missing, empty or unreadable.
 Bytes Load_Binary_File(const std::string& path);

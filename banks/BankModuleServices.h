@@ -20,5 +20,5 @@ public:
     // The library copy buffer's range text; empty when it holds nothing with a name.
     virtual std::string Copy_RangeString(bool all) = 0;
     // The write window takes category as the one it will give the edit program.
-    virtual void writesnd_SetCategory(int category) = 0;
+    virtual void WriteDialog_SetCategory(int category) = 0;
 };

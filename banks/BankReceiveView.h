@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// What the bank receive shows; its window implements it and hands it to M_REC when made.
+// What the bank receive shows; its window implements it and hands it to BankReceive when made.
 class BankReceiveView {
 public:
     virtual ~BankReceiveView() = default;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// What the bank transmit shows; its window implements it and hands it to M_TRAN when made.
+// What the bank transmit shows; its window implements it and hands it to BankTransmit when made.
 class BankTransmitView {
 public:
     virtual ~BankTransmitView() = default;

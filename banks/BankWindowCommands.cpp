@@ -1,16 +1,16 @@
 #include "banks/BankWindowCommands.h"
 #include "model/EditSession.h"
-#include "banks/NewLibrary_Module1.h"
+#include "banks/BankWriteCommands.h"
 #include "midi/BankNaming.h"
 #include "midi/BankSelection.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include "midi/ProgramSend.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Format.h"
+#include "model/BankDumps.h"
 
 namespace BankWindowCommands {
 
@@ -27,7 +27,7 @@ bool ask(const std::string& text) { return Program_Hooks::AskYesNo && Program_Ho
 
 bool validSlot(const EditSession& session, int bank, int slot)
 {
-    return bank >= 0 && bank <= Program_Module::BankCount(session) && slot >= 0 && slot <= Declaration_Module::ProgramBound;
+    return bank >= 0 && bank <= Program_Module::BankCount(session) && slot >= 0 && slot <= RunState::ProgramBound;
 }
 
 // The program in the current slot, or nothing when the slot is outside the user banks or empty.
@@ -73,7 +73,7 @@ bool _HelpOnLine_Action(BankWindowServices& s)
 bool _mnuPatcgView_Action() { return true; }
 bool _m_MIDI_ReceiveCur_Action(EditSession& session)
 {
-    ZOR_MIDI_Module::Dump_Request(session, ZOR_MIDI_Module::CmdEditRequest, 0, 0);
+    InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdEditRequest, 0, 0);
     return true;
 }
 bool _mnuRen_Action(BankWindowServices& s)
@@ -110,7 +110,7 @@ bool _OptionsXYPad_Action(BankWindowServices& s)
 }
 bool _ViewExpanded_Action()
 {
-    NewLibrary_Module1::Change_List_View_Mode(0);
+    BankWriteCommands::Change_List_View_Mode(0);
     return true;
 }
 
@@ -159,7 +159,7 @@ bool _m_Bank_NewBank_Action(EditSession& session, BankWindowServices& s)
         session.MakeSlot(bank, p)->INITIALIZE(session);
         session.SlotEdited(bank, p);
     }
-    ZOR_Format::P08_TRANSMIT_BANK(bank);
+    BankDumps::P08_TRANSMIT_BANK(bank);
     return true;
 }
 
@@ -288,12 +288,12 @@ bool _MIDI_MidiSetup_Action(BankWindowServices& s)
 }
 bool _ViewNamesandCategory_Action()
 {
-    NewLibrary_Module1::Change_List_View_Mode(2);
+    BankWriteCommands::Change_List_View_Mode(2);
     return true;
 }
 bool _ViewNameOnly_Action()
 {
-    NewLibrary_Module1::Change_List_View_Mode(1);
+    BankWriteCommands::Change_List_View_Mode(1);
     return true;
 }
 bool _m_File_ProgramBanks_Action()
@@ -349,7 +349,7 @@ bool _m_MIDI_Receive_Banks_Action(int index)
 }
 bool _m_MIDI_Transmit_Banks_Action(int index)
 {
-    ZOR_Format::P08_TRANSMIT_BANK(index);
+    BankDumps::P08_TRANSMIT_BANK(index);
     return true;
 }
 bool _m_MIDITransmitCur_Action(BankWindowServices& s)
@@ -392,7 +392,7 @@ bool _ReceiveBankAllBanks_Action()
 }
 bool _TransmitBankAllBanks_Action()
 {
-    ZOR_Format::P08_TRANSMIT_ALL_BANKS();
+    BankDumps::P08_TRANSMIT_ALL_BANKS();
     return true;
 }
 

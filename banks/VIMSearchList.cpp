@@ -1,7 +1,7 @@
 #include "banks/VIMSearchList.h"
 #include "model/EditSession.h"
 #include "midi/BankSelection.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include <QtCore/QString>
@@ -54,7 +54,7 @@ std::optional<VIMSearchList::Found> VIMSearchList::SEARCH(int64_t row)
         return std::nullopt;
     const int64_t bank = key / 1000;
     const int64_t program = key - 1000 * bank;
-    if (bank > Declaration_Module::BankBound || program > Declaration_Module::ProgramBound)
+    if (bank > RunState::BankBound || program > RunState::ProgramBound)
         return std::nullopt;
     BankSelection::SelectBankProgram(session_, int(bank), int(program), true);
     return Found{bank, program, storedName(session_, int(bank), int(program))};

@@ -1,11 +1,11 @@
 #include "banks/WinPrgSend.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "model/RunState.h"
+#include "midi/InstrumentSysex.h"
 #include "model/Module_GenSupport.h"
 #include "midi/MIDI_Module.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 #include <algorithm>
 
 WinPrgSend::WinPrgSend(EditSession& session, WriteSpoolView& view) : session_(session), view_(view)
@@ -29,11 +29,11 @@ void WinPrgSend::reset_BCKP()
 
 Bytes WinPrgSend::Format_Program(const TQ_Program& program, int bank, int number) const
 {
-    Bytes m = ZOR_MIDI_Module::Header(session_);
+    Bytes m = InstrumentSysex::Header(session_);
     m.push_back(0x02);
     m.push_back(uint8_t(bank));
     m.push_back(uint8_t(number));
-    const Bytes packed = ZOR_Zip::PackData(program.GetData());
+    const Bytes packed = SysexPacking::PackData(program.GetData());
     m.insert(m.end(), packed.begin(), packed.end());
     m.push_back(0xF7);
     return m;
@@ -156,7 +156,7 @@ void WinPrgSend::refreshTheBank_Prg()
     for (int64_t k = 0; k < sent_ && k < DATA_COUNT; ++k) {
         const Bytes& d = DATA_DAT[size_t(k)];
         const int bank = d[4], number = d[5];
-        if (bank > Declaration_Module::BankBound || number > Declaration_Module::ProgramBound || !entries_[size_t(k)])
+        if (bank > RunState::BankBound || number > RunState::ProgramBound || !entries_[size_t(k)])
             continue;
         session_.MakeSlot(bank, number)->SetData(entries_[size_t(k)]->GetData());
         session_.SlotEdited(bank, number);

@@ -1,17 +1,17 @@
 #include "BenchSupport.h"
 #include "app/App.h"
 #include "model/EditSession.h"
-#include "app/Files_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "app/FileCommands.h"
+#include "midi/PlayState.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ProgramSend.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
-#include "model/Migration_Module.h"
-#include "model/PrefFolder_Module.h"
-#include "model/Pref_Module.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "model/QuitAndSave.h"
+#include "model/AppFolders.h"
+#include "model/EditorPrefs.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_FileL_Module.h"
+#include "model/DataFiles.h"
 #include <QApplication>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -59,8 +59,8 @@ std::shared_ptr<TQ_Program> randomProgram(unsigned seed)
 // Bytes written to a file of the bench folder and read back, as the file dispatcher does.
 MemoryBlock throughFile(const std::string& path, const Bytes& data)
 {
-    Migration_Module::Save_File(path, data);
-    return Files_Module::Load_File(path);
+    QuitAndSave::Save_File(path, data);
+    return FileCommands::Load_File(path);
 }
 }
 
@@ -68,12 +68,12 @@ MemoryBlock throughFile(const std::string& path, const Bytes& data)
 static void BM_WholeDataWriteAndRead(benchmark::State& state)
 {
     BenchSupport::Folders folders;
-    ZOR_FileL_Module::PreLoad_App(App::Instance().Session(), {}); // banks from the factory file
+    DataFiles::PreLoad_App(App::Instance().Session(), {}); // banks from the factory file
     App::Instance().Session().SetSlot(2, 5, randomProgram(5));
     const Bytes kept = *App::Instance().Session().Slot(2, 5)->Data;
     for (auto _ : state) {
-        ZOR_FileL_Module::PreSave_App(App::Instance().Session());
-        ZOR_FileL_Module::PreLoad_App(App::Instance().Session(), PrefFolder_Module::Load_PREFER(App::Instance().Session(), Declaration_Module::Data_File_Name(App::Instance().Session())));
+        DataFiles::PreSave_App(App::Instance().Session());
+        DataFiles::PreLoad_App(App::Instance().Session(), AppFolders::Load_PREFER(App::Instance().Session(), RunState::Data_File_Name(App::Instance().Session())));
     }
     const auto& back = App::Instance().Session().Slot(2, 5);
     if (!back || !back->Data || *back->Data != kept)
@@ -85,29 +85,29 @@ ZOR_BENCHMARK(BM_WholeDataWriteAndRead)->Unit(benchmark::kMillisecond);
 namespace {
 void writeSettings()
 {
-    Declaration_Module::ReadWriteIni(App::Instance().Session(), "W");
-    Declaration_Module::ReadWriteMIDI(App::Instance().Session(), "W");
-    Pref_Module::ReadWritePref(App::Instance().Session(), "W");
+    RunState::ReadWriteIni(App::Instance().Session(), "W");
+    RunState::ReadWriteMIDI(App::Instance().Session(), "W");
+    EditorPrefs::ReadWritePref(App::Instance().Session(), "W");
 }
 void readSettings()
 {
-    Declaration_Module::ReadWriteIni(App::Instance().Session(), "R");
-    Declaration_Module::ReadWriteMIDI(App::Instance().Session(), "R");
-    Pref_Module::ReadWritePref(App::Instance().Session(), "R");
+    RunState::ReadWriteIni(App::Instance().Session(), "R");
+    RunState::ReadWriteMIDI(App::Instance().Session(), "R");
+    EditorPrefs::ReadWritePref(App::Instance().Session(), "R");
 }
 // Values of each of the three files, set before a write and looked for after a read.
 void setMarks()
 {
-    Key_Piano_Module::MIDIVolume = 91;
+    PlayState::MIDIVolume = 91;
     MIDI_Module::MIDI_OUT_STRING = "Bench Out";
-    Pref_Module::Pref_Control[1] = 1;
+    EditorPrefs::Pref_Control[1] = 1;
 }
-bool marksBack() { return Key_Piano_Module::MIDIVolume == 91 && MIDI_Module::MIDI_OUT_STRING == "Bench Out" && Pref_Module::Pref_Control[1] == 1; }
+bool marksBack() { return PlayState::MIDIVolume == 91 && MIDI_Module::MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Pref_Control[1] == 1; }
 void clearMarks()
 {
-    Key_Piano_Module::MIDIVolume = 0;
+    PlayState::MIDIVolume = 0;
     MIDI_Module::MIDI_OUT_STRING.clear();
-    Pref_Module::Pref_Control[1] = 0;
+    EditorPrefs::Pref_Control[1] = 0;
 }
 }
 
@@ -160,7 +160,7 @@ static void BM_ProgramSysexFileSaveAndLoad(benchmark::State& state)
         App::Instance().Session().EditProgram()->Data->assign(256, 0);
         state.ResumeTiming();
         MemoryBlock back = throughFile(path, file);
-        ZOR_FileL_Module::Filter_Program_Single(*back);
+        DataFiles::Filter_Program_Single(*back);
         state.PauseTiming();
         loaded = loaded && App::Instance().Session().EditProgram()->Data && *App::Instance().Session().EditProgram()->Data == *program->Data;
         state.ResumeTiming();
@@ -174,15 +174,15 @@ ZOR_BENCHMARK(BM_ProgramSysexFileSaveAndLoad)->Unit(benchmark::kMicrosecond);
 static void BM_BankSysexFileSaveAndLoad(benchmark::State& state)
 {
     BenchSupport::Folders folders;
-    Declarations::QHEAD = {0xF0, 0x01, 0x29};
+    StartValues::QHEAD = {0xF0, 0x01, 0x29};
     for (int p = 0; p < 128; ++p)
         App::Instance().Session().SetSlot(1, size_t(p), randomProgram(unsigned(p)));
     const std::string path = folders.path("bank.m_b");
     for (auto _ : state) {
-        const Bytes file = ZOR_FileL_Module::Save_Program_Bank(App::Instance().Session(), 1);
+        const Bytes file = DataFiles::Save_Program_Bank(App::Instance().Session(), 1);
         MemoryBlock back = throughFile(path, file);
         App::Instance().Session().SetSlot(1, 127, nullptr);
-        ZOR_FileL_Module::Load_Program_Bank(App::Instance().Session(), *back, 1);
+        DataFiles::Load_Program_Bank(App::Instance().Session(), *back, 1);
     }
     const auto& last = App::Instance().Session().Slot(1, 127);
     if (!last || !last->Data || *last->Data != randomBytes(127))

@@ -3,11 +3,11 @@
 #include "midi/MidiHostServices.h"
 #include "model/EditSession.h"
 #include "SimInstrumentProcess.h"
-#include "banks/view/M_RECWindow.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "banks/view/BankReceiveWindow.h"
+#include "midi/ClientBackEnd.h"
 #include "midi/BankSelection.h"
-#include "midi/on_line_module.h"
-#include "model/Declaration_Module.h"
+#include "midi/OnLineState.h"
+#include "model/RunState.h"
 #include "model/TQ_Program.h"
 #include "platform/RtMidiClient.h"
 #include <QElapsedTimer>
@@ -26,7 +26,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     if (qEnvironmentVariableIsEmpty("ZOR_BUILD_DIR"))
         qputenv("ZOR_BUILD_DIR", ZOR_BUILD_DIR_DEFAULT);
     BenchSupport::Folders folders;
-    MIDI_OSX_Module::SetClientFactory(
+    ClientBackEnd::SetClientFactory(
         [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Bench", platform::RtMidiClient::Backend::Jack); });
     SimInstrumentProcess sim;
     if (!sim.Start()) {
@@ -36,7 +36,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     // The MIDI settings file names the instrument's ports, as a user's would.
     std::string source, destination;
     {
-        auto lister = MIDI_OSX_Module::MakeClient();
+        auto lister = ClientBackEnd::MakeClient();
         WaitFor([&] {
             source = sim.ListedSource(lister->SourceNames());
             destination = sim.ListedDestination(lister->DestinationNames());
@@ -75,7 +75,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
                 shipped->StartDumpWatch();
         }
     } host(repeats, MidiHostServices::Installed());
-    if (!WaitFor([] { return on_line_module::ON_LINE; }, 20000)) {
+    if (!WaitFor([] { return OnLineState::ON_LINE; }, 20000)) {
         state.SkipWithError("the instrument did not answer the first request");
         return;
     }
@@ -84,9 +84,9 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     double sendPauses = 128 * 0.05;
     for (auto _ : state) {
         App::Instance().Session().ClearBank(1);
-        Declaration_Module::TimeIntRP = n;
+        RunState::TimeIntRP = n;
         BankSelection::P08_RECEIVE_BANK(1);
-        QPointer<M_RECWindow> w = M_RECWindow::Existing();
+        QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
         WaitFor([&] { return w && w->isActiveWindow(); }, 2000);
         if (!w) {
             state.SkipWithError("no receive window");

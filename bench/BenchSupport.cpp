@@ -3,8 +3,8 @@
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "edit/view/EditX.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "model/PrefFolder_Module.h"
+#include "midi/ClientBackEnd.h"
+#include "model/AppFolders.h"
 #include "model/Program_Hooks.h"
 #include "ui/view/Intr.h"
 #include <QApplication>
@@ -42,20 +42,20 @@ void Fresh(const benchmark::State&)
 
 Folders::Folders()
 {
-    PrefFolder_Module::SetAppFolderOverride(path("bin/"));
-    PrefFolder_Module::SetConfigFolderOverride(path("config/"));
+    AppFolders::SetAppFolderOverride(path("bin/"));
+    AppFolders::SetConfigFolderOverride(path("config/"));
     QDir().mkpath(dir.path() + "/bin");
     QDir().mkpath(dir.path() + "/config");
     auto h = hub;
-    MIDI_OSX_Module::SetClientFactory([h] { return std::make_unique<platform::LoopbackClient>(h); });
+    ClientBackEnd::SetClientFactory([h] { return std::make_unique<platform::LoopbackClient>(h); });
 }
 
 Folders::~Folders()
 {
-    MIDI_OSX_Module::Reset();
-    MIDI_OSX_Module::SetClientFactory(nullptr);
-    PrefFolder_Module::SetAppFolderOverride({});
-    PrefFolder_Module::SetConfigFolderOverride({});
+    ClientBackEnd::Reset();
+    ClientBackEnd::SetClientFactory(nullptr);
+    AppFolders::SetAppFolderOverride({});
+    AppFolders::SetConfigFolderOverride({});
 }
 
 QWidget* StartEditor()

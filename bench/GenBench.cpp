@@ -1,14 +1,14 @@
 #include "BenchSupport.h"
 #include "app/App.h"
 #include "app/view/AppView.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
-#include "edit/ModuleNew.h"
+#include "model/StartValues.h"
+#include "edit/ParameterPaths.h"
 #include "generators/GeneratParClass.h"
 #include "model/Module_GenSupport.h"
 #include "generators/view/GenBarGraph.h"
-#include "model/New_Fun_Module.h"
+#include "model/ParameterTable.h"
 #include "model/TQ_Program.h"
 #include <QtGui/QPainter>
 #include <benchmark/benchmark.h>
@@ -29,8 +29,8 @@ std::shared_ptr<TQ_Program> randomProgram(unsigned seed)
 std::unique_ptr<GeneratParClass> engine()
 {
     App::Instance().Session().SetModel(0x29);
-    Declarations::LoadLabels();
-    New_Fun_Module::Construct_TQ(App::Instance().Session());
+    StartValues::LoadLabels();
+    ParameterTable::Construct_TQ(App::Instance().Session());
     AppView::InstallHooks();
     App::Instance().Session().SetSlot(0, 0, randomProgram(1));
     App::Instance().Session().SetSlot(0, 1, randomProgram(2));

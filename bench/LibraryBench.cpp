@@ -1,8 +1,8 @@
 #include "app/App.h"
 #include "BenchSupport.h"
 #include "midi/ProgramSend.h"
-#include "library/Library_Class.h"
-#include "library/SysexClass.h"
+#include "library/ProgramLibrary.h"
+#include "library/SysexLibraryImport.h"
 #include "model/TQ_Program.h"
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ Bytes record(int i)
     return r;
 }
 
-void fill(Library_Class& lib, int n)
+void fill(ProgramLibrary& lib, int n)
 {
     for (int i = 0; i < n; ++i) {
         Bytes r = record(i);
@@ -45,12 +45,12 @@ int big() { return BenchSupport::Quick() ? 1000 : 100000; }
 
 void BM_LibrarySave100k(benchmark::State& state)
 {
-    Library_Class lib;
+    ProgramLibrary lib;
     fill(lib, big());
     Bytes file;
     for (auto _ : state)
         file = lib.file_Collect();
-    Library_Class back;
+    ProgramLibrary back;
     if (!back.file_Load(file) || back.TotalCount() != lib.TotalCount())
         state.SkipWithError("the library file does not hold the library");
 }
@@ -58,12 +58,12 @@ ZOR_BENCHMARK(BM_LibrarySave100k)->Unit(benchmark::kMillisecond);
 
 void BM_LibraryLoad100k(benchmark::State& state)
 {
-    Library_Class source;
+    ProgramLibrary source;
     fill(source, big());
     const Bytes file = source.file_Collect();
     bool loaded = true;
     for (auto _ : state) {
-        Library_Class lib;
+        ProgramLibrary lib;
         loaded = loaded && lib.file_Load(file) && lib.TotalCount() == source.TotalCount();
     }
     if (!loaded)
@@ -74,15 +74,15 @@ ZOR_BENCHMARK(BM_LibraryLoad100k)->Unit(benchmark::kMillisecond);
 void BM_LibraryImport100kDumps(benchmark::State& state)
 {
     const Bytes file = dumps(big());
-    Library_Class::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
     int64_t imported = 0;
     for (auto _ : state) {
-        Library_Class lib;
-        SysexClass sx(lib);
+        ProgramLibrary lib;
+        SysexLibraryImport sx(lib);
         sx.Load_To_PrgLibrary(file);
         imported = lib.TotalCount();
     }
-    Library_Class::Hooks() = {};
+    ProgramLibrary::Hooks() = {};
     if (imported != big())
         state.SkipWithError("the dumps were not imported");
 }
@@ -91,15 +91,15 @@ ZOR_BENCHMARK(BM_LibraryImport100kDumps)->Unit(benchmark::kMillisecond);
 void BM_LibraryImport1001Dumps(benchmark::State& state)
 {
     const Bytes file = dumps(1001);
-    Library_Class::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
     int64_t imported = 0;
     for (auto _ : state) {
-        Library_Class lib;
-        SysexClass sx(lib);
+        ProgramLibrary lib;
+        SysexLibraryImport sx(lib);
         sx.Load_To_PrgLibrary(file);
         imported = lib.TotalCount();
     }
-    Library_Class::Hooks() = {};
+    ProgramLibrary::Hooks() = {};
     if (imported != 1001)
         state.SkipWithError("the dumps were not imported");
 }
@@ -108,7 +108,7 @@ ZOR_BENCHMARK(BM_LibraryImport1001Dumps)->Unit(benchmark::kMillisecond);
 // What one screen of the library list reads while it scrolls: names and categories of 40 rows.
 void BM_LibraryScrollRows(benchmark::State& state)
 {
-    Library_Class lib;
+    ProgramLibrary lib;
     fill(lib, big());
     int64_t top = 0;
     const int64_t rows = lib.getCatSize(0);
@@ -128,20 +128,20 @@ ZOR_BENCHMARK(BM_LibraryScrollRows)->Unit(benchmark::kMicrosecond);
 }
 
 #include "midi/RunLibrary.h"
-#include "library/view/ListBox_ProgLib_Class.h"
+#include "library/view/LibraryList.h"
 #include "app/App.h"
 
 namespace {
 // Showing a category of 100,000 programs in the library list, and painting one screen of it.
 void BM_LibraryListShow100k(benchmark::State& state)
 {
-    auto lib = std::make_shared<Library_Class>();
+    auto lib = std::make_shared<ProgramLibrary>();
     for (int i = 0; i < big(); ++i) {
         Bytes r = record(i);
         lib->AddItem(r, 0);
     }
     RunLibrary::PLIB = lib;
-    ListBox_ProgLib_Class list(App::Instance().Session());
+    LibraryList list(App::Instance().Session());
     list.resize(400, 600);
     QImage shown;
     for (auto _ : state) {

@@ -4,9 +4,9 @@
 #include "edit/view/EditX.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MapModule.h"
+#include "midi/NrpnMap.h"
 #include "midi/ProgramSend.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
 #include "model/ZeltVirCont.h"
@@ -57,8 +57,8 @@ void appendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int
         const Bytes m = MIDI_Module::NRPNMessage(0, number, n);
         for (size_t i = 0; i < m.size(); i += 3)
             packets.push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
-        if (MapModule::Pairs(number, 0x29))
-            last[MapModule::PAMP[size_t(number)]] = n;
+        if (NrpnMap::Pairs(number, 0x29))
+            last[NrpnMap::PAMP[size_t(number)]] = n;
     }
 }
 
@@ -156,7 +156,7 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
 {
     Editor editor(windows);
     constexpr int number = 42;
-    const size_t index = size_t(MapModule::PAMP[number]);
+    const size_t index = size_t(NrpnMap::PAMP[number]);
     std::vector<Bytes> packets[2];
     for (int k = 0; k < 2; ++k) {
         const Bytes m = MIDI_Module::NRPNMessage(0, number, 77 + k);

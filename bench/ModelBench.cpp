@@ -1,10 +1,10 @@
 #include "BenchSupport.h"
 #include "model/SysexImport.h"
 #include "app/App.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "midi/ProgramSend.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -38,8 +38,8 @@ static void BM_PackUnpackProgram(benchmark::State& state)
     const Bytes data = randomProgram(7);
     Bytes back;
     for (auto _ : state) {
-        Bytes packed = ZOR_Zip::PackData(data);
-        back = ZOR_Zip::UnPackData(packed);
+        Bytes packed = SysexPacking::PackData(data);
+        back = SysexPacking::UnPackData(packed);
     }
     if (back != data)
         state.SkipWithError("the program did not come back from packing");

@@ -1,5 +1,5 @@
 #include "BenchSupport.h"
-#include "library/PhantomClass.h"
+#include "library/PhantomCollection.h"
 #include "library/PhantomList.h"
 #include "app/App.h"
 #include "support/QuietPhantomServices.h"
@@ -13,14 +13,14 @@ QuietPhantomServices quiet;
 // A full collection of 1001 banks of random bytes: the 32.8 MB file (11 banks in the quick mode).
 struct FullCollection {
     QTemporaryDir dir;
-    PhantomClass phc{App::Instance().Session(), quiet};
+    PhantomCollection phc{App::Instance().Session(), quiet};
     std::string path;
-    int banks = BenchSupport::Quick() ? 11 : PhantomClass::MaxBanks;
+    int banks = BenchSupport::Quick() ? 11 : PhantomCollection::MaxBanks;
     FullCollection()
     {
         path = dir.filePath("tesk_phantombanks.dat").toStdString();
         std::mt19937 rnd(7);
-        Bytes bank(PhantomClass::BankSize);
+        Bytes bank(PhantomCollection::BankSize);
         for (int b = 0; b < banks; ++b) {
             for (auto& x : bank)
                 x = uint8_t(rnd() & 0x7F);
@@ -29,7 +29,7 @@ struct FullCollection {
         phc.PreSave_PHANTOM(path);
     }
     // The collection read back is the one written.
-    bool Same(const PhantomClass& other) const
+    bool Same(const PhantomCollection& other) const
     {
         if (other.BankCount() != phc.BankCount() || other.BANK_NAME != phc.BANK_NAME)
             return false;
@@ -52,7 +52,7 @@ FullCollection& full()
 static void BM_PhantomRead1001Banks(benchmark::State& state)
 {
     FullCollection& f = full();
-    PhantomClass phc{App::Instance().Session(), quiet};
+    PhantomCollection phc{App::Instance().Session(), quiet};
     bool ok = phc.PreLoad_PHANTOM(f.path);
     for (auto _ : state)
         ok = phc.PreLoad_PHANTOM(f.path) && ok;
@@ -68,7 +68,7 @@ static void BM_PhantomWrite1001Banks(benchmark::State& state)
     f.phc.PreSave_PHANTOM(f.path);
     for (auto _ : state)
         f.phc.PreSave_PHANTOM(f.path);
-    PhantomClass back{App::Instance().Session(), quiet};
+    PhantomCollection back{App::Instance().Session(), quiet};
     if (!back.PreLoad_PHANTOM(f.path) || !f.Same(back))
         state.SkipWithError("the collection written does not read back");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.phc.Format_Collection().size()));

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-// The fixed look of the skinned list boxes (oList_BoxClass, List_BoxClass): every cell of
+// The fixed look of the skinned list boxes (OffspringList, SkinnedList): every cell of
 // an item row shows the top strip of the LCD picture, the space below the last item is
 // black, numbers, names and categories (columns 0, 1, 2) have colours of their own and the
 // selected row's text is pale.

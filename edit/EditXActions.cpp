@@ -1,15 +1,15 @@
 #include "edit/EditXActions.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
-#include "model/Declaration_Module.h"
-#include "model/Migration_Module.h"
+#include "model/RunState.h"
+#include "model/QuitAndSave.h"
 #include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include "midi/BankSelection.h"
 
 namespace EditXActions {
@@ -52,7 +52,7 @@ MainWindowServices* Connected() { return services; }
 const std::vector<std::string>& HandlerNames()
 {
     static const std::vector<std::string> names = {
-        "AppleAbout", "ProgramWriteProgram", "OptionsMorpher", "OptionsProgramGenetics", "mueMainSet",
+        "AppleAbout", "ProgramWriteProgram", "OptionsMorpher", "OptionsProgramGenetics", "MIDIGlobalSettings",
         "meuMIDISet", "meuCopyP", "EditPasteProgram", "meuIniP", "meuRenP", "OptionsVPiano",
         "MIDIReceiveCurrentProgram", "MIDITransmitCurrentProgram", "FilePhantomBanks", "SnapShotViewSnapShots",
         "SnapShotAddSnapshot", "HelpHelpOnLine", "ProgramLoadSingleProgram", "ProgramSaveSingleProgram",
@@ -72,7 +72,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("ProgramWriteProgram", [w] { Transmit_Support::req_DUMP_toWRITE(w->Session()); return false; });
     add("OptionsMorpher", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
     add("OptionsProgramGenetics", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
-    add("mueMainSet", [w] {
+    add("MIDIGlobalSettings", [w] {
         const int model = w->Session().Model();
         if (model == 0x25 || model == 0x27 || model == 0x29)
             if (EditorCommandTargets* t = ModPop::Connected())
@@ -104,7 +104,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("LayerCopyLayer", [w] {
         if (w->Session().EditProgram()) {
             const Bytes layer = w->Session().EditProgram()->GetLayerA();
-            Declaration_Module::COPY_Layer.assign(layer.begin(), layer.end());
+            RunState::COPY_Layer.assign(layer.begin(), layer.end());
         }
         return false;
     });
@@ -116,7 +116,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         return false;
     });
     add("LayerPasteLayer", [w] {
-        const std::string& copy = Declaration_Module::COPY_Layer;
+        const std::string& copy = RunState::COPY_Layer;
         // An empty copy buffer changes and sends nothing.
         if (copy.empty())
             return false;
@@ -138,7 +138,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("m_File_ProgramLibrary", [] { BankSelection::P08_SHOW_LIB(); return true; });
 }
 
-void Timer1_Action(EditSession& session) { ZOR_MIDI_Module::Dump_Request(session, 6, 0, 0); }
+void Timer1_Action(EditSession& session) { InstrumentSysex::Dump_Request(session, 6, 0, 0); }
 
 void TimerED_Action()
 {
@@ -167,5 +167,5 @@ void TimerONLINE_Action()
 
 bool PlayKey(const std::string& key) { return services && services->PlayNoteON(key); }
 
-bool Event_CancelClose() { return Migration_Module::QuitApp(); }
+bool Event_CancelClose() { return QuitAndSave::QuitApp(); }
 }

@@ -17,14 +17,14 @@ public:
     virtual void copy_Add_EditProgram() = 0;
     virtual void copy_PasteToEdit() = 0;
     virtual void copy_PasteToBank(int bank, int program) = 0;
-    // Files_Module.
+    // FileCommands.
     virtual void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) = 0;
     virtual void F_LOAD(int kind, const std::string& name, int bank, int unused) = 0;
     // Program sending and formatting (ProgramSend).
     virtual Bytes Format_TQ_Program_Edit(const TQ_Program& program) = 0;
     virtual void Send_Write_Program(std::shared_ptr<TQ_Program> program, int bank, int slot) = 0;
     virtual void Send_Edit_Program(std::shared_ptr<TQ_Program> program, bool display) = 0;
-    // ZOR_MIDI_Module.Dump_Request(type, bank, program).
+    // InstrumentSysex.Dump_Request(type, bank, program).
     virtual void Dump_Request(int type, int bank, int program) = 0;
     // Transmit_Support.req_DUMP_toWRITE.
     virtual void req_DUMP_toWRITE() = 0;
@@ -40,8 +40,8 @@ public:
     virtual void ShowMousePad() = 0;
     virtual void AddSnapShot(std::shared_ptr<TQ_Program> program) = 0;
     // Write dialog: both containers take the category (categX and their Categ label).
-    virtual void writesnd_SetCategory(int category) = 0;
+    virtual void WriteDialog_SetCategory(int category) = 0;
     // The rename dialog.
     virtual void Set_Rename(std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode) = 0;
-    virtual void renwin_SetCategory(int category) = 0; // "RN": categX and Categ
+    virtual void RenameWindow_SetCategory(int category) = 0; // "RN": categX and Categ
 };

@@ -22,7 +22,7 @@ public:
     virtual void SetPanel_Mode(int mode) = 0;
     virtual float ScaleWN() const = 0;
     virtual void SetScaleWN(float factor) = 0;
-    // Flips Panel_Mode and lays the window out with ModuleNew::SwitchPrgSeq.
+    // Flips Panel_Mode and lays the window out with ParameterPaths::SwitchPrgSeq.
     virtual void SwitchPanels() = 0;
     // Screen position of the window (its content area).
     virtual int WindowLeft() const = 0;
@@ -82,7 +82,7 @@ extern std::function<MainWindow*()> EditX;
 extern std::function<SectionPopup*()> FlashEA;
 extern std::function<TrackPopup*()> FlashSQ;
 
-// Sequencer tool windows: sets Seq_Module::SeqFunSeq to the track (0..3) and shows SeqFun.
+// Sequencer tool windows: sets SeqShared::SeqFunSeq to the track (0..3) and shows SeqFun.
 extern std::function<void(int track)> ShowSeqFun;
 // SeqEdit.ShowMe(first, track): the step editor on a track 0..3.
 extern std::function<void(int first, int track)> SeqEdit_ShowMe;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window's panel arithmetic as plain functions: the window applies the
-// rectangles and scales; ModuleNew::SwitchPrgSeq and ScaleALL only pass them on.
+// rectangles and scales; ParameterPaths::SwitchPrgSeq and ScaleALL only pass them on.
 namespace MainWindowLayout {
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;

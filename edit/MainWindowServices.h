@@ -14,6 +14,6 @@ public:
     // The on-line marks: the main window's, and the bank window's while it is open.
     virtual void RepaintMainOnLine() = 0;
     virtual void RepaintBankOnLine() = 0;
-    // Key_Play_Module::PlayNoteON: plays the computer keyboard; true when the key was used.
+    // ComputerKeys::PlayNoteON: plays the computer keyboard; true when the key was used.
     virtual bool PlayNoteON(const std::string& key) = 0;
 };

@@ -8,16 +8,16 @@ MenuEdit& MenuEdit::Instance()
 
 void MenuEdit::Constructor()
 {
-    Untitled0();
-    Untitled1();
-    Untitled2();
-    Untitled3();
-    Untitled4();
-    Untitled5();
-    Untitled6();
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildMIDIMenu();
+    BuildOptionsMenu();
+    BuildSnapShotsMenu();
+    BuildModelMenu();
+    BuildHelpMenu();
 }
 
-void MenuEdit::Untitled0()
+void MenuEdit::BuildFileMenu()
 {
     AddTop("FileMenu", "&File");
     const std::vector<std::string> p{"FileMenu"};
@@ -33,7 +33,7 @@ void MenuEdit::Untitled0()
     AddItem(p, "FileQuit", "Quit", "Cmd+Q", Kind::Quit);
 }
 
-void MenuEdit::Untitled1()
+void MenuEdit::BuildEditMenu()
 {
     AddTop("EditMenu", "&Edit");
     const std::vector<std::string> p{"EditMenu"};
@@ -47,18 +47,18 @@ void MenuEdit::Untitled1()
     AddItem(p, "meuIniP", "Initialize Program", "Cmd+I");
 }
 
-void MenuEdit::Untitled2()
+void MenuEdit::BuildMIDIMenu()
 {
     AddTop("MIDImnu", "MIDI");
     const std::vector<std::string> p{"MIDImnu"};
     AddItem(p, "meuMIDISet", "MIDI Setup", "Cmd+M");
-    AddItem(p, "mueMainSet", "Global Settings", "Cmd+G");
+    AddItem(p, "MIDIGlobalSettings", "Global Settings", "Cmd+G");
     AddItem(p, "UntitledMenu14", "-");
     AddItem(p, "MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R");
     AddItem(p, "MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T");
 }
 
-void MenuEdit::Untitled3()
+void MenuEdit::BuildOptionsMenu()
 {
     AddTop("OptionMenu", "Options");
     const std::vector<std::string> p{"OptionMenu"};
@@ -68,7 +68,7 @@ void MenuEdit::Untitled3()
     AddItem(p, "OptionsVPiano", "V-Piano", "Cmd+P");
 }
 
-void MenuEdit::Untitled4()
+void MenuEdit::BuildSnapShotsMenu()
 {
     AddTop("SnapShotMenu", "Snap Shots");
     const std::vector<std::string> p{"SnapShotMenu"};
@@ -76,7 +76,7 @@ void MenuEdit::Untitled4()
     AddItem(p, "SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A");
 }
 
-void MenuEdit::Untitled5()
+void MenuEdit::BuildModelMenu()
 {
     AddTop("ModelMenu", "Model");
     const std::vector<std::string> p{"ModelMenu"};
@@ -85,7 +85,7 @@ void MenuEdit::Untitled5()
     AddItem(p, "ModelRereza4", "Rerez a4");
 }
 
-void MenuEdit::Untitled6()
+void MenuEdit::BuildHelpMenu()
 {
     AddTop("HelpMenu", "Help");
     const std::vector<std::string> p{"HelpMenu"};

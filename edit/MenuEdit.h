@@ -11,11 +11,11 @@ public:
 
 private:
     void Constructor();
-    void Untitled0(); // File
-    void Untitled1(); // Edit
-    void Untitled2(); // MIDI
-    void Untitled3(); // Options
-    void Untitled4(); // Snap Shots
-    void Untitled5(); // Model
-    void Untitled6(); // Help
+    void BuildFileMenu(); // File
+    void BuildEditMenu(); // Edit
+    void BuildMIDIMenu(); // MIDI
+    void BuildOptionsMenu(); // Options
+    void BuildSnapShotsMenu(); // Snap Shots
+    void BuildModelMenu(); // Model
+    void BuildHelpMenu(); // Help
 };

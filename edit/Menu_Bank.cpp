@@ -15,16 +15,16 @@ int& Menu_Bank::BuildCount()
 void Menu_Bank::Constructor()
 {
     ++BuildCount();
-    Untitled0();
-    Untitled1();
-    Untitled2();
-    Untitled3();
-    Untitled4();
-    Untitled5();
-    Untitled6();
+    BuildFileMenu();
+    BuildBankMenu();
+    BuildMIDIMenu();
+    BuildSoundGeneratorsMenu();
+    BuildOptionsMenu();
+    BuildViewMenu();
+    BuildHelpMenu();
 }
 
-void Menu_Bank::Untitled0()
+void Menu_Bank::BuildFileMenu()
 {
     AddTop("UntitledMenu8", "&File");
     const std::vector<std::string> p{"UntitledMenu8"};
@@ -33,7 +33,7 @@ void Menu_Bank::Untitled0()
     AddViewsAndClose(p, "Cmd+W");
 }
 
-void Menu_Bank::Untitled1()
+void Menu_Bank::BuildBankMenu()
 {
     AddTop("FileMenu", "&Bank");
     const std::vector<std::string> p{"FileMenu"};
@@ -53,7 +53,7 @@ void Menu_Bank::Untitled1()
     AddItem(p, "Bank_Search", "Search", "Cmd+F");
 }
 
-void Menu_Bank::Untitled2()
+void Menu_Bank::BuildMIDIMenu()
 {
     AddTop("MIDIMenu", "&MIDI");
     const std::vector<std::string> p{"MIDIMenu"};
@@ -77,22 +77,22 @@ void Menu_Bank::Untitled2()
     AddItem(t, "TransmitBankAllBanks", "All Banks");
 }
 
-void Menu_Bank::Untitled3()
+void Menu_Bank::BuildSoundGeneratorsMenu()
 {
     AddGeneratorsMenu();
 }
 
-void Menu_Bank::Untitled4()
+void Menu_Bank::BuildOptionsMenu()
 {
     AddOptionsMenu();
 }
 
-void Menu_Bank::Untitled5()
+void Menu_Bank::BuildViewMenu()
 {
     AddViewMenu();
 }
 
-void Menu_Bank::Untitled6()
+void Menu_Bank::BuildHelpMenu()
 {
     AddHelpMenu();
 }

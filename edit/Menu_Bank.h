@@ -13,11 +13,11 @@ public:
 
 private:
     void Constructor();
-    void Untitled0(); // File
-    void Untitled1(); // Bank
-    void Untitled2(); // MIDI
-    void Untitled3(); // Sound Generators
-    void Untitled4(); // Options
-    void Untitled5(); // View
-    void Untitled6(); // Help
+    void BuildFileMenu(); // File
+    void BuildBankMenu(); // Bank
+    void BuildMIDIMenu(); // MIDI
+    void BuildSoundGeneratorsMenu(); // Sound Generators
+    void BuildOptionsMenu(); // Options
+    void BuildViewMenu(); // View
+    void BuildHelpMenu(); // Help
 };

@@ -15,17 +15,17 @@ int& Menu_Lib::BuildCount()
 void Menu_Lib::Constructor()
 {
     ++BuildCount();
-    Untitled0();
-    Untitled1();
-    Untitled2();
-    Untitled3();
-    Untitled4();
-    Untitled5();
-    Untitled6();
-    Untitled7();
+    BuildFileMenu();
+    BuildBankMenu();
+    BuildLibrarianMenu();
+    BuildMIDIMenu();
+    BuildSoundGeneratorsMenu();
+    BuildOptionsMenu();
+    BuildViewMenu();
+    BuildHelpMenu();
 }
 
-void Menu_Lib::Untitled0()
+void Menu_Lib::BuildFileMenu()
 {
     AddTop("UntitledMenu8", "&File");
     const std::vector<std::string> p{"UntitledMenu8"};
@@ -35,7 +35,7 @@ void Menu_Lib::Untitled0()
     AddViewsAndClose(p, "Cmd+Q");
 }
 
-void Menu_Lib::Untitled1()
+void Menu_Lib::BuildBankMenu()
 {
     AddTop("FileMenu", "&Bank");
     const std::vector<std::string> p{"FileMenu"};
@@ -53,7 +53,7 @@ void Menu_Lib::Untitled1()
     AddItem(p, "Bank_Search", "Search", "Cmd+F");
 }
 
-void Menu_Lib::Untitled2()
+void Menu_Lib::BuildLibrarianMenu()
 {
     AddTop("LibrarianMenu", "&Librarian");
     const std::vector<std::string> p{"LibrarianMenu"};
@@ -75,7 +75,7 @@ void Menu_Lib::Untitled2()
     AddItem(p, "Librarian_AddTopOffspring", "Add From Top Offspring");
 }
 
-void Menu_Lib::Untitled3()
+void Menu_Lib::BuildMIDIMenu()
 {
     AddTop("MIDIMenu", "&MIDI");
     const std::vector<std::string> p{"MIDIMenu"};
@@ -86,22 +86,22 @@ void Menu_Lib::Untitled3()
     AddItem(p, "m_MIDI_TransmitBank", "Transmit Bank", "Cmd+T");
 }
 
-void Menu_Lib::Untitled4()
+void Menu_Lib::BuildSoundGeneratorsMenu()
 {
     AddGeneratorsMenu();
 }
 
-void Menu_Lib::Untitled5()
+void Menu_Lib::BuildOptionsMenu()
 {
     AddOptionsMenu();
 }
 
-void Menu_Lib::Untitled6()
+void Menu_Lib::BuildViewMenu()
 {
     AddViewMenu();
 }
 
-void Menu_Lib::Untitled7()
+void Menu_Lib::BuildHelpMenu()
 {
     AddHelpMenu();
 }

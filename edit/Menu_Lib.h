@@ -13,12 +13,12 @@ public:
 
 private:
     void Constructor();
-    void Untitled0(); // File
-    void Untitled1(); // Bank
-    void Untitled2(); // Librarian
-    void Untitled3(); // MIDI
-    void Untitled4(); // Sound Generators
-    void Untitled5(); // Options
-    void Untitled6(); // View
-    void Untitled7(); // Help
+    void BuildFileMenu(); // File
+    void BuildBankMenu(); // Bank
+    void BuildLibrarianMenu(); // Librarian
+    void BuildMIDIMenu(); // MIDI
+    void BuildSoundGeneratorsMenu(); // Sound Generators
+    void BuildOptionsMenu(); // Options
+    void BuildViewMenu(); // View
+    void BuildHelpMenu(); // Help
 };

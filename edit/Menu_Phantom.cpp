@@ -8,12 +8,12 @@ Menu_Phantom& Menu_Phantom::Instance()
 
 void Menu_Phantom::Constructor()
 {
-    Untitled0();
-    Untitled1();
-    Untitled2();
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildMIDIMenu();
 }
 
-void Menu_Phantom::Untitled0()
+void Menu_Phantom::BuildFileMenu()
 {
     AddTop("FileMenu", "&File");
     const std::vector<std::string> p{"FileMenu"};
@@ -37,7 +37,7 @@ void Menu_Phantom::Untitled0()
     AddViewsAndClose(p, "Cmd+W");
 }
 
-void Menu_Phantom::Untitled1()
+void Menu_Phantom::BuildEditMenu()
 {
     AddTop("EditMenu", "&Edit");
     const std::vector<std::string> p{"EditMenu"};
@@ -50,7 +50,7 @@ void Menu_Phantom::Untitled1()
     AddItem(p, "ph_EditAddIntializedbank", "Add Intialized bank");
 }
 
-void Menu_Phantom::Untitled2()
+void Menu_Phantom::BuildMIDIMenu()
 {
     AddTop("MIDIMenu", "MIDI");
     const std::vector<std::string> p{"MIDIMenu", "MIDIDumptoUser"};

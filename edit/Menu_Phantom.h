@@ -11,7 +11,7 @@ public:
 
 private:
     void Constructor();
-    void Untitled0(); // File
-    void Untitled1(); // Edit
-    void Untitled2(); // MIDI
+    void BuildFileMenu(); // File
+    void BuildEditMenu(); // Edit
+    void BuildMIDIMenu(); // MIDI
 };

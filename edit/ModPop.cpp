@@ -1,9 +1,9 @@
 #include "edit/ModPop.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "edit/EditorHooks.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -43,8 +43,8 @@ int popup(const std::vector<MenuItem>& items) { return PopupMenu(items); }
 
 bool validSlot(int bank, int program)
 {
-    return bank >= 0 && bank <= Declaration_Module::BankBound && program >= 0
-        && program <= Declaration_Module::ProgramBound;
+    return bank >= 0 && bank <= RunState::BankBound && program >= 0
+        && program <= RunState::ProgramBound;
 }
 
 std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, int program)
@@ -199,7 +199,7 @@ void CatMenu_Pop(EditSession& session, const std::string& mode, int bank, int pr
         return; // dismissed: nothing changes
     EditorCommandTargets* t = Connected();
     if (mode == "RN") {
-        if (t) t->renwin_SetCategory(c);
+        if (t) t->RenameWindow_SetCategory(c);
     } else if (mode == "ED") {
         if (auto& p = session.EditProgram()) {
             p->SetCat(c);
@@ -211,7 +211,7 @@ void CatMenu_Pop(EditSession& session, const std::string& mode, int bank, int pr
             if (t) t->Send_Write_Program(p, bank, program);
         }
     } else {
-        if (t) t->writesnd_SetCategory(c);
+        if (t) t->WriteDialog_SetCategory(c);
     }
 }
 

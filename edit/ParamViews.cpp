@@ -1,6 +1,6 @@
 #include "edit/ParamViews.h"
 #include "edit/ModelPaths.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include <limits>
 
 namespace ParamViews {
@@ -164,8 +164,8 @@ void ClearExcludedSwitch(EditSession& session, const ModelPaths::Layout& m, int 
         return;
     // The other switch goes off first, through its own send path.
     if (index == m.Arpeggiator)
-        ModuleNew::SendParamChange(session, 1, m.Sequencer, 0, m.SequencerNrpn, 0, true);
+        ParameterPaths::SendParamChange(session, 1, m.Sequencer, 0, m.SequencerNrpn, 0, true);
     else if (index == m.Sequencer)
-        ModuleNew::SendParamChange(session, 1, m.Arpeggiator, 0, m.ArpeggiatorNrpn, 0, true);
+        ParameterPaths::SendParamChange(session, 1, m.Arpeggiator, 0, m.ArpeggiatorNrpn, 0, true);
 }
 }

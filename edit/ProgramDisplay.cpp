@@ -1,11 +1,11 @@
 #include "edit/ProgramDisplay.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
-#include "model/GonotGuard.h"
+#include "model/RunState.h"
+#include "model/QuietGuard.h"
 #include "edit/EditAConLayout.h"
 #include "model/EditViews.h"
 #include "edit/EditorHooks.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
 #include <QObject>
 #include "midi/Program_Module.h"
@@ -96,12 +96,12 @@ void displaySound(EditSession& session, TQ_Program& program, bool sendSteps)
         return;
     const Bytes& d = *data;
     const Layout& l = layoutFor(session.Model());
-    Declarations::GonotGuard quiet(session);
+    StartValues::QuietGuard quiet(session);
 
     auto* ea = get(EditViews::EditX_EA);
     if (ea)
         setLabels(*ea, program);
-    if (ModuleNew::Win_FlashEA == 1)
+    if (ParameterPaths::Win_FlashEA == 1)
         if (auto* pop = get(EditViews::FlashEA_EA))
             setLabels(*pop, program);
     if (ea) {
@@ -155,7 +155,7 @@ void Display_FlashEAKB(EditSession& session)
     auto* pop = ProgramDisplay::get(EditViews::FlashEA_EA);
     if (!pop)
         return;
-    Declarations::GonotGuard quiet(session);
+    StartValues::QuietGuard quiet(session);
     const ProgramDisplay::Layout& l = ProgramDisplay::layoutFor(session.Model());
     ProgramDisplay::setLabels(*pop, *edit);
     for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
@@ -174,7 +174,7 @@ void Display_FlashSQKB(EditSession& session)
     auto* sq = ProgramDisplay::get(EditViews::FlashSQ_SQ);
     if (!sq)
         return;
-    Declarations::GonotGuard quiet(session);
+    StartValues::QuietGuard quiet(session);
     ProgramDisplay::setSequencerKnobs(ProgramDisplay::layoutFor(session.Model()), *sq, *data);
     for (int i = 0; i < 64; ++i)
         sq->Seq_SetValue(i, (*data)[120 + i], false, false);

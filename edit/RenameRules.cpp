@@ -1,6 +1,6 @@
 #include "edit/RenameRules.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "edit/ModPop.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -32,7 +32,7 @@ std::string categoryName(int category)
 
 std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, int program)
 {
-    if (bank < 0 || bank > Declaration_Module::BankBound || program < 0 || program > Declaration_Module::ProgramBound)
+    if (bank < 0 || bank > RunState::BankBound || program < 0 || program > RunState::ProgramBound)
         return nullptr;
     return session.Slot(bank, program);
 }

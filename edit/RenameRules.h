@@ -38,7 +38,7 @@ std::string Trim(const std::string& text);
 // Calls into the snapshot list, the library and the Phantom banks (filled by their owners).
 struct Targets {
     std::function<std::shared_ptr<TQ_Program>(int index)> Snapshot;          // QSnapShots.SnapPrg(i)
-    std::function<void(int index)> SnapList;                                   // SNAP.SnapList
+    std::function<void(int index)> SnapList;                                   // SnapshotWindow.SnapList
     std::function<std::string(int category, int index)> Library_get_Name;      // "" when missing
     std::function<void(int category, int index, const std::string&)> Library_set_Name;
     std::function<void()> LibraryListRedraw;

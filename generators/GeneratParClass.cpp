@@ -216,9 +216,9 @@ void GeneratParClass::tq_SetParams()
 
 // ---- entry menu ----
 
-CaptionModule::MenuItem GeneratParClass::BuildEntryMenu() const
+ValueCaptions::MenuItem GeneratParClass::BuildEntryMenu() const
 {
-    using CaptionModule::MenuItem;
+    using ValueCaptions::MenuItem;
     static const std::pair<int64_t, const char*> groups[] = {
         {0, "OSCILLATOR 1"}, {1, "OSCILLATOR 2"}, {2, "MIXER"},       {3, "LOW PASS FILTER"}, {4, "FILTER ENVELOPE"},
         {5, "VCA"},          {6, "VCA ENVELOPE"}, {7, "AUX ENVELOPE"}, {8, "LFO 1"},          {9, "LFO 2"},
@@ -238,7 +238,7 @@ CaptionModule::MenuItem GeneratParClass::BuildEntryMenu() const
 
 int64_t GeneratParClass::Pad_Pop(int64_t, int64_t)
 {
-    CaptionModule::BaseMenu = std::make_shared<CaptionModule::MenuItem>(BuildEntryMenu());
-    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(*CaptionModule::BaseMenu);
+    ValueCaptions::BaseMenu = std::make_shared<ValueCaptions::MenuItem>(BuildEntryMenu());
+    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(*ValueCaptions::BaseMenu);
     return chosen ? *chosen : NoChoice;
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
-#include "model/CaptionModule.h"
+#include "model/ValueCaptions.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -119,7 +119,7 @@ public:
     virtual void Generate_p8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2);
 
     // The entry menu as plain data (the root of what Pad_Pop shows).
-    CaptionModule::MenuItem BuildEntryMenu() const;
+    ValueCaptions::MenuItem BuildEntryMenu() const;
     // True when entry j takes part (its filter byte is 0).
     bool Included(int64_t entry) const;
 

@@ -12,7 +12,7 @@ public:
     void SetBankProgram(int64_t, int64_t, std::shared_ptr<TQ_Program>) override {}
     std::optional<Bytes> PrefLoadBin(const std::string&) override { return std::nullopt; }
     void PrefSaveBin(const std::string&, const Bytes&) override {}
-    std::optional<int64_t> PopupEntryMenu(const CaptionModule::MenuItem&) override { return std::nullopt; }
+    std::optional<int64_t> PopupEntryMenu(const ValueCaptions::MenuItem&) override { return std::nullopt; }
     std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>&) override
     {
         return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
-#include "model/CaptionModule.h"
+#include "model/ValueCaptions.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,7 +36,7 @@ public:
     // Makes a file in the preferences folder hold exactly these bytes; failures are swallowed.
     virtual void PrefSaveBin(const std::string& name, const Bytes& bytes) = 0;
     // Pops a menu up at the mouse and waits: the chosen item's tag, nullopt when dismissed.
-    virtual std::optional<int64_t> PopupEntryMenu(const CaptionModule::MenuItem& root) = 0;
+    virtual std::optional<int64_t> PopupEntryMenu(const ValueCaptions::MenuItem& root) = 0;
     // Pops up a menu of (text, tag) items at the mouse and waits: the chosen tag, nullopt when
     // dismissed.
     virtual std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>& items) = 0;

@@ -1,5 +1,5 @@
 #include "generators/PadApply.h"
-#include "generators/PadPresetClass.h"
+#include "generators/PadPresets.h"
 
 int64_t PadApply::SlotValue(int64_t position, int64_t max)
 {
@@ -7,7 +7,7 @@ int64_t PadApply::SlotValue(int64_t position, int64_t max)
     return int64_t(float(double(position) * double(factor)));
 }
 
-bool PadApply::Pad_Drag(int64_t x, int64_t y, const PadPresetClass& presets)
+bool PadApply::Pad_Drag(int64_t x, int64_t y, const PadPresets& presets)
 {
     Pad_X = x;
     Pad_Y = y;

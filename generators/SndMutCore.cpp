@@ -20,8 +20,8 @@ bool whole(const std::shared_ptr<TQ_Program>& p) { return p && p->OK(); }
 
 bool SndMutCore::audition(const TQ_Program& program)
 {
-    GONOT = true;
-    GuardReset reset{GONOT};
+    SendingOwnProgram = true;
+    GuardReset reset{SendingOwnProgram};
     GeneratorLinks::Services().SendEditProgram(program);
     return true;
 }
@@ -66,8 +66,8 @@ bool SndMutCore::ParentChosen(const std::shared_ptr<TQ_Program>& program)
 
 bool SndMutCore::Kids_Change(int selected, int count, const std::string& column0)
 {
-    if (GONOT) {
-        GONOT = false;
+    if (SendingOwnProgram) {
+        SendingOwnProgram = false;
         return false;
     }
     if (selected < 0 || count <= 0)
@@ -83,8 +83,8 @@ bool SndMutCore::Kids_Change(int selected, int count, const std::string& column0
 
 bool SndMutCore::TopList_Change(int selected, int count)
 {
-    if (GONOT) {
-        GONOT = false;
+    if (SendingOwnProgram) {
+        SendingOwnProgram = false;
         return false;
     }
     if (selected < 0 || count <= 0)

@@ -21,7 +21,7 @@ public:
 
     int64_t kdrow = 0;   // child chosen last in the kids list (index into MW_Kid)
     int64_t torow = 0;   // Top Offspring entry chosen last (index into TopKids)
-    bool GONOT = false;  // true while the panel itself sends a program to the edit buffer
+    bool SendingOwnProgram = false;  // true while the panel itself sends a program to the edit buffer
     bool Loaded = false; // the one-time set-up has run
     bool AutoA = true;   // "Auto Audition"
 

@@ -1,10 +1,10 @@
 #include "library/ProgLib_Commands.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/FileIO.h"
-#include "library/Library_Class.h"
-#include "library/SysexClass.h"
+#include "library/ProgramLibrary.h"
+#include "library/SysexLibraryImport.h"
 #include "model/TQ_Program.h"
 
 namespace ProgLib_Commands {
@@ -32,10 +32,10 @@ constexpr size_t DumpSize = 300;
 constexpr size_t BankSize = 128 * DumpSize;
 
 // A program whose category byte names no category is filed under the first one.
-int64_t fileableCategory(int c) { return c >= 0 && c < Library_Class::CatCount ? c : 0; }
+int64_t fileableCategory(int c) { return c >= 0 && c < ProgramLibrary::CatCount ? c : 0; }
 }
 
-bool Load_LibraryPrg_As(Library_Class& lib)
+bool Load_LibraryPrg_As(ProgramLibrary& lib)
 {
     const auto data = lib.File_Load_As(LoadTitle, TQ_FileTypes::ApplicationDsM_l(), "");
     if (!data || data->size() < 1000)
@@ -49,7 +49,7 @@ bool Load_LibraryPrg_As(Library_Class& lib)
     return Load_Program_Single_to_Lib(lib, *data);
 }
 
-bool Load_LibraryPrg_Import_As(Library_Class& lib)
+bool Load_LibraryPrg_Import_As(ProgramLibrary& lib)
 {
     // One filter for the four kinds the dispatcher takes.
     static const TQ_FileType importable = [] {
@@ -64,7 +64,7 @@ bool Load_LibraryPrg_Import_As(Library_Class& lib)
     return Import_Data(lib, *data);
 }
 
-bool Import_Data(Library_Class& lib, const Bytes& data)
+bool Import_Data(ProgramLibrary& lib, const Bytes& data)
 {
     if (Load_Program_Bank(lib, data))
         return true;
@@ -95,7 +95,7 @@ bool isProgramBank(const Bytes& data)
     return true;
 }
 
-bool Load_Program_Bank(Library_Class& lib, const Bytes& data)
+bool Load_Program_Bank(ProgramLibrary& lib, const Bytes& data)
 {
     if (!isProgramBank(data))
         return false;
@@ -109,7 +109,7 @@ bool Load_Program_Bank(Library_Class& lib, const Bytes& data)
     return true;
 }
 
-bool Load_Program_Single_to_Lib(Library_Class& lib, const Bytes& data)
+bool Load_Program_Single_to_Lib(ProgramLibrary& lib, const Bytes& data)
 {
     TQ_Program p;
     if (data.size() == 256)
@@ -128,16 +128,16 @@ bool Load_Program_Single_to_Lib(Library_Class& lib, const Bytes& data)
     return true;
 }
 
-bool Load_LibraryPrgSysex_File(Library_Class& lib, const Bytes& data)
+bool Load_LibraryPrgSysex_File(ProgramLibrary& lib, const Bytes& data)
 {
-    SysexClass sx(lib);
+    SysexLibraryImport sx(lib);
     const bool ok = sx.Load_To_PrgLibrary(data);
     if (ok)
         changeCategory();
     return ok;
 }
 
-void Drop_File_toLib(Library_Class& lib, const std::string& path)
+void Drop_File_toLib(ProgramLibrary& lib, const std::string& path)
 {
     if (path.empty())
         return;
@@ -152,19 +152,19 @@ void Drop_File_toLib(Library_Class& lib, const std::string& path)
     Import_Data(lib, data);
 }
 
-void Select_CurCat(Library_Class& lib, int64_t category)
+void Select_CurCat(ProgramLibrary& lib, int64_t category)
 {
     lib.Current_Cat = category;
     changeCategory();
 }
 
-std::string fun_getCatSizeString(const Library_Class& lib, int64_t category)
+std::string fun_getCatSizeString(const ProgramLibrary& lib, int64_t category)
 {
     const int64_t n = lib.getCatSize(category);
     return n == 0 ? "-" : "(" + std::to_string(n) + ")";
 }
 
-void fun_Add_Program(Library_Class& lib, const Bytes& block, int64_t category)
+void fun_Add_Program(ProgramLibrary& lib, const Bytes& block, int64_t category)
 {
     if (block.size() != 256)
         return;
@@ -174,7 +174,7 @@ void fun_Add_Program(Library_Class& lib, const Bytes& block, int64_t category)
     changeCategory();
 }
 
-void fun_Add_FromCopyToLib(Library_Class& lib, int64_t category)
+void fun_Add_FromCopyToLib(ProgramLibrary& lib, int64_t category)
 {
     for (int64_t i = 0; i < lib.COPY_COUNT && i < int64_t(lib.COPY.size()); ++i) {
         const TQ_Program& p = lib.COPY[size_t(i)];
@@ -186,20 +186,20 @@ void fun_Add_FromCopyToLib(Library_Class& lib, int64_t category)
     changeCategory();
 }
 
-void fun_DeleteCurrentCat(Library_Class& lib)
+void fun_DeleteCurrentCat(ProgramLibrary& lib)
 {
     lib.ClearCat(lib.Current_Cat);
     changeCategory();
 }
 
-void fun_Delete_All(Library_Class& lib)
+void fun_Delete_All(ProgramLibrary& lib)
 {
     lib.Current_Cat = 0;
     lib.ClearAll();
     changeCategory();
 }
 
-void fun_DeleteRows(Library_Class& lib, const std::vector<int64_t>& rows)
+void fun_DeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows)
 {
     if (rows.empty())
         return;
@@ -207,7 +207,7 @@ void fun_DeleteRows(Library_Class& lib, const std::vector<int64_t>& rows)
     changeCategory();
 }
 
-void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int64_t category)
+void fun_MoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int64_t category)
 {
     if (category == lib.Current_Cat)
         return;
@@ -222,13 +222,13 @@ void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int
     changeCategory();
 }
 
-void fun_Add_ProgramsFromBankToLIB(EditSession& session, Library_Class& lib, const std::vector<int64_t>& rows, int bank,
+void fun_Add_ProgramsFromBankToLIB(EditSession& session, ProgramLibrary& lib, const std::vector<int64_t>& rows, int bank,
                                    int64_t category)
 {
-    if (bank < 0 || bank > Declaration_Module::BankBound)
+    if (bank < 0 || bank > RunState::BankBound)
         return;
     for (int64_t r : rows) {
-        if (r < 0 || r > Declaration_Module::ProgramBound)
+        if (r < 0 || r > RunState::ProgramBound)
             continue;
         const auto& p = session.Slot(bank, r);
         if (!p || !p->Data || p->Data->size() != 256)
@@ -241,9 +241,9 @@ void fun_Add_ProgramsFromBankToLIB(EditSession& session, Library_Class& lib, con
     changeCategory();
 }
 
-bool fun_Add_BankToLib(EditSession& session, Library_Class& lib, int bank)
+bool fun_Add_BankToLib(EditSession& session, ProgramLibrary& lib, int bank)
 {
-    const auto& ask = Library_Class::Hooks().AskYesNoCancel;
+    const auto& ask = ProgramLibrary::Hooks().AskYesNoCancel;
     const int answer = ask ? ask("Sort bank programs into corresponding library categories?") : 0;
     if (answer != 1 && answer != 2)
         return false;
@@ -257,10 +257,10 @@ bool fun_Add_BankToLib(EditSession& session, Library_Class& lib, int bank)
 }
 
 // A library with programs is only emptied once the user has saved it or said to drop it.
-void fun_New_Library(Library_Class& lib)
+void fun_New_Library(ProgramLibrary& lib)
 {
     if (lib.hasData()) {
-        const auto& ask = Library_Class::Hooks().AskYesNoCancel;
+        const auto& ask = ProgramLibrary::Hooks().AskYesNoCancel;
         const int answer = ask ? ask("Would you like to save changes to the library?") : 0;
         if (answer == 0)
             return;
@@ -270,7 +270,7 @@ void fun_New_Library(Library_Class& lib)
     fun_Delete_All(lib);
 }
 
-std::string SelectionLabel(Library_Class& lib, const std::vector<int64_t>& rows)
+std::string SelectionLabel(ProgramLibrary& lib, const std::vector<int64_t>& rows)
 {
     if (rows.empty())
         return {};
@@ -278,7 +278,7 @@ std::string SelectionLabel(Library_Class& lib, const std::vector<int64_t>& rows)
     return rows.size() == 1 ? one(rows.front()) : one(rows.front()) + " ... " + one(rows.back());
 }
 
-std::vector<std::string> ListMenuTexts(Library_Class& lib, const std::vector<int64_t>& rows)
+std::vector<std::string> ListMenuTexts(ProgramLibrary& lib, const std::vector<int64_t>& rows)
 {
     if (rows.empty())
         return {};
@@ -287,17 +287,17 @@ std::vector<std::string> ListMenuTexts(Library_Class& lib, const std::vector<int
     return {"Copy: " + label, paste, "Cut: " + label, "Delete: " + label, "Rename: " + label, "-", "Select All", "", "", "", ""};
 }
 
-void fun_CopyProgramsFromLib(Library_Class& lib, const std::vector<int64_t>& rows)
+void fun_CopyProgramsFromLib(ProgramLibrary& lib, const std::vector<int64_t>& rows)
 {
     if (rows.empty())
         return;
     lib.copy_Add_ProgramsFromLib(rows, lib.Current_Cat, true);
 }
 
-bool fun_WriteProgramsFromLib(const EditSession& session, Library_Class& lib, int bank, int first,
+bool fun_WriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, int bank, int first,
                               const std::vector<int64_t>& rows)
 {
-    if (first < 0 || first > 127 || rows.empty() || bank < 0 || bank > Declaration_Module::BankBound)
+    if (first < 0 || first > 127 || rows.empty() || bank < 0 || bank > RunState::BankBound)
         return false;
     const int last = int(std::min<int64_t>(first + int64_t(rows.size()) - 1, 127));
     std::vector<TQ_Program> programs;
@@ -308,11 +308,11 @@ bool fun_WriteProgramsFromLib(const EditSession& session, Library_Class& lib, in
         programs.emplace_back();
         programs.back().SetData(record);
     }
-    if (programs.empty() || !Library_Class::Hooks().WriteToBank)
+    if (programs.empty() || !ProgramLibrary::Hooks().WriteToBank)
         return false;
     // Nothing goes out before the user's OK in the write spool.
-    const auto [line1, line2] = Library_Class::BankWriteLines(session, bank, first, last);
-    Library_Class::Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
+    const auto [line1, line2] = ProgramLibrary::BankWriteLines(session, bank, first, last);
+    ProgramLibrary::Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
     return true;
 }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 class EditSession;
-class Library_Class;
+class ProgramLibrary;
 
 // The library list's commands that change the library: file loading and import, adding,
 // pasting, deleting and starting a new library. They work on one library; the list view
@@ -22,41 +22,41 @@ struct View {
 View& Hooks();
 
 // File loading.
-bool Load_LibraryPrg_As(Library_Class& lib);
-bool Load_LibraryPrg_Import_As(Library_Class& lib);
-bool Import_Data(Library_Class& lib, const Bytes& data);
+bool Load_LibraryPrg_As(ProgramLibrary& lib);
+bool Load_LibraryPrg_Import_As(ProgramLibrary& lib);
+bool Import_Data(ProgramLibrary& lib, const Bytes& data);
 // A bank file is 128 program dumps of 300 bytes back to back, nothing else.
 bool isProgramBank(const Bytes& data);
-bool Load_Program_Bank(Library_Class& lib, const Bytes& data);
-bool Load_Program_Single_to_Lib(Library_Class& lib, const Bytes& data);
-bool Load_LibraryPrgSysex_File(Library_Class& lib, const Bytes& data);
-void Drop_File_toLib(Library_Class& lib, const std::string& path);
+bool Load_Program_Bank(ProgramLibrary& lib, const Bytes& data);
+bool Load_Program_Single_to_Lib(ProgramLibrary& lib, const Bytes& data);
+bool Load_LibraryPrgSysex_File(ProgramLibrary& lib, const Bytes& data);
+void Drop_File_toLib(ProgramLibrary& lib, const std::string& path);
 
 // List commands.
-void Select_CurCat(Library_Class& lib, int64_t category);
-std::string fun_getCatSizeString(const Library_Class& lib, int64_t category);
-void fun_Add_Program(Library_Class& lib, const Bytes& block, int64_t category);
-void fun_Add_FromCopyToLib(Library_Class& lib, int64_t category);
-void fun_DeleteCurrentCat(Library_Class& lib);
-void fun_Delete_All(Library_Class& lib);
-void fun_DeleteRows(Library_Class& lib, const std::vector<int64_t>& rows);
-void fun_MoveRowsToCat(Library_Class& lib, const std::vector<int64_t>& rows, int64_t category);
-void fun_New_Library(Library_Class& lib);
+void Select_CurCat(ProgramLibrary& lib, int64_t category);
+std::string fun_getCatSizeString(const ProgramLibrary& lib, int64_t category);
+void fun_Add_Program(ProgramLibrary& lib, const Bytes& block, int64_t category);
+void fun_Add_FromCopyToLib(ProgramLibrary& lib, int64_t category);
+void fun_DeleteCurrentCat(ProgramLibrary& lib);
+void fun_Delete_All(ProgramLibrary& lib);
+void fun_DeleteRows(ProgramLibrary& lib, const std::vector<int64_t>& rows);
+void fun_MoveRowsToCat(ProgramLibrary& lib, const std::vector<int64_t>& rows, int64_t category);
+void fun_New_Library(ProgramLibrary& lib);
 // Bank programs into the library: to the category, or (category < 0) each to its own.
-void fun_Add_ProgramsFromBankToLIB(EditSession& session, Library_Class& lib, const std::vector<int64_t>& rows, int bank,
+void fun_Add_ProgramsFromBankToLIB(EditSession& session, ProgramLibrary& lib, const std::vector<int64_t>& rows, int bank,
                                    int64_t category);
 // The whole bank after "Sort bank programs into corresponding library categories?":
 // Yes by their own category, No into the first; false on Cancel.
-bool fun_Add_BankToLib(EditSession& session, Library_Class& lib, int bank);
+bool fun_Add_BankToLib(EditSession& session, ProgramLibrary& lib, int bank);
 
 // Context menu of the library list (selected rows ascending): its eleven texts (empty: no
 // item, "-": separator) and the label naming the selection.
-std::string SelectionLabel(Library_Class& lib, const std::vector<int64_t>& rows);
-std::vector<std::string> ListMenuTexts(Library_Class& lib, const std::vector<int64_t>& rows);
+std::string SelectionLabel(ProgramLibrary& lib, const std::vector<int64_t>& rows);
+std::vector<std::string> ListMenuTexts(ProgramLibrary& lib, const std::vector<int64_t>& rows);
 // Copy: the selected rows replace the copy buffer.
-void fun_CopyProgramsFromLib(Library_Class& lib, const std::vector<int64_t>& rows);
+void fun_CopyProgramsFromLib(ProgramLibrary& lib, const std::vector<int64_t>& rows);
 // Hands the selected rows to the write spool for slots first.. of the bank, which writes
 // them once the user confirms; false when there is nothing to write.
-bool fun_WriteProgramsFromLib(const EditSession& session, Library_Class& lib, int bank, int first,
+bool fun_WriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, int bank, int first,
                               const std::vector<int64_t>& rows);
 }

@@ -1,14 +1,14 @@
 #include "midi/BankSelection.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "base/ModuleState.h"
 #include "model/Module_GenSupport.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/InstrumentSysex.h"
+#include "midi/PlayState.h"
 #include <algorithm>
 
 namespace BankSelection {
@@ -42,7 +42,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     const int ch = session.Channel();
     MIDI_Module::Send_CC(0xB0 + ch, 32, bank);
     MIDI_Module::Send_PR(0xC0 + ch, program, program);
-    ZOR_MIDI_Module::Dump_Request(session, ZOR_MIDI_Module::CmdProgramRequest, bank, program);
+    InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, bank, program);
 }
 
 void P08_RECEIVE_BANK(int bank)

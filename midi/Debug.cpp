@@ -1,6 +1,6 @@
 #include "midi/Debug.h"
 #include "midi/TrafficLogView.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include <cstdio>
 
 
@@ -48,13 +48,13 @@ void Debug::Close()
 
 void Debug::LogReceived(const Bytes& packet)
 {
-    if (Declarations::Debugon)
+    if (StartValues::Debugon)
         Instance().PrintXR(packet);
 }
 
 void Debug::LogSent(const Bytes& message)
 {
-    if (Declarations::Debugon)
+    if (StartValues::Debugon)
         Instance().PrintXS(message);
 }
 

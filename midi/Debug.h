@@ -7,7 +7,7 @@
 
 // The MIDI traffic log: one REC line per received packet, one TRN line per
 // logged outgoing message, as hexadecimal bytes. Written only while
-// Declarations::Debugon is set; the first line logged creates the log window.
+// StartValues::Debugon is set; the first line logged creates the log window.
 class Debug {
 public:
     static constexpr int Width = 491;

@@ -1,8 +1,8 @@
 #include "midi/FileIO.h"
 #include "midi/MidiHostServices.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "base/FileError.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "model/Program_Hooks.h"
 #include "model/WholeFile.h"
 #include <QFile>
@@ -22,5 +22,5 @@ Bytes Open_File(const std::string& path)
     return *out;
 }
 
-bool Save_Settings(const std::string& path, const Bytes& data) { return Migration_Module::Save_File(path, data); }
+bool Save_Settings(const std::string& path, const Bytes& data) { return QuitAndSave::Save_File(path, data); }
 }

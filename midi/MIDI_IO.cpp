@@ -1,13 +1,13 @@
 #include "midi/MIDI_IO.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
-#include "model/ModuleNewState.h"
-#include "midi/PGlobals_Module.h"
+#include "model/StartValues.h"
+#include "model/ParameterPathsState.h"
+#include "midi/InstrumentGlobals.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/SetupWindowView.h"
 #include "model/Program_Hooks.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 
 
 namespace {
@@ -114,7 +114,7 @@ void MIDI_IO::Gtt_Action() { MIDI_Module::Poll(session_); }
 
 void MIDI_IO::StatC_Open()
 {
-    if (Declarations::MACX) {
+    if (StartValues::UseClientBackEnd) {
         StatC.text = MacHint;
         changed();
     }
@@ -194,13 +194,13 @@ void MIDI_IO::MChannel_Changed(int channel)
 {
     switch (session_.Model()) {
     case 0x25:
-        PGlobals_Module::MAIN_ParameterDK(session_, 2, channel);
+        InstrumentGlobals::MAIN_ParameterDK(session_, 2, channel);
         break;
     case 0x27:
-        PGlobals_Module::ChannelChangeKB(session_, channel);
+        InstrumentGlobals::ChannelChangeKB(session_, channel);
         break;
     case 0x29:
-        PGlobals_Module::SetMidiChan(session_, channel);
+        InstrumentGlobals::SetMidiChan(session_, channel);
         break;
     default:
         break;
@@ -228,7 +228,7 @@ void MIDI_IO::Event_Activate()
 
 bool MIDI_IO::Event_CancelClose(bool appQuitting)
 {
-    if (!appQuitting && !Declarations::MACX)
+    if (!appQuitting && !StartValues::UseClientBackEnd)
         return true;
     MIDI_Module::Win_MIDI_IO = 0;
     return false;
@@ -325,7 +325,7 @@ void MIDI_IO::SetViews(int view)
     place("MSButton2", 204, 24, 198, 16, true);
     place("MSButton3", 406, 24, 198, 16, true);
     place("mSChanCap", 27, 180, 122, 20, true);
-    place("MChannel", 152, 180, MChannelClass::Width, MChannelClass::Height, true);
+    place("MChannel", 152, 180, ChannelSelector::Width, ChannelSelector::Height, true);
     place("StatVIP", 27, 214, 516, 31, true);
     place("StaticText2", 27, 250, 245, 56, true);
     place("Gtt", 401, 294, 69, 20, true);
@@ -340,8 +340,8 @@ void MIDI_IO::SetViews(int view)
     place("cbo_LB", 302, -176, 270, 20, false);
     place("cbk", 20, -1156, 270, 100, false);
     place("cbk_LB", 20, -196, 270, 20, false);
-    place("ChKbd", -1350, 90, msCheckClass::Size, msCheckClass::Size, false);
-    place("MIDIClock1", 350, -1128, msCheckClass::Size, msCheckClass::Size, false);
+    place("ChKbd", -1350, 90, LedSwitch::Size, LedSwitch::Size, false);
+    place("MIDIClock1", 350, -1128, LedSwitch::Size, LedSwitch::Size, false);
     place("ChKbd_LB", -1350, 90, 213, 20, false);
     place("MIDIClock1_LB", 380, -1128, 213, 20, false);
     if (view == 0) {
@@ -352,9 +352,9 @@ void MIDI_IO::SetViews(int view)
     } else if (view == 1) {
         place("cbk_LB", 20, 44, 270, 20, true);
         place("cbk", 20, 70, 270, 100, true);
-        place("ChKbd", 350, 90, msCheckClass::Size, msCheckClass::Size, true);
+        place("ChKbd", 350, 90, LedSwitch::Size, LedSwitch::Size, true);
         place("ChKbd_LB", 380, 90, 213, 20, true);
-        place("MIDIClock1", 350, 128, msCheckClass::Size, msCheckClass::Size, true);
+        place("MIDIClock1", 350, 128, LedSwitch::Size, LedSwitch::Size, true);
         place("MIDIClock1_LB", 380, 128, 213, 20, true);
     }
     CurrentView = view;

@@ -1,8 +1,8 @@
 #pragma once
-#include "midi/MChannelClass.h"
+#include "midi/ChannelSelector.h"
 #include "midi/MSButton.h"
-#include "midi/MidiListClass.h"
-#include "midi/msCheckClass.h"
+#include "midi/PortList.h"
+#include "midi/LedSwitch.h"
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -42,9 +42,9 @@ public:
     ~MIDI_IO();
 
     // ---- Controls ----
-    MidiListClass cbk, cbi, Cbo;
-    msCheckClass ChKbd, MIDIClock1;
-    MChannelClass MChannel;
+    PortList cbk, cbi, Cbo;
+    LedSwitch ChKbd, MIDIClock1;
+    ChannelSelector MChannel;
     MSButton MSButton1, MSButton2, MSButton3;
     bool CheckMS = false, RealCheck = false, SysChk = false;
 

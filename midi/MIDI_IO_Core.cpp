@@ -1,17 +1,17 @@
 #include "midi/MIDI_IO_Core.h"
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
-#include "model/GonotGuard.h"
-#include "model/ModuleNewState.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "model/QuietGuard.h"
+#include "model/ParameterPathsState.h"
 #include "midi/Keyboard.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiInputTargets.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MIDI_PC_Module.h"
-#include "midi/MapModule.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/DeviceBackEnd.h"
+#include "midi/NrpnMap.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include <QTimer>
@@ -94,7 +94,7 @@ void DrainQueue(EditSession& session)
         return;
     // Sending stays off for the whole drain: a global pair in the middle must not switch it
     // back on for the pairs after it.
-    const Declarations::GonotGuard quiet(session);
+    const StartValues::QuietGuard quiet(session);
     while (q->Count > 0) {
         const int64_t n = q->A[0];
         const int64_t v = q->B[0];
@@ -112,7 +112,7 @@ void PArMIDITimer_Action(EditSession& session)
         MIDI_Module::PAR_ON = 0;
         const int bank = Program_Module::Cur_SBn;
         const int program = Program_Module::Cur_SPr;
-        if (bank >= 0 && bank <= Declaration_Module::BankBound && program >= 0 && program <= Declaration_Module::ProgramBound) {
+        if (bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound) {
             const auto& slot = session.Slot(bank, program);
             if (slot && slot->Data && session.EditProgram()) {
                 session.TakeProgram(*slot);
@@ -131,15 +131,15 @@ void FirePar(EditSession& session, int64_t number, int64_t value)
     if (value < 0 || value > 255)
         return;
     if (number >= GlobalFirst(session) && number <= GlobalLast(session)) {
-        const Declarations::GonotGuard quiet(session);
+        const StartValues::QuietGuard quiet(session);
         if (MidiInputTargets* targets = MidiInputTargets::Installed())
             targets->GlobalParameter(session, number, value);
     } else {
         int64_t index;
         if (number >= 0 && number <= 116) {
-            if (!MapModule::Pairs(number, model))
+            if (!NrpnMap::Pairs(number, model))
                 return; // no parameter carries this number
-            index = MapModule::PAMP[size_t(number)];
+            index = NrpnMap::PAMP[size_t(number)];
         } else if (number > 116 && number <= 255) {
             index = number; // sequencer steps, category: the number is the byte
         } else {
@@ -171,53 +171,53 @@ void TimerNote_Action()
 
 void WinMIDITimer_Action()
 {
-    if (MIDI_PC_Module::MIDI_PC_CLIENT)
-        MIDI_PC_Module::MIDI_PC_CLIENT->Idle();
+    if (DeviceBackEnd::DeviceList)
+        DeviceBackEnd::DeviceList->Idle();
 }
 
 void GetDeviceNames()
 {
-    if (Declarations::MACX)
-        MIDI_OSX_Module::GetDeviceNamesOSX();
+    if (StartValues::UseClientBackEnd)
+        ClientBackEnd::GetClientDeviceNames();
     else
-        MIDI_PC_Module::GetDeviceNamesPC();
+        DeviceBackEnd::ListDeviceNames();
 }
 
 bool DeviceList_Changed()
 {
-    return Declarations::MACX ? MIDI_OSX_Module::DeviceList_Changed() : MIDI_PC_Module::DeviceList_Changed();
+    return StartValues::UseClientBackEnd ? ClientBackEnd::DeviceList_Changed() : DeviceBackEnd::DeviceList_Changed();
 }
 
 void ActivateIn(EditSession& session)
 {
-    if (Declarations::MACX)
-        MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    if (StartValues::UseClientBackEnd)
+        ClientBackEnd::MIDI_IN_CLIENT_ACTIVATE();
     else
-        MIDI_PC_Module::MIDI_IN_PC_ACTIVATE(session);
+        DeviceBackEnd::MIDI_IN_DEVICE_ACTIVATE(session);
 }
 
 void ActivateOut()
 {
-    if (Declarations::MACX)
-        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    if (StartValues::UseClientBackEnd)
+        ClientBackEnd::MIDI_OUT_CLIENT_ACTIVATE();
     else
-        MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
+        DeviceBackEnd::MIDI_OUT_DEVICE_ACTIVATE();
 }
 
 void ActivateKbd(EditSession& session)
 {
-    if (Declarations::MACX)
-        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    if (StartValues::UseClientBackEnd)
+        ClientBackEnd::MIDI_KBD_CLIENT_ACTIVATE();
     else
-        MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE(session);
+        DeviceBackEnd::MIDI_KBD_DEVICE_ACTIVATE(session);
 }
 
 void DeactivateKbd()
 {
-    if (Declarations::MACX)
-        MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
+    if (StartValues::UseClientBackEnd)
+        ClientBackEnd::MIDI_KBD_CLIENT_DEACTIVATE();
     else
-        MIDI_PC_Module::MIDI_KBD_PC_DEACTIVATE();
+        DeviceBackEnd::MIDI_KBD_DEVICE_DEACTIVATE();
 }
 
 void Reset()

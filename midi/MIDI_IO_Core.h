@@ -9,7 +9,7 @@ class QTimer;
 
 // The work of the MIDI setup window that is not the window: its four timers
 // (receive, computer-keyboard note scan, idle call, connection watch), the
-// received-NRPN application and the back-end choice by Declarations::MACX.
+// received-NRPN application and the back-end choice by StartValues::UseClientBackEnd.
 // The window (MIDI_IO) stays thin over this.
 namespace MIDI_IO_Core {
 
@@ -36,7 +36,7 @@ void TimerNote_Action();
 QTimer& WinMIDITimer();
 void WinMIDITimer_Action();
 
-// ---- Back end in use (Declarations::MACX) ----
+// ---- Back end in use (StartValues::UseClientBackEnd) ----
 void GetDeviceNames();
 bool DeviceList_Changed();
 void ActivateIn(EditSession& session);

@@ -2,7 +2,7 @@
 #include "base/ModuleState.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/SetupWindowView.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 
 namespace MIDI_Module {
 State state;
@@ -11,7 +11,7 @@ static const ModuleState::Registrar reg("MIDI_Module", [] { state = State{}; });
 void CreateQueue()
 {
     if (!PRMC)
-        PRMC = std::make_unique<ColClass>();
+        PRMC = std::make_unique<NrpnQueue>();
 }
 
 void Show_MIDI_Setup(EditSession& session)

@@ -1,5 +1,5 @@
 #pragma once
-#include "midi/ColClass.h"
+#include "midi/NrpnQueue.h"
 #include "model/EditSession.h"
 #include "base/Bytes.h"
 #include "model/InstrumentOut.h"
@@ -34,7 +34,7 @@ struct State {
     int Receive_TYPE = 0;
     bool MIDI_DIS = false;
     Bytes SYSEXSTR;
-    std::unique_ptr<ColClass> PRMC;
+    std::unique_ptr<NrpnQueue> PRMC;
     int PAR_MSB = 0;
     int PAR_LSB = 0;
     int VAL_MSB = 0;
@@ -70,7 +70,7 @@ inline bool& MIDI_DIS = state.MIDI_DIS;     // one-shot: the next dump request s
 inline Bytes& SYSEXSTR = state.SYSEXSTR;    // instrument OS file chosen for the update
 
 // ---- Received-NRPN assembly ----
-inline std::unique_ptr<ColClass>& PRMC = state.PRMC; // created at start-up (CreateQueue)
+inline std::unique_ptr<NrpnQueue>& PRMC = state.PRMC; // created at start-up (CreateQueue)
 inline int& PAR_MSB = state.PAR_MSB;
 inline int& PAR_LSB = state.PAR_LSB;
 inline int& VAL_MSB = state.VAL_MSB;
@@ -113,7 +113,7 @@ public:
 
 // ---- Input dispatcher ----
 // Every packet received on MIDI IN (the instrument's port), on the GUI thread. A complete
-// SysEx message goes to ZOR_MIDI_Module::MIDIExclRec.
+// SysEx message goes to InstrumentSysex::MIDIExclRec.
 void SysexFilter(EditSession& session, const Bytes& packet);
 // A control-change packet of more than three bytes.
 void SepMess(EditSession& session, const Bytes& packet);

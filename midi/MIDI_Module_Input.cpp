@@ -1,12 +1,12 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/EditSession.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiInputTargets.h"
 #include "midi/Debug.h"
 #include "midi/Program_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/InstrumentSysex.h"
+#include "midi/PlayState.h"
 #include "platform/MidiStreamSplitter.h"
 
 namespace MIDI_Module {
@@ -21,7 +21,7 @@ void handOver(EditSession& session)
 {
     Bytes message;
     message.swap(*sMIDIMes); // the buffer starts empty for the next message
-    ZOR_MIDI_Module::MIDIExclRec(session, message);
+    InstrumentSysex::MIDIExclRec(session, message);
 }
 
 // False when the pair could not be queued.
@@ -54,7 +54,7 @@ bool controlChange(EditSession& session, int controller, int value)
         MIDI_IO_Core::ArmParTimer(session);
         break;
     case 32:
-        if (value > Declaration_Module::BankBound)
+        if (value > RunState::BankBound)
             break; // no such bank in memory
         Program_Module::Cur_SBn = value;
         PAR_ON = 2;
@@ -93,14 +93,14 @@ void SysexFilter(EditSession& session, const Bytes& packet)
         return;
     }
     if (st >= 0x80 && st <= 0x8F) {
-        if (packet.size() >= 2 && Key_Piano_Module::VPiano_Win > 0 && st % 16 == session.Channel() && targets)
+        if (packet.size() >= 2 && PlayState::VPiano_Win > 0 && st % 16 == session.Channel() && targets)
             targets->PianoNoteOff(packet[1] & 0x7F);
         return;
     }
     if (st >= 0x90 && st <= 0x9F) {
         if (packet.size() < 2)
             return;
-        if (Key_Piano_Module::VPiano_Win > 0 && st % 16 == session.Channel() && targets)
+        if (PlayState::VPiano_Win > 0 && st % 16 == session.Channel() && targets)
             targets->PianoNoteOn(packet[1] & 0x7F);
         if (Program_Module::SeqEdit_Win && targets)
             targets->StepNote(packet[1] & 0x7F);

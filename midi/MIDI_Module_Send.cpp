@@ -1,12 +1,12 @@
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "model/EditSession.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MIDI_PC_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/DeviceBackEnd.h"
+#include "midi/PlayState.h"
 #include "platform/PauseClock.h"
 #include <algorithm>
 
@@ -16,9 +16,9 @@ namespace {
 constexpr size_t PieceSize = 256;
 const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 
-MIDI_PC_Module::MyWindowsMIDIOutputMBS* pcOutput()
+DeviceBackEnd::DeviceOutput* pcOutput()
 {
-    auto* out = MIDI_PC_Module::MIDI_PC_OUTPUT_OUT.get();
+    auto* out = DeviceBackEnd::DeviceOut.get();
     return (out && out->IsOpen()) ? out : nullptr;
 }
 }
@@ -38,36 +38,36 @@ void Send_sysex(const Bytes& message)
     const size_t n = message.size();
     if (n == 0)
         return;
-    if (Declarations::MACX) {
+    if (StartValues::UseClientBackEnd) {
         for (size_t start = 0; start < n; start += PieceSize) {
             const size_t end = std::min(n, start + PieceSize);
-            MIDI_OSX_Module::MSBMIDIActionOutSYX(Bytes(message.begin() + start, message.begin() + end));
+            ClientBackEnd::MSBMIDIActionOutSYX(Bytes(message.begin() + start, message.begin() + end));
             if (message[end - 1] == 0xF7)
-                platform::DelayMBS(0.05);
+                platform::DelaySeconds(0.05);
         }
         return;
     }
     auto* out = pcOutput();
     if (!out)
         return;
-    if (Declarations::XP_ON) {
+    if (StartValues::SysexOneBlock) {
         out->SendData(message);
-        platform::DelayMBS(0.002);
+        platform::DelaySeconds(0.002);
     } else if (n <= PieceSize) {
         out->SendData(message);
     } else {
         for (size_t start = 0; start < n; start += PieceSize) {
             const size_t end = std::min(n, start + PieceSize);
             out->SendData(Bytes(message.begin() + start, message.begin() + end));
-            platform::DelayMBS(0.002);
+            platform::DelaySeconds(0.002);
         }
     }
 }
 
 void Send_CC(int status, int data1, int data2)
 {
-    if (Declarations::MACX) {
-        MIDI_OSX_Module::MSBMIDIActionOutCC(status, data1, data2);
+    if (StartValues::UseClientBackEnd) {
+        ClientBackEnd::MSBMIDIActionOutCC(status, data1, data2);
     } else if (auto* out = pcOutput()) {
         out->SendMessage(status & 0xFF, data1 & 0xFF, data2 & 0xFF);
         Debug::LogSent({uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
@@ -78,8 +78,8 @@ void Send_Thru(const Bytes& message)
 {
     if (message.empty())
         return;
-    if (Declarations::MACX)
-        MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
+    if (StartValues::UseClientBackEnd)
+        ClientBackEnd::MSBMIDIActionOutSYX(message);
     else if (auto* out = pcOutput())
         out->SendData(message);
 }
@@ -93,8 +93,8 @@ void Send_PR(int status, int program, int extra)
 {
     // A program change is two bytes on every back end.
     const Bytes message = {static_cast<uint8_t>(status & 0xFF), static_cast<uint8_t>(program & 0x7F)};
-    if (Declarations::MACX)
-        MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
+    if (StartValues::UseClientBackEnd)
+        ClientBackEnd::MSBMIDIActionOutSYX(message);
     else if (auto* out = pcOutput()) {
         out->SendData(message, 2);
         Debug::LogSent({uint8_t(status & 0xFF), uint8_t(program & 0x7F), uint8_t(extra & 0xFF)});

@@ -1,8 +1,8 @@
 #include "midi/MessageBoxes.h"
 #include "midi/MidiHostServices.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "base/FileError.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "model/Program_Hooks.h"
 #include "model/WholeFile.h"
 #include <QFile>
@@ -13,7 +13,7 @@ namespace MessageBoxes {
 void MOKBox(const std::string& text)
 {
     if (MidiHostServices* host = MidiHostServices::Installed())
-        Declaration_Module::OKSelect = host->AskOK(text);
+        RunState::OKSelect = host->AskOK(text);
 }
 
 void MsgBox(const std::string& text)

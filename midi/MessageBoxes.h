@@ -5,7 +5,7 @@
 namespace MessageBoxes {
 
 // Modal message box with Cancel (0), OK (1) and No (2); the pressed button lands in
-// Declaration_Module::OKSelect. MidiHostServices shows it; without it nothing is shown.
+// RunState::OKSelect. MidiHostServices shows it; without it nothing is shown.
 void MOKBox(const std::string& text);
 
 // Plain message box with one OK button (Program_Hooks::ShowMessage).

@@ -7,7 +7,7 @@
 class MidiHostServices {
 public:
     virtual ~MidiHostServices() = default;
-    // A box with OK and Cancel; the answer (1 OK) becomes Declaration_Module::OKSelect.
+    // A box with OK and Cancel; the answer (1 OK) becomes RunState::OKSelect.
     virtual int AskOK(const std::string& text) = 0;
     // The connection test started: the main window's on-line indicator watch.
     virtual void StartOnLineWatch() = 0;

@@ -1,11 +1,11 @@
 #include "midi/Debug.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "midi/MIDI_Module.h"
 #include "base/RuntimeErrors.h"
 #include "model/TQ_Program.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include "model/SysexFormat.h"
 
 namespace ProgramSend {
@@ -31,16 +31,16 @@ void PUSHpr(EditSession& session, const TQ_Program& program, int bank, int progr
 
 void Send_Write_Program(EditSession& session, const TQ_Program& program, int bank, int programNumber)
 {
-    Declaration_Module::MIDIOutXBuffer = Format_TQ_Program(session, program, bank, programNumber);
+    RunState::MIDIOutXBuffer = Format_TQ_Program(session, program, bank, programNumber);
     PUSHpr(session, program, bank, programNumber);
-    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    MIDI_Module::Send_sysex(RunState::MIDIOutXBuffer);
 }
 
 void Send_Edit_Program(EditSession& session, const TQ_Program& program, bool redisplay)
 {
-    Declaration_Module::MIDIOutXBuffer = Format_TQ_Program_Edit(session, program);
+    RunState::MIDIOutXBuffer = Format_TQ_Program_Edit(session, program);
     session.TakeProgram(program, redisplay);
-    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    MIDI_Module::Send_sysex(RunState::MIDIOutXBuffer);
 }
 
 }

@@ -1,16 +1,16 @@
 #include "midi/Program_Module.h"
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "midi/Transmit_Support.h"
 #include "model/Module_GenSupport.h"
-#include "model/ModuleNewState.h"
+#include "model/ParameterPathsState.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "model/ZOR_Zip.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/InstrumentSysex.h"
+#include "model/SysexPacking.h"
+#include "midi/PlayState.h"
 
 namespace Program_Module {
 State state;
@@ -32,7 +32,7 @@ TQ_Program& slot(EditSession& session, int bank, int program)
 
 Bytes packedAt(const Bytes& m, size_t offset)
 {
-    return Bytes(m.begin() + offset, m.begin() + offset + ZOR_Zip::PackedSize);
+    return Bytes(m.begin() + offset, m.begin() + offset + SysexPacking::PackedSize);
 }
 
 void endReceive()
@@ -47,15 +47,15 @@ void endReceive()
 void fireReq(EditSession& session, int bank, int program)
 {
     if (Program_Hooks::FireReq)
-        Program_Hooks::FireReq(ZOR_MIDI_Module::CmdProgramRequest, bank, program);
+        Program_Hooks::FireReq(InstrumentSysex::CmdProgramRequest, bank, program);
     else
-        ZOR_MIDI_Module::Dump_Request(session, ZOR_MIDI_Module::CmdProgramRequest, bank, program);
+        InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, bank, program);
 }
 }
 
 std::string ShortDumpText(const Bytes& m)
 {
-    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + ZOR_MIDI_Module::Display_Excl(m);
+    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + InstrumentSysex::Display_Excl(m);
 }
 
 void SelectPrg(EditSession& session, int bank, int program)
@@ -71,7 +71,7 @@ void SelectPrg(EditSession& session, int bank, int program)
     MIDI_Module::Send_PR(0xC0 + ch, program, program);
     if (Program_Hooks::SetStatusLine)
         Program_Hooks::SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
-    ZOR_MIDI_Module::Dump_Request(session, ZOR_MIDI_Module::CmdProgramRequest, Cur_SBn, Cur_SPr);
+    InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, Cur_SBn, Cur_SPr);
     MIDI_Module::Send_PR(0xC0 + ch, program, program);
 }
 
@@ -82,18 +82,18 @@ void Sound_Dump(EditSession& session, const Bytes& m)
             Program_Hooks::ShowMessage(ShortDumpText(m));
         return;
     }
-    if (m.size() != ZOR_MIDI_Module::ProgramDumpLength)
+    if (m.size() != InstrumentSysex::ProgramDumpLength)
         return;
     const int bank = m[4];
     const int program = m[5];
     // A slot outside the bank memory cannot be stored: the dump is ignored.
-    if (bank > Declaration_Module::BankBound || program > Declaration_Module::ProgramBound)
+    if (bank > RunState::BankBound || program > RunState::ProgramBound)
         return;
     if (!Receive_ON) {
         Cur_SBn = bank;
         Cur_SPr = program;
     }
-    const Bytes data = ZOR_Zip::UnPackData(packedAt(m, ZOR_MIDI_Module::ProgramDumpPackedOffset));
+    const Bytes data = SysexPacking::UnPackData(packedAt(m, InstrumentSysex::ProgramDumpPackedOffset));
     if (!Receive_ON) {
         session.TakeProgram(data);
         slot(session, Cur_SBn, Cur_SPr).SetData(data);
@@ -132,9 +132,9 @@ void Panel_Dump(EditSession& session, const Bytes& m)
             Program_Hooks::ShowMessage(ShortDumpText(m));
         return;
     }
-    if (m.size() != ZOR_MIDI_Module::EditDumpLength)
+    if (m.size() != InstrumentSysex::EditDumpLength)
         return;
-    session.TakeProgram(ZOR_Zip::UnPackData(packedAt(m, ZOR_MIDI_Module::EditDumpPackedOffset)));
+    session.TakeProgram(SysexPacking::UnPackData(packedAt(m, InstrumentSysex::EditDumpPackedOffset)));
     TQ_Program& edit = editProgram(session);
 
     using namespace Transmit_Support;

@@ -2,7 +2,7 @@
 #include "base/ModuleState.h"
 #include "midi/MidiHostServices.h"
 #include "midi/Program_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 
 namespace Transmit_Support {
 State state;
@@ -12,7 +12,7 @@ namespace {
 void request(EditSession& session, bool& flag)
 {
     flag = true;
-    ZOR_MIDI_Module::Dump_Request(session, 6, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    InstrumentSysex::Dump_Request(session, 6, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
     if (MidiHostServices* host = MidiHostServices::Installed())
         host->StartDumpWatch();
 }

@@ -1,5 +1,5 @@
 #include "model/BundleFiles.h"
-#include "model/Bundle_Module.h"
+#include "model/BundlePaths.h"
 
 #include <QtCore/QFile>
 #include <algorithm>
@@ -15,13 +15,13 @@ struct HeldFile {
 
     const Bytes& get()
     {
-        if (loaded && generation == Bundle_Module::Generation())
+        if (loaded && generation == BundlePaths::Generation())
             return permaText;
         // Marked loaded before the read: a failed read is not retried.
         loaded = true;
-        generation = Bundle_Module::Generation();
+        generation = BundlePaths::Generation();
         permaText.clear();
-        const std::string folder = Bundle_Module::ResourcesFolder();
+        const std::string folder = BundlePaths::ResourcesFolder();
         if (folder.empty())
             return permaText;
         QFile file(QString::fromStdString(folder + name));

@@ -10,10 +10,10 @@
 // editor that calls them and the sequencer, controls and note picker that implement them.
 //
 // Accessors of a pop-up window create it on first use, so the paths call them only
-// while the pop-up's flag (ModuleNew::Win_FlashEA / Win_FlashSQ) is 1.
+// while the pop-up's flag (ParameterPaths::Win_FlashEA / Win_FlashSQ) is 1.
 namespace EditViews {
 
-// An envelope graph (EnvClass). Stage 0 attack time, 1 decay time, 2 sustain level,
+// An envelope graph (EnvelopeGraphControl). Stage 0 attack time, 1 decay time, 2 sustain level,
 // 3 release time; it repaints itself and sends nothing.
 class EnvelopeGraph {
 public:
@@ -26,7 +26,7 @@ class ProgramPanel {
 public:
     virtual ~ProgramPanel() = default;
     // Sets the shared control of the index (clamped for display). With send true the
-    // control passes the value on through ModuleNew::SendParamChange; with redraw true
+    // control passes the value on through ParameterPaths::SendParamChange; with redraw true
     // the panel repaints the control at once.
     virtual void Par_SetValue(int index, int value, bool send, bool redraw) = 0;
     // The panel's graphs: filter envelope, amplifier envelope, envelope 3.
@@ -41,7 +41,7 @@ public:
     virtual void SetSyncLed(int code, int value) {}
 };
 
-// One sequencer track view (SeqClass).
+// One sequencer track view (SeqTrack).
 class TrackView {
 public:
     virtual ~TrackView() = default;

@@ -11,7 +11,7 @@ class ZeltVirCont;
 // The shared parameter controls, the slot numbering and the generator results.
 namespace Module_GenSupport {
 // The 200 parameter controls (index = parameter index = byte offset in the program);
-// indexes 0 to 200, 0 to 199 used. Filled once at start-up by New_Fun_Module::Construct_TQ
+// indexes 0 to 200, 0 to 199 used. Filled once at start-up by ParameterTable::Construct_TQ
 // and kept for the whole run, so a reset leaves them.
 extern std::array<std::shared_ptr<ZeltVirCont>, 201> ParV;
 

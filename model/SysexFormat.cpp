@@ -1,10 +1,10 @@
 #include "model/SysexFormat.h"
 #include "model/EditSession.h"
 #include "base/RuntimeErrors.h"
-#include "model/Declarations.h"
-#include "model/ModuleNewState.h"
+#include "model/StartValues.h"
+#include "model/ParameterPathsState.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 
 namespace SysexFormat {
 
@@ -13,14 +13,14 @@ Bytes packedData(const TQ_Program& program)
 {
     if (!program.Data)
         throw NilObjectException("SysexFormat: the program has no parameter block");
-    return ZOR_Zip::PackData(*program.Data);
+    return SysexPacking::PackData(*program.Data);
 }
 }
 
 Bytes Header(const EditSession& session)
 {
-    if (Declarations::QHEAD.size() == 3)
-        return Declarations::QHEAD;
+    if (StartValues::QHEAD.size() == 3)
+        return StartValues::QHEAD;
     return {0xF0, ZorManufacturer, uint8_t(session.Model())};
 }
 

@@ -7,7 +7,7 @@ class EditSession;
 class TQ_Program;
 
 // Byte layouts of the instrument's SysEx messages, shared by the file formats below the MIDI
-// layer and the senders above it (ZOR_MIDI_Module names these too).
+// layer and the senders above it (InstrumentSysex names these too).
 //
 // Program dump (both directions, 300 bytes):   F0 01 <model> 02 <bank> <program> <293 packed> F7
 // Edit-buffer dump (both directions, 298 bytes): F0 01 <model> 03 <293 packed> F7
@@ -31,7 +31,7 @@ inline constexpr size_t ProgramDumpPackedOffset = 6;
 inline constexpr size_t EditDumpPackedOffset = 4;
 inline const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 
-// Declarations::QHEAD (F0 01 <model>); built from the model byte while QHEAD is not set yet.
+// StartValues::QHEAD (F0 01 <model>); built from the model byte while QHEAD is not set yet.
 Bytes Header(const EditSession& session);
 
 // The 300-byte program dump of a program for (bank, program), and the 298-byte edit-buffer

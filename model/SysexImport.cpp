@@ -1,6 +1,6 @@
-#include "model/ZOR_FileL_Module.h"
+#include "model/DataFiles.h"
 #include "model/EditSession.h"
-#include "model/ModuleNewState.h"
+#include "model/ParameterPathsState.h"
 #include "model/SysexImport.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -22,7 +22,7 @@ std::vector<Bytes> Sort_Sysex_File(const Bytes& data)
         col.emplace_back(start, end + 1);
         pos = end + 1;
     }
-    ZOR_FileL_Module::SysexCol = col;
+    DataFiles::SysexCol = col;
     return col;
 }
 

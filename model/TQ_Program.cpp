@@ -1,10 +1,10 @@
 #include "model/TQ_Program.h"
 #include "model/EditSession.h"
 #include "model/BundleFiles.h"
-#include "model/ModuleNewState.h"
+#include "model/ParameterPathsState.h"
 #include "model/Program_Hooks.h"
 #include "base/RuntimeErrors.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 #include <algorithm>
 #include <cctype>
 
@@ -149,7 +149,7 @@ void TQ_Program::INITIALIZE(const EditSession& session)
     default:
         return;
     }
-    Data = std::make_shared<Bytes>(ZOR_Zip::UnPackData(slice(file, 5, ZOR_Zip::PackedSize)));
+    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(slice(file, 5, SysexPacking::PackedSize)));
 }
 
 void TQ_Program::CopyFrom(const TQ_Program& source)
@@ -174,12 +174,12 @@ void TQ_Program::SetSyxdata(const Bytes& message)
 
 void TQ_Program::UnPackR(const Bytes& message)
 {
-    Data = std::make_shared<Bytes>(ZOR_Zip::UnPackData(slice(message, 6, ZOR_Zip::PackedSize)));
+    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(slice(message, 6, SysexPacking::PackedSize)));
 }
 
 void TQ_Program::UnPackE(const Bytes& message)
 {
-    Data = std::make_shared<Bytes>(ZOR_Zip::UnPackData(slice(message, 4, ZOR_Zip::PackedSize)));
+    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(slice(message, 4, SysexPacking::PackedSize)));
 }
 
 void TQ_Program::UnPackR_incomplete(const Bytes& message)

@@ -1,7 +1,7 @@
 #include "model/ZeltVirCont.h"
 #include "model/EditSession.h"
 
-#include "model/Pref_Module.h"
+#include "model/EditorPrefs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,12 +37,12 @@ int ZeltVirCont::PrefControl(int element)
     if (PrefControlHook)
         return PrefControlHook(element);
     // Read at every event so a change in the preferences window takes effect at once.
-    if (element < 0 || size_t(element) >= Pref_Module::Pref_Control.size())
+    if (element < 0 || size_t(element) >= EditorPrefs::Pref_Control.size())
         return 0;
     // The file may hold any number; bounding it keeps value + step from overflowing
     // while leaving every meaningful setting (and "unknown mode") as it is.
     constexpr int64_t bound = 1'000'000;
-    return int(std::clamp<int64_t>(Pref_Module::Pref_Control[size_t(element)], -bound, bound));
+    return int(std::clamp<int64_t>(EditorPrefs::Pref_Control[size_t(element)], -bound, bound));
 }
 
 void ZeltVirCont::InitializeMe(int index, const std::string& caption, int left, int top, int width, int height,

@@ -4,7 +4,7 @@ namespace DesktopParamTable {
 
 namespace {
 
-using RawRow = New_Fun_Module::RowLiteral;
+using RawRow = ParameterTable::RowLiteral;
 
 // Rows 101..104 stand above the panel (edited in the sequencer panel), 109 and
 // 110 left of it (never shown); those two carry no NRPN number.
@@ -135,28 +135,28 @@ constexpr RawRow SeqRaw[8] = {
     {100, "Sequencer", 614, 70, 110, 16, 0, 1, 1, 102, 110, 15, 101},
 };
 
-std::array<New_Fun_Module::ParamRow, RowCount> build()
+std::array<ParameterTable::ParamRow, RowCount> build()
 {
-    std::array<New_Fun_Module::ParamRow, RowCount> t;
+    std::array<ParameterTable::ParamRow, RowCount> t;
     for (const RawRow& r : Raw)
-        t[size_t(r.Index)] = New_Fun_Module::FullRow(r);
+        t[size_t(r.Index)] = ParameterTable::FullRow(r);
     return t;
 }
 
 }
 
-const std::array<New_Fun_Module::ParamRow, RowCount>& Rows()
+const std::array<ParameterTable::ParamRow, RowCount>& Rows()
 {
     static const auto rows = build();
     return rows;
 }
 
-const std::array<New_Fun_Module::ParamRow, 8>& SeqKnobs()
+const std::array<ParameterTable::ParamRow, 8>& SeqKnobs()
 {
     static const auto knobs = [] {
-        std::array<New_Fun_Module::ParamRow, 8> k;
+        std::array<ParameterTable::ParamRow, 8> k;
         for (size_t i = 0; i < k.size(); ++i)
-            k[i] = New_Fun_Module::FullRow(SeqRaw[i]);
+            k[i] = ParameterTable::FullRow(SeqRaw[i]);
         return k;
     }();
     return knobs;
@@ -164,7 +164,7 @@ const std::array<New_Fun_Module::ParamRow, 8>& SeqKnobs()
 
 void SetParametersDK()
 {
-    New_Fun_Module::ApplyPanelRows(Rows().data(), Rows().size());
+    ParameterTable::ApplyPanelRows(Rows().data(), Rows().size());
 }
 
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/New_Fun_Module.h"
+#include "model/ParameterTable.h"
 
 #include <array>
 
@@ -10,12 +10,12 @@ namespace DesktopParamTable {
 
 inline constexpr int RowCount = 111;
 
-const std::array<New_Fun_Module::ParamRow, RowCount>& Rows();
+const std::array<ParameterTable::ParamRow, RowCount>& Rows();
 
 // The sequencer panel's knobs 0..7 (parameters 101..104, 95, 96, 99, 100).
-const std::array<New_Fun_Module::ParamRow, 8>& SeqKnobs();
+const std::array<ParameterTable::ParamRow, 8>& SeqKnobs();
 
-// New_Fun_Module::SetParametersDK: defines descriptors 0..110 from Rows().
+// ParameterTable::SetParametersDK: defines descriptors 0..110 from Rows().
 void SetParametersDK();
 
 }

@@ -1,9 +1,9 @@
 #include "piano/VPiano.h"
 #include "model/EditSession.h"
 #include "midi/MIDI_Module.h"
-#include "model/CaptionModule.h"
-#include "midi/Key_Piano_Module.h"
-#include "piano/Key_Play_Module.h"
+#include "model/ValueCaptions.h"
+#include "midi/PlayState.h"
+#include "piano/ComputerKeys.h"
 
 int VPiano::channel() const { return session_->Channel() & 0x0F; }
 
@@ -33,18 +33,18 @@ void VPiano::Event_Open()
 {
     Transp = 36;
     LabOct = " Oct + " + std::to_string(Transp / 12);
-    Key_Piano_Module::VPiano_Win = 1;
+    PlayState::VPiano_Win = 1;
     changed();
 }
 
 void VPiano::Event_Activate()
 {
-    LabVol = "Vel." + std::to_string(Key_Piano_Module::MIDIVolume);
+    LabVol = "Vel." + std::to_string(PlayState::MIDIVolume);
     MIDIbox = "Chn. " + std::to_string(session_->Channel() + 1);
     changed();
 }
 
-bool VPiano::Event_KeyDown(const std::string& text) { return Key_Play_Module::PlayNoteON(*session_, text); }
+bool VPiano::Event_KeyDown(const std::string& text) { return ComputerKeys::PlayNoteON(*session_, text); }
 
 void VPiano::FirePiano(int note, int velocity)
 {
@@ -57,9 +57,9 @@ void VPiano::GrandP_Key_ON(int key)
     const int note = key + Transp;
     if (note > 127)
         return;
-    FirePiano(note, Key_Piano_Module::MIDIVolume);
-    Stat = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + CaptionModule::KeyListCol(note)
-           + " Vel: " + std::to_string(Key_Piano_Module::MIDIVolume);
+    FirePiano(note, PlayState::MIDIVolume);
+    Stat = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + ValueCaptions::KeyListCol(note)
+           + " Vel: " + std::to_string(PlayState::MIDIVolume);
     changed();
 }
 
@@ -97,7 +97,7 @@ void VPiano::Label_MouseUp(AdjMode mode)
     Adj = AdjNone;
     switch (mode) {
     case AdjChannel: Slid = {0, 15, session_->Channel(), true}; break;
-    case AdjVelocity: Slid = {0, 127, Key_Piano_Module::MIDIVolume, true}; break;
+    case AdjVelocity: Slid = {0, 127, PlayState::MIDIVolume, true}; break;
     case AdjOctave: Slid = {0, 6, Transp / 12, true}; break;
     default: return;
     }
@@ -114,7 +114,7 @@ void VPiano::Slid_ValueChanged(int value)
         MIDIbox = "Chn. " + std::to_string(value + 1);
         break;
     case AdjVelocity:
-        Key_Piano_Module::MIDIVolume = value;
+        PlayState::MIDIVolume = value;
         LabVol = "Vel." + std::to_string(value);
         break;
     case AdjOctave:

@@ -1,5 +1,5 @@
 #pragma once
-#include "piano/GrandPiano_Class.h"
+#include "piano/PianoKeyboard.h"
 #include "piano/ParameterP.h"
 #include <functional>
 #include <string>
@@ -22,7 +22,7 @@ public:
 
     int Transp = 0;
     int Adj = AdjNone;
-    GrandPiano_Class GrandP;
+    PianoKeyboard GrandP;
     ParameterP ModC11, WheelC11;
 
     // Label texts.

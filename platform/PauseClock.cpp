@@ -25,7 +25,7 @@ void SetPauseClock(std::shared_ptr<PauseClock> clock)
 
 std::shared_ptr<PauseClock> CurrentPauseClock() { return clockSlot(); }
 
-void DelayMBS(double seconds)
+void DelaySeconds(double seconds)
 {
     if (!(seconds > 0))
         return;

@@ -18,11 +18,11 @@ public:
     void Pause(std::chrono::microseconds length) override;
 };
 
-// Replaces the clock used by DelayMBS; nullptr restores the system clock.
+// Replaces the clock used by DelaySeconds; nullptr restores the system clock.
 void SetPauseClock(std::shared_ptr<PauseClock> clock);
 std::shared_ptr<PauseClock> CurrentPauseClock();
 
 // Blocking pause of the given length in seconds (negative or zero: no pause).
-void DelayMBS(double seconds);
+void DelaySeconds(double seconds);
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #include "sequencer/SeqAE.h"
 #include "model/EditSession.h"
 
-#include "model/Declaration_Module.h"
-#include "model/ModuleNewState.h"
+#include "model/RunState.h"
+#include "model/ParameterPathsState.h"
 #include "sequencer/SeqHooks.h"
 
 #include <cmath>
@@ -30,7 +30,7 @@ constexpr KnobRow KnobsKB[8] = {
 };
 }
 
-SeqClass* SeqAE::SeqC(int track)
+SeqTrack* SeqAE::SeqC(int track)
 {
     switch (track) {
     case 0: return SeqC0.get();
@@ -41,7 +41,7 @@ SeqClass* SeqAE::SeqC(int track)
     }
 }
 
-const SeqClass* SeqAE::SeqC(int track) const { return const_cast<SeqAE*>(this)->SeqC(track); }
+const SeqTrack* SeqAE::SeqC(int track) const { return const_cast<SeqAE*>(this)->SeqC(track); }
 
 int SeqAE::KnobOf(int parameter)
 {
@@ -59,17 +59,17 @@ void SeqAE::SetSession(EditSession& session)
 {
     session_ = &session;
     for (int t = 0; t < 4; ++t)
-        if (SeqClass* track = SeqC(t))
+        if (SeqTrack* track = SeqC(t))
             track->SetSession(session);
 }
 
 void SeqAE::Event_Open()
 {
     ScaleWN = 1.0f;
-    SeqC0 = std::make_unique<SeqClass>(*session_);
-    SeqC1 = std::make_unique<SeqClass>(*session_);
-    SeqC2 = std::make_unique<SeqClass>(*session_);
-    SeqC3 = std::make_unique<SeqClass>(*session_);
+    SeqC0 = std::make_unique<SeqTrack>(*session_);
+    SeqC1 = std::make_unique<SeqTrack>(*session_);
+    SeqC2 = std::make_unique<SeqTrack>(*session_);
+    SeqC3 = std::make_unique<SeqTrack>(*session_);
     for (int t = 0; t < 4; ++t)
         SeqC(t)->InitializeMe();
     auto setMe = [](TrackButton& b, const char* caption, int code) {
@@ -146,10 +146,10 @@ void SeqAE::SetParametersKB()
         ParS[size_t(i)]->NRPN = KnobsKB[i].nrpn;
 }
 
-void SeqAE::ApplyKnobs(const New_Fun_Module::ParamRow* rows)
+void SeqAE::ApplyKnobs(const ParameterTable::ParamRow* rows)
 {
     for (int i = 0; i < 8; ++i) {
-        const New_Fun_Module::ParamRow& r = rows[i];
+        const ParameterTable::ParamRow& r = rows[i];
         if (ParS[size_t(i)])
             ParS[size_t(i)]->InitializeMe(r.Index, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max,
                                           r.CntType, r.Param, r.LabWidth, r.Group);
@@ -204,12 +204,12 @@ int SeqAE::FindControl(int x, int y) const
         if (ParS[size_t(i)] && ParS[size_t(i)]->Contains(x, y))
             return i;
     for (int t = 0; t < 4; ++t) {
-        const SeqClass* v = SeqC(t);
+        const SeqTrack* v = SeqC(t);
         if (v && v->Left < x && x < v->Left + v->Width && v->Top < y && y < v->Top + v->Height)
             return StepArea + t;
     }
     for (int t = 0; t < 4; ++t) {
-        const SeqClass* v = SeqC(t);
+        const SeqTrack* v = SeqC(t);
         if (!v || !(v->Left < x && x < v->Left + v->Width))
             continue;
         const int bottom = v->Top + v->Height;
@@ -251,7 +251,7 @@ bool SeqAE::Event_MouseDown(int x, int y, bool contextual)
         return false;
     CurControl = h;
     if (h >= StepArea && h < StepArea + 4) {
-        SeqClass* v = SeqC(h - StepArea);
+        SeqTrack* v = SeqC(h - StepArea);
         return v->MouseDown(x - v->Left, y - v->Top);
     }
     if (h >= NoteArea && h < NoteArea + 4)
@@ -264,7 +264,7 @@ void SeqAE::Event_MouseDrag(int x, int y)
 {
     const int h = CurControl;
     if (h >= StepArea && h < StepArea + 4) {
-        SeqClass* v = SeqC(h - StepArea);
+        SeqTrack* v = SeqC(h - StepArea);
         if (v)
             v->MouseDrag(x - v->Left, y - v->Top);
     } else if (h >= 0 && h < 8 && ParS[size_t(h)]) {
@@ -277,11 +277,11 @@ void SeqAE::Event_MouseUp(int x, int y)
 {
     const int h = CurControl;
     if (h >= StepArea && h < StepArea + 4) {
-        SeqClass* v = SeqC(h - StepArea);
+        SeqTrack* v = SeqC(h - StepArea);
         if (v)
             v->MouseUp(x - v->Left, y - v->Top);
     } else if (h >= NoteArea && h < NoteArea + 4) {
-        if (SeqClass* v = SeqC(h - NoteArea))
+        if (SeqTrack* v = SeqC(h - NoteArea))
             v->PopPianoKey();
     } else if (h >= 0 && h < 8 && ParS[size_t(h)]) {
         ZeltVirCont& k = *ParS[size_t(h)];
@@ -302,7 +302,7 @@ bool SeqAE::Event_MouseWheel(int, int, int, int deltaY)
     if (h < 0 || (h >= NoteArea && h < NoteArea + 4))
         return false;
     if (h >= StepArea && h < StepArea + 4) {
-        SeqClass* v = SeqC(h - StepArea);
+        SeqTrack* v = SeqC(h - StepArea);
         return v->MouseWheel(msX - v->Left, msY - v->Top, deltaY);
     }
     return ParS[size_t(h)]->MouseWheel(*session_, deltaY);
@@ -329,7 +329,7 @@ void SeqAE::SelectPenMode(int x, int y)
     const int tag = SeqHooks::PenModeMenu(x, y);
     if (tag != 0 && tag != 1)
         return;
-    Declaration_Module::GrMode = tag;
+    RunState::GrMode = tag;
     for (int t = 0; t < 4; ++t)
         if (auto* v = SeqC(t))
             v->DrawMode = tag;
@@ -343,11 +343,11 @@ void SeqAE::CloseMe()
         if (auto* p = dynamic_cast<SeqAE*>(EditViews::EditX_SQ()))
             main = p;
     main->SelectSteps(-1, 0, 15, false);
-    if (Declaration_Module::SeqFun_Win > 0 && SeqHooks::HideSeqFun)
+    if (RunState::SeqFun_Win > 0 && SeqHooks::HideSeqFun)
         SeqHooks::HideSeqFun();
 }
 
-void SeqAE::copySteps(const SeqClass& track, int step)
+void SeqAE::copySteps(const SeqTrack& track, int step)
 {
     const auto& p = track.SliderP[size_t(step)];
     if (surface_ && p)
@@ -358,7 +358,7 @@ void SeqAE::Seq_SetValue(int index, int value, bool send, bool redraw)
 {
     if (index < 0 || index > 63)
         return;
-    SeqClass* v = SeqC(index / 16);
+    SeqTrack* v = SeqC(index / 16);
     if (!v)
         return;
     const int step = index % 16;
@@ -415,7 +415,7 @@ void SeqAE::SurfaceShown()
 
 void SeqAE::RefreshSeq(int track)
 {
-    const SeqClass* v = SeqC(track);
+    const SeqTrack* v = SeqC(track);
     if (!v)
         return;
     // The track re-rendered its steps itself (a destination switching note names and

@@ -1,8 +1,8 @@
 #pragma once
 #include "model/ZeltVirCont.h"
-#include "model/New_Fun_Module.h"
+#include "model/ParameterTable.h"
 #include "model/EditViews.h"
-#include "sequencer/SeqClass.h"
+#include "sequencer/SeqTrack.h"
 
 #include <array>
 #include <memory>
@@ -61,7 +61,7 @@ public:
     float ScaleWN = 0.0f;
     std::array<std::shared_ptr<ZeltVirCont>, 8> ParS;
     int CurControl = 0;
-    std::unique_ptr<SeqClass> SeqC0, SeqC1, SeqC2, SeqC3;
+    std::unique_ptr<SeqTrack> SeqC0, SeqC1, SeqC2, SeqC3;
     int msX = 0, msY = 0;
     std::array<TrackButton, 4> FunBut, ResetBut, EditBut;
 
@@ -99,8 +99,8 @@ public:
     virtual void reDrawRect(int x, int y, int width, int height, bool erase);
     int FindFlash(int x, int y) const;
 
-    SeqClass* SeqC(int track) override;
-    const SeqClass* SeqC(int track) const;
+    SeqTrack* SeqC(int track) override;
+    const SeqTrack* SeqC(int track) const;
 
     // The knob that shows a parameter (101, 102, 105, 106, 107..110), -1 for others.
     static int KnobOf(int parameter);
@@ -109,10 +109,10 @@ public:
     static std::function<void(SeqAE&)> SetParametersDKHook;
     // Defines knobs 0..7 from eight rows (then their NRPN numbers); the models' knob tables
     // come this way.
-    void ApplyKnobs(const New_Fun_Module::ParamRow* rows);
+    void ApplyKnobs(const ParameterTable::ParamRow* rows);
 
 private:
-    void copySteps(const SeqClass& track, int step);
+    void copySteps(const SeqTrack& track, int step);
     void layoutButtons(double f);
     EditSession* session_;
     SeqAESurface* surface_ = nullptr;

@@ -1,11 +1,11 @@
 #include "sequencer/SeqEdit.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/ZeltVirCont.h"
-#include "model/CaptionModule.h"
+#include "model/ValueCaptions.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "sequencer/SeqClass.h"
+#include "sequencer/SeqTrack.h"
 
 #include <algorithm>
 
@@ -68,7 +68,7 @@ void SeqEdit::ChangeStepVal(int step, int value)
     if (step < 0 || step > 15 || value < 0 || value > 127)
         return;
     // The panel holds 126 at most on tracks 2 to 4: keep and send what it shows.
-    value = SeqClass::Clamp(int(SeqN), value);
+    value = SeqTrack::Clamp(int(SeqN), value);
     if (surface_) {
         surface_->PaintKeyUP(int(StepVal[size_t(step)] / 2 - 12 * transp));
         surface_->PaintKeyDN(int(value / 2 - 12 * transp));
@@ -217,6 +217,6 @@ void SeqEdit::ButO_MouseUp(int index)
         surface_->RepaintButO(index);
 }
 
-std::string SeqEdit::KBarLabel(int label) const { return CaptionModule::KeyListCol(12 * transp + 12 * label); }
+std::string SeqEdit::KBarLabel(int label) const { return ValueCaptions::KeyListCol(12 * transp + 12 * label); }
 
 std::string SeqEdit::NBarLabel(int label) const { return std::to_string(12 * transp + 12 * label); }

@@ -1,10 +1,10 @@
 #include "sequencer/SeqFun.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/EditViews.h"
 #include "model/TQ_Program.h"
 #include "sequencer/SeqAE.h"
-#include "sequencer/Seq_Module.h"
+#include "sequencer/SeqShared.h"
 
 #include <algorithm>
 #include <random>
@@ -60,13 +60,13 @@ std::array<int, 16> SeqFun::snapshot(int track) const
 
 void SeqFun::pushUndo(int track, const std::array<int, 16>& values)
 {
-    if (!Seq_Module::SeqFunUndo)
-        Seq_Module::SeqFunUndo.emplace();
-    Seq_Module::UndoRecord record{};
+    if (!SeqShared::SeqFunUndo)
+        SeqShared::SeqFunUndo.emplace();
+    SeqShared::UndoRecord record{};
     record[0] = uint8_t(track);
     for (size_t i = 0; i < 16; ++i)
         record[i + 1] = uint8_t(values[i]);
-    Seq_Module::SeqFunUndo->push_back(record);
+    SeqShared::SeqFunUndo->push_back(record);
     ButUEnabled = true;
 }
 
@@ -74,7 +74,7 @@ void SeqFun::ChangeStep(int index, int value)
 {
     if (index < 0 || index > 63)
         return;
-    value = std::min(value, Declaration_Module::sp_max[size_t(index + 120)]);
+    value = std::min(value, RunState::sp_max[size_t(index + 120)]);
     value = std::max(value, 0);
     if (EditViews::EditX_SQ)
         if (auto* sq = EditViews::EditX_SQ())
@@ -83,12 +83,12 @@ void SeqFun::ChangeStep(int index, int value)
 
 void SeqFun::ApplyFunction(int code)
 {
-    const int t = Seq_Module::SeqFunSeq;
+    const int t = SeqShared::SeqFunSeq;
     const std::array<int, 16> snap = snapshot(t);
     const int first = snap[0];
     pushUndo(t, snap);
     dropMoveCopy();
-    const int from = Seq_Module::SeqFunFrom, to = Seq_Module::SeqFunTo;
+    const int from = SeqShared::SeqFunFrom, to = SeqShared::SeqFunTo;
     const int base = 16 * t;
     switch (code) {
     case 0:
@@ -139,23 +139,23 @@ void SeqFun::ApplyFunction(int code)
 
 void SeqFun::ApplyChord(int chord)
 {
-    const int t = Seq_Module::SeqFunSeq;
+    const int t = SeqShared::SeqFunSeq;
     pushUndo(t, snapshot(t));
     dropMoveCopy();
     const std::array<int, 16> table = ChordTable(chord);
-    for (int s = Seq_Module::SeqFunFrom; s <= Seq_Module::SeqFunTo; ++s)
-        ChangeStep(16 * t + s, table[size_t(s - Seq_Module::SeqFunFrom)]);
+    for (int s = SeqShared::SeqFunFrom; s <= SeqShared::SeqFunTo; ++s)
+        ChangeStep(16 * t + s, table[size_t(s - SeqShared::SeqFunFrom)]);
     changed();
 }
 
 void SeqFun::ButU_Action()
 {
-    if (!Seq_Module::SeqFunUndo)
-        Seq_Module::SeqFunUndo.emplace();
-    auto& list = *Seq_Module::SeqFunUndo;
+    if (!SeqShared::SeqFunUndo)
+        SeqShared::SeqFunUndo.emplace();
+    auto& list = *SeqShared::SeqFunUndo;
     if (list.empty())
         return;
-    const Seq_Module::UndoRecord record = list.back();
+    const SeqShared::UndoRecord record = list.back();
     const int t = std::clamp(int(record[0]), 0, 3);
     dropMoveCopy();
     for (int i = 0; i < 16; ++i)
@@ -176,11 +176,11 @@ void SeqFun::SeqNu_Click(int track)
 {
     if (track < 0 || track > 3)
         return;
-    if (track != Seq_Module::SeqFunSeq)
+    if (track != SeqShared::SeqFunSeq)
         dropMoveCopy();
-    Seq_Module::SeqFunSeq = track;
+    SeqShared::SeqFunSeq = track;
     selectSteps(-1, 0, 15, false);
-    selectSteps(track, Seq_Module::SeqFunFrom, Seq_Module::SeqFunTo, true);
+    selectSteps(track, SeqShared::SeqFunFrom, SeqShared::SeqFunTo, true);
 }
 
 bool SeqFun::List1_CellClick(int row)
@@ -228,22 +228,22 @@ void SeqFun::Set_qSM(int value)
 void SeqFun::qSv_ValueChanged(int index)
 {
     if (index == 0) {
-        Seq_Module::SeqFunFrom = qSvValue[0];
-        if (Seq_Module::SeqFunFrom >= Seq_Module::SeqFunTo)
+        SeqShared::SeqFunFrom = qSvValue[0];
+        if (SeqShared::SeqFunFrom >= SeqShared::SeqFunTo)
             Set_qSv(1, qSvValue[0] + 1);
     } else {
-        Seq_Module::SeqFunTo = qSvValue[1];
-        if (Seq_Module::SeqFunTo <= Seq_Module::SeqFunFrom)
+        SeqShared::SeqFunTo = qSvValue[1];
+        if (SeqShared::SeqFunTo <= SeqShared::SeqFunFrom)
             Set_qSv(0, qSvValue[1] - 1);
     }
     GN = true;
-    qSMMax = Seq_Module::SeqFunTo - Seq_Module::SeqFunFrom + 1;
+    qSMMax = SeqShared::SeqFunTo - SeqShared::SeqFunFrom + 1;
     Set_qSM(0);
     GN = false;
     moveCopyTaken_ = false;
-    QspText[0] = std::to_string(Seq_Module::SeqFunFrom + 1);
-    QspText[1] = std::to_string(Seq_Module::SeqFunTo + 1);
-    SeqNu_Click(Seq_Module::SeqFunSeq);
+    QspText[0] = std::to_string(SeqShared::SeqFunFrom + 1);
+    QspText[1] = std::to_string(SeqShared::SeqFunTo + 1);
+    SeqNu_Click(SeqShared::SeqFunSeq);
     changed();
 }
 
@@ -261,8 +261,8 @@ void SeqFun::qSM_GotFocus()
     // never writes a stale copy (zeros, or another track's steps) over the range.
     if (moveCopyTaken_)
         return;
-    const std::array<int, 16> snap = snapshot(Seq_Module::SeqFunSeq);
-    for (int s = Seq_Module::SeqFunFrom; s <= Seq_Module::SeqFunTo && s < 16; ++s)
+    const std::array<int, 16> snap = snapshot(SeqShared::SeqFunSeq);
+    for (int s = SeqShared::SeqFunFrom; s <= SeqShared::SeqFunTo && s < 16; ++s)
         msVal[size_t(s)] = snap[size_t(s)];
     moveCopyTaken_ = true;
 }
@@ -273,8 +273,8 @@ void SeqFun::qSM_ValueChanged()
         return;
     qSM_GotFocus();
     const int m = qSMValue;
-    const int from = Seq_Module::SeqFunFrom, to = Seq_Module::SeqFunTo;
-    const int base = 16 * Seq_Module::SeqFunSeq;
+    const int from = SeqShared::SeqFunFrom, to = SeqShared::SeqFunTo;
+    const int base = 16 * SeqShared::SeqFunSeq;
     int next = from;
     for (int i = from; i <= to - m; ++i, ++next)
         ChangeStep(base + i, int(msVal[size_t(i + m)]));
@@ -292,16 +292,16 @@ void SeqFun::ButD_Action()
 
 void SeqFun::Event_Activate()
 {
-    if (Seq_Module::SeqFunTo == 0)
-        Seq_Module::SeqFunTo = 15;
-    Set_qSv(0, Seq_Module::SeqFunFrom);
-    Set_qSv(1, Seq_Module::SeqFunTo);
+    if (SeqShared::SeqFunTo == 0)
+        SeqShared::SeqFunTo = 15;
+    Set_qSv(0, SeqShared::SeqFunFrom);
+    Set_qSv(1, SeqShared::SeqFunTo);
     // Steps may have changed elsewhere while the window was inactive.
     dropMoveCopy();
-    SeqNu_Click(Seq_Module::SeqFunSeq);
+    SeqNu_Click(SeqShared::SeqFunSeq);
     if (surface_)
         surface_->FocusWindow();
-    Declaration_Module::SeqFun_Win = 1;
+    RunState::SeqFun_Win = 1;
     changed();
 }
 
@@ -310,8 +310,8 @@ void SeqFun::Event_Deactivate() { selectSteps(-1, 0, 15, false); }
 void SeqFun::Event_Close()
 {
     selectSteps(-1, 0, 15, false);
-    Seq_Module::SeqFunUndo.reset();
-    Declaration_Module::SeqFun_Win = 0;
+    SeqShared::SeqFunUndo.reset();
+    RunState::SeqFun_Win = 0;
 }
 
 bool SeqFun::Event_KeyDown(const std::string& key) { return PlayNoteON ? PlayNoteON(key) : false; }

@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include <chrono>
 
 namespace OS_Update {
@@ -35,7 +35,7 @@ int64_t PauseSeconds(int64_t needed, int64_t startTicks, int64_t endTicks)
 
 std::string Refusal(const EditSession& session, const Bytes& file)
 {
-    const Bytes header = ZOR_MIDI_Module::Header(session);
+    const Bytes header = InstrumentSysex::Header(session);
     const std::string notUpdate = "This file is not an OS update for the instrument: ";
     size_t i = 0;
     while (i < file.size()) {

@@ -1,10 +1,10 @@
-#include "model/ModuleNewState.h"
+#include "model/ParameterPathsState.h"
 #include "model/EditSession.h"
 #include "ui/OS_UpdateTransfer.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MIDI_PC_Module.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/DeviceBackEnd.h"
 #include "model/Program_Hooks.h"
 #include "platform/PauseClock.h"
 #include "ui/OS_Update.h"
@@ -19,9 +19,9 @@ void tell(const std::string& text)
 // Whether the senders reach an output port now (the instrument itself may still be off).
 bool outputOpen()
 {
-    if (Declarations::MACX)
-        return MIDI_OSX_Module::outport && !MIDI_OSX_Module::currentDest.empty();
-    const auto& out = MIDI_PC_Module::MIDI_PC_OUTPUT_OUT;
+    if (StartValues::UseClientBackEnd)
+        return ClientBackEnd::outport && !ClientBackEnd::currentDest.empty();
+    const auto& out = DeviceBackEnd::DeviceOut;
     return out && out->IsOpen();
 }
 }
@@ -40,7 +40,7 @@ void OS_UpdateTransfer::StartCom_Action()
     if (started_)
         return;
     started_ = true;
-    ModuleNew::Updating = true;
+    ParameterPaths::Updating = true;
     window_.DisableStart();
     // From here the transfer cannot be called off from the window.
     window_.HideCancel();
@@ -50,7 +50,7 @@ void OS_UpdateTransfer::StartCom_Action()
 
 void OS_UpdateTransfer::PushButton1_Action() { window_.CloseWindow(); }
 
-void OS_UpdateTransfer::Event_Close() { ModuleNew::Updating = false; }
+void OS_UpdateTransfer::Event_Close() { ParameterPaths::Updating = false; }
 
 void OS_UpdateTransfer::SendOS()
 {
@@ -62,7 +62,7 @@ void OS_UpdateTransfer::SendOS()
     const int64_t needed = OS_Update::NeededSeconds(sent_);
     lastPause_ = OS_Update::PauseSeconds(needed, start, OS_Update::Ticks());
     if (lastPause_ > 0)
-        platform::DelayMBS(double(lastPause_));
+        platform::DelaySeconds(double(lastPause_));
     window_.ArmTimerE(OS_Update::InquiryDelayMs);
 }
 

@@ -1,5 +1,5 @@
 #include "ui/PrefChoices.h"
-#include "model/Pref_Module.h"
+#include "model/EditorPrefs.h"
 
 namespace PrefChoices {
 const std::vector<std::string>& Rows(int member)
@@ -20,9 +20,9 @@ const std::vector<std::string>& Rows(int member)
 int RowFor(int member)
 {
     if (member == 0)
-        return Pref_Module::Pref_Control[0] == 1 ? 0 : 1;
+        return EditorPrefs::Pref_Control[0] == 1 ? 0 : 1;
     if (member == 1 || member == 2) {
-        const int64_t mode = Pref_Module::Pref_Control[size_t(member)];
+        const int64_t mode = EditorPrefs::Pref_Control[size_t(member)];
         return mode >= 0 && mode < int64_t(Rows(member).size()) ? int(mode) : -1;
     }
     return -1;
@@ -32,6 +32,6 @@ void Store(int member, int row)
 {
     if (row < 0 || member < 0 || member >= Boxes)
         return;
-    Pref_Module::Pref_Control[size_t(member)] = member == 0 ? (row == 0 ? 1 : -1) : row;
+    EditorPrefs::Pref_Control[size_t(member)] = member == 0 ? (row == 0 ? 1 : -1) : row;
 }
 }

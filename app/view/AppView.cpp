@@ -1,18 +1,18 @@
 #include "app/view/AppView.h"
 #include "app/App.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "app/FileH.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "model/TQ_FileTypes.h"
-#include "model/view/appMode_Module.h"
-#include "app/Files_Module.h"
+#include "model/view/SkinPictures.h"
+#include "app/FileCommands.h"
 #include "midi/Transmit_Support.h"
 #include "model/ZeltVirCont.h"
 #include "controls/view/ZeltVirContPaint.h"
 #include "model/EditViews.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/EditX.h"
 #include "edit/view/FlashSQ.h"
@@ -24,7 +24,7 @@
 #include "app/view/Wire_Session.h"
 #include "model/EditSession.h"
 #include "app/view/WiringCheck.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "model/TQ_FileTypes.h"
 #include "ui/view/MesQ.h"
 #include "app/view/Wire_Banks.h"
@@ -32,7 +32,7 @@
 #include "app/view/Wire_BankViewPanels.h"
 #include "app/view/Wire_BankWindow.h"
 #include "app/view/Wire_BankPanels.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "model/TQ_FileTypes.h"
 #include "ui/view/MesQ.h"
 #include "app/view/Wire_Library.h"
@@ -40,27 +40,27 @@
 #include "app/view/Wire_Sequencer.h"
 #include "app/view/Wire_Piano.h"
 #include "app/view/Wire_Midi.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "model/TQ_FileTypes.h"
 #include "app/view/Wire_SmallDialogs.h"
 #include "app/view/Wire_Snapshots.h"
 #include "app/view/Wire_Phantom.h"
 #include "app/view/Wire_Models.h"
 #include "app/view/Wire_XYPad.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/ClientBackEnd.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
-#include "model/CaptionModule.h"
+#include "model/ValueCaptions.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include "model/view/ValueMenuPopup.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 #include "piano/view/GrandPiano_Roll.h"
 #include "sequencer/SeqHooks.h"
 #include "sequencer/view/SeqAEView.h"
-#include "sequencer/view/SeqClassPaint.h"
+#include "sequencer/view/SeqTrackPaint.h"
 #include "ui/view/SplitW.h"
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -100,7 +100,7 @@ namespace {
 // The note picker's picks go to the main window's program and sequencer panels.
 class NotePicks final : public NotePickerTargets {
 public:
-    void Set_Silence() override { Key_Piano_Module::Set_Silence(); }
+    void Set_Silence() override { PlayState::Set_Silence(); }
     void SetParameter(int index, int value) override
     {
         if (EditViews::ProgramPanel* ea = EditViews::EditX_EA())
@@ -142,10 +142,10 @@ void WireMessages(EditSession& session)
 void WireControls(EditSession& session)
 {
     // The knob film strip every parameter knob is drawn from, loaded once at start-up.
-    Declaration_Module::LoadKnobFilmImage = [] { ZeltVirContPaint::SetKnobFilmImage(appMode_Module::get_Knob_Rerez_a4()); };
+    RunState::LoadKnobFilmImage = [] { ZeltVirContPaint::SetKnobFilmImage(SkinPictures::get_Knob_Rerez_a4()); };
     ZeltVirContPaint::Install();
-    SeqClassPaint::Install();
-    ZeltVirCont::ValueTextHook = [&session](int kind, int value) { return CaptionModule::SndValDes(session, kind, value); };
+    SeqTrackPaint::Install();
+    ZeltVirCont::ValueTextHook = [&session](int kind, int value) { return ValueCaptions::SndValDes(session, kind, value); };
     ValueMenuPopup::Install();
     SeqHooks::PenModeMenu = &SeqAEView::PenModeMenu;
 }
@@ -261,7 +261,7 @@ QWidget* Start()
     TQ_FileTypes::_Initialize();
     App& app = App::Instance();
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        Declaration_Module::LRES = screen->size().width() < 1150 ? 1 : 0;
+        RunState::LRES = screen->size().width() < 1150 ? 1 : 0;
     // The first window goes up before the rest of the start-up: the settings and data files,
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
     // instrument sees the same order: the first request goes out only when the main window

@@ -1,12 +1,12 @@
 #include "app/view/Wire_BankModule.h"
-#include "banks/Bank_Module.h"
-#include "banks/view/BankLista_cont.h"
-#include "banks/view/PRBK_cont.h"
+#include "banks/BankLists.h"
+#include "banks/view/UserBanksPanel.h"
+#include "banks/view/BankViewPanel.h"
 #include "banks/view/P_BANK.h"
-#include "banks/view/writesnd.h"
+#include "banks/view/WriteDialog.h"
 #include "controls/GridDrag.h"
 #include "edit/ModPop.h"
-#include "library/Library_Class.h"
+#include "library/ProgramLibrary.h"
 #include "midi/RunLibrary.h"
 #include "app/App.h"
 #include "model/EditSession.h"
@@ -22,7 +22,7 @@ QTimer& exchangeTimer()
         auto* timer = new QTimer();
         timer->setSingleShot(true);
         timer->setInterval(500);
-        QObject::connect(timer, &QTimer::timeout, [] { Bank_Module::EXCH_ENA = false; });
+        QObject::connect(timer, &QTimer::timeout, [] { BankLists::EXCH_ENA = false; });
         return timer;
     }();
     return *t;
@@ -37,7 +37,7 @@ public:
     void Refresh_ALL() override
     {
         P_BANK* w = P_BANK::Existing();
-        if (auto* c = w ? dynamic_cast<PRBK_cont*>(w->PRX()) : nullptr; c && c->BankHolder())
+        if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->PRX()) : nullptr; c && c->BankHolder())
             c->BankHolder()->Refresh_ALL();
     }
     void PrgGrid_RefreshMe() override
@@ -55,9 +55,9 @@ public:
     {
         return RunLibrary::PLIB ? RunLibrary::PLIB->Copy_RangeString(all) : std::string();
     }
-    void writesnd_SetCategory(int category) override
+    void WriteDialog_SetCategory(int category) override
     {
-        if (writesnd* w = writesnd::Existing())
+        if (WriteDialog* w = WriteDialog::Existing())
             w->SetCategory(category);
     }
 };
@@ -66,12 +66,12 @@ public:
 void Wire_BankModule(EditSession& session)
 {
     GridDrag::Exchanger.SetSource_A = [](int64_t bank, int64_t program) {
-        Bank_Module::Exchange_SetSource_A(int(bank), int(program));
+        BankLists::Exchange_SetSource_A(int(bank), int(program));
     };
     GridDrag::Exchanger.SetSource_B = [](int64_t bank, int64_t program) {
-        Bank_Module::Exchange_SetSource_B(int(bank), int(program));
+        BankLists::Exchange_SetSource_B(int(bank), int(program));
     };
-    GridDrag::Exchanger.Execute = [&session] { Bank_Module::Exchange_Execute(session); };
+    GridDrag::Exchanger.Execute = [&session] { BankLists::Exchange_Execute(session); };
 
     // The bank lists follow the bank memory. A whole bank received or loaded announces 128
     // slots: the lists are marked and redrawn once, when the event loop next turns.
@@ -81,7 +81,7 @@ void Wire_BankModule(EditSession& session)
         redraw->setObjectName(redrawTimerName);
         redraw->setSingleShot(true);
         redraw->setInterval(0);
-        QObject::connect(redraw, &QTimer::timeout, redraw, &Bank_Module::Display_Banks);
+        QObject::connect(redraw, &QTimer::timeout, redraw, &BankLists::Display_Banks);
     }
     QObject::connect(&session, &EditSession::bankSlotChanged, redraw, [redraw] {
         if (!redraw->isActive())
@@ -91,7 +91,7 @@ void Wire_BankModule(EditSession& session)
     static BankModuleLinks links;
 
     links.session = &session;
-    Bank_Module::Connect(links);
+    BankLists::Connect(links);
     // The write window's category label opens the bank category menu.
-    writesnd::CategoryMenu = [&session] { Bank_Module::PopCatMenu(session, "WR", 0, 0); };
+    WriteDialog::CategoryMenu = [&session] { BankLists::PopCatMenu(session, "WR", 0, 0); };
 }

@@ -1,9 +1,9 @@
 #include "app/view/Wire_BankPanels.h"
-#include "banks/Bank_Module.h"
-#include "banks/view/BankLista_cont.h"
+#include "banks/BankLists.h"
+#include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewLinks.h"
 #include "banks/view/CatBankCont.h"
-#include "library/drag_Class_Prg.h"
+#include "library/ProgramDrag.h"
 
 namespace {
 bool isDragText(const std::string& t)
@@ -17,10 +17,10 @@ bool isDragText(const std::string& t)
 // under the pointer is selected as a click would. Other drags write into the bank.
 int dropToBanks(const std::string& text, int bank)
 {
-    drag_Class_Prg* d = Additions_Module::DRAG_P.get();
+    ProgramDrag* d = Additions_Module::DRAG_P.get();
     if (!d)
-        return BankLista_cont::KeepSelection;
-    int select = BankLista_cont::KeepSelection;
+        return UserBanksPanel::KeepSelection;
+    int select = UserBanksPanel::KeepSelection;
     if (text == DragText::Prx) {
         const bool exchanges = d->DRAG_COUNT == 1 && d->exPr_A >= 0 && d->exPr_B >= 0
                                && !(d->exBn_A == d->exBn_B && d->exPr_A == d->exPr_B);
@@ -39,7 +39,7 @@ public:
 
     bool drag_row_PRG(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
-        drag_Class_Prg* d = Additions_Module::DRAG_P.get();
+        ProgramDrag* d = Additions_Module::DRAG_P.get();
         if (!d || !d->drag_row_PRG(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
             return false;
         text = DragText::Prx;
@@ -47,25 +47,25 @@ public:
     }
     void Source_B(int bank, int row) override
     {
-        if (drag_Class_Prg* d = Additions_Module::DRAG_P.get())
+        if (ProgramDrag* d = Additions_Module::DRAG_P.get())
             d->Source_B(bank, row);
     }
     int drop_toBanks(const std::string& text, int bank) override { return dropToBanks(text, bank); }
     bool IsDragText(const std::string& text) override { return isDragText(text); }
     std::vector<std::string> DragPicture() override
     {
-        drag_Class_Prg* d = Additions_Module::DRAG_P.get();
+        ProgramDrag* d = Additions_Module::DRAG_P.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
     void ProgBankMenu(const std::string& name, int bank, int program) override
     {
-        Bank_Module::ProgBankMenu(*session, name, bank, program);
+        BankLists::ProgBankMenu(*session, name, bank, program);
     }
     void PopCatMenu(const std::string& kind, int bank, int program) override
     {
-        Bank_Module::PopCatMenu(*session, kind, bank, program);
+        BankLists::PopCatMenu(*session, kind, bank, program);
     }
-    void TimerEX_Action() override { Bank_Module::EXCH_ENA = false; }
+    void TimerEX_Action() override { BankLists::EXCH_ENA = false; }
     QWidget* MakeCatBank(QWidget* parent) override { return new CatBankCont(*session, parent); }
 };
 }

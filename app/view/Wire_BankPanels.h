@@ -5,6 +5,6 @@ class EditSession;
 // The bank window's bank view connected to the rest of the editor: the program drag controller
 // behind the bank lists, which drag texts the lists take, their menus and the category view.
 namespace Wire_BankPanelsLinks {
-// What the bank view (PRBK_cont and its bank lists) of session is made with.
+// What the bank view (BankViewPanel and its bank lists) of session is made with.
 BankViewLinks& BankView(EditSession& session);
 }

@@ -2,33 +2,33 @@
 #include "model/EditSession.h"
 #include "app/view/Wire_BankWindow.h"
 #include "banks/view/BankWindowPanels.h"
-#include "banks/Bank_Module.h"
-#include "banks/NewLibrary_Module1.h"
-#include "banks/view/BankLista_cont.h"
+#include "banks/BankLists.h"
+#include "banks/BankWriteCommands.h"
+#include "banks/view/UserBanksPanel.h"
 #include "banks/view/CatBankCont.h"
-#include "banks/view/List_Box_Class.h"
-#include "banks/view/PRBK_cont.h"
+#include "banks/view/BankSlotList.h"
+#include "banks/view/BankViewPanel.h"
 #include "banks/view/P_BANK.h"
 #include "banks/view/ProgSearch.h"
 #include "banks/view/ToolBar_Container.h"
 #include "banks/view/WinPrgSendWindow.h"
 #include "edit/EditorHooks.h"
 #include "edit/view/EditX.h"
-#include "edit/view/OnLineClass.h"
+#include "edit/view/OnLineIndicator.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include <QPointer>
 
 namespace Wire_BankViewPanelsLinks {
-PRBK_cont* prx()
+BankViewPanel* prx()
 {
     P_BANK* w = P_BANK::Existing();
-    return w ? dynamic_cast<PRBK_cont*>(w->PRX()) : nullptr;
+    return w ? dynamic_cast<BankViewPanel*>(w->PRX()) : nullptr;
 }
 
 BankLista_pGrid* bankList(int bank)
 {
-    PRBK_cont* p = prx();
+    BankViewPanel* p = prx();
     if (!p || !p->BankHolder() || bank < 0 || bank > 3)
         return nullptr;
     return p->BankHolder()->pGrid(bank);
@@ -40,7 +40,7 @@ using Wire_BankViewPanelsLinks::prx;
 namespace {
 CatBankCont* catView()
 {
-    PRBK_cont* p = prx();
+    BankViewPanel* p = prx();
     return p ? dynamic_cast<CatBankCont*>(p->CatBank()) : nullptr;
 }
 
@@ -65,7 +65,7 @@ public:
     }
     void PRX_show_CATLIST() override
     {
-        if (PRBK_cont* c = prx())
+        if (BankViewPanel* c = prx())
             c->show_CATLIST();
     }
     void ShowProgSearch() override { showSearch(*session); }
@@ -75,7 +75,7 @@ public:
             if (auto* w = EditorHooks::EditX())
                 w->ShowAndActivate();
     }
-    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineClass(*session, parent); }
+    QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(*session, parent); }
 };
 }
 
@@ -121,7 +121,7 @@ void fillRefresh(EditSession& session)
 
     static BankWriteLinks links;
     links.session = &session;
-    NewLibrary_Module1::Connect(links);
+    BankWriteCommands::Connect(links);
 }
 }
 

@@ -7,12 +7,12 @@ class EditSession;
 void Wire_BankViewPanels(EditSession& session);
 
 class BankLista_pGrid;
-class PRBK_cont;
+class BankViewPanel;
 class ToolBarLinks;
 namespace Wire_BankViewPanelsLinks {
 // What the bank window's tool bar of session is made with.
 ToolBarLinks& ToolBar(EditSession& session);
 // The bank window's bank view, and its list of bank 0..3; null while the window has none.
-PRBK_cont* prx();
+BankViewPanel* prx();
 BankLista_pGrid* bankList(int bank);
 }

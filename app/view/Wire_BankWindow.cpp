@@ -6,15 +6,15 @@
 #include "app/view/Wire_BankViewPanels.h"
 #include "app/App.h"
 #include "app/FileH.h"
-#include "app/Files_Module.h"
+#include "app/FileCommands.h"
 #include "banks/BankWindowServices.h"
-#include "banks/NewLibrary_Module1.h"
+#include "banks/BankWriteCommands.h"
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
 #include "model/Module_GenSupport.h"
 #include "banks/view/P_BANK.h"
-#include "banks/view/PRBK_cont.h"
-#include "banks/view/BankLista_cont.h"
+#include "banks/view/BankViewPanel.h"
+#include "banks/view/UserBanksPanel.h"
 #include "banks/view/ToolBar_Container.h"
 #include "banks/view/ProgSearch.h"
 #include "edit/EditXActions.h"
@@ -22,24 +22,24 @@
 #include "edit/Menu_Lib.h"
 #include "edit/Menu_Phantom.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/view/EditX.h"
 #include "edit/view/MenuBarView.h"
 #include "model/Module_GenSupport.h"
-#include "library/Library_Class.h"
-#include "library/PhantomClass.h"
+#include "library/ProgramLibrary.h"
+#include "library/PhantomCollection.h"
 #include "library/ProgLib_Commands.h"
-#include "library/LIBWIN_BankOps.h"
-#include "library/view/LIBWIN.h"
-#include "library/view/ListBox_ProgLib_Class.h"
-#include "banks/view/ListBox_Prog_Class.h"
+#include "library/LibraryPanel_BankOps.h"
+#include "library/view/LibraryPanel.h"
+#include "library/view/LibraryList.h"
+#include "banks/view/LibrarianBankList.h"
 #include "library/view/PhantomListView.h"
-#include "library/view/Phantom_control.h"
-#include "midi/on_line_module.h"
-#include "model/Declaration_Module.h"
+#include "library/view/PhantomPanel.h"
+#include "midi/OnLineState.h"
+#include "model/RunState.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_FileL_Module.h"
+#include "model/DataFiles.h"
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -65,11 +65,11 @@ void call(const F& f, A&&... a)
         f(std::forward<A>(a)...);
 }
 
-Library_Class* lib() { return RunLibrary::PLIB.get(); }
+ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
-LIBWIN* libw() { return LIBWIN::Instance(); }
-ListBox_Prog_Class* prgGrid() { return libw() ? dynamic_cast<ListBox_Prog_Class*>(libw()->PrgGrid()) : nullptr; }
+LibraryPanel* libw() { return LibraryPanel::Instance(); }
+LibrarianBankList* prgGrid() { return libw() ? dynamic_cast<LibrarianBankList*>(libw()->PrgGrid()) : nullptr; }
 P_BANK* win() { return P_BANK::Existing(); }
 
 using Wire_BankViewPanelsLinks::bankList;
@@ -84,7 +84,7 @@ public:
 
     QWidget* LIBW(QWidget* parent) override
     {
-        auto* w = new LIBWIN(*session, LibraryPanelOps(*session), parent);
+        auto* w = new LibraryPanel(*session, LibraryPanelOps(*session), parent);
         w->DISPLAY_CATS();
         return w;
     }
@@ -93,7 +93,7 @@ public:
     {
         if (!FileH::PhC)
             return nullptr;
-        auto* panel = new Phantom_control(*FileH::PhC, parent);
+        auto* panel = new PhantomPanel(*FileH::PhC, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
@@ -104,23 +104,23 @@ public:
     }
     QWidget* PRX(QWidget* parent) override
     {
-        return new PRBK_cont(*session, Wire_BankPanelsLinks::BankView(*session), parent);
+        return new BankViewPanel(*session, Wire_BankPanelsLinks::BankView(*session), parent);
     }
 
     void PRX_ResizeMe() override
     {
-        if (PRBK_cont* c = prx())
+        if (BankViewPanel* c = prx())
             c->ResizeMe();
     }
     void LIBW_ResizeMe() override
     {
-        if (LIBWIN* w = libw())
+        if (LibraryPanel* w = libw())
             w->ResizeMe();
     }
     void PCON_ResizeMe() override
     {
         P_BANK* w = P_BANK::Existing();
-        auto* panel = w ? qobject_cast<Phantom_control*>(w->PCON()) : nullptr;
+        auto* panel = w ? qobject_cast<PhantomPanel*>(w->PCON()) : nullptr;
         if (!panel)
             return;
         const QRect list = panel->Combo_Prog->geometry();
@@ -129,12 +129,12 @@ public:
 
     void PRX_show_BANKLIST() override
     {
-        if (PRBK_cont* c = prx())
+        if (BankViewPanel* c = prx())
             c->show_BANKLIST();
     }
     void PRX_show_CATLIST() override
     {
-        if (PRBK_cont* c = prx())
+        if (BankViewPanel* c = prx())
             c->show_CATLIST();
     }
     void PRX_pGrid_RefreshMe(int bank) override
@@ -150,41 +150,41 @@ public:
 
     void LIBW_PrgGrid_SetEnabled(bool enabled) override
     {
-        if (LIBWIN* w = libw())
+        if (LibraryPanel* w = libw())
             w->PrgGrid()->setEnabled(enabled);
     }
     void LIBW_LibGrid_SetEnabled(bool enabled) override
     {
-        if (LIBWIN* w = libw())
+        if (LibraryPanel* w = libw())
             w->LibGrid()->setEnabled(enabled);
     }
     void LIBW_PrgGrid_set_ListIndex(int row) override
     {
-        if (ListBox_Prog_Class* g = prgGrid())
+        if (LibrarianBankList* g = prgGrid())
             g->set_ListIndex(row);
     }
     void LIBW_PrgGrid_RefreshMe() override
     {
-        if (LIBWIN* w = libw())
+        if (LibraryPanel* w = libw())
             w->DISPLAY_BANK();
     }
     // The row height the list view mode has just set.
     void LIBW_PrgGrid_Change_View(int) override
     {
-        if (LIBWIN* w = libw()) {
-            w->PrgGrid()->SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
-            w->LibGrid()->SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
+        if (LibraryPanel* w = libw()) {
+            w->PrgGrid()->SetDefaultRowHeight(BankWriteCommands::RowsHeight);
+            w->LibGrid()->SetDefaultRowHeight(BankWriteCommands::RowsHeight);
             w->DISPLAY_CATS();
         }
     }
     void LIBW_BankNo_SetValue(int bank, bool on) override
     {
-        if (LIBWIN* w = libw(); w && on)
+        if (LibraryPanel* w = libw(); w && on)
             w->MarkBank(bank);
     }
     int LIBW_LibraryShift(int height) override
     {
-        LIBWIN* w = libw();
+        LibraryPanel* w = libw();
         return w ? w->LibraryShift(height) : 0;
     }
 
@@ -238,24 +238,24 @@ void showSearch(EditSession& session)
     s->activateWindow();
 }
 
-using PhantomOp = std::function<void(PhantomClass&, int)>;
+using PhantomOp = std::function<void(PhantomCollection&, int)>;
 const std::map<std::string, PhantomOp>& phantomOps()
 {
     static const std::map<std::string, PhantomOp> ops = {
-        {"menu_EditNewCollection", [](PhantomClass& c, int) { c.menu_EditNewCollection(); }},
-        {"menu_FileLoadBankCollectionFile", [](PhantomClass& c, int) { c.menu_FileLoadBankCollectionFile(); }},
-        {"menu_FileSaveBankCollectionFile", [](PhantomClass& c, int) { c.menu_FileSaveBankCollectionFile(); }},
-        {"menu_LoadBankFromFromFile", [](PhantomClass& c, int) { c.menu_LoadBankFromFromFile(); }},
-        {"menu_LoadFromProgramBank", [](PhantomClass& c, int b) { c.menu_LoadFromProgramBank(b); }},
-        {"menu_LoadFromGeneticsTopOffSpring", [](PhantomClass& c, int) { c.menu_LoadFromGeneticsTopOffSpring(); }},
-        {"menu_ExportBank", [](PhantomClass& c, int b) { c.menu_ExportBank(b); }},
-        {"menu_EditCopyX", [](PhantomClass& c, int) { c.menu_EditCopyX(); }},
-        {"menu_EditPaste", [](PhantomClass& c, int) { c.menu_EditPaste(); }},
-        {"menu_EditInitialize", [](PhantomClass& c, int) { c.menu_EditInitialize(); }},
-        {"menu_EditAddCurrentProgram", [](PhantomClass& c, int) { c.menu_EditAddCurrentProgram(); }},
-        {"menu_EditClearBank", [](PhantomClass& c, int) { c.menu_EditClearBank(); }},
-        {"menu_EditAddIntializedbank", [](PhantomClass& c, int) { c.menu_EditAddIntializedbank(); }},
-        {"menu_MIDIDumpBanktoBank", [](PhantomClass& c, int b) { c.menu_MIDIDumpBanktoBank(b); }},
+        {"menu_EditNewCollection", [](PhantomCollection& c, int) { c.menu_EditNewCollection(); }},
+        {"menu_FileLoadBankCollectionFile", [](PhantomCollection& c, int) { c.menu_FileLoadBankCollectionFile(); }},
+        {"menu_FileSaveBankCollectionFile", [](PhantomCollection& c, int) { c.menu_FileSaveBankCollectionFile(); }},
+        {"menu_LoadBankFromFromFile", [](PhantomCollection& c, int) { c.menu_LoadBankFromFromFile(); }},
+        {"menu_LoadFromProgramBank", [](PhantomCollection& c, int b) { c.menu_LoadFromProgramBank(b); }},
+        {"menu_LoadFromGeneticsTopOffSpring", [](PhantomCollection& c, int) { c.menu_LoadFromGeneticsTopOffSpring(); }},
+        {"menu_ExportBank", [](PhantomCollection& c, int b) { c.menu_ExportBank(b); }},
+        {"menu_EditCopyX", [](PhantomCollection& c, int) { c.menu_EditCopyX(); }},
+        {"menu_EditPaste", [](PhantomCollection& c, int) { c.menu_EditPaste(); }},
+        {"menu_EditInitialize", [](PhantomCollection& c, int) { c.menu_EditInitialize(); }},
+        {"menu_EditAddCurrentProgram", [](PhantomCollection& c, int) { c.menu_EditAddCurrentProgram(); }},
+        {"menu_EditClearBank", [](PhantomCollection& c, int) { c.menu_EditClearBank(); }},
+        {"menu_EditAddIntializedbank", [](PhantomCollection& c, int) { c.menu_EditAddIntializedbank(); }},
+        {"menu_MIDIDumpBanktoBank", [](PhantomCollection& c, int b) { c.menu_MIDIDumpBanktoBank(b); }},
     };
     return ops;
 }
@@ -302,7 +302,7 @@ public:
                 continue;
             const int category = kid->Cat();
             ProgLib_Commands::fun_Add_Program(*lib(), *kid->Data,
-                                              category >= 0 && category < Library_Class::CatCount ? category : 0);
+                                              category >= 0 && category < ProgramLibrary::CatCount ? category : 0);
         }
     }
     void LIBW_RenameB() override {}
@@ -311,7 +311,7 @@ public:
     std::vector<int> LIBW_PrgGrid_get_Selected() override
     {
         std::vector<int> rows;
-        if (ListBox_Prog_Class* g = prgGrid())
+        if (LibrarianBankList* g = prgGrid())
             for (int i = 0; i < g->ListCount(); ++i)
                 if (g->Selected(i))
                     rows.push_back(i);
@@ -319,17 +319,17 @@ public:
     }
     void LIBW_PrgGrid_set_Selected(const std::vector<int>& rows) override
     {
-        if (ListBox_Prog_Class* g = prgGrid())
+        if (LibrarianBankList* g = prgGrid())
             g->set_Selected(rows);
     }
     std::string LIBW_PrgGrid_getFunctionString(int k) override
     {
-        ListBox_Prog_Class* g = prgGrid();
+        LibrarianBankList* g = prgGrid();
         return g ? g->getFunctionString(k) : std::string();
     }
     void LIBW_PrgGrid_ExecuteMe(int k) override
     {
-        if (ListBox_Prog_Class* g = prgGrid())
+        if (LibrarianBankList* g = prgGrid())
             g->ExecuteMe(k);
     }
     void LIBW_LibGrid_fun_CopyProgramsFromLib() override
@@ -450,15 +450,15 @@ public:
             t->ShowGlobal(int(session->Model()));
     }
     void EditorsListMenu(const std::string& name) override { ModPop::EditorsListMenu(*session, name); }
-    void F_LOAD(int kind, int bank) override { Files_Module::F_LOAD(kind, "", bank, 0); }
-    void F_SAVE(int kind, int bank) override { Files_Module::F_SAVE(kind, "", bank, {}); }
+    void F_LOAD(int kind, int bank) override { FileCommands::F_LOAD(kind, "", bank, 0); }
+    void F_SAVE(int kind, int bank) override { FileCommands::F_SAVE(kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override
     {
-        Bytes bytes = ZOR_FileL_Module::Save_Program_Bank(*session, bank);
+        Bytes bytes = DataFiles::Save_Program_Bank(*session, bank);
         if (bytes.empty())
             return false;
-        Files_Module::FILEMANData = std::make_shared<Bytes>(std::move(bytes));
-        return Files_Module::SetFileDial(Files_Module::KindBank, 2, "Bank U" + std::to_string(bank + 1));
+        FileCommands::FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+        return FileCommands::SetFileDial(FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
     int AskYesNoCancel(const std::string& text) override
     {
@@ -488,7 +488,7 @@ void Wire_BankWindow(EditSession& session)
     n.P08_SHOW_PHAN = [&session] { showView(session, &P_BANK::showPhan); };
     // The bank program list's copy and paste share the library's copy buffer; a paste goes
     // through the write spool as the bank window's Paste does.
-    ListBox_Prog_Class::Hooks& list = ListBox_Prog_Class::hooks();
+    LibrarianBankList::Hooks& list = LibrarianBankList::hooks();
     list.CopyClear = [] {
         if (lib())
             lib()->COPY_COUNT = 0;

@@ -1,8 +1,8 @@
 #include "app/view/Wire_EditorCommands.h"
 #include "model/EditSession.h"
-#include "app/Files_Module.h"
+#include "app/FileCommands.h"
 #include "banks/view/P_BANK.h"
-#include "banks/view/writesnd.h"
+#include "banks/view/WriteDialog.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
 #include "edit/view/EditX.h"
@@ -11,18 +11,18 @@
 #include "edit/view/ModPopView.h"
 #include "generators/view/MousePad.h"
 #include "generators/view/SndGen.h"
-#include "library/Library_Class.h"
+#include "library/ProgramLibrary.h"
 #include "library/QSnapShots.h"
-#include "library/view/SNAP.h"
+#include "library/view/SnapshotWindow.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Transmit_Support.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include "midi/ProgramSend.h"
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
-#include "midi/on_line_module.h"
+#include "midi/OnLineState.h"
 #include "model/TQ_Program.h"
-#include "piano/Key_Play_Module.h"
+#include "piano/ComputerKeys.h"
 #include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqlibWin.h"
 #include "ui/view/About.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-Library_Class* lib() { return RunLibrary::PLIB.get(); }
+ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
 
 class CommandTargets final : public EditorCommandTargets {
 public:
@@ -63,11 +63,11 @@ public:
     }
     void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        Files_Module::F_SAVE(kind, name, bank, data);
+        FileCommands::F_SAVE(kind, name, bank, data);
     }
     void F_LOAD(int kind, const std::string& name, int bank, int reserved) override
     {
-        Files_Module::F_LOAD(kind, name, bank, reserved);
+        FileCommands::F_LOAD(kind, name, bank, reserved);
     }
     Bytes Format_TQ_Program_Edit(const TQ_Program& p) override { return ProgramSend::Format_TQ_Program_Edit(*session, p); }
     void Send_Write_Program(std::shared_ptr<TQ_Program> p, int bank, int program) override
@@ -80,7 +80,7 @@ public:
         if (p)
             ProgramSend::Send_Edit_Program(*session, *p, display);
     }
-    void Dump_Request(int type, int bank, int program) override { ZOR_MIDI_Module::Dump_Request(*session, type, bank, program); }
+    void Dump_Request(int type, int bank, int program) override { InstrumentSysex::Dump_Request(*session, type, bank, program); }
     void req_DUMP_toWRITE() override { Transmit_Support::req_DUMP_toWRITE(*session); }
     // The tool bar's GLOBALS button and the Global Settings menu items: the model's window.
     void ShowGlobal(int model) override { ShowGlobalWindow(*session, model); }
@@ -92,7 +92,7 @@ public:
     }
     void ShowSnap() override
     {
-        SNAP* w = SNAP::Instance(*session);
+        SnapshotWindow* w = SnapshotWindow::Instance(*session);
         w->show();
         w->raise();
     }
@@ -108,16 +108,16 @@ public:
         if (p)
             QSnapShots::AddSnapShot(*p);
     }
-    void writesnd_SetCategory(int category) override
+    void WriteDialog_SetCategory(int category) override
     {
-        if (writesnd* w = writesnd::Existing())
+        if (WriteDialog* w = WriteDialog::Existing())
             w->SetCategory(category);
     }
     void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
     {
         ModPopView::OpenRename(*session, std::move(p), bank, index, mode);
     }
-    void renwin_SetCategory(int category) override { ModPopView::RenameCategory(category); }
+    void RenameWindow_SetCategory(int category) override { ModPopView::RenameCategory(category); }
 };
 
 class WindowServices final : public MainWindowServices {
@@ -133,9 +133,9 @@ public:
     {
         if (BankSelection::BANK_WIN && P_BANK::Existing())
             if (BankWindowPanels* p = P_BANK::Panels())
-                p->ToolBarC_SetOnLine(on_line_module::ON_LINE);
+                p->ToolBarC_SetOnLine(OnLineState::ON_LINE);
     }
-    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(*session, key); }
+    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "app/view/Wire_Generators.h"
 #include "model/EditSession.h"
 #include "app/App.h"
-#include "model/Declaration_Module.h"
-#include "model/Migration_Module.h"
+#include "model/RunState.h"
+#include "model/QuitAndSave.h"
 #include "midi/MessageBoxes.h"
 #include "midi/ProgramSend.h"
 #include "model/view/BundlePictures.h"
@@ -11,18 +11,18 @@
 #include "model/ZeltVirCont.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/GenBarGraph.h"
 #include "generators/view/GenEntryMenuPopup.h"
-#include "generators/view/LscrollClass.h"
+#include "generators/view/GenScrollBar.h"
 #include "generators/view/SndGen.h"
 #include "generators/view/SndMutCont.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/MorpherCont.h"
-#include "model/Declarations.h"
-#include "piano/Key_Play_Module.h"
-#include "library/drag_Class_Prg.h"
+#include "model/StartValues.h"
+#include "piano/ComputerKeys.h"
+#include "library/ProgramDrag.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 
@@ -34,7 +34,7 @@ std::vector<int64_t> rows64(const std::vector<int>& rows) { return {rows.begin()
 
 bool inBankMemory(int64_t bank, int64_t program)
 {
-    return bank >= 0 && bank <= Declaration_Module::BankBound && program >= 0 && program <= Declaration_Module::ProgramBound;
+    return bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound;
 }
 
 ZeltVirCont* control(int64_t byte)
@@ -80,16 +80,16 @@ public:
             // The generator and pad settings are lost quietly; the next switch or quit writes them again.
         }
     }
-    std::optional<int64_t> PopupEntryMenu(const CaptionModule::MenuItem& root) override
+    std::optional<int64_t> PopupEntryMenu(const ValueCaptions::MenuItem& root) override
     {
         return GenEntryMenuPopup::Popup(root);
     }
     std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>& items) override
     {
-        CaptionModule::BaseMenu = std::make_shared<CaptionModule::MenuItem>();
+        ValueCaptions::BaseMenu = std::make_shared<ValueCaptions::MenuItem>();
         for (const auto& [text, tag] : items)
-            CaptionModule::BaseMenu->Children.push_back({text, tag, {}, false});
-        return GenEntryMenuPopup::Popup(*CaptionModule::BaseMenu);
+            ValueCaptions::BaseMenu->Children.push_back({text, tag, {}, false});
+        return GenEntryMenuPopup::Popup(*ValueCaptions::BaseMenu);
     }
     void SendEditProgram(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
     std::shared_ptr<TQ_Program> EditProgram() override { return session->EditProgram(); }
@@ -113,7 +113,7 @@ public:
     std::optional<std::string> DragKids(const std::vector<int>& rows) override
     {
         std::string text;
-        drag_Class_Prg* d = Additions_Module::DRAG_P.get();
+        ProgramDrag* d = Additions_Module::DRAG_P.get();
         if (!d || !d->drag_row_KIDS(rows64(rows), text))
             return std::nullopt;
         return text;
@@ -121,19 +121,19 @@ public:
     std::optional<std::string> DragTopKids(const std::vector<int>& rows) override
     {
         std::string text;
-        drag_Class_Prg* d = Additions_Module::DRAG_P.get();
+        ProgramDrag* d = Additions_Module::DRAG_P.get();
         if (!d || !d->drag_row_TOPKIDS(rows64(rows), text))
             return std::nullopt;
         return text;
     }
     void DropOnTopKids(const std::string& text) override
     {
-        if (drag_Class_Prg* d = Additions_Module::DRAG_P.get())
+        if (ProgramDrag* d = Additions_Module::DRAG_P.get())
             d->drop_toTopKids(text);
     }
     std::vector<std::string> DragNames() override
     {
-        drag_Class_Prg* d = Additions_Module::DRAG_P.get();
+        ProgramDrag* d = Additions_Module::DRAG_P.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
 };
@@ -144,7 +144,7 @@ public:
     EditSession* session = nullptr;
     std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<MorpherCont>(&window); }
     bool PlayNoteON(const std::string& key) override { return EditXActions::PlayKey(key); }
-    bool Quitting() override { return Migration_Module::QUITED; }
+    bool Quitting() override { return QuitAndSave::ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {
         const ZeltVirCont* c = control(byte);
@@ -156,7 +156,7 @@ public:
         if (ZeltVirCont* c = control(byte))
             c->setValue(*session, int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
     }
-    bool IsMac() override { return Declarations::MACX; }
+    bool IsMac() override { return StartValues::UseClientBackEnd; }
 };
 }
 
@@ -170,7 +170,7 @@ void Wire_Generators(EditSession& session)
     GeneratorWindow::Connect(window);
 
     GenBarGraph::BackgroundHook = [] { return _x_morphpic::morphpic(); };
-    LscrollClass::PictureHook = [](const std::string& name) -> std::shared_ptr<const QImage> {
+    GenScrollBar::PictureHook = [](const std::string& name) -> std::shared_ptr<const QImage> {
         static const std::map<std::string, BundlePicture (*)()> pictures = {
             {"Top_Ver.png", _x_Top_Ver::Top_Ver},       {"Bottom_Ver.png", _x_Bottom_Ver::Bottom_Ver},
             {"Thumb_Ver.bmp", _x_Thumb_Ver::Thumb_Ver}, {"Left_Hor.png", _x_Left_Hor::Left_Hor},

@@ -1,41 +1,41 @@
 #include "app/view/Wire_Library.h"
 #include "model/EditSession.h"
-#include "banks/Bank_Module.h"
-#include "banks/NewLibrary_Module1.h"
+#include "banks/BankLists.h"
+#include "banks/BankWriteCommands.h"
 
 #include "app/App.h"
 #include "app/FileH.h"
-#include "app/Files_Module.h"
-#include "app/Prefex_Module.h"
+#include "app/FileCommands.h"
+#include "app/InstrumentName.h"
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
-#include "banks/view/ListBox_Prog_Class.h"
-#include "edit/ModuleNew.h"
+#include "banks/view/LibrarianBankList.h"
+#include "edit/ParameterPaths.h"
 #include "midi/Program_Module.h"
-#include "piano/Key_Play_Module.h"
+#include "piano/ComputerKeys.h"
 #include "midi/FileIO.h"
 #include "midi/MessageBoxes.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
 #include "edit/RenameRules.h"
-#include "edit/view/renwin.h"
-#include "library/Library_Class.h"
+#include "edit/view/RenameWindow.h"
+#include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
-#include "library/drag_Class_Prg.h"
-#include "library/PhantomClass.h"
+#include "library/ProgramDrag.h"
+#include "library/PhantomCollection.h"
 #include "generators/view/SndGen.h"
 #include "generators/view/SndMutCont.h"
 #include "model/Module_GenSupport.h"
-#include "library/LIBWIN_BankOps.h"
-#include "library/view/LIBWIN.h"
-#include "library/view/ListBox_ProgLib_Class.h"
+#include "library/LibraryPanel_BankOps.h"
+#include "library/view/LibraryPanel.h"
+#include "library/view/LibraryList.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
-Library_Class* lib() { return RunLibrary::PLIB.get(); }
+ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
 
 // The drag controller's reach into the genetics lists, the shown Phantom bank and the library
 // list.
@@ -73,7 +73,7 @@ public:
     }
     TQ_Program* PhantomProgram(int64_t row) override
     {
-        if (!FileH::PhC || row < 0 || row >= PhantomClass::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
+        if (!FileH::PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
             return nullptr;
         return &FileH::PhC->PHAN_P[size_t(row)];
     }
@@ -84,12 +84,12 @@ public:
     }
     void LibListRefresh() override
     {
-        if (LIBWIN* w = LIBWIN::Instance())
+        if (LibraryPanel* w = LibraryPanel::Instance())
             w->LibGrid()->viewport()->update();
     }
     void MoveFromCurCatToOtherCat(int64_t category) override
     {
-        LIBWIN* w = LIBWIN::Instance();
+        LibraryPanel* w = LibraryPanel::Instance();
         if (w && lib())
             ProgLib_Commands::fun_MoveRowsToCat(*lib(), w->LibGrid()->SelectedRows(), category);
     }
@@ -98,22 +98,22 @@ public:
 
 // The librarian panel's bank side (the current bank and the bank lists' redraw belong to the
 // bank window) and its rename dialog.
-class WiredLibraryPanelOps final : public LIBWIN_BankOps {
+class WiredLibraryPanelOps final : public LibraryPanel_BankOps {
 public:
     // The session of the panel last made with these operations.
     EditSession* session = nullptr;
     void P08_RECEIVE_BANK(int bank) override { BankSelection::P08_RECEIVE_BANK(bank); }
-    void P08_LOAD_BANK(int bank) override { Files_Module::F_LOAD(Files_Module::KindBank, "", bank, 0); }
-    void P08_SAVE_BANK(int bank) override { Files_Module::F_SAVE(Files_Module::KindBank, "", bank, Bytes{}); }
-    void Change_Current_Bank(int bank) override { Bank_Module::Change_Current_Bank(bank); }
-    void Display_Banks() override { Bank_Module::Display_Banks(); }
-    bool PlayNoteON(const std::string& key) override { return Key_Play_Module::PlayNoteON(*session, key); }
-    std::string SYNTH_NAME() override { return Prefex_Module::SYNTH_NAME(); }
+    void P08_LOAD_BANK(int bank) override { FileCommands::F_LOAD(FileCommands::KindBank, "", bank, 0); }
+    void P08_SAVE_BANK(int bank) override { FileCommands::F_SAVE(FileCommands::KindBank, "", bank, Bytes{}); }
+    void Change_Current_Bank(int bank) override { BankLists::Change_Current_Bank(bank); }
+    void Display_Banks() override { BankLists::Display_Banks(); }
+    bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
+    std::string SYNTH_NAME() override { return InstrumentName::SYNTH_NAME(); }
     int VIRIR_MODEL() override { return int(session->Model()); }
-    void RenameItem(int category, int row) override { renwin::Set_RenameLib(*session, category, row, "LL"); }
+    void RenameItem(int category, int row) override { RenameWindow::Set_RenameLib(*session, category, row, "LL"); }
 };
 
-LIBWIN_BankOps& LibraryPanelOps(EditSession& session)
+LibraryPanel_BankOps& LibraryPanelOps(EditSession& session)
 {
     static WiredLibraryPanelOps ops;
     ops.session = &session;
@@ -125,10 +125,10 @@ void Wire_Library(EditSession& session)
     AppServices& s = App::Instance().Services;
     s.New_DRAG_P = [&session] {
         static WiredProgramDrag targets;
-        Additions_Module::DRAG_P = std::make_shared<drag_Class_Prg>(session, targets);
+        Additions_Module::DRAG_P = std::make_shared<ProgramDrag>(session, targets);
     };
     s.New_PLIB = [&session] {
-        auto made = std::make_shared<Library_Class>();
+        auto made = std::make_shared<ProgramLibrary>();
         made->Constructor(session);
         RunLibrary::PLIB = made;
     };
@@ -137,7 +137,7 @@ void Wire_Library(EditSession& session)
             lib()->PreSave_Lib(session);
     };
 
-    Library_Class::Services& h = Library_Class::Hooks();
+    ProgramLibrary::Services& h = ProgramLibrary::Hooks();
     h.File_Save_As = [](const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name) {
         return FileH::File_Save_As(data, title, filter, name);
     };
@@ -166,7 +166,7 @@ void Wire_Library(EditSession& session)
             copy.push_back(std::make_shared<TQ_Program>());
             copy.back()->CopyFrom(p);
         }
-        NewLibrary_Module1::EXE_PasteToProgramBank(bank, first, last, line1, line2, copy);
+        BankWriteCommands::EXE_PasteToProgramBank(bank, first, last, line1, line2, copy);
     };
 
     // Category names everywhere (the panel's label, the menus, the rename dialog).
@@ -184,11 +184,11 @@ void Wire_Library(EditSession& session)
 
     // The library panel (the bank window's librarian view) is redrawn after every command.
     auto redraw = [] {
-        if (LIBWIN* w = LIBWIN::Instance())
+        if (LibraryPanel* w = LibraryPanel::Instance())
             w->DISPLAY_CATS();
     };
     auto redrawBank = [] {
-        if (LIBWIN* w = LIBWIN::Instance())
+        if (LibraryPanel* w = LibraryPanel::Instance())
             w->DISPLAY_BANK();
     };
     ProgLib_Commands::Hooks().ChangeCategory = redraw;
@@ -196,29 +196,29 @@ void Wire_Library(EditSession& session)
     ProgLib_Commands::Hooks().DisplayBank = redrawBank;
 
     // The panel's bank list is the bank window's program list.
-    LIBWIN::PrgGridOps& g = LIBWIN::PrgGridHooks();
+    LibraryPanel::PrgGridOps& g = LibraryPanel::PrgGridHooks();
     g.Make = [&session](QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left,
                         std::function<int()> top) {
-        auto* list = new ListBox_Prog_Class(session, parent);
+        auto* list = new LibrarianBankList(session, parent);
         list->isAUTO = std::move(isAUTO);
         list->getParentLeft = std::move(left);
         list->getParentTop = std::move(top);
         return static_cast<Listbox*>(list);
     };
     g.set_ListIndex = [](Listbox* list, int row) {
-        if (auto* p = dynamic_cast<ListBox_Prog_Class*>(list))
+        if (auto* p = dynamic_cast<LibrarianBankList*>(list))
             p->set_ListIndex(row);
     };
 
     RenameRules::Targets& r = RenameRules::Hooks();
     r.LibraryListRedraw = redraw;
     r.Library_get_Name = [](int category, int index) {
-        if (!lib() || category < 0 || category >= Library_Class::CatCount)
+        if (!lib() || category < 0 || category >= ProgramLibrary::CatCount)
             return std::string();
         return lib()->get_Name(category, index);
     };
     r.Library_set_Name = [](int category, int index, const std::string& name) {
-        if (lib() && category >= 0 && category < Library_Class::CatCount && index >= 0 && index < lib()->getCatSize(category))
+        if (lib() && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib()->getCatSize(category))
             lib()->set_Name(category, index, name);
     };
 }

@@ -7,6 +7,6 @@ class EditSession;
 // edit-buffer receive destinations, the rename dialog's library entries, and its dialogs.
 void Wire_Library(EditSession& session);
 
-class LIBWIN_BankOps;
+class LibraryPanel_BankOps;
 // What the librarian panel of session is made with.
-LIBWIN_BankOps& LibraryPanelOps(EditSession& session);
+LibraryPanel_BankOps& LibraryPanelOps(EditSession& session);

@@ -1,11 +1,11 @@
 #include "app/view/Wire_Midi.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "edit/view/EditX.h"
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
-#include "midi/PGlobals_Module.h"
-#include "piano/Key_Play_Module.h"
+#include "midi/InstrumentGlobals.h"
+#include "piano/ComputerKeys.h"
 #include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqEditView.h"
 #include "ui/view/MesQ.h"
@@ -26,12 +26,12 @@ public:
     }
     void GlobalParameter(EditSession& session, int64_t number, int64_t value) override
     {
-        PGlobals_Module::MAIN_ParameterMap(session, number, value);
+        InstrumentGlobals::MAIN_ParameterMap(session, number, value);
     }
     void NoteKeyUp(int code) override
     {
-        if (Key_Play_Module::IsFlagged(code))
-            Key_Play_Module::PlayNoteOff(*session, code);
+        if (ComputerKeys::IsFlagged(code))
+            ComputerKeys::PlayNoteOff(*session, code);
     }
 };
 
@@ -40,7 +40,7 @@ public:
     // A box ended without a button keeps the previous answer.
     int AskOK(const std::string& text) override
     {
-        return MesQ::Ask(QString::fromStdString(text)).value_or(Declaration_Module::OKSelect);
+        return MesQ::Ask(QString::fromStdString(text)).value_or(RunState::OKSelect);
     }
     void StartOnLineWatch() override { EditX::StartOnLineWatch(); }
     void StartDumpWatch() override { EditX::StartDumpWatch(); }

@@ -3,24 +3,24 @@
 #include "app/App.h"
 #include "model/BundleFiles.h"
 #include "app/FileH.h"
-#include "model/Migration_Module.h"
-#include "model/PrefFolder_Module.h"
+#include "model/QuitAndSave.h"
+#include "model/AppFolders.h"
 #include "model/TQ_FileTypes.h"
 #include "midi/MessageBoxes.h"
 #include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
-#include "library/Library_Class.h"
-#include "library/PhantomClass.h"
+#include "library/ProgramLibrary.h"
+#include "library/PhantomCollection.h"
 #include "midi/RunLibrary.h"
-#include "library/view/Phantom_control.h"
+#include "library/view/PhantomPanel.h"
 #include "banks/view/P_BANK.h"
 #include "model/Program_Hooks.h"
-#include "model/ZOR_Format.h"
+#include "model/BankDumps.h"
 #include "edit/RenameRules.h"
-#include "edit/view/renwin.h"
+#include "edit/view/RenameWindow.h"
 #include "edit/EditorHooks.h"
 #include "banks/WritePhantomStore.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/Module_GenSupport.h"
 #include <QApplication>
 #include <QMenu>
@@ -29,10 +29,10 @@
 namespace {
 
 // The Phantom panel: the bank window's Phantom view, once the window exists.
-Phantom_control* panel()
+PhantomPanel* panel()
 {
     P_BANK* w = P_BANK::Existing();
-    return w ? qobject_cast<Phantom_control*>(w->PCON()) : nullptr;
+    return w ? qobject_cast<PhantomPanel*>(w->PCON()) : nullptr;
 }
 
 QWidget* active() { return QApplication::activeWindow(); }
@@ -95,22 +95,22 @@ public:
     {
         return FileH::File_Save_As(data, title, TQ_FileTypes::VirirBanks(), name);
     }
-    std::string PrefFolder() override { return PrefFolder_Module::PREFER_FOLDER(*session); }
+    std::string PrefFolder() override { return AppFolders::PREFER_FOLDER(*session); }
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
     void CopyClear() override
     {
-        if (Library_Class* l = RunLibrary::PLIB.get())
+        if (ProgramLibrary* l = RunLibrary::PLIB.get())
             l->COPY_COUNT = 0;
     }
     void CopyAdd(const TQ_Program& p) override
     {
-        if (Library_Class* l = RunLibrary::PLIB.get())
+        if (ProgramLibrary* l = RunLibrary::PLIB.get())
             l->copy_Add_OneProgram(p, false);
     }
     std::vector<TQ_Program> CopyBuffer() override
     {
         std::vector<TQ_Program> buffer;
-        if (Library_Class* l = RunLibrary::PLIB.get())
+        if (ProgramLibrary* l = RunLibrary::PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
                 buffer.emplace_back();
                 buffer.back().CopyFrom(l->COPY[size_t(i)]);
@@ -155,8 +155,8 @@ public:
         QAction* a = menu.exec(QPoint(x, y));
         return a ? a->data().toInt() : 0;
     }
-    void TransmitPhantomBank(int bank) override { ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(*session, bank); }
-    void RenameDialog(int row) override { renwin::Set_RenamePhan(*session, row); }
+    void TransmitPhantomBank(int bank) override { BankDumps::P08_TRANSMIT_PHANTOM_BANK(*session, bank); }
+    void RenameDialog(int row) override { RenameWindow::Set_RenamePhan(*session, row); }
     Bytes FactoryFile() override { return _x_X4_AllBanks::X4_AllBanks(); }
     std::string FactorySelection() override { return panel() ? panel()->FactorySelection() : std::string(); }
 
@@ -165,7 +165,7 @@ private:
     {
         if (!p)
             return std::nullopt;
-        return Migration_Module::GetFolderPath(*p);
+        return QuitAndSave::GetFolderPath(*p);
     }
 };
 }
@@ -176,7 +176,7 @@ void Wire_Phantom(EditSession& session)
     app.New_PhC = [&session] {
         static WiredPhantomServices services;
         services.session = &session;
-        auto phc = std::make_shared<PhantomClass>(session, services);
+        auto phc = std::make_shared<PhantomCollection>(session, services);
         phc->Constructor(phc->Path_PhantomData());
         FileH::PhC = phc;
     };
@@ -190,7 +190,7 @@ void Wire_Phantom(EditSession& session)
     // The rename dialog on a row of the shown Phantom bank: the program is the collection's own
     // (not owned by the pointer), and its row is redrawn after OK.
     RenameRules::Hooks().PhantomProgram = [](int row) -> std::shared_ptr<TQ_Program> {
-        if (!FileH::PhC || row < 0 || row >= PhantomClass::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
+        if (!FileH::PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
             return nullptr;
         return std::shared_ptr<TQ_Program>(std::shared_ptr<TQ_Program>(), &FileH::PhC->PHAN_P[size_t(row)]);
     };

@@ -1,14 +1,14 @@
 #include "app/view/Wire_Piano.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
-#include "model/Migration_Module.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "model/QuitAndSave.h"
 #include "model/view/BundlePictures.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/view/KeyStateFilter.h"
-#include "piano/Key_Play_Module.h"
+#include "piano/ComputerKeys.h"
 #include "piano/view/PianoPictures.h"
 #include "piano/view/StatWin.h"
 #include "piano/view/TransWin.h"
@@ -22,12 +22,12 @@ void Wire_Piano(EditSession& session)
         w->Piano().SetSession(session);
     // The release scan reads the key state that this filter keeps for the whole application.
     KeyStateFilter::Install();
-    Key_Play_Module::StartReleaseScan = [&session] { MIDI_IO_Core::StartTimerNote(session); };
-    Key_Play_Module::ShowStat = StatWin::ShowStat;
+    ComputerKeys::StartReleaseScan = [&session] { MIDI_IO_Core::StartTimerNote(session); };
+    ComputerKeys::ShowStat = StatWin::ShowStat;
 
-    VPianoView::ShowTransButton = [] { return Declarations::MACX; };
-    VPianoView::Quitting = [] { return Migration_Module::QUITED; };
-    TransWin::TransPar = &Declaration_Module::TransPar;
+    VPianoView::ShowTransButton = [] { return StartValues::UseClientBackEnd; };
+    VPianoView::Quitting = [] { return QuitAndSave::ExitConfirmed; };
+    TransWin::TransPar = &RunState::TransPar;
     PianoPictures::Open = [](const std::string& name) { return BundlePictures::OpenFromBundle(name.c_str()); };
 }
 }

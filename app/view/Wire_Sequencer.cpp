@@ -4,7 +4,7 @@
 #include "midi/MIDI_Module.h"
 #include "sequencer/SeqFun.h"
 #include "sequencer/SeqHooks.h"
-#include "sequencer/Seq_Module.h"
+#include "sequencer/SeqShared.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
 #include "sequencer/view/SeqlibWin.h"
@@ -20,7 +20,7 @@ void Wire_Sequencer(EditSession& session)
         SeqlibWin::Instance(session);
     // "Functions" of a track (commands 300 to 303).
     EditorHooks::ShowSeqFun = [&session](int track) {
-        Seq_Module::SeqFunSeq = track;
+        SeqShared::SeqFunSeq = track;
         SeqFunView::Instance(session)->ShowAndActivate();
     };
     // The main window left its sequencer view: hide, keeping the window's state.

@@ -1,5 +1,5 @@
 #include "app/view/Wire_Session.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/ParamViews.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/EditX.h"
@@ -11,10 +11,10 @@ void Wire_Session(EditSession& session)
     QObject::disconnect(&session, nullptr, nullptr, nullptr);
     QObject::connect(&session, &EditSession::editRequested, &session,
                      [&session](int source, int index, int captionKind, int nrpn, int value, bool flag) {
-                         ModuleNew::SendParamChange(session, source, index, captionKind, nrpn, value, flag);
+                         ParameterPaths::SendParamChange(session, source, index, captionKind, nrpn, value, flag);
                      });
     QObject::connect(&session, &EditSession::parameterReceived, &session,
-                     [&session](long long index, long long value) { ModuleNew::GetParamChange(session, index, value); });
+                     [&session](long long index, long long value) { ParameterPaths::GetParamChange(session, index, value); });
     // The panels redraw a stored parameter from its announcement.
     QObject::connect(&session, &EditSession::parameterChanged, &session,
                      [&session](int index, int value, int origin) {

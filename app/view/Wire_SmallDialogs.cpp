@@ -2,14 +2,14 @@
 #include "model/EditSession.h"
 #include "app/view/Wire_SmallDialogs.h"
 #include "app/App.h"
-#include "model/Declaration_Module.h"
-#include "app/Files_Module.h"
+#include "model/RunState.h"
+#include "app/FileCommands.h"
 #include "app/Version.h"
-#include "model/ZOR_FileL_Module.h"
+#include "model/DataFiles.h"
 #include "app/view/AppView.h"
-#include "model/view/appMode_Module.h"
+#include "model/view/SkinPictures.h"
 #include "edit/EditXActions.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/view/EditX.h"
 #include "ui/OS_Update.h"
 #include "ui/view/ADOSUP.h"
@@ -24,7 +24,7 @@
 void Wire_SmallDialogs(EditSession& session)
 {
     SplashArt::ModelByte = [&session] { return session.Model(); };
-    SplashArt::Picture = [] { return appMode_Module::get_m_x4_spl(); };
+    SplashArt::Picture = [] { return SkinPictures::get_m_x4_spl(); };
     SplashArt::LongVersion = [] { return std::string(App_Version::LongText); };
     Intr::ShowEditor = [&session] { EditX::Instance(session)->ShowAndActivate(); };
     AppView::FirstWindow = []() -> QWidget* { return new Intr; };
@@ -33,7 +33,7 @@ void Wire_SmallDialogs(EditSession& session)
 
     Program_Hooks::ShowOSUpdate = [&session] { ADOSUP::ShowModal(session); };
     OS_Update::OpenUpdate = [] {
-        Files_Module::F_LOAD(Files_Module::KindRawSysex, "", 0, 0);
-        return OS_Update::Chosen{Files_Module::FILEMANData, ZOR_FileL_Module::FILEMANFileName};
+        FileCommands::F_LOAD(FileCommands::KindRawSysex, "", 0, 0);
+        return OS_Update::Chosen{FileCommands::FILEMANData, DataFiles::FILEMANFileName};
     };
 }

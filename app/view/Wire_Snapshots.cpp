@@ -1,11 +1,11 @@
 #include "app/view/Wire_Snapshots.h"
 #include "model/EditSession.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 
 #include "app/App.h"
-#include "model/Declaration_Module.h"
-#include "app/Files_Module.h"
-#include "model/ZOR_FileL_Module.h"
+#include "model/RunState.h"
+#include "app/FileCommands.h"
+#include "model/DataFiles.h"
 #include "midi/ProgramSend.h"
 #include "model/view/BundlePictures.h"
 #include "model/EditViews.h"
@@ -13,13 +13,13 @@
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
 #include "edit/RenameRules.h"
-#include "library/Library_Class.h"
+#include "library/ProgramLibrary.h"
 #include "library/QSnapShots.h"
-#include "library/view/SNAP.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "library/view/SnapshotWindow.h"
+#include "midi/ClientBackEnd.h"
 #include "midi/RunLibrary.h"
 #include "model/TQ_Program.h"
-#include "sequencer/Seq_Module_Templates.h"
+#include "sequencer/SequenceTemplates.h"
 #include "sequencer/view/SeqlibWin.h"
 
 #include <QtWidgets/QApplication>
@@ -34,18 +34,18 @@ public:
     EditSession* session = nullptr;
     void AddRow(int n) override
     {
-        if (Declaration_Module::Win_Open_SN == 1)
-            if (SNAP* w = SNAP::Existing())
+        if (RunState::Win_Open_SN == 1)
+            if (SnapshotWindow* w = SnapshotWindow::Existing())
                 w->AddRow(n);
     }
     void Beep() override { QApplication::beep(); }
-    void Load_LibrarySysex_File(const Bytes& data) override { ZOR_FileL_Module::Load_LibrarySysex_File(data); }
+    void Load_LibrarySysex_File(const Bytes& data) override { DataFiles::Load_LibrarySysex_File(data); }
     void Send_Edit_Program(std::shared_ptr<TQ_Program> p, bool display) override
     {
         if (p)
             ProgramSend::Send_Edit_Program(*session, *p, display);
     }
-    void Set_Silence() override { Key_Piano_Module::Set_Silence(); }
+    void Set_Silence() override { PlayState::Set_Silence(); }
     void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>& programs) override
     {
         // The first program empties the copy buffer.
@@ -62,7 +62,7 @@ public:
     std::vector<std::shared_ptr<TQ_Program>> CopyPrograms() override
     {
         std::vector<std::shared_ptr<TQ_Program>> programs;
-        if (Library_Class* l = RunLibrary::PLIB.get())
+        if (ProgramLibrary* l = RunLibrary::PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
                 auto p = std::make_shared<TQ_Program>();
                 p->CopyFrom(l->COPY[size_t(i)]);
@@ -85,11 +85,11 @@ public:
     }
     void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override
     {
-        Files_Module::F_SAVE(kind, name, bank, data);
+        FileCommands::F_SAVE(kind, name, bank, data);
     }
     void F_LOAD(int kind, const std::string& name, int bank, int unused) override
     {
-        Files_Module::F_LOAD(kind, name, bank, unused);
+        FileCommands::F_LOAD(kind, name, bank, unused);
     }
     void ShowEditor() override
     {
@@ -111,12 +111,12 @@ void Wire_Snapshots(EditSession& session)
     s.Load_ProgramSnaps = [](const Bytes& data) { QSnapShots::Load_ProgramSnaps(data); };
     s.Save_SnapPrg = [] { return QSnapShots::Save_SnapPrg(); };
     s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqlibWin::Instance(session)->Load_Sequence_Templates(data); };
-    s.Save_Sequence_Templates = [] { return Seq_Module::Save_Sequence_Templates(); };
+    s.Save_Sequence_Templates = [] { return SeqShared::Save_Sequence_Templates(); };
 
     RenameRules::Targets& r = RenameRules::Hooks();
     r.Snapshot = [](int i) { return QSnapShots::At(i); };
     r.SnapList = [](int i) {
-        if (SNAP* w = SNAP::Existing())
+        if (SnapshotWindow* w = SnapshotWindow::Existing())
             w->SnapList(i);
     };
 
@@ -124,8 +124,8 @@ void Wire_Snapshots(EditSession& session)
     services.session = &session;
     QSnapShots::Connect(services);
 
-    Seq_Module::TemplateTargets& t = Seq_Module::TemplateHooks();
+    SeqShared::TemplateTargets& t = SeqShared::TemplateHooks();
     t.Panel = []() -> EditViews::SequencerPanel* { return EditViews::EditX_SQ ? EditViews::EditX_SQ() : nullptr; };
-    t.F_LOAD = [](int kind, const std::string& name, int bank, int unused) { Files_Module::F_LOAD(kind, name, bank, unused); };
-    t.F_SAVE = [](int kind, const std::string& name, int bank, const Bytes& data) { Files_Module::F_SAVE(kind, name, bank, data); };
+    t.F_LOAD = [](int kind, const std::string& name, int bank, int unused) { FileCommands::F_LOAD(kind, name, bank, unused); };
+    t.F_SAVE = [](int kind, const std::string& name, int bank, const Bytes& data) { FileCommands::F_SAVE(kind, name, bank, data); };
 }

@@ -1,10 +1,10 @@
 #include "app/view/WiringCheck.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
-#include "banks/Bank_Module.h"
-#include "banks/NewLibrary_Module1.h"
+#include "banks/BankLists.h"
+#include "banks/BankWriteCommands.h"
 #include "banks/WritePhantomStore.h"
-#include "banks/view/ListBox_Prog_Class.h"
+#include "banks/view/LibrarianBankList.h"
 #include "banks/view/P_BANK.h"
 #include "controls/GridDrag.h"
 #include "controls/ZeltCommand.h"
@@ -17,43 +17,43 @@
 #include "edit/view/EditX.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/GeneratorWindowServices.h"
-#include "library/LIBWIN_BankOps.h"
-#include "library/Library_Class.h"
+#include "library/LibraryPanel_BankOps.h"
+#include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "library/QSnapShots.h"
-#include "library/view/LIBWIN.h"
+#include "library/view/LibraryPanel.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/ClientBackEnd.h"
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "midi/MidiSettingsFile.h"
 #include "midi/SetupWindowView.h"
 #include "midi/TrafficLogView.h"
-#include "midi/PGlobals_Module.h"
+#include "midi/InstrumentGlobals.h"
 #include "midi/Transmit_Support.h"
 #include "midi/BankSelection.h"
-#include "midi/on_line_module.h"
-#include "midi/view/MChannelClassView.h"
-#include "model/CaptionModule.h"
-#include "model/Declaration_Module.h"
+#include "midi/OnLineState.h"
+#include "midi/view/ChannelSelectorView.h"
+#include "model/ValueCaptions.h"
+#include "model/RunState.h"
 #include "model/EditSession.h"
 #include "model/EditViews.h"
 #include "model/MidiLinks.h"
-#include "model/Migration_Module.h"
-#include "model/New_Fun_Module.h"
+#include "model/QuitAndSave.h"
+#include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
 #include "model/ZeltVirCont.h"
 #include "sequencer/SeqAE.h"
-#include "sequencer/SeqClass.h"
+#include "sequencer/SeqTrack.h"
 #include "sequencer/SeqHooks.h"
 #include "ui/OS_Update.h"
 #include "ui/view/SplashArt.h"
 #include "ui/view/SplitW.h"
 #include "app/App.h"
-#include "model/ZOR_FileL_Module.h"
+#include "model/DataFiles.h"
 #include <QtGlobal>
 
 namespace WiringCheck {
@@ -66,19 +66,19 @@ std::vector<Slot> makeSlots()
         // Messages, dialogs, start-up.
         HOOK(Program_Hooks::ShowMessage), HOOK(Program_Hooks::AskYesNo),
         HOOK(FileH::DialogHook),
-        HOOK(AppView::FirstWindow), HOOK(Declaration_Module::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
+        HOOK(AppView::FirstWindow), HOOK(RunState::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
         // Drawn controls.
         HOOK(ZeltVirCont::PaintCntHook), HOOK(ZeltVirCont::PaintCapHook), HOOK(ZeltVirCont::ValueTextHook),
         HOOK(ZeltCommand::SendCommandMessageHook),
-        HOOK(ZeltCommand::SendChangeMessageHook), HOOK(CaptionModule::PopupHook), HOOK(SeqClass::PaintHook),
-        HOOK(SeqHooks::PenModeMenu), HOOK(MChannelClassView::RunMenu),
+        HOOK(ZeltCommand::SendChangeMessageHook), HOOK(ValueCaptions::PopupHook), HOOK(SeqTrack::PaintHook),
+        HOOK(SeqHooks::PenModeMenu), HOOK(ChannelSelectorView::RunMenu),
         // MIDI setup window and traffic log, the MIDI settings file.
         HOOK(SetupWindowView::Installed()), HOOK(TrafficLogView::Installed()), HOOK(MidiSettingsFile::Installed()),
         HOOK(Program_Hooks::SetupStatus), HOOK(Program_Hooks::SetupOnLine),
         // Editor commands, files, the instrument.
         HOOK(ModPop::Connected()), HOOK(ModPop::ConnectedMenus()), HOOK(EditXActions::Connected()),
         HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed()),
-        HOOK(Migration_Module::QuitAppHook),
+        HOOK(QuitAndSave::QuitAppHook),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditX::MakeSQ), HOOK(EditX::FlashSQHide), HOOK(EditACon::SequencerViewShown),
         HOOK(EditorHooks::EditX), HOOK(EditorHooks::FlashEA), HOOK(EditorHooks::FlashSQ), HOOK(EditViews::EditX),
@@ -86,7 +86,7 @@ std::vector<Slot> makeSlots()
         HOOK(EditViews::FlashSQ_SQ), HOOK(EditViews::SplitW), HOOK(Program_Hooks::SetStatusLine),
         HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::Connected()),
         // The library's bank writes, the snapshots' services, the Phantom write page.
-        HOOK(Library_Class::Hooks().WriteToBank), HOOK(QSnapShots::Connected()),
+        HOOK(ProgramLibrary::Hooks().WriteToBank), HOOK(QSnapShots::Connected()),
         HOOK(WritePhantomStore::Connected()),
 
         // Piano window and computer-keyboard playing.
@@ -99,12 +99,12 @@ std::vector<Slot> makeSlots()
         HOOK(App::Instance().Services.New_DRAG_P),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
-        HOOK(GridDrag::Exchanger.Execute), HOOK(Bank_Module::Services()),
+        HOOK(GridDrag::Exchanger.Execute), HOOK(BankLists::Services()),
         HOOK(BankSelection::hooks().P08_SHOW_BANKS), HOOK(BankSelection::hooks().P08_SHOW_LIB),
         HOOK(BankSelection::hooks().P08_SHOW_PHAN), HOOK(P_BANK::Panels()), HOOK(P_BANK::Services()),
-        HOOK(ListBox_Prog_Class::hooks().CopyClear),
-        HOOK(ListBox_Prog_Class::hooks().CopyAdd), HOOK(ListBox_Prog_Class::hooks().CopyCount),
-        HOOK(ListBox_Prog_Class::hooks().CopyRangeString), HOOK(ListBox_Prog_Class::hooks().CopyPasteToBank), HOOK(NewLibrary_Module1::Views()),
+        HOOK(LibrarianBankList::hooks().CopyClear),
+        HOOK(LibrarianBankList::hooks().CopyAdd), HOOK(LibrarianBankList::hooks().CopyCount),
+        HOOK(LibrarianBankList::hooks().CopyRangeString), HOOK(LibrarianBankList::hooks().CopyPasteToBank), HOOK(BankWriteCommands::Views()),
         // Program library.
         HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
         HOOK(Program_Hooks::CopyToLibraryBuffer),
@@ -114,7 +114,7 @@ std::vector<Slot> makeSlots()
         HOOK(ProgLib_Commands::Hooks().ChangeCategory), HOOK(ProgLib_Commands::Hooks().DisplayCats),
         HOOK(ProgLib_Commands::Hooks().DisplayBank),
         // The librarian panel.
-        HOOK(LIBWIN::PrgGridHooks().Make), HOOK(LIBWIN::PrgGridHooks().set_ListIndex),
+        HOOK(LibraryPanel::PrgGridHooks().Make), HOOK(LibraryPanel::PrgGridHooks().set_ListIndex),
         // Phantom banks.
         HOOK(Program_Hooks::AddToPhantom), HOOK(Program_Hooks::PhantomProgram),
         HOOK(App::Instance().Services.New_PhC), HOOK(App::Instance().Services.PreSave_PHANTOM),
@@ -130,11 +130,11 @@ std::vector<Slot> makeSlots()
         // The splash and the About window's picture and texts.
         HOOK(SplashArt::ModelByte), HOOK(SplashArt::Picture), HOOK(SplashArt::LongVersion),
         // The Desktop and Keyboard models, which this build never selects.
-        HOOK(New_Fun_Module::SetParametersDK), HOOK(ProgramDisplay::DisplayDK), HOOK(SeqHooks::Display_FlashSQDK),
+        HOOK(ParameterTable::SetParametersDK), HOOK(ProgramDisplay::DisplayDK), HOOK(SeqHooks::Display_FlashSQDK),
         HOOK(SeqAE::SetParametersDKHook), HOOK(App::Instance().Services.ZidPamDK),
         // Seams for tests only: the start-up leaves them empty and reads the bundle.
         SEAM(Program_Hooks::InitialProgramKB), SEAM(Program_Hooks::InitialProgramDK),
-        SEAM(ZOR_FileL_Module::FactoryBanks), SEAM(ZeltVirCont::PrefControlHook),
+        SEAM(DataFiles::FactoryBanks), SEAM(ZeltVirCont::PrefControlHook),
     };
 }
 #undef HOOK

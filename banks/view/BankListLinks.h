@@ -9,7 +9,7 @@ public:
     virtual ~BankListLinks() = default;
     // Start a drag of the selected rows (answers whether it goes on and sets text), record the
     // row under a passing drag, complete a drop. The drop answers the row the dropping list
-    // selects afterwards: -1 none, BankLista_cont::KeepSelection to leave the list as it is.
+    // selects afterwards: -1 none, UserBanksPanel::KeepSelection to leave the list as it is.
     virtual bool drag_row_PRG(const std::vector<int>& selected, std::string& text, int bank, int row) = 0;
     virtual void Source_B(int bank, int row) = 0;
     virtual int drop_toBanks(const std::string& dragText, int bank) = 0;

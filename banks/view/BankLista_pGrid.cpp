@@ -1,5 +1,5 @@
 #include "banks/view/BankLista_pGrid.h"
-#include "banks/NewLibrary_Module1.h"
+#include "banks/BankWriteCommands.h"
 #include <QtCore/QMimeData>
 #include <QtGui/QDragMoveEvent>
 #include <QtGui/QDropEvent>
@@ -41,7 +41,7 @@ int BankLista_pGrid::progNo(int row) { return get_ProgNo ? get_ProgNo(*this, row
 
 void BankLista_pGrid::Event_Open()
 {
-    SetDefaultRowHeight(NewLibrary_Module1::RowsHeight);
+    SetDefaultRowHeight(BankWriteCommands::RowsHeight);
     if (OpenMe)
         OpenMe(*this);
 }

@@ -2,11 +2,11 @@
 #include "model/view/DrawnText.h"
 #include "model/EditSession.h"
 #include "midi/BankNaming.h"
-#include "banks/view/List_Box_Class.h"
+#include "banks/view/BankSlotList.h"
 #include "controls/Zelt_But.h"
 #include "controls/view/ProgramRows.h"
 #include "controls/view/Zelt_ButView.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -51,7 +51,7 @@ CatBankCont::CatBankCont(EditSession& session, QWidget* parent) : QWidget(parent
     for (int i = 26; i <= 31; ++i)
         catButton(i);
 
-    prCat_ = new List_Box_Class(session_, this);
+    prCat_ = new BankSlotList(session_, this);
     prCat_->setGeometry(10, 20, 238, 409);
     prCat_->ACTION = [this](int64_t b, int64_t p) { PrCat_ACTION(b, p); };
     prCat_->get_BankNo = [this](int64_t r) { return PrCat_get_BankNo(r); };

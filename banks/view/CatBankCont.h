@@ -5,7 +5,7 @@
 
 class EditSession;
 class QLabel;
-class List_Box_Class;
+class BankSlotList;
 class Zelt_ButView;
 
 // The bank view's second face: the programs of one category across the user banks, or one
@@ -20,7 +20,7 @@ public:
     Zelt_ButView* ButS(int index) const { return butS_[size_t(index)]; }
     QLabel* Stat() const { return stat_; }
     Zelt_ButView* ButB(int index) const { return butB_[size_t(index)]; }
-    List_Box_Class* PrCat() const { return prCat_; }
+    BankSlotList* PrCat() const { return prCat_; }
 
     void ButC_OpenMe(int index);
     void ButC_Changed(int index);
@@ -50,6 +50,6 @@ private:
     std::array<Zelt_ButView*, 3> butS_{};
     std::array<Zelt_ButView*, 4> butB_{};
     QLabel* stat_ = nullptr;
-    List_Box_Class* prCat_ = nullptr;
+    BankSlotList* prCat_ = nullptr;
     bool opened_ = false;
 };

@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 #include "banks/BankWindowCommands.h"
 #include "midi/BankSelection.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "midi/Program_Module.h"
 #include <QCloseEvent>
 #include <QEvent>
@@ -261,7 +261,7 @@ void P_BANK::Event_Deactivate()
 void P_BANK::closeEvent(QCloseEvent* event)
 {
     // Closing only hides the window until the application quits.
-    if (!Migration_Module::QUITED) {
+    if (!QuitAndSave::ExitConfirmed) {
         hide();
         event->ignore();
         return;

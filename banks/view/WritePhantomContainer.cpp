@@ -1,10 +1,10 @@
 #include "banks/view/WritePhantomContainer.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "banks/WritePhantomChoice.h"
 #include "banks/WritePhantomStore.h"
-#include "controls/view/List_BoxClass.h"
-#include "banks/view/writesnd.h"
+#include "controls/view/SkinnedList.h"
+#include "banks/view/WriteDialog.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "model/view/TextFit.h"
@@ -48,11 +48,11 @@ WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomS
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
     Categ11 = label(this, "Program Category:", 20, 29, 115, 22);
-    Combo_Bank = new List_BoxClass(this);
+    Combo_Bank = new SkinnedList(this);
     Combo_Bank->setGeometry(100, 60, 288, 90);
     Combo_Bank->SetColumnCount(2);
     Combo_Bank->SetColumnWidths("38,*");
-    Combo_Prog = new List_BoxClass(this);
+    Combo_Prog = new SkinnedList(this);
     Combo_Prog->setGeometry(20, 150, 368, 332);
     Combo_Prog->SetColumnCount(3);
     Combo_Prog->SetColumnWidths("38,200,*");
@@ -122,8 +122,8 @@ bool WritePhantomContainer::action()
 bool WritePhantomContainer::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Categ && e->type() == QEvent::MouseButtonPress) {
-        if (writesnd::CategoryMenu)
-            writesnd::CategoryMenu();
+        if (WriteDialog::CategoryMenu)
+            WriteDialog::CategoryMenu();
         return true;
     }
     return QWidget::eventFilter(o, e);

@@ -4,7 +4,7 @@
 class EditSession;
 class QLabel;
 class QLineEdit;
-class List_BoxClass;
+class SkinnedList;
 class WritePhantomStore;
 struct WritePhantomChoice;
 
@@ -20,8 +20,8 @@ public:
     QLabel* Label1;
     QLabel* Categ;
     QLabel* Categ11;
-    List_BoxClass* Combo_Bank;
-    List_BoxClass* Combo_Prog;
+    SkinnedList* Combo_Bank;
+    SkinnedList* Combo_Prog;
 
     void Fill();
     void SetCategory(int category);

@@ -1,12 +1,12 @@
 #include "banks/view/WriteProgContainer.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "midi/ProgramSend.h"
 #include "midi/BankNaming.h"
 #include "midi/BankSelection.h"
 #include "model/Module_GenSupport.h"
-#include "controls/view/List_BoxClass.h"
-#include "banks/view/writesnd.h"
+#include "controls/view/SkinnedList.h"
+#include "banks/view/WriteDialog.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -51,7 +51,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     sper->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
     Label3 = label(this, "New Name:", 20, 4, 70, 16);
     Label1 = label(this, "Destination:", 20, 61, 72, 15);
-    Combo_PRG = new List_BoxClass(this);
+    Combo_PRG = new SkinnedList(this);
     Combo_PRG->setGeometry(20, 165, 368, 327);
     Combo_PRG->SetColumnCount(3);
     Combo_PRG->SetColumnWidths("60,170");
@@ -62,7 +62,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
     Categ11 = label(this, "Program Category:", 20, 29, 115, 22);
-    Combo_BNK = new List_BoxClass(this);
+    Combo_BNK = new SkinnedList(this);
     Combo_BNK->setGeometry(100, 60, 288, 106);
     Combo_BNK->SetColumnCount(2);
     Combo_BNK->SetColumnWidths("38,*");
@@ -80,7 +80,7 @@ void WriteProgContainer::Combo_BNK_Change()
     if (b < 0)
         return;
     Combo_PRG->DeleteAllRows();
-    for (int i = 0; i <= Declaration_Module::ProgramBound; ++i) {
+    for (int i = 0; i <= RunState::ProgramBound; ++i) {
         const auto& p = session_.Slot(b, i);
         Combo_PRG->AddRow({Module_GenSupport::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
                            p ? categoryName(p->Cat()) : std::string()});
@@ -135,8 +135,8 @@ bool WriteProgContainer::Action()
 bool WriteProgContainer::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Categ && e->type() == QEvent::MouseButtonPress) {
-        if (writesnd::CategoryMenu)
-            writesnd::CategoryMenu();
+        if (WriteDialog::CategoryMenu)
+            WriteDialog::CategoryMenu();
         return true;
     }
     return QWidget::eventFilter(o, e);

@@ -4,7 +4,7 @@
 class EditSession;
 class QLabel;
 class QLineEdit;
-class List_BoxClass;
+class SkinnedList;
 
 // The write dialog's bank panel: new name, category, destination bank and slot. Action
 // renames and recategorises the edit program and writes it into the chosen slot.
@@ -16,10 +16,10 @@ public:
     QLineEdit* sper;
     QLabel* Label3;
     QLabel* Label1;
-    List_BoxClass* Combo_PRG;
+    SkinnedList* Combo_PRG;
     QLabel* Categ;
     QLabel* Categ11;
-    List_BoxClass* Combo_BNK;
+    SkinnedList* Combo_BNK;
 
     // Takes the edit program's name and category and the current bank and program.
     void Fill();

@@ -4,7 +4,7 @@
 
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltDraw.h"
-#include "model/ModuleNewState.h"
+#include "model/ParameterPathsState.h"
 
 #include <QtGui/QPainter>
 

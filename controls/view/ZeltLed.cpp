@@ -1,7 +1,7 @@
 #include "controls/view/ZeltLed.h"
 #include "model/view/DrawnText.h"
 
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltDraw.h"
 
@@ -17,7 +17,7 @@ void ZeltLed::Open()
 {
     ScaleWN = 1.0f;
     BUFF = ZeltDraw::NewPicture(width(), height());
-    BackColor = Declaration_Module::PanelColor;
+    BackColor = RunState::PanelColor;
 }
 
 void ZeltLed::SetMe(const std::string& caption, int64_t commandCode, int left, int top, int width, int height,

@@ -1,8 +1,8 @@
 #include "controls/view/ZeltVirContPaint.h"
 
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/view/BundlePictures.h"
-#include "model/view/appMode_Module.h"
+#include "model/view/SkinPictures.h"
 #include "model/ZeltVirCont.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/view/DrawnText.h"
@@ -79,7 +79,7 @@ const QImage& KnobFilmImage()
 {
     if (knobFilm.isNull() && !knobFilmTried) {
         knobFilmTried = true;
-        knobFilm = appMode_Module::get_Knob_Rerez_a4();
+        knobFilm = SkinPictures::get_Knob_Rerez_a4();
     }
     return knobFilm;
 }
@@ -171,7 +171,7 @@ void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ZeltVirCont& c, 
         // The panel's ground beside the picture, then the caption's ends on it.
         p.save();
         p.setClipRegion(QRegion(room).subtracted(QRegion(picture)));
-        p.fillRect(room, ZeltDraw::Rgb(Declaration_Module::PanelColor));
+        p.fillRect(room, ZeltDraw::Rgb(RunState::PanelColor));
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(cap.font);
         p.setPen(ZeltDraw::Rgb(0xFFFFFF));
@@ -197,7 +197,7 @@ void PaintCnt(ZeltVirCont& c)
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.setRenderHint(QPainter::TextAntialiasing);
     const float s = c.ScaleWN;
-    g.fillRect(QRect(0, 0, c.Width, c.Height), ZeltDraw::Rgb(Declaration_Module::PanelColor));
+    g.fillRect(QRect(0, 0, c.Width, c.Height), ZeltDraw::Rgb(RunState::PanelColor));
     switch (c.CntType) {
     case ZeltVirCont::TypeList: {
         drawPicture(g, _x_LabelBoxL::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));

@@ -1,16 +1,16 @@
 #include "edit/view/EditACon.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/view/BundlePictures.h"
-#include "model/view/appMode_Module.h"
+#include "model/view/SkinPictures.h"
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
-#include "controls/view/EnvClass.h"
+#include "controls/view/EnvelopeGraphControl.h"
 #include "controls/view/ZeltLed.h"
 #include "controls/view/ZeltVirContPaint.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/ProgramDisplay.h"
 #include "model/view/DrawnText.h"
 #include "model/view/TextFit.h"
@@ -30,7 +30,7 @@ using EditAConLayout::Rect;
 std::function<bool()> EditACon::SequencerViewShown;
 
 struct EditACon::Parts {
-    std::array<EnvClass*, 3> env{}; // Env0 filter, Env1 amplifier, Env2 envelope 3
+    std::array<EnvelopeGraphControl*, 3> env{}; // Env0 filter, Env1 amplifier, Env2 envelope 3
     ZeltLed* parSyncE = nullptr;
     ZeltLed* parSyncO = nullptr;
     ZeltLed* led(int code) const { return code == 600 ? parSyncO : code == 601 ? parSyncE : nullptr; }
@@ -52,7 +52,7 @@ QFont panelFont(double pixels, bool bold, const QPaintDevice*)
 // The background is decoded from its pack once and kept: it never changes during a run.
 const QImage& background()
 {
-    static QImage picture = appMode_Module::get_MobackSndX4();
+    static QImage picture = SkinPictures::get_MobackSndX4();
     return picture;
 }
 
@@ -93,10 +93,10 @@ EditACon::EditACon(EditSession& session, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     curSndT_ = makeLabel(this, "Untitled", "Arial", 18, true, QColor(16, 16, 16), "Program name -click to rename");
-    parts_->env[0] = new EnvClass(this);
-    parts_->env[2] = new EnvClass(this);
-    parts_->env[1] = new EnvClass(this);
-    for (EnvClass* env : parts_->env)
+    parts_->env[0] = new EnvelopeGraphControl(this);
+    parts_->env[2] = new EnvelopeGraphControl(this);
+    parts_->env[1] = new EnvelopeGraphControl(this);
+    for (EnvelopeGraphControl* env : parts_->env)
         env->SetSession(session);
     curSndC_ = makeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
     curSndN_ = makeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
@@ -283,7 +283,7 @@ void EditACon::PaintBUFF()
         p.drawImage(QRectF(0, 0, 1150 * s, EditAConLayout::BackgroundHeight * s), bg,
                     QRectF(0, 0, 1150, EditAConLayout::BackgroundHeight));
 
-    const QColor panel = rgb(Declaration_Module::PanelColor);
+    const QColor panel = rgb(RunState::PanelColor);
     for (const auto& b : EditAConLayout::Boxes())
         p.fillRect(QRectF(b.x * s, b.y * s, b.w * s, b.h * s), panel);
 
@@ -352,7 +352,7 @@ void EditACon::ScaleMe_Mac(float factor)
     reDraw(false);
     const auto l = EditAConLayout::ScaledOwnLayout(factor, session_->Model());
     for (int g = 0; g < 3; ++g) {
-        EnvClass* e = parts_->env[size_t(g)];
+        EnvelopeGraphControl* e = parts_->env[size_t(g)];
         e->ScaleWN = ScaleWN;
         e->setBounds(l.env[size_t(g)].left, l.env[size_t(g)].top, l.env[size_t(g)].width, l.env[size_t(g)].height);
     }
@@ -386,7 +386,7 @@ int EditACon::FindFlash(int x, int y) const { return EditAConLayout::FindFlash(S
 
 void EditACon::FlashMe(int section)
 {
-    ModuleNew::FlashTypeEA = section;
+    ParameterPaths::FlashTypeEA = section;
     ProgramDisplay::Display_FlashEAKB(*session_);
     if (EditViews::FlashEA_EA)
         if (auto* pop = EditViews::FlashEA_EA()) {
@@ -419,7 +419,7 @@ void EditACon::Par_SetValue(int index, int value, bool send, bool redraw)
 EditViews::EnvelopeGraph* EditACon::Env0() { return parts_->env[0]; }
 EditViews::EnvelopeGraph* EditACon::Env1() { return parts_->env[1]; }
 EditViews::EnvelopeGraph* EditACon::Env2() { return parts_->env[2]; }
-EnvClass* EditACon::EnvGraph(int g) const { return g >= 0 && g < 3 ? parts_->env[size_t(g)] : nullptr; }
+EnvelopeGraphControl* EditACon::EnvGraph(int g) const { return g >= 0 && g < 3 ? parts_->env[size_t(g)] : nullptr; }
 ZeltLed* EditACon::ParSyncO() const { return parts_->parSyncO; }
 ZeltLed* EditACon::ParSyncE() const { return parts_->parSyncE; }
 
@@ -621,7 +621,7 @@ bool EditACon::eventFilter(QObject* watched, QEvent* event)
 void EditACon::SetSession(EditSession& session)
 {
     session_ = &session;
-    for (EnvClass* env : parts_->env)
+    for (EnvelopeGraphControl* env : parts_->env)
         if (env)
             env->SetSession(session);
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 class EditSession;
-class EnvClass;
+class EnvelopeGraphControl;
 class QLabel;
 class ZeltLed;
 class ZeltVirCont;
@@ -36,7 +36,7 @@ public:
     QLabel* CurSndC() const { return curSndC_; }
     QLabel* CurSndN() const { return curSndN_; }
     // Envelope graph g: 0 filter (Env0), 1 amplifier (Env1), 2 envelope 3 (Env2).
-    EnvClass* EnvGraph(int g) const;
+    EnvelopeGraphControl* EnvGraph(int g) const;
     ZeltLed* ParSyncO() const; // "Adj Osc 1+2", code 600
     ZeltLed* ParSyncE() const; // "Adj  All Env", code 601
 

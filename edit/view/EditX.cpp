@@ -2,21 +2,21 @@
 #include "midi/BankSelection.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "midi/Transmit_Support.h"
-#include "midi/on_line_module.h"
+#include "midi/OnLineState.h"
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditXToolBar.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/FlashEA.h"
 #include "edit/view/FlashSQ.h"
-#include "edit/view/OnLineClass.h"
-#include "edit/view/WoodClass.h"
+#include "edit/view/OnLineIndicator.h"
+#include "edit/view/WoodPanel.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -96,10 +96,10 @@ void EditX::RegisterHooks(EditSession& session)
         pop->SetSession(session);
     // The drawn buttons and LEDs hand their codes to the editor's dispatcher.
     ZeltCommand::SendCommandMessageHook = [&session](int index, int code, int x, int value) {
-        ModuleNew::SendCommandMessage(session, index, code, x, value);
+        ParameterPaths::SendCommandMessage(session, index, code, x, value);
     };
     ZeltCommand::SendChangeMessageHook = [](int index, int code, int x, int y) {
-        ModuleNew::SendChangeMessage(index, code, x, y);
+        ParameterPaths::SendChangeMessage(index, code, x, y);
     };
     EditorHooks::EditX = [&session]() -> EditorHooks::MainWindow* { return Instance(session); };
     EditorHooks::FlashEA = [&session]() -> EditorHooks::SectionPopup* { return FlashEA::Instance(session); };
@@ -134,11 +134,11 @@ const ParamViews::Panels& EditX::ShownPanels(EditSession& session)
         EditViews::SequencerPanel* MainSQ() const override { return instance ? instance->sq_.panel : nullptr; }
         EditViews::ProgramPanel* PopEA() const override
         {
-            return ModuleNew::Win_FlashEA == 1 ? FlashEA::Instance(*session)->EA() : nullptr;
+            return ParameterPaths::Win_FlashEA == 1 ? FlashEA::Instance(*session)->EA() : nullptr;
         }
         EditViews::SequencerPanel* PopSQ() const override
         {
-            return ModuleNew::Win_FlashSQ == 1 ? FlashSQ::Instance()->Panel() : nullptr;
+            return ParameterPaths::Win_FlashSQ == 1 ? FlashSQ::Instance()->Panel() : nullptr;
         }
     };
     // Rebound on every call: the panels outlive a test's session.
@@ -224,9 +224,9 @@ void EditX::createControls()
     statLab_ = new ZeltLabel(*session_, c);
     statLab_->setBounds(997, 4, 180, 14);
     StatLab_Open();
-    woodL_ = new WoodClass(c, 0);
+    woodL_ = new WoodPanel(c, 0);
     woodL_->setGeometry(-83, 0, 33, 687);
-    woodR_ = new WoodClass(c, 1);
+    woodR_ = new WoodPanel(c, 1);
     woodR_->setGeometry(-46, 0, 33, 687);
     woodR_->hide();
     tbar_[13] = makeBut(13, 940, -49);
@@ -235,7 +235,7 @@ void EditX::createControls()
     connect(timerED_, &QTimer::timeout, this, &EditX::TimerED_Action);
     timerONLINE_ = singleShot(this, 500);
     connect(timerONLINE_, &QTimer::timeout, this, &EditX::TimerONLINE_Action);
-    statOnLine_ = new OnLineClass(*session_, c);
+    statOnLine_ = new OnLineIndicator(*session_, c);
     statOnLine_->setGeometry(7, 0, 46, 14);
 }
 
@@ -306,8 +306,8 @@ void EditX::Event_Open()
         item->Checked = true;
     menuView_->Sync();
 
-    if (Declaration_Module::WoodON) {
-        const int ww = Declaration_Module::Wood_Width;
+    if (RunState::WoodON) {
+        const int ww = RunState::Wood_Width;
         woodL_->move(0, woodL_->y());
         woodR_->move(1150 + ww, woodR_->y());
         setContentSize(1150 + 2 * ww, 686);
@@ -326,7 +326,7 @@ void EditX::Constuct()
     setVisible(true);
     Initialize();
 
-    const auto row = EditXToolBar::Layout(Declaration_Module::WoodON, Declaration_Module::Wood_Width);
+    const auto row = EditXToolBar::Layout(RunState::WoodON, RunState::Wood_Width);
     for (const auto& b : row) {
         ZeltBut* but = button(b.member);
         if (!but)
@@ -359,17 +359,17 @@ void EditX::Initialize()
 
 void EditX::Event_Activate()
 {
-    if (Declaration_Module::Win_split == 1 && EditViews::SplitW) {
+    if (RunState::Win_split == 1 && EditViews::SplitW) {
         if (auto* picker = EditViews::SplitW())
             if (auto* w = dynamic_cast<QWidget*>(picker))
                 w->close();
     }
-    if (ModuleNew::Win_FlashEA == 1)
+    if (ParameterPaths::Win_FlashEA == 1)
         FlashEA::Instance(*session_)->hide();
-    if (ModuleNew::Win_FlashSQ == 1 && FlashSQHide)
+    if (ParameterPaths::Win_FlashSQ == 1 && FlashSQHide)
         FlashSQHide();
-    ModuleNew::Win_FlashEA = 0;
-    ModuleNew::Win_FlashSQ = 0;
+    ParameterPaths::Win_FlashEA = 0;
+    ParameterPaths::Win_FlashSQ = 0;
     timer1_->start();
     setFocus();
 }
@@ -394,7 +394,7 @@ void EditX::Event_Resized()
 {
     if (!opened_)
         return;
-    ModuleNew::ScaleALL(static_cast<float>(content_->width()));
+    ParameterPaths::ScaleALL(static_cast<float>(content_->width()));
 }
 
 bool EditX::Event_CancelClose() { return EditXActions::Event_CancelClose(); }
@@ -403,10 +403,10 @@ void EditX::SwitchPanels()
 {
     if (panelMode_ == 1) {
         panelMode_ = 0;
-        ModuleNew::SwitchPrgSeq(EditorCommand::ProgramView);
+        ParameterPaths::SwitchPrgSeq(EditorCommand::ProgramView);
     } else {
         panelMode_ = 1;
-        ModuleNew::SwitchPrgSeq(EditorCommand::SequencerView);
+        ParameterPaths::SwitchPrgSeq(EditorCommand::SequencerView);
     }
 }
 

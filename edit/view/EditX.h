@@ -12,9 +12,9 @@
 class EditACon;
 class EditSession;
 class MenuBarView;
-class OnLineClass;
+class OnLineIndicator;
 class QTimer;
-class WoodClass;
+class WoodPanel;
 class ZeltBut;
 class ZeltLabel;
 
@@ -69,9 +69,9 @@ public:
     ZeltBut* TBar_SEQ() const { return tbarSeq_; }
     EditACon* EA() const { return ea_; }
     ZeltLabel* StatLab() const { return statLab_; }
-    WoodClass* WoodL() const { return woodL_; }
-    WoodClass* WoodR() const { return woodR_; }
-    OnLineClass* STAT_OnLine() const { return statOnLine_; }
+    WoodPanel* WoodL() const { return woodL_; }
+    WoodPanel* WoodR() const { return woodR_; }
+    OnLineIndicator* STAT_OnLine() const { return statOnLine_; }
     QWidget* Content() const { return content_; }
     const MenuHandlers& Handlers() const { return handlers_; }
     MenuBarView* MenuView() const { return menuView_; }
@@ -166,9 +166,9 @@ private:
     ZeltBut* tbarSeq_ = nullptr;
     EditACon* ea_ = nullptr;
     ZeltLabel* statLab_ = nullptr;
-    WoodClass* woodL_ = nullptr;
-    WoodClass* woodR_ = nullptr;
-    OnLineClass* statOnLine_ = nullptr;
+    WoodPanel* woodL_ = nullptr;
+    WoodPanel* woodR_ = nullptr;
+    OnLineIndicator* statOnLine_ = nullptr;
     MenuHandlers handlers_;
     MenuBarView* menuView_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "edit/view/FlashEA.h"
 #include "model/EditSession.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/view/EditACon.h"
 #include "edit/EditXActions.h"
 #include <QtGui/QKeyEvent>
@@ -82,7 +82,7 @@ void FlashEA::reDraw(bool)
 void FlashEA::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        ModuleNew::Win_FlashEA = 1;
+        ParameterPaths::Win_FlashEA = 1;
         setFocus();
     }
     QWidget::changeEvent(event);

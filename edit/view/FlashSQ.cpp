@@ -1,6 +1,6 @@
 #include "edit/view/FlashSQ.h"
 #include "edit/EditXActions.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
@@ -60,7 +60,7 @@ void FlashSQ::ShowMe(int track)
 void FlashSQ::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        ModuleNew::Win_FlashSQ = 1;
+        ParameterPaths::Win_FlashSQ = 1;
         setFocus();
     }
     QWidget::changeEvent(event);

@@ -4,9 +4,9 @@
 #include "model/EditSession.h"
 #include "edit/EditXActions.h"
 #include "edit/view/GlbX4.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "midi/InstrumentSysex.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
 #include "midi/Program_Module.h"
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -90,8 +90,8 @@ constexpr Row RowsKB[] = {
     {'C', 17, 410, 225, 149, 16, "", 0, 0, 0, true},
 };
 
-const GlbModel::Spec SpecDK = {0x25, 562, 290, RowsDK, std::size(RowsDK), &PGlobals_Module::DKWindow, -1, 1, true};
-const GlbModel::Spec SpecKB = {0x27, 583, 396, RowsKB, std::size(RowsKB), &PGlobals_Module::KBWindow, 10, 20, false};
+const GlbModel::WindowLayout SpecDK = {0x25, 562, 290, RowsDK, std::size(RowsDK), &InstrumentGlobals::DKWindow, -1, 1, true};
+const GlbModel::WindowLayout SpecKB = {0x27, 583, 396, RowsKB, std::size(RowsKB), &InstrumentGlobals::KBWindow, 10, 20, false};
 
 GlbModel* instanceDK = nullptr;
 GlbModel* instanceKB = nullptr;
@@ -105,7 +105,7 @@ T* element(const std::map<int64_t, T*>& m, int64_t index)
     return it == m.end() ? nullptr : it->second;
 }
 
-void requestGlobals(EditSession& session) { ZOR_MIDI_Module::Dump_Request(session, 14, Program_Module::Cur_SBn, Program_Module::Cur_SPr); }
+void requestGlobals(EditSession& session) { InstrumentSysex::Dump_Request(session, 14, Program_Module::Cur_SBn, Program_Module::Cur_SPr); }
 }
 
 // ---- The two models' windows ----
@@ -169,7 +169,7 @@ void GlbqSc::paintEvent(QPaintEvent*)
 
 // ---- The window ----
 
-GlbModel::GlbModel(EditSession& session, const Spec& spec, GlbModel** instance)
+GlbModel::GlbModel(EditSession& session, const WindowLayout& spec, GlbModel** instance)
     : QWidget(nullptr), session_(&session), spec_(spec), instance_(instance)
 {
     *instance_ = this;
@@ -203,7 +203,7 @@ GlbModel::~GlbModel()
         *instance_ = nullptr;
 }
 
-const PGlobals_Module::Variant& GlbModel::routines() const { return *PGlobals_Module::ForModel(spec_.model); }
+const InstrumentGlobals::Variant& GlbModel::routines() const { return *InstrumentGlobals::ForModel(spec_.model); }
 
 void GlbModel::Layout()
 {
@@ -362,7 +362,7 @@ bool GlbModel::Event_KeyDown(const QString& key) { return EditXActions::PlayKey(
 
 void GlbModel::Event_Open()
 {
-    Declaration_Module::Win_Main = 1;
+    RunState::Win_Main = 1;
     *spec_.registry = this;
     session_->SetQuiet(1);
     routines().Display_Main(*session_);
@@ -372,7 +372,7 @@ void GlbModel::Event_Open()
 void GlbModel::Event_Close()
 {
     closed_ = true;
-    Declaration_Module::Win_Main = 0;
+    RunState::Win_Main = 0;
     // The next use makes a new window, even before this one is gone.
     if (*instance_ == this)
         *instance_ = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "midi/PGlobals_Module.h"
+#include "midi/InstrumentGlobals.h"
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -42,8 +42,8 @@ public:
 };
 
 // A global settings window driven by its model's layout and its model's global routines
-// (PGlobals_Module::ForModel). One window of a model at a time.
-class GlbModel : public QWidget, public PGlobals_Module::X4Controls {
+// (InstrumentGlobals::ForModel). One window of a model at a time.
+class GlbModel : public QWidget, public InstrumentGlobals::X4Controls {
 public:
     struct Row {
         char array; // T caption, V slider, C pop-up, K check box, Q value label, 1 "OK", 2 "Get"
@@ -54,12 +54,12 @@ public:
         bool shown;
         bool enabled = true;
     };
-    struct Spec {
+    struct WindowLayout {
         int model;
         int width, height;
         const Row* rows;
         size_t rowCount;
-        PGlobals_Module::X4Controls** registry; // where the engine finds the open window
+        InstrumentGlobals::X4Controls** registry; // where the engine finds the open window
         int64_t warnOffIndex;                   // the check box that asks before it goes off, -1: none
         int64_t lastLabelledSlider;             // sliders up to this index update their label
         bool returnPressesOK;
@@ -101,7 +101,7 @@ public:
 
 protected:
     // The window's own pointer to its open instance is cleared when it closes.
-    GlbModel(EditSession& session, const Spec& spec, GlbModel** instance);
+    GlbModel(EditSession& session, const WindowLayout& spec, GlbModel** instance);
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -109,10 +109,10 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    const PGlobals_Module::Variant& routines() const;
+    const InstrumentGlobals::Variant& routines() const;
 
     EditSession* session_;
-    const Spec& spec_;
+    const WindowLayout& spec_;
     GlbModel** instance_;
     std::map<int64_t, GlbSText*> sText_;
     std::map<int64_t, GlbVS*> vs_;

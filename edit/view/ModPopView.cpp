@@ -1,5 +1,5 @@
 #include "edit/view/ModPopView.h"
-#include "edit/view/renwin.h"
+#include "edit/view/RenameWindow.h"
 #include <QtGui/QAction>
 #include <QtGui/QCursor>
 #include <QtWidgets/QMenu>
@@ -35,12 +35,12 @@ int CursorMenus::PopupMenu(const std::vector<ModPop::MenuItem>& items) { return 
 
 void OpenRename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode)
 {
-    renwin::Set_Rename(session, std::move(program), bank, index, mode);
+    RenameWindow::Set_Rename(session, std::move(program), bank, index, mode);
 }
 
 void RenameCategory(int category)
 {
-    if (renwin* w = renwin::Current())
+    if (RenameWindow* w = RenameWindow::Current())
         w->SetCategory(category);
 }
 

@@ -6,7 +6,7 @@
 #include <QtWidgets/QMenu>
 
 namespace GenEntryMenuPopup {
-std::optional<int64_t> Popup(const CaptionModule::MenuItem& root)
+std::optional<int64_t> Popup(const ValueCaptions::MenuItem& root)
 {
     QMenu menu;
     ValueMenuPopup::FillMenu(menu, root);

@@ -2,15 +2,15 @@
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
 #include "model/Module_GenSupport.h"
-#include "controls/view/LedCheckClass.h"
+#include "controls/view/LedCheck.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltGridContView.h"
 #include "generators/GenSources.h"
 #include "generators/GeneratParClass.h"
 #include "generators/view/GenBarGraph.h"
-#include "generators/view/GenFilters_cont.h"
+#include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenGridFill.h"
-#include "generators/view/LscrollClass.h"
+#include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
 #include "generators/view/SndGen.h"
 #include "model/TQ_Program.h"
@@ -78,10 +78,10 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    gft_ = new GenFilters_cont(this);
+    gft_ = new GenFiltersPanel(this);
     gft_->setGeometry(679, 0, 390, 620);
 
-    scr_ = new LscrollClass(this);
+    scr_ = new GenScrollBar(this);
     scr_->setGeometry(182, 150, 280, 16);
     scr_->Orient = 1;
     scr_->Value = 0;
@@ -125,10 +125,10 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent)
     padC_->setObjectName("PadC");
     padC_->setGeometry(236, 245, 184, 354);
 
-    resetM_ = new LedCheckClass(this);
+    resetM_ = new LedCheck(this);
     resetM_->setGeometry(151, 220, 70, 13);
     resetM_->setToolTip("If enabled, selecting preset will reset to 0%");
-    resetD_ = new LedCheckClass(this);
+    resetD_ = new LedCheck(this);
     resetD_->setGeometry(576, 220, 70, 13);
     resetD_->setToolTip("If enabled, selecting preset will reset to 100%");
 
@@ -169,8 +169,8 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent)
             const bool a = family == &butA_;
             connect(b, &ZeltBut::Changed, this, [this, b, a] { a ? BUT_A_Changed(b) : BUT_B_Changed(b); });
         }
-    connect(gft_, &GenFilters_cont::Changed, this, &MorpherCont::GFT_Changed);
-    connect(scr_, &LscrollClass::Changed, this, &MorpherCont::SCR_Changed);
+    connect(gft_, &GenFiltersPanel::Changed, this, &MorpherCont::GFT_Changed);
+    connect(scr_, &GenScrollBar::Changed, this, &MorpherCont::SCR_Changed);
     scr_->GetCaption = [this] { return MorpherCore::SCR_GetCaption(scr_->Value); };
 
     // Opening: the controls set themselves up now, so a later first show redoes nothing

@@ -8,9 +8,9 @@
 #include <memory>
 
 class GenBarGraph;
-class GenFilters_cont;
-class LedCheckClass;
-class LscrollClass;
+class GenFiltersPanel;
+class LedCheck;
+class GenScrollBar;
 class PadControl;
 class QLabel;
 class ZeltBut;
@@ -44,14 +44,14 @@ public:
     MorpherCore& Core() { return core_; }
 
     // Controls.
-    LscrollClass* SCR() const { return scr_; }
+    GenScrollBar* SCR() const { return scr_; }
     ZeltBut* BUT_A(int index) const;
     ZeltBut* BUT_B(int index) const;
     ZeltGridContView* PrGA() const { return prGA_; }
     ZeltGridContView* PrGB() const { return prGB_; }
     PadControl* PadC() const { return padC_; }
-    LedCheckClass* ResetMBut() const { return resetM_; }
-    LedCheckClass* ResetDBut() const { return resetD_; }
+    LedCheck* ResetMBut() const { return resetM_; }
+    LedCheck* ResetDBut() const { return resetD_; }
     QLabel* mLabelT() const { return labelT_; }
     QLabel* mLabelM() const { return labelM_; }
     QLabel* mLabelB() const { return labelB_; }
@@ -64,7 +64,7 @@ public:
     void ConstructMe() override;
     void ResizeMe(int64_t width, int64_t height) override;
     void HideMe() override;
-    GenFilters_cont* GFT() const override { return gft_; }
+    GenFiltersPanel* GFT() const override { return gft_; }
     Bytes SavePad() override;
     void LoadPad(const Bytes& record) override;
 
@@ -92,14 +92,14 @@ private:
     void sendAndDraw();
 
     MorpherCore core_;
-    GenFilters_cont* gft_ = nullptr;
-    LscrollClass* scr_ = nullptr;
+    GenFiltersPanel* gft_ = nullptr;
+    GenScrollBar* scr_ = nullptr;
     std::map<int, ZeltBut*> butA_, butB_;
     ZeltGridContView* prGA_ = nullptr;
     ZeltGridContView* prGB_ = nullptr;
     PadControl* padC_ = nullptr;
-    LedCheckClass* resetM_ = nullptr;
-    LedCheckClass* resetD_ = nullptr;
+    LedCheck* resetM_ = nullptr;
+    LedCheck* resetD_ = nullptr;
     QLabel* labelT_ = nullptr;
     QLabel* labelM_ = nullptr;
     QLabel* labelB_ = nullptr;

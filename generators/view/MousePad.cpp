@@ -74,9 +74,9 @@ MousePad::~MousePad()
 bool MousePad::File_Load_Pad()
 {
     const std::optional<Bytes> block = GeneratorLinks::Services().PrefLoadBin(FileName);
-    if (!block || block->size() < PadPresetClass::RecordSize)
+    if (!block || block->size() < PadPresets::RecordSize)
         return false;
-    GF_PADSET = Bytes(block->begin(), block->begin() + PadPresetClass::RecordSize);
+    GF_PADSET = Bytes(block->begin(), block->begin() + PadPresets::RecordSize);
     return true;
 }
 

@@ -2,7 +2,7 @@
 #include "model/ValueFit.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "model/view/DrawnText.h"
-#include "controls/view/LedCheckClass.h"
+#include "controls/view/LedCheck.h"
 #include "controls/view/ZeltBut.h"
 #include "model/view/BundlePictures.h"
 
@@ -73,7 +73,7 @@ PadControl::PadControl(QWidget* parent)
     pad_ = new PadCanvas(this);
     pad_->setObjectName("P_A_D");
     pad_->setGeometry(10, 8, 100, 100);
-    resetB_ = new LedCheckClass(this);
+    resetB_ = new LedCheck(this);
     resetB_->setObjectName("ResetB");
     resetB_->setGeometry(34, 338, 100, 13); // the words "Timed reset" are drawn over it
     timePar_.setInterval(100);
@@ -114,7 +114,7 @@ void PadControl::Event_Open()
         return;
     opened_ = true;
     if (!PadPC)
-        PadPC = std::make_unique<PadPresetClass>();
+        PadPC = std::make_unique<PadPresets>();
     pad_->setGeometry(int(double(width() - 170) / 2.0), 4, 170, 170);
     Set_Preset(0);
     if (!GeneratorWindow::Services().IsMac())
@@ -179,8 +179,8 @@ void PadControl::Set_Preset(int64_t n)
 void PadControl::LoadPad(const Bytes& record)
 {
     if (!PadPC)
-        PadPC = std::make_unique<PadPresetClass>();
-    if (record.size() < PadPresetClass::RecordSize)
+        PadPC = std::make_unique<PadPresets>();
+    if (record.size() < PadPresets::RecordSize)
         return;
     PadPC->Pad_Add(record);
     Set_Preset(PadPC->PST_Factory_Size + 1);
@@ -188,7 +188,7 @@ void PadControl::LoadPad(const Bytes& record)
 
 Bytes PadControl::SavePad() const
 {
-    return PadPC ? PadPC->Pad_Collect() : Bytes(PadPresetClass::RecordSize, 0);
+    return PadPC ? PadPC->Pad_Collect() : Bytes(PadPresets::RecordSize, 0);
 }
 
 void PadControl::ButtonWheel(ZeltBut* button, int verticalDelta)

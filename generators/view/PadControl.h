@@ -1,14 +1,14 @@
 #pragma once
 #include "base/Bytes.h"
 #include "generators/PadApply.h"
-#include "generators/PadPresetClass.h"
+#include "generators/PadPresets.h"
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
 
 class ZeltBut;
-class LedCheckClass;
+class LedCheck;
 class PadCanvas;
 
 // The XY pad panel: a 170-pixel pad whose horizontal position drives the parameters of the
@@ -20,7 +20,7 @@ public:
     explicit PadControl(QWidget* parent = nullptr);
     ~PadControl() override;
 
-    std::unique_ptr<PadPresetClass> PadPC;
+    std::unique_ptr<PadPresets> PadPC;
 
     ZeltBut* Pad_X_assign_A() const { return xa_; }
     ZeltBut* Pad_Y_assign_B() const { return yb_; }
@@ -28,7 +28,7 @@ public:
     ZeltBut* Pad_Y_assign_A() const { return ya_; }
     ZeltBut* Presets() const { return presets_; }
     QWidget* P_A_D() const;
-    LedCheckClass* ResetB() const { return resetB_; }
+    LedCheck* ResetB() const { return resetB_; }
     QTimer* TimePar() { return &timePar_; }
     const PadApply& Applied() const { return apply_; }
 
@@ -75,7 +75,7 @@ private:
     ZeltBut* ya_ = nullptr;
     ZeltBut* presets_ = nullptr;
     PadCanvas* pad_ = nullptr;
-    LedCheckClass* resetB_ = nullptr;
+    LedCheck* resetB_ = nullptr;
     QTimer timePar_;
     PadApply apply_;
     bool Pad_ON = false;

@@ -1,6 +1,6 @@
 #include "generators/view/SndGen.h"
 #include "generators/GeneratParClass.h"
-#include "generators/view/GenFilters_cont.h"
+#include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenViewPanel.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/SndMutCont.h"

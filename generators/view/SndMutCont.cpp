@@ -4,13 +4,13 @@
 #include "controls/view/ArrowButton.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltGridContView.h"
-#include "controls/view/oList_BoxClass.h"
+#include "controls/view/OffspringList.h"
 #include "generators/GenSources.h"
 #include "generators/GeneratParClass.h"
 #include "generators/GeneratorLinks.h"
-#include "generators/view/GenFilters_cont.h"
+#include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenGridFill.h"
-#include "generators/view/LscrollClass.h"
+#include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
 #include "generators/view/SndGen.h"
 #include "model/TQ_Program.h"
@@ -42,7 +42,7 @@ const char* functionCaption(int index)
     return index >= 0 && index < 4 ? names[index] : "";
 }
 
-std::vector<int> selectedRows(oList_BoxClass* list)
+std::vector<int> selectedRows(OffspringList* list)
 {
     std::vector<int> rows;
     for (int r = 0; r < list->ListCount(); ++r)
@@ -51,7 +51,7 @@ std::vector<int> selectedRows(oList_BoxClass* list)
     return rows;
 }
 
-void setupOffspringList(oList_BoxClass* list)
+void setupOffspringList(OffspringList* list)
 {
     list->SetColumnCount(2);
     list->SetDefaultRowHeight(20);
@@ -72,20 +72,20 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
     autoA_->setChecked(true);
     autoA_->setToolTip("Sends selected program to Virir edit buffer for auditioning");
 
-    topList_ = new oList_BoxClass(this);
+    topList_ = new OffspringList(this);
     topList_->setGeometry(291, 270, 188, 272);
     setupOffspringList(topList_);
-    kids_ = new oList_BoxClass(this);
+    kids_ = new OffspringList(this);
     kids_->setGeometry(5, 270, 188, 272);
     setupOffspringList(kids_);
 
-    gft_ = new GenFilters_cont(this);
+    gft_ = new GenFiltersPanel(this);
     gft_->setGeometry(534, 0, 364, 556);
 
-    topListLS_ = new LscrollClass(this);
+    topListLS_ = new GenScrollBar(this);
     topListLS_->setGeometry(483, 270, 16, 131);
     topListLS_->hide();
-    kidsLS_ = new LscrollClass(this);
+    kidsLS_ = new GenScrollBar(this);
     kidsLS_->setGeometry(197, 270, 16, 131);
     kidsLS_->hide();
 
@@ -185,7 +185,7 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
     connect(aButton_, &ArrowButton::Action, this, &SndMutCont::AButton_Action);
 
     connect(topList_, &Listbox::Change, this, &SndMutCont::TopList_Change);
-    connect(topList_, &oList_BoxClass::OpenMe, this, [this] { topList_->AcceptTextDrop(); });
+    connect(topList_, &OffspringList::OpenMe, this, [this] { topList_->AcceptTextDrop(); });
     connect(topList_, &Listbox::DropObject, this, [this](const QString& text) { TopList_DropObject(text.toStdString()); });
     topList_->SetDragRow([this](int) -> std::optional<std::string> {
         return GeneratorLinks::Services().DragTopKids(selectedRows(topList_));

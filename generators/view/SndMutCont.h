@@ -7,12 +7,12 @@
 #include <map>
 
 class ArrowButton;
-class GenFilters_cont;
-class LscrollClass;
+class GenFiltersPanel;
+class GenScrollBar;
 class QCheckBox;
 class ZeltBut;
 class ZeltGridContView;
-class oList_BoxClass;
+class OffspringList;
 class PadControl;
 class TQ_Program;
 
@@ -30,10 +30,10 @@ public:
     SndMutCore& Core() { return core_; }
 
     QCheckBox* AutoA() const { return autoA_; }
-    oList_BoxClass* TopList() const { return topList_; }
-    oList_BoxClass* Kids() const { return kids_; }
-    LscrollClass* TopListLS() const { return topListLS_; }
-    LscrollClass* KidsLS() const { return kidsLS_; }
+    OffspringList* TopList() const { return topList_; }
+    OffspringList* Kids() const { return kids_; }
+    GenScrollBar* TopListLS() const { return topListLS_; }
+    GenScrollBar* KidsLS() const { return kidsLS_; }
     ZeltBut* BUT_M(int index) const;
     ZeltBut* BUT_D(int index) const;
     ZeltBut* ButGen(int index) const;
@@ -55,7 +55,7 @@ public:
     void ConstructMe() override;
     void ResizeMe(int64_t width, int64_t height) override;
     void HideMe() override;
-    GenFilters_cont* GFT() const override { return gft_; }
+    GenFiltersPanel* GFT() const override { return gft_; }
     Bytes SavePad() override;
     void LoadPad(const Bytes& record) override;
 
@@ -84,11 +84,11 @@ private:
 
     SndMutCore core_;
     QCheckBox* autoA_ = nullptr;
-    oList_BoxClass* topList_ = nullptr;
-    oList_BoxClass* kids_ = nullptr;
-    GenFilters_cont* gft_ = nullptr;
-    LscrollClass* topListLS_ = nullptr;
-    LscrollClass* kidsLS_ = nullptr;
+    OffspringList* topList_ = nullptr;
+    OffspringList* kids_ = nullptr;
+    GenFiltersPanel* gft_ = nullptr;
+    GenScrollBar* topListLS_ = nullptr;
+    GenScrollBar* kidsLS_ = nullptr;
     std::map<int, ZeltBut*> butM_, butD_, butGen_;
     ZeltGridContView* prGM_ = nullptr;
     ZeltGridContView* prGD_ = nullptr;

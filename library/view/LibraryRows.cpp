@@ -1,8 +1,8 @@
 #include "library/view/LibraryRows.h"
 #include "model/EditSession.h"
 #include "model/view/BundlePictures.h"
-#include "model/ModuleNewState.h"
-#include "library/Library_Class.h"
+#include "model/ParameterPathsState.h"
+#include "library/ProgramLibrary.h"
 #include <QtGui/QPainter>
 
 namespace LibraryRows {
@@ -19,14 +19,14 @@ void text(QPainter& g, int size, uint32_t rgb, int x, int y, const std::string& 
     g.setPen(QColor::fromRgb(rgb));
     g.drawText(x, y, QString::fromLatin1(s.data(), int(s.size())));
 }
-int recordByte(const Library_Class& lib, int category, int index, int offset)
+int recordByte(const ProgramLibrary& lib, int category, int index, int offset)
 {
     const Bytes item = lib.getItem(index, category);
     return size_t(offset) < item.size() ? item[size_t(offset)] : -1;
 }
 }
 
-void Draw(const EditSession& session, View view, Library_Class& lib, QPainter& g, bool selected, int category, int index,
+void Draw(const EditSession& session, View view, ProgramLibrary& lib, QPainter& g, bool selected, int category, int index,
           QSize cell)
 {
     const int w = cell.width(), h = cell.height();

@@ -2,7 +2,7 @@
 #include <QtCore/QSize>
 
 class EditSession;
-class Library_Class;
+class ProgramLibrary;
 class QPainter;
 
 // Library rows drawn straight from the stored records (no program object per row):
@@ -11,6 +11,6 @@ namespace LibraryRows {
 enum class View { Expanded, NamesCategory, Names };
 int RowHeight(View view);
 // The session's model byte says where a record keeps its arpeggiator and tempo.
-void Draw(const EditSession& session, View view, Library_Class& lib, QPainter& g, bool selected, int category, int index,
+void Draw(const EditSession& session, View view, ProgramLibrary& lib, QPainter& g, bool selected, int category, int index,
           QSize cell);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 class PhantomList;
-class PhantomClass;
+class PhantomCollection;
 
 // Draws a PhantomList and hands the user's selection, renames and clicks back. Header
 // presses never sort: row i always shows entry i.

@@ -1,13 +1,13 @@
 #include "midi/view/MIDI_IOWindow.h"
 #include "model/view/TextFit.h"
-#include "midi/view/MChannelClassView.h"
+#include "midi/view/ChannelSelectorView.h"
 #include "midi/view/MSButtonView.h"
-#include "midi/view/MidiListClassView.h"
-#include "midi/view/msCheckClassView.h"
+#include "midi/view/PortListView.h"
+#include "midi/view/LedSwitchView.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/SetupWindowView.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
@@ -126,19 +126,19 @@ MIDI_IOWindow::MIDI_IOWindow(MIDI_IO& model) : QWidget(nullptr, Qt::Window), mod
     QLabel* StaticText2 = label(this,
                                 "MIDI Sysex Send/Receive:  ON\nMIDI Controller Send/Receive: ON\nParameter Send: NRPN\nParameter Receive: ALL",
                                 11, 0xD2D2FF, Qt::AlignLeft | Qt::AlignTop, true);
-    cbk = new MidiListClassView(&model.cbk, this);
-    cbi = new MidiListClassView(&model.cbi, this);
-    Cbo = new MidiListClassView(&model.Cbo, this);
+    cbk = new PortListView(&model.cbk, this);
+    cbi = new PortListView(&model.cbi, this);
+    Cbo = new PortListView(&model.Cbo, this);
     QLabel* ChKbd_LB = label(this, "Activate MIDI Controller port", 12, MIDI_IO::White);
     QLabel* MIDIClock1_LB = label(this, "Enable MIDI Clock Thru to Midi Out", 12, MIDI_IO::White);
-    ChKbd = new msCheckClassView(&model.ChKbd, this);
-    MIDIClock1 = new msCheckClassView(&model.MIDIClock1, this);
+    ChKbd = new LedSwitchView(&model.ChKbd, this);
+    MIDIClock1 = new LedSwitchView(&model.MIDIClock1, this);
     MSButton1 = new MSButtonView(&model.MSButton1, this);
     MSButton2 = new MSButtonView(&model.MSButton2, this);
     QLabel* cbi_LB = label(this, "MIDI IN PORT", 12, MIDI_IO::White, Qt::AlignCenter);
     QLabel* cbo_LB = label(this, "MIDI OUT PORT", 12, MIDI_IO::White, Qt::AlignCenter);
     QLabel* cbk_LB = label(this, "MIDI IN (Midi Controller) ", 12, MIDI_IO::White, Qt::AlignCenter);
-    MChannel = new MChannelClassView(&model.MChannel, this);
+    MChannel = new ChannelSelectorView(&model.MChannel, this);
     QLabel* mSChanCap = label(this, "MIDI Global Channel:", 12, MIDI_IO::White);
     MSButton3 = new MSButtonView(&model.MSButton3, this);
 
@@ -186,7 +186,7 @@ void MIDI_IOWindow::Detach()
     model_->Changed = nullptr;
     // The control views hold the instance's controls; drop them with it.
     for (auto& [name, w] : controls_) {
-        if (dynamic_cast<MidiListClassView*>(w) || dynamic_cast<msCheckClassView*>(w) || dynamic_cast<MChannelClassView*>(w)
+        if (dynamic_cast<PortListView*>(w) || dynamic_cast<LedSwitchView*>(w) || dynamic_cast<ChannelSelectorView*>(w)
             || dynamic_cast<MSButtonView*>(w)) {
             delete w;
             w = nullptr;
@@ -249,7 +249,7 @@ void MIDI_IOWindow::changeEvent(QEvent* e)
 
 void MIDI_IOWindow::closeEvent(QCloseEvent* e)
 {
-    const bool quitting = QCoreApplication::closingDown() || Migration_Module::QUITED;
+    const bool quitting = QCoreApplication::closingDown() || QuitAndSave::ExitConfirmed;
     MIDI_IO::RequestClose(quitting);
     // A close the setup lets through has ended this window (it goes later): the close goes
     // ahead, so that the application's quit is not held up by it.

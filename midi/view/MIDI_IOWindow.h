@@ -8,9 +8,9 @@ class MIDI_IO;
 class QLabel;
 class QPushButton;
 class QCheckBox;
-class MidiListClassView;
-class msCheckClassView;
-class MChannelClassView;
+class PortListView;
+class LedSwitchView;
+class ChannelSelectorView;
 class MSButtonView;
 
 // The MIDI setup window on screen: draws the MIDI_IO instance and forwards the
@@ -41,9 +41,9 @@ public:
     QLabel* StatC = nullptr;
     QPushButton* Welcl = nullptr;
     QPushButton* Gtt = nullptr;
-    MidiListClassView *cbk = nullptr, *cbi = nullptr, *Cbo = nullptr;
-    msCheckClassView *ChKbd = nullptr, *MIDIClock1 = nullptr;
-    MChannelClassView* MChannel = nullptr;
+    PortListView *cbk = nullptr, *cbi = nullptr, *Cbo = nullptr;
+    LedSwitchView *ChKbd = nullptr, *MIDIClock1 = nullptr;
+    ChannelSelectorView* MChannel = nullptr;
     MSButtonView *MSButton1 = nullptr, *MSButton2 = nullptr, *MSButton3 = nullptr;
     QCheckBox *CheckMS = nullptr, *RealCheck = nullptr, *SysChk = nullptr;
 

@@ -1,5 +1,5 @@
 #include "model/view/BundlePictures.h"
-#include "model/Bundle_Module.h"
+#include "model/BundlePaths.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageReader>
@@ -40,8 +40,8 @@ struct HeldPicture {
 
     BundlePicture get()
     {
-        if (generation != Bundle_Module::Generation()) {
-            generation = Bundle_Module::Generation();
+        if (generation != BundlePaths::Generation()) {
+            generation = BundlePaths::Generation();
             pic.reset();
         }
         if (!pic)
@@ -55,7 +55,7 @@ namespace BundlePictures {
 
 BundlePicture OpenFromBundle(const char* fileName)
 {
-    const std::string folder = Bundle_Module::ResourcesFolder();
+    const std::string folder = BundlePaths::ResourcesFolder();
     if (folder.empty())
         return nullptr;
     const QString path = QString::fromStdString(folder) + QString::fromLatin1(fileName);

@@ -6,9 +6,9 @@
 
 namespace ValueMenuPopup {
 
-void FillMenu(QMenu& menu, const CaptionModule::MenuItem& root)
+void FillMenu(QMenu& menu, const ValueCaptions::MenuItem& root)
 {
-    for (const CaptionModule::MenuItem& item : root.Children) {
+    for (const ValueCaptions::MenuItem& item : root.Children) {
         if (item.Text == "-" && !item.IsSubmenu) {
             menu.addSeparator();
             continue;
@@ -25,7 +25,7 @@ void FillMenu(QMenu& menu, const CaptionModule::MenuItem& root)
     }
 }
 
-int64_t Popup(const CaptionModule::MenuItem& root, int64_t offsetX)
+int64_t Popup(const ValueCaptions::MenuItem& root, int64_t offsetX)
 {
     QMenu menu;
     FillMenu(menu, root);
@@ -36,6 +36,6 @@ int64_t Popup(const CaptionModule::MenuItem& root, int64_t offsetX)
     return chosen->data().toLongLong();
 }
 
-void Install() { CaptionModule::PopupHook = &Popup; }
+void Install() { ValueCaptions::PopupHook = &Popup; }
 
 }

@@ -13,15 +13,15 @@ constexpr int BlackWidth = 11;
 
 QSize keySize(int pitchClass)
 {
-    const bool black = GrandPiano_Class::IsBlack(pitchClass);
+    const bool black = PianoKeyboard::IsBlack(pitchClass);
     PianoPictures::Picture pic = PianoPictures::Get(upName[pitchClass]);
     if (pic && !pic->isNull())
         return pic->size();
-    return black ? QSize(BlackWidth, GrandPiano_Class::BlackRows) : QSize(GrandPiano_Class::WhiteWidth, KeyHeight);
+    return black ? QSize(BlackWidth, PianoKeyboard::BlackRows) : QSize(PianoKeyboard::WhiteWidth, KeyHeight);
 }
 }
 
-GrandPianoView::GrandPianoView(GrandPiano_Class& keys, QWidget* parent) : QWidget(parent), keys_(keys)
+GrandPianoView::GrandPianoView(PianoKeyboard& keys, QWidget* parent) : QWidget(parent), keys_(keys)
 {
     setCursor(Qt::PointingHandCursor);
     keys_.SetSurface(this);
@@ -40,14 +40,14 @@ void GrandPianoView::drawPicture(QPainter& p, int key, bool pressed)
     }
     // Without the pictures: plain keys, the black keys drawn again over a white one.
     const QSize s = keySize(k);
-    if (GrandPiano_Class::IsBlack(k)) {
+    if (PianoKeyboard::IsBlack(k)) {
         p.fillRect(QRect(QPoint(left, 0), s), pressed ? QColor(0xf0, 0x8a, 0x2a) : QColor(0x10, 0x10, 0x12));
         return;
     }
     p.fillRect(QRect(QPoint(left, 0), s), pressed ? QColor(0xff, 0xc4, 0x82) : QColor(0xf2, 0xee, 0xe2));
     p.fillRect(QRect(left + s.width() - 1, 0, 1, s.height()), QColor(0x3c, 0x3c, 0x40));
     for (int neighbour : {key - 1, key + 1})
-        if (neighbour >= 0 && neighbour <= 127 && GrandPiano_Class::IsBlack(keys_.kIndex[size_t(neighbour)]))
+        if (neighbour >= 0 && neighbour <= 127 && PianoKeyboard::IsBlack(keys_.kIndex[size_t(neighbour)]))
             drawPicture(p, neighbour, keys_.KON[size_t(neighbour)]);
 }
 

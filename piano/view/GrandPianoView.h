@@ -1,15 +1,15 @@
 #pragma once
-#include "piano/GrandPiano_Class.h"
+#include "piano/PianoKeyboard.h"
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
 // The playable keyboard as a widget: keeps an offscreen picture of the keys, draws the
 // keys the control asks for into it and feeds the control the mouse.
-class GrandPianoView : public QWidget, public GrandPiano_Class::Surface {
+class GrandPianoView : public QWidget, public PianoKeyboard::Surface {
 public:
-    GrandPianoView(GrandPiano_Class& keys, QWidget* parent);
+    GrandPianoView(PianoKeyboard& keys, QWidget* parent);
     ~GrandPianoView() override;
-    GrandPiano_Class& Keys() { return keys_; }
+    PianoKeyboard& Keys() { return keys_; }
     const QImage& BUFF() const { return buff_; }
 
     void DrawKey(int key, bool pressed) override;
@@ -24,7 +24,7 @@ protected:
 
 private:
     void drawPicture(QPainter& p, int key, bool pressed);
-    GrandPiano_Class& keys_;
+    PianoKeyboard& keys_;
     QImage buff_;
     bool pressTaken_ = false;
 };

@@ -1,5 +1,5 @@
 #include "piano/view/StatWin.h"
-#include "piano/Key_Play_Module.h"
+#include "piano/ComputerKeys.h"
 #include "model/EditSession.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -69,7 +69,7 @@ void StatWin::paintEvent(QPaintEvent*)
 
 void StatWin::keyPressEvent(QKeyEvent* e)
 {
-    if (e->text().isEmpty() || !Key_Play_Module::PlayNoteON(*session_, e->text().toStdString()))
+    if (e->text().isEmpty() || !ComputerKeys::PlayNoteON(*session_, e->text().toStdString()))
         QWidget::keyPressEvent(e);
 }
 

@@ -1,13 +1,13 @@
 #include "sequencer/view/SeqAEView.h"
 
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/view/BundlePictures.h"
-#include "model/view/appMode_Module.h"
+#include "model/view/SkinPictures.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltDraw.h"
 #include "controls/view/ZeltVirContPaint.h"
 #include "sequencer/SeqHooks.h"
-#include "sequencer/view/SeqClassPaint.h"
+#include "sequencer/view/SeqTrackPaint.h"
 #include "model/view/DrawnText.h"
 #include <QtGui/QHelpEvent>
 
@@ -69,7 +69,7 @@ void SeqAEView::DrawPicture(const ZeltPicture& picture, int x, int y)
     if (buff_.isNull())
         return;
     QPainter g(&buff_);
-    g.drawImage(x, y, SeqClassPaint::Image(picture));
+    g.drawImage(x, y, SeqTrackPaint::Image(picture));
 }
 
 void SeqAEView::NewBuffer()
@@ -95,7 +95,7 @@ void SeqAEView::PaintBUFF()
     if (hi && !hi->isNull()) {
         g.drawImage(target, *hi, QRectF(0, 0, 2300, 1400));
     } else {
-        const QImage back = appMode_Module::get_MobackSeqX4();
+        const QImage back = SkinPictures::get_MobackSeqX4();
         if (!back.isNull())
             g.drawImage(target, back, QRectF(0, 0, 1150, 700));
     }
@@ -105,7 +105,7 @@ void SeqAEView::PaintBUFF()
         {9, 3, 128, 153},   {9, 167, 128, 154}, {9, 332, 128, 154}, {9, 497, 128, 154},
         {596, 3, 211, 153}, {596, 167, 21, 154}, {596, 332, 21, 154}, {596, 497, 21, 154},
     };
-    const QColor ground = ZeltDraw::Rgb(Declaration_Module::PanelColor);
+    const QColor ground = ZeltDraw::Rgb(RunState::PanelColor);
     g.setRenderHint(QPainter::Antialiasing, false);
     for (const auto& r : patches)
         g.fillRect(QRectF(r[0] * s, r[1] * s, r[2] * s, r[3] * s), ground);
@@ -132,7 +132,7 @@ void SeqAEView::PaintBUFF()
     for (int i = 0; i < 16; ++i)
         for (int t = 0; t < 4; ++t)
             if (auto* v = sq_.SeqC(t); v && v->SliderP[size_t(i)])
-                g.drawImage(v->SliderLeft[size_t(i)], v->SliderTop, SeqClassPaint::Image(*v->SliderP[size_t(i)]));
+                g.drawImage(v->SliderLeft[size_t(i)], v->SliderTop, SeqTrackPaint::Image(*v->SliderP[size_t(i)]));
 }
 
 void SeqAEView::reDraw(bool) { update(); }

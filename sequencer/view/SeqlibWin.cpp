@@ -1,10 +1,10 @@
 #include "sequencer/view/SeqlibWin.h"
 #include "model/EditSession.h"
 
-#include "model/Declaration_Module.h"
-#include "model/Migration_Module.h"
+#include "model/RunState.h"
+#include "model/QuitAndSave.h"
 #include "model/TQ_Program.h"
-#include "sequencer/Seq_Module_Templates.h"
+#include "sequencer/SequenceTemplates.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
@@ -115,8 +115,8 @@ void SeqlibWin::LBGrid_CellClick(int row, int column)
     if (column != 2 || row < 0 || row >= grid_->ListCount())
         return;
     grid_->SetListIndex(row);
-    auto& h = Seq_Module::TemplateHooks();
-    Seq_Module::ApplyTemplate(row + 1, h.Panel ? h.Panel() : nullptr);
+    auto& h = SeqShared::TemplateHooks();
+    SeqShared::ApplyTemplate(row + 1, h.Panel ? h.Panel() : nullptr);
     repaint();
 }
 
@@ -124,16 +124,16 @@ void SeqlibWin::BevelB_Action(int index) { Load_From(index); }
 
 void SeqlibWin::BevelButton1_Action()
 {
-    if (auto& h = Seq_Module::TemplateHooks(); h.F_SAVE)
+    if (auto& h = SeqShared::TemplateHooks(); h.F_SAVE)
         h.F_SAVE(12, "", 0, {});
 }
 
 void SeqlibWin::BevelButton2_Action()
 {
-    if (!Seq_Module::SEQ_COL)
-        Seq_Module::NewList();
+    if (!SeqShared::SEQ_COL)
+        SeqShared::NewList();
     if (session_->EditProgram() && session_->EditProgram()->Data) {
-        const Seq_Module::Template t = Seq_Module::MakeTemplate(*session_, *session_->EditProgram());
+        const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *session_->EditProgram());
         AddSeqTemp(t.name, t.data);
     }
     grid_->setVisible(true);
@@ -141,7 +141,7 @@ void SeqlibWin::BevelButton2_Action()
 
 void SeqlibWin::AddSeqTemp(const std::string& name, const Bytes& data)
 {
-    Seq_Module::Append(name, data);
+    SeqShared::Append(name, data);
     grid_->AddRow({number(size_t(grid_->ListCount()) + 1), name, "->"});
 }
 
@@ -149,10 +149,10 @@ void SeqlibWin::Display_Template()
 {
     grid_->DeleteAllRows();
     grid_->setVisible(false);
-    if (Seq_Module::SEQ_COL) {
+    if (SeqShared::SEQ_COL) {
         size_t k = 0;
-        for (const Bytes& item : *Seq_Module::SEQ_COL) {
-            grid_->AddRow({number(++k) + "  " + std::string(item.begin(), item.begin() + Seq_Module::NameBytes)});
+        for (const Bytes& item : *SeqShared::SEQ_COL) {
+            grid_->AddRow({number(++k) + "  " + std::string(item.begin(), item.begin() + SeqShared::NameBytes)});
             QCoreApplication::processEvents();
         }
     }
@@ -161,11 +161,11 @@ void SeqlibWin::Display_Template()
 
 void SeqlibWin::Load_Sequence_Templates(const Bytes& fileBytes)
 {
-    const std::vector<Bytes> records = Seq_Module::ReadFile(fileBytes);
-    Seq_Module::NewList();
+    const std::vector<Bytes> records = SeqShared::ReadFile(fileBytes);
+    SeqShared::NewList();
     grid_->DeleteAllRows();
     for (const Bytes& r : records) {
-        AddSeqTemp(std::string(r.begin(), r.begin() + Seq_Module::NameBytes), Bytes(r.begin() + Seq_Module::NameBytes, r.end()));
+        AddSeqTemp(std::string(r.begin(), r.begin() + SeqShared::NameBytes), Bytes(r.begin() + SeqShared::NameBytes, r.end()));
         QCoreApplication::processEvents();
     }
     grid_->setVisible(true);
@@ -174,22 +174,22 @@ void SeqlibWin::Load_Sequence_Templates(const Bytes& fileBytes)
 void SeqlibWin::Load_From(int source)
 {
     if (source >= 0 && source <= 2) {
-        Seq_Module::NewList();
+        SeqShared::NewList();
         grid_->DeleteAllRows();
         for (const auto& p : session_->BankSlots(source)) {
             // A bank not yet filled gives no template for that slot.
             if (p && p->Data) {
-                const Seq_Module::Template t = Seq_Module::MakeTemplate(*session_, *p);
+                const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *p);
                 AddSeqTemp(t.name, t.data);
             }
             QCoreApplication::processEvents();
         }
         grid_->setVisible(true);
     } else if (source == 3) {
-        if (auto& h = Seq_Module::TemplateHooks(); h.F_LOAD)
+        if (auto& h = SeqShared::TemplateHooks(); h.F_LOAD)
             h.F_LOAD(12, "", 0, 0);
     } else if (source == 4) {
-        Seq_Module::NewList();
+        SeqShared::NewList();
         grid_->DeleteAllRows();
         grid_->setVisible(false);
     }
@@ -198,7 +198,7 @@ void SeqlibWin::Load_From(int source)
 void SeqlibWin::closeEvent(QCloseEvent* e)
 {
     // Closing only hides the window, until the application quits.
-    if (Migration_Module::QUITED) {
+    if (QuitAndSave::ExitConfirmed) {
         e->accept();
         return;
     }

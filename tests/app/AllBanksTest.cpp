@@ -16,16 +16,16 @@ Bytes program(int bank, int p)
 // A factory file in the all-banks format with a recognisable byte per bank.
 Bytes factoryFile(bool withX4 = true)
 {
-    Bytes out = toBytes(ZOR_FileL_Module::StartMarker);
+    Bytes out = toBytes(DataFiles::StartMarker);
     for (int b = 0; b < 3; ++b)
-        for (int i = 0; i < ZOR_FileL_Module::BankBytes; ++i)
+        for (int i = 0; i < DataFiles::BankBytes; ++i)
             out.push_back(uint8_t(0x40 + b));
-    const Bytes e = toBytes(ZOR_FileL_Module::EndMarker);
+    const Bytes e = toBytes(DataFiles::EndMarker);
     out.insert(out.end(), e.begin(), e.end());
     if (withX4) {
-        const Bytes s4 = toBytes(ZOR_FileL_Module::StartMarkerX4), e4 = toBytes(ZOR_FileL_Module::EndMarkerX4);
+        const Bytes s4 = toBytes(DataFiles::StartMarkerX4), e4 = toBytes(DataFiles::EndMarkerX4);
         out.insert(out.end(), s4.begin(), s4.end());
-        out.insert(out.end(), size_t(ZOR_FileL_Module::BankBytes), uint8_t(0x43));
+        out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x43));
         out.insert(out.end(), e4.begin(), e4.end());
     }
     return out;
@@ -50,14 +50,14 @@ protected:
     void SetUp() override
     {
         AppFiles::SetUp();
-        ZOR_FileL_Module::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
     }
 };
 
 TEST_F(AllBanks, WholeDataLayoutAndRoundTrip)
 {
     fillUserBanks();
-    const Bytes all = ZOR_FileL_Module::CollectAllData(TestSession());
+    const Bytes all = DataFiles::CollectAllData(TestSession());
     ASSERT_EQ(all.size(), 131124u);
     auto at = [&](size_t off) { return std::string(all.begin() + ptrdiff_t(off), all.begin() + ptrdiff_t(off + 13)); };
     EXPECT_EQ(at(0), "Virir  Data >");
@@ -66,14 +66,14 @@ TEST_F(AllBanks, WholeDataLayoutAndRoundTrip)
     EXPECT_EQ(at(131111), "< Rereza4Data");
     EXPECT_EQ(Bytes(all.begin() + 34061, all.begin() + 34317), program(1, 5));
     EXPECT_EQ(Bytes(all.begin() + 98343 + 256 * 127, all.begin() + 98343 + 256 * 128), program(3, 127));
-    EXPECT_EQ(ZOR_FileL_Module::Save_Virir_All_Banks(TestSession()), all);
+    EXPECT_EQ(DataFiles::Save_Virir_All_Banks(TestSession()), all);
 
     // Written at quit through the per-model folder, read back at the next start.
-    ZOR_FileL_Module::PreSave_App(TestSession());
+    DataFiles::PreSave_App(TestSession());
     EXPECT_EQ(read(configDir + "Rerez A4/dunmere_x4.dat"), toString(all));
     for (int b = 0; b < 4; ++b)
         TestSession().ClearBank(b);
-    ZOR_FileL_Module::Load_Virir_All(TestSession(), all);
+    DataFiles::Load_Virir_All(TestSession(), all);
     for (int b = 0; b < 4; ++b)
         for (int p : {0, 64, 127})
             EXPECT_EQ(dataOf(b, p), program(b, p));
@@ -82,7 +82,7 @@ TEST_F(AllBanks, WholeDataLayoutAndRoundTrip)
 TEST_F(AllBanks, StartUpWithoutWholeDataGivesFactoryBanks)
 {
     for (const Bytes& state : {Bytes{}, Bytes(99, 'x'), toBytes(std::string(500, 'z'))}) {
-        ZOR_FileL_Module::PreLoad_App(TestSession(), state); // missing, under 100 bytes, corrupt (no markers)
+        DataFiles::PreLoad_App(TestSession(), state); // missing, under 100 bytes, corrupt (no markers)
         for (int b = 0; b < 4; ++b) {
             EXPECT_EQ(dataOf(b, 0), dataOf(b + 4, 0));
             EXPECT_EQ(dataOf(b, 127), Bytes(256, uint8_t(0x40 + b)));
@@ -93,22 +93,22 @@ TEST_F(AllBanks, StartUpWithoutWholeDataGivesFactoryBanks)
 TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
 {
     fillUserBanks();
-    Bytes threeOnly = ZOR_FileL_Module::CollectAllData(TestSession());
+    Bytes threeOnly = DataFiles::CollectAllData(TestSession());
     threeOnly.resize(98330); // no x4 section
-    ZOR_FileL_Module::PreLoad_App(TestSession(), threeOnly);
+    DataFiles::PreLoad_App(TestSession(), threeOnly);
     EXPECT_EQ(dataOf(2, 9), program(2, 9));
     EXPECT_EQ(dataOf(3, 9), Bytes(256, 0x43));
     EXPECT_EQ(dataOf(7, 9), Bytes(256, 0x43));
     EXPECT_EQ(dataOf(4, 0), Bytes(256, 0x40));
 
     // A section present but short: what it holds is used, the rest of its banks come from the factory.
-    Bytes shortState = toBytes(ZOR_FileL_Module::StartMarker);
+    Bytes shortState = toBytes(DataFiles::StartMarker);
     const Bytes p0 = program(0, 0);
     shortState.insert(shortState.end(), p0.begin(), p0.end());
     shortState.insert(shortState.end(), 44, 0x11); // a partial second program
-    const Bytes e = toBytes(ZOR_FileL_Module::EndMarker);
+    const Bytes e = toBytes(DataFiles::EndMarker);
     shortState.insert(shortState.end(), e.begin(), e.end());
-    ZOR_FileL_Module::PreLoad_App(TestSession(), shortState);
+    DataFiles::PreLoad_App(TestSession(), shortState);
     EXPECT_EQ(dataOf(0, 0), p0);
     Bytes second(256, 0x40);
     std::fill(second.begin(), second.begin() + 44, 0x11);
@@ -122,26 +122,26 @@ TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
 TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)
 {
     fillUserBanks();
-    Bytes all = ZOR_FileL_Module::CollectAllData(TestSession());
+    Bytes all = DataFiles::CollectAllData(TestSession());
     const Bytes before = dataOf(1, 1);
     Bytes cut = all;
     cut.erase(cut.begin() + 100); // three-bank section of 98,303 bytes
     factory = {};
-    ZOR_FileL_Module::Load_Virir_All(TestSession(), cut);
+    DataFiles::Load_Virir_All(TestSession(), cut);
     EXPECT_EQ(dataOf(1, 1), before);
 
     // A Desktop file (no x4 section) replaces banks 0 to 2 and leaves bank 3.
     for (int p = 0; p < 128; ++p)
         TestSession().Slot(3, p)->Data = std::make_shared<Bytes>(256, 0x7F);
     Bytes desk = factoryFile(false);
-    ZOR_FileL_Module::Load_Virir_All(TestSession(), desk);
+    DataFiles::Load_Virir_All(TestSession(), desk);
     EXPECT_EQ(dataOf(0, 3), Bytes(256, 0x40));
     EXPECT_EQ(dataOf(3, 3), Bytes(256, 0x7F));
 
     // The x4 section before the three-bank one reads the same.
     Bytes swapped(all.begin() + 98330, all.end());
     swapped.insert(swapped.end(), all.begin(), all.begin() + 98330);
-    ZOR_FileL_Module::Load_Virir_All(TestSession(), swapped);
+    DataFiles::Load_Virir_All(TestSession(), swapped);
     EXPECT_EQ(dataOf(3, 3), program(3, 3));
     EXPECT_EQ(dataOf(0, 3), program(0, 3));
 }
@@ -159,14 +159,14 @@ TEST_F(AllBanks, LoadAllTakesSectionsByTheirLengthWhateverTheProgramsAreNamed)
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p)
             before[b][p] = dataOf(b, p);
-    const Bytes all = ZOR_FileL_Module::Save_Virir_All_Banks(TestSession());
+    const Bytes all = DataFiles::Save_Virir_All_Banks(TestSession());
     Bytes swapped(all.begin() + 98330, all.end());
     swapped.insert(swapped.end(), all.begin(), all.begin() + 98330);
     for (const Bytes* file : std::initializer_list<const Bytes*>{&all, &swapped}) {
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
                 TestSession().Slot(b, p)->Data = std::make_shared<Bytes>(256, 0);
-        ZOR_FileL_Module::Load_Virir_All(TestSession(), *file);
+        DataFiles::Load_Virir_All(TestSession(), *file);
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
                 ASSERT_EQ(dataOf(b, p), before[b][p]) << (file == &all ? "usual" : "swapped") << " " << b << ":" << p;
@@ -176,10 +176,10 @@ TEST_F(AllBanks, LoadAllTakesSectionsByTheirLengthWhateverTheProgramsAreNamed)
 TEST(SectionExtractor, MarkersAndEdges)
 {
     const Bytes s = toBytes("<<"), e = toBytes(">>");
-    EXPECT_EQ(ZOR_FileL_Module::GET_DATA_FROM_FILE(s, e, toBytes("xx<<0123456789abcdef>>")), toBytes("0123456789abcdef"));
+    EXPECT_EQ(DataFiles::GET_DATA_FROM_FILE(s, e, toBytes("xx<<0123456789abcdef>>")), toBytes("0123456789abcdef"));
     // An end marker within the first 14 bytes is not seen.
-    EXPECT_EQ(ZOR_FileL_Module::GET_DATA_FROM_FILE(s, e, toBytes("<<abc>>")), Bytes{});
+    EXPECT_EQ(DataFiles::GET_DATA_FROM_FILE(s, e, toBytes("<<abc>>")), Bytes{});
     // End marker before the start marker.
-    EXPECT_EQ(ZOR_FileL_Module::GET_DATA_FROM_FILE(s, e, toBytes("0123456789abcdef>><<x")), Bytes{});
-    EXPECT_EQ(ZOR_FileL_Module::GET_DATA_FROM_FILE(s, e, Bytes{}), Bytes{});
+    EXPECT_EQ(DataFiles::GET_DATA_FROM_FILE(s, e, toBytes("0123456789abcdef>><<x")), Bytes{});
+    EXPECT_EQ(DataFiles::GET_DATA_FROM_FILE(s, e, Bytes{}), Bytes{});
 }

@@ -2,16 +2,16 @@
 #include "app/App.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
-#include "model/Migration_Module.h"
-#include "model/PrefFolder_Module.h"
-#include "model/ZOR_FileL_Module.h"
-#include "edit/ModuleNew.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "model/QuitAndSave.h"
+#include "model/AppFolders.h"
+#include "model/DataFiles.h"
+#include "edit/ParameterPaths.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
-#include "midi/Key_Piano_Module.h"
-#include "model/Pref_Module.h"
+#include "midi/PlayState.h"
+#include "model/EditorPrefs.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,11 +33,11 @@ protected:
         configDir = root.path().toStdString() + "/config/";
         QDir().mkpath(QString::fromStdString(appDir));
         QDir().mkpath(QString::fromStdString(configDir));
-        PrefFolder_Module::SetAppFolderOverride(appDir);
-        PrefFolder_Module::SetConfigFolderOverride(configDir);
+        AppFolders::SetAppFolderOverride(appDir);
+        AppFolders::SetConfigFolderOverride(configDir);
         TestSession().SetModel(0x29);
-        Declarations::sss.fill({});
-        Declarations::XP_ON = false;
+        StartValues::sss.fill({});
+        StartValues::SysexOneBlock = false;
         MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
         MIDI_Module::MIDI_IN_STRING.clear();
         MIDI_Module::MIDI_OUT_STRING.clear();
@@ -45,23 +45,23 @@ protected:
         MIDI_Module::ClockOn = MIDI_Module::RealTmCnt = MIDI_Module::VsysexOn = false;
         MIDI_Module::MIDI_DIS = false;
         TestSession().SetChannel(0);
-        Key_Piano_Module::MIDIVolume = 100;
-        Declaration_Module::CubasePatchFileName.clear();
-        Declaration_Module::CakePatchFileName.clear();
-        Pref_Module::Pref_Control.fill(0);
-        Pref_Module::PrefColor.fill(std::nullopt);
-        Migration_Module::QUITED = false;
-        Migration_Module::TakeSaveFailures();
+        PlayState::MIDIVolume = 100;
+        RunState::CubasePatchFileName.clear();
+        RunState::CakePatchFileName.clear();
+        EditorPrefs::Pref_Control.fill(0);
+        EditorPrefs::PrefColor.fill(std::nullopt);
+        QuitAndSave::ExitConfirmed = false;
+        QuitAndSave::TakeSaveFailures();
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
     }
 
     void TearDown() override
     {
-        PrefFolder_Module::SetAppFolderOverride({});
-        PrefFolder_Module::SetConfigFolderOverride({});
+        AppFolders::SetAppFolderOverride({});
+        AppFolders::SetConfigFolderOverride({});
         Program_Hooks::ShowMessage = nullptr;
         Program_Hooks::AskYesNo = nullptr;
-        ZOR_FileL_Module::FactoryBanks = nullptr;
+        DataFiles::FactoryBanks = nullptr;
     }
 
     static void write(const std::string& path, const std::string& text)

@@ -5,8 +5,8 @@
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "model/TQ_Program.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/InstrumentSysex.h"
+#include "midi/ClientBackEnd.h"
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,13 +15,13 @@
 namespace {
 Bytes factoryFile()
 {
-    Bytes out = toBytes(ZOR_FileL_Module::StartMarker);
-    out.insert(out.end(), size_t(ZOR_FileL_Module::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = toBytes(ZOR_FileL_Module::EndMarker), s4 = toBytes(ZOR_FileL_Module::StartMarkerX4),
-                e4 = toBytes(ZOR_FileL_Module::EndMarkerX4);
+    Bytes out = toBytes(DataFiles::StartMarker);
+    out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
+    const Bytes e = toBytes(DataFiles::EndMarker), s4 = toBytes(DataFiles::StartMarkerX4),
+                e4 = toBytes(DataFiles::EndMarkerX4);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
-    out.insert(out.end(), size_t(ZOR_FileL_Module::BankBytes), uint8_t(0x22));
+    out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
     out.insert(out.end(), e4.begin(), e4.end());
     return out;
 }
@@ -52,7 +52,7 @@ protected:
             asked.push_back(t);
             return answerYes;
         };
-        ZOR_FileL_Module::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
         TestSession().SetModel(0);
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
     }
@@ -77,13 +77,13 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     start();
     EXPECT_EQ(TestSession().Model(), 0x29);
     EXPECT_EQ(App::Instance().PREF_FOLDER(), "Rerez A4");
-    EXPECT_EQ(Declarations::QHEAD, (Bytes{0xF0, 0x01, 0x29}));
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
-    EXPECT_EQ(Key_Piano_Module::octave, 36);
-    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
-    EXPECT_TRUE(Declaration_Module::LIVEEDIT);
-    EXPECT_TRUE(Declaration_Module::WoodON);
-    EXPECT_EQ(Declaration_Module::PanelColor, 0x242424u);
+    EXPECT_EQ(StartValues::QHEAD, (Bytes{0xF0, 0x01, 0x29}));
+    EXPECT_EQ(PlayState::MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
+    EXPECT_EQ(PlayState::octave, 36);
+    EXPECT_EQ(EditorPrefs::Pref_Control[0], 1);
+    EXPECT_TRUE(RunState::LIVEEDIT);
+    EXPECT_TRUE(RunState::WoodON);
+    EXPECT_EQ(RunState::PanelColor, 0x242424u);
     ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data);
     EXPECT_EQ(TestSession().EditProgram()->Data->size(), 256u);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
@@ -100,14 +100,14 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
 {
     start();
     rig->timeline->clear();
-    EXPECT_TRUE(Migration_Module::QuitApp());
+    EXPECT_TRUE(QuitAndSave::QuitApp());
     ASSERT_EQ(asked, std::vector<std::string>{"Are you sure you want to exit?"});
-    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_FALSE(QuitAndSave::ExitConfirmed);
     EXPECT_FALSE(MIDI_Module::MIDI_DIS);
     EXPECT_FALSE(exists(appDir + "tarnwick.ini"));
     EXPECT_FALSE(exists(configDir + "Rerez A4/dunmere_x4.dat"));
     // The request after the question goes out.
-    ZOR_MIDI_Module::Dump_Request(TestSession(), 5, 1, 9);
+    InstrumentSysex::Dump_Request(TestSession(), 5, 1, 9);
     const auto got = rig->Received();
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.back(), (Bytes{0xF0, 0x01, 0x29, 0x05, 0x01, 0x09, 0xF7}));
@@ -119,11 +119,11 @@ TEST_F(StartQuit, YesWritesEveryFileInOrderOnce)
     std::vector<std::string> order;
     App::Instance().Services.PreSave_Lib = [&] { order.push_back("library"); };
     App::Instance().Services.PreSave_PHANTOM = [&] { order.push_back("phantom"); };
-    Key_Piano_Module::MIDIVolume = 90;
+    PlayState::MIDIVolume = 90;
     MIDI_Module::ClockOn = true;
     answerYes = true;
-    EXPECT_FALSE(Migration_Module::QuitApp());
-    EXPECT_TRUE(Migration_Module::QUITED);
+    EXPECT_FALSE(QuitAndSave::QuitApp());
+    EXPECT_TRUE(QuitAndSave::ExitConfirmed);
     EXPECT_EQ(order, (std::vector<std::string>{"library", "phantom"}));
     EXPECT_EQ(read(configDir + "Rerez A4/dunmere_x4.dat").size(), 131124u);
     EXPECT_NE(read(appDir + "tarnwick.ini").find("\n90\n"), std::string::npos);
@@ -146,7 +146,7 @@ TEST_F(StartQuit, AFailedSaveDoesNotStopTheOthersAndIsReported)
     write(configDir + "Rerez A4", "in the way");
     App::Instance().Services.PreSave_Lib = [] { throw std::runtime_error("library write failed"); };
     answerYes = true;
-    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_FALSE(QuitAndSave::QuitApp());
     App::Instance().Services.PreSave_Lib = nullptr;
     EXPECT_TRUE(exists(appDir + "tarnwick.ini"));
     EXPECT_TRUE(exists(appDir + "zeltdsimphx.ini"));
@@ -166,7 +166,7 @@ TEST_F(StartQuit, ReadOnlyFolderKeepsTheOldFile)
     write(folder + "dunmere_x4.dat", "old contents");
     QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::ExeOwner);
     answerYes = true;
-    Migration_Module::QuitApp();
+    QuitAndSave::QuitApp();
     QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(read(folder + "dunmere_x4.dat"), "old contents");
     EXPECT_TRUE(exists(appDir + "tarnwick.ini"));
@@ -189,7 +189,7 @@ TEST_F(StartQuit, FullDiskAtQuitKeepsEveryOldFileAndNamesIt)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit none{0, 0};
         setrlimit(RLIMIT_FSIZE, &none);
-        Migration_Module::QuitApp();
+        QuitAndSave::QuitApp();
         int code = messages.size() == 1 ? 0 : 1;
         for (const std::string& f : files)
             if (code == 0 && messages[0].find(f) == std::string::npos)
@@ -239,13 +239,13 @@ TEST_F(StartQuit, StartUpWithShortAndCorruptWholeData)
     const std::string folder = configDir + "Rerez A4/";
     QDir().mkpath(QString::fromStdString(folder));
     // Only an x4 section: banks 0 to 2 from the factory, bank 3 from the file.
-    std::string data = ZOR_FileL_Module::StartMarkerX4 + std::string(32768, '\x33') + ZOR_FileL_Module::EndMarkerX4;
+    std::string data = DataFiles::StartMarkerX4 + std::string(32768, '\x33') + DataFiles::EndMarkerX4;
     write(folder + "dunmere_x4.dat", data);
     start();
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
     EXPECT_EQ(*TestSession().Slot(3, 5)->Data, Bytes(256, 0x33));
     write(folder + "dunmere_x4.dat", std::string(5000, '\x7F'));
-    MIDI_OSX_Module::Reset();
+    ClientBackEnd::Reset();
     start();
     EXPECT_EQ(*TestSession().Slot(3, 5)->Data, Bytes(256, 0x22));
 }
@@ -300,16 +300,16 @@ TEST(ValueHelpers, AssertStringAndSize)
 // quit writes the same file again.
 TEST_F(StartQuit, ProgramsNamedLikeTheSectionMarkersSurviveAStartAndAQuit)
 {
-    Bytes file = toBytes(ZOR_FileL_Module::StartMarker);
+    Bytes file = toBytes(DataFiles::StartMarker);
     auto add = [&](const Bytes& b) { file.insert(file.end(), b.begin(), b.end()); };
     for (int b = 0; b < 3; ++b)
         for (int p = 0; p < 128; ++p)
             add(markerNamedProgram(b, p));
-    add(toBytes(ZOR_FileL_Module::EndMarker));
-    add(toBytes(ZOR_FileL_Module::StartMarkerX4));
+    add(toBytes(DataFiles::EndMarker));
+    add(toBytes(DataFiles::StartMarkerX4));
     for (int p = 0; p < 128; ++p)
         add(markerNamedProgram(3, p));
-    add(toBytes(ZOR_FileL_Module::EndMarkerX4));
+    add(toBytes(DataFiles::EndMarkerX4));
     ASSERT_EQ(file.size(), 131124u);
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
     const std::string path = configDir + "Rerez A4/dunmere_x4.dat";
@@ -320,6 +320,6 @@ TEST_F(StartQuit, ProgramsNamedLikeTheSectionMarkersSurviveAStartAndAQuit)
         for (int p = 0; p < 128; ++p)
             ASSERT_EQ(*TestSession().Slot(size_t(b), size_t(p))->Data, markerNamedProgram(b, p)) << b << ":" << p;
     answerYes = true;
-    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_FALSE(QuitAndSave::QuitApp());
     EXPECT_EQ(read(path), toString(file));
 }

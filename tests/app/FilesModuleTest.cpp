@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/FileH.h"
-#include "app/Files_Module.h"
+#include "app/FileCommands.h"
 #include "model/TQ_FileTypes.h"
 #include "model/TQ_Program.h"
 
@@ -20,7 +20,7 @@ protected:
     {
         AppFiles::SetUp();
         TQ_FileTypes::_Initialize();
-        Declarations::MACX = true;
+        StartValues::UseClientBackEnd = true;
         FileH::DialogHook = [this](bool save, const std::string& title, const TQ_FileType* f, const std::string& name) {
             shown.push_back({save, title, f ? f->FilterText() : "", name});
             return answer;
@@ -50,22 +50,22 @@ TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
     };
     for (const auto& r : rows) {
         shown.clear();
-        Files_Module::F_LOAD(r.kind, "ignored", 0, 0);
+        FileCommands::F_LOAD(r.kind, "ignored", 0, 0);
         ASSERT_EQ(shown.size(), 1u) << r.kind;
         EXPECT_FALSE(shown[0].save);
         EXPECT_EQ(shown[0].title, r.loadTitle);
         EXPECT_EQ(shown[0].filter, r.filter);
         EXPECT_EQ(shown[0].name, ""); // the open dialog suggests no name
-        EXPECT_EQ(Files_Module::DefExt, r.ext);
+        EXPECT_EQ(FileCommands::DefExt, r.ext);
         // Cancelled: an empty block, the caller's name kept.
-        ASSERT_TRUE(Files_Module::FILEMANData);
-        EXPECT_TRUE(Files_Module::FILEMANData->empty());
-        EXPECT_EQ(ZOR_FileL_Module::FILEMANFileName, "ignored");
+        ASSERT_TRUE(FileCommands::FILEMANData);
+        EXPECT_TRUE(FileCommands::FILEMANData->empty());
+        EXPECT_EQ(DataFiles::FILEMANFileName, "ignored");
     }
     for (int kind : {3, 4, 16}) {
         shown.clear();
-        Files_Module::F_LOAD(kind, "", 0, 0);
-        Files_Module::F_SAVE(kind, "x", 0, toBytes("0123456789"));
+        FileCommands::F_LOAD(kind, "", 0, 0);
+        FileCommands::F_SAVE(kind, "x", 0, toBytes("0123456789"));
         EXPECT_TRUE(shown.empty()) << kind;
     }
     // The other file types, used by the library and the Phantom banks directly.
@@ -84,17 +84,17 @@ TEST_F(Dispatcher, SaveAppendsTheDefaultExtensionUnlessKnown)
     for (const auto& c : cases) {
         shown.clear();
         answer = appDir + c.chosen;
-        Files_Module::F_SAVE(Files_Module::KindProgram, "A/B.C ", 0, dump);
+        FileCommands::F_SAVE(FileCommands::KindProgram, "A/B.C ", 0, dump);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(shown[0].save);
         EXPECT_EQ(shown[0].title, "Save Virir Program As");
         EXPECT_EQ(shown[0].name, "A B C");
         EXPECT_EQ(read(appDir + c.written), toString(dump)) << c.chosen;
-        EXPECT_EQ(ZOR_FileL_Module::FILEMANFileName, appDir + c.written);
+        EXPECT_EQ(DataFiles::FILEMANFileName, appDir + c.written);
     }
     // Nothing to save: no dialog.
     shown.clear();
-    Files_Module::F_SAVE(Files_Module::KindProgram, "Empty", 0, {});
+    FileCommands::F_SAVE(FileCommands::KindProgram, "Empty", 0, {});
     EXPECT_TRUE(shown.empty());
 }
 
@@ -106,9 +106,9 @@ TEST_F(Dispatcher, BankSaveSuggestsTheBankName)
             prg->Data = std::make_shared<Bytes>(256, uint8_t(p));
             TestSession().SetSlot(b, p, prg);
         }
-    Declarations::QHEAD = {0xF0, 0x01, 0x29};
-    Files_Module::F_SAVE(Files_Module::KindBank, "mine", 2, {});
-    Files_Module::F_SAVE(Files_Module::KindBank, "", 5, {});
+    StartValues::QHEAD = {0xF0, 0x01, 0x29};
+    FileCommands::F_SAVE(FileCommands::KindBank, "mine", 2, {});
+    FileCommands::F_SAVE(FileCommands::KindBank, "", 5, {});
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].name, "Bank U3");
     EXPECT_EQ(shown[1].name, "");
@@ -123,19 +123,19 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
             prg->Data = std::make_shared<Bytes>(256, 0x05);
             TestSession().SetSlot(b, p, prg);
         }
-    const Bytes all = ZOR_FileL_Module::CollectAllData(TestSession());
+    const Bytes all = DataFiles::CollectAllData(TestSession());
     for (auto& slot : TestSession().BankSlots(0))
         slot->Data = std::make_shared<Bytes>(256, 0x06);
     write(appDir + "nine.zid", "123456789");
     answer = appDir + "nine.zid";
-    Files_Module::F_LOAD(Files_Module::KindAllBanks, "", 0, 0);
-    EXPECT_EQ(Files_Module::FILEMANData->size(), 9u);
+    FileCommands::F_LOAD(FileCommands::KindAllBanks, "", 0, 0);
+    EXPECT_EQ(FileCommands::FILEMANData->size(), 9u);
     EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x06);
 
     write(appDir + "all.zid", toString(all));
     answer = appDir + "all.zid";
-    Files_Module::F_LOAD(Files_Module::KindAllBanks, "", 0, 0);
-    EXPECT_EQ(ZOR_FileL_Module::FILEMANFileName, appDir + "all.zid");
+    FileCommands::F_LOAD(FileCommands::KindAllBanks, "", 0, 0);
+    EXPECT_EQ(DataFiles::FILEMANFileName, appDir + "all.zid");
     EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x05);
 }
 
@@ -151,19 +151,19 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
     const std::string chosen = appDir + "unreadable.zid";
     QDir().mkpath(QString::fromStdString(chosen));
     answer = chosen;
-    for (int kind : {Files_Module::KindAllBanks, Files_Module::KindBank, Files_Module::KindProgram,
-                     Files_Module::KindTemplates, Files_Module::KindSnapsLoad}) {
+    for (int kind : {FileCommands::KindAllBanks, FileCommands::KindBank, FileCommands::KindProgram,
+                     FileCommands::KindTemplates, FileCommands::KindSnapsLoad}) {
         messages.clear();
-        Files_Module::F_LOAD(kind, "", 1, 0);
-        EXPECT_FALSE(Files_Module::FILEMANData) << kind;
+        FileCommands::F_LOAD(kind, "", 1, 0);
+        EXPECT_FALSE(FileCommands::FILEMANData) << kind;
         ASSERT_EQ(messages.size(), 1u) << kind;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen);
     }
     EXPECT_EQ(*TestSession().Slot(1, 0)->Data, Bytes(256, 0x05));
     // A raw file goes back to its caller, which says so itself.
     messages.clear();
-    Files_Module::F_LOAD(Files_Module::KindRawSysex, "", 0, 0);
-    EXPECT_FALSE(Files_Module::FILEMANData);
+    FileCommands::F_LOAD(FileCommands::KindRawSysex, "", 0, 0);
+    EXPECT_FALSE(FileCommands::FILEMANData);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -171,7 +171,7 @@ TEST_F(Dispatcher, FailedSaveKeepsTheOldFileAndSaysSo)
 {
     // The chosen path lies in a folder that does not exist: nothing is written, the user is told.
     answer = appDir + "missing/Bass.m_p";
-    Files_Module::F_SAVE(Files_Module::KindProgram, "Bass", 0, Bytes(298, 1));
+    FileCommands::F_SAVE(FileCommands::KindProgram, "Bass", 0, Bytes(298, 1));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("missing/Bass.m_p"), std::string::npos);
 }
@@ -180,6 +180,6 @@ TEST(FileNames, CleaningAndValueHelpers)
 {
     EXPECT_EQ(FileH::CleanFileName("  a:b.c,d;e/f\\g|h  "), "a b c d e f g h");
     EXPECT_EQ(FileH::CleanFileName(""), "");
-    EXPECT_TRUE(Files_Module::CheckExtensions(".M_P"));
-    EXPECT_FALSE(Files_Module::CheckExtensions(".virir_banks"));
+    EXPECT_TRUE(FileCommands::CheckExtensions(".M_P"));
+    EXPECT_FALSE(FileCommands::CheckExtensions(".virir_banks"));
 }

@@ -15,17 +15,17 @@ static std::string lines(const std::vector<std::string>& l)
 
 TEST_F(Settings, IniWrittenLineByLineAndReadBack)
 {
-    Declarations::sss[0] = "first";
-    Declarations::sss[1] = "second";
-    Declarations::sss[48] = "reserved";
+    StartValues::sss[0] = "first";
+    StartValues::sss[1] = "second";
+    StartValues::sss[48] = "reserved";
     MIDI_Module::MIDI_IN_NUMBER = 2;
     MIDI_Module::MIDI_OUT_NUMBER = -1;
     MIDI_Module::MIDI_KBD_NUMBER = 7;
     TestSession().SetChannel(15);
-    Key_Piano_Module::MIDIVolume = 87;
-    Declaration_Module::CubasePatchFileName = "cubase names.txt";
-    Declaration_Module::CakePatchFileName = "cake.ins";
-    ASSERT_TRUE(Declaration_Module::ReadWriteIni(TestSession(), "W"));
+    PlayState::MIDIVolume = 87;
+    RunState::CubasePatchFileName = "cubase names.txt";
+    RunState::CakePatchFileName = "cake.ins";
+    ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
 
     std::vector<std::string> expect(50);
     expect[0] = "first";
@@ -42,36 +42,36 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     EXPECT_EQ(read(appDir + "tarnwick.ini"), lines(expect));
 
     MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
-    TestSession().SetChannel(Key_Piano_Module::MIDIVolume = 0);
-    Declaration_Module::CubasePatchFileName.clear();
-    Declaration_Module::CakePatchFileName.clear();
-    Declarations::sss.fill({});
-    ASSERT_TRUE(Declaration_Module::ReadWriteIni(TestSession(), "r")); // case is ignored
+    TestSession().SetChannel(PlayState::MIDIVolume = 0);
+    RunState::CubasePatchFileName.clear();
+    RunState::CakePatchFileName.clear();
+    StartValues::sss.fill({});
+    ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "r")); // case is ignored
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 2);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
     EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 7);
     EXPECT_EQ(TestSession().Channel(), 15);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 87);
-    EXPECT_EQ(Declaration_Module::CubasePatchFileName, "cubase names.txt");
-    EXPECT_EQ(Declaration_Module::CakePatchFileName, "cake.ins");
-    EXPECT_EQ(Declarations::sss[48], "reserved");
+    EXPECT_EQ(PlayState::MIDIVolume, 87);
+    EXPECT_EQ(RunState::CubasePatchFileName, "cubase names.txt");
+    EXPECT_EQ(RunState::CakePatchFileName, "cake.ins");
+    EXPECT_EQ(StartValues::sss[48], "reserved");
 }
 
 TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
 {
     // Missing: nothing changes.
     TestSession().SetChannel(3);
-    Declaration_Module::ReadWriteIni(TestSession(), "R");
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+    RunState::ReadWriteIni(TestSession(), "R");
+    EXPECT_EQ(PlayState::MIDIVolume, 100);
     EXPECT_EQ(TestSession().Channel(), 3);
 
     // Ten lines: ports applied, channel and velocity read as empty lines.
     write(appDir + "tarnwick.ini", "a\r\nb\r\n4\r\n5\r\n6\r\n\r\n\r\n\r\n\r\n\r\n");
-    Declaration_Module::ReadWriteIni(TestSession(), "R");
+    RunState::ReadWriteIni(TestSession(), "R");
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 4);
     EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 6);
     EXPECT_EQ(TestSession().Channel(), 0);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100); // no velocity saved: the start velocity stays
+    EXPECT_EQ(PlayState::MIDIVolume, 100); // no velocity saved: the start velocity stays
 
     // More lines than the buffer: the first lines still apply, nothing runs past the buffer.
     std::vector<std::string> many(150, "junk");
@@ -79,22 +79,22 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     many[29] = "12";
     many[32] = "64";
     write(appDir + "tarnwick.ini", lines(many));
-    Declaration_Module::ReadWriteIni(TestSession(), "R");
+    RunState::ReadWriteIni(TestSession(), "R");
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 9);
     EXPECT_EQ(TestSession().Channel(), 12);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 64);
+    EXPECT_EQ(PlayState::MIDIVolume, 64);
 
     // Empty file: everything becomes 0 or empty, but the velocity keeps its start value.
-    Declarations::sss.fill({});
-    Key_Piano_Module::MIDIVolume = 100;
+    StartValues::sss.fill({});
+    PlayState::MIDIVolume = 100;
     write(appDir + "tarnwick.ini", "");
-    Declaration_Module::ReadWriteIni(TestSession(), "R");
+    RunState::ReadWriteIni(TestSession(), "R");
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
-    EXPECT_EQ(Declaration_Module::CubasePatchFileName, "");
+    EXPECT_EQ(PlayState::MIDIVolume, 100);
+    EXPECT_EQ(RunState::CubasePatchFileName, "");
 
     // Any other mode does nothing.
-    EXPECT_TRUE(Declaration_Module::ReadWriteIni(TestSession(), "X"));
+    EXPECT_TRUE(RunState::ReadWriteIni(TestSession(), "X"));
 }
 
 // A channel or velocity outside its range, or no number at all, takes the start value (0, 100).
@@ -110,14 +110,14 @@ TEST_F(Settings, OnlyAVelocityAndChannelInRangeReplaceTheStartValues)
     };
     for (const auto& c : cases) {
         TestSession().SetChannel(7);
-        Key_Piano_Module::MIDIVolume = 100;
+        PlayState::MIDIVolume = 100;
         std::vector<std::string> l(33);
         l[29] = c.channel;
         l[32] = c.velocity;
         write(appDir + "tarnwick.ini", lines(l));
-        Declaration_Module::ReadWriteIni(TestSession(), "R");
+        RunState::ReadWriteIni(TestSession(), "R");
         EXPECT_EQ(TestSession().Channel(), c.channelAfter) << c.channel;
-        EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.velocityAfter) << c.velocity;
+        EXPECT_EQ(PlayState::MIDIVolume, c.velocityAfter) << c.velocity;
     }
 }
 
@@ -141,8 +141,8 @@ TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
     MIDI_Module::ClockOn = true;
     MIDI_Module::RealTmCnt = false;
     MIDI_Module::VsysexOn = true;
-    Declarations::XP_ON = false;
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI(TestSession(), "W"));
+    StartValues::SysexOneBlock = false;
+    ASSERT_TRUE(RunState::ReadWriteMIDI(TestSession(), "W"));
     // Numbers go in, out, keyboard; names go in, keyboard, out.
     EXPECT_EQ(read(appDir + "zeltdsimphx.ini"),
               lines({"1", "2", "-1", "Rerez a4 \xC3\xA9in", "Keys", "Rerez a4 out", "on", "off", "on", "off"}));
@@ -150,7 +150,7 @@ TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
     MIDI_Module::MIDI_IN_STRING.clear();
     MIDI_Module::ClockOn = MIDI_Module::VsysexOn = false;
     MIDI_Module::RealTmCnt = true;
-    Declaration_Module::ReadWriteMIDI(TestSession(), "R");
+    RunState::ReadWriteMIDI(TestSession(), "R");
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Rerez a4 \xC3\xA9in");
     EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
     EXPECT_TRUE(MIDI_Module::ClockOn);
@@ -160,16 +160,16 @@ TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
 
 TEST_F(Settings, MidiFileSwitchDefaults)
 {
-    Declaration_Module::ReadWriteMIDI(TestSession(), "R"); // no file
+    RunState::ReadWriteMIDI(TestSession(), "R"); // no file
     EXPECT_FALSE(MIDI_Module::RealTmCnt);
 
     // Six lines: the real-time update switches on, the others stay off.
     write(appDir + "zeltdsimphx.ini", lines({"0", "1", "2", "in", "kbd", "out"}));
-    Declaration_Module::ReadWriteMIDI(TestSession(), "R");
+    RunState::ReadWriteMIDI(TestSession(), "R");
     EXPECT_TRUE(MIDI_Module::RealTmCnt);
     EXPECT_FALSE(MIDI_Module::ClockOn);
     EXPECT_FALSE(MIDI_Module::VsysexOn);
-    EXPECT_FALSE(Declarations::XP_ON);
+    EXPECT_FALSE(StartValues::SysexOneBlock);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "out");
 
     // Capitals count; any other word is not "on", and for line 7 not "off".
@@ -177,20 +177,20 @@ TEST_F(Settings, MidiFileSwitchDefaults)
     for (int i = 0; i < 50; ++i)
         l.push_back("extra"); // more lines than the buffer are ignored
     write(appDir + "zeltdsimphx.ini", lines(l));
-    Declaration_Module::ReadWriteMIDI(TestSession(), "R");
+    RunState::ReadWriteMIDI(TestSession(), "R");
     EXPECT_TRUE(MIDI_Module::ClockOn);
     EXPECT_TRUE(MIDI_Module::RealTmCnt);
     EXPECT_FALSE(MIDI_Module::VsysexOn);
-    EXPECT_TRUE(Declarations::XP_ON);
+    EXPECT_TRUE(StartValues::SysexOneBlock);
 }
 
 TEST_F(Settings, PreferencesFile)
 {
     // No file: defaults stand; the first write gives six empty lines, 1, twenty 0s.
-    Pref_Module::Pref_Control[0] = 1;
-    Pref_Module::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
-    ASSERT_TRUE(Pref_Module::ReadWritePref(TestSession(), "W"));
+    EditorPrefs::Pref_Control[0] = 1;
+    EditorPrefs::ReadWritePref(TestSession(), "R");
+    EXPECT_EQ(EditorPrefs::Pref_Control[0], 1);
+    ASSERT_TRUE(EditorPrefs::ReadWritePref(TestSession(), "W"));
     std::vector<std::string> expect(6, "");
     expect.push_back("1");
     for (int i = 0; i < 20; ++i)
@@ -203,20 +203,20 @@ TEST_F(Settings, PreferencesFile)
         file.push_back(std::to_string(i));
     file.push_back("line 28");
     write(appDir + "zarara.ini", lines(file));
-    Pref_Module::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
-    EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
-    EXPECT_EQ(Pref_Module::Pref_Control[3], 17);
-    EXPECT_EQ(Pref_Module::Pref_Control[20], 26);
-    Pref_Module::ReadWritePref(TestSession(), "W");
+    EditorPrefs::ReadWritePref(TestSession(), "R");
+    EXPECT_EQ(EditorPrefs::Pref_Control[0], -1);
+    EXPECT_EQ(EditorPrefs::Pref_Control[1], 2);
+    EXPECT_EQ(EditorPrefs::Pref_Control[3], 17);
+    EXPECT_EQ(EditorPrefs::Pref_Control[20], 26);
+    EditorPrefs::ReadWritePref(TestSession(), "W");
     file.pop_back();
     file[7] = "2";
     EXPECT_EQ(read(appDir + "zarara.ini"), lines(file));
 
     // A short file: missing numbers read as 0, missing colours as empty text.
     write(appDir + "zarara.ini", lines({"red"}));
-    Pref_Module::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(Pref_Module::Pref_Control[0], 0);
-    EXPECT_EQ(Pref_Module::PrefColor[0], std::optional<std::string>("red"));
-    EXPECT_EQ(Pref_Module::PrefColor[5], std::optional<std::string>(""));
+    EditorPrefs::ReadWritePref(TestSession(), "R");
+    EXPECT_EQ(EditorPrefs::Pref_Control[0], 0);
+    EXPECT_EQ(EditorPrefs::PrefColor[0], std::optional<std::string>("red"));
+    EXPECT_EQ(EditorPrefs::PrefColor[5], std::optional<std::string>(""));
 }

@@ -38,11 +38,11 @@ TEST_F(SettingsRange, IniValuesOutsideTheirRangeTakeStartValues)
     };
     for (const Case& c : cases) {
         TestSession().SetChannel(0);
-        Key_Piano_Module::MIDIVolume = 100;
+        PlayState::MIDIVolume = 100;
         write(appDir + "tarnwick.ini", iniWith({{c.line, c.text}, {32, c.line == 32 ? c.text : "100"}}));
-        Declaration_Module::ReadWriteIni(TestSession(), "R");
+        RunState::ReadWriteIni(TestSession(), "R");
         const int got = c.line == 29 ? TestSession().Channel()
-                      : c.line == 32 ? Key_Piano_Module::MIDIVolume
+                      : c.line == 32 ? PlayState::MIDIVolume
                       : c.line == 2  ? MIDI_Module::MIDI_IN_NUMBER
                                      : MIDI_Module::MIDI_KBD_NUMBER;
         EXPECT_EQ(got, c.expect) << "line " << c.line << ": " << c.text;
@@ -55,12 +55,12 @@ TEST_F(SettingsRange, BadChannelIsNeitherShownNorWrittenBack)
 {
     for (const char* bad : {"9223372036854775807", "-5"}) {
         write(appDir + "tarnwick.ini", iniWith({{29, bad}, {32, "90"}}));
-        Declaration_Module::ReadWriteIni(TestSession(), "R");
+        RunState::ReadWriteIni(TestSession(), "R");
         MIDI_IO& io = MIDI_IO::Instance(TestSession());
         io.Event_Open();
         EXPECT_EQ(io.MChannel.Cap, "Channel 1") << bad;
         MIDI_IO::Destroy();
-        ASSERT_TRUE(Declaration_Module::ReadWriteIni(TestSession(), "W"));
+        ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
         EXPECT_EQ(read(appDir + "tarnwick.ini"), iniWith({{2, "0"}, {3, "0"}, {4, "0"}, {29, "0"}, {32, "90"}, {49, "41"}})) << bad;
     }
 }
@@ -71,7 +71,7 @@ TEST_F(SettingsRange, MidiFilePortOutOfRangeKeepsTheSettingsFileValue)
     MIDI_Module::MIDI_OUT_NUMBER = 4;
     MIDI_Module::MIDI_KBD_NUMBER = 5;
     write(appDir + "zeltdsimphx.ini", "-7\n4294967296\n-1\nin\nkbd\nout\n");
-    Declaration_Module::ReadWriteMIDI(TestSession(), "R");
+    RunState::ReadWriteMIDI(TestSession(), "R");
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 3);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 4);
     EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
@@ -96,7 +96,7 @@ TEST_F(SettingsRange, PreferenceSwitchesOutsideTheirRangeTakeStartValues)
         for (size_t k = 0; k < 21; ++k)
             text += (k == c.index ? std::string(c.text) : std::string(k == 0 ? "1" : "0")) + "\n";
         write(appDir + "zarara.ini", text);
-        Pref_Module::ReadWritePref(TestSession(), "R");
-        EXPECT_EQ(Pref_Module::Pref_Control[c.index], c.expect) << c.index << ": " << c.text;
+        EditorPrefs::ReadWritePref(TestSession(), "R");
+        EXPECT_EQ(EditorPrefs::Pref_Control[c.index], c.expect) << c.index << ": " << c.text;
     }
 }

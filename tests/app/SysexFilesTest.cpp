@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 #include "AppFixture.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 
 namespace {
 Bytes prog(int seed)
@@ -16,7 +16,7 @@ Bytes prog(int seed)
 Bytes programDump(const Bytes& data, int bank = 0, int p = 0)
 {
     Bytes m = {0xF0, 0x01, 0x29, 0x02, uint8_t(bank), uint8_t(p)};
-    const Bytes packed = ZOR_Zip::PackData(data);
+    const Bytes packed = SysexPacking::PackData(data);
     m.insert(m.end(), packed.begin(), packed.end());
     m.push_back(0xF7);
     return m;
@@ -24,7 +24,7 @@ Bytes programDump(const Bytes& data, int bank = 0, int p = 0)
 Bytes editDump(const Bytes& data)
 {
     Bytes m = {0xF0, 0x01, 0x29, 0x03};
-    const Bytes packed = ZOR_Zip::PackData(data);
+    const Bytes packed = SysexPacking::PackData(data);
     m.insert(m.end(), packed.begin(), packed.end());
     m.push_back(0xF7);
     return m;
@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         AppFiles::SetUp();
-        Declarations::QHEAD = {0xF0, 0x01, 0x29};
+        StartValues::QHEAD = {0xF0, 0x01, 0x29};
         shipped = MidiLinks::Installed();
         recorder = std::make_unique<RecordingLink>(*this, *shipped);
         MidiLinks::Install(recorder.get());
@@ -96,14 +96,14 @@ TEST_F(SysexFiles, SingleProgramFileLengths)
     };
     for (const auto& c : cases) {
         sent.clear();
-        ZOR_FileL_Module::Filter_Program_Single(c.file);
+        DataFiles::Filter_Program_Single(c.file);
         ASSERT_EQ(sent.size(), c.loads ? 1u : 0u) << c.what;
         if (c.loads) {
             EXPECT_EQ(sent[0], data) << c.what;
         }
     }
     sent.clear();
-    ZOR_FileL_Module::Filter_Program_Single(raw256);
+    DataFiles::Filter_Program_Single(raw256);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], raw256); // a 256-byte message is the program itself
 }
@@ -111,7 +111,7 @@ TEST_F(SysexFiles, SingleProgramFileLengths)
 TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)
 {
     fillBank(2);
-    const Bytes file = ZOR_FileL_Module::Save_Program_Bank(TestSession(), 2);
+    const Bytes file = DataFiles::Save_Program_Bank(TestSession(), 2);
     ASSERT_EQ(file.size(), 38400u);
     for (int i : {0, 1, 127}) {
         EXPECT_EQ(file[size_t(300 * i)], 0xF0);
@@ -124,7 +124,7 @@ TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)
     auto keep = TestSession().Slot(2, 5);
     for (int p = 0; p < 128; ++p)
         TestSession().Slot(2, p)->Data = std::make_shared<Bytes>(256, 0);
-    ZOR_FileL_Module::Load_Program_Bank(TestSession(), file, 2);
+    DataFiles::Load_Program_Bank(TestSession(), file, 2);
     EXPECT_EQ(TestSession().Slot(2, 5), keep); // the slot keeps its object
     for (int p = 0; p < 128; ++p)
         ASSERT_EQ(*TestSession().Slot(2, p)->Data, prog(256 + p));
@@ -133,12 +133,12 @@ TEST_F(SysexFiles, BankFileLayoutAndRoundTrip)
 TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
 {
     fillBank(1);
-    const Bytes file = ZOR_FileL_Module::Save_Program_Bank(TestSession(), 1);
+    const Bytes file = DataFiles::Save_Program_Bank(TestSession(), 1);
     fillBank(0);
     const Bytes before = *TestSession().Slot(0, 0)->Data;
 
     const Bytes truncated(file.begin(), file.end() - 150); // last dump cut off: 127 messages
-    ZOR_FileL_Module::Load_Program_Bank(TestSession(), truncated, 0);
+    DataFiles::Load_Program_Bank(TestSession(), truncated, 0);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, before);
 
     Bytes edits;
@@ -146,15 +146,15 @@ TEST_F(SysexFiles, BankFileThatDoesNotFitChangesNothing)
         const Bytes e = editDump(prog(900 + p));
         edits.insert(edits.end(), e.begin(), e.end());
     }
-    ZOR_FileL_Module::Load_Program_Bank(TestSession(), edits, 0);
+    DataFiles::Load_Program_Bank(TestSession(), edits, 0);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, before);
 
     // 256 dumps: the first 128 fill the bank.
     Bytes twice = file;
     fillBank(3);
-    const Bytes other = ZOR_FileL_Module::Save_Program_Bank(TestSession(), 3);
+    const Bytes other = DataFiles::Save_Program_Bank(TestSession(), 3);
     twice.insert(twice.end(), other.begin(), other.end());
-    ZOR_FileL_Module::Load_Program_Bank(TestSession(), twice, 0);
+    DataFiles::Load_Program_Bank(TestSession(), twice, 0);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, prog(128));
 }
 
@@ -162,15 +162,15 @@ TEST_F(SysexFiles, IncompleteBankIsNotSaved)
 {
     fillBank(1);
     TestSession().Slot(1, 9)->Data = std::make_shared<Bytes>(255, 0);
-    EXPECT_TRUE(ZOR_FileL_Module::Save_Program_Bank(TestSession(), 1).empty());
+    EXPECT_TRUE(DataFiles::Save_Program_Bank(TestSession(), 1).empty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Program Bank not complete!");
 }
 
 TEST(SysexSplitter, SkipsStrayBytes)
 {
-    EXPECT_EQ(ZOR_FileL_Module::SortSysexFile({0xF7, 0xF0, 0x01, 0xF7, 0x00, 0xF0, 0x02}), 1);
-    EXPECT_EQ(ZOR_FileL_Module::SysexCol[0], (Bytes{0xF0, 0x01, 0xF7}));
-    EXPECT_EQ(ZOR_FileL_Module::SortSysexFile({0xF0, 0xF0, 0x05, 0xF7}), 1);
-    EXPECT_EQ(ZOR_FileL_Module::SysexCol[0].size(), 4u);
+    EXPECT_EQ(DataFiles::SortSysexFile({0xF7, 0xF0, 0x01, 0xF7, 0x00, 0xF0, 0x02}), 1);
+    EXPECT_EQ(DataFiles::SysexCol[0], (Bytes{0xF0, 0x01, 0xF7}));
+    EXPECT_EQ(DataFiles::SortSysexFile({0xF0, 0xF0, 0x05, 0xF7}), 1);
+    EXPECT_EQ(DataFiles::SysexCol[0].size(), 4u);
 }

@@ -1,9 +1,9 @@
-#include "banks/Bank_Module.h"
+#include "banks/BankLists.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
-#include "model/CaptionModule.h"
-#include "model/Declaration_Module.h"
+#include "model/ValueCaptions.h"
+#include "model/RunState.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -26,7 +26,7 @@ public:
     void Update_Captions() override { ++captions; }
     void ProgramListMenu(int code, int bank, int slot) override { commands.push_back({code, bank, slot}); }
     std::string Copy_RangeString(bool all) override { return all ? range + " (all)" : range; }
-    void writesnd_SetCategory(int category) override { written = category; }
+    void WriteDialog_SetCategory(int category) override { written = category; }
 };
 
 class BankModule : public ::testing::Test {
@@ -35,7 +35,7 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        Bank_Module::Connect(services);
+        BankLists::Connect(services);
         put(0, 3, "  Bright Pad  ", 4);
         put(2, 100, "Deep Bass", 9);
         put(1, 7, "                ", 2);
@@ -44,15 +44,15 @@ protected:
         QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [this](int bank, int program) {
             log.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
         });
-        CaptionModule::PopupHook = [this](const CaptionModule::MenuItem& root, int64_t) {
+        ValueCaptions::PopupHook = [this](const ValueCaptions::MenuItem& root, int64_t) {
             shown = root;
             return choice;
         };
     }
     void TearDown() override
     {
-        CaptionModule::PopupHook = nullptr;
-        Bank_Module::Disconnect();
+        ValueCaptions::PopupHook = nullptr;
+        BankLists::Disconnect();
     }
     static void put(int bank, int slot, const std::string& name, int cat)
     {
@@ -60,7 +60,7 @@ protected:
         p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + slot + 1), name, cat));
         TestSession().SetSlot(bank, slot, p);
     }
-    static std::vector<std::string> texts(const CaptionModule::MenuItem& root)
+    static std::vector<std::string> texts(const ValueCaptions::MenuItem& root)
     {
         std::vector<std::string> t;
         for (const auto& c : root.Children)
@@ -69,7 +69,7 @@ protected:
     }
     std::vector<std::string> log;
     FakeServices services;
-    CaptionModule::MenuItem shown;
+    ValueCaptions::MenuItem shown;
     int64_t choice = -1;
 };
 }
@@ -81,11 +81,11 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     TQ_Program* slotA = TestSession().Slot(0, 3).get();
     const int& timers = services.timers;
 
-    Bank_Module::Exchange_SetSource_A(0, 3);
-    Bank_Module::Exchange_SetSource_B(2, 100);
-    ASSERT_TRUE(Bank_Module::is_Exchange_Ready());
-    EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(TestSession()), "Exchange Bright Pad <-> Deep Bass");
-    Bank_Module::Exchange_Execute(TestSession());
+    BankLists::Exchange_SetSource_A(0, 3);
+    BankLists::Exchange_SetSource_B(2, 100);
+    ASSERT_TRUE(BankLists::is_Exchange_Ready());
+    EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "Exchange Bright Pad <-> Deep Bass");
+    BankLists::Exchange_Execute(TestSession());
 
     EXPECT_EQ(TestSession().Slot(0, 3)->GetData(), b);
     EXPECT_EQ(TestSession().Slot(2, 100)->GetData(), a);
@@ -101,15 +101,15 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     EXPECT_EQ(sentToB.GetData(), a);
     EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100", "slot 0 3"}));
     EXPECT_EQ(timers, 1);
-    EXPECT_TRUE(Bank_Module::EXCH_ENA);
-    EXPECT_EQ(Bank_Module::EXCH_PROG_A->GetData(), a);
-    EXPECT_EQ(Bank_Module::EXCH_PROG_B->GetData(), b);
-    for (int v : {Bank_Module::Exch_Bn_A, Bank_Module::Exch_Pr_A, Bank_Module::Exch_Bn_B, Bank_Module::Exch_Pr_B})
+    EXPECT_TRUE(BankLists::EXCH_ENA);
+    EXPECT_EQ(BankLists::EXCH_PROG_A->GetData(), a);
+    EXPECT_EQ(BankLists::EXCH_PROG_B->GetData(), b);
+    for (int v : {BankLists::Exch_Bn_A, BankLists::Exch_Pr_A, BankLists::Exch_Bn_B, BankLists::Exch_Pr_B})
         EXPECT_EQ(v, -1);
-    EXPECT_FALSE(Bank_Module::is_Exchange_Ready());
+    EXPECT_FALSE(BankLists::is_Exchange_Ready());
     // Edits of the exchange copies never reach the bank memory.
     (void)slotA;
-    Bank_Module::EXCH_PROG_A->SetCat(20);
+    BankLists::EXCH_PROG_A->SetCat(20);
     EXPECT_NE(TestSession().Slot(2, 100)->Cat(), 20);
 }
 
@@ -127,35 +127,35 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
     };
     const Bytes a = TestSession().Slot(0, 3)->GetData();
     for (const auto& c : cases) {
-        Bank_Module::EXCH_ENA = true;
-        Bank_Module::Exchange_SetSource_A(c.bA, c.pA);
-        Bank_Module::Exchange_SetSource_B(c.bB, c.pB);
-        EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(TestSession()), "");
-        Bank_Module::Exchange_Execute(TestSession());
-        EXPECT_EQ(Bank_Module::EXCH_ENA, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
+        BankLists::EXCH_ENA = true;
+        BankLists::Exchange_SetSource_A(c.bA, c.pA);
+        BankLists::Exchange_SetSource_B(c.bB, c.pB);
+        EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "");
+        BankLists::Exchange_Execute(TestSession());
+        EXPECT_EQ(BankLists::EXCH_ENA, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
     }
     EXPECT_TRUE(link.sim.Received.empty());
     EXPECT_EQ(TestSession().Slot(0, 3)->GetData(), a);
-    EXPECT_FALSE(Bank_Module::EXCH_PROG_A);
+    EXPECT_FALSE(BankLists::EXCH_PROG_A);
 }
 
 TEST_F(BankModule, BlankNameGivesEmptyPartOfExchangeText)
 {
-    Bank_Module::Exchange_SetSource_A(1, 7);
-    Bank_Module::Exchange_SetSource_B(2, 100);
-    EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(TestSession()), "Exchange  <-> Deep Bass");
+    BankLists::Exchange_SetSource_A(1, 7);
+    BankLists::Exchange_SetSource_B(2, 100);
+    EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "Exchange  <-> Deep Bass");
 }
 
 TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
 {
     const int& captions = services.captions;
     Program_Module::Cur_SBn = 1;
-    Bank_Module::Change_Current_Bank(1);
+    BankLists::Change_Current_Bank(1);
     EXPECT_EQ(captions, 0);
-    Bank_Module::Change_Current_Bank(2);
+    BankLists::Change_Current_Bank(2);
     EXPECT_EQ(Program_Module::Cur_SBn, 2);
     EXPECT_EQ(captions, 1);
-    Bank_Module::Display_Banks();
+    BankLists::Display_Banks();
     EXPECT_EQ(services.refreshes, (std::vector<std::string>{"lists", "librarian"}));
 }
 
@@ -166,29 +166,29 @@ TEST_F(BankModule, RowMenuItemsFollowCopyBufferAndExchange)
                                             "Load Program", "-", "Initialize "};
 
     // Empty buffer, source A unset: no paste, no exchange; the row still becomes source B.
-    EXPECT_EQ(texts(Bank_Module::BuildProgBankMenu(TestSession(), "  Deep Bass ", 2, 100)), plain);
-    EXPECT_EQ(Bank_Module::Exch_Bn_B, 2);
-    EXPECT_EQ(Bank_Module::Exch_Pr_B, 100);
+    EXPECT_EQ(texts(BankLists::BuildProgBankMenu(TestSession(), "  Deep Bass ", 2, 100)), plain);
+    EXPECT_EQ(BankLists::Exch_Bn_B, 2);
+    EXPECT_EQ(BankLists::Exch_Pr_B, 100);
 
     // Source A on this very row: no exchange and EXCH_ENA drops.
-    Bank_Module::Exchange_SetSource_A(2, 100);
-    Bank_Module::EXCH_ENA = true;
-    EXPECT_EQ(texts(Bank_Module::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100)), plain);
-    EXPECT_FALSE(Bank_Module::EXCH_ENA);
+    BankLists::Exchange_SetSource_A(2, 100);
+    BankLists::EXCH_ENA = true;
+    EXPECT_EQ(texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100)), plain);
+    EXPECT_FALSE(BankLists::EXCH_ENA);
 
     // Source A elsewhere: the exchange item stands second without a paste item...
-    Bank_Module::Exchange_SetSource_A(0, 3);
-    auto items = texts(Bank_Module::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
+    BankLists::Exchange_SetSource_A(0, 3);
+    auto items = texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
     ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(items[1], "Exchange Bright Pad <-> Deep Bass");
 
     // ...and third with one; the paste item shows the whole range.
     range = "Lead";
-    items = texts(Bank_Module::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
+    items = texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
     ASSERT_EQ(items.size(), 9u);
     EXPECT_EQ(items[1], "Paste Lead (all)");
     EXPECT_EQ(items[2], "Exchange Bright Pad <-> Deep Bass");
-    const auto root = Bank_Module::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100);
+    const auto root = BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100);
     std::vector<int64_t> tags;
     for (const auto& c : root.Children)
         tags.push_back(c.Tag);
@@ -206,20 +206,20 @@ TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
     for (const auto& c : cases) {
         commands.clear();
         choice = c.tag;
-        Bank_Module::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
+        BankLists::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
         EXPECT_EQ(commands, (std::vector<std::vector<int>>{{c.code, 2, 100}})) << c.tag;
     }
     commands.clear();
     choice = -1; // dismissed
-    Bank_Module::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
+    BankLists::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
     EXPECT_TRUE(commands.empty());
 
     // The exchange item runs the exchange.
     SimLoopback link;
     const Bytes a = TestSession().Slot(0, 3)->GetData();
-    Bank_Module::Exchange_SetSource_A(0, 3);
-    choice = Bank_Module::TagExchange;
-    Bank_Module::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
+    BankLists::Exchange_SetSource_A(0, 3);
+    choice = BankLists::TagExchange;
+    BankLists::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
     EXPECT_EQ(TestSession().Slot(2, 100)->GetData(), a);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 }
@@ -230,29 +230,29 @@ TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
     const int& written = services.written;
 
     choice = 9; // the category the program already has: still written
-    Bank_Module::PopCatMenu(TestSession(), "BN", 2, 100);
+    BankLists::PopCatMenu(TestSession(), "BN", 2, 100);
     ASSERT_EQ(shown.Children.size(), 26u);
     EXPECT_EQ(shown.Children.back().Text, "Cat25");
     EXPECT_EQ(shown.Children.back().Tag, 25);
-    ASSERT_TRUE(CaptionModule::BaseMenu);
-    EXPECT_EQ(*CaptionModule::BaseMenu, shown);
+    ASSERT_TRUE(ValueCaptions::BaseMenu);
+    EXPECT_EQ(*ValueCaptions::BaseMenu, shown);
     EXPECT_EQ(TestSession().Slot(2, 100)->Cat(), 9);
     ASSERT_EQ(link.sim.Received.size(), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100"}));
 
     choice = 12;
-    Bank_Module::PopCatMenu(TestSession(), "BN", 0, 3);
+    BankLists::PopCatMenu(TestSession(), "BN", 0, 3);
     EXPECT_EQ(TestSession().Slot(0, 3)->Cat(), 12);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 
     // The write window: only its category changes; nothing is sent.
     choice = 5;
-    Bank_Module::PopCatMenu(TestSession(), "WR", 0, 0);
+    BankLists::PopCatMenu(TestSession(), "WR", 0, 0);
     EXPECT_EQ(written, 5);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 
     choice = -1;
-    Bank_Module::PopCatMenu(TestSession(), "BN", 0, 3);
+    BankLists::PopCatMenu(TestSession(), "BN", 0, 3);
     EXPECT_EQ(TestSession().Slot(0, 3)->Cat(), 12);
     EXPECT_EQ(link.sim.Received.size(), 2u);
 }

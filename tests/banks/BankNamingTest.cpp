@@ -1,4 +1,4 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/BankNaming.h"
@@ -8,13 +8,13 @@
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <gtest/gtest.h>
 
 namespace {
-class BankNaming : public ::testing::Test {
+class BankNamingTexts : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -37,7 +37,7 @@ protected:
 };
 }
 
-TEST_F(BankNaming, ProgramRangeTexts)
+TEST_F(BankNamingTexts, ProgramRangeTexts)
 {
     struct Case {
         int b1, p1, b2, p2;
@@ -53,7 +53,7 @@ TEST_F(BankNaming, ProgramRangeTexts)
         EXPECT_EQ(BankNaming::String_ProgramRange(TestSession(), c.b1, c.p1, c.b2, c.p2), c.text) << c.text;
 }
 
-TEST_F(BankNaming, FileNamesLoseSeparatorsAndBanksAreLetters)
+TEST_F(BankNamingTexts, FileNamesLoseSeparatorsAndBanksAreLetters)
 {
     struct Case {
         std::string in, out;
@@ -71,7 +71,7 @@ TEST_F(BankNaming, FileNamesLoseSeparatorsAndBanksAreLetters)
     EXPECT_EQ(BankNaming::FormatBank(8), "I");
 }
 
-TEST_F(BankNaming, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
+TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
 {
     SimLoopback link;
     TestSession().SetChannel(0);
@@ -94,7 +94,7 @@ TEST_F(BankNaming, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     Program_Hooks::SelectInBankWindow = nullptr;
 }
 
-TEST_F(BankNaming, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
+TEST_F(BankNamingTexts, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
 {
     int shown = 0;
     BankSelection::hooks().ShowReceive = [&] { ++shown; };

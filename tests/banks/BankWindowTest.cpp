@@ -5,7 +5,7 @@
 #include "midi/BankSelection.h"
 #include "base/ModuleState.h"
 #include "midi/MIDI_Module.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"

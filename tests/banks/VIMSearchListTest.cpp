@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"

@@ -4,21 +4,21 @@
 #include "midi/MidiSettingsFile.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
-#include "model/PrefFolder_Module.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "model/AppFolders.h"
 #include "app/view/AppView.h"
 #include "midi/BankSelection.h"
-#include "banks/view/M_RECWindow.h"
-#include "banks/view/M_TRANWindow.h"
+#include "banks/view/BankReceiveWindow.h"
+#include "banks/view/BankTransmitWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MapModule.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/NrpnMap.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Format.h"
+#include "model/BankDumps.h"
 #include "platform/RtMidiClient.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimInstrument.h"
@@ -53,14 +53,14 @@ protected:
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
         ProgramFixtures::blankPrograms();
         ASSERT_TRUE(folder.isValid());
-        PrefFolder_Module::SetAppFolderOverride(folder.path().toStdString());
+        AppFolders::SetAppFolderOverride(folder.path().toStdString());
         App::ConnectMidiSettingsFile();
-        MapModule::ZidPamKB();
+        NrpnMap::ZidPamKB();
         MIDI_Module::CreateQueue();
-        Declarations::MACX = true;
+        StartValues::UseClientBackEnd = true;
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::Receive_TYPE = -1;
-        Declaration_Module::TimeIntRP = 0;
+        RunState::TimeIntRP = 0;
         AppView::InstallHooks();
         Program_Hooks::SetupStatus = [this](const std::string& text) { setupStatus = text; };
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
@@ -70,10 +70,10 @@ protected:
             asked.push_back(t);
             return 1;
         };
-        MIDI_OSX_Module::SetClientFactory(
+        ClientBackEnd::SetClientFactory(
             [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
         ASSERT_TRUE(sim.Start()) << sim.Error();
-        auto lister = MIDI_OSX_Module::MakeClient();
+        auto lister = ClientBackEnd::MakeClient();
         std::string source, destination;
         ASSERT_TRUE(WaitFor([&] {
             source = sim.ListedSource(lister->SourceNames());
@@ -83,7 +83,7 @@ protected:
         MIDI_Module::MIDI_IN_STRING = source;
         MIDI_Module::MIDI_OUT_STRING = destination;
         MIDI_Module::MIDI_KBD_STRING.clear();
-        MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
+        ClientBackEnd::Initialize_Client(TestSession());
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
             MIDI_Module::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
@@ -92,15 +92,15 @@ protected:
     }
     void TearDown() override
     {
-        if (M_RECWindow* w = M_RECWindow::Existing())
+        if (BankReceiveWindow* w = BankReceiveWindow::Existing())
             w->close();
-        if (M_TRANWindow* w = M_TRANWindow::Existing())
+        if (BankTransmitWindow* w = BankTransmitWindow::Existing())
             w->close();
-        MIDI_OSX_Module::Reset();
-        MIDI_OSX_Module::SetClientFactory(nullptr);
+        ClientBackEnd::Reset();
+        ClientBackEnd::SetClientFactory(nullptr);
         MidiSettingsFile::Install(nullptr);
         MIDI_IO_Core::Reset();
-        PrefFolder_Module::SetAppFolderOverride("");
+        AppFolders::SetAppFolderOverride("");
         Program_Hooks::ShowMessage = nullptr;
         host.reset();
         MidiHostServices::Install(nullptr);
@@ -129,7 +129,7 @@ protected:
 TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 {
     BankSelection::P08_RECEIVE_BANK(1);
-    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     std::vector<std::string> stats;
     std::vector<int> progress;
@@ -161,7 +161,7 @@ TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
     MIDI_Module::Receive_TYPE = 7;
     BankSelection::hooks().ShowReceive();
-    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 240000));
     // On a loaded machine an answer may miss the watchdog: OK asks once more (the same request),
@@ -183,8 +183,8 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
         TestSession().SetSlot(2, p, std::make_shared<TQ_Program>());
         TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(3000 + p), "Mine C" + std::to_string(p)));
     }
-    ZOR_Format::P08_TRANSMIT_BANK(2);
-    QPointer<M_TRANWindow> w = M_TRANWindow::Existing();
+    BankDumps::P08_TRANSMIT_BANK(2);
+    QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
     ASSERT_TRUE(w);
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !w; }, 120000));
@@ -204,7 +204,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
 TEST_F(BanksOverJack, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
     BankSelection::P08_RECEIVE_BANK(0);
-    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return requestLines().size() >= 5; }, 20000));
     ASSERT_TRUE(sim.Command("silent 1"));

@@ -1,4 +1,4 @@
-#include "model/New_Fun_Module.h"
+#include "model/ParameterTable.h"
 #include "platform/RtMidiClient.h"
 #include "SimInstrumentProcess.h"
 #include <QCoreApplication>
@@ -191,10 +191,10 @@ bool readsOnLine(const QImage& image, int contentTop)
 // Two knobs drawn alike for the same value: same caption, kind, range and size.
 std::pair<int, int> twinKnobs()
 {
-    const auto& rows = New_Fun_Module::ParamTable(0x29);
+    const auto& rows = ParameterTable::ParamTable(0x29);
     for (int i = 0; i <= 110; ++i) {
         const auto& a = rows[size_t(i)];
-        if (a.Kind != New_Fun_Module::RowKind::Full || a.CntType != 3 || a.Min != 0 || a.Max != 127 || a.NRPN <= 0)
+        if (a.Kind != ParameterTable::RowKind::Full || a.CntType != 3 || a.Min != 0 || a.Max != 127 || a.NRPN <= 0)
             continue;
         for (int j = i + 1; j <= 110; ++j) {
             const auto& b = rows[size_t(j)];
@@ -227,8 +227,8 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     // at 20.
     const auto [knob, twin] = twinKnobs();
     ASSERT_GE(knob, 0);
-    const auto& row = New_Fun_Module::ParamTable(0x29)[size_t(knob)];
-    const auto& twinRow = New_Fun_Module::ParamTable(0x29)[size_t(twin)];
+    const auto& row = ParameterTable::ParamTable(0x29)[size_t(knob)];
+    const auto& twinRow = ParameterTable::ParamTable(0x29)[size_t(twin)];
     const int twinValue = 20;
     Sim sim;
     const QString client = QString("E2E a4 %1").arg(QCoreApplication::applicationPid());
@@ -295,7 +295,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     EXPECT_EQ(g.w, 1216);
     const int top = g.h - 686;
     const int left = (g.w - 1150) / 2;
-    auto knobRect = [&](const New_Fun_Module::ParamRow& r) {
+    auto knobRect = [&](const ParameterTable::ParamRow& r) {
         return QRect(left + r.Left, top + 20 + r.StandingTop(), r.Width, r.Height);
     };
     const QString shot = home.filePath("screen.png");
@@ -355,7 +355,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
     // A click on a list control opens its value menu; the entry picked from the keyboard goes
     // to the instrument as the parameter's NRPN (Glide Mode: its second entry, value 1).
     {
-        const auto& rows = New_Fun_Module::ParamTable(0x29);
+        const auto& rows = ParameterTable::ParamTable(0x29);
         const auto glide = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.Caption == "Glide Mode"; });
         ASSERT_NE(glide, rows.end());
         const QRect list = knobRect(*glide);

@@ -3,20 +3,20 @@
 #include "app/App.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
 #include "midi/ProgramSend.h"
-#include "model/PrefFolder_Module.h"
-#include "edit/ModuleNew.h"
-#include "midi/MIDIInPortInClass.h"
+#include "model/AppFolders.h"
+#include "edit/ParameterPaths.h"
+#include "midi/InstrumentInputPort.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MapModule.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/NrpnMap.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include "platform/RtMidiClient.h"
 #include "platform/RtMidiDevice.h"
 #include "support/ProgramFixtures.h"
@@ -61,24 +61,24 @@ protected:
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
         ProgramFixtures::blankPrograms();
         ASSERT_TRUE(folder.isValid());
-        PrefFolder_Module::SetAppFolderOverride(folder.path().toStdString());
+        AppFolders::SetAppFolderOverride(folder.path().toStdString());
         App::ConnectMidiSettingsFile();
         // Received SysEx goes where the start-up sends it.
-        MapModule::ZidPamKB();
+        NrpnMap::ZidPamKB();
         MIDI_Module::CreateQueue();
         // As the editor wires it at start-up, with every applied change noted.
         QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t index, int64_t value) {
             applied.emplace_back(index, value);
-            ModuleNew::GetParamChangeX4(TestSession(), index, value);
+            ParameterPaths::GetParamChangeX4(TestSession(), index, value);
         });
         Program_Hooks::SetupStatus = [this](const std::string& text) { setupStatus = text; };
-        Declarations::MACX = true;
-        MIDI_OSX_Module::SetClientFactory(
+        StartValues::UseClientBackEnd = true;
+        ClientBackEnd::SetClientFactory(
             [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
 
         ASSERT_TRUE(sim.Start()) << sim.Error();
-        auto lister = MIDI_OSX_Module::MakeClient();
+        auto lister = ClientBackEnd::MakeClient();
         ASSERT_TRUE(lister->IsValid());
         ASSERT_TRUE(WaitFor([&] {
             source = sim.ListedSource(lister->SourceNames());
@@ -89,11 +89,11 @@ protected:
 
     void TearDown() override
     {
-        MIDI_OSX_Module::Reset();
-        MIDI_OSX_Module::SetClientFactory(nullptr);
+        ClientBackEnd::Reset();
+        ClientBackEnd::SetClientFactory(nullptr);
         MidiSettingsFile::Install(nullptr);
         MIDI_IO_Core::Reset();
-        PrefFolder_Module::SetAppFolderOverride("");
+        AppFolders::SetAppFolderOverride("");
     }
 
     // Starts the MIDI core with the instrument's ports chosen, as the setup window leaves them.
@@ -102,7 +102,7 @@ protected:
         MIDI_Module::MIDI_IN_STRING = source;
         MIDI_Module::MIDI_OUT_STRING = destination;
         MIDI_Module::MIDI_KBD_STRING.clear();
-        MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
+        ClientBackEnd::Initialize_Client(TestSession());
     }
 
     // Both directions carry: a device inquiry is answered. A connection is live from the
@@ -128,25 +128,25 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
     startWithInstrument();
     EXPECT_TRUE(contains(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT), source));
     EXPECT_TRUE(contains(listed(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT), destination));
-    EXPECT_EQ(MIDI_OSX_Module::currentSource, source);
-    EXPECT_EQ(MIDI_OSX_Module::currentDest, destination);
+    EXPECT_EQ(ClientBackEnd::currentSource, source);
+    EXPECT_EQ(ClientBackEnd::currentDest, destination);
 
     // Shut-down writes the settings; another device appears before the next start, so the
     // saved entry numbers may point elsewhere now, and only the names find the instrument.
-    MIDI_OSX_Module::KillMIDI_OSX();
-    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(PrefFolder_Module::app_App_Path() + Declaration_Module::MIDI_File_Name(TestSession()))));
+    ClientBackEnd::KillClient();
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::app_App_Path() + RunState::MIDI_File_Name(TestSession()))));
     platform::RtMidiDevice other("Another Device " + sim.Client(), platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(other.IsValid());
     MIDI_Module::MIDI_IN_STRING.clear();
     MIDI_Module::MIDI_OUT_STRING.clear();
     MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = -1;
 
-    MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
+    ClientBackEnd::Initialize_Client(TestSession());
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, source);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, destination);
-    ASSERT_TRUE(MIDI_OSX_Module::outport && MIDI_OSX_Module::outport->IsConnected());
-    EXPECT_EQ(MIDI_OSX_Module::outport->ConnectedName(), destination);
-    EXPECT_EQ(MIDI_OSX_Module::MIDIOSXPortIN->Port().ConnectedName(), source);
+    ASSERT_TRUE(ClientBackEnd::outport && ClientBackEnd::outport->IsConnected());
+    EXPECT_EQ(ClientBackEnd::outport->ConnectedName(), destination);
+    EXPECT_EQ(ClientBackEnd::ClientPortIn->Port().ConnectedName(), source);
     ASSERT_TRUE(online()) << "status: " << setupStatus;
 
     // An NRPN from the editor is applied by the instrument: NRPN 23 is parameter 28.

@@ -1,14 +1,14 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "midi/ProgramSend.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/ClientBackEnd.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include "platform/RtMidiClient.h"
 #include "SimInstrumentProcess.h"
 #include "support/ProgramFixtures.h"
@@ -45,11 +45,11 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     ASSERT_TRUE(WaitFor([&] { return sim.canReadLine() || sim.state() != QProcess::Running; }, 10000));
     ASSERT_EQ(sim.readLine().trimmed().toStdString(), "ready") << sim.readAllStandardError().toStdString();
 
-    Declarations::MACX = true;
+    StartValues::UseClientBackEnd = true;
     // Received SysEx goes where the start-up sends it.
-    MIDI_OSX_Module::SetClientFactory(
+    ClientBackEnd::SetClientFactory(
         [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
-    auto lister = MIDI_OSX_Module::MakeClient();
+    auto lister = ClientBackEnd::MakeClient();
     ASSERT_TRUE(lister->IsValid());
     std::string source, destination;
     WaitFor([&] {
@@ -63,7 +63,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     MIDI_Module::MIDI_IN_STRING = source;
     MIDI_Module::MIDI_OUT_STRING = destination;
     MIDI_Module::MIDI_KBD_STRING.clear();
-    MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
+    ClientBackEnd::Initialize_Client(TestSession());
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, source);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, destination);
     // A connection carries from the server's next period on: ask until the instrument answers.
@@ -83,12 +83,12 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     Program_Module::SelectPrg(TestSession(), 2, 7);
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
     TestSession().EditProgram()->SetData(Bytes(256, 0));
-    ZOR_MIDI_Module::Dump_Request(TestSession(), 6, 0, 0);
+    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
     EXPECT_EQ(TestSession().EditProgram()->trimName(), "Over JACK");
 
-    MIDI_OSX_Module::Reset();
-    MIDI_OSX_Module::SetClientFactory(nullptr);
+    ClientBackEnd::Reset();
+    ClientBackEnd::SetClientFactory(nullptr);
     sim.terminate();
     EXPECT_TRUE(sim.waitForFinished(5000));
     ProgramFixtures::blankPrograms();

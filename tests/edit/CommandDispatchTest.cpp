@@ -33,7 +33,7 @@ public:
     {
         mode = mode == 1 ? 0 : 1;
         note("SwitchPanels");
-        ModuleNew::SwitchPrgSeq(mode == 1 ? 98 : 97);
+        ParameterPaths::SwitchPrgSeq(mode == 1 ? 98 : 97);
     }
     int WindowLeft() const override { return 100; }
     int WindowTop() const override { return 50; }
@@ -149,19 +149,19 @@ TEST_F(Commands, EachCodeReachesItsTarget)
     const std::pair<int, const char*> table[] = {
         {70, "Send_Edit_Program shown"}, {71, "Dump_Request 6"}, {104, "req_DUMP_toWRITE"},
         {106, "Global 41"}, {200, "Piano"}, {300, "SeqFun 0"}, {303, "SeqFun 3"},
-        {500, "SeqEdit 0,0"}, {502, "SeqEdit 0,2"}, {ModuleNew::EditTrack4Code, "SeqEdit 0,3"},
+        {500, "SeqEdit 0,0"}, {502, "SeqEdit 0,2"}, {ParameterPaths::EditTrack4Code, "SeqEdit 0,3"},
         {503, "Genetics"}, {505, "Morpher"}, {700, "SeqlibWin"}, {741, "MousePad"}, {800, "AddSnapShot"},
     };
     for (const auto& [code, target] : table) {
         hits.clear();
-        ModuleNew::SendCommandMessage(TestSession(), 0, code, 5, 5);
+        ParameterPaths::SendCommandMessage(TestSession(), 0, code, 5, 5);
         EXPECT_EQ(hits, std::vector<std::string>{target}) << "code " << code;
     }
     for (int code : {0, 1, 30, -1, 99, 508, 75, 304, 599, 602}) {
         hits.clear();
         window.log.clear();
         sq.steps.clear();
-        ModuleNew::SendCommandMessage(TestSession(), 0, code, 0, 1);
+        ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 1);
         EXPECT_TRUE(hits.empty() && window.log.empty() && sq.steps.empty()) << "code " << code << " must do nothing";
     }
 }
@@ -170,11 +170,11 @@ TEST_F(Commands, PanelSwitchCodesEndOnTheirViewWhateverWasShown)
 {
     for (int start : {0, 1}) {
         window.mode = start;
-        ModuleNew::SendCommandMessage(TestSession(), 0, 98, 0, 0);
+        ParameterPaths::SendCommandMessage(TestSession(), 0, 98, 0, 0);
         EXPECT_EQ(window.mode, 1);
         EXPECT_TRUE(window.has("SEQ VOICE 97"));
         window.log.clear();
-        ModuleNew::SendCommandMessage(TestSession(), 0, 97, 0, 0);
+        ParameterPaths::SendCommandMessage(TestSession(), 0, 97, 0, 0);
         EXPECT_EQ(window.mode, 0);
         EXPECT_TRUE(window.has("SEQ SEQUENCER 98"));
         window.log.clear();
@@ -183,7 +183,7 @@ TEST_F(Commands, PanelSwitchCodesEndOnTheirViewWhateverWasShown)
 
 TEST_F(Commands, PenModeMenuOpensBelowTheDrawModeButton)
 {
-    ModuleNew::SendCommandMessage(TestSession(), 10, 74, 3, 4);
+    ParameterPaths::SendCommandMessage(TestSession(), 10, 74, 3, 4);
     EXPECT_EQ(window.log, std::vector<std::string>{"PenMode 860,68"}); // (100 + 760, 50 + 2 + 16)
 }
 
@@ -198,27 +198,27 @@ TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
         std::map<int, int> leds;
     } panel;
     EditViews::EditX_EA = [&] { return &panel; };
-    ModuleNew::SendCommandMessage(TestSession(), 0, 600, 0, 1);
-    EXPECT_TRUE(ModuleNew::SYNCosc);
-    EXPECT_FALSE(ModuleNew::SYNCenv);
+    ParameterPaths::SendCommandMessage(TestSession(), 0, 600, 0, 1);
+    EXPECT_TRUE(ParameterPaths::SYNCosc);
+    EXPECT_FALSE(ParameterPaths::SYNCenv);
     EXPECT_EQ(panel.leds[600], 1);
-    ModuleNew::SendCommandMessage(TestSession(), 0, 601, 0, 1);
-    EXPECT_TRUE(ModuleNew::SYNCenv);
-    ModuleNew::SendCommandMessage(TestSession(), 0, 600, 0, 0);
-    EXPECT_FALSE(ModuleNew::SYNCosc);
+    ParameterPaths::SendCommandMessage(TestSession(), 0, 601, 0, 1);
+    EXPECT_TRUE(ParameterPaths::SYNCenv);
+    ParameterPaths::SendCommandMessage(TestSession(), 0, 600, 0, 0);
+    EXPECT_FALSE(ParameterPaths::SYNCosc);
     EXPECT_EQ(panel.leds[600], 0);
 }
 
 TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
 {
     for (int i = 120; i <= 135; ++i)
-        Declaration_Module::sp_max[size_t(i)] = 127;
+        RunState::sp_max[size_t(i)] = 127;
     for (int i = 136; i <= 183; ++i)
-        Declaration_Module::sp_max[size_t(i)] = 126;
+        RunState::sp_max[size_t(i)] = 126;
     auto& d = *TestSession().EditProgram()->Data;
     std::fill(d.begin() + 120, d.begin() + 184, 0);
 
-    ModuleNew::SendCommandMessage(TestSession(), 0, 401, 0, 0); // track 2, all zero: to the maximum
+    ParameterPaths::SendCommandMessage(TestSession(), 0, 401, 0, 0); // track 2, all zero: to the maximum
     ASSERT_EQ(sq.steps.size(), 16u);
     for (int j = 0; j < 16; ++j) {
         EXPECT_EQ(sq.steps[size_t(j)].step, 16 + j);
@@ -229,26 +229,26 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
     EXPECT_EQ(sq.redraws, 1);
 
     sq.steps.clear();
-    ModuleNew::SendCommandMessage(TestSession(), 0, 400, 0, 0); // track 1 all zero: 127
+    ParameterPaths::SendCommandMessage(TestSession(), 0, 400, 0, 0); // track 1 all zero: 127
     EXPECT_EQ(sq.steps.front().value, 127);
 
     sq.steps.clear();
     d[120 + 16 * 3 + 9] = 1; // one step set on track 4 clears the track
-    ModuleNew::ResetTrack(TestSession(), 3);
+    ParameterPaths::ResetTrack(TestSession(), 3);
     ASSERT_EQ(sq.steps.size(), 16u);
     for (const auto& c : sq.steps)
         EXPECT_EQ(c.value, 0);
 
     sq.steps.clear();
-    ModuleNew::ResetTrack(TestSession(), 4);
-    ModuleNew::ResetTrack(TestSession(), -1);
+    ParameterPaths::ResetTrack(TestSession(), 4);
+    ParameterPaths::ResetTrack(TestSession(), -1);
     EXPECT_TRUE(sq.steps.empty());
 }
 
 TEST_F(Commands, ScaleAllWithWoodPanels)
 {
-    Declaration_Module::WoodON = true;
-    ModuleNew::ScaleALL(608.0f);
+    RunState::WoodON = true;
+    ParameterPaths::ScaleALL(608.0f);
     EXPECT_FLOAT_EQ(window.scale, 0.5f);
     EXPECT_TRUE(window.has("EA 16,20,575,335"));
     EXPECT_TRUE(window.has("SQ hide"));
@@ -257,47 +257,47 @@ TEST_F(Commands, ScaleAllWithWoodPanels)
 
     window.log.clear();
     window.mode = 1;
-    ModuleNew::ScaleALL(608.0f);
+    ParameterPaths::ScaleALL(608.0f);
     EXPECT_TRUE(window.has("SQ 16,20,575,335"));
     EXPECT_TRUE(window.has("EA 331,105,221,128"));
     EXPECT_FALSE(window.has("SQ hide"));
     EXPECT_FLOAT_EQ(window.eaScale, float(0.5 / 2.6));
 
     window.log.clear();
-    ModuleNew::ScaleALL(1216.0f);
+    ParameterPaths::ScaleALL(1216.0f);
     EXPECT_TRUE(window.has("EA 663,190,442,257"));
     EXPECT_FLOAT_EQ(window.eaScale, 0.384615391f);
     EXPECT_TRUE(window.has("WoodR left 1183"));
 
     window.log.clear();
-    ModuleNew::ScaleALL(912.0f); // s = 0.75: the resize puts the inset at 497 ...
+    ParameterPaths::ScaleALL(912.0f); // s = 0.75: the resize puts the inset at 497 ...
     EXPECT_TRUE(window.has("EA 497,147,331,192"));
     window.log.clear();
-    ModuleNew::SwitchPrgSeq(98); // ... the switch at 496
+    ParameterPaths::SwitchPrgSeq(98); // ... the switch at 496
     EXPECT_TRUE(window.has("EA 496,147,331,192"));
 }
 
 TEST_F(Commands, ScaleAllWithoutWoodAndSwitchLayouts)
 {
-    ModuleNew::ScaleALL(1150.0f);
+    ParameterPaths::ScaleALL(1150.0f);
     EXPECT_TRUE(window.has("EA 0,20,1150,670"));
     EXPECT_FALSE(window.has("WoodR left 1150"));
 
     window.log.clear();
-    ModuleNew::SwitchPrgSeq(98);
+    ParameterPaths::SwitchPrgSeq(98);
     const std::vector<std::string> toSequencer = {
         "TBar9 show", "TBar10 show", "SEQ VOICE 97", "SQ left 0", "SQ 0,20,1150,670", "SQ scale 1.000000",
         "SQ show", "EA hide", "EA 630,190,442,257", "EA scale", "StatLab 844", "EA show"};
     EXPECT_EQ(window.log, toSequencer);
 
     window.log.clear();
-    ModuleNew::SwitchPrgSeq(97);
+    ParameterPaths::SwitchPrgSeq(97);
     const std::vector<std::string> toProgram = {
         "TBar9 hide", "TBar10 hide", "SEQ SEQUENCER 98", "SQ CloseMe", "SQ left -1148", "EA left 0", "EA hide",
         "EA 0,20,1150,670", "EA scale", "StatLab 762", "EA show"};
     EXPECT_EQ(window.log, toProgram);
 
     window.log.clear();
-    ModuleNew::SwitchPrgSeq(5);
+    ParameterPaths::SwitchPrgSeq(5);
     EXPECT_TRUE(window.log.empty());
 }

@@ -20,24 +20,24 @@ protected:
         ParamPathTest::SetUp();
         TestSession().SetModel(0x25);
         for (const auto& row : DesktopParamTable::Rows())
-            Declaration_Module::sp_max[size_t(row.Index)] = row.Max;
+            RunState::sp_max[size_t(row.Index)] = row.Max;
     }
     // An edit from the control of a Desktop parameter, as the control passes it (a step
     // passes its index as its number).
     static void Edit(int index, int value, int source = 1)
     {
         if (index >= DesktopParamTable::RowCount) {
-            ModuleNew::SendParamChange(TestSession(), source, index, 0, index, value, true);
+            ParameterPaths::SendParamChange(TestSession(), source, index, 0, index, value, true);
             return;
         }
         const auto& row = DesktopParamTable::Rows()[size_t(index)];
-        ModuleNew::SendParamChange(TestSession(), source, index, row.Param, row.NRPN, value, true);
+        ParameterPaths::SendParamChange(TestSession(), source, index, row.Param, row.NRPN, value, true);
     }
 };
 
 TEST_F(DesktopParamPathTest, EnvelopeSyncOnTheFilterAttackSendsAllThreeInEnvelopeOrder)
 {
-    ModuleNew::SYNCenv = true;
+    ParameterPaths::SYNCenv = true;
     SetByte(28, 10);
     SetByte(36, 50);
     SetByte(65, 120);
@@ -69,7 +69,7 @@ TEST_F(DesktopParamPathTest, SwitchingTheArpeggiatorOnSendsTheSequencerOffFirst)
 
 TEST_F(DesktopParamPathTest, SwitchingTheSequencerOnSendsTheArpeggiatorOffFirst)
 {
-    ModuleNew::Win_FlashSQ = 1;
+    ParameterPaths::Win_FlashSQ = 1;
     Edit(100, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 100=0", "NRPN 101=1"));
     EXPECT_EQ(Byte(98), 0);
@@ -131,9 +131,9 @@ TEST_F(DesktopParamPathTest, DestinationMenusTellTheMenuTheirOwnFlag)
     for (const Case& c : {Case{40, 0}, Case{441, 441}, Case{442, 442}}) {
         SCOPED_TRACE(c.kind);
         SetUp();
-        ModuleNew::MenuFlag = 77;
+        ParameterPaths::MenuFlag = 77;
         views->menus.answer = 5;
-        ModuleNew::SendParamChange(TestSession(), 99, 102, c.kind, 78, 47, true);
+        ParameterPaths::SendParamChange(TestSession(), 99, 102, c.kind, 78, 47, true);
         EXPECT_EQ(views->menus.menuFlagSeen, c.flag);
         EXPECT_EQ(Byte(102), 5);
         EXPECT_THAT(Sent(), ElementsAre("NRPN 78=5"));
@@ -141,7 +141,7 @@ TEST_F(DesktopParamPathTest, DestinationMenusTellTheMenuTheirOwnFlag)
     }
     SetUp();
     views->menus.answer = -1; // closed without a choice
-    ModuleNew::SendParamChange(TestSession(), 99, 102, 441, 78, 47, true);
+    ParameterPaths::SendParamChange(TestSession(), 99, 102, 441, 78, 47, true);
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_EQ(Byte(102), 0);
 }
@@ -160,7 +160,7 @@ TEST_F(DesktopParamPathTest, TheNoteControlOpensThePickerBelowItself)
 
 TEST_F(DesktopParamPathTest, OscillatorSyncAndNoParameter)
 {
-    ModuleNew::SYNCosc = true;
+    ParameterPaths::SYNCosc = true;
     SetByte(0, 60);
     SetByte(6, 72);
     Edit(0, 64);
@@ -168,10 +168,10 @@ TEST_F(DesktopParamPathTest, OscillatorSyncAndNoParameter)
     EXPECT_THAT(Sent(), ElementsAre("NRPN 0=64", "NRPN 5=76", "NRPN 4=1"));
 
     Log().clear();
-    ModuleNew::SendParamChange(TestSession(), 1, 999, 0, 45, 3, true);
+    ParameterPaths::SendParamChange(TestSession(), 1, 999, 0, 45, 3, true);
     EXPECT_THAT(Log(), ElementsAre("NRPN 45=3"));
     TestSession().SetQuiet(1);
-    ModuleNew::SendParamChange(TestSession(), 1, 999, 0, 45, 3, true);
+    ParameterPaths::SendParamChange(TestSession(), 1, 999, 0, 45, 3, true);
     Edit(98, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 45=3"));
     EXPECT_EQ(Byte(98), 1);
@@ -203,9 +203,9 @@ TEST_F(DesktopParamPathTest, ReceivedChangesMoveTheDesktopViewsAndSendNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ModuleNew::SYNCenv = true; // not read here
+        ParameterPaths::SYNCenv = true; // not read here
         SetByte(98, 1);
-        ModuleNew::GetParamChange(TestSession(), c.index, c.value);
+        ParameterPaths::GetParamChange(TestSession(), c.index, c.value);
         EXPECT_EQ(Log(), c.log);
         EXPECT_EQ(Byte(c.index), c.value);
         EXPECT_EQ(Byte(98), c.index == 98 ? c.value : 1);
@@ -216,10 +216,10 @@ TEST_F(DesktopParamPathTest, ReceivedChangesMoveTheDesktopViewsAndSendNothing)
 
 TEST_F(DesktopParamPathTest, ReceivedChangesOutsideTheProgramChangeNothing)
 {
-    ModuleNew::Win_FlashSQ = 1;
+    ParameterPaths::Win_FlashSQ = 1;
     for (long long index : {999LL, 300LL, -1LL})
-        ModuleNew::GetParamChange(TestSession(), index, 5);
-    ModuleNew::GetParamChange(TestSession(), 101, 1);
+        ParameterPaths::GetParamChange(TestSession(), index, 5);
+    ParameterPaths::GetParamChange(TestSession(), 101, 1);
     EXPECT_THAT(RecordingViews::With(Log(), "FlashSQ"), IsEmpty()) << "the pop-up keeps its destination";
     EXPECT_EQ(Data(), [] { Bytes d(256, 0); d[101] = 1; return d; }());
 }
@@ -227,12 +227,12 @@ TEST_F(DesktopParamPathTest, ReceivedChangesOutsideTheProgramChangeNothing)
 TEST_F(DesktopParamPathTest, TheModelByteChoosesTheReceivedPath)
 {
     // The same index means the x4's destination of track 1 and the Desktop's "Knob 3".
-    ModuleNew::GetParamChange(TestSession(), 107, 2);
+    ParameterPaths::GetParamChange(TestSession(), 107, 2);
     EXPECT_FALSE(views->mainSQ.tracks[0].keyMode);
     TestSession().SetModel(0x29);
-    ModuleNew::GetParamChange(TestSession(), 107, 2);
+    ParameterPaths::GetParamChange(TestSession(), 107, 2);
     EXPECT_TRUE(views->mainSQ.tracks[0].keyMode);
     TestSession().SetModel(0x30);
-    ModuleNew::GetParamChange(TestSession(), 20, 2);
+    ParameterPaths::GetParamChange(TestSession(), 20, 2);
     EXPECT_EQ(Byte(20), 0);
 }

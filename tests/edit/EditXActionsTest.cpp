@@ -2,11 +2,11 @@
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "midi/Transmit_Support.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -44,7 +44,7 @@ protected:
         edit->Data = std::make_shared<Bytes>(256, 0);
         edit->SetName("Edit Me");
         TestSession().SetEditProgram(edit);
-        Declaration_Module::COPY_Layer.clear();
+        RunState::COPY_Layer.clear();
         clearFlags();
         EditXActions::AddMenuHandlers(handlers, *this);
     }
@@ -147,7 +147,7 @@ TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
         {"meuRenP", {"rename ED edit"}, false},
         {"meuIniP", {"send edit"}, false},
         {"meuMIDISet", {"midi setup"}, false},
-        {"mueMainSet", {"global 41"}, false},
+        {"MIDIGlobalSettings", {"global 41"}, false},
         {"MIDIReceiveCurrentProgram", {"request 6"}, false},
         {"MIDITransmitCurrentProgram", {"send edit"}, false},
         {"OptionsProgramGenetics", {"genetics"}, false},
@@ -205,12 +205,12 @@ TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnkn
     for (int model : {0x25, 0x27, 0x29}) {
         TestSession().SetModel(model);
         log.clear();
-        choose("mueMainSet");
+        choose("MIDIGlobalSettings");
         EXPECT_EQ(log, std::vector<std::string>{"global " + std::to_string(model)});
     }
     TestSession().SetModel(0x30);
     log.clear();
-    choose("mueMainSet");
+    choose("MIDIGlobalSettings");
     EXPECT_TRUE(log.empty());
 }
 
@@ -232,7 +232,7 @@ TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
     EXPECT_TRUE(log.empty());
 
     handlers.Choose(layerCopy);
-    EXPECT_EQ(Declaration_Module::COPY_Layer.size(), 200u);
+    EXPECT_EQ(RunState::COPY_Layer.size(), 200u);
     const Bytes before = data();
     for (int i = 0; i < 256; ++i)
         (*TestSession().EditProgram()->Data)[size_t(i)] = 7;

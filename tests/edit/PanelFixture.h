@@ -2,19 +2,19 @@
 #include "edit/ProgramDisplay.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
 #include "model/EditViews.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
-#include "model/New_Fun_Module.h"
+#include "edit/ParameterPaths.h"
+#include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "model/Pref_Module.h"
+#include "model/EditorPrefs.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,14 +27,14 @@ protected:
         clearHooks();
         TestSession().SetModel(0x29);
         TestSession().SetQuiet(0);
-        const auto& rows = New_Fun_Module::ParamTable(0x29);
-        for (int i = 0; i < New_Fun_Module::ParamCount; ++i) {
+        const auto& rows = ParameterTable::ParamTable(0x29);
+        for (int i = 0; i < ParameterTable::ParamCount; ++i) {
             auto c = std::make_shared<ZeltVirCont>();
             const auto& r = rows[size_t(i)];
-            if (r.Kind == New_Fun_Module::RowKind::Full)
+            if (r.Kind == ParameterTable::RowKind::Full)
                 c->InitializeMe(i, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max, r.CntType, r.Param,
                                 r.LabWidth, r.Group);
-            else if (r.Kind == New_Fun_Module::RowKind::Value)
+            else if (r.Kind == ParameterTable::RowKind::Value)
                 c->InitializePAR(i, r.Caption, r.Min, r.Max, r.Group);
             c->NRPN = r.NRPN;
             Module_GenSupport::ParV[size_t(i)] = c;
@@ -67,14 +67,14 @@ protected:
         EditorHooks::Reset();
         ModPop::Disconnect();
         Program_Hooks::CategoryName = nullptr;
-        ModuleNew::SYNCosc = false;
-        ModuleNew::SYNCenv = false;
-        ModuleNew::Win_FlashEA = 0;
-        ModuleNew::Win_FlashSQ = 0;
-        Declaration_Module::WoodON = false;
+        ParameterPaths::SYNCosc = false;
+        ParameterPaths::SYNCenv = false;
+        ParameterPaths::Win_FlashEA = 0;
+        ParameterPaths::Win_FlashSQ = 0;
+        RunState::WoodON = false;
         // The preferences as start-up leaves them before the file is read.
-        Pref_Module::Pref_Control.fill(0);
-        Pref_Module::Pref_Control[0] = 1;
+        EditorPrefs::Pref_Control.fill(0);
+        EditorPrefs::Pref_Control[0] = 1;
     }
 
     uint8_t byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }

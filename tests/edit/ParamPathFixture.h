@@ -3,12 +3,12 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
-#include "edit/ModuleNew.h"
-#include "model/New_Fun_Module.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "edit/ParameterPaths.h"
+#include "model/ParameterTable.h"
 #include "model/TQ_Program.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ protected:
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         for (int i = 0; i <= 110; ++i)
-            if (const auto* row = New_Fun_Module::X4Row(i))
-                Declaration_Module::sp_max[static_cast<size_t>(i)] = row->Max;
+            if (const auto* row = ParameterTable::X4Row(i))
+                RunState::sp_max[static_cast<size_t>(i)] = row->Max;
         views.reset(); // its registration must go before the new one's
         views = std::make_unique<RecordingViews::Windows>();
         midi.Start([this](const std::string& nrpn) { views->log.push_back(nrpn); });

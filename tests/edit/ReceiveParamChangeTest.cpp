@@ -4,7 +4,7 @@
 
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MapModule.h"
+#include "midi/NrpnMap.h"
 
 #include <gmock/gmock.h>
 
@@ -25,8 +25,8 @@ protected:
 
 TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
 {
-    ModuleNew::Win_FlashEA = 1;
-    ModuleNew::Win_FlashSQ = 1;
+    ParameterPaths::Win_FlashEA = 1;
+    ParameterPaths::Win_FlashSQ = 1;
     struct Case {
         int index, value;
         Strings log;
@@ -47,7 +47,7 @@ TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         Log().clear();
-        ModuleNew::GetParamChangeX4(TestSession(), c.index, c.value);
+        ParameterPaths::GetParamChangeX4(TestSession(), c.index, c.value);
         EXPECT_EQ(Log(), c.log);
         EXPECT_EQ(Byte(c.index), c.value);
     }
@@ -60,7 +60,7 @@ TEST_F(ReceiveParamChangeTest, ViewsShowTheStoredByte)
     SetByte(5, 9);
     int seen = -1;
     views->mainEA.onSet = [&](int, int) { seen = Byte(5); };
-    ModuleNew::GetParamChangeX4(TestSession(), 5, 10);
+    ParameterPaths::GetParamChangeX4(TestSession(), 5, 10);
     EXPECT_EQ(seen, 10);
     EXPECT_EQ(Byte(5), 10);
 }
@@ -68,7 +68,7 @@ TEST_F(ReceiveParamChangeTest, ViewsShowTheStoredByte)
 TEST_F(ReceiveParamChangeTest, ClosedPopUpsAreNotAskedFor)
 {
     for (int index : {5, 28, 101, 104, 106, 107, 130})
-        ModuleNew::GetParamChangeX4(TestSession(), index, 1);
+        ParameterPaths::GetParamChangeX4(TestSession(), index, 1);
     EXPECT_EQ(views->popEAAsked, 0);
     EXPECT_EQ(views->popSQAsked, 0);
 }
@@ -80,11 +80,11 @@ TEST_F(ReceiveParamChangeTest, ChangesOutsideTheProgramOrAByteAreIgnored)
     };
     const Case cases[] = {{256, 1}, {300, 1}, {-1, 1}, {1LL << 40, 1}, {5, 256}, {5, -1}, {130, 1000}, {104, 257}};
     for (const Case& c : cases)
-        ModuleNew::GetParamChangeX4(TestSession(), c.index, c.value);
+        ParameterPaths::GetParamChangeX4(TestSession(), c.index, c.value);
     EXPECT_THAT(Log(), IsEmpty());
     EXPECT_EQ(Data(), Bytes(256, 0));
     // the next pair still applies
-    ModuleNew::GetParamChangeX4(TestSession(), 5, 7);
+    ParameterPaths::GetParamChangeX4(TestSession(), 5, 7);
     EXPECT_EQ(Byte(5), 7);
 }
 
@@ -92,33 +92,33 @@ TEST_F(ReceiveParamChangeTest, ReceivingIsTheSameWhateverTheFlag)
 {
     // Nothing is echoed even if the caller forgot the flag (no exclusion involved).
     TestSession().SetQuiet(0);
-    ModuleNew::GetParamChangeX4(TestSession(), 20, 5);
-    ModuleNew::GetParamChangeX4(TestSession(), 28, 5);
-    ModuleNew::GetParamChangeX4(TestSession(), 107, 1);
-    ModuleNew::GetParamChangeX4(TestSession(), 130, 5);
+    ParameterPaths::GetParamChangeX4(TestSession(), 20, 5);
+    ParameterPaths::GetParamChangeX4(TestSession(), 28, 5);
+    ParameterPaths::GetParamChangeX4(TestSession(), 107, 1);
+    ParameterPaths::GetParamChangeX4(TestSession(), 130, 5);
     EXPECT_THAT(midi.Messages(), IsEmpty());
 }
 
 TEST_F(ReceiveParamChangeTest, EnvelopeStagesMoveTheirGraphsFirst)
 {
-    ModuleNew::Win_FlashEA = 1;
-    ModuleNew::GetParamChangeX4(TestSession(), 30, 99);
+    ParameterPaths::Win_FlashEA = 1;
+    ParameterPaths::GetParamChangeX4(TestSession(), 30, 99);
     EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(2,99)", "FlashEA.Env0.SetValue(2,99)", "EA.Par_SetValue(30,99,0,1)",
                                    "FlashEA.Par_SetValue(30,99,0,1)"));
     Log().clear();
-    ModuleNew::GetParamChangeX4(TestSession(), 25, 200); // amount: no graph
+    ParameterPaths::GetParamChangeX4(TestSession(), 25, 200); // amount: no graph
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(25,200,0,1)", "FlashEA.Par_SetValue(25,200,0,1)"));
 }
 
 TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
 {
-    ModuleNew::SYNCenv = true;
-    ModuleNew::SYNCosc = true;
+    ParameterPaths::SYNCenv = true;
+    ParameterPaths::SYNCosc = true;
     SetByte(29, 30);
     SetByte(67, 100);
     SetByte(6, 31);
-    ModuleNew::GetParamChangeX4(TestSession(), 37, 20);
-    ModuleNew::GetParamChangeX4(TestSession(), 0, 36);
+    ParameterPaths::GetParamChangeX4(TestSession(), 37, 20);
+    ParameterPaths::GetParamChangeX4(TestSession(), 0, 36);
     EXPECT_THAT(Log(), ElementsAre("EA.Env1.SetValue(1,20)", "EA.Par_SetValue(37,20,0,1)", "EA.Par_SetValue(0,36,0,1)"));
     EXPECT_EQ(Byte(29), 30);
     EXPECT_EQ(Byte(67), 100);
@@ -127,10 +127,10 @@ TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
 
 TEST_F(ReceiveParamChangeTest, TempoClockAndTriggerMoveOnlyTheMainSequencerKnob)
 {
-    ModuleNew::Win_FlashSQ = 1;
-    ModuleNew::GetParamChangeX4(TestSession(), 101, 120);
-    ModuleNew::GetParamChangeX4(TestSession(), 102, 4);
-    ModuleNew::GetParamChangeX4(TestSession(), 105, 2);
+    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::GetParamChangeX4(TestSession(), 101, 120);
+    ParameterPaths::GetParamChangeX4(TestSession(), 102, 4);
+    ParameterPaths::GetParamChangeX4(TestSession(), 105, 2);
     EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(4,120,0,1)", "EA.Par_SetValue(101,120,0,1)",
                                    "SQ.Par_SetValue(5,4,0,1)", "EA.Par_SetValue(102,4,0,1)", "SQ.Par_SetValue(6,2,0,1)",
                                    "EA.Par_SetValue(105,2,0,1)"));
@@ -139,20 +139,20 @@ TEST_F(ReceiveParamChangeTest, TempoClockAndTriggerMoveOnlyTheMainSequencerKnob)
 
 TEST_F(ReceiveParamChangeTest, ReceivedTempoBelowTheRangeIsStoredAsItCame)
 {
-    ModuleNew::GetParamChangeX4(TestSession(), 101, 20);
+    ParameterPaths::GetParamChangeX4(TestSession(), 101, 20);
     EXPECT_EQ(Byte(101), 20);
 }
 
 TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath)
 {
-    ModuleNew::Win_FlashSQ = 1;
+    ParameterPaths::Win_FlashSQ = 1;
     SetByte(106, 1);
     std::vector<int> byte106;
     views->mainEA.onSet = [&](int index, int) {
         if (index == 104)
             byte106.push_back(Byte(106));
     };
-    ModuleNew::GetParamChangeX4(TestSession(), 104, 1);
+    ParameterPaths::GetParamChangeX4(TestSession(), 104, 1);
     EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,0,1)", "FlashSQ.Par_SetValue(7,0,0,1)",
                                    "EA.Par_SetValue(106,0,0,1)", "EA.Par_SetValue(104,1,0,1)"));
     EXPECT_THAT(byte106, ElementsAre(0)); // 106 is cleared before 104 is stored
@@ -162,9 +162,9 @@ TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath
 
 TEST_F(ReceiveParamChangeTest, SequencerOnClearsTheArpeggiator)
 {
-    ModuleNew::Win_FlashSQ = 1;
+    ParameterPaths::Win_FlashSQ = 1;
     SetByte(104, 1);
-    ModuleNew::GetParamChangeX4(TestSession(), 106, 1);
+    ParameterPaths::GetParamChangeX4(TestSession(), 106, 1);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(104,0,0,1)", "SQ.Par_SetValue(7,1,0,1)",
                                    "FlashSQ.Par_SetValue(7,1,0,1)", "EA.Par_SetValue(106,1,0,1)"));
     EXPECT_EQ(Byte(104), 0);
@@ -176,8 +176,8 @@ TEST_F(ReceiveParamChangeTest, OnlyTheValueOneClearsTheOtherSwitch)
 {
     SetByte(104, 1);
     SetByte(106, 1);
-    ModuleNew::GetParamChangeX4(TestSession(), 104, 0);
-    ModuleNew::GetParamChangeX4(TestSession(), 106, 2);
+    ParameterPaths::GetParamChangeX4(TestSession(), 104, 0);
+    ParameterPaths::GetParamChangeX4(TestSession(), 106, 2);
     EXPECT_EQ(Byte(104), 0);
     EXPECT_EQ(Byte(106), 2);
     EXPECT_THAT(RecordingViews::With(Log(), "EA.Par_SetValue(104,0,1"), IsEmpty());
@@ -189,13 +189,13 @@ TEST_F(ReceiveParamChangeTest, ClearingFollowsTheFlagTheCallerLeft)
     // The cleared switch goes through the send path, so without the flag it is sent.
     TestSession().SetQuiet(0);
     SetByte(106, 1);
-    ModuleNew::GetParamChangeX4(TestSession(), 104, 1);
+    ParameterPaths::GetParamChangeX4(TestSession(), 104, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 101=0"));
 }
 
 TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
 {
-    ModuleNew::Win_FlashSQ = 1;
+    ParameterPaths::Win_FlashSQ = 1;
     struct Case {
         int index, value;
         bool from;
@@ -220,7 +220,7 @@ TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
         auto& track = views->mainSQ.tracks[static_cast<size_t>(c.index - 107)];
         track.keyMode = c.from;
         track.steps = {5, 6, 7};
-        ModuleNew::GetParamChangeX4(TestSession(), c.index, c.value);
+        ParameterPaths::GetParamChangeX4(TestSession(), c.index, c.value);
         EXPECT_EQ(Log(), c.log);
         EXPECT_EQ(track.steps[2], 7); // steps re-applied from their own values
         EXPECT_EQ(Byte(c.index), c.value);
@@ -232,10 +232,10 @@ TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
 
 TEST_F(ReceiveParamChangeTest, KeyboardAndX4ShareThePath)
 {
-    ModuleNew::GetParamChangeKB(TestSession(), 37, 12);
+    ParameterPaths::GetParamChangeKB(TestSession(), 37, 12);
     const Strings kb = Log();
     Log().clear();
-    ModuleNew::GetParamChangeX4(TestSession(), 37, 12);
+    ParameterPaths::GetParamChangeX4(TestSession(), 37, 12);
     EXPECT_EQ(Log(), kb);
     EXPECT_FALSE(kb.empty());
 }
@@ -243,11 +243,11 @@ TEST_F(ReceiveParamChangeTest, KeyboardAndX4ShareThePath)
 TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsNotEchoed)
 {
     TestSession().SetQuiet(0); // the drain holds the flag itself
-    MapModule::ZidPamKB();
+    NrpnMap::ZidPamKB();
     MIDI_Module::CreateQueue();
     QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
     QObject::connect(&TestSession(), &EditSession::parameterReceived,
-                     [](long long index, long long value) { ModuleNew::GetParamChangeX4(TestSession(), index, value); });
+                     [](long long index, long long value) { ParameterPaths::GetParamChangeX4(TestSession(), index, value); });
     SetByte(106, 1);
     // arpeggiator on (NRPN 100 = 1), then the filter attack (NRPN 23 = 77)
     for (const Bytes& packet : {Bytes{0xB0, 99, 0}, Bytes{0xB0, 98, 100}, Bytes{0xB0, 6, 0}, Bytes{0xB0, 38, 1},

@@ -26,11 +26,11 @@ protected:
     {
         SCOPED_TRACE(c.name);
         SetUp();
-        ModuleNew::SYNCosc = osc;
-        ModuleNew::SYNCenv = env;
+        ParameterPaths::SYNCosc = osc;
+        ParameterPaths::SYNCenv = env;
         for (const auto& [i, v] : c.before)
             SetByte(i, v);
-        ModuleNew::SendParamChange(TestSession(), 1, c.index, 0, 999, c.value, true);
+        ParameterPaths::SendParamChange(TestSession(), 1, c.index, 0, 999, c.value, true);
         for (const auto& [i, v] : c.after) {
             EXPECT_EQ(Byte(i), v) << "byte " << i;
             EXPECT_EQ(views->mainEA.values[i], v) << "control " << i;
@@ -80,20 +80,20 @@ TEST_F(SendSyncEditTest, OscillatorPairsMoveByTheSameDeltaEachClampedOnItsOwn)
 
 TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
 {
-    ModuleNew::SYNCosc = true;
+    ParameterPaths::SYNCosc = true;
     SetByte(1, 40);
     SetByte(7, 90);
-    ModuleNew::SendParamChange(TestSession(), 1, 1, 0, 1, 60, true);
-    ModuleNew::SendParamChange(TestSession(), 1, 1, 0, 1, 40, true);
+    ParameterPaths::SendParamChange(TestSession(), 1, 1, 0, 1, 60, true);
+    ParameterPaths::SendParamChange(TestSession(), 1, 1, 0, 1, 40, true);
     EXPECT_EQ(Byte(1), 40);
     EXPECT_EQ(Byte(7), 80);
 
-    ModuleNew::SYNCenv = true;
+    ParameterPaths::SYNCenv = true;
     SetByte(29, 30);
     SetByte(37, 60);
     SetByte(67, 100);
-    ModuleNew::SendParamChange(TestSession(), 1, 37, 0, 34, 20, true);
-    ModuleNew::SendParamChange(TestSession(), 1, 37, 0, 34, 60, true);
+    ParameterPaths::SendParamChange(TestSession(), 1, 37, 0, 34, 20, true);
+    ParameterPaths::SendParamChange(TestSession(), 1, 37, 0, 34, 60, true);
     EXPECT_EQ(Byte(29), 40);
     EXPECT_EQ(Byte(37), 60);
     EXPECT_EQ(Byte(67), 100);
@@ -101,12 +101,12 @@ TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
 
 TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
 {
-    ModuleNew::SYNCenv = true;
-    ModuleNew::Win_FlashEA = 1;
+    ParameterPaths::SYNCenv = true;
+    ParameterPaths::Win_FlashEA = 1;
     SetByte(28, 40);
     SetByte(36, 120);
     SetByte(66, 10);
-    ModuleNew::SendParamChange(TestSession(), 1, 28, 23, 23, 50, true);
+    ParameterPaths::SendParamChange(TestSession(), 1, 28, 23, 23, 50, true);
     // Each stored member is shown (graph, then control; main panel, then pop-up), then sent.
     EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(0,50)", "FlashEA.Env0.SetValue(0,50)",
                                    "EA.Par_SetValue(28,50,0,1)", "FlashEA.Par_SetValue(28,50,0,1)",
@@ -119,17 +119,17 @@ TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
 
 TEST_F(SendSyncEditTest, UndrawnEnvelopeStagesMoveNoGraph)
 {
-    ModuleNew::SYNCenv = true;
-    ModuleNew::SendParamChange(TestSession(), 1, 27, 22, 22, 5, true);
+    ParameterPaths::SYNCenv = true;
+    ParameterPaths::SendParamChange(TestSession(), 1, 27, 22, 22, 5, true);
     EXPECT_THAT(RecordingViews::With(Log(), "EA.Env"), IsEmpty());
     EXPECT_EQ(Sent().size(), 3u);
 }
 
 TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
 {
-    ModuleNew::SYNCosc = true;
-    ModuleNew::Win_FlashEA = 1;
-    ModuleNew::SendParamChange(TestSession(), 1, 6, 0, 5, 10, true);
+    ParameterPaths::SYNCosc = true;
+    ParameterPaths::Win_FlashEA = 1;
+    ParameterPaths::SendParamChange(TestSession(), 1, 6, 0, 5, 10, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(0,10,0,1)", "FlashEA.Par_SetValue(0,10,0,1)",
                                    "EA.Par_SetValue(6,10,0,1)", "FlashEA.Par_SetValue(6,10,0,1)", "NRPN 0=10",
                                    "NRPN 5=10"));
@@ -138,11 +138,11 @@ TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
 TEST_F(SendSyncEditTest, DoNotSendKeepsViewsAndBytes)
 {
     TestSession().SetQuiet(1);
-    ModuleNew::SYNCosc = true;
-    ModuleNew::SYNCenv = true;
+    ParameterPaths::SYNCosc = true;
+    ParameterPaths::SYNCenv = true;
     SetByte(6, 31);
-    ModuleNew::SendParamChange(TestSession(), 1, 0, 0, 0, 5, true);
-    ModuleNew::SendParamChange(TestSession(), 1, 30, 25, 25, 5, true);
+    ParameterPaths::SendParamChange(TestSession(), 1, 0, 0, 0, 5, true);
+    ParameterPaths::SendParamChange(TestSession(), 1, 30, 25, 25, 5, true);
     EXPECT_EQ(Byte(6), 36);
     EXPECT_EQ(Byte(38), 5);
     EXPECT_EQ(views->mainEA.env[2].stages[2], 5);
@@ -151,20 +151,20 @@ TEST_F(SendSyncEditTest, DoNotSendKeepsViewsAndBytes)
 
 TEST_F(SendSyncEditTest, UnlinkedIndexesTakeTheGenericPath)
 {
-    ModuleNew::SYNCosc = true;
-    ModuleNew::SYNCenv = true;
+    ParameterPaths::SYNCosc = true;
+    ParameterPaths::SYNCenv = true;
     for (int index : {4, 10, 12, 32, 62, 70}) {
         SCOPED_TRACE(index);
         Log().clear();
-        ModuleNew::SendParamChange(TestSession(), 1, index, 0, 40, 1, true);
+        ParameterPaths::SendParamChange(TestSession(), 1, index, 0, 40, 1, true);
         EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(" + std::to_string(index) + ",1,0,1)", "NRPN 40=1"));
     }
 }
 
 TEST_F(SendSyncEditTest, SyncEditorsIgnoreIndexesOutsideTheirTables)
 {
-    ModuleNew::SYNC_OSC_KB(TestSession(), 4, 0, 4, 1, true);
-    ModuleNew::SYNC_ENV_KB(TestSession(), 32, 0, 27, 1, true);
+    ParameterPaths::SYNC_OSC_KB(TestSession(), 4, 0, 4, 1, true);
+    ParameterPaths::SYNC_ENV_KB(TestSession(), 32, 0, 27, 1, true);
     EXPECT_THAT(Log(), IsEmpty());
     EXPECT_EQ(Data(), Bytes(256, 0));
 }
@@ -176,14 +176,14 @@ TEST_F(SendSyncEditTest, DesktopEnvelopeSyncSendsItsOwnThirdEnvelope)
     SetByte(28, 10);
     SetByte(36, 50);
     SetByte(65, 120);
-    ModuleNew::SYNC_ENV_DK(TestSession(), 28, 0, 999, 30, true);
+    ParameterPaths::SYNC_ENV_DK(TestSession(), 28, 0, 999, 30, true);
     EXPECT_EQ(Byte(28), 30);
     EXPECT_EQ(Byte(36), 70);
     EXPECT_EQ(Byte(65), 127);
     EXPECT_EQ(Sent(), (Strings{"NRPN 23=30", "NRPN 33=70", "NRPN 61=127"}));
 
-    ModuleNew::SYNC_ENV_DK(TestSession(), 68, 0, 999, 5, true);
+    ParameterPaths::SYNC_ENV_DK(TestSession(), 68, 0, 999, 5, true);
     EXPECT_EQ(Sent(), (Strings{"NRPN 23=30", "NRPN 33=70", "NRPN 61=127", "NRPN 26=5", "NRPN 36=5", "NRPN 64=5"}));
-    ModuleNew::SYNC_ENV_DK(TestSession(), 69, 0, 999, 5, true); // the Desktop's "Repeat Mode ": no envelope stage
+    ParameterPaths::SYNC_ENV_DK(TestSession(), 69, 0, 999, 5, true); // the Desktop's "Repeat Mode ": no envelope stage
     EXPECT_EQ(Sent().size(), 6u);
 }

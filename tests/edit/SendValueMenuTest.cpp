@@ -13,26 +13,26 @@ using SendValueMenuTest = ParamPathTest;
 
 TEST_F(SendValueMenuTest, TheCaptionKindChoosesTheMenuAndTheChoiceIsSent)
 {
-    using CaptionModule::MenuItem;
+    using ValueCaptions::MenuItem;
     struct Case {
         int index, kind, nrpn, max;
         MenuItem menu;
         int chosen;
     };
     const Case cases[] = {
-        {13, 11, 12, 3, CaptionModule::BuildParameterMenu(TestSession(), 11, 3), 2},      // "Glide Mode"
-        {102, 92, 92, 12, CaptionModule::BuildParameterMenu(TestSession(), 92, 12), 12},  // "Clock Divide"
-        {73, 400, 68, 47, CaptionModule::BuildDestinationMenu(TestSession(), 400), 44},   // "Mod Dest"
-        {108, 401, 78, 48, CaptionModule::BuildDestinationMenu(TestSession(), 401), 48},  // "Sequence 2 Dest"
-        {110, 403, 80, 48, CaptionModule::BuildDestinationMenu(TestSession(), 403), 48},  // "Sequence 4 Dest"
-        {94, 105, 94, 110, CaptionModule::BuildAssignMenu(), 57},          // assign list
-        {95, 999, 95, 3, CaptionModule::BuildClockMenu(), 2},              // clock modes
+        {13, 11, 12, 3, ValueCaptions::BuildParameterMenu(TestSession(), 11, 3), 2},      // "Glide Mode"
+        {102, 92, 92, 12, ValueCaptions::BuildParameterMenu(TestSession(), 92, 12), 12},  // "Clock Divide"
+        {73, 400, 68, 47, ValueCaptions::BuildDestinationMenu(TestSession(), 400), 44},   // "Mod Dest"
+        {108, 401, 78, 48, ValueCaptions::BuildDestinationMenu(TestSession(), 401), 48},  // "Sequence 2 Dest"
+        {110, 403, 80, 48, ValueCaptions::BuildDestinationMenu(TestSession(), 403), 48},  // "Sequence 4 Dest"
+        {94, 105, 94, 110, ValueCaptions::BuildAssignMenu(), 57},          // assign list
+        {95, 999, 95, 3, ValueCaptions::BuildClockMenu(), 2},              // clock modes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         SetUp();
         views->menus.answer = c.chosen;
-        ModuleNew::SendParamChange(TestSession(), 99, c.index, c.kind, c.nrpn, c.max, true);
+        ParameterPaths::SendParamChange(TestSession(), 99, c.index, c.kind, c.nrpn, c.max, true);
         ASSERT_EQ(views->menus.shown.size(), 1u);
         EXPECT_TRUE(views->menus.shown[0] == c.menu);
         EXPECT_EQ(Log().front(), "Popup(0)"); // at the pointer
@@ -41,7 +41,7 @@ TEST_F(SendValueMenuTest, TheCaptionKindChoosesTheMenuAndTheChoiceIsSent)
         EXPECT_THAT(Sent(), ElementsAre("NRPN " + std::to_string(c.nrpn) + "=" + std::to_string(c.chosen)));
         if (c.kind == 400 || c.kind == 401 || c.kind == 403) {
             EXPECT_EQ(views->menus.menuFlagSeen, c.kind);
-            EXPECT_EQ(ModuleNew::MenuFlag, c.kind);
+            EXPECT_EQ(ParameterPaths::MenuFlag, c.kind);
         }
         TearDown();
     }
@@ -52,20 +52,20 @@ TEST_F(SendValueMenuTest, AClosedMenuChangesNothing)
     views->menus.answer = -1;
     SetByte(13, 1);
     for (int kind : {11, 400, 401, 403, 105, 999, 92}) {
-        ModuleNew::SendParamChange(TestSession(), 99, 13, kind, 12, 3, true);
+        ParameterPaths::SendParamChange(TestSession(), 99, 13, kind, 12, 3, true);
     }
     EXPECT_EQ(Byte(13), 1);
     EXPECT_THAT(RecordingViews::With(Log(), "EA."), IsEmpty());
     EXPECT_THAT(midi.Messages(), IsEmpty());
-    EXPECT_EQ(ModuleNew::MenuFlag, 403); // the last destination kind stays
+    EXPECT_EQ(ParameterPaths::MenuFlag, 403); // the last destination kind stays
 }
 
 TEST_F(SendValueMenuTest, NoScreenCountsAsClosed)
 {
-    auto saved = CaptionModule::PopupHook;
-    CaptionModule::PopupHook = nullptr;
-    ModuleNew::SendParamChange(TestSession(), 99, 13, 11, 12, 3, true);
-    CaptionModule::PopupHook = saved;
+    auto saved = ValueCaptions::PopupHook;
+    ValueCaptions::PopupHook = nullptr;
+    ParameterPaths::SendParamChange(TestSession(), 99, 13, 11, 12, 3, true);
+    ValueCaptions::PopupHook = saved;
     EXPECT_THAT(Log(), IsEmpty());
     EXPECT_EQ(Byte(13), 0);
 }
@@ -74,19 +74,19 @@ TEST_F(SendValueMenuTest, TheCurrentValueChosenIsSentAgain)
 {
     SetByte(13, 2);
     views->menus.answer = 2;
-    ModuleNew::SendParamChange(TestSession(), 99, 13, 11, 12, 3, true);
+    ParameterPaths::SendParamChange(TestSession(), 99, 13, 11, 12, 3, true);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 12=2"));
 }
 
 TEST_F(SendValueMenuTest, AChosenValueTakesTheRoadOfAChange)
 {
     // With envelope sync on, a menu choice on an envelope knob goes to the sync editor.
-    ModuleNew::SYNCenv = true;
+    ParameterPaths::SYNCenv = true;
     SetByte(26, 10);
     SetByte(34, 20);
     SetByte(64, 30);
     views->menus.answer = 15;
-    ModuleNew::SendParamChange(TestSession(), 99, 26, 21, 21, 127, true);
+    ParameterPaths::SendParamChange(TestSession(), 99, 26, 21, 21, 127, true);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 21=15", "NRPN 31=25", "NRPN 59=35"));
 }
 
@@ -115,7 +115,7 @@ TEST_F(SendValueMenuTest, NotePickerOpensUnderTheNoteControl)
         note->Left = c.controlLeft;
         note->Top = c.controlTop;
         note->Height = c.controlHeight;
-        ModuleNew::SendParamChange(TestSession(), 99, 96, 111, 111, 127, true);
+        ParameterPaths::SendParamChange(TestSession(), 99, 96, 111, 111, 127, true);
         EXPECT_THAT(Log(), ElementsAre("SplitW.Top=" + std::to_string(c.top), "SplitW.Left=" + std::to_string(c.left),
                                        "SplitW.ShowMe(96)"));
         EXPECT_EQ(Byte(96), 0);

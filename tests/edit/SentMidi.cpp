@@ -1,29 +1,29 @@
 #include "edit/SentMidi.h"
 
-#include "model/Declarations.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "model/StartValues.h"
+#include "midi/ClientBackEnd.h"
 
 void SentMidi::Start(Report report)
 {
     report_ = std::move(report);
     messages_.clear();
     count_ = 0;
-    savedMacx_ = Declarations::MACX;
-    Declarations::MACX = true;
+    savedMacx_ = StartValues::UseClientBackEnd;
+    StartValues::UseClientBackEnd = true;
     hub_ = platform::LoopbackHub::Create();
     instrument_ = hub_->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
-    MIDI_OSX_Module::Reset();
-    MIDI_OSX_Module::client = std::make_unique<platform::LoopbackClient>(hub_);
-    MIDI_OSX_Module::outport = MIDI_OSX_Module::client->CreateOutputPort("outport");
-    MIDI_OSX_Module::outport->ConnectDestination("Rerez a4");
+    ClientBackEnd::Reset();
+    ClientBackEnd::client = std::make_unique<platform::LoopbackClient>(hub_);
+    ClientBackEnd::outport = ClientBackEnd::client->CreateOutputPort("outport");
+    ClientBackEnd::outport->ConnectDestination("Rerez a4");
 }
 
 void SentMidi::Stop()
 {
-    MIDI_OSX_Module::Reset();
+    ClientBackEnd::Reset();
     instrument_.reset();
     hub_.reset();
-    Declarations::MACX = savedMacx_;
+    StartValues::UseClientBackEnd = savedMacx_;
 }
 
 void SentMidi::Take(const Bytes& message)

@@ -1,17 +1,17 @@
 #include "fuzz/FuzzSupport.h"
 #include "support/MidiLinkFakes.h"
 #include "app/App.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "app/FileH.h"
-#include "library/Library_Class.h"
-#include "model/PrefFolder_Module.h"
+#include "library/ProgramLibrary.h"
+#include "model/AppFolders.h"
 #include "model/TQ_FileTypes.h"
-#include "model/ZOR_FileL_Module.h"
+#include "model/DataFiles.h"
 #include "app/view/AppView.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/ClientBackEnd.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 #include "platform/PauseClock.h"
 #include "base/ModuleState.h"
 #include <QApplication>
@@ -73,7 +73,7 @@ namespace {
 // Banks of the all-banks format, as the bundle's factory file holds them.
 Bytes factoryBanks()
 {
-    using namespace ZOR_FileL_Module;
+    using namespace DataFiles;
     Bytes out = toBytes(StartMarker);
     for (int i = 0; i < ThreeBankBytes; ++i)
         out.push_back(uint8_t(i * 7 + 3));
@@ -93,7 +93,7 @@ Bytes initialProgram()
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = uint8_t(i * 5);
     Bytes file(5, 0);
-    const Bytes packed = ZOR_Zip::PackData(data);
+    const Bytes packed = SysexPacking::PackData(data);
     file.insert(file.end(), packed.begin(), packed.end());
     file.resize(300, 0);
     return file;
@@ -129,8 +129,8 @@ Editor& StartEditor()
     e.scratch = root.path().toStdString() + "/files/";
     for (const std::string& d : {e.appDir, e.configDir, e.scratch})
         QDir().mkpath(QString::fromStdString(d));
-    PrefFolder_Module::SetAppFolderOverride(e.appDir);
-    PrefFolder_Module::SetConfigFolderOverride(e.configDir);
+    AppFolders::SetAppFolderOverride(e.appDir);
+    AppFolders::SetConfigFolderOverride(e.configDir);
 
     e.hub = platform::LoopbackHub::Create();
     e.instrument = e.hub->AddSource("Rerez a4 Out");
@@ -146,12 +146,12 @@ Editor& StartEditor()
     };
     platform::SetPauseClock(std::make_shared<NoPause>());
     auto hub = e.hub;
-    MIDI_OSX_Module::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
+    ClientBackEnd::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
     // The saved ports, and clock thru on so real-time bytes from the keys go through too.
     WriteFile(e.appDir + "zeltdsimphx.ini", toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
 
     static const Bytes factory = factoryBanks();
-    ZOR_FileL_Module::FactoryBanks = []() -> const Bytes& { return factory; };
+    DataFiles::FactoryBanks = []() -> const Bytes& { return factory; };
     const Bytes initial = initialProgram();
     Program_Hooks::InitialProgramKB = [initial] { return initial; };
 
@@ -171,7 +171,7 @@ Editor& StartEditor()
     App::Instance().Event_Open();
     // The start-up wires the library's questions to message boxes. (The Phantom banks' messages
     // go through ShowMessage above; the files they read ask nothing.)
-    Library_Class::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
     e.hub->DeliverPending();
     live = true;
     return e;

@@ -1,11 +1,11 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "base/ModuleState.h"
-#include "library/Library_Class.h"
+#include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
-#include "library/drag_Class_Prg.h"
+#include "library/ProgramDrag.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
@@ -50,9 +50,9 @@ struct FakeDragTargets final : ProgramDragTargets {
 
 class DragDrop : public ::testing::Test {
 protected:
-    Library_Class lib;
+    ProgramLibrary lib;
     FakeDragTargets targets;
-    drag_Class_Prg drag{TestSession(), lib, targets};
+    ProgramDrag drag{TestSession(), lib, targets};
     std::unique_ptr<miditest::LoopbackRig> rig;
     std::vector<std::string> asked, messages;
     bool yes = true;
@@ -73,7 +73,7 @@ protected:
                 p->SetData(sampleData(unsigned(b * 128 + s), "Bank " + std::to_string(b) + "/" + std::to_string(s), 1));
                 TestSession().SetSlot(b, s, p);
             }
-        Declarations::MACX = true;
+        StartValues::UseClientBackEnd = true;
         rig = std::make_unique<miditest::LoopbackRig>();
         rig->Start();
         MIDI_Module::MIDI_OUT_NUMBER = 0;
@@ -283,7 +283,7 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
         std::vector<Bytes> programs;
     };
     std::vector<Spooled> spooled;
-    Library_Class::Hooks().WriteToBank = [&](int bank, int first, int last, const std::string& l1, const std::string& l2,
+    ProgramLibrary::Hooks().WriteToBank = [&](int bank, int first, int last, const std::string& l1, const std::string& l2,
                                              const std::vector<TQ_Program>& programs) {
         spooled.push_back({bank, first, last, l1, l2, {}});
         for (const TQ_Program& p : programs)
@@ -307,13 +307,13 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
     EXPECT_EQ(spooled.size(), 2u);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(dumps().empty());
-    Library_Class::Hooks().WriteToBank = nullptr;
+    ProgramLibrary::Hooks().WriteToBank = nullptr;
 }
 
 TEST_F(DragDrop, BankProgramsIntoTheLibrary)
 {
     int answer = 1, changes = 0;
-    Library_Class::Hooks().AskYesNoCancel = [&](const std::string&) { return answer; };
+    ProgramLibrary::Hooks().AskYesNoCancel = [&](const std::string&) { return answer; };
     ProgLib_Commands::Hooks().ChangeCategory = [&] { ++changes; };
     TestSession().Slot(2, 5)->SetCat(7);
     TestSession().Slot(2, 6)->SetCat(200); // no such category: filed under the first
@@ -329,7 +329,7 @@ TEST_F(DragDrop, BankProgramsIntoTheLibrary)
     answer = 0;
     EXPECT_FALSE(ProgLib_Commands::fun_Add_BankToLib(TestSession(), lib, 3));
     EXPECT_EQ(changes, 3);
-    Library_Class::Hooks() = {};
+    ProgramLibrary::Hooks() = {};
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "support/ProgramFixtures.h"
 #include "base/ModuleState.h"
-#include "library/Library_Class.h"
+#include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "model/Program_Hooks.h"
 #include "base/RuntimeErrors.h"
@@ -14,18 +14,18 @@ std::string text(const Bytes& b, size_t from, size_t n) { return std::string(b.b
 
 class LibraryFile : public ::testing::Test {
 protected:
-    Library_Class lib;
+    ProgramLibrary lib;
     std::vector<std::string> messages;
     void SetUp() override
     {
         ModuleState::ResetAll();
-        Library_Class::Hooks() = {};
+        ProgramLibrary::Hooks() = {};
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
     }
     void TearDown() override
     {
         Program_Hooks::ShowMessage = nullptr;
-        Library_Class::Hooks() = {};
+        ProgramLibrary::Hooks() = {};
     }
     void add(unsigned seed, const std::string& name, int category)
     {
@@ -52,7 +52,7 @@ TEST_F(LibraryFile, ItemsKeepOrderCopiesAndCategoryByte)
     EXPECT_EQ(lib.get_Name(9, 1), "Four            ");
     EXPECT_THROW(lib.AddItem(r, 32), OutOfBoundsException);
     EXPECT_THROW(lib.getCatSize(32), OutOfBoundsException);
-    EXPECT_EQ(Library_Class::Default_Category(32), "");
+    EXPECT_EQ(ProgramLibrary::Default_Category(32), "");
     EXPECT_EQ(lib.Cat_Label[31], "Sub Bass");
     EXPECT_EQ(lib.CategoryLabel(40), "");
 
@@ -99,7 +99,7 @@ TEST_F(LibraryFile, RoundTripKeepsRecordsAndEveryRenamedCategory)
     lib.Cat_Label[12] = "";
     const Bytes f = lib.file_Collect();
 
-    Library_Class back;
+    ProgramLibrary back;
     ASSERT_TRUE(back.file_Load(f));
     for (int n = 0; n < 32; ++n) {
         EXPECT_EQ(back.getCatSize(n), lib.getCatSize(n)) << n;
@@ -125,7 +125,7 @@ TEST_F(LibraryFile, NameHoldingAMarkerDoesNotCutTheFileShort)
     add(2, "After", 3);
     add(3, "Virir  Libr >", 4);
     lib.Cat_Label[5] = "x< Virir  Libry";
-    Library_Class back;
+    ProgramLibrary back;
     ASSERT_TRUE(back.file_Load(lib.file_Collect()));
     EXPECT_EQ(back.getCatSize(3), 2);
     EXPECT_EQ(back.getCatSize(4), 1);
@@ -148,29 +148,29 @@ TEST_F(LibraryFile, CategoryNamesSpellingMarkersReadBackWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.category) + " " + c.name);
-        Library_Class l;
+        ProgramLibrary l;
         Bytes r = sampleData(1, "One", 1);
         l.AddItem(r, 1);
         l.Cat_Label[size_t(c.category)] = c.name;
-        Library_Class back;
+        ProgramLibrary back;
         ASSERT_TRUE(back.file_Load(l.file_Collect()));
         for (int n = 0; n < 32; ++n)
             EXPECT_EQ(back.Cat_Label[size_t(n)], l.Cat_Label[size_t(n)]) << n;
     }
     // Every category named after the marker of the next one (numbering from 1).
-    Library_Class l;
+    ProgramLibrary l;
     Bytes r = sampleData(1, "One", 1);
     l.AddItem(r, 1);
     for (int n = 0; n < 32; ++n)
         l.Cat_Label[size_t(n)] = std::string("CATEGORY") + (n + 1 < 10 ? "0" : "") + std::to_string(n + 1);
-    Library_Class back;
+    ProgramLibrary back;
     ASSERT_TRUE(back.file_Load(l.file_Collect()));
     EXPECT_EQ(back.Cat_Label, l.Cat_Label);
     // A block cut after the name of 20 keeps the names it holds.
     Bytes cut = l.file_Collect();
     const std::string m21 = "CATEGORY21";
     cut.erase(std::search(cut.begin(), cut.end(), m21.begin(), m21.end()), cut.end());
-    Library_Class damaged;
+    ProgramLibrary damaged;
     ASSERT_TRUE(damaged.file_Load(cut));
     EXPECT_EQ(damaged.Cat_Label[19], "CATEGORY20");
     EXPECT_EQ(damaged.Cat_Label[20], "Sequence");
@@ -187,7 +187,7 @@ TEST_F(LibraryFile, UnknownCategoryIsFiledUnderTheFirstAndTheLoadGoesOn)
     f[13 + 2 * 256 + 117] = 40; // third record
     f[13 + 3 * 256 + 117] = 255;
 
-    Library_Class back;
+    ProgramLibrary back;
     ASSERT_TRUE(back.file_Load(f));
     EXPECT_EQ(back.TotalCount(), 4); // nothing dropped
     EXPECT_EQ(back.getCatSize(0), 2);
@@ -207,9 +207,9 @@ TEST_F(LibraryFile, DamagedFilesLoadWhatTheyHold)
     };
     const Bytes rec = sampleData(7, "R", 6);
     auto lib1 = [&](const Bytes& body, const std::string& tail) {
-        Bytes b = toBytes(Library_Class::StartMarker);
+        Bytes b = toBytes(ProgramLibrary::StartMarker);
         b.insert(b.end(), body.begin(), body.end());
-        const Bytes t = toBytes(Library_Class::EndMarker + tail);
+        const Bytes t = toBytes(ProgramLibrary::EndMarker + tail);
         b.insert(b.end(), t.begin(), t.end());
         return b;
     };
@@ -220,13 +220,13 @@ TEST_F(LibraryFile, DamagedFilesLoadWhatTheyHold)
     withJunk.insert(withJunk.begin(), junk.begin(), junk.end());
     const std::vector<Case> cases = {
         {"empty", {}, false, 0},
-        {"no end marker", toBytes(Library_Class::StartMarker + std::string(600, 'a')), false, 0},
+        {"no end marker", toBytes(ProgramLibrary::StartMarker + std::string(600, 'a')), false, 0},
         {"empty records", lib1({}, "CATEGORY00x"), false, 0},
         {"300-byte stretch", lib1(rec300, ""), true, 1},
         {"junk before, no names", withJunk, true, 1},
     };
     for (const Case& c : cases) {
-        Library_Class l;
+        ProgramLibrary l;
         l.Cat_Label[3] = "Kept?";
         EXPECT_EQ(l.file_Load(c.data), c.ok) << c.what;
         EXPECT_EQ(l.TotalCount(), c.count) << c.what;
@@ -239,7 +239,7 @@ TEST_F(LibraryFile, SaveOneProgramAndRefuseAnEmptyLibrary)
 {
     Bytes written;
     std::string title;
-    Library_Class::Hooks().File_Save_As = [&](const Bytes& b, const std::string& t, const TQ_FileType*, const std::string&) {
+    ProgramLibrary::Hooks().File_Save_As = [&](const Bytes& b, const std::string& t, const TQ_FileType*, const std::string&) {
         written = b;
         title = t;
         return true;
@@ -255,13 +255,13 @@ TEST_F(LibraryFile, SaveOneProgramAndRefuseAnEmptyLibrary)
 TEST_F(LibraryFile, NewLibraryAsksForAnyProgramAndACancelledSaveKeepsIt)
 {
     int asked = 0, answer = 1;
-    Library_Class::Hooks().AskYesNoCancel = [&](const std::string& q) {
+    ProgramLibrary::Hooks().AskYesNoCancel = [&](const std::string& q) {
         ++asked;
         EXPECT_EQ(q, "Would you like to save changes to the library?");
         return answer;
     };
     bool saveResult = false;
-    Library_Class::Hooks().File_Save_As = [&](const Bytes&, const std::string&, const TQ_FileType*, const std::string&) {
+    ProgramLibrary::Hooks().File_Save_As = [&](const Bytes&, const std::string&, const TQ_FileType*, const std::string&) {
         return saveResult;
     };
     add(1, "High", 28); // only a category above 25

@@ -2,9 +2,9 @@
 #include "support/TestSession.h"
 #include "midi/ProgramSend.h"
 #include "base/ModuleState.h"
-#include "library/Library_Class.h"
+#include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
-#include "library/SysexClass.h"
+#include "library/SysexLibraryImport.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include <gtest/gtest.h>
@@ -24,15 +24,15 @@ void append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end())
 
 class LibraryImport : public ::testing::Test {
 protected:
-    Library_Class lib;
+    ProgramLibrary lib;
     std::vector<std::string> messages, questions;
     int answer = 1;
     int changes = 0;
     void SetUp() override
     {
         ModuleState::ResetAll();
-        Library_Class::Hooks() = {};
-        Library_Class::Hooks().AskYesNoCancel = [this](const std::string& q) {
+        ProgramLibrary::Hooks() = {};
+        ProgramLibrary::Hooks().AskYesNoCancel = [this](const std::string& q) {
             questions.push_back(q);
             return answer;
         };
@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         Program_Hooks::ShowMessage = nullptr;
-        Library_Class::Hooks() = {};
+        ProgramLibrary::Hooks() = {};
         ProgLib_Commands::Hooks() = {};
     }
 };
@@ -90,7 +90,7 @@ TEST_F(LibraryImport, MoreThan1001DumpsAllArrive)
     Bytes file;
     for (int i = 0; i < 1500; ++i)
         append(file, dump(unsigned(i), "P" + std::to_string(i), i % 32, i % 128));
-    SysexClass sx(lib);
+    SysexLibraryImport sx(lib);
     ASSERT_TRUE(sx.Load_To_PrgLibrary(file));
     EXPECT_EQ(sx.Count, 1500);
     EXPECT_EQ(lib.TotalCount(), 1500);
@@ -155,7 +155,7 @@ TEST_F(LibraryImport, UnknownCategoryInADumpIsKept)
 
 TEST_F(LibraryImport, LibraryAndSingleProgramFiles)
 {
-    Library_Class source;
+    ProgramLibrary source;
     Bytes r = sampleData(1, "Lib", 7);
     source.AddItem(r, 7);
     source.Cat_Label[7] = "Mine";
@@ -175,7 +175,7 @@ TEST_F(LibraryImport, DialogCommandsTakeOnlyFilesOf1000BytesOrMore)
 {
     Bytes chosen;
     std::string title;
-    Library_Class::Hooks().File_Load_As = [&](const std::string& t, const TQ_FileType*, const std::string&) -> std::optional<Bytes> {
+    ProgramLibrary::Hooks().File_Load_As = [&](const std::string& t, const TQ_FileType*, const std::string&) -> std::optional<Bytes> {
         title = t;
         return chosen;
     };

@@ -1,17 +1,17 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
-#include "model/Declarations.h"
-#include "midi/MIDIInPortInClass.h"
+#include "model/StartValues.h"
+#include "midi/InstrumentInputPort.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MIDI_PC_Module.h"
-#include "midi/Key_Piano_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/DeviceBackEnd.h"
+#include "midi/PlayState.h"
+#include "midi/InstrumentSysex.h"
 #include "model/EditSession.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ class BackEndTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        Declarations::MACX = GetParam();
+        StartValues::UseClientBackEnd = GetParam();
         // Received SysEx goes to the editor's handler: edit-buffer dumps show as program changes.
         TestSession().SetModel(0x29);
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
@@ -35,18 +35,18 @@ protected:
     // An edit-buffer dump whose packed bytes carry n in two places.
     static Bytes editDump(int n)
     {
-        Bytes d(ZOR_MIDI_Module::EditDumpLength, 0x11);
+        Bytes d(InstrumentSysex::EditDumpLength, 0x11);
         d[0] = 0xF0, d[1] = 0x01, d[2] = 0x29, d[3] = 0x03, d.back() = 0xF7;
         d[5] = uint8_t(n / 128), d[6] = uint8_t(n % 128);
         return d;
     }
     static Bytes unpacked(const Bytes& dump)
     {
-        return ZOR_Zip::UnPackData(Bytes(dump.begin() + ZOR_MIDI_Module::EditDumpPackedOffset, dump.end() - 1));
+        return SysexPacking::UnPackData(Bytes(dump.begin() + InstrumentSysex::EditDumpPackedOffset, dump.end() - 1));
     }
     void start()
     {
-        Declarations::MACX = GetParam();
+        StartValues::UseClientBackEnd = GetParam();
         rig.Start();
     }
 
@@ -185,13 +185,13 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
         rig.timeline->clear();
         keys.clear();
         MIDI_Module::ClockOn = c.clockOn;
-        Key_Piano_Module::VPiano_Win = c.piano;
+        PlayState::VPiano_Win = c.piano;
         kbd->Send(c.in);
         rig.Deliver();
         EXPECT_EQ(rig.Received(), c.out);
         EXPECT_EQ(keys, c.keys);
     }
-    Bytes dump(ZOR_MIDI_Module::EditDumpLength, 0x11);
+    Bytes dump(InstrumentSysex::EditDumpLength, 0x11);
     dump[0] = 0xF0, dump[1] = 0x01, dump[2] = 0x29, dump[3] = 0x03, dump.back() = 0xF7;
     kbd->Send(dump);
     rig.Deliver();
@@ -201,7 +201,7 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
 TEST(KeyboardThru, BlockSendingBackEndThruFollowsTheOutputOfItsOpening)
 {
     LoopbackRig rig;
-    Declarations::MACX = false;
+    StartValues::UseClientBackEnd = false;
     auto kbd = rig.hub->AddSource("Controller");
     std::vector<Bytes> second;
     auto otherDest = rig.hub->AddDestination("Other In", [&](const Bytes& b) { second.push_back(b); });

@@ -2,15 +2,15 @@
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module.h"
-#include "midi/Key_Piano_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/PlayState.h"
+#include "midi/InstrumentSysex.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -62,11 +62,11 @@ protected:
     // An edit-buffer dump whose packed bytes are all fill; its program bytes are unpacked(fill).
     static Bytes editDump(uint8_t fill)
     {
-        Bytes d(ZOR_MIDI_Module::EditDumpLength, fill);
+        Bytes d(InstrumentSysex::EditDumpLength, fill);
         d[0] = 0xF0, d[1] = 0x01, d[2] = 0x29, d[3] = 0x03, d.back() = 0xF7;
         return d;
     }
-    static Bytes unpacked(uint8_t fill) { return ZOR_Zip::UnPackData(Bytes(ZOR_Zip::PackedSize, fill)); }
+    static Bytes unpacked(uint8_t fill) { return SysexPacking::UnPackData(Bytes(SysexPacking::PackedSize, fill)); }
     // A device-inquiry reply of the x4, main software 1.2, voice software 4.3.
     static Bytes inquiryReply() { return {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x3E, 0x29, 0x00, 0x00, 0x00, 0x12, 0x03, 0x04, 0xF7}; }
 
@@ -139,8 +139,8 @@ TEST_F(DispatcherTest, BankSelectAndProgramChange)
     feed({{0xB0, 0x20, 0x09}, {0xB0, 0x20, 0x7F}});
     EXPECT_EQ(Program_Module::Cur_SBn, 2);
     EXPECT_EQ(MIDI_Module::PAR_ON, 0);
-    feed({{0xB0, 0x20, Declaration_Module::BankBound}});
-    EXPECT_EQ(Program_Module::Cur_SBn, Declaration_Module::BankBound);
+    feed({{0xB0, 0x20, RunState::BankBound}});
+    EXPECT_EQ(Program_Module::Cur_SBn, RunState::BankBound);
 }
 
 TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
@@ -160,7 +160,7 @@ TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
     // A new F0 drops an unfinished message.
     const Bytes reply = inquiryReply();
     feed({{0xF0, 0x01, 0x29}, Bytes(reply.begin(), reply.begin() + 3), Bytes(reply.begin() + 3, reply.end())});
-    EXPECT_EQ(named, std::vector<std::string>{*ZOR_MIDI_Module::DeviceInqText(reply)});
+    EXPECT_EQ(named, std::vector<std::string>{*InstrumentSysex::DeviceInqText(reply)});
 
     // A packet is never split, even when it holds two messages: a dump with a message behind
     // it in one packet is one message of the wrong length, and is not taken.
@@ -190,7 +190,7 @@ TEST_F(DispatcherTest, NotesShowOnThePianoAndReachTheStepEditor)
     feed({{0x90, 0x3C, 0x00}}); // piano window never opened
     EXPECT_TRUE(keys.empty());
 
-    Key_Piano_Module::VPiano_Win = 1;
+    PlayState::VPiano_Win = 1;
     TestSession().SetChannel(0);
     feed({{0x90, 0x3C, 0x00}, {0x80, 0x3C, 0x40}, {0x91, 0x3E, 0x40}});
     EXPECT_EQ(keys, (std::vector<std::string>{"on60", "off60"}));
@@ -217,7 +217,7 @@ TEST_F(DispatcherTest, FullQueueIsAppliedBeforeMoreIsQueuedSoNothingIsLost)
     std::vector<Pair> applied;
     QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
     QObject::connect(&TestSession(), &EditSession::parameterReceived, [&](int64_t i, int64_t v) { applied.emplace_back(i, v); });
-    const int total = int(ColClass::Capacity) + 10;
+    const int total = int(NrpnQueue::Capacity) + 10;
     for (int k = 0; k < total; ++k) {
         const int v = k % 128;
         feed({{0xB0, 0x63, 0x01}, {0xB0, 0x62, 0x00}, {0xB0, 0x06, 0x00}, {0xB0, 0x26, uint8_t(v)}});

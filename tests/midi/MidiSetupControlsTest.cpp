@@ -1,7 +1,7 @@
-#include "midi/MChannelClass.h"
+#include "midi/ChannelSelector.h"
 #include "midi/MSButton.h"
-#include "midi/MidiListClass.h"
-#include "midi/msCheckClass.h"
+#include "midi/PortList.h"
+#include "midi/LedSwitch.h"
 #include "midi/MIDI_Module.h"
 #include <gtest/gtest.h>
 
@@ -50,9 +50,9 @@ TEST(MSButtonTest, StylesCaptionPlaceAndOpenReset)
     EXPECT_EQ(b.FontSize, 12);
 }
 
-TEST(msCheckClassTest, PressFlipsBeforeClickedAndSetValueRaisesNothing)
+TEST(LedSwitchTest, PressFlipsBeforeClickedAndSetValueRaisesNothing)
 {
-    msCheckClass led;
+    LedSwitch led;
     std::vector<bool> seen;
     int redraws = 0;
     led.Clicked = [&] { seen.push_back(led.mValue); };
@@ -66,9 +66,9 @@ TEST(msCheckClassTest, PressFlipsBeforeClickedAndSetValueRaisesNothing)
     EXPECT_EQ(redraws, 4) << "every SetValue repaints, also with the value held";
 }
 
-TEST(MChannelClassTest, MenuOffersAllChannelsThenOneToSixteenAsTags100To116)
+TEST(ChannelSelectorTest, MenuOffersAllChannelsThenOneToSixteenAsTags100To116)
 {
-    const auto items = MChannelClass::MenuItems();
+    const auto items = ChannelSelector::MenuItems();
     ASSERT_EQ(items.size(), 17u);
     EXPECT_EQ(items[0].text, "All Channels");
     for (int c = 0; c <= 16; ++c)
@@ -77,9 +77,9 @@ TEST(MChannelClassTest, MenuOffersAllChannelsThenOneToSixteenAsTags100To116)
     EXPECT_EQ(items[1].text, "Channel 1");
 }
 
-TEST(MChannelClassTest, ChoiceRaisesChangedBeforeTheCaptionFollows)
+TEST(ChannelSelectorTest, ChoiceRaisesChangedBeforeTheCaptionFollows)
 {
-    MChannelClass sel;
+    ChannelSelector sel;
     sel.SetChannel(3);
     std::vector<std::pair<int, std::string>> seen;
     sel.Changed = [&](int c) { seen.push_back({c, sel.Cap}); };
@@ -100,7 +100,7 @@ TEST(MChannelClassTest, ChoiceRaisesChangedBeforeTheCaptionFollows)
     EXPECT_EQ(seen.size(), 3u);
 }
 
-class MidiListClassTest : public ::testing::Test {
+class PortListTest : public ::testing::Test {
 protected:
     static void listInputs(std::vector<std::string> names)
     {
@@ -110,12 +110,12 @@ protected:
     }
 };
 
-TEST_F(MidiListClassTest, FillsFromTheListedNamesInOrderWithNothingChosen)
+TEST_F(PortListTest, FillsFromTheListedNamesInOrderWithNothingChosen)
 {
     listInputs({"A:one", "B:two", "C:three"});
     MIDI_Module::MIDIPORT_OUT_COUNT = 1;
     MIDI_Module::MIDIPORT_OUT_NAME[1] = "Out";
-    MidiListClass in, out;
+    PortList in, out;
     int changes = 0;
     in.Change = [&] { ++changes; };
     in.Set_Ports_In();
@@ -146,12 +146,12 @@ TEST_F(MidiListClassTest, FillsFromTheListedNamesInOrderWithNothingChosen)
     EXPECT_EQ(in.RowCount(), 0);
 }
 
-TEST_F(MidiListClassTest, RowLooksAndBounds)
+TEST_F(PortListTest, RowLooksAndBounds)
 {
-    MidiListClass list;
+    PortList list;
     for (int i = 0; i < 140; ++i)
         list.add_Row("port " + std::to_string(i));
-    EXPECT_EQ(list.RowCount(), MidiListClass::RowBound + 1);
+    EXPECT_EQ(list.RowCount(), PortList::RowBound + 1);
     EXPECT_EQ(list.ROW_DRAW(false, 9).number, "10");
 
     const auto sel = list.ROW_DRAW(true, 0);

@@ -1,16 +1,16 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
-#include "midi/on_line_module.h"
-#include "midi/PGlobals_Module.h"
+#include "midi/OnLineState.h"
+#include "midi/InstrumentGlobals.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
         ProgramFixtures::blankPrograms();
         Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toPHAN = false;
         Transmit_Support::WRITE_ADD_toWRITE = Transmit_Support::WRITE_ADD_toCOPY = false;
-        on_line_module::ON_LINE = false;
+        OnLineState::ON_LINE = false;
         MIDI_Module::Receive_TYPE = -1;
         MIDI_Module::Win_MIDI_IO = 0;
         // What the editor's views and bank lists redraw from.
@@ -85,7 +85,7 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
         calls.clear();
         m[2] = uint8_t(model);
         TestSession().Slot(2, 5)->SetData(Bytes(256, 0));
-        ZOR_MIDI_Module::MIDIExclRec(TestSession(), m);
+        InstrumentSysex::MIDIExclRec(TestSession(), m);
         EXPECT_EQ(Program_Module::Cur_SBn, 2);
         EXPECT_EQ(Program_Module::Cur_SPr, 5);
         EXPECT_EQ(TestSession().EditProgram()->trimName(), "Single");
@@ -94,7 +94,7 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
         EXPECT_EQ(calls, (std::vector<std::string>{"display Single", "slot 2 5"}));
         EXPECT_EQ(gonotSeenByDisplay, 1);
         EXPECT_EQ(TestSession().Quiet(), 0);
-        EXPECT_TRUE(on_line_module::ON_LINE);
+        EXPECT_TRUE(OnLineState::ON_LINE);
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
         for (bool receiving : {false, true}) {
             Program_Module::Receive_ON = receiving;
             MIDI_Module::Receive_TYPE = 7;
-            ZOR_MIDI_Module::MIDIExclRec(TestSession(), m);
+            InstrumentSysex::MIDIExclRec(TestSession(), m);
         }
     }
     EXPECT_EQ(*TestSession().EditProgram()->Data, before);
@@ -121,15 +121,15 @@ TEST_F(ReceivedDumps, WrongLengthsAreIgnoredShortOnesReported)
 {
     Bytes before = *TestSession().EditProgram()->Data;
     Bytes shortMsg = {0xF0, 0x01, 0x29, 0x02, 0xF7};
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), shortMsg);
+    InstrumentSysex::MIDIExclRec(TestSession(), shortMsg);
     EXPECT_EQ(calls, (std::vector<std::string>{"box PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 29 2 F7"}));
     calls.clear();
     Bytes e = editDump("Edit");
     e.erase(e.begin() + 10); // 297 bytes
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), e);
+    InstrumentSysex::MIDIExclRec(TestSession(), e);
     Bytes p = programDump(1, 1, "P");
     p.push_back(0xF7); // 301 bytes
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), p);
+    InstrumentSysex::MIDIExclRec(TestSession(), p);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(*TestSession().EditProgram()->Data, before);
 }
@@ -138,15 +138,15 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
 {
     // Foreign model byte, unknown command, a message too short for a command byte.
     for (const Bytes& m : {programDump(0, 1, "Foreign", 0x30), Bytes{0xF0, 0x01, 0x29, 0x06, 0xF7},
-                           Bytes{0xF0, 0xF7}, Bytes{0xF0, 0x01, 0x29}, ZOR_MIDI_Module::DeviceInquiry}) {
-        ZOR_MIDI_Module::MIDIExclRec(TestSession(), m);
+                           Bytes{0xF0, 0xF7}, Bytes{0xF0, 0x01, 0x29}, InstrumentSysex::DeviceInquiry}) {
+        InstrumentSysex::MIDIExclRec(TestSession(), m);
         EXPECT_EQ(TestSession().Quiet(), 0);
     }
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(on_line_module::ON_LINE);
+    EXPECT_FALSE(OnLineState::ON_LINE);
 
     // A device-inquiry reply names the instrument.
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0, 0, 0, 0x21, 0, 1, 0, 0xF7});
+    InstrumentSysex::MIDIExclRec(TestSession(), {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0, 0, 0, 0x21, 0, 1, 0, 0xF7});
     EXPECT_EQ(calls, (std::vector<std::string>{
                          "status  ZOR - Rerez a4 - Main Software version: 2.1 Voice Software version: 1.0"}));
     calls.clear();
@@ -158,15 +158,15 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
         global.push_back(uint8_t(k >> 4 ? 1 : 0));
     }
     global.push_back(0xF7);
-    PGlobals_Module::MAIN_PAR.fill(-1);
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), global);
+    InstrumentGlobals::MAIN_PAR.fill(-1);
+    InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(on_line_module::ON_LINE);
+    EXPECT_TRUE(OnLineState::ON_LINE);
     for (int k = 0; k < 21; ++k)
-        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], k) << k;
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[21], -1);
+        EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(k)], k) << k;
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[21], -1);
     MIDI_Module::Win_MIDI_IO = 1;
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), global);
+    InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));
 }
 
@@ -175,17 +175,17 @@ TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
     Program_Module::Receive_ON = true;
     MIDI_Module::Receive_TYPE = 2; // bank B
     Bytes editBefore = *TestSession().EditProgram()->Data;
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), programDump(1, 126, "  Pad 126 "));
+    InstrumentSysex::MIDIExclRec(TestSession(), programDump(1, 126, "  Pad 126 "));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
     EXPECT_EQ(TestSession().Slot(1, 126)->trimName(), "Pad 126");
     EXPECT_EQ(*TestSession().EditProgram()->Data, editBefore);
     EXPECT_EQ(Program_Module::Cur_SBn, 0);
     calls.clear();
     // Another slot than the one asked for: stored in its own slot, the next request follows it.
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), programDump(1, 40, "Other"));
+    InstrumentSysex::MIDIExclRec(TestSession(), programDump(1, 40, "Other"));
     EXPECT_EQ(calls.back(), "req 5 1 41");
     calls.clear();
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), programDump(1, 127, "Last"));
+    InstrumentSysex::MIDIExclRec(TestSession(), programDump(1, 127, "Last"));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 127", "progress 128 Receiving Programs B: 128 Last", "close"}));
     EXPECT_FALSE(Program_Module::Receive_ON);
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
@@ -195,16 +195,16 @@ TEST_F(ReceivedDumps, AllBanksReceiveMovesToTheNextBankAndEndsAfterD)
 {
     Program_Module::Receive_ON = true;
     MIDI_Module::Receive_TYPE = 7;
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), programDump(0, 127, "A128"));
+    InstrumentSysex::MIDIExclRec(TestSession(), programDump(0, 127, "A128"));
     EXPECT_EQ(calls.back(), "req 5 1 0");
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), programDump(3, 127, "D128"));
+    InstrumentSysex::MIDIExclRec(TestSession(), programDump(3, 127, "D128"));
     EXPECT_EQ(calls.back(), "close");
     EXPECT_FALSE(Program_Module::Receive_ON);
 }
 
 TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)
 {
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), editDump("Unrequested"));
+    InstrumentSysex::MIDIExclRec(TestSession(), editDump("Unrequested"));
     EXPECT_EQ(calls, (std::vector<std::string>{"display Unrequested"}));
     EXPECT_EQ(TestSession().EditProgram()->trimName(), "Unrequested");
     calls.clear();
@@ -212,7 +212,7 @@ TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)
     Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toPHAN = true;
     Transmit_Support::WRITE_ADD_toWRITE = Transmit_Support::WRITE_ADD_toCOPY = true;
     TestSession().Slot(0, 0)->SetData(Bytes(256, 1));
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), editDump("Wanted"));
+    InstrumentSysex::MIDIExclRec(TestSession(), editDump("Wanted"));
     EXPECT_EQ(calls, (std::vector<std::string>{"display Wanted", "library 256 6", "phantom Wanted 6 ask", "write",
                                                "copy Wanted reset"}));
     EXPECT_FALSE(Transmit_Support::WRITE_ADD_toLIB || Transmit_Support::WRITE_ADD_toPHAN

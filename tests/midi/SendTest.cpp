@@ -2,10 +2,10 @@
 #include "support/TestSession.h"
 #include "midi/MIDI_IO.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
-#include "midi/PGlobals_Module.h"
+#include "model/StartValues.h"
+#include "midi/InstrumentGlobals.h"
 #include "midi/MIDI_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 #include <gtest/gtest.h>
 
 using miditest::LoopbackRig;
@@ -19,7 +19,7 @@ protected:
     {
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
         MIDI_Module::MIDI_IN_STRING = "Peer Out";
-        Declarations::MACX = GetParam();
+        StartValues::UseClientBackEnd = GetParam();
         rig.Start();
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
         QObject::disconnect(&TestSession(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
@@ -142,10 +142,10 @@ TEST(SendSysex, BlockSendingBackEnd)
         {"one-block switch", true, 600, {"s600", "p2"}},
     };
     for (const auto& c : cases) {
-        Declarations::MACX = false;
+        StartValues::UseClientBackEnd = false;
         LoopbackRig rig;
-        Declarations::MACX = false;
-        Declarations::XP_ON = c.oneBlock;
+        StartValues::UseClientBackEnd = false;
+        StartValues::SysexOneBlock = c.oneBlock;
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
         rig.Start();
         MIDI_Module::Send_sysex(dump(c.size));
@@ -159,7 +159,7 @@ TEST(SendSysex, BlockSendingBackEnd)
 TEST(SendSysex, NothingWithoutAnOpenOutputOnTheBlockSendingBackEnd)
 {
     LoopbackRig rig;
-    Declarations::MACX = false;
+    StartValues::UseClientBackEnd = false;
     rig.Start(); // no saved output name: nothing opens
     MIDI_Module::Send_sysex(dump(300));
     MIDI_Module::Send_CC(0xB0, 1, 2);
@@ -173,7 +173,7 @@ TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
     MIDI_Module::MIDI_OUT_STRING = "Peer In";
     rig.Start();
     TestSession().SetChannel(4);
-    PGlobals_Module::SetMidiChan(TestSession(), 5);
+    InstrumentGlobals::SetMidiChan(TestSession(), 5);
     EXPECT_EQ(TestSession().Channel(), 4); // channel 5 counted from 1
     auto got = rig.Received();
     ASSERT_EQ(got.size(), 4u + 32u);
@@ -185,7 +185,7 @@ TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
     }
 
     rig.timeline->clear();
-    PGlobals_Module::SetMidiChan(TestSession(), 0); // all channels
+    InstrumentGlobals::SetMidiChan(TestSession(), 0); // all channels
     EXPECT_EQ(TestSession().Channel(), 0);
     EXPECT_EQ(rig.Received().front(), Bytes({0xB4, 99, 3}));
     EXPECT_EQ(rig.Received()[3], Bytes({0xB4, 38, 0}));

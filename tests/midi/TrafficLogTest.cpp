@@ -2,9 +2,9 @@
 #include "support/TestSession.h"
 #include "midi/TrafficLogView.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "midi/ProgramSend.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_Module.h"
 #include "model/TQ_Program.h"
@@ -18,7 +18,7 @@ protected:
     {
         miditest::ResetMidiState();
         TestSession().SetModel(0x29);
-        Declarations::QHEAD.clear();
+        StartValues::QHEAD.clear();
     }
     void TearDown() override
     {
@@ -89,7 +89,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
         void Closed(Debug&) override {}
     } view(created);
     TrafficLogView::Install(&view);
-    Declarations::Debugon = true;
+    StartValues::Debugon = true;
     MIDI_Module::SysexFilter(TestSession(), {0x90, 0x3C, 0x64});
     ASSERT_NE(Debug::Existing(), nullptr);
     EXPECT_EQ(created, 1);

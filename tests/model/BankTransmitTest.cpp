@@ -1,14 +1,14 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Format.h"
+#include "model/BankDumps.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>
 
 namespace {
-class BankTransmit : public ::testing::Test {
+class BankTransmitQuestions : public ::testing::Test {
 protected:
     std::vector<std::string> questions;
     std::vector<int> opened;
@@ -32,23 +32,23 @@ protected:
 };
 }
 
-TEST_F(BankTransmit, QuestionsAndAnswers)
+TEST_F(BankTransmitQuestions, QuestionsAndAnswers)
 {
-    ZOR_Format::P08_TRANSMIT_BANK(3);
-    ZOR_Format::P08_TRANSMIT_ALL_BANKS();
+    BankDumps::P08_TRANSMIT_BANK(3);
+    BankDumps::P08_TRANSMIT_ALL_BANKS();
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank D?", "Send All Banks to Rerez a4?"}));
     EXPECT_TRUE(opened.empty());
     answer = true;
-    ZOR_Format::P08_TRANSMIT_BANK(0);
-    ZOR_Format::P08_TRANSMIT_ALL_BANKS();
+    BankDumps::P08_TRANSMIT_BANK(0);
+    BankDumps::P08_TRANSMIT_ALL_BANKS();
     EXPECT_EQ(opened, (std::vector<int>{0, 100}));
     // No question box at all: answered No.
     Program_Hooks::AskYesNo = nullptr;
-    ZOR_Format::P08_TRANSMIT_BANK(1);
+    BankDumps::P08_TRANSMIT_BANK(1);
     EXPECT_EQ(opened.size(), 2u);
 }
 
-TEST_F(BankTransmit, PhantomBankAnsweredNoLeavesTheUserBankAlone)
+TEST_F(BankTransmitQuestions, PhantomBankAnsweredNoLeavesTheUserBankAlone)
 {
     std::vector<Bytes> before;
     std::vector<TQ_Program*> objects;
@@ -56,20 +56,20 @@ TEST_F(BankTransmit, PhantomBankAnsweredNoLeavesTheUserBankAlone)
         before.push_back(*TestSession().Slot(0, p)->Data);
         objects.push_back(TestSession().Slot(0, p).get());
     }
-    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
+    BankDumps::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank A?"}));
     EXPECT_TRUE(opened.empty());
     for (int p = 0; p < 128; ++p)
         EXPECT_EQ(*TestSession().Slot(0, p)->Data, before[size_t(p)]) << p;
 }
 
-TEST_F(BankTransmit, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
+TEST_F(BankTransmitQuestions, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
 {
     std::vector<TQ_Program*> objects;
     for (int p = 0; p < 128; ++p)
         objects.push_back(TestSession().Slot(0, p).get());
     answer = true;
-    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
+    BankDumps::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
     EXPECT_EQ(opened, (std::vector<int>{0}));
     for (int p = 0; p < 128; ++p) {
         EXPECT_EQ(TestSession().Slot(0, p).get(), objects[size_t(p)]);
@@ -80,7 +80,7 @@ TEST_F(BankTransmit, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
     EXPECT_EQ(phantom[7].trimName(), "Phantom 7");
 }
 
-TEST_F(BankTransmit, PhantomBankWithMissingProgramsSendsNothing)
+TEST_F(BankTransmitQuestions, PhantomBankWithMissingProgramsSendsNothing)
 {
     std::vector<std::string> messages;
     Program_Hooks::ShowMessage = [&](const std::string& m) { messages.push_back(m); };
@@ -90,10 +90,10 @@ TEST_F(BankTransmit, PhantomBankWithMissingProgramsSendsNothing)
     answer = true;
     phantom[4].Data.reset();
     phantom[9].Data = std::make_shared<Bytes>(100, 0);
-    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
+    BankDumps::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
     // No Phantom store at all.
     Program_Hooks::PhantomProgram = nullptr;
-    ZOR_Format::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
+    BankDumps::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
 
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(questions.empty());

@@ -1,12 +1,12 @@
-#include "model/CaptionModule.h"
+#include "model/ValueCaptions.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 
 #include <gtest/gtest.h>
 
-using namespace CaptionModule;
+using namespace ValueCaptions;
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "model/New_Fun_Module.h"
+#include "model/ParameterTable.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
-#include "edit/ModuleNew.h"
-#include "model/CaptionModule.h"
+#include "edit/ParameterPaths.h"
+#include "model/ValueCaptions.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ protected:
     void build(int model)
     {
         TestSession().SetModel(model);
-        Declaration_Module::sp_max.fill(0);
-        Declarations::LoadLabels();
-        New_Fun_Module::Construct_TQ(TestSession());
+        RunState::sp_max.fill(0);
+        StartValues::LoadLabels();
+        ParameterTable::Construct_TQ(TestSession());
     }
     void TearDown() override
     {
@@ -83,10 +83,10 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
     EXPECT_EQ(ParV[70]->Caption, "Repeat Mode ");
 
     // Every row of the table reaches its control unchanged.
-    const auto& table = New_Fun_Module::ParamTable(0x29);
+    const auto& table = ParameterTable::ParamTable(0x29);
     for (int i = 0; i < 200; ++i) {
         SCOPED_TRACE(i);
-        const New_Fun_Module::ParamRow& r = table[i];
+        const ParameterTable::ParamRow& r = table[i];
         const ZeltVirCont& d = *ParV[i];
         EXPECT_EQ(d.Caption, r.Caption);
         EXPECT_EQ(d.Min, r.Min);
@@ -126,14 +126,14 @@ TEST_F(Construct, ValueRowsAndPlaceholders)
         EXPECT_EQ(ParV[i]->Group, 0);
         EXPECT_TRUE(hasPicture(i, 10, 10));
     }
-    EXPECT_EQ(New_Fun_Module::GrpName[21], "UNISON");
-    EXPECT_EQ(New_Fun_Module::GrpName[24], "");
+    EXPECT_EQ(ParameterTable::GrpName[21], "UNISON");
+    EXPECT_EQ(ParameterTable::GrpName[24], "");
 }
 
 TEST_F(Construct, MaximaOfTheSoundRowsAndTheSteps)
 {
     build(0x29);
-    auto& m = Declaration_Module::sp_max;
+    auto& m = RunState::sp_max;
     EXPECT_EQ(m[25], 254);
     EXPECT_EQ(m[101], 250);
     EXPECT_EQ(m[105], 4);
@@ -152,7 +152,7 @@ TEST_F(Construct, KeyboardTakesItsHigherMaxima)
     build(0x27);
     for (int i : {71, 74, 77, 80}) {
         EXPECT_EQ(ParV[i]->Max, 22) << i;
-        EXPECT_EQ(Declaration_Module::sp_max[i], 22) << i;
+        EXPECT_EQ(RunState::sp_max[i], 22) << i;
     }
     EXPECT_EQ(ParV[98]->Max, 2);
     EXPECT_EQ(ParV[105]->Max, 5);
@@ -162,10 +162,10 @@ TEST_F(Construct, KeyboardTakesItsHigherMaxima)
 TEST_F(Construct, OtherModelBytesLeaveTheSoundRowsAsNew)
 {
     bool called = false;
-    New_Fun_Module::SetParametersDK = [&] { called = true; };
+    ParameterTable::SetParametersDK = [&] { called = true; };
     build(0x25);
     EXPECT_TRUE(called);
-    New_Fun_Module::SetParametersDK = nullptr;
+    ParameterTable::SetParametersDK = nullptr;
     build(0x11);
     EXPECT_EQ(ParV[0]->Caption, "");
     EXPECT_EQ(ParV[0]->Max, 0);
@@ -175,7 +175,7 @@ TEST_F(Construct, OtherModelBytesLeaveTheSoundRowsAsNew)
 TEST_F(Construct, KnobsShowTheValueCaptions)
 {
     // The value captions the start-up gives the knobs.
-    ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(TestSession(), kind, value); };
+    ZeltVirCont::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
     build(0x29);
     ParV[2]->setValue(TestSession(), 4, false);
     EXPECT_EQ(ParV[2]->xCaption, "PW 00");
@@ -185,12 +185,12 @@ TEST_F(Construct, KnobsShowTheValueCaptions)
 
 TEST(Labels, StepEditorNoteLabelsAreFilled)
 {
-    Declarations::LoadLabels();
-    EXPECT_EQ(Declarations::KeyListSeq[0], "C0");
-    EXPECT_EQ(Declarations::KeyListSeq[1], "C+0");
-    EXPECT_EQ(Declarations::KeyListSeq[24], "C1");
-    EXPECT_EQ(Declarations::KeyListSeq[127], "D#+5");
-    for (const std::string& s : Declarations::KeyListSeq)
+    StartValues::LoadLabels();
+    EXPECT_EQ(StartValues::KeyListSeq[0], "C0");
+    EXPECT_EQ(StartValues::KeyListSeq[1], "C+0");
+    EXPECT_EQ(StartValues::KeyListSeq[24], "C1");
+    EXPECT_EQ(StartValues::KeyListSeq[127], "D#+5");
+    for (const std::string& s : StartValues::KeyListSeq)
         EXPECT_FALSE(s.empty());
 }
 
@@ -219,7 +219,7 @@ TEST(Labels, LineTableIsNeverReadPastItsSize)
         std::array<std::string, 101> table;
         table.fill("old");
         bool more = false;
-        EXPECT_EQ(Declarations::ReadLines(c.text, table, &more), c.count);
+        EXPECT_EQ(StartValues::ReadLines(c.text, table, &more), c.count);
         EXPECT_EQ(more, c.more);
         for (size_t i = 0; i < c.first.size(); ++i)
             EXPECT_EQ(table[i], c.first[i]) << i;

@@ -1,10 +1,10 @@
-#include "model/New_Fun_Module.h"
+#include "model/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-using namespace New_Fun_Module;
+using namespace ParameterTable;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "base/FileError.h"
 #include <QDir>
 #include <QFile>
@@ -38,9 +38,9 @@ int saveWithRoomFor(rlim_t limit, const std::string& path, const Bytes& data)
         setrlimit(RLIMIT_FSIZE, &l);
         int code = 0;
         try {
-            code = Migration_Module::Save_File(path, data) ? 0 : 2;
+            code = QuitAndSave::Save_File(path, data) ? 0 : 2;
         } catch (const FileError& e) {
-            const auto noted = Migration_Module::TakeSaveFailures();
+            const auto noted = QuitAndSave::TakeSaveFailures();
             code = noted.size() == 1 && noted[0] == path && e.Path == path ? 1 : 2;
         } catch (...) {
             code = 2;

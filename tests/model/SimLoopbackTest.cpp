@@ -1,15 +1,15 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
-#include "midi/on_line_module.h"
-#include "midi/PGlobals_Module.h"
+#include "midi/OnLineState.h"
+#include "midi/InstrumentGlobals.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/InstrumentSysex.h"
+#include "midi/PlayState.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
         TestSession().SetChannel(0);
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::Receive_TYPE = -1;
-        on_line_module::ON_LINE = false;
+        OnLineState::ON_LINE = false;
         QObject::connect(&TestSession(), &EditSession::programChanged, [this](bool shown) { displays += shown; });
         Program_Hooks::SetStatusLine = [this](const std::string& t) { status.push_back(t); };
         Program_Hooks::SetupStatus = [this](const std::string& t) { status.push_back(t); };
@@ -50,11 +50,11 @@ protected:
 TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgram)
 {
     link->sim.EditBuffer = ProgramFixtures::sampleData(31, "From Instrument");
-    ZOR_MIDI_Module::Dump_Request(TestSession(), 6, 0, 0);
+    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}}));
-    EXPECT_FALSE(on_line_module::ON_LINE);
+    EXPECT_FALSE(OnLineState::ON_LINE);
     link->Deliver();
-    EXPECT_TRUE(on_line_module::ON_LINE);
+    EXPECT_TRUE(OnLineState::ON_LINE);
     EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.EditBuffer);
     EXPECT_EQ(TestSession().EditProgram()->trimName(), "From Instrument");
     EXPECT_EQ(displays, 1);
@@ -79,7 +79,7 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
     EXPECT_EQ(*TestSession().Slot(1, 10)->Data, *p.Data);
     p.SetName("Changed");
     EXPECT_EQ(TestSession().Slot(1, 10)->trimName(), "Written");
-    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, expected);
+    EXPECT_EQ(RunState::MIDIOutXBuffer, expected);
 }
 
 TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
@@ -140,30 +140,30 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 
 TEST_F(WithSimInstrument, QuitFlagSuppressesOneRequest)
 {
-    on_line_module::ON_LINE = true;
+    OnLineState::ON_LINE = true;
     MIDI_Module::MIDI_DIS = true;
-    ZOR_MIDI_Module::Dump_Request(TestSession(), 6, 0, 0);
+    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
     EXPECT_TRUE(received().empty());
-    EXPECT_TRUE(on_line_module::ON_LINE);
+    EXPECT_TRUE(OnLineState::ON_LINE);
     EXPECT_FALSE(MIDI_Module::MIDI_DIS);
-    ZOR_MIDI_Module::Dump_Request(TestSession(), 14, 0, 0);
+    InstrumentSysex::Dump_Request(TestSession(), 14, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x0E, 0xF7}}));
-    EXPECT_FALSE(on_line_module::ON_LINE);
+    EXPECT_FALSE(OnLineState::ON_LINE);
     // A program request leaves the on-line flag alone.
-    on_line_module::ON_LINE = true;
-    ZOR_MIDI_Module::Dump_Request(TestSession(), 5, 3, 127);
+    OnLineState::ON_LINE = true;
+    InstrumentSysex::Dump_Request(TestSession(), 5, 3, 127);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x05, 0x03, 0x7F, 0xF7}}));
-    EXPECT_TRUE(on_line_module::ON_LINE);
+    EXPECT_TRUE(OnLineState::ON_LINE);
 }
 
 TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
 {
     link->sim.Globals[2] = 16;
     link->sim.Globals[20] = 28;
-    ZOR_MIDI_Module::Dump_Request(TestSession(), 14, 0, 0);
+    InstrumentSysex::Dump_Request(TestSession(), 14, 0, 0);
     link->Deliver();
     for (int k = 0; k < SimInstrument::GlobalCount; ++k)
-        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], link->sim.Globals[size_t(k)]) << k;
+        EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(k)], link->sim.Globals[size_t(k)]) << k;
 }
 
 TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)
@@ -188,7 +188,7 @@ TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
     Program_Module::Receive_ON = true;
     MIDI_Module::Receive_TYPE = 2; // bank B, no receive window: requests go out at once
-    ZOR_MIDI_Module::Dump_Request(TestSession(), 5, 1, 0);
+    InstrumentSysex::Dump_Request(TestSession(), 5, 1, 0);
     for (int i = 0; i < 200 && Program_Module::Receive_ON; ++i)
         link->Deliver();
     EXPECT_FALSE(Program_Module::Receive_ON);

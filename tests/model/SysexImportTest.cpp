@@ -1,10 +1,10 @@
-#include "model/ZOR_FileL_Module.h"
+#include "model/DataFiles.h"
 #include "model/SysexImport.h"
 #include "support/TestSession.h"
 #include "midi/ProgramSend.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST_F(SysexImportFile, SplitsOnF0ToFirstF7)
              Case{{0xF0, 0x01, 0xF7, 0xF0, 0x02}, {{0xF0, 0x01, 0xF7}}},
          }) {
         EXPECT_EQ(SysexImport::Sort_Sysex_File(c.in), c.out);
-        EXPECT_EQ(ZOR_FileL_Module::SysexCol, c.out);
+        EXPECT_EQ(DataFiles::SysexCol, c.out);
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(SysexImportFile, ReportsForeignCutOffAndCorruptedMessages)
     EXPECT_EQ(Bytes(result.begin() + 256, result.begin() + 512), c);
     Bytes padded(cut.begin() + 6, cut.end());
     padded.resize(293, 0);
-    EXPECT_EQ(Bytes(result.begin() + 512, result.begin() + 768), ZOR_Zip::UnPackData(padded));
+    EXPECT_EQ(Bytes(result.begin() + 512, result.begin() + 768), SysexPacking::UnPackData(padded));
     EXPECT_EQ(Bytes(result.begin() + 768, result.end()), init);
 }
 
@@ -108,8 +108,8 @@ TEST_F(SysexImportFile, DumpMissingItsF7RunsIntoTheNext)
     append(file, {0x10, 0xF0, 0x01}); // after the last F7
     std::vector<std::string> reports;
     Bytes result = SysexImport::getFromSysexCollection(TestSession(), file, &reports);
-    EXPECT_EQ(ZOR_FileL_Module::SysexCol.size(), 1u);
-    EXPECT_EQ(ZOR_FileL_Module::SysexCol[0].size(), 600u);
+    EXPECT_EQ(DataFiles::SysexCol.size(), 1u);
+    EXPECT_EQ(DataFiles::SysexCol[0].size(), 600u);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(result, a);
 }

@@ -1,11 +1,11 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Format.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "model/ZOR_Zip.h"
+#include "model/BankDumps.h"
+#include "midi/InstrumentSysex.h"
+#include "model/SysexPacking.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST_F(SysexMessages, ProgramAndEditBufferDumpLayouts)
 {
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(21, "Layout"));
-    Bytes packed = ZOR_Zip::PackData(*p.Data);
+    Bytes packed = SysexPacking::PackData(*p.Data);
 
     Bytes dump = ProgramSend::Format_TQ_Program(TestSession(), p, 2, 5);
     ASSERT_EQ(dump.size(), 300u);
@@ -81,15 +81,15 @@ TEST_F(SysexMessages, IncompleteDumpReadsMissingBytesAsZero)
     ASSERT_TRUE(q.OK());
     Bytes packed(cut.begin() + 6, cut.end());
     packed.resize(293, 0);
-    EXPECT_EQ(*q.Data, ZOR_Zip::UnPackData(packed));
+    EXPECT_EQ(*q.Data, SysexPacking::UnPackData(packed));
     // The first 7 * 34 bytes come from complete groups.
     EXPECT_EQ(sub(*q.Data, 0, 238), sub(*p.Data, 0, 238));
 }
 
 TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)
 {
-    EXPECT_EQ(ZOR_MIDI_Module::Display_Excl({0xF0, 0x01, 0x29, 0x02, 0xF7}), "F0 1 29 2 F7");
-    EXPECT_EQ(ZOR_MIDI_Module::Display_Excl({}), "");
+    EXPECT_EQ(InstrumentSysex::Display_Excl({0xF0, 0x01, 0x29, 0x02, 0xF7}), "F0 1 29 2 F7");
+    EXPECT_EQ(InstrumentSysex::Display_Excl({}), "");
 
     auto reply = [](uint8_t model, uint8_t main, uint8_t v11, uint8_t v12) {
         return Bytes{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, model, 0x00, 0x00, 0x00, main, v11, v12, 0x00, 0xF7};
@@ -102,9 +102,9 @@ TEST_F(SysexMessages, HexTextAndDeviceInquiryReplies)
              Case{reply(0x27, 0x12, 0, 10), " ZOR - Vudor Idovazav - Main Software version: 1.2 Voice Software version: 10.0"},
              Case{reply(0x25, 0x12, 5, 1), " ZOR - Rodud Ovuvovo - Main Software version: 2.1 Voice Software version: 1.5"},
              Case{reply(0x40, 0x12, 5, 1), "Connected - Device Unknown"},
-             Case{ZOR_MIDI_Module::DeviceInquiry, std::nullopt},
+             Case{InstrumentSysex::DeviceInquiry, std::nullopt},
              Case{cut, std::nullopt}}) {
-        EXPECT_EQ(ZOR_MIDI_Module::DeviceInqText(c.msg), c.text);
+        EXPECT_EQ(InstrumentSysex::DeviceInqText(c.msg), c.text);
     }
 }
 
@@ -114,20 +114,20 @@ TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
         TestSession().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "B" + std::to_string(p)));
         TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 500)));
     }
-    ZOR_Format::Format_Program_Bank(TestSession(), 1, true);
-    ZOR_Format::Format_Program_Bank(TestSession(), 1, true);
-    ASSERT_EQ(ZOR_Format::Q_BANK_Q.size(), 128u);
+    BankDumps::Format_Program_Bank(TestSession(), 1, true);
+    BankDumps::Format_Program_Bank(TestSession(), 1, true);
+    ASSERT_EQ(BankDumps::Q_BANK_Q.size(), 128u);
     size_t total = 0;
     for (int k = 0; k < 128; ++k) {
-        const Bytes& item = ZOR_Format::Q_BANK_Q[size_t(k)];
+        const Bytes& item = BankDumps::Q_BANK_Q[size_t(k)];
         ASSERT_EQ(item.size(), 300u);
         EXPECT_EQ(sub(item, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x01, uint8_t(k)}));
         EXPECT_EQ(item, ProgramSend::Format_TQ_Program(TestSession(), *TestSession().Slot(1, k), 1, k));
         total += item.size();
     }
     EXPECT_EQ(total, 38400u);
-    ZOR_Format::Format_Program_Bank(TestSession(), 2, false);
-    ASSERT_EQ(ZOR_Format::Q_BANK_Q.size(), 256u);
-    EXPECT_EQ(ZOR_Format::Q_BANK_Q[0][4], 1);
-    EXPECT_EQ(ZOR_Format::Q_BANK_Q[128][4], 2);
+    BankDumps::Format_Program_Bank(TestSession(), 2, false);
+    ASSERT_EQ(BankDumps::Q_BANK_Q.size(), 256u);
+    EXPECT_EQ(BankDumps::Q_BANK_Q[0][4], 1);
+    EXPECT_EQ(BankDumps::Q_BANK_Q[128][4], 2);
 }

@@ -1,11 +1,11 @@
 #include "support/ProgramFixtures.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
 #include "base/RuntimeErrors.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -5,11 +5,11 @@
 #include "base/ModuleState.h"
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MapModule.h"
-#include "model/Declaration_Module.h"
-#include "model/New_Fun_Module.h"
+#include "midi/NrpnMap.h"
+#include "model/RunState.h"
+#include "model/ParameterTable.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -22,12 +22,12 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        MapModule::PAMP.fill(0);
-        MapModule::ZidPamDK();
+        NrpnMap::PAMP.fill(0);
+        NrpnMap::ZidPamDK();
     }
     void TearDown() override
     {
-        New_Fun_Module::SetParametersDK = nullptr;
+        ParameterTable::SetParametersDK = nullptr;
         ModuleState::ResetAll();
     }
 };
@@ -42,26 +42,26 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
         const int n = rows[size_t(i)].NRPN;
         ASSERT_TRUE(n >= 0 && n <= 116) << i;
         EXPECT_TRUE(numbers.insert(n).second) << "NRPN " << n << " twice";
-        EXPECT_EQ(MapModule::PAMP[size_t(n)], i) << "NRPN " << n;
-        EXPECT_TRUE(MapModule::Pairs(n, 0x25)) << n;
+        EXPECT_EQ(NrpnMap::PAMP[size_t(n)], i) << "NRPN " << n;
+        EXPECT_TRUE(NrpnMap::Pairs(n, 0x25)) << n;
     }
     EXPECT_EQ(numbers.size(), 109u);
     for (int n = 0; n <= 116; ++n) {
         if (!numbers.count(n)) {
-            EXPECT_FALSE(MapModule::Pairs(n, 0x25)) << n;
-            EXPECT_EQ(MapModule::PAMP[size_t(n)], 0) << n;
+            EXPECT_FALSE(NrpnMap::Pairs(n, 0x25)) << n;
+            EXPECT_EQ(NrpnMap::PAMP[size_t(n)], 0) << n;
             continue;
         }
-        EXPECT_EQ(rows[size_t(MapModule::PAMP[size_t(n)])].NRPN, n) << n;
+        EXPECT_EQ(rows[size_t(NrpnMap::PAMP[size_t(n)])].NRPN, n) << n;
     }
-    for (int n = 117; n <= MapModule::MapBound; ++n)
-        ASSERT_EQ(MapModule::PAMP[size_t(n)], 0) << n;
+    for (int n = 117; n <= NrpnMap::MapBound; ++n)
+        ASSERT_EQ(NrpnMap::PAMP[size_t(n)], 0) << n;
 
     const std::pair<int, int> spots[] = {{114, 5}, {115, 11}, {116, 19}, {77, 101}, {80, 104}, {91, 95},
                                          {92, 96},  {94, 99},   {100, 98}, {101, 100}, {93, 15}, {96, 16},
                                          {105, 105}, {108, 108}, {111, 92}, {113, 94}, {29, 40}, {98, 69}};
     for (auto [n, index] : spots)
-        EXPECT_EQ(MapModule::PAMP[size_t(n)], index) << n;
+        EXPECT_EQ(NrpnMap::PAMP[size_t(n)], index) << n;
     EXPECT_EQ(rows[109].NRPN, 0);
     EXPECT_EQ(rows[110].NRPN, 0);
 }
@@ -70,8 +70,8 @@ TEST_F(DesktopTable, MapIsTheInverseOfTheNrpnColumn)
 TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
 {
     TestSession().SetModel(0x25);
-    New_Fun_Module::SetParametersDK = DesktopParamTable::SetParametersDK;
-    New_Fun_Module::Construct_TQ(TestSession());
+    ParameterTable::SetParametersDK = DesktopParamTable::SetParametersDK;
+    ParameterTable::Construct_TQ(TestSession());
     const auto& ParV = Module_GenSupport::ParV;
     const auto& rows = DesktopParamTable::Rows();
     for (int i = 0; i <= 110; ++i) {
@@ -80,7 +80,7 @@ TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
         EXPECT_EQ(c.Min, rows[size_t(i)].Min) << i;
         EXPECT_EQ(c.Max, rows[size_t(i)].Max) << i;
         EXPECT_EQ(c.NRPN, rows[size_t(i)].NRPN) << i;
-        EXPECT_EQ(Declaration_Module::sp_max[size_t(i)], rows[size_t(i)].Max) << i;
+        EXPECT_EQ(RunState::sp_max[size_t(i)], rows[size_t(i)].Max) << i;
     }
     EXPECT_EQ(ParV[5]->Caption, "Sub Osc 1");
     EXPECT_EQ(ParV[5]->NRPN, 114);

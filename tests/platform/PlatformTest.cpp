@@ -124,10 +124,10 @@ TEST(PauseClock, DelayGoesThroughTheInjectedClock)
     };
     auto rec = std::make_shared<Rec>();
     platform::SetPauseClock(rec);
-    platform::DelayMBS(0.05);
-    platform::DelayMBS(0.002);
-    platform::DelayMBS(0);
-    platform::DelayMBS(-1);
+    platform::DelaySeconds(0.05);
+    platform::DelaySeconds(0.002);
+    platform::DelaySeconds(0);
+    platform::DelaySeconds(-1);
     platform::SetPauseClock(nullptr);
     EXPECT_EQ(rec->us, (std::vector<long long>{50000, 2000}));
 }

@@ -1,12 +1,12 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/ZeltVirCont.h"
 #include "model/EditViews.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqHooks.h"
-#include "model/Pref_Module.h"
+#include "model/EditorPrefs.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        Pref_Module::Pref_Control[0] = 1; // the wheel step start-up sets
+        EditorPrefs::Pref_Control[0] = 1; // the wheel step start-up sets
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        Pref_Module::Pref_Control[0] = 0;
+        EditorPrefs::Pref_Control[0] = 0;
         SeqHooks::Reset();
         EditViews::Reset();
     }
@@ -77,7 +77,7 @@ TEST_F(PanelFixture, OpensAtItsBaseLayout)
     EXPECT_EQ(surface.composed, 1);
     const int tops[4] = {2, 167, 332, 497};
     for (int t = 0; t < 4; ++t) {
-        const SeqClass* v = panel.SeqC(t);
+        const SeqTrack* v = panel.SeqC(t);
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->SeqIndex, t);
         EXPECT_EQ(Rect({v->Left, v->Top, v->Width, v->Height}), (Rect{137, tops[t], 458, 158}));
@@ -156,7 +156,7 @@ TEST_F(PanelFixture, StepIndexChoosesTrackAndStep)
         surface.clear();
         panel.Seq_SetValue(index, ++value, false, true);
         EXPECT_EQ(panel.SeqC(t)->xValue(s), value) << index;
-        const SeqClass& v = *panel.SeqC(t);
+        const SeqTrack& v = *panel.SeqC(t);
         const Rect r{v.SliderLeft[size_t(s)], v.SliderTop, 27, 153};
         EXPECT_EQ(surface.copies, (std::vector<Rect>{r})) << index;
         EXPECT_EQ(surface.rects, (std::vector<Rect>{r})) << index;
@@ -186,7 +186,7 @@ TEST_F(PanelFixture, RefreshSeqRepaintsOneTrack)
     EXPECT_EQ(surface.rects, (std::vector<Rect>{{137, 497, 458, 158}}));
     // Its 16 step pictures go into the buffer first: the repaint shows the buffer, and a
     // destination change re-renders the steps in the track alone.
-    const SeqClass& v = *panel.SeqC(3);
+    const SeqTrack& v = *panel.SeqC(3);
     ASSERT_EQ(surface.copies.size(), 16u);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(surface.copies[size_t(i)], (Rect{v.SliderLeft[size_t(i)], v.SliderTop, v.SliderP[size_t(i)]->Width,
@@ -226,7 +226,7 @@ TEST_F(PanelFixture, PopUpRows)
 
 TEST_F(PanelFixture, MouseGoesToThePressedTarget)
 {
-    Declaration_Module::GrMode = 0;
+    RunState::GrMode = 0;
     surface.clear();
     // A press on step 2 of track 2's slider, a drag that leaves the panel.
     EXPECT_TRUE(panel.Event_MouseDown(137 + 2 * 28 + 10, 167 + 100, false));
@@ -292,7 +292,7 @@ TEST_F(PanelFixture, ScalingRelaysTheWholePanel)
     EXPECT_EQ(surface.wholeRepaints, 0);
     panel.ScaleMe(1.5f);
     EXPECT_EQ(surface.wholeRepaints, 1);
-    const SeqClass& t1 = *panel.SeqC(0);
+    const SeqTrack& t1 = *panel.SeqC(0);
     EXPECT_EQ(Rect({t1.Left, t1.Top, t1.Width, t1.Height}), (Rect{205, 3, 687, 237}));
     EXPECT_EQ(panel.SeqC(3)->Top, 745);
     const auto& f = panel.FunBut[0];
@@ -340,7 +340,7 @@ TEST_F(PanelFixture, CloseMeClearsTheMainPanelsSelection)
     for (bool b : panel.SeqC(1)->Selected)
         EXPECT_FALSE(b);
     EXPECT_EQ(hidden, 0);
-    Declaration_Module::SeqFun_Win = 1;
+    RunState::SeqFun_Win = 1;
     panel.CloseMe();
     EXPECT_EQ(hidden, 1);
 }
@@ -350,7 +350,7 @@ TEST_F(PanelFixture, DrawModeMenuSetsAllFourTracks)
     int answer = 1;
     SeqHooks::PenModeMenu = [&](int, int) { return answer; };
     panel.SelectPenMode(10, 10);
-    EXPECT_EQ(Declaration_Module::GrMode, 1);
+    EXPECT_EQ(RunState::GrMode, 1);
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(panel.SeqC(t)->DrawMode, 1);
     answer = -1; // dismissed
@@ -359,7 +359,7 @@ TEST_F(PanelFixture, DrawModeMenuSetsAllFourTracks)
     answer = 0;
     panel.SelectPenMode(10, 10);
     EXPECT_EQ(panel.SeqC(3)->DrawMode, 0);
-    EXPECT_EQ(Declaration_Module::GrMode, 0);
+    EXPECT_EQ(RunState::GrMode, 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "base/ModuleState.h"
 #include "model/ZeltVirCont.h"
 #include "midi/Program_Module.h"
@@ -45,7 +45,7 @@ protected:
         sent.clear();
         surface = RecordingSurface{};
         edit = SeqEdit{TestSession(), &surface};
-        Declarations::LoadLabels();
+        StartValues::LoadLabels();
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had

@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
-#include "sequencer/Seq_Module_Templates.h"
+#include "sequencer/SequenceTemplates.h"
 #include "support/ProgramFixtures.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +33,9 @@ TEST_F(SeqTemplates, RecordHoldsPaddedNameStepsTempoAndClockDivide)
     TQ_Program p;
     p.SetData(ProgramFixtures::sampleData(7, "Bell"));
     const Bytes d = p.GetData();
-    const Seq_Module::Template t = Seq_Module::MakeTemplate(TestSession(), p);
+    const SeqShared::Template t = SeqShared::MakeTemplate(TestSession(), p);
     EXPECT_EQ(t.name, "Bell");
-    const Bytes r = Seq_Module::Record(t.name, t.data);
+    const Bytes r = SeqShared::Record(t.name, t.data);
     ASSERT_EQ(r.size(), 82u);
     EXPECT_EQ(std::string(r.begin(), r.begin() + 16), "Bell            ");
     EXPECT_EQ(Bytes(r.begin() + 16, r.begin() + 80), Bytes(d.begin() + 120, d.begin() + 184));
@@ -49,11 +49,11 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
     for (unsigned i = 1; i <= 3; ++i) {
         TQ_Program p;
         p.SetData(ProgramFixtures::sampleData(i, "T" + std::to_string(i)));
-        const auto t = Seq_Module::MakeTemplate(TestSession(), p);
-        Seq_Module::Append(t.name, t.data);
-        records.push_back(Seq_Module::Record(t.name, t.data));
+        const auto t = SeqShared::MakeTemplate(TestSession(), p);
+        SeqShared::Append(t.name, t.data);
+        records.push_back(SeqShared::Record(t.name, t.data));
     }
-    const Bytes file = Seq_Module::Save_Sequence_Templates();
+    const Bytes file = SeqShared::Save_Sequence_Templates();
     ASSERT_EQ(file.size(), 26u + 82u * 3u);
     EXPECT_EQ(Bytes(file.begin() + 13, file.end() - 13), [&] {
         Bytes b;
@@ -61,14 +61,14 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
             b.insert(b.end(), r.begin(), r.end());
         return b;
     }());
-    EXPECT_EQ(Seq_Module::ReadFile(file), records);
+    EXPECT_EQ(SeqShared::ReadFile(file), records);
 
     // A trailing part record is dropped; markers back to back hold nothing.
     Bytes body(file.begin() + 13, file.end() - 13);
     body.resize(body.size() + 40, 0x33);
-    EXPECT_EQ(Seq_Module::ReadFile(framed(body)), records);
-    EXPECT_TRUE(Seq_Module::ReadFile(framed({})).empty());
-    EXPECT_TRUE(Seq_Module::ReadFile(Bytes(file.begin() + 1, file.end())).empty());
+    EXPECT_EQ(SeqShared::ReadFile(framed(body)), records);
+    EXPECT_TRUE(SeqShared::ReadFile(framed({})).empty());
+    EXPECT_TRUE(SeqShared::ReadFile(Bytes(file.begin() + 1, file.end())).empty());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -89,21 +89,21 @@ TEST_F(SeqTemplates, RecordsSpellingAMarkerReadBackWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Seq_Module::NewList();
-        Seq_Module::Append("Before", Bytes(66, 1));
-        Seq_Module::Append(c.name, c.data);
-        Seq_Module::Append("After", Bytes(66, 2));
-        const std::vector<Bytes> records = *Seq_Module::SEQ_COL;
-        EXPECT_EQ(Seq_Module::ReadFile(Seq_Module::Save_Sequence_Templates()), records);
+        SeqShared::NewList();
+        SeqShared::Append("Before", Bytes(66, 1));
+        SeqShared::Append(c.name, c.data);
+        SeqShared::Append("After", Bytes(66, 2));
+        const std::vector<Bytes> records = *SeqShared::SEQ_COL;
+        EXPECT_EQ(SeqShared::ReadFile(SeqShared::Save_Sequence_Templates()), records);
     }
 }
 
 TEST_F(SeqTemplates, SavingWithoutTemplates)
 {
-    EXPECT_TRUE(Seq_Module::Save_Sequence_Templates().empty()); // no list yet: silent
+    EXPECT_TRUE(SeqShared::Save_Sequence_Templates().empty()); // no list yet: silent
     EXPECT_TRUE(messages.empty());
-    Seq_Module::NewList();
-    EXPECT_TRUE(Seq_Module::Save_Sequence_Templates().empty());
+    SeqShared::NewList();
+    EXPECT_TRUE(SeqShared::Save_Sequence_Templates().empty());
     EXPECT_EQ(messages, std::vector<std::string>{"Nothing to save."});
 }
 

@@ -28,9 +28,9 @@ public:
     void ShowSeqlib() override {}
     void ShowMousePad() override {}
     void AddSnapShot(std::shared_ptr<TQ_Program>) override {}
-    void writesnd_SetCategory(int) override {}
+    void WriteDialog_SetCategory(int) override {}
     void Set_Rename(std::shared_ptr<TQ_Program>, int, int, const std::string&) override {}
-    void renwin_SetCategory(int) override {}
+    void RenameWindow_SetCategory(int) override {}
 };
 
 class NoOpWindowServices : public MainWindowServices {

@@ -1,13 +1,13 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MIDI_PC_Module.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/DeviceBackEnd.h"
 #include "midi/Program_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 
 namespace miditest {
 
@@ -16,15 +16,15 @@ void ResetMidiState()
     // Whole module objects back to their start values; a test may call this between
     // cases, after the test main's reset of every module.
     MIDI_Module::state = {};
-    Key_Piano_Module::state = {};
+    PlayState::state = {};
     Program_Module::SeqEdit_Win = false;
     TestSession().SetQuiet(0);
-    Declarations::XP_ON = false;
-    MIDI_OSX_Module::Reset();
-    MIDI_PC_Module::Reset();
+    StartValues::SysexOneBlock = false;
+    ClientBackEnd::Reset();
+    DeviceBackEnd::Reset();
     MIDI_IO_Core::Reset();
     MIDI_Module::CreateQueue();
-    Declarations::MACX = true;
+    StartValues::UseClientBackEnd = true;
     platform::SetPauseClock(nullptr);
 }
 
@@ -36,30 +36,30 @@ LoopbackRig::LoopbackRig() : hub(platform::LoopbackHub::Create()), timeline(std:
     peerIn = hub->AddDestination("Peer In", [tl](const Bytes& b) { tl->push_back({b, 0}); });
     platform::SetPauseClock(std::make_shared<RecordingClock>(timeline));
     auto h = hub;
-    MIDI_OSX_Module::SetClientFactory([h] { return std::make_unique<platform::LoopbackClient>(h); });
+    ClientBackEnd::SetClientFactory([h] { return std::make_unique<platform::LoopbackClient>(h); });
 }
 
 LoopbackRig::~LoopbackRig()
 {
     ResetMidiState();
-    MIDI_OSX_Module::SetClientFactory(nullptr);
+    ClientBackEnd::SetClientFactory(nullptr);
 }
 
 void LoopbackRig::Start()
 {
-    if (Declarations::MACX)
-        MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
+    if (StartValues::UseClientBackEnd)
+        ClientBackEnd::Initialize_Client(TestSession());
     else
-        MIDI_PC_Module::Initialize_MIDI_PC(TestSession());
+        DeviceBackEnd::Initialize_Device(TestSession());
 }
 
 void LoopbackRig::Stop()
 {
-    if (Declarations::MACX) {
-        MIDI_OSX_Module::KillMIDI_OSX();
+    if (StartValues::UseClientBackEnd) {
+        ClientBackEnd::KillClient();
     } else {
-        MIDI_PC_Module::KillMIDI_PC();
-        MIDI_PC_Module::Reset();
+        DeviceBackEnd::KillDevice();
+        DeviceBackEnd::Reset();
     }
 }
 

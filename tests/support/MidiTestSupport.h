@@ -34,7 +34,7 @@ public:
     LoopbackRig();
     ~LoopbackRig();
 
-    // Starts the back end chosen by Declarations::MACX (saved names are used).
+    // Starts the back end chosen by StartValues::UseClientBackEnd (saved names are used).
     void Start();
     // Shuts the back end down (as at quit) without touching saved names.
     void Stop();

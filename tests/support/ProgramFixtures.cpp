@@ -1,13 +1,13 @@
 #include "ProgramFixtures.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
-#include "edit/ModuleNew.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 #include <random>
 
 namespace ProgramFixtures {
@@ -28,7 +28,7 @@ Bytes sampleData(unsigned seed, const std::string& name, int category)
 Bytes initialProgramFile(const Bytes& data)
 {
     Bytes file = {0xF0, 0x01, 0x29, 0x03, 0x00};
-    Bytes packed = ZOR_Zip::PackData(data);
+    Bytes packed = SysexPacking::PackData(data);
     file.insert(file.end(), packed.begin(), packed.end());
     file.push_back(0xF7);
     return file;
@@ -43,7 +43,7 @@ Bytes installInitialProgram(const Bytes& data)
 
 void blankPrograms()
 {
-    Declarations::QHEAD = {0xF0, 0x01, 0x29};
+    StartValues::QHEAD = {0xF0, 0x01, 0x29};
     TestSession().SetEditProgram(std::make_shared<TQ_Program>());
     TestSession().EditProgram()->SetData(Bytes(256, 0));
     for (int b = 0; b <= EditSession::BankBound; ++b)

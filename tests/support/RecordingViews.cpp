@@ -3,8 +3,8 @@
 #include "edit/ParamViews.h"
 #include "model/EditSession.h"
 
-#include "edit/ModuleNew.h"
-#include "model/New_Fun_Module.h"
+#include "edit/ParameterPaths.h"
+#include "model/ParameterTable.h"
 #include "models/DesktopParamTable.h"
 
 
@@ -29,11 +29,11 @@ constexpr Knob SeqKnobsDK[8] = {
 bool Desktop() { return TestSession().Model() == 0x25; }
 
 // The row of a panel control of the served model.
-const New_Fun_Module::ParamRow* RowOf(int index)
+const ParameterTable::ParamRow* RowOf(int index)
 {
     if (Desktop())
         return index >= 0 && index < DesktopParamTable::RowCount ? &DesktopParamTable::Rows()[size_t(index)] : nullptr;
-    return New_Fun_Module::X4Row(index);
+    return ParameterTable::X4Row(index);
 }
 }
 
@@ -58,9 +58,9 @@ void ProgramPanel::Par_SetValue(int index, int value, bool send, bool redraw)
     if (onSet)
         onSet(index, value);
     if (send) {
-        const New_Fun_Module::ParamRow* row = RowOf(index);
+        const ParameterTable::ParamRow* row = RowOf(index);
         if (row)
-            ModuleNew::SendParamChange(TestSession(), 1, index, row->Param, row->NRPN, value, true);
+            ParameterPaths::SendParamChange(TestSession(), 1, index, row->Param, row->NRPN, value, true);
     }
 }
 
@@ -90,7 +90,7 @@ void SequencerPanel::Par_SetValue(int knob, int value, bool send, bool redraw)
     knobs[knob] = value;
     if (send && knob >= 0 && knob < 8) {
         const Knob& k = (Desktop() ? SeqKnobsDK : SeqKnobs)[knob];
-        ModuleNew::SendParamChange(TestSession(), 1, k.index, k.captionKind, k.nrpn, value, true);
+        ParameterPaths::SendParamChange(TestSession(), 1, k.index, k.captionKind, k.nrpn, value, true);
     }
 }
 
@@ -128,11 +128,11 @@ void NotePicker::ShowMe(int index)
 }
 
 Menus::Menus(Log& log)
-    : saved_(CaptionModule::PopupHook)
+    : saved_(ValueCaptions::PopupHook)
 {
-    CaptionModule::PopupHook = [this, &log](const CaptionModule::MenuItem& root, int64_t offsetX) {
+    ValueCaptions::PopupHook = [this, &log](const ValueCaptions::MenuItem& root, int64_t offsetX) {
         shown.push_back(root);
-        menuFlagSeen = ModuleNew::MenuFlag;
+        menuFlagSeen = ParameterPaths::MenuFlag;
         log.push_back("Popup(" + std::to_string(offsetX) + ")");
         return answer;
     };
@@ -140,7 +140,7 @@ Menus::Menus(Log& log)
 
 Menus::~Menus()
 {
-    CaptionModule::PopupHook = saved_;
+    ValueCaptions::PopupHook = saved_;
 }
 
 Windows::Windows()
@@ -159,14 +159,14 @@ EditViews::ProgramPanel* Windows::Shown::MainEA() const { return &w.mainEA; }
 EditViews::SequencerPanel* Windows::Shown::MainSQ() const { return &w.mainSQ; }
 EditViews::ProgramPanel* Windows::Shown::PopEA() const
 {
-    if (ModuleNew::Win_FlashEA != 1)
+    if (ParameterPaths::Win_FlashEA != 1)
         return nullptr;
     ++w.popEAAsked;
     return &w.popEA;
 }
 EditViews::SequencerPanel* Windows::Shown::PopSQ() const
 {
-    if (ModuleNew::Win_FlashSQ != 1)
+    if (ParameterPaths::Win_FlashSQ != 1)
         return nullptr;
     ++w.popSQAsked;
     return &w.popSQ;

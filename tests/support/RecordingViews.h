@@ -2,7 +2,7 @@
 #include "edit/ParamViews.h"
 #include <QObject>
 #include "model/EditViews.h"
-#include "model/CaptionModule.h"
+#include "model/ValueCaptions.h"
 
 #include <array>
 #include <functional>
@@ -14,7 +14,7 @@
 // Recording stand-ins for the windows the parameter paths reach. Every call is
 // appended to one shared log as text ("EA.Par_SetValue(28,50,0,1)"), so a test can
 // check what was called and in which order. Controls set with send true pass the
-// change on to ModuleNew::SendParamChange with their own index, caption kind and
+// change on to ParameterPaths::SendParamChange with their own index, caption kind and
 // NRPN number, as the real controls do.
 namespace RecordingViews {
 
@@ -106,10 +106,10 @@ public:
     Menus(const Menus&) = delete;
     Menus& operator=(const Menus&) = delete;
     int64_t answer = -1;
-    std::vector<CaptionModule::MenuItem> shown; // every root popped up
-    int menuFlagSeen = 0; // ModuleNew::MenuFlag when the last menu popped up
+    std::vector<ValueCaptions::MenuItem> shown; // every root popped up
+    int menuFlagSeen = 0; // ParameterPaths::MenuFlag when the last menu popped up
 private:
-    std::function<int64_t(const CaptionModule::MenuItem&, int64_t)> saved_;
+    std::function<int64_t(const ValueCaptions::MenuItem&, int64_t)> saved_;
 };
 
 // The whole set, registered with EditViews for the object's lifetime.

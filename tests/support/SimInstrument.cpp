@@ -1,6 +1,6 @@
 #include "SimInstrument.h"
-#include "model/New_Fun_Module.h"
-#include "model/ZOR_Zip.h"
+#include "model/ParameterTable.h"
+#include "model/SysexPacking.h"
 
 namespace {
 int dataLength(uint8_t status)
@@ -38,8 +38,8 @@ int SimInstrument::ParameterIndexOfNrpn(int number)
         return -1;
     if (number <= 116) {
         for (int i = 0; i <= 110; ++i) {
-            const auto* row = New_Fun_Module::X4Row(i);
-            if (row && row->Kind == New_Fun_Module::RowKind::Full && row->NRPN == number)
+            const auto* row = ParameterTable::X4Row(i);
+            if (row && row->Kind == ParameterTable::RowKind::Full && row->NRPN == number)
                 return i;
         }
         return -1;
@@ -75,7 +75,7 @@ void SimInstrument::send(const Bytes& message)
 Bytes SimInstrument::ProgramDump(int bank, int program) const
 {
     Bytes m = {0xF0, 0x01, uint8_t(model_), 0x02, uint8_t(bank), uint8_t(program)};
-    Bytes packed = ZOR_Zip::PackData(Memory[size_t(bank)][size_t(program)]);
+    Bytes packed = SysexPacking::PackData(Memory[size_t(bank)][size_t(program)]);
     m.insert(m.end(), packed.begin(), packed.end());
     m.push_back(0xF7);
     return m;
@@ -84,7 +84,7 @@ Bytes SimInstrument::ProgramDump(int bank, int program) const
 Bytes SimInstrument::EditBufferDump() const
 {
     Bytes m = {0xF0, 0x01, uint8_t(model_), 0x03};
-    Bytes packed = ZOR_Zip::PackData(EditBuffer);
+    Bytes packed = SysexPacking::PackData(EditBuffer);
     m.insert(m.end(), packed.begin(), packed.end());
     m.push_back(0xF7);
     return m;
@@ -207,13 +207,13 @@ void SimInstrument::handleSysex(const Bytes& m)
     switch (m[3]) {
     case 0x02:
         if (m.size() == 300 && m[4] < Banks && m[5] < Programs) {
-            Bytes d = ZOR_Zip::UnPackData(Bytes(m.begin() + 6, m.begin() + 299));
+            Bytes d = SysexPacking::UnPackData(Bytes(m.begin() + 6, m.begin() + 299));
             Memory[m[4]][m[5]] = d;
         }
         break;
     case 0x03:
         if (m.size() == 298)
-            EditBuffer = ZOR_Zip::UnPackData(Bytes(m.begin() + 4, m.begin() + 297));
+            EditBuffer = SysexPacking::UnPackData(Bytes(m.begin() + 4, m.begin() + 297));
         break;
     case 0x05:
         if (m.size() == 7 && m[4] < Banks && m[5] < Programs)

@@ -1,8 +1,8 @@
 #include "SimLoopback.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/InstrumentSysex.h"
 #include "support/TestSession.h"
 
 class SimLoopback::Clock : public platform::PauseClock {
@@ -25,19 +25,19 @@ SimLoopback::SimLoopback(int model) : sim(model)
     sim.Output = [this](const Bytes& m) { out_->Send(m); };
 
     platform::SetPauseClock(std::make_shared<Clock>(pauses));
-    Declarations::MACX = true;
+    StartValues::UseClientBackEnd = true;
     auto hub = hub_;
-    MIDI_OSX_Module::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
+    ClientBackEnd::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
     MIDI_Module::MIDI_IN_STRING = "Sim a4 out";
     MIDI_Module::MIDI_OUT_STRING = "Sim a4 in";
     MIDI_Module::MIDI_KBD_STRING.clear();
-    MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
+    ClientBackEnd::Initialize_Client(TestSession());
 }
 
 SimLoopback::~SimLoopback()
 {
-    MIDI_OSX_Module::Reset();
-    MIDI_OSX_Module::SetClientFactory(nullptr);
+    ClientBackEnd::Reset();
+    ClientBackEnd::SetClientFactory(nullptr);
     MIDI_Module::MIDI_IN_STRING.clear();
     MIDI_Module::MIDI_OUT_STRING.clear();
     platform::SetPauseClock(nullptr);

@@ -1,10 +1,10 @@
-#include "model/ModuleNewState.h"
+#include "model/ParameterPathsState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
-#include "edit/ModuleNew.h"
+#include "model/StartValues.h"
+#include "edit/ParameterPaths.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/ClientBackEnd.h"
 #include "model/Program_Hooks.h"
 #include "support/MidiTestSupport.h"
 #include "support/SimLoopback.h"
@@ -54,7 +54,7 @@ protected:
     {
         miditest::ResetMidiState();
         TestSession().SetModel(0x29);
-        Declarations::QHEAD.clear();
+        StartValues::QHEAD.clear();
         MIDI_Module::SYSEXSTR.clear();
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
         OS_Update::Ticks = [this] { return now; };
@@ -168,10 +168,10 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         FakeWindow w;
         OS_UpdateTransfer t(TestSession(), w);
         ASSERT_TRUE(t.Event_Open());
-        EXPECT_FALSE(ModuleNew::Updating);
+        EXPECT_FALSE(ParameterPaths::Updating);
         t.StartCom_Action();
         t.StartCom_Action(); // once per showing
-        EXPECT_TRUE(ModuleNew::Updating); // from the start until the window closes
+        EXPECT_TRUE(ParameterPaths::Updating); // from the start until the window closes
         EXPECT_EQ(w.status, "Transmitting OS... DO NOT TURN OFF POWER! ");
         EXPECT_EQ(w.log, (std::vector<std::string>{"start off", "cancel hidden", "timer1 500"}));
         EXPECT_TRUE(packets().empty());
@@ -198,7 +198,7 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         EXPECT_EQ(link->sim.Received.back(), (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
         EXPECT_EQ(w.log.back(), "close");
         t.Event_Close();
-        EXPECT_FALSE(ModuleNew::Updating);
+        EXPECT_FALSE(ParameterPaths::Updating);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find("has been sent (" + std::to_string(row.bytes) + " bytes)"), std::string::npos);
         // The instrument's answer reaches the MIDI setup window's status.
@@ -210,7 +210,7 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
 TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
 {
     MIDI_Module::MIDI_OUT_NUMBER = -1; // the user chose no output
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    ClientBackEnd::MIDI_OUT_CLIENT_ACTIVATE();
     MIDI_Module::SYSEXSTR = updateFile(300);
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w);

@@ -1,6 +1,6 @@
 #include "ui/MesQ_Keys.h"
 #include "ui/PrefChoices.h"
-#include "model/Pref_Module.h"
+#include "model/EditorPrefs.h"
 #include "ui/SplashTicks.h"
 #include <QtCore/Qt>
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ TEST(MesQKeys, ReturnAnswersOkMnemonicsTheirButtonEscapeNothing)
 
 TEST(PrefChoices, RowsShowAndStoreTheSwitches)
 {
-    auto& sw = Pref_Module::Pref_Control;
+    auto& sw = EditorPrefs::Pref_Control;
     sw.fill(0);
     sw[0] = 1;
     EXPECT_EQ(PrefChoices::RowFor(0), 0);

@@ -282,9 +282,9 @@ void seqBar(QPainter& p, QSize s)
 
 }
 
-std::vector<PictureSpec> bundlePictures()
+std::vector<PictureRecipe> bundlePictures()
 {
-    std::vector<PictureSpec> out;
+    std::vector<PictureRecipe> out;
     auto add = [&](const char* name, QSize size, Drawing d, bool opaque = false) {
         out.push_back({QString::fromLatin1(name), size, std::move(d), opaque});
     };

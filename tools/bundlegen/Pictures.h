@@ -4,14 +4,14 @@
 #include <vector>
 
 // Every picture the bundle ships, with the size its drawing code relies on.
-struct PictureSpec {
+struct PictureRecipe {
     QString fileName; // bare file name as the accessors open it
     QSize size;       // logical size in pixels
     Art::Drawing draw;
     bool opaque = false; // BMP pictures carry no alpha
 };
 
-std::vector<PictureSpec> bundlePictures();
+std::vector<PictureRecipe> bundlePictures();
 
 // The large skin pictures that go into the two packs.
 QImage knobStrip(double scale);          // 61 frames of 48 x 48 at a 49-pixel pitch

@@ -1,10 +1,10 @@
 #include "Programs.h"
 #include "Art.h"
 
-#include "midi/MapModule.h"
-#include "model/New_Fun_Module.h"
+#include "midi/NrpnMap.h"
+#include "model/ParameterTable.h"
 #include "models/DesktopParamTable.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 
 #include <algorithm>
 #include <array>
@@ -469,8 +469,8 @@ ByteRange rangeOf(int byteIndex)
 {
     if (byteIndex == CategoryByte)
         return {0, 31};
-    const New_Fun_Module::ParamRow* row = New_Fun_Module::X4Row(byteIndex);
-    if (!row || row->Kind == New_Fun_Module::RowKind::None)
+    const ParameterTable::ParamRow* row = ParameterTable::X4Row(byteIndex);
+    if (!row || row->Kind == ParameterTable::RowKind::None)
         return {0, 0};
     return {row->Min, row->Max};
 }
@@ -479,12 +479,12 @@ ByteRange rangeOf(int byteIndex, int modelByte)
 {
     if (byteIndex == CategoryByte)
         return {0, 31};
-    if (byteIndex < 0 || byteIndex >= New_Fun_Module::ParamCount)
+    if (byteIndex < 0 || byteIndex >= ParameterTable::ParamCount)
         return {0, 0};
-    const New_Fun_Module::ParamRow* row = &New_Fun_Module::ParamTable(modelByte)[size_t(byteIndex)];
+    const ParameterTable::ParamRow* row = &ParameterTable::ParamTable(modelByte)[size_t(byteIndex)];
     if (modelByte == 0x25 && byteIndex < DesktopParamTable::RowCount)
         row = &DesktopParamTable::Rows()[size_t(byteIndex)];
-    if (row->Kind == New_Fun_Module::RowKind::None)
+    if (row->Kind == ParameterTable::RowKind::None)
         return {0, 0};
     return {row->Min, row->Max};
 }
@@ -492,14 +492,14 @@ ByteRange rangeOf(int byteIndex, int modelByte)
 Bytes toModel(const Bytes& x4Program, int modelByte)
 {
     // Where each NRPN number lives in the model's program.
-    const auto saved = MapModule::PAMP;
-    MapModule::PAMP.fill(0);
+    const auto saved = NrpnMap::PAMP;
+    NrpnMap::PAMP.fill(0);
     if (modelByte == 0x25)
-        MapModule::ZidPamDK();
+        NrpnMap::ZidPamDK();
     else
-        MapModule::ZidPamKB();
-    const auto target = MapModule::PAMP;
-    MapModule::PAMP = saved;
+        NrpnMap::ZidPamKB();
+    const auto target = NrpnMap::PAMP;
+    NrpnMap::PAMP = saved;
 
     Bytes out(256, 0);
     auto put = [&](int index, int value) {
@@ -507,10 +507,10 @@ Bytes toModel(const Bytes& x4Program, int modelByte)
         out[size_t(index)] = uint8_t(std::clamp(value, r.min, r.max));
     };
     for (int i = 0; i <= 110; ++i) {
-        const New_Fun_Module::ParamRow* row = New_Fun_Module::X4Row(i);
-        if (!row || row->Kind != New_Fun_Module::RowKind::Full || !MapModule::Pairs(row->NRPN, 0x29))
+        const ParameterTable::ParamRow* row = ParameterTable::X4Row(i);
+        if (!row || row->Kind != ParameterTable::RowKind::Full || !NrpnMap::Pairs(row->NRPN, 0x29))
             continue;
-        if (MapModule::Pairs(row->NRPN, modelByte))
+        if (NrpnMap::Pairs(row->NRPN, modelByte))
             put(int(target[size_t(row->NRPN)]), x4Program[size_t(i)]);
     }
     for (int i = 120; i < 200; ++i)
@@ -522,7 +522,7 @@ Bytes toModel(const Bytes& x4Program, int modelByte)
 QByteArray initialProgramFile(int modelByte)
 {
     const Bytes program = modelByte == 0x29 ? initProgram() : toModel(initProgram(), modelByte);
-    const Bytes packed = ZOR_Zip::PackData(program);
+    const Bytes packed = SysexPacking::PackData(program);
     QByteArray file("\xF0\x01", 2);
     file.append(char(modelByte));
     file.append("\x03\x00", 2);

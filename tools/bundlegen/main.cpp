@@ -9,7 +9,7 @@
 #include "Pictures.h"
 #include "Programs.h"
 
-#include "model/New_Fun_Module.h"
+#include "model/ParameterTable.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -50,10 +50,10 @@ QString hiResName(const QString& fileName)
 
 // The editor panel put together roughly as the editor paints it: background,
 // panel-coloured boxes, titles, logo, display, one picture per control.
-QImage panelPreview(const std::vector<PictureSpec>& pictures)
+QImage panelPreview(const std::vector<PictureRecipe>& pictures)
 {
     auto pic = [&](const char* name) {
-        for (const PictureSpec& s : pictures)
+        for (const PictureRecipe& s : pictures)
             if (s.fileName == QLatin1String(name))
                 return Art::render(s.size, 1, s.draw, s.opaque);
         return QImage();
@@ -90,8 +90,8 @@ QImage panelPreview(const std::vector<PictureSpec>& pictures)
     p.setFont(Art::font(11));
     int frame = 7;
     for (int i = 0; i <= 110; ++i) {
-        const New_Fun_Module::ParamRow& r = New_Fun_Module::ParamTable(0x29)[i];
-        if (r.Kind != New_Fun_Module::RowKind::Full || r.Top < 0)
+        const ParameterTable::ParamRow& r = ParameterTable::ParamTable(0x29)[i];
+        if (r.Kind != ParameterTable::RowKind::Full || r.Top < 0)
             continue;
         const int x = r.Left, y = r.Top - 16;
         const QString cap = QString::fromStdString(r.Caption);
@@ -117,10 +117,10 @@ QImage panelPreview(const std::vector<PictureSpec>& pictures)
 
 // The sequencer panel put together roughly as it is painted: background,
 // patches, titles, knobs and the 64 step pictures at sample values.
-QImage sequencerPreview(const std::vector<PictureSpec>& pictures)
+QImage sequencerPreview(const std::vector<PictureRecipe>& pictures)
 {
     auto pic = [&](const char* name) {
-        for (const PictureSpec& s : pictures)
+        for (const PictureRecipe& s : pictures)
             if (s.fileName == QLatin1String(name))
                 return Art::render(s.size, 1, s.draw, s.opaque);
         return QImage();
@@ -175,11 +175,11 @@ QImage sequencerPreview(const std::vector<PictureSpec>& pictures)
 }
 
 // All pictures on one sheet, at 1x and 2x, for looking at them.
-QImage contactSheet(const std::vector<PictureSpec>& pictures)
+QImage contactSheet(const std::vector<PictureRecipe>& pictures)
 {
     const int width = 1500;
     std::vector<std::pair<QString, QImage>> items;
-    for (const PictureSpec& s : pictures) {
+    for (const PictureRecipe& s : pictures) {
         items.push_back({s.fileName, Art::render(s.size, 1, s.draw, s.opaque)});
         items.push_back({s.fileName + " @2x", Art::render(s.size, 2, s.draw, s.opaque)});
     }
@@ -244,8 +244,8 @@ int main(int argc, char** argv)
     }
 
     bool ok = true;
-    const std::vector<PictureSpec> pictures = bundlePictures();
-    for (const PictureSpec& s : pictures) {
+    const std::vector<PictureRecipe> pictures = bundlePictures();
+    for (const PictureRecipe& s : pictures) {
         const bool bmp = s.fileName.endsWith(QStringLiteral(".bmp"));
         ok &= writeFile(out.filePath(s.fileName), encode(Art::render(s.size, 1, s.draw, s.opaque), bmp ? "BMP" : "PNG"));
         ok &= writeFile(out.filePath(hiResName(s.fileName)), encode(Art::render(s.size, 2, s.draw, s.opaque), "PNG"));

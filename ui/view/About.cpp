@@ -1,7 +1,7 @@
 #include "ui/view/About.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
-#include "controls/view/ButtonClass.h"
+#include "controls/view/PictureButton.h"
 #include "ui/view/SplashArt.h"
 #include <QtCore/QPointer>
 #include <QtGui/QFontDatabase>
@@ -53,14 +53,14 @@ About::About() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Win
     // The cross-hair resource holds no cursor: the link keeps the standard pointer.
     urlcap_->installEventFilter(this);
 
-    button_ = new ButtonClass(this);
+    button_ = new PictureButton(this);
     button_->setGeometry(239, 324, 60, 18);
     button_->setCaption("OK");
     button_->FontSize = 12;
     button_->Bold = true;
     button_->TextColor = 0xFFFFFF;
     button_->RC = button_->GC = button_->BC = 96;
-    connect(button_, &ButtonClass::Click, this, &About::ButtonClass1_Click);
+    connect(button_, &PictureButton::Click, this, &About::ButtonClass1_Click);
 
     Event_Open();
 }

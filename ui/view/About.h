@@ -2,7 +2,7 @@
 #include <QtWidgets/QDialog>
 #include <functional>
 
-class ButtonClass;
+class PictureButton;
 class QLabel;
 
 // The About window: the splash picture with the version, a support text, the link to the
@@ -24,7 +24,7 @@ public:
 
     QLabel* StaticText1() const { return staticText1_; }
     QLabel* URLCAP() const { return urlcap_; }
-    ButtonClass* ButtonClass1() const { return button_; }
+    PictureButton* ButtonClass1() const { return button_; }
 
     void Event_Open();
     bool URLCAP_MouseDown();
@@ -40,5 +40,5 @@ private:
 
     QLabel* staticText1_ = nullptr;
     QLabel* urlcap_ = nullptr;
-    ButtonClass* button_ = nullptr;
+    PictureButton* button_ = nullptr;
 };

@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 #include "model/view/TextFit.h"
 #include "ui/PrefChoices.h"
-#include "model/Pref_Module.h"
+#include "model/EditorPrefs.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
@@ -129,7 +129,7 @@ void PrefWin::Event_Activate()
 void PrefWin::Event_Close()
 {
     if (session_)
-        Pref_Module::ReadWritePref(*session_, "W");
+        EditorPrefs::ReadWritePref(*session_, "W");
 }
 
 bool PrefWin::event(QEvent* e)

@@ -1,6 +1,6 @@
 #include "ui/view/SplitW.h"
-#include "model/Declaration_Module.h"
-#include "model/CaptionModule.h"
+#include "model/RunState.h"
+#include "model/ValueCaptions.h"
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QLabel>
 
@@ -46,7 +46,7 @@ SplitW::SplitW() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     f.setPixelSize(12);
     stat_->setFont(f);
     // Open.
-    Declaration_Module::Win_split = 1;
+    RunState::Win_split = 1;
 }
 
 SplitW::~SplitW()
@@ -57,7 +57,7 @@ SplitW::~SplitW()
 
 void SplitW::closeEvent(QCloseEvent* event)
 {
-    Declaration_Module::Win_split = 0;
+    RunState::Win_split = 0;
     if (one == this)
         one = nullptr;
     QWidget::closeEvent(event);
@@ -94,7 +94,7 @@ void SplitW::Piano_C_KeyON(int key)
 
 void SplitW::Piano_C_KeyOFF(int key)
 {
-    const bool again = key == mValue && Declaration_Module::Win_split == 1;
+    const bool again = key == mValue && RunState::Win_split == 1;
     mValue = key;
     // The keyboard is still inside its release handling: the close only schedules the
     // deletion, so both stay valid until that handling has returned.
@@ -102,4 +102,4 @@ void SplitW::Piano_C_KeyOFF(int key)
         close();
 }
 
-void SplitW::Piano_C_ShowKey(int key) { stat_->setText(QString::fromStdString(CaptionModule::KeyListCol(key))); }
+void SplitW::Piano_C_ShowKey(int key) { stat_->setText(QString::fromStdString(ValueCaptions::KeyListCol(key))); }

@@ -1,14 +1,14 @@
 #include "app/view/AppView.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "banks/Bank_Module.h"
-#include "banks/view/writesnd.h"
+#include "banks/BankLists.h"
+#include "banks/view/WriteDialog.h"
 #include "base/ModuleState.h"
 #include "controls/GridDrag.h"
 #include "controls/view/ListGridPictures.h"
 #include "controls/view/ZeltGridContView.h"
-#include "model/CaptionModule.h"
-#include "model/Declaration_Module.h"
+#include "model/ValueCaptions.h"
+#include "model/RunState.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"
@@ -36,7 +36,7 @@ public:
     void Update_Captions() override { shipped_.Update_Captions(); }
     void ProgramListMenu(int code, int bank, int slot) override { shipped_.ProgramListMenu(code, bank, slot); }
     std::string Copy_RangeString(bool all) override { return shipped_.Copy_RangeString(all); }
-    void writesnd_SetCategory(int category) override { shipped_.writesnd_SetCategory(category); }
+    void WriteDialog_SetCategory(int category) override { shipped_.WriteDialog_SetCategory(category); }
 
 private:
     BankModuleServices& shipped_;
@@ -49,7 +49,7 @@ protected:
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         AppView::InstallHooks();
-        shipped = Bank_Module::Services();
+        shipped = BankLists::Services();
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
                 auto prog = std::make_shared<TQ_Program>();
@@ -61,7 +61,7 @@ protected:
     {
         // The shipped services again, as the start-up left them.
         if (shipped)
-            Bank_Module::Connect(*shipped);
+            BankLists::Connect(*shipped);
     }
     BankModuleServices* shipped = nullptr;
 };
@@ -92,7 +92,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     SimLoopback link;
     ASSERT_TRUE(shipped);
     CountedRefresh services(*shipped);
-    Bank_Module::Connect(services);
+    BankLists::Connect(services);
     const int& refreshed = services.refreshed;
     const Bytes from = TestSession().Slot(0, 2)->GetData(), to = TestSession().Slot(2, 3)->GetData();
 
@@ -100,8 +100,8 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     a.g.StartDrag = [](const GridDrag::DragItem&) {};
     a.g.Event_MouseDown(30, 46 * 2 + 5, false, true);
     a.g.Event_MouseDrag(32, 46 * 2 + 8);
-    EXPECT_EQ(Bank_Module::Exch_Bn_A, 0);
-    EXPECT_EQ(Bank_Module::Exch_Pr_A, 2);
+    EXPECT_EQ(BankLists::Exch_Bn_A, 0);
+    EXPECT_EQ(BankLists::Exch_Pr_A, 2);
 
     QMimeData data;
     data.setText(GridDrag::DragText);
@@ -125,24 +125,24 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     EXPECT_EQ(refreshed, 1);
 
     // The exchange mark lasts 500 ms.
-    EXPECT_TRUE(Bank_Module::EXCH_ENA);
+    EXPECT_TRUE(BankLists::EXCH_ENA);
     QTest::qWait(300);
-    EXPECT_TRUE(Bank_Module::EXCH_ENA);
+    EXPECT_TRUE(BankLists::EXCH_ENA);
     // Then it ends (a busy machine may run the timer late).
-    EXPECT_TRUE(QTest::qWaitFor([] { return !Bank_Module::EXCH_ENA; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !BankLists::EXCH_ENA; }, 5000));
 }
 
 // The write window's category label opens the bank category menu of 26 categories.
 TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
 {
-    ASSERT_TRUE(writesnd::CategoryMenu);
+    ASSERT_TRUE(WriteDialog::CategoryMenu);
     size_t offered = 0;
-    const auto keep = CaptionModule::PopupHook;
-    CaptionModule::PopupHook = [&](const CaptionModule::MenuItem& root, int64_t) {
+    const auto keep = ValueCaptions::PopupHook;
+    ValueCaptions::PopupHook = [&](const ValueCaptions::MenuItem& root, int64_t) {
         offered = root.Children.size();
         return int64_t(-1);
     };
-    writesnd::CategoryMenu();
+    WriteDialog::CategoryMenu();
     EXPECT_EQ(offered, 26u);
-    CaptionModule::PopupHook = keep;
+    ValueCaptions::PopupHook = keep;
 }

@@ -8,17 +8,17 @@
 #include "app/view/Wire_BankPanels.h"
 #include "banks/view/BankViewLinks.h"
 #include "app/view/Wire_BankViewPanels.h"
-#include "banks/view/BankLista_cont.h"
+#include "banks/view/UserBanksPanel.h"
 #include "banks/view/ToolBar_Container.h"
 #include "base/ModuleState.h"
 #include "controls/view/Zelt_ButView.h"
 #include "edit/EditorHooks.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/view/EditX.h"
-#include "edit/view/OnLineClass.h"
-#include "library/drag_Class_Prg.h"
-#include "midi/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
+#include "edit/view/OnLineIndicator.h"
+#include "library/ProgramDrag.h"
+#include "midi/PlayState.h"
+#include "model/RunState.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"
@@ -33,7 +33,7 @@ namespace {
 class BankPanelsWiring : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
-    std::unique_ptr<BankLista_cont> panel;
+    std::unique_ptr<UserBanksPanel> panel;
     std::vector<std::string> asked;
 
     void SetUp() override
@@ -55,7 +55,7 @@ protected:
             asked.push_back(q);
             return true;
         };
-        panel = std::make_unique<BankLista_cont>(TestSession(), Wire_BankPanelsLinks::BankView(TestSession()));
+        panel = std::make_unique<UserBanksPanel>(TestSession(), Wire_BankPanelsLinks::BankView(TestSession()));
         panel->resize(976, 500);
         panel->show();
         link->sim.Received.clear();
@@ -160,7 +160,7 @@ TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEdito
     QWidget window;
     auto* bar = new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(TestSession()), &window);
     window.show();
-    EXPECT_NE(qobject_cast<OnLineClass*>(bar->STAT_OnLine()), nullptr);
+    EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->STAT_OnLine()), nullptr);
     EditX* editor = EditX::Instance(TestSession());
     editor->hide();
     QTest::mouseClick(bar->But_Edit(), Qt::LeftButton, {}, QPoint(10, 8));

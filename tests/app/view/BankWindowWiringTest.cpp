@@ -10,17 +10,17 @@
 #include "app/view/Wire_BankWindow.h"
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
-#include "banks/NewLibrary_Module1.h"
-#include "banks/view/BankLista_cont.h"
+#include "banks/BankWriteCommands.h"
+#include "banks/view/UserBanksPanel.h"
 #include "banks/view/CatBankCont.h"
-#include "banks/view/PRBK_cont.h"
+#include "banks/view/BankViewPanel.h"
 #include "banks/view/ProgSearch.h"
 #include "banks/view/ToolBar_Container.h"
 #include "controls/view/Zelt_ButView.h"
-#include "library/view/LIBWIN.h"
-#include "banks/view/ListBox_Prog_Class.h"
-#include "banks/view/M_RECWindow.h"
-#include "banks/view/M_TRANWindow.h"
+#include "library/view/LibraryPanel.h"
+#include "banks/view/LibrarianBankList.h"
+#include "banks/view/BankReceiveWindow.h"
+#include "banks/view/BankTransmitWindow.h"
 #include "banks/view/P_BANK.h"
 #include "banks/view/WinPrgSendWindow.h"
 #include "base/ModuleState.h"
@@ -29,9 +29,9 @@
 #include "edit/Menu_Lib.h"
 #include "edit/view/MenuBarView.h"
 #include "model/Module_GenSupport.h"
-#include "library/Library_Class.h"
-#include "library/PhantomClass.h"
-#include "library/view/Phantom_control.h"
+#include "library/ProgramLibrary.h"
+#include "library/PhantomCollection.h"
+#include "library/view/PhantomPanel.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_FileTypes.h"
 #include "model/TQ_Program.h"
@@ -99,8 +99,8 @@ protected:
     }
     void TearDown() override
     {
-        delete M_RECWindow::Existing();
-        delete M_TRANWindow::Existing();
+        delete BankReceiveWindow::Existing();
+        delete BankTransmitWindow::Existing();
         delete P_BANK::Existing();
         FileH::DialogHook = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
@@ -178,7 +178,7 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
     // a column (214) further right, and the Phantom panel beside it.
     EXPECT_EQ(rectOf(w->LIBW()), QRect(-420, 22, 1010 + 214, 718));
     EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
-    EXPECT_TRUE(qobject_cast<Phantom_control*>(w->PCON()));
+    EXPECT_TRUE(qobject_cast<PhantomPanel*>(w->PCON()));
     // Tall enough for one column, they stand where the layout puts them.
     w->resize(w->width(), w->height() + 40);
     QApplication::processEvents();
@@ -250,31 +250,31 @@ TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     BankSelection::P08_SHOW_BANKS();
     ASSERT_TRUE(item(0, "m_MIDI_Receive_Banks", 1));
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
-    ASSERT_TRUE(M_RECWindow::Existing());
-    EXPECT_TRUE(M_RECWindow::Existing()->isVisible());
+    ASSERT_TRUE(BankReceiveWindow::Existing());
+    EXPECT_TRUE(BankReceiveWindow::Existing()->isVisible());
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
-    delete M_RECWindow::Existing();
+    delete BankReceiveWindow::Existing();
 
     item(0, "ReceiveBankAllBanks")->trigger();
-    ASSERT_TRUE(M_RECWindow::Existing());
+    ASSERT_TRUE(BankReceiveWindow::Existing());
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 7);
-    delete M_RECWindow::Existing();
+    delete BankReceiveWindow::Existing();
 
     answerYes = false;
     item(0, "m_MIDI_Transmit_Banks", 2)->trigger();
     EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank C?"});
-    EXPECT_FALSE(M_TRANWindow::Existing());
+    EXPECT_FALSE(BankTransmitWindow::Existing());
     answerYes = true;
     item(0, "m_MIDI_Transmit_Banks", 2)->trigger();
-    ASSERT_TRUE(M_TRANWindow::Existing());
-    EXPECT_TRUE(M_TRANWindow::Existing()->isVisible());
-    EXPECT_EQ(M_TRANWindow::Existing()->Transmit.count_BNK, 2);
+    ASSERT_TRUE(BankTransmitWindow::Existing());
+    EXPECT_TRUE(BankTransmitWindow::Existing()->isVisible());
+    EXPECT_EQ(BankTransmitWindow::Existing()->Transmit.count_BNK, 2);
 }
 
 TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
 {
     BankSelection::P08_SHOW_BANKS();
-    Library_Class& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::PLIB;
     TQ_Program a, b;
     a.SetData(ProgramFixtures::sampleData(1, "Alpha"));
     b.SetData(ProgramFixtures::sampleData(2, "Beta"));
@@ -315,7 +315,7 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
     item(2, "ph_DumptoUserBank", 0)->trigger();
     EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank A?"});
     EXPECT_EQ(*TestSession().Slot(0, 5)->Data, before);
-    EXPECT_FALSE(M_TRANWindow::Existing());
+    EXPECT_FALSE(BankTransmitWindow::Existing());
 }
 
 TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
@@ -346,7 +346,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
 {
     BankSelection::P08_SHOW_LIB();
-    Library_Class& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::PLIB;
     const int64_t in3 = lib.getCatSize(3), in7 = lib.getCatSize(7);
     for (int i = 0; i < 3; ++i) {
         Module_GenSupport::TopKids[size_t(i)] = std::make_shared<TQ_Program>();
@@ -363,7 +363,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     BankSelection::P08_SHOW_BANKS();
     P_BANK* w = P_BANK::Existing();
     ASSERT_TRUE(w);
-    auto* prx = dynamic_cast<PRBK_cont*>(w->PRX());
+    auto* prx = dynamic_cast<BankViewPanel*>(w->PRX());
     auto* bar = dynamic_cast<ToolBar_Container*>(w->ToolBarC());
     ASSERT_TRUE(prx && prx->BankHolder());
     ASSERT_TRUE(bar);
@@ -381,11 +381,11 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     EXPECT_EQ(prx->BankHolder()->pGrid(0)->ListIndex(), -1);
 
     // The list view mode reaches the bank lists.
-    NewLibrary_Module1::Change_List_View_Mode(1);
+    BankWriteCommands::Change_List_View_Mode(1);
     EXPECT_EQ(prx->BankHolder()->pGrid(1)->DefaultRowHeight(), 20);
-    ASSERT_TRUE(dynamic_cast<LIBWIN*>(w->LIBW()));
-    EXPECT_EQ(dynamic_cast<LIBWIN*>(w->LIBW())->PrgGrid()->DefaultRowHeight(), 20);
-    NewLibrary_Module1::Change_List_View_Mode(0);
+    ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->LIBW()));
+    EXPECT_EQ(dynamic_cast<LibraryPanel*>(w->LIBW())->PrgGrid()->DefaultRowHeight(), 20);
+    BankWriteCommands::Change_List_View_Mode(0);
     EXPECT_EQ(prx->BankHolder()->pGrid(1)->DefaultRowHeight(), 48);
 
     // CATEGORY puts the category view at the bank view's left edge.
@@ -407,7 +407,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
 
     // The librarian view is the librarian panel, with the current bank's list beside the library.
     chooseInEditor("m_File_ProgramLibrary");
-    auto* lib = dynamic_cast<LIBWIN*>(w->LIBW());
+    auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
     ASSERT_TRUE(lib);
     EXPECT_TRUE(lib->isVisible());
     // The window's opening marked the current bank on the bank buttons.
@@ -421,21 +421,21 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     QTest::mouseClick(lib->But_Trans(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + Program_Module::Cur_SBn)) + "?"});
-    EXPECT_TRUE(M_TRANWindow::Existing());
-    delete M_TRANWindow::Existing();
+    EXPECT_TRUE(BankTransmitWindow::Existing());
+    delete BankTransmitWindow::Existing();
     activeWindow();
     QTest::mouseClick(lib->But_Recv(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
-    EXPECT_TRUE(M_RECWindow::Existing());
+    EXPECT_TRUE(BankReceiveWindow::Existing());
 }
 
 TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)
 {
     BankSelection::P08_SHOW_LIB();
     P_BANK* w = P_BANK::Existing();
-    auto* lib = dynamic_cast<LIBWIN*>(w->LIBW());
+    auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
     ASSERT_TRUE(lib);
-    auto* list = dynamic_cast<ListBox_Prog_Class*>(lib->PrgGrid());
+    auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
     ASSERT_TRUE(list);
     Program_Module::Cur_SBn = 0;
     list->set_Selected({4, 5});
@@ -470,7 +470,7 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     const Bytes warm = *TestSession().Slot(0, 0)->Data, velvet = *TestSession().Slot(0, 2)->Data;
     BankSelection::P08_SHOW_LIB();
     P_BANK* w = activeWindow();
-    auto* lib = dynamic_cast<LIBWIN*>(w->LIBW());
+    auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
     ASSERT_TRUE(lib);
     QTest::mouseClick(lib->BankNo(0), Qt::LeftButton, {}, QPoint(10, 8));
     ASSERT_EQ(Program_Module::Cur_SBn, 0);
@@ -538,7 +538,7 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
 
     BankSelection::P08_SHOW_BANKS();
     item(0, "m_MIDI_Receive_Banks", 3)->trigger();
-    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->StartCom, Qt::LeftButton);

@@ -1,8 +1,8 @@
 #include "app/view/AppView.h"
-#include "banks/NewLibrary_Module1.h"
+#include "banks/BankWriteCommands.h"
 #include "midi/BankSelection.h"
-#include "banks/view/ListBox_Prog_Class.h"
-#include "banks/view/writesnd.h"
+#include "banks/view/LibrarianBankList.h"
+#include "banks/view/WriteDialog.h"
 #include "base/ModuleState.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
@@ -15,33 +15,33 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 {
     ModuleState::ResetAll();
     BankSelection::hooks() = {};
-    NewLibrary_Module1::Disconnect();
-    ListBox_Prog_Class::hooks() = {};
+    BankWriteCommands::Disconnect();
+    LibrarianBankList::hooks() = {};
     Program_Hooks::FireReq = nullptr;
     Program_Hooks::ReceiveProgress = nullptr;
     Program_Hooks::CloseReceive = nullptr;
     Program_Hooks::ShowTransmit = nullptr;
     Program_Hooks::ShowWriteWindow = nullptr;
     ModPop::Disconnect();
-    writesnd::CategoryMenu = nullptr;
+    WriteDialog::CategoryMenu = nullptr;
 
     AppView::InstallHooks();
 
     EXPECT_TRUE(BankSelection::hooks().ShowReceive);
-    EXPECT_TRUE(NewLibrary_Module1::Views());
-    EXPECT_TRUE(ListBox_Prog_Class::hooks().PopMenu);
-    EXPECT_TRUE(ListBox_Prog_Class::hooks().Rename);
+    EXPECT_TRUE(BankWriteCommands::Views());
+    EXPECT_TRUE(LibrarianBankList::hooks().PopMenu);
+    EXPECT_TRUE(LibrarianBankList::hooks().Rename);
     EXPECT_TRUE(Program_Hooks::FireReq);
     EXPECT_TRUE(Program_Hooks::ReceiveProgress);
     EXPECT_TRUE(Program_Hooks::CloseReceive);
     EXPECT_TRUE(Program_Hooks::ShowTransmit);
     EXPECT_TRUE(Program_Hooks::ShowWriteWindow);
     EXPECT_TRUE(ModPop::Connected());
-    EXPECT_TRUE(writesnd::CategoryMenu);
+    EXPECT_TRUE(WriteDialog::CategoryMenu);
 
     // The write window opens from the hook the edit-buffer dump calls.
     Program_Hooks::ShowWriteWindow();
-    ASSERT_TRUE(writesnd::Existing());
-    EXPECT_TRUE(writesnd::Existing()->isVisible());
-    delete writesnd::Existing();
+    ASSERT_TRUE(WriteDialog::Existing());
+    EXPECT_TRUE(WriteDialog::Existing()->isVisible());
+    delete WriteDialog::Existing();
 }

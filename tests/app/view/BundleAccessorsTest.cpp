@@ -1,7 +1,7 @@
 #include "model/BundleFiles.h"
-#include "model/Bundle_Module.h"
+#include "model/BundlePaths.h"
 #include "model/view/BundlePictures.h"
-#include "model/view/appMode_Module.h"
+#include "model/view/SkinPictures.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -16,13 +16,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        Bundle_Module::SetResourcesFolder(dir.path().toStdString());
-        Bundle_Module::ForgetAllForTests();
+        BundlePaths::SetResourcesFolder(dir.path().toStdString());
+        BundlePaths::ForgetAllForTests();
     }
     void TearDown() override
     {
-        Bundle_Module::SetResourcesFolder("");
-        Bundle_Module::ForgetAllForTests();
+        BundlePaths::SetResourcesFolder("");
+        BundlePaths::ForgetAllForTests();
     }
     void write(const QString& name, const QByteArray& bytes)
     {
@@ -150,16 +150,16 @@ TEST_F(BundleAccessors, SkinGettersCutTheirExactRanges)
     ebk.replace(BundleFiles::SequencerBackground.offset, back.size(), back);
     write("ebkxgpak.dat", ebk);
 
-    EXPECT_EQ(QSize(2988, 48), appMode_Module::get_Knob_Rerez_a4().size());
-    EXPECT_EQ(QSize(400, 300), appMode_Module::get_m_x4_spl().size());
-    EXPECT_EQ(QSize(1150, 700), appMode_Module::get_MobackSndX4().size());
-    EXPECT_EQ(QSize(1150, 700), appMode_Module::get_MobackSeqX4().size());
+    EXPECT_EQ(QSize(2988, 48), SkinPictures::get_Knob_Rerez_a4().size());
+    EXPECT_EQ(QSize(400, 300), SkinPictures::get_m_x4_spl().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::get_MobackSndX4().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::get_MobackSeqX4().size());
 }
 
 TEST_F(BundleAccessors, MissingPackGivesNullPictures)
 {
-    EXPECT_TRUE(appMode_Module::get_Knob_Rerez_a4().isNull());
-    EXPECT_TRUE(appMode_Module::get_MobackSeqX4().isNull());
+    EXPECT_TRUE(SkinPictures::get_Knob_Rerez_a4().isNull());
+    EXPECT_TRUE(SkinPictures::get_MobackSeqX4().isNull());
 }
 
 TEST(BundlePackSlices, BackgroundsLieBackToBackAndCutStopsAtTheEnd)

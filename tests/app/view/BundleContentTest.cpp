@@ -2,14 +2,14 @@
 #include "model/BundleFiles.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Bundle_Module.h"
+#include "model/BundlePaths.h"
 #include "model/view/BundlePictures.h"
-#include "model/view/appMode_Module.h"
-#include "edit/ModuleNew.h"
-#include "model/New_Fun_Module.h"
+#include "model/view/SkinPictures.h"
+#include "edit/ParameterPaths.h"
+#include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 #include "models/DesktopParamTable.h"
 
 #include <QtCore/QCoreApplication>
@@ -42,13 +42,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir(resourcesFolder()).exists()) << "the build writes the bundle first";
-        Bundle_Module::SetResourcesFolder(resourcesFolder().toStdString());
-        Bundle_Module::ForgetAllForTests();
+        BundlePaths::SetResourcesFolder(resourcesFolder().toStdString());
+        BundlePaths::ForgetAllForTests();
     }
     void TearDown() override
     {
-        Bundle_Module::SetResourcesFolder("");
-        Bundle_Module::ForgetAllForTests();
+        BundlePaths::SetResourcesFolder("");
+        BundlePaths::ForgetAllForTests();
     }
 };
 
@@ -141,12 +141,12 @@ std::pair<int, int> rangeOf(int index, int model = 0x29)
 {
     if (index == 117)
         return {0, 31};
-    if (index < 0 || index >= New_Fun_Module::ParamCount)
+    if (index < 0 || index >= ParameterTable::ParamCount)
         return {0, 0};
-    const New_Fun_Module::ParamRow* row = &New_Fun_Module::ParamTable(model)[size_t(index)];
+    const ParameterTable::ParamRow* row = &ParameterTable::ParamTable(model)[size_t(index)];
     if (model == 0x25 && index < DesktopParamTable::RowCount)
         row = &DesktopParamTable::Rows()[size_t(index)];
-    if (row->Kind == New_Fun_Module::RowKind::None)
+    if (row->Kind == ParameterTable::RowKind::None)
         return {0, 0};
     return {row->Min, row->Max};
 }
@@ -213,11 +213,11 @@ TEST_F(BundleContent, PackSlicesDecodeToTheirPictures)
     EXPECT_EQ(607327u, _x_knapxslpak::knapxslpak().size());
     EXPECT_EQ(4837004u, _x_ebkxgpak::ebkxgpak().size());
 
-    const QImage knob = appMode_Module::get_Knob_Rerez_a4();
+    const QImage knob = SkinPictures::get_Knob_Rerez_a4();
     EXPECT_EQ(QSize(2988, 48), knob.size());
-    EXPECT_EQ(QSize(550, 260), appMode_Module::get_m_x4_spl().size());
-    EXPECT_EQ(QSize(1150, 700), appMode_Module::get_MobackSndX4().size());
-    EXPECT_EQ(QSize(1150, 700), appMode_Module::get_MobackSeqX4().size());
+    EXPECT_EQ(QSize(550, 260), SkinPictures::get_m_x4_spl().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::get_MobackSndX4().size());
+    EXPECT_EQ(QSize(1150, 700), SkinPictures::get_MobackSeqX4().size());
 
     // each slice is one whole PNG file, ending exactly at its last byte
     const std::pair<const Bytes*, BundleFiles::PackSlice> slices[] = {
@@ -255,7 +255,7 @@ TEST_F(BundleContent, InitialProgramUnpacksToAPlayableProgramInRange)
 {
     const Bytes& file = _x_InitialProgramKB::InitialProgramKB();
     ASSERT_GE(file.size(), 298u);
-    const Bytes program = ZOR_Zip::UnPackData(Bytes(file.begin() + 5, file.begin() + 298));
+    const Bytes program = SysexPacking::UnPackData(Bytes(file.begin() + 5, file.begin() + 298));
     expectInRange(program, "initial program");
     EXPECT_EQ("Init Program", nameOf(program));
     EXPECT_EQ(0, program[117]);
@@ -312,7 +312,7 @@ TEST_F(BundleContent, FactoryProgramsAreDistinctPlayableAndInRange)
         const std::string what = "program " + std::to_string(p);
         expectInRange(program, what);
         // a packed round trip keeps every byte: the program survives a dump to the instrument
-        EXPECT_EQ(program, ZOR_Zip::UnPackData(ZOR_Zip::PackData(program))) << what;
+        EXPECT_EQ(program, SysexPacking::UnPackData(SysexPacking::PackData(program))) << what;
         const std::string name = nameOf(program);
         EXPECT_FALSE(name.empty()) << what;
         names.insert(name);

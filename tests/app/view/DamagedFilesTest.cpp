@@ -5,10 +5,10 @@
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "model/DamagedFiles.h"
-#include "library/Library_Class.h"
-#include "library/PhantomClass.h"
+#include "library/ProgramLibrary.h"
+#include "library/PhantomCollection.h"
 #include "library/ProgLib_Commands.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/ClientBackEnd.h"
 #include "midi/RunLibrary.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -49,7 +49,7 @@ protected:
 
     static Bytes library(int programs)
     {
-        Library_Class lib;
+        ProgramLibrary lib;
         for (int n = 0; n < programs; ++n) {
             Bytes r = sampleData(unsigned(n + 1), "Lib " + std::to_string(n), n % 20);
             lib.AddItem(r, n % 20);
@@ -77,13 +77,13 @@ protected:
 
     void start()
     {
-        MIDI_OSX_Module::Reset();
+        ClientBackEnd::Reset();
         App::Instance().Event_Open();
     }
     void quit()
     {
-        Migration_Module::QUITED = false;
-        EXPECT_FALSE(Migration_Module::QuitApp());
+        QuitAndSave::ExitConfirmed = false;
+        EXPECT_FALSE(QuitAndSave::QuitApp());
     }
 };
 
@@ -92,7 +92,7 @@ TEST_F(DamagedFilesAtStart, CutAndUnreadableFilesAreNamedOnceAndKeptAtQuit)
     const std::string lib = folder + "varnholdlib.ini", phantom = folder + "tesk_phantombanks.dat",
                       data = folder + "dunmere_x4.dat", midi = appDir + "zeltdsimphx.ini";
     const std::string cutLib = half(library(40)), cutPhantom = half(collection(3));
-    const std::string cutData = ZOR_FileL_Module::StartMarker + std::string(70000, '\x21');
+    const std::string cutData = DataFiles::StartMarker + std::string(70000, '\x21');
     write(lib, cutLib);
     write(lib + ".damaged", "from an earlier run");
     write(phantom, cutPhantom);
@@ -181,7 +181,7 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     const std::string chosen = appDir + "chosen.m_l";
     QDir().mkpath(QString::fromStdString(chosen));
     FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
-    PhantomClass& phc = *FileH::PhC;
+    PhantomCollection& phc = *FileH::PhC;
     phc.ACTIVE = true;
     const std::vector<std::string> names = phc.Bank_Names();
     const std::pair<const char*, std::function<void()>> loads[] = {

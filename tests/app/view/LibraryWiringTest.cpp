@@ -4,8 +4,8 @@
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "edit/ModPop.h"
-#include "library/Library_Class.h"
-#include "library/drag_Class_Prg.h"
+#include "library/ProgramLibrary.h"
+#include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/Program_Module.h"
@@ -60,7 +60,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     ASSERT_TRUE(Program_Hooks::CategoryName);
     ASSERT_TRUE(ModPop::Connected());
 
-    Library_Class before;
+    ProgramLibrary before;
     Bytes a = sampleData(1, "Auto One", 3), b = sampleData(2, "Auto Two", 29);
     before.AddItem(a, 3);
     before.AddItem(b, 29);
@@ -73,7 +73,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     app.Event_Open();
     ASSERT_TRUE(RunLibrary::PLIB);
     ASSERT_TRUE(Additions_Module::DRAG_P);
-    Library_Class& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::PLIB;
     EXPECT_EQ(lib.getCatSize(3), 1);
     EXPECT_EQ(lib.getCatSize(29), 1);
     EXPECT_EQ(Program_Hooks::CategoryName(29), "Low End");
@@ -84,7 +84,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     Bytes c = sampleData(4, "Added", 12);
     lib.AddItem(c, 12);
     asked.clear();
-    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_FALSE(QuitAndSave::QuitApp());
     const std::string saved = read(autoSave());
     EXPECT_EQ(saved.size(), file.size() + 256);
     EXPECT_EQ(saved, toString(lib.file_Collect()));
@@ -95,7 +95,7 @@ TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
 {
     App::Instance().Event_Open();
     RunLibrary::PLIB->Cat_Label[5] = "Leads";
-    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_FALSE(QuitAndSave::QuitApp());
     EXPECT_EQ(read(autoSave()).size(), 591u - 11 + 5);
     App::Instance().Services.New_PLIB();
     EXPECT_EQ(RunLibrary::PLIB->Cat_Label[5], "Leads");
@@ -107,7 +107,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     rig->Start();
     MIDI_Module::MIDI_OUT_NUMBER = 0;
     MIDI_IO_Core::ActivateOut();
-    Library_Class& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::PLIB;
     const auto& source = TestSession().Slot(1, 5);
     source->SetData(sampleData(7, "Copied", 2));
 
@@ -157,12 +157,12 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
 {
     App::Instance().Event_Open();
-    Library_Class& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::PLIB;
     TQ_Program p;
     p.SetData(sampleData(1, "Many", 0));
-    std::vector<TQ_Program> many(Library_Class::CopyCapacity + 5, p);
+    std::vector<TQ_Program> many(ProgramLibrary::CopyCapacity + 5, p);
     EXPECT_FALSE(lib.copy_Add_Programs(many, true));
-    EXPECT_EQ(lib.COPY_COUNT, Library_Class::CopyCapacity);
+    EXPECT_EQ(lib.COPY_COUNT, ProgramLibrary::CopyCapacity);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The copy buffer holds at most 10001 programs; the rest were not copied.");
     EXPECT_TRUE(lib.copy_Add_OneProgram(p, true)); // a new copy starts over

@@ -6,16 +6,16 @@
 #include "app/view/Wire_BankWindow.h"
 #include "banks/view/P_BANK.h"
 #include "edit/EditXActions.h"
-#include "library/Library_Class.h"
-#include "library/PhantomClass.h"
+#include "library/ProgramLibrary.h"
+#include "library/PhantomCollection.h"
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
 #include "library/view/PhantomListView.h"
-#include "library/view/Phantom_control.h"
+#include "library/view/PhantomPanel.h"
 #include "controls/view/Zelt_ButView.h"
 #include "support/ProgramFixtures.h"
 #include "edit/MenuEdit.h"
-#include "edit/view/renwin.h"
+#include "edit/view/RenameWindow.h"
 #include <QLineEdit>
 #include "edit/view/MenuBarView.h"
 #include <QAction>
@@ -106,7 +106,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     ASSERT_TRUE(host);
     EXPECT_TRUE(host->isVisible());
     EXPECT_EQ(host->VIEW_TYPE(), 2);
-    auto* panel = qobject_cast<Phantom_control*>(host->PCON());
+    auto* panel = qobject_cast<PhantomPanel*>(host->PCON());
     ASSERT_TRUE(panel);
     QApplication::processEvents();
     ASSERT_EQ(panel->Combo_Bank->rowCount(), 2);
@@ -131,7 +131,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QApplication::processEvents();
     FileH::PhC->menu_EditRename();
     EXPECT_EQ(FileH::PhC->phan_PROG, 5);
-    renwin* rename = renwin::Current();
+    RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->EText()->text(), "Init Program"); // the added bank is shown
     rename->EText()->setText("Warm Pad");
@@ -234,7 +234,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     BankSelection::P08_SHOW_PHAN();
     P_BANK* host = P_BANK::Existing();
     ASSERT_TRUE(host);
-    auto* panel = qobject_cast<Phantom_control*>(host->PCON());
+    auto* panel = qobject_cast<PhantomPanel*>(host->PCON());
     ASSERT_TRUE(panel);
     QApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;

@@ -16,11 +16,11 @@
 #include "edit/view/EditX.h"
 #include "edit/view/FlashSQ.h"
 #include "midi/MIDI_IO_Core.h"
-#include "model/New_Fun_Module.h"
+#include "model/ParameterTable.h"
 #include "model/TQ_Program.h"
 #include "sequencer/SeqHooks.h"
 #include "edit/view/MenuBarView.h"
-#include "edit/view/OnLineClass.h"
+#include "edit/view/OnLineIndicator.h"
 #include "banks/view/P_BANK.h"
 #include "banks/view/ToolBar_Container.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -30,15 +30,15 @@
 #include "app/App.h"
 #include "app/view/Wire_BankWindow.h"
 #include "edit/EditorCommand.h"
-#include "edit/ModuleNew.h"
-#include "library/view/SNAP.h"
-#include "library/Library_Class.h"
+#include "edit/ParameterPaths.h"
+#include "library/view/SnapshotWindow.h"
+#include "library/ProgramLibrary.h"
 #include "midi/RunLibrary.h"
 #include "generators/view/AddToWin.h"
-#include "generators/view/GenFilters_cont.h"
+#include "generators/view/GenFiltersPanel.h"
 #include "generators/view/SndGen.h"
 #include "controls/view/ZeltBut.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -59,13 +59,13 @@
 namespace {
 Bytes factoryFile()
 {
-    Bytes out = toBytes(ZOR_FileL_Module::StartMarker);
-    out.insert(out.end(), size_t(ZOR_FileL_Module::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = toBytes(ZOR_FileL_Module::EndMarker), s4 = toBytes(ZOR_FileL_Module::StartMarkerX4),
-                e4 = toBytes(ZOR_FileL_Module::EndMarkerX4);
+    Bytes out = toBytes(DataFiles::StartMarker);
+    out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
+    const Bytes e = toBytes(DataFiles::EndMarker), s4 = toBytes(DataFiles::StartMarkerX4),
+                e4 = toBytes(DataFiles::EndMarkerX4);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
-    out.insert(out.end(), size_t(ZOR_FileL_Module::BankBytes), uint8_t(0x22));
+    out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
     out.insert(out.end(), e4.begin(), e4.end());
     return out;
 }
@@ -128,8 +128,8 @@ std::string classOf(const QWidget* w)
 
 int indexOf(const std::string& caption)
 {
-    const auto& rows = New_Fun_Module::ParamTable(0x29);
-    for (int i = 0; i < New_Fun_Module::ParamCount; ++i)
+    const auto& rows = ParameterTable::ParamTable(0x29);
+    for (int i = 0; i < ParameterTable::ParamCount; ++i)
         if (rows[size_t(i)].Caption == caption)
             return i;
     return -1;
@@ -152,7 +152,7 @@ protected:
         // Seams: the bundle's initial program and factory banks (read by the start-up), then the
         // message boxes and the file dialog.
         ProgramFixtures::installInitialProgram();
-        ZOR_FileL_Module::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
         splash = AppView::Start();
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
         Program_Hooks::AskYesNo = [](const std::string&) { return false; };
@@ -263,7 +263,7 @@ protected:
         }
         for (int code : {int(EditorCommand::SeqTemplates), int(EditorCommand::XYPad), int(EditorCommand::SeqFunTrack1),
                          int(EditorCommand::EditTrack1)})
-            ModuleNew::SendCommandMessage(TestSession(), 0, code, 0, 0);
+            ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 0);
         clickControl(96); // "Play Note": the note picker
         SeqHooks::Display_FlashSQKB();
         SeqHooks::FlashSQ_ShowMe(2);
@@ -272,16 +272,16 @@ protected:
         ASSERT_TRUE(receive);
         receive->trigger(); // the bank receive window, from the bank window's MIDI menu
         QCoreApplication::processEvents();
-        ASSERT_TRUE(SNAP::Existing());
-        SNAP::Existing()->close();
-        ASSERT_FALSE(SNAP::Existing()->isVisible());
+        ASSERT_TRUE(SnapshotWindow::Existing());
+        SnapshotWindow::Existing()->close();
+        ASSERT_FALSE(SnapshotWindow::Existing()->isVisible());
 
         std::set<std::string> open;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 open.insert(classOf(w));
         for (const char* shown : {"EditX", "P_BANK", "PrefWin", "MIDI_IOWindow", "SndGen", "VPianoView", "SeqlibWin",
-                                  "MousePad", "SeqFunView", "SeqEditView", "SplitW", "FlashSQ", "M_RECWindow"})
+                                  "MousePad", "SeqFunView", "SeqEditView", "SplitW", "FlashSQ", "BankReceiveWindow"})
             EXPECT_TRUE(open.count(shown)) << shown << " is not open";
     }
 };
@@ -371,7 +371,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     SplitW* picker = SplitW::Instance();
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
-    EXPECT_EQ(Declaration_Module::Win_split, 1);
+    EXPECT_EQ(RunState::Win_split, 1);
     // C5 (key 60): octave 5 starts at 315; the C's column 320 in the white rows.
     QTest::mouseClick(picker->Piano_C(), Qt::LeftButton, {}, QPoint(320, 40));
     EXPECT_EQ(Module_GenSupport::ParV[96]->xValue, 60);
@@ -381,7 +381,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_TRUE(picker->isVisible());
     // The same key again closes it.
     QTest::mouseClick(picker->Piano_C(), Qt::LeftButton, {}, QPoint(321, 40));
-    EXPECT_EQ(Declaration_Module::Win_split, 0);
+    EXPECT_EQ(RunState::Win_split, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(SplitW::Exists());
 }
@@ -389,7 +389,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
 TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
 {
     // Whatever the indicator reads.
-    ASSERT_EQ(OnLineClass::Text(), "OFF-LINE");
+    ASSERT_EQ(OnLineIndicator::Text(), "OFF-LINE");
     const MIDI_IOWindow* hidden = MIDI_IOWindow::Current();
     ASSERT_TRUE(!hidden || !hidden->isVisible());
     QTest::mouseClick(window->STAT_OnLine(), Qt::LeftButton, {}, QPoint(20, 7));
@@ -426,7 +426,7 @@ SeqAEView* showSequencer(EditX* window)
 // The 16 steps of a track as the panel paints them on screen.
 QImage paintedSteps(SeqAEView& panel, int track)
 {
-    const SeqClass& v = *panel.SQ().SeqC(track);
+    const SeqTrack& v = *panel.SQ().SeqC(track);
     const ZeltPicture& last = *v.SliderP[15];
     const QRect steps(v.SliderLeft[0], v.SliderTop, v.SliderLeft[15] + last.Width - v.SliderLeft[0], last.Height);
     return panel.grab(steps).toImage();
@@ -531,7 +531,7 @@ TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFilesOnce
 // under the typed name; the copy buffer is the user's and stays as it was.
 TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory)
 {
-    Library_Class& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::PLIB;
     *TestSession().EditProgram()->Data = ProgramFixtures::sampleData(21, "Edit Pad", 2);
     lib.copy_Add_OneProgram(*TestSession().Slot(0, 9), true); // something the user copied
     const Bytes copied = *lib.COPY[0].Data;
@@ -540,8 +540,8 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
     window->MenuView()->action("OptionsProgramGenetics")->trigger();
     QCoreApplication::processEvents();
     ASSERT_TRUE(SndGen::Existing());
-    GenFilters_cont* filters = nullptr;
-    for (GenFilters_cont* f : SndGen::Existing()->findChildren<GenFilters_cont*>())
+    GenFiltersPanel* filters = nullptr;
+    for (GenFiltersPanel* f : SndGen::Existing()->findChildren<GenFiltersPanel*>())
         if (f->isVisible())
             filters = f;
     ASSERT_TRUE(filters);
@@ -574,10 +574,10 @@ TEST_F(ShippedEditor, OnceTheQuitIsConfirmedEveryWindowAgreesToClose)
 {
     openEveryToolWindow();
     Program_Hooks::AskYesNo = [](const std::string&) { return true; };
-    ASSERT_FALSE(Migration_Module::QuitApp());
+    ASSERT_FALSE(QuitAndSave::QuitApp());
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() && (w->isVisible() || w == SNAP::Existing()))
+        if (w->windowHandle() && (w->isVisible() || w == SnapshotWindow::Existing()))
             windows.emplace_back(w);
     for (const QPointer<QWidget>& w : windows)
         if (w && w->windowHandle())

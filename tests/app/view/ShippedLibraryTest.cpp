@@ -9,8 +9,8 @@
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankWindow.h"
-#include "banks/view/BankLista_cont.h"
-#include "banks/view/PRBK_cont.h"
+#include "banks/view/UserBanksPanel.h"
+#include "banks/view/BankViewPanel.h"
 #include "banks/view/P_BANK.h"
 #include "banks/view/ProgSearch.h"
 #include "banks/view/ToolBar_Container.h"
@@ -18,29 +18,29 @@
 #include "banks/view/WinPrgSendWindow.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "banks/view/WriteProgContainer.h"
-#include "banks/view/writesnd.h"
+#include "banks/view/WriteDialog.h"
 #include "controls/view/ArrowButton.h"
-#include "controls/view/LedCheckClass.h"
+#include "controls/view/LedCheck.h"
 #include "controls/view/Zelt_ButView.h"
-#include "controls/view/List_BoxClass.h"
+#include "controls/view/SkinnedList.h"
 #include "edit/ModPop.h"
 #include "edit/view/EditX.h"
 #include "edit/view/MenuBarView.h"
-#include "edit/view/renwin.h"
+#include "edit/view/RenameWindow.h"
 #include "generators/view/SndGen.h"
 #include "generators/view/SndMutCont.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltGridContView.h"
-#include "controls/view/oList_BoxClass.h"
-#include "library/Library_Class.h"
-#include "library/PhantomClass.h"
-#include "library/drag_Class_Prg.h"
+#include "controls/view/OffspringList.h"
+#include "library/ProgramLibrary.h"
+#include "library/PhantomCollection.h"
+#include "library/ProgramDrag.h"
 #include "library/QSnapShots.h"
-#include "library/view/LIBWIN.h"
-#include "library/view/ListBox_ProgLib_Class.h"
+#include "library/view/LibraryPanel.h"
+#include "library/view/LibraryList.h"
 #include "library/view/PhantomListView.h"
-#include "library/view/Phantom_control.h"
-#include "library/view/SNAP.h"
+#include "library/view/PhantomPanel.h"
+#include "library/view/SnapshotWindow.h"
 #include "midi/Program_Module.h"
 #include "midi/Transmit_Support.h"
 #include "midi/RunLibrary.h"
@@ -65,13 +65,13 @@ using ProgramFixtures::sampleData;
 namespace {
 Bytes factoryFile()
 {
-    Bytes out = toBytes(ZOR_FileL_Module::StartMarker);
-    out.insert(out.end(), size_t(ZOR_FileL_Module::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = toBytes(ZOR_FileL_Module::EndMarker), s4 = toBytes(ZOR_FileL_Module::StartMarkerX4),
-                e4 = toBytes(ZOR_FileL_Module::EndMarkerX4);
+    Bytes out = toBytes(DataFiles::StartMarker);
+    out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
+    const Bytes e = toBytes(DataFiles::EndMarker), s4 = toBytes(DataFiles::StartMarkerX4),
+                e4 = toBytes(DataFiles::EndMarkerX4);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
-    out.insert(out.end(), size_t(ZOR_FileL_Module::BankBytes), uint8_t(0x22));
+    out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
     out.insert(out.end(), e4.begin(), e4.end());
     return out;
 }
@@ -206,7 +206,7 @@ protected:
         rig = std::make_unique<miditest::LoopbackRig>();
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         ProgramFixtures::installInitialProgram();
-        ZOR_FileL_Module::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
         QWidget* splash = AppView::Start();
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
         Program_Hooks::AskYesNo = [this](const std::string& q) {
@@ -226,9 +226,9 @@ protected:
     {
         if (ProgSearch* s = ProgSearch::Existing())
             delete s;
-        if (writesnd* w = writesnd::Existing())
+        if (WriteDialog* w = WriteDialog::Existing())
             delete w;
-        SNAP::DestroyInstance();
+        SnapshotWindow::DestroyInstance();
         delete SndGen::Existing();
         delete P_BANK::Existing();
         delete window;
@@ -245,7 +245,7 @@ protected:
         P_BANK* w = P_BANK::Existing();
         return w && w->isVisible() ? w : nullptr;
     }
-    Library_Class& lib() { return *RunLibrary::PLIB; }
+    ProgramLibrary& lib() { return *RunLibrary::PLIB; }
     // The genetics window from the editor's menu, with 128 children of A: 003 and A: 004 bred.
     SndMutCont* breed()
     {
@@ -324,7 +324,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     setEdit("Beta");
     menu("SnapShotAddSnapshot");
     menu("SnapShotViewSnapShots");
-    SNAP* w = SNAP::Existing();
+    SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w && w->isVisible());
     Listbox* grid = w->SnGrid();
     ASSERT_EQ(grid->ListCount(), 2);
@@ -347,7 +347,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     // A program copied from a row of the bank window's bank list.
     P_BANK* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    auto* lists = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder();
+    auto* lists = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder();
     ASSERT_TRUE(lists);
     BankLista_pGrid* bankB = lists->pGrid(1);
     bankB->scrollToItem(bankB->topLevelItem(6));
@@ -369,7 +369,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
 {
     P_BANK* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
-    auto* panel = dynamic_cast<Phantom_control*>(host->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(host->PCON());
     ASSERT_TRUE(panel);
     // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 1)->trigger();
@@ -430,7 +430,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 {
     P_BANK* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
-    auto* panel = dynamic_cast<Phantom_control*>(host->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(host->PCON());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
@@ -451,7 +451,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
     P_BANK* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(2);
+    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(20));
     bankC->setListindex(20);
     const DragSeen fromBank = dragOut(bankC, 20);
@@ -478,14 +478,14 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     setEdit("Written Here", 3);
     menu("ProgramWriteProgram");
     // No answer from the instrument: "Check connection.", then the dialog all the same.
-    ASSERT_TRUE(QTest::qWaitFor([] { return writesnd::Existing() && writesnd::Existing()->isVisible(); }, 3000));
-    writesnd* w = writesnd::Existing();
+    ASSERT_TRUE(QTest::qWaitFor([] { return WriteDialog::Existing() && WriteDialog::Existing()->isVisible(); }, 3000));
+    WriteDialog* w = WriteDialog::Existing();
     EXPECT_TRUE(w->But_PHANTOM->isEnabled());
     QTest::mouseClick(w->But_PHANTOM, Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), "Write Program to Phantom Banks");
     EXPECT_TRUE(w->WritePhan->isVisible());
-    List_BoxClass* banks = w->WritePhan->Combo_Bank;
-    List_BoxClass* slotList = w->WritePhan->Combo_Prog;
+    SkinnedList* banks = w->WritePhan->Combo_Bank;
+    SkinnedList* slotList = w->WritePhan->Combo_Prog;
     ASSERT_EQ(banks->ListCount(), 2);
     EXPECT_EQ(banks->Cell(1, 0), "2.");
     EXPECT_EQ(banks->Cell(1, 1), "Rerez a4 Bank D");
@@ -501,7 +501,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     rig->timeline->clear();
     QTest::mouseClick(w->oks, Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(writesnd::Existing() && writesnd::Existing()->isVisible());
+    EXPECT_FALSE(WriteDialog::Existing() && WriteDialog::Existing()->isVisible());
     TQ_Program stored;
     stored.SetData(FileH::PhC->get_prgData(1, 12));
     EXPECT_EQ(stored.Name(), "Stored          ");
@@ -515,7 +515,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
 {
     P_BANK* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
-    auto* libw = dynamic_cast<LIBWIN*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
     ASSERT_TRUE(libw);
     for (int i = 0; i < 3; ++i) {
         Bytes r = sampleData(unsigned(500 + i), "Lib " + std::to_string(i), 4);
@@ -553,7 +553,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     // Paste in the row menu of bank C while the editor's current bank is A.
     lib().copy_Add_ProgramsFromLib({1}, 4, true);
     P_BANK* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(2);
+    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(40));
     const std::string replaced = TestSession().Slot(2, 40)->trimName();
     rig->timeline->clear();
@@ -656,14 +656,14 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
 {
     P_BANK* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
-    auto* libw = dynamic_cast<LIBWIN*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
     for (int i = 0; i < 4; ++i) {
         Bytes r = sampleData(unsigned(600 + i), "Row " + std::to_string(i), 6);
         lib().AddItem(r, 6);
     }
     libw->LibGrid()->fun_DisplayCat(6);
     libw->DISPLAY_CATS();
-    ListBox_ProgLib_Class* list = libw->LibGrid();
+    LibraryList* list = libw->LibGrid();
     ASSERT_EQ(list->ListCount(), 4);
     ASSERT_FALSE(libw->AutoLAA()->Value);
     QCoreApplication::processEvents();
@@ -714,7 +714,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     QCoreApplication::processEvents();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name3);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, name3);
-    renwin* rename = renwin::Current();
+    RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->EText()->text(), "Row 3");
     EXPECT_TRUE(sentWhere(editDump).empty());
@@ -735,7 +735,7 @@ TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
 
     // The bank view: one program, one line.
     P_BANK* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankA = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(0);
+    BankLista_pGrid* bankA = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(0);
     bankA->setListindex(3);
     auto [top, bottom] = check(dragOut(bankA, 3), "bank list");
     EXPECT_GT(top, 0);
@@ -743,7 +743,7 @@ TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
 
     // The librarian: the bank list and the library list, several programs, two lines.
     P_BANK* host = bankWindow("m_File_ProgramLibrary");
-    auto* libw = dynamic_cast<LIBWIN*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
     libw->PrgGrid()->SetListIndex(4);
     libw->PrgGrid()->SetSelected(6, true);
     std::tie(top, bottom) = check(dragOut(libw->PrgGrid(), 4), "librarian bank list");
@@ -778,7 +778,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     // One child on slot 11 of bank B: written there at once, without a question.
     P_BANK* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    BankLista_pGrid* bankB = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(1);
+    BankLista_pGrid* bankB = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(1);
     rig->timeline->clear();
     asked.clear();
     dropOn(bankB, 10, one.text);
@@ -805,7 +805,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     // Two children on the library list: added to its category in their list order.
     P_BANK* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
-    auto* libw = dynamic_cast<LIBWIN*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
     Bytes first = sampleData(650, "Lib first", 4);
     lib().AddItem(first, 4);
     libw->LibGrid()->fun_DisplayCat(4);
@@ -826,7 +826,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     // One child on the Phantom list: written into the selected slot after the question.
     P_BANK* phantom = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(phantom);
-    auto* panel = dynamic_cast<Phantom_control*>(phantom->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(phantom->PCON());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
@@ -850,21 +850,21 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
 {
     SndMutCont* g = breed();
     ASSERT_TRUE(g);
-    oList_BoxClass* top = g->TopList();
+    OffspringList* top = g->TopList();
     ASSERT_EQ(top->ListCount(), 0);
 
     P_BANK* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    BankLista_pGrid* bankC = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(2);
+    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(2);
     bankWindow("m_File_ProgramLibrary");
-    auto* libw = dynamic_cast<LIBWIN*>(banks->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(banks->LIBW());
     for (int i = 0; i < 3; ++i) {
         Bytes r = sampleData(unsigned(660 + i), "Top lib " + std::to_string(i), 11);
         lib().AddItem(r, 11);
     }
     libw->LibGrid()->fun_DisplayCat(11);
     bankWindow("m_File_PhantomBanks");
-    auto* panel = dynamic_cast<Phantom_control*>(banks->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(banks->PCON());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* phanList = panel->Combo_Prog;
@@ -939,7 +939,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     ASSERT_TRUE(out.started);
     EXPECT_EQ(out.text, "drag top  prg");
     bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankD = dynamic_cast<PRBK_cont*>(banks->PRX())->BankHolder()->pGrid(3);
+    BankLista_pGrid* bankD = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(3);
     rig->timeline->clear();
     asked.clear();
     dropOn(bankD, 0, out.text);

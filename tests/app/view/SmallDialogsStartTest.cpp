@@ -1,11 +1,11 @@
-#include "model/ModuleNewState.h"
+#include "model/ParameterPathsState.h"
 #include "midi/MidiHostServices.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
 #include "app/FileH.h"
 #include "midi/MessageBoxes.h"
 #include "app/view/AppView.h"
-#include "controls/view/ButtonClass.h"
+#include "controls/view/PictureButton.h"
 #include "edit/EditXActions.h"
 #include "edit/view/EditX.h"
 #include "support/MidiTestSupport.h"
@@ -65,7 +65,7 @@ protected:
         ProgramFixtures::installInitialProgram();
         Program_Hooks::AskYesNo = [](const std::string&) { return false; };
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        Declaration_Module::OKSelect = 0;
+        RunState::OKSelect = 0;
         MIDI_Module::SYSEXSTR.clear();
         guard.setInterval(20000);
         QObject::connect(&guard, &QTimer::timeout, [] {
@@ -198,7 +198,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         QTest::keyClick(box, Qt::Key_Return);
     });
     MessageBoxes::MOKBox(question);
-    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+    EXPECT_EQ(RunState::OKSelect, 1);
 
     soon([&] {
         MesQ* box = MesQ::Current();
@@ -211,7 +211,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         box->cmdOK(2)->click();
     });
     MessageBoxes::MOKBox(question);
-    EXPECT_EQ(Declaration_Module::OKSelect, 2);
+    EXPECT_EQ(RunState::OKSelect, 2);
 
     // Return with the focus on "&Cancel" still answers "&OK"; a fresh box each time.
     soon([] {
@@ -221,11 +221,11 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         QTest::keyClick(box->cmdOK(0), Qt::Key_Return);
     });
     MessageBoxes::MOKBox("again");
-    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+    EXPECT_EQ(RunState::OKSelect, 1);
 
     soon([] { MesQ::Current()->cmdOK(0)->click(); });
     MessageBoxes::MOKBox("again");
-    EXPECT_EQ(Declaration_Module::OKSelect, 0);
+    EXPECT_EQ(RunState::OKSelect, 0);
 }
 
 TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
@@ -235,8 +235,8 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     ASSERT_TRUE(item);
     EXPECT_EQ(item->menuRole(), QAction::PreferencesRole);
     const std::string path = appDir + "zarara.ini";
-    Pref_Module::Pref_Control[0] = 1;
-    Pref_Module::Pref_Control[1] = 0;
+    EditorPrefs::Pref_Control[0] = 1;
+    EditorPrefs::Pref_Control[1] = 0;
 
     item->trigger();
     PrefWin* w = PrefWin::Existing();
@@ -251,10 +251,10 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_EQ(PrefWin::Existing(), w);
 
     w->eccom(0)->setCurrentIndex(1);
-    EXPECT_EQ(Pref_Module::Pref_Control[0], -1); // before any file is written
+    EXPECT_EQ(EditorPrefs::Pref_Control[0], -1); // before any file is written
     EXPECT_FALSE(exists(path));
     w->eccom(1)->setCurrentIndex(2);
-    EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
+    EXPECT_EQ(EditorPrefs::Pref_Control[1], 2);
     // The boxes offer their rows only; the third, the sequencer control method, lies beyond
     // the window's right edge and is kept all the same.
     for (int member = 0; member < 3; ++member) {
@@ -265,7 +265,7 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_GE(w->eccom(2)->x(), w->width());
     EXPECT_EQ(w->eccom(2)->currentText(), "Use MIDI song START/STOP commands");
     w->eccom(2)->setCurrentIndex(1);
-    EXPECT_EQ(Pref_Module::Pref_Control[2], 1);
+    EXPECT_EQ(EditorPrefs::Pref_Control[2], 1);
 
     w->PushButton1()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -317,7 +317,7 @@ TEST_F(ShippedStart, AboutFromTheMenuOpensTheProductPageAndClosesOnlyOnOk)
     SplashArt::Picture = [] { return QImage(); };
     EXPECT_FALSE(uniform(w->grab(QRect(0, 0, 550, 270)).toImage()));
 
-    ButtonClass* ok = w->ButtonClass1();
+    PictureButton* ok = w->ButtonClass1();
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->Caption(), "OK");
     ok->MouseDown(5, 5);
@@ -358,7 +358,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
             EXPECT_EQ(w->Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
             EXPECT_EQ(w->Timer1()->interval(), 500);
             EXPECT_EQ(w->TimerE()->interval(), 2000);
-            EXPECT_TRUE(ModuleNew::Updating);
+            EXPECT_TRUE(ParameterPaths::Updating);
             sawStart = true;
         });
         source->pushBut(2)->click();
@@ -369,7 +369,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     EXPECT_EQ(titles, std::vector<std::string>{"Load Raw Sysex Data"});
     EXPECT_FALSE(ADOSUP::Current());
     EXPECT_FALSE(M_UP::Current());
-    EXPECT_FALSE(ModuleNew::Updating);
+    EXPECT_FALSE(ParameterPaths::Updating);
     EXPECT_EQ(MIDI_Module::SYSEXSTR, bytes);
     Bytes sent;
     for (const Bytes& p : rig->Received())

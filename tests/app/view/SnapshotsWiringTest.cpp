@@ -2,20 +2,20 @@
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
 #include "app/FileH.h"
 #include "model/TQ_FileTypes.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/RenameRules.h"
-#include "library/Library_Class.h"
+#include "library/ProgramLibrary.h"
 #include "library/QSnapShots.h"
 #include "midi/RunLibrary.h"
-#include "library/view/SNAP.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "library/view/SnapshotWindow.h"
+#include "midi/ClientBackEnd.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "platform/LoopbackMidi.h"
@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        SNAP::DestroyInstance();
+        SnapshotWindow::DestroyInstance();
         TestSession().SetQuiet(0);
         setEdit("First Sound", 3);
         AppView::InstallHooks();
@@ -55,19 +55,19 @@ protected:
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
-        Declarations::MACX = true;
+        StartValues::UseClientBackEnd = true;
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { sent.push_back(m); });
-        MIDI_OSX_Module::Reset();
-        MIDI_OSX_Module::client = std::make_unique<platform::LoopbackClient>(hub);
-        MIDI_OSX_Module::outport = MIDI_OSX_Module::client->CreateOutputPort("outport");
-        MIDI_OSX_Module::outport->ConnectDestination("Rerez a4");
+        ClientBackEnd::Reset();
+        ClientBackEnd::client = std::make_unique<platform::LoopbackClient>(hub);
+        ClientBackEnd::outport = ClientBackEnd::client->CreateOutputPort("outport");
+        ClientBackEnd::outport->ConnectDestination("Rerez a4");
     }
     void TearDown() override
     {
-        SNAP::DestroyInstance();
+        SnapshotWindow::DestroyInstance();
         SeqlibWin::DestroyInstance();
-        MIDI_OSX_Module::Reset();
+        ClientBackEnd::Reset();
         synth.reset();
         hub.reset();
         ModPop::Disconnect(scripted);
@@ -124,13 +124,13 @@ TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 {
-    ModuleNew::SendCommandMessage(TestSession(), 0, 800, 0, 0); // the tool bar's "SNAP"
+    ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0); // the tool bar's "SNAP"
     EXPECT_EQ(QSnapShots::SnapPrgCount, 1);
     ModPop::AccessPRO(TestSession(), 506, 0, 0); // "View Snap Shots"
-    SNAP* w = SNAP::Existing();
+    SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Snapshots");
-    EXPECT_EQ(Declaration_Module::Win_Open_SN, 1);
+    EXPECT_EQ(RunState::Win_Open_SN, 1);
     Listbox* g = w->SnGrid();
     ASSERT_EQ(g->ListCount(), 1);
     EXPECT_EQ(g->Cell(0, 0), "1");
@@ -191,7 +191,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     EXPECT_FALSE(w->isVisible());
     ModPop::AccessPRO(TestSession(), 800, 0, 0);
     ModPop::AccessPRO(TestSession(), 506, 0, 0);
-    EXPECT_EQ(SNAP::Existing(), w);
+    EXPECT_EQ(SnapshotWindow::Existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->ListCount(), 3);
 }
@@ -199,7 +199,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 {
     ModPop::AccessPRO(TestSession(), 506, 0, 0);
-    SNAP* w = SNAP::Existing();
+    SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w);
     answer = 1; // "Save Programs" with an empty list
     QTest::mouseClick(w->PushFile(), Qt::LeftButton);
@@ -234,7 +234,7 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 {
     ModPop::AccessPRO(TestSession(), 800, 0, 0);
     ModPop::AccessPRO(TestSession(), 506, 0, 0);
-    SNAP* w = SNAP::Existing();
+    SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w);
     QTest::mouseClick(w->PushEdit(), Qt::LeftButton); // nothing selected
     EXPECT_TRUE(w->isVisible());
@@ -253,14 +253,14 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
 {
     // The library of the run holds the copy buffer every program list shares.
-    RunLibrary::PLIB = std::make_shared<Library_Class>();
-    Library_Class& lib = *RunLibrary::PLIB;
+    RunLibrary::PLIB = std::make_shared<ProgramLibrary>();
+    ProgramLibrary& lib = *RunLibrary::PLIB;
     for (const char* n : {"Alpha", "Beta"}) {
         setEdit(n, 2);
-        ModuleNew::SendCommandMessage(TestSession(), 0, 800, 0, 0);
+        ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0);
     }
     ModPop::AccessPRO(TestSession(), 506, 0, 0);
-    SNAP* w = SNAP::Existing();
+    SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w);
     w->SnGrid()->SetListIndex(1);
     answer = 1; // Copy

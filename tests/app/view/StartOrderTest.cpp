@@ -9,8 +9,8 @@
 #include "support/ProgramFixtures.h"
 #include "app/view/AppView.h"
 #include "edit/view/EditX.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MapModule.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/NrpnMap.h"
 #include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
 #include "model/ZeltVirCont.h"
@@ -42,7 +42,7 @@ struct FirstPaintWatch : QObject {
     {
         if (!painted && e->type() == QEvent::Paint && qobject_cast<Intr*>(o)) {
             painted = true;
-            portsOpen = MIDI_OSX_Module::client != nullptr;
+            portsOpen = ClientBackEnd::client != nullptr;
             banksRead = TestSession().Slot(3, 127) != nullptr;
         }
         return false;
@@ -102,7 +102,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
 {
     splash = AppView::Start();
     const int number = 42;
-    const size_t index = size_t(MapModule::PAMP[number]);
+    const size_t index = size_t(NrpnMap::PAMP[number]);
     rig->peerOut->Send(nrpn(number, 77));
     rig->Deliver();
     QTest::qWait(40); // the 10 ms receive timer applies the queued pair

@@ -6,20 +6,20 @@
 #include "support/TestSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
-#include "banks/Bank_Module.h"
-#include "banks/view/ListBox_Prog_Class.h"
-#include "banks/view/M_RECWindow.h"
-#include "banks/view/M_TRANWindow.h"
+#include "banks/BankLists.h"
+#include "banks/view/LibrarianBankList.h"
+#include "banks/view/BankReceiveWindow.h"
+#include "banks/view/BankTransmitWindow.h"
 #include "banks/view/P_BANK.h"
 #include "banks/view/ProgSearch.h"
 #include "banks/view/ToolBar_Container.h"
-#include "banks/view/writesnd.h"
+#include "banks/view/WriteDialog.h"
 #include "controls/view/Zelt_ButView.h"
 #include "edit/ModelPaths.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/FlashEA.h"
-#include "edit/view/renwin.h"
-#include "library/view/LIBWIN.h"
+#include "edit/view/RenameWindow.h"
+#include "library/view/LibraryPanel.h"
 #include "midi/MessageBoxes.h"
 #include "model/Module_GenSupport.h"
 #include "model/Program_Hooks.h"
@@ -31,7 +31,7 @@
 #include "controls/view/ZeltGridContView.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorCommand.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/view/EditX.h"
 #include "edit/view/GlbX4.h"
 #include "edit/view/MenuBarView.h"
@@ -40,9 +40,9 @@
 #include "generators/view/MousePad.h"
 #include "generators/view/SndGen.h"
 #include "generators/view/SndMutCont.h"
-#include "controls/view/oList_BoxClass.h"
+#include "controls/view/OffspringList.h"
 #include "controls/view/ArrowButton.h"
-#include "library/view/SNAP.h"
+#include "library/view/SnapshotWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "model/view/DrawnText.h"
 #include "piano/view/VPianoView.h"
@@ -384,7 +384,7 @@ void settle()
     }
 }
 
-void command(int code) { ModuleNew::SendCommandMessage(TestSession(), 0, code, 0, 0); }
+void command(int code) { ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 0); }
 
 void menu(const char* name)
 {
@@ -461,7 +461,7 @@ const WindowCase Windows[] = {
      }},
     {"global-settings",
      [] {
-         menu("mueMainSet");
+         menu("MIDIGlobalSettings");
          return static_cast<QWidget*>(GlbX4::Existing());
      }},
     {"sequencer-functions",
@@ -560,21 +560,21 @@ const WindowCase Windows[] = {
     {"bank-receive",
      [] {
          menu("m_File_ProgramLibrary");
-         click(LIBWIN::Instance()->But_Recv());
-         return static_cast<QWidget*>(M_RECWindow::Existing());
+         click(LibraryPanel::Instance()->But_Recv());
+         return static_cast<QWidget*>(BankReceiveWindow::Existing());
      }},
     {"bank-transmit",
      [] {
          menu("m_File_ProgramLibrary");
          Program_Hooks::AskYesNo = [](const std::string&) { return true; };
-         click(LIBWIN::Instance()->But_Trans());
-         return static_cast<QWidget*>(M_TRANWindow::Existing());
+         click(LibraryPanel::Instance()->But_Trans());
+         return static_cast<QWidget*>(BankTransmitWindow::Existing());
      }},
     // Writing programs into the bank goes through the write spool's window.
     {"write-spool",
      [] {
          menu("m_File_ProgramLibrary");
-         auto* list = dynamic_cast<ListBox_Prog_Class*>(LIBWIN::Instance()->PrgGrid());
+         auto* list = dynamic_cast<LibrarianBankList*>(LibraryPanel::Instance()->PrgGrid());
          for (int row : {0, 1, 2})
              list->SetSelected(row, true);
          list->EXE_InitializeInBank();
@@ -586,18 +586,18 @@ const WindowCase Windows[] = {
      [] {
          // What the edit buffer's reply to WRITE opens.
          Program_Hooks::ShowWriteWindow();
-         return static_cast<QWidget*>(writesnd::Existing());
+         return static_cast<QWidget*>(WriteDialog::Existing());
      }},
     {"write-program-phantom",
      [] {
          Program_Hooks::ShowWriteWindow();
-         click(writesnd::Existing()->But_PHANTOM);
-         return static_cast<QWidget*>(writesnd::Existing());
+         click(WriteDialog::Existing()->But_PHANTOM);
+         return static_cast<QWidget*>(WriteDialog::Existing());
      }},
     {"rename-program",
      [] {
          click(programPanel()->CurSndT());
-         return static_cast<QWidget*>(renwin::Current());
+         return static_cast<QWidget*>(RenameWindow::Current());
      }},
     // A contextual click on a section of the panel shows that section in a window of its own,
     // cut at the section's edges.
@@ -632,7 +632,7 @@ const WindowCase Windows[] = {
     {"snapshots",
      [] {
          menu("SnapShotViewSnapShots");
-         return static_cast<QWidget*>(SNAP::Existing());
+         return static_cast<QWidget*>(SnapshotWindow::Existing());
      }},
     {"sequence-templates",
      [] {
@@ -692,15 +692,15 @@ protected:
         delete PrefWin::Existing();
         delete About::Existing();
         delete P_BANK::Existing();
-        SNAP::DestroyInstance();
+        SnapshotWindow::DestroyInstance();
         SeqlibWin::DestroyInstance();
         delete VPianoView::Existing();
         delete MIDI_IOWindow::Current();
         delete ProgSearch::Existing();
-        delete M_RECWindow::Existing();
-        delete M_TRANWindow::Existing();
-        delete writesnd::Existing();
-        delete renwin::Current();
+        delete BankReceiveWindow::Existing();
+        delete BankTransmitWindow::Existing();
+        delete WriteDialog::Existing();
+        delete RenameWindow::Current();
         FlashEA::Instance(TestSession())->hide();
         if (SplitW::Exists())
             SplitW::Instance()->hide();
@@ -795,7 +795,7 @@ TEST_F(ShippedEditorWindows, DashInAMenuIsASeparator)
     // A bank list's row menu (two separators) and the snapshot window's File menu (one).
     MenuSeen row;
     readNextMenu(row);
-    Bank_Module::ProgBankMenu(TestSession(), "Lead", 0, 5);
+    BankLists::ProgBankMenu(TestSession(), "Lead", 0, 5);
     ASSERT_TRUE(row.seen);
     EXPECT_EQ(row.separators, 2);
     EXPECT_FALSE(row.items.contains("-")) << row.items.join(" | ").toStdString();
@@ -803,9 +803,9 @@ TEST_F(ShippedEditorWindows, DashInAMenuIsASeparator)
 
     menu("SnapShotViewSnapShots");
     settle();
-    ASSERT_TRUE(SNAP::Existing());
+    ASSERT_TRUE(SnapshotWindow::Existing());
     QPushButton* file = nullptr;
-    for (QPushButton* b : SNAP::Existing()->findChildren<QPushButton*>())
+    for (QPushButton* b : SnapshotWindow::Existing()->findChildren<QPushButton*>())
         if (b->text() == "File")
             file = b;
     ASSERT_TRUE(file);

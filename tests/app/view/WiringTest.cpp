@@ -1,5 +1,5 @@
 // The shipped start-up connects every settable connection the start-up check walks.
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 #include "model/EditSession.h"
 #include "midi/MIDI_Module.h"
 #include "model/MidiLinks.h"
@@ -9,44 +9,44 @@
 #include "support/ProgramFixtures.h"
 #include "app/FileH.h"
 #include "base/ModuleState.h"
-#include "banks/view/BankLista_cont.h"
-#include "banks/view/PRBK_cont.h"
+#include "banks/view/UserBanksPanel.h"
+#include "banks/view/BankViewPanel.h"
 #include "banks/view/ToolBar_Container.h"
 #include "app/view/AppView.h"
 #include "app/view/WiringCheck.h"
-#include "banks/NewLibrary_Module1.h"
+#include "banks/BankWriteCommands.h"
 #include "banks/view/P_BANK.h"
-#include "banks/view/ListBox_Prog_Class.h"
+#include "banks/view/LibrarianBankList.h"
 #include "midi/Transmit_Support.h"
-#include "midi/on_line_module.h"
-#include "banks/Bank_Module.h"
+#include "midi/OnLineState.h"
+#include "banks/BankLists.h"
 #include "controls/GridDrag.h"
 #include "controls/ZeltCommand.h"
 #include "model/ZeltVirCont.h"
-#include "midi/view/MChannelClassView.h"
+#include "midi/view/ChannelSelectorView.h"
 #include "model/EditViews.h"
 #include "edit/EditXActions.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
-#include "midi/PGlobals_Module.h"
+#include "midi/InstrumentGlobals.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/RenameRules.h"
 #include "edit/view/EditACon.h"
 #include "edit/view/EditX.h"
 #include "library/ProgLib_Commands.h"
-#include "library/drag_Class_Prg.h"
-#include "library/Library_Class.h"
+#include "library/ProgramDrag.h"
+#include "library/ProgramLibrary.h"
 #include "library/QSnapShots.h"
 #include "banks/WritePhantomStore.h"
-#include "library/view/LIBWIN.h"
+#include "library/view/LibraryPanel.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "model/CaptionModule.h"
-#include "model/New_Fun_Module.h"
+#include "midi/ClientBackEnd.h"
+#include "model/ValueCaptions.h"
+#include "model/ParameterTable.h"
 #include "sequencer/SeqAE.h"
-#include "sequencer/SeqClass.h"
+#include "sequencer/SeqTrack.h"
 #include "sequencer/SeqHooks.h"
 #include "generators/view/SndGen.h"
 #include "ui/view/SplitW.h"
@@ -74,15 +74,15 @@ TEST(WiringDeathTest, AnEmptyConnectionIsNamedAndStopsTheStartUp)
 {
     ModuleState::ResetAll();
     AppView::InstallHooks();
-    Library_Class::Hooks().WriteToBank = nullptr;
+    ProgramLibrary::Hooks().WriteToBank = nullptr;
     QSnapShots::Disconnect();
     const std::vector<std::string> empty = WiringCheck::EmptySlots();
-    EXPECT_EQ(empty, (std::vector<std::string>{"Library_Class::Hooks().WriteToBank", "QSnapShots::Connected()"}));
+    EXPECT_EQ(empty, (std::vector<std::string>{"ProgramLibrary::Hooks().WriteToBank", "QSnapShots::Connected()"}));
     EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 2 connection(s) empty:\n"
-                                           "  Library_Class::Hooks().WriteToBank\n  QSnapShots::Connected()");
+                                           "  ProgramLibrary::Hooks().WriteToBank\n  QSnapShots::Connected()");
     ASSERT_TRUE(qEnvironmentVariableIsSet("ZOR_STRICT_WIRING"));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(WiringCheck::Verify(), "Library_Class::Hooks\\(\\)\\.WriteToBank");
+    EXPECT_DEATH(WiringCheck::Verify(), "ProgramLibrary::Hooks\\(\\)\\.WriteToBank");
     AppView::InstallHooks();
     EXPECT_TRUE(WiringCheck::EmptySlots().empty());
 }

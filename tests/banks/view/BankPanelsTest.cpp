@@ -1,17 +1,17 @@
 // The bank view's panels driven as widgets: the bank lists side by side, their events, the
 // container that puts the bank lists or the category view at its left edge, the tool bar.
-#include "banks/NewLibrary_Module1.h"
+#include "banks/BankWriteCommands.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/BankSelection.h"
-#include "banks/view/BankLista_cont.h"
-#include "banks/view/PRBK_cont.h"
+#include "banks/view/UserBanksPanel.h"
+#include "banks/view/BankViewPanel.h"
 #include "banks/view/ToolBar_Container.h"
 #include "base/ModuleState.h"
 #include "controls/view/Zelt_ButView.h"
-#include "edit/ModuleNew.h"
-#include "midi/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
+#include "edit/ParameterPaths.h"
+#include "midi/PlayState.h"
+#include "model/RunState.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -111,7 +111,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
     };
     for (const Case& c : {Case{0x29, {6, 246, 486, 726}, 976}, Case{0x27, {6, 246, 486}, 736}}) {
         TestSession().SetModel(c.model);
-        BankLista_cont panel(TestSession(), links);
+        UserBanksPanel panel(TestSession(), links);
         panel.resize(500, 400);
         panel.show();
         EXPECT_EQ(panel.width(), c.width);
@@ -143,7 +143,7 @@ TEST_F(BankPanels, ListsStandSideBySideForEachBankOfTheModel)
 
 TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFromCodeDoesNot)
 {
-    BankLista_cont panel(TestSession(), links);
+    UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
     BankLista_pGrid* c = panel.pGrid(2);
@@ -167,7 +167,7 @@ TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFrom
 TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCategoryMenu)
 {
     std::vector<std::string>& calls = links.calls;
-    BankLista_cont panel(TestSession(), links);
+    UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
     BankLista_pGrid* b = panel.pGrid(1);
@@ -193,7 +193,7 @@ TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCateg
 TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
 {
     links.ownTexts = {"drag prx prg", "drag lib  prg"};
-    BankLista_cont panel(TestSession(), links);
+    UserBanksPanel panel(TestSession(), links);
     panel.resize(976, 400);
     panel.show();
     BankLista_pGrid* d = panel.pGrid(3);
@@ -228,7 +228,7 @@ TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
 
 TEST_F(BankPanels, ExchangeTimerTicksOnceHalfASecondAfterItStarts)
 {
-    BankLista_cont panel(TestSession(), links);
+    UserBanksPanel panel(TestSession(), links);
     EXPECT_FALSE(panel.TimerEX()->isActive());
     panel.TimerEX()->start();
     EXPECT_EQ(panel.TimerEX()->interval(), 500);
@@ -240,7 +240,7 @@ TEST_F(BankPanels, ExchangeTimerTicksOnceHalfASecondAfterItStarts)
 TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
 {
     links.makesCatBank = true;
-    PRBK_cont prx(TestSession(), links);
+    BankViewPanel prx(TestSession(), links);
     ASSERT_TRUE(links.made);
     ASSERT_EQ(prx.CatBank(), links.made);
     EXPECT_EQ(prx.CatBank()->parentWidget(), &prx);
@@ -251,7 +251,7 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
     prx.resize(1200, 500);
     EXPECT_EQ(prx.CatBank()->y(), 200); // a resize leaves the category view's top alone
     prx.show();
-    BankLista_cont* bank = prx.BankHolder();
+    UserBanksPanel* bank = prx.BankHolder();
     EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 494));
     EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 494));
     EXPECT_TRUE(bank->isVisible() && prx.CatBank()->isVisible());

@@ -1,14 +1,14 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "banks/NewLibrary_Module1.h"
+#include "banks/BankWriteCommands.h"
 #include "banks/WinPrgSend.h"
-#include "banks/view/ListBox_Prog_Class.h"
+#include "banks/view/LibrarianBankList.h"
 #include "base/ModuleState.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 #include "support/FakeWriteSpoolView.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -19,7 +19,7 @@ namespace {
 class BankProgramList : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
-    std::unique_ptr<ListBox_Prog_Class> list;
+    std::unique_ptr<LibrarianBankList> list;
     std::vector<std::string> copied;
     int cleared = 0;
     std::vector<std::vector<std::string>> menus;
@@ -40,7 +40,7 @@ protected:
         Program_Module::Cur_SPr = 0;
         TestSession().SetChannel(0);
         link = std::make_unique<SimLoopback>();
-        auto& h = ListBox_Prog_Class::hooks();
+        auto& h = LibrarianBankList::hooks();
         h = {};
         h.CopyClear = [this] { ++cleared, copied.clear(); };
         h.CopyAdd = [this](const TQ_Program& p) { copied.push_back(p.trimName()); };
@@ -51,7 +51,7 @@ protected:
             menus.push_back(items);
             return choice;
         };
-        list = std::make_unique<ListBox_Prog_Class>(TestSession());
+        list = std::make_unique<LibrarianBankList>(TestSession());
         list->resize(352, 544);
         list->show();
         list->Open();
@@ -60,7 +60,7 @@ protected:
     void TearDown() override
     {
         list.reset();
-        ListBox_Prog_Class::hooks() = {};
+        LibrarianBankList::hooks() = {};
         link.reset();
     }
     static std::vector<std::string> shown(const std::vector<std::string>& items)
@@ -135,8 +135,8 @@ namespace {
 // connected while it lives.
 class QueueOnly final : public BankWriteViews {
 public:
-    QueueOnly() { NewLibrary_Module1::Connect(*this); }
-    ~QueueOnly() override { NewLibrary_Module1::Disconnect(); }
+    QueueOnly() { BankWriteCommands::Connect(*this); }
+    ~QueueOnly() override { BankWriteCommands::Disconnect(); }
     std::vector<std::string> lines;
     std::string first, second;
 

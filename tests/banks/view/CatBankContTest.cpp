@@ -1,13 +1,13 @@
-#include "banks/NewLibrary_Module1.h"
+#include "banks/BankWriteCommands.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/view/CatBankCont.h"
-#include "banks/view/List_Box_Class.h"
+#include "banks/view/BankSlotList.h"
 #include "base/ModuleState.h"
 #include "controls/Zelt_But.h"
 #include "controls/view/Zelt_ButView.h"
-#include "midi/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
+#include "midi/PlayState.h"
+#include "model/RunState.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -111,7 +111,7 @@ TEST_F(CategoryView, CategoryButtonsListTheUserBanksWithTheCount)
 TEST_F(CategoryView, ChoosingARowSelectsItsProgramAndRefillingDropsTheSelection)
 {
     click(view->ButB(2));
-    List_Box_Class* list = view->PrCat();
+    BankSlotList* list = view->PrCat();
     list->Change_View(1); // 20-pixel rows so that row 5 is on screen
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(5)).center());
     EXPECT_EQ(Program_Module::Cur_SBn, 2);
@@ -134,7 +134,7 @@ TEST_F(CategoryView, ChoosingARowSelectsItsProgramAndRefillingDropsTheSelection)
 
 TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
 {
-    List_Box_Class list(TestSession());
+    BankSlotList list(TestSession());
     list.resize(230, 300);
     list.show();
     list.Open();
@@ -177,7 +177,7 @@ TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
     list.DeleteAllRows();
     EXPECT_TRUE(events.empty());
 
-    NewLibrary_Module1::RowsHeight = 48;
+    BankWriteCommands::RowsHeight = 48;
     for (auto [mode, height] : std::vector<std::pair<int, int>>{{0, 48}, {1, 20}, {2, 32}, {5, 32}}) {
         list.Change_View(mode);
         EXPECT_EQ(list.DefaultRowHeight(), height) << mode;

@@ -1,17 +1,17 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "midi/BankSelection.h"
-#include "banks/view/M_RECWindow.h"
-#include "banks/view/M_TRANWindow.h"
+#include "banks/view/BankReceiveWindow.h"
+#include "banks/view/BankTransmitWindow.h"
 #include "base/ModuleState.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Format.h"
+#include "model/BankDumps.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QLabel>
@@ -36,7 +36,7 @@ protected:
         ModuleState::ResetAll();
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::Receive_TYPE = -1;
-        Declaration_Module::TimeIntRP = 0;
+        RunState::TimeIntRP = 0;
         AppView::InstallHooks();
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
         Program_Hooks::AskYesNo = [](const std::string&) { return true; };
@@ -52,9 +52,9 @@ protected:
     }
     void TearDown() override
     {
-        if (M_RECWindow* w = M_RECWindow::Existing())
+        if (BankReceiveWindow* w = BankReceiveWindow::Existing())
             w->close();
-        if (M_TRANWindow* w = M_TRANWindow::Existing())
+        if (BankTransmitWindow* w = BankTransmitWindow::Existing())
             w->close();
         QCoreApplication::processEvents();
         link.reset();
@@ -84,11 +84,11 @@ protected:
 TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsTheBank)
 {
     BankSelection::P08_RECEIVE_BANK(1);
-    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Bank B");
-    EXPECT_EQ(Declaration_Module::TimeIntRP, 1);
+    EXPECT_EQ(RunState::TimeIntRP, 1);
     EXPECT_EQ(w->SSPanel1->text(), "10 mS");
     EXPECT_TRUE(link->sim.Received.empty()); // nothing before Start
     std::vector<int> progress;
@@ -120,7 +120,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
     MIDI_Module::Receive_TYPE = 7;
     Program_Hooks::ShowWriteWindow = nullptr;
     BankSelection::hooks().ShowReceive();
-    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Banks");
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
@@ -135,7 +135,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
     BankSelection::P08_RECEIVE_BANK(0);
-    QPointer<M_RECWindow> w = M_RECWindow::Existing();
+    QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     // Let ten programs through, then the instrument falls silent.
@@ -178,8 +178,8 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
         TestSession().SetSlot(2, p, std::make_shared<TQ_Program>());
         TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(7000 + p), "Mine " + std::to_string(p)));
     }
-    ZOR_Format::P08_TRANSMIT_BANK(2);
-    QPointer<M_TRANWindow> w = M_TRANWindow::Existing();
+    BankDumps::P08_TRANSMIT_BANK(2);
+    QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->SendCap->text(), "Send Bank C");
     EXPECT_EQ(w->DelTimeCap->text(), "1 mS");
@@ -200,8 +200,8 @@ TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
 
 TEST_F(ReceiveTransmit, TransmitClosedBeforeStartSendsNothing)
 {
-    ZOR_Format::P08_TRANSMIT_BANK(0);
-    QPointer<M_TRANWindow> w = M_TRANWindow::Existing();
+    BankDumps::P08_TRANSMIT_BANK(0);
+    QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
     ASSERT_TRUE(w);
     int changed = 0; // the bank lists redraw from these; nothing was sent, so nothing changed
     QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [&] { ++changed; });

@@ -1,14 +1,14 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
-#include "banks/NewLibrary_Module1.h"
+#include "banks/BankWriteCommands.h"
 #include "banks/WinPrgSend.h"
 #include "banks/view/WinPrgSendWindow.h"
 #include "base/ModuleState.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
-#include "model/ZOR_Zip.h"
+#include "model/SysexPacking.h"
 #include "support/FakeWriteSpoolView.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -75,7 +75,7 @@ protected:
     }
     void paste()
     {
-        NewLibrary_Module1::EXE_PasteToProgramBank(Program_Module::Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
+        BankWriteCommands::EXE_PasteToProgramBank(Program_Module::Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
     }
 };
 }
@@ -94,7 +94,7 @@ TEST_F(WriteSpool, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThoseSlo
     spool.TM_ValueChanged(40);
     spool.set_Boxes("Write/Replace Programs: ", "second line");
     for (int k = 0; k < 3; ++k)
-        spool.Queue(*copy[size_t(k)], 1, 9 + k, NewLibrary_Module1::EntryText(1, 9 + k, *copy[size_t(k)]));
+        spool.Queue(*copy[size_t(k)], 1, 9 + k, BankWriteCommands::EntryText(1, 9 + k, *copy[size_t(k)]));
     EXPECT_EQ(spool.DATA_COUNT, 3);
 
     spool.Transmit_Start_PRG();
@@ -129,7 +129,7 @@ TEST_F(WriteSpool, SlotsOutsideTheSpoolsRangeAreRefused)
     const Bytes dump = *spool.Make_Write_Program(*copy[1], 2, 5);
     ASSERT_EQ(dump.size(), 300u);
     EXPECT_EQ((Bytes{dump[0], dump[1], dump[2], dump[3], dump[4], dump[5], dump[299]}), (Bytes{0xF0, 0x01, 0x29, 0x02, 2, 5, 0xF7}));
-    EXPECT_EQ(ZOR_Zip::UnPackData(Bytes(dump.begin() + 6, dump.begin() + 299)), *copy[1]->Data);
+    EXPECT_EQ(SysexPacking::UnPackData(Bytes(dump.begin() + 6, dump.begin() + 299)), *copy[1]->Data);
 }
 
 // Through the shipped wiring: the paste command opens the spool window modally; nothing is
@@ -184,7 +184,7 @@ TEST_F(WriteSpool, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentO
     link->sim.Received.clear();
     copy = {program(40, "Unsent")};
     whenOpen([](WinPrgSendWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
-    NewLibrary_Module1::EXE_PasteToProgramBank(Program_Module::Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
+    BankWriteCommands::EXE_PasteToProgramBank(Program_Module::Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(written().empty());
     EXPECT_EQ(*TestSession().Slot(1, 20)->Data, before[20]);
 }

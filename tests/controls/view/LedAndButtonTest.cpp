@@ -1,14 +1,14 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "controls/ZeltCommand.h"
 #include "controls/view/ArrowButton.h"
-#include "controls/view/ButtonClass.h"
-#include "controls/view/LedCheckClass.h"
+#include "controls/view/PictureButton.h"
+#include "controls/view/LedCheck.h"
 #include "controls/view/ZeltLabel.h"
 #include "controls/view/ZeltLed.h"
 #include "edit/EditorHooks.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "TestPictures.h"
 
 #include <QtGui/QPainter>
@@ -94,7 +94,7 @@ TEST(ZeltLed, ClickReachesTheEditorDispatcher)
 {
     TestPictures pics;
     // Connected as the start-up connects it.
-    ZeltCommand::SendCommandMessageHook = [](int i, int c, int x, int v) { ModuleNew::SendCommandMessage(TestSession(), i, c, x, v); };
+    ZeltCommand::SendCommandMessageHook = [](int i, int c, int x, int v) { ParameterPaths::SendCommandMessage(TestSession(), i, c, x, v); };
     std::vector<int> shown;
     EditorHooks::ShowSeqFun = [&](int track) { shown.push_back(track); };
     ZeltLed led;
@@ -109,7 +109,7 @@ TEST(ZeltLed, ClickReachesTheEditorDispatcher)
 TEST(ZeltLed, PicturesByStateAndLedType)
 {
     TestPictures pics;
-    Declaration_Module::PanelColor = 0x242424;
+    RunState::PanelColor = 0x242424;
     ZeltLed led;
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     led.ScaleMe(1.0f);
@@ -132,7 +132,7 @@ TEST(ZeltLed, PicturesByStateAndLedType)
 TEST(ZeltLed, RedrawsWholeControlAtEveryScale)
 {
     TestPictures pics;
-    Declaration_Module::PanelColor = 0x242424;
+    RunState::PanelColor = 0x242424;
     ZeltLed led;
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     led.ScaleMe(1.0f);
@@ -148,13 +148,13 @@ TEST(ZeltLed, RedrawsWholeControlAtEveryScale)
     EXPECT_EQ(grab(led).pixel(49, 6), TestPictures::rgb(0x242424));
 }
 
-TEST(LedCheckClass, TogglesOnThePressAndClaimsNothing)
+TEST(LedCheck, TogglesOnThePressAndClaimsNothing)
 {
     TestPictures pics;
-    LedCheckClass led;
+    LedCheck led;
     led.resize(70, 13);
     bool seen = false;
-    QObject::connect(&led, &LedCheckClass::Clicked, [&] { seen = led.Value; });
+    QObject::connect(&led, &LedCheck::Clicked, [&] { seen = led.Value; });
     EXPECT_FALSE(led.MouseDown(3, 3));
     EXPECT_TRUE(seen);
     EXPECT_EQ(grab(led).pixel(5, 5), TestPictures::rgb(0x00F000));
@@ -163,7 +163,7 @@ TEST(LedCheckClass, TogglesOnThePressAndClaimsNothing)
     EXPECT_FALSE(led.Value);
     EXPECT_FALSE(seen);
 
-    QSignalSpy clicked(&led, &LedCheckClass::Clicked);
+    QSignalSpy clicked(&led, &LedCheck::Clicked);
     led.SetValue(false);
     led.SetValue(true);
     EXPECT_EQ(clicked.count(), 0);
@@ -197,13 +197,13 @@ TEST(LedCheckClassLb, CaptionLayoutByHeight)
     EXPECT_TRUE(layer.Value);
 }
 
-TEST(ButtonClass, ClickOnReleaseOverItEdgesIncluded)
+TEST(PictureButton, ClickOnReleaseOverItEdgesIncluded)
 {
     TestPictures pics;
-    ButtonClass b;
+    PictureButton b;
     b.resize(60, 18);
     b.setCaption("OK");
-    QSignalSpy click(&b, &ButtonClass::Click);
+    QSignalSpy click(&b, &PictureButton::Click);
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {60, 18}, {30, 9}}) {
         b.MouseDown(10, 10);
         EXPECT_TRUE(b.dValue);

@@ -1,6 +1,6 @@
 #include "controls/List_BoxLook.h"
-#include "controls/view/List_BoxClass.h"
-#include "controls/view/oList_BoxClass.h"
+#include "controls/view/SkinnedList.h"
+#include "controls/view/OffspringList.h"
 #include "ListGridPictures.h"
 
 #include <QtCore/QMimeData>
@@ -51,11 +51,11 @@ struct Listed {
 TEST(SkinnedListBox, OpeningAppliesTheLookOverLayoutAndOpenMe)
 {
     ListGridPictures pictures;
-    List_BoxClass box;
+    SkinnedList box;
     box.SetDefaultRowHeight(20);
     box.GridLinesHorizontal = 1;
     int opened = 0;
-    QObject::connect(&box, &oList_BoxClass::OpenMe, [&] {
+    QObject::connect(&box, &OffspringList::OpenMe, [&] {
         ++opened;
         box.SetTextFont("Helvetica");
         box.SetTextSize(9);
@@ -77,7 +77,7 @@ TEST(SkinnedListBox, OpeningAppliesTheLookOverLayoutAndOpenMe)
 
 TEST(SkinnedListBox, EmptyListIsBlackAllOver)
 {
-    Listed<oList_BoxClass> l(0);
+    Listed<OffspringList> l(0);
     const QImage img = l.box.Grab();
     const QRect area = l.box.viewport()->geometry().adjusted(1, 1, -1, -1);
     EXPECT_EQ(Near(img, area, 0x000000), area.width() * area.height());
@@ -85,7 +85,7 @@ TEST(SkinnedListBox, EmptyListIsBlackAllOver)
 
 TEST(SkinnedListBox, ItemRowsShowThePictureStripAndBlackBelow)
 {
-    Listed<oList_BoxClass> l(3);
+    Listed<OffspringList> l(3);
     const QImage img = l.box.Grab();
     const QPoint o = l.box.viewport()->geometry().topLeft();
     // 22-pixel rows: rows 0 to 2 take y 0 to 65 of the viewport.
@@ -111,7 +111,7 @@ TEST(SkinnedListBox, ItemRowsShowThePictureStripAndBlackBelow)
 
 TEST(SkinnedListBox, TextColourByRowSelectionAndColumn)
 {
-    oList_BoxClass box;
+    OffspringList box;
     struct Case {
         int row, listIndex, column;
         QColor expected;
@@ -132,7 +132,7 @@ TEST(SkinnedListBox, TextColourByRowSelectionAndColumn)
 
 TEST(SkinnedListBox, SeveralSelectedRowsOnlyTheListIndexRowIsPale)
 {
-    Listed<oList_BoxClass> l(4);
+    Listed<OffspringList> l(4);
     l.box.SetMultipleSelection(true);
     l.box.SetSelected(1, true);
     l.box.SetSelected(3, true);
@@ -145,7 +145,7 @@ TEST(SkinnedListBox, SeveralSelectedRowsOnlyTheListIndexRowIsPale)
 
 TEST(SkinnedListBox, TakesTextDropsOnceAllowedAndRaisesChangeForCodeAndUser)
 {
-    Listed<oList_BoxClass> l(3);
+    Listed<OffspringList> l(3);
     std::vector<QString> dropped;
     QObject::connect(&l.box, &Listbox::DropObject, [&](const QString& t) { dropped.push_back(t); });
     QMimeData data;

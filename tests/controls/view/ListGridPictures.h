@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Bundle_Module.h"
+#include "model/BundlePaths.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
@@ -26,13 +26,13 @@ public:
         add("ButtSlvL18.png", 300, 18, SkinLeft);
         add("ButtSlvR18.png", 10, 18, SkinRight);
         add("MoLCD_2.bmp", 240, 64, Lcd);
-        Bundle_Module::SetResourcesFolder(dir_.path().toStdString());
-        Bundle_Module::ForgetAllForTests();
+        BundlePaths::SetResourcesFolder(dir_.path().toStdString());
+        BundlePaths::ForgetAllForTests();
     }
     ~ListGridPictures()
     {
-        Bundle_Module::SetResourcesFolder("");
-        Bundle_Module::ForgetAllForTests();
+        BundlePaths::SetResourcesFolder("");
+        BundlePaths::ForgetAllForTests();
     }
     ListGridPictures(const ListGridPictures&) = delete;
     ListGridPictures& operator=(const ListGridPictures&) = delete;

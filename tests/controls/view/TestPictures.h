@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Bundle_Module.h"
+#include "model/BundlePaths.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
@@ -37,13 +37,13 @@ public:
         add("Arrowleft.png", 28, 31, 0x00A0FF);
         add("Arrowright.png", 28, 31, 0xFF00A0);
         add("MoLCD_2.bmp", 240, 48, 0x224466);
-        Bundle_Module::SetResourcesFolder(dir_.path().toStdString());
-        Bundle_Module::ForgetAllForTests();
+        BundlePaths::SetResourcesFolder(dir_.path().toStdString());
+        BundlePaths::ForgetAllForTests();
     }
     ~TestPictures()
     {
-        Bundle_Module::SetResourcesFolder("");
-        Bundle_Module::ForgetAllForTests();
+        BundlePaths::SetResourcesFolder("");
+        BundlePaths::ForgetAllForTests();
     }
     TestPictures(const TestPictures&) = delete;
     TestPictures& operator=(const TestPictures&) = delete;

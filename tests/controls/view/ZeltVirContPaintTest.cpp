@@ -1,4 +1,4 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/ZeltVirCont.h"
 #include "controls/view/ZeltVirContPaint.h"
@@ -29,7 +29,7 @@ protected:
     TestPictures pics;
     void SetUp() override
     {
-        Declaration_Module::PanelColor = 0x242424;
+        RunState::PanelColor = 0x242424;
         ZeltVirContPaint::SetKnobFilmImage(testStrip());
         ZeltVirContPaint::Install();
         ZeltVirCont::ValueTextHook = [](int, int v) { return std::to_string(v); };

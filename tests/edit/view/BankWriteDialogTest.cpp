@@ -4,16 +4,16 @@
 #include "app/view/AppView.h"
 #include "midi/Transmit_Support.h"
 #include "banks/WritePhantomStore.h"
-#include "midi/on_line_module.h"
+#include "midi/OnLineState.h"
 #include "banks/view/WriteProgContainer.h"
-#include "banks/view/writesnd.h"
-#include "controls/view/List_BoxClass.h"
+#include "banks/view/WriteDialog.h"
+#include "controls/view/SkinnedList.h"
 #include "edit/EditXActions.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/view/EditX.h"
-#include "edit/view/OnLineClass.h"
+#include "edit/view/OnLineIndicator.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include "banks/view/WritePhantomContainer.h"
@@ -37,12 +37,12 @@ protected:
         MIDI_Module::MIDI_DIS = false;
         Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toWRITE = false;
         Transmit_Support::WRITE_ADD_toCOPY = Transmit_Support::WRITE_ADD_toPHAN = false;
-        on_line_module::ON_LINE = false;
+        OnLineState::ON_LINE = false;
         EditX::RegisterHooks(TestSession());
         AppView::InstallHooks();
         Program_Hooks::ShowMessage = [this](const std::string& t) { log.push_back("box " + t); };
         Program_Hooks::AddToLibrary = [this](const Bytes&, int) {
-            log.push_back(std::string("library") + (writesnd::Existing() ? " after dialog" : ""));
+            log.push_back(std::string("library") + (WriteDialog::Existing() ? " after dialog" : ""));
         };
         Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
         for (int b = 0; b < 4; ++b)
@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        if (writesnd* w = writesnd::Existing())
+        if (WriteDialog* w = WriteDialog::Existing())
             delete w;
         delete window;
         link.reset();
@@ -76,25 +76,25 @@ protected:
 TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 {
     // Answered edit-buffer request: ON-LINE when the 500 ms timer fires.
-    ZOR_MIDI_Module::Dump_Request(TestSession(), 6, 0, 0);
+    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
     EXPECT_TRUE(window->TimerONLINE()->isActive());
     EXPECT_EQ(window->TimerONLINE()->interval(), 500);
     link->Deliver();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerONLINE()->isActive(); }, 2000));
-    EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(), "ON-LINE");
 
     // A program request leaves the flag and the timer alone.
-    ZOR_MIDI_Module::Dump_Request(TestSession(), 5, 0, 3);
+    InstrumentSysex::Dump_Request(TestSession(), 5, 0, 3);
     EXPECT_FALSE(window->TimerONLINE()->isActive());
-    EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(), "ON-LINE");
     link->Deliver(); // its answer, a program dump, keeps it on-line
-    EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(), "ON-LINE");
 
     // Unanswered: OFF-LINE.
     link->sim.Output = nullptr;
-    ZOR_MIDI_Module::Dump_Request(TestSession(), 6, 0, 0);
+    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerONLINE()->isActive(); }, 2000));
-    EXPECT_EQ(OnLineClass::Text(), "OFF-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(), "OFF-LINE");
 }
 
 TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsProgram)
@@ -105,7 +105,7 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}, {0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     link->Deliver();
     EXPECT_EQ(log, std::vector<std::string>{"library"});
-    QPointer<writesnd> w = writesnd::Existing();
+    QPointer<WriteDialog> w = WriteDialog::Existing();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     EXPECT_EQ(w->windowTitle(), "Write Program to Rerez a4");
@@ -152,11 +152,11 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
     Transmit_Support::req_DUMP_toCOPY(TestSession());
     ModPop::EditorsListMenu(TestSession(), "Write");
     EXPECT_EQ(window->TimerED()->interval(), 1000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return writesnd::Existing() != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WriteDialog::Existing() != nullptr; }, 3000));
     EXPECT_EQ(log, (std::vector<std::string>{"box Check connection.", "box Check connection."}));
     EXPECT_FALSE(Transmit_Support::WRITE_ADD_toWRITE || Transmit_Support::WRITE_ADD_toCOPY || Transmit_Support::WRITE_ADD_toLIB);
     // Cancel writes nothing.
     link->sim.Received.clear();
-    QTest::mouseClick(writesnd::Existing()->scl, Qt::LeftButton);
+    QTest::mouseClick(WriteDialog::Existing()->scl, Qt::LeftButton);
     EXPECT_TRUE(link->sim.Received.empty());
 }

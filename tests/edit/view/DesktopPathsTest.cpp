@@ -9,7 +9,7 @@
 #include "edit/view/EditX.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MapModule.h"
+#include "midi/NrpnMap.h"
 #include "models/DesktopParamTable.h"
 #include "support/SimLoopback.h"
 
@@ -35,8 +35,8 @@ protected:
         EditX::RegisterHooks(TestSession());
         AppView::InstallHooks();
         // What the start-up does for the model byte: the Desktop's rows and NRPN map.
-        New_Fun_Module::SetParametersDK();
-        MapModule::PAMP.fill(0);
+        ParameterTable::SetParametersDK();
+        NrpnMap::PAMP.fill(0);
         App::Instance().Services.ZidPamDK();
         link = std::make_unique<SimLoopback>(0x25);
         window = EditX::Instance(TestSession());
@@ -102,7 +102,7 @@ TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelope
     data[28] = 10;
     data[36] = 50;
     data[65] = 120;
-    ModuleNew::SYNCenv = true;
+    ParameterPaths::SYNCenv = true;
     EditViews::EditX_EA()->Par_SetValue(28, 30, true, true); // the control passes its change on
     EXPECT_THAT(nrpnsReceived(), ElementsAre("23=30", "33=70", "61=127"));
     EXPECT_EQ(byte(36), 70);

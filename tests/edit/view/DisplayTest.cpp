@@ -161,7 +161,7 @@ TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
 
 TEST_F(Display, PopupLabelsFollowWhileItIsUp)
 {
-    ModuleNew::Win_FlashEA = 1;
+    ParameterPaths::Win_FlashEA = 1;
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_EQ(popup.number, "D:128");
     EXPECT_EQ(popup.name, "Warm Pad        ");
@@ -280,7 +280,7 @@ protected:
         SeqHooks::Display_FlashSQDK = nullptr;
         SeqHooks::FlashSQ_ShowMe = nullptr;
         SeqAE::SetParametersDKHook = nullptr;
-        New_Fun_Module::SetParametersDK = nullptr;
+        ParameterTable::SetParametersDK = nullptr;
         Display::TearDown();
     }
     static std::map<int, int> knobsFrom(const Bytes& d)

@@ -8,8 +8,8 @@
 #include "edit/view/EditX.h"
 #include "edit/view/FlashEA.h"
 #include "edit/view/FlashSQ.h"
-#include "edit/view/OnLineClass.h"
-#include "edit/view/WoodClass.h"
+#include "edit/view/OnLineIndicator.h"
+#include "edit/view/WoodPanel.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/MenuBarView.h"
 #include <QtCore/QCoreApplication>
@@ -38,7 +38,7 @@ protected:
     }
     EditX* open(bool wood)
     {
-        Declaration_Module::WoodON = wood;
+        RunState::WoodON = wood;
         window = EditX::Instance(TestSession());
         QCoreApplication::processEvents();
         return window;
@@ -185,12 +185,12 @@ TEST_F(EditXFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePanels)
 TEST_F(EditXFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
 {
     EditX* w = open(true);
-    ModuleNew::Win_FlashEA = 1;
-    ModuleNew::Win_FlashSQ = 1;
+    ParameterPaths::Win_FlashEA = 1;
+    ParameterPaths::Win_FlashSQ = 1;
     w->Timer1()->stop();
     w->Event_Activate();
-    EXPECT_EQ(ModuleNew::Win_FlashEA, 0);
-    EXPECT_EQ(ModuleNew::Win_FlashSQ, 0);
+    EXPECT_EQ(ParameterPaths::Win_FlashEA, 0);
+    EXPECT_EQ(ParameterPaths::Win_FlashSQ, 0);
     EXPECT_TRUE(w->Timer1()->isActive());
     EXPECT_TRUE(w->Timer1()->isSingleShot());
     EXPECT_EQ(w->Timer1()->interval(), 100);
@@ -225,10 +225,10 @@ TEST_F(EditXFixture, PopupsShowOneSectionOrTrackAtBaseSize)
 
     // Activating the main window hides both and clears their flags.
     EditX* w = open(true);
-    ModuleNew::Win_FlashSQ = 1;
+    ParameterPaths::Win_FlashSQ = 1;
     w->Event_Activate();
     EXPECT_FALSE(sq->isVisible());
-    EXPECT_EQ(ModuleNew::Win_FlashSQ, 0);
+    EXPECT_EQ(ParameterPaths::Win_FlashSQ, 0);
 }
 
 namespace {

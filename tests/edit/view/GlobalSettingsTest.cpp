@@ -4,15 +4,15 @@
 #include "app/view/Wire_Midi.h"
 #include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
 #include "base/ModuleState.h"
-#include "edit/ModuleNew.h"
-#include "midi/PGlobals_Module.h"
+#include "edit/ParameterPaths.h"
+#include "midi/InstrumentGlobals.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/InstrumentSysex.h"
+#include "midi/PlayState.h"
 #include <gtest/gtest.h>
 
 using miditest::LoopbackRig;
@@ -46,7 +46,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().SetModel(0x29);
         TestSession().SetQuiet(0);
-        Declaration_Module::Win_Main = 0;
+        RunState::Win_Main = 0;
         TestSession().SetChannel(0);
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
         rig.Start();
@@ -76,29 +76,29 @@ protected:
 TEST_F(GlobalSettings, DumpFillsTheTwentyOneValuesFromNibblePairs)
 {
     for (size_t i = 21; i <= 24; ++i)
-        PGlobals_Module::MAIN_PAR[i] = 7;
+        InstrumentGlobals::MAIN_PAR[i] = 7;
     // 12 as 0C 00, 100 as 04 06, and the pairs used whole, not masked to four bits.
     auto pairs = pairsOf(21);
     pairs[0] = {0x0C, 0x00};
     pairs[1] = {0x04, 0x06};
     pairs[20] = {0x1C, 0x01};
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), globalDump(pairs));
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[0], 12);
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[1], 100);
+    InstrumentSysex::MIDIExclRec(TestSession(), globalDump(pairs));
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[0], 12);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[1], 100);
     for (int k = 2; k < 20; ++k)
-        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], k % 16 + 16 * (k / 16 + 1)) << k;
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[20], 0x1C + 16);
+        EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(k)], k % 16 + 16 * (k / 16 + 1)) << k;
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[20], 0x1C + 16);
     for (size_t i = 21; i <= 24; ++i)
-        EXPECT_EQ(PGlobals_Module::MAIN_PAR[i], 7) << i;
+        EXPECT_EQ(InstrumentGlobals::MAIN_PAR[i], 7) << i;
     EXPECT_TRUE(sent().empty());
 
     // A longer message is read as far as the count.
     Bytes longer = globalDump(pairsOf(23));
-    PGlobals_Module::MAIN_ParameterX4(TestSession(), 21, 7);
-    PGlobals_Module::MAIN_ParameterX4(TestSession(), 22, 7);
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), longer);
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[20], 4 + 16 * 2);
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[21], 7);
+    InstrumentGlobals::MAIN_ParameterX4(TestSession(), 21, 7);
+    InstrumentGlobals::MAIN_ParameterX4(TestSession(), 22, 7);
+    InstrumentSysex::MIDIExclRec(TestSession(), longer);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[20], 4 + 16 * 2);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[21], 7);
 }
 
 TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
@@ -117,17 +117,17 @@ TEST_F(GlobalSettings, ShortForeignOrBrokenDumpsChangeNothing)
         statusInside,
     };
     for (const Bytes& m : cases) {
-        PGlobals_Module::MAIN_PAR.fill(-1);
-        ZOR_MIDI_Module::MIDIExclRec(TestSession(), m);
+        InstrumentGlobals::MAIN_PAR.fill(-1);
+        InstrumentSysex::MIDIExclRec(TestSession(), m);
         for (int k = 0; k < 51; ++k)
-            ASSERT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], -1) << "size " << m.size() << " index " << k;
+            ASSERT_EQ(InstrumentGlobals::MAIN_PAR[size_t(k)], -1) << "size " << m.size() << " index " << k;
     }
     // On the Desktop model its 37-byte dump fills 0..16.
     TestSession().SetModel(0x25);
-    PGlobals_Module::MAIN_PAR.fill(-1);
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), globalDump(pairsOf(17), 0x25));
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[16], 16 % 16 + 16 * 2);
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[17], -1);
+    InstrumentGlobals::MAIN_PAR.fill(-1);
+    InstrumentSysex::MIDIExclRec(TestSession(), globalDump(pairsOf(17), 0x25));
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[16], 16 % 16 + 16 * 2);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[17], -1);
 }
 
 // Index to NRPN on the way out; the user's change is stored and sent on the sending channel.
@@ -137,24 +137,24 @@ TEST_F(GlobalSettings, SendTableGivesEachSettingItsNumber)
                            389, 400, 404, 397, 396, 393, 399, 398, 414};
     TestSession().SetChannel(2);
     for (int i = 0; i <= 18; ++i) {
-        EXPECT_EQ(PGlobals_Module::SendNumberX4(i), numbers[i]) << i;
-        PGlobals_Module::MAIN_ParameterX4(TestSession(), i, i == 0 ? 24 : 1);
-        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(i)], i == 0 ? 24 : 1);
+        EXPECT_EQ(InstrumentGlobals::SendNumberX4(i), numbers[i]) << i;
+        InstrumentGlobals::MAIN_ParameterX4(TestSession(), i, i == 0 ? 24 : 1);
+        EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(i)], i == 0 ? 24 : 1);
         EXPECT_EQ(sent(), nrpn(2, numbers[i], i == 0 ? 24 : 1)) << i;
     }
     // No number: stored, nothing sent. Outside the table: refused.
     for (int i : {19, 20, 21, 24, 25, 50}) {
-        EXPECT_EQ(PGlobals_Module::SendNumberX4(i), -1) << i;
-        PGlobals_Module::MAIN_ParameterX4(TestSession(), i, 3);
-        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(i)], 3);
+        EXPECT_EQ(InstrumentGlobals::SendNumberX4(i), -1) << i;
+        InstrumentGlobals::MAIN_ParameterX4(TestSession(), i, 3);
+        EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(i)], 3);
     }
-    PGlobals_Module::MAIN_ParameterX4(TestSession(), -1, 3);
-    PGlobals_Module::MAIN_ParameterX4(TestSession(), 51, 3);
+    InstrumentGlobals::MAIN_ParameterX4(TestSession(), -1, 3);
+    InstrumentGlobals::MAIN_ParameterX4(TestSession(), 51, 3);
     EXPECT_TRUE(sent().empty());
     // Sending suppressed: stored only.
     TestSession().SetQuiet(1);
-    PGlobals_Module::MAIN_ParameterX4(TestSession(), 15, 0);
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[15], 0);
+    InstrumentGlobals::MAIN_ParameterX4(TestSession(), 15, 0);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[15], 0);
     EXPECT_TRUE(sent().empty());
 }
 
@@ -169,12 +169,12 @@ TEST_F(GlobalSettings, ReceivedNumbersReachTheirSettingsAndAreNotEchoed)
         {401, 1, -1}, {407, 1, -1}, {413, 1, -1}, {414, 1, 18}, {391, 2, 5}, {387, 6, 9}, {404, 2, 12},
     };
     for (const Case& c : cases) {
-        PGlobals_Module::MAIN_PAR.fill(-1);
+        InstrumentGlobals::MAIN_PAR.fill(-1);
         MIDI_IO_Core::FirePar(TestSession(), c.number, c.value);
         EXPECT_EQ(TestSession().Quiet(), 0);
         for (int k = 0; k < 51; ++k)
-            EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(k)], k == c.index ? c.value : -1) << c.number << " " << k;
-        EXPECT_EQ(PGlobals_Module::ReceivedIndexX4(c.number), c.index) << c.number;
+            EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(k)], k == c.index ? c.value : -1) << c.number << " " << k;
+        EXPECT_EQ(InstrumentGlobals::ReceivedIndexX4(c.number), c.index) << c.number;
     }
     EXPECT_TRUE(sent().empty());
 }
@@ -183,13 +183,13 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
 {
     const std::pair<int, int> refused[] = {{384, 25}, {385, 101}, {386, 17}, {386, 127}, {388, 4},
                                            {387, 7},  {396, 6},   {389, 2},  {414, 2}};
-    Declaration_Module::Win_Main = 1; // the channel row would move the sending channel
+    RunState::Win_Main = 1; // the channel row would move the sending channel
     TestSession().SetChannel(3);
     for (auto [number, value] : refused) {
-        PGlobals_Module::MAIN_PAR.fill(-1);
+        InstrumentGlobals::MAIN_PAR.fill(-1);
         MIDI_IO_Core::FirePar(TestSession(), number, value);
-        const int index = PGlobals_Module::ReceivedIndexX4(number);
-        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(index)], -1) << number << " " << value;
+        const int index = InstrumentGlobals::ReceivedIndexX4(number);
+        EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(index)], -1) << number << " " << value;
         EXPECT_EQ(TestSession().Channel(), 3);
     }
     // The ends of the ranges are taken; a received channel moves the sending channel.
@@ -198,7 +198,7 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
     MIDI_IO_Core::FirePar(TestSession(), 386, 0);
     EXPECT_EQ(TestSession().Channel(), 0);
     MIDI_IO_Core::FirePar(TestSession(), 385, 100);
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[1], 100);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[1], 100);
     EXPECT_TRUE(sent().empty());
 }
 
@@ -206,23 +206,23 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
 // nothing sent afterwards leaves B0..BF.
 TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChanges)
 {
-    Declaration_Module::Win_Main = 1;
+    RunState::Win_Main = 1;
     TestSession().SetChannel(6);
     auto pairs = pairsOf(21);
     pairs[2] = {0x04, 0x01}; // 20
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), globalDump(pairs));
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 20);
+    InstrumentSysex::MIDIExclRec(TestSession(), globalDump(pairs));
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[2], 20);
     EXPECT_EQ(TestSession().Channel(), 6);
-    PGlobals_Module::MAIN_ParameterX4(TestSession(), 3, 1);
-    PGlobals_Module::SetMidiChan(TestSession(), 17);
-    PGlobals_Module::SetMidiChan(TestSession(), -1);
+    InstrumentGlobals::MAIN_ParameterX4(TestSession(), 3, 1);
+    InstrumentGlobals::SetMidiChan(TestSession(), 17);
+    InstrumentGlobals::SetMidiChan(TestSession(), -1);
     EXPECT_EQ(sent(), nrpn(6, 388, 1));
 }
 
 TEST_F(GlobalSettings, ChannelChangeSendsOnTheOldChannelThenOnAllSixteen)
 {
     TestSession().SetChannel(2);
-    PGlobals_Module::SetMidiChan(TestSession(), 16);
+    InstrumentGlobals::SetMidiChan(TestSession(), 16);
     EXPECT_EQ(TestSession().Channel(), 15);
     auto got = sent();
     ASSERT_EQ(got.size(), 36u);
@@ -233,23 +233,23 @@ TEST_F(GlobalSettings, ChannelChangeSendsOnTheOldChannelThenOnAllSixteen)
         EXPECT_EQ(got[size_t(5 + 2 * ch)], Bytes({uint8_t(0xB0 + ch), 38, 16}));
     }
     // The stored channel waits for the instrument.
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 0);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[2], 0);
 }
 
 TEST(GlobalSettingsText, PopupRowsAndValueLabels)
 {
-    const auto channels = PGlobals_Module::PopupItemsX4(2);
+    const auto channels = InstrumentGlobals::PopupItemsX4(2);
     ASSERT_EQ(channels.size(), 17u);
     EXPECT_EQ(channels.front(), "All Channels");
     EXPECT_EQ(channels.back(), "Channel 16");
-    EXPECT_EQ(PGlobals_Module::PopupItemsX4(14).back(), "LP Filter Half");
-    EXPECT_EQ(PGlobals_Module::PopupItemsX4(9).back(), "Out 16");
-    EXPECT_EQ(PGlobals_Module::PopupItemsX4(18), (std::vector<std::string>{"Normal", "ReLatch"}));
+    EXPECT_EQ(InstrumentGlobals::PopupItemsX4(14).back(), "LP Filter Half");
+    EXPECT_EQ(InstrumentGlobals::PopupItemsX4(9).back(), "Out 16");
+    EXPECT_EQ(InstrumentGlobals::PopupItemsX4(18), (std::vector<std::string>{"Normal", "ReLatch"}));
     for (int none : {0, 1, 6, 7, 10, 15, 19, 20})
-        EXPECT_TRUE(PGlobals_Module::PopupItemsX4(none).empty()) << none;
-    EXPECT_EQ(PGlobals_Module::ValueTextX4(0, 0), "-12");
-    EXPECT_EQ(PGlobals_Module::ValueTextX4(0, 24), "12");
-    EXPECT_EQ(PGlobals_Module::ValueTextX4(1, 50), "0");
-    EXPECT_EQ(PGlobals_Module::ValueTextX4(22, 0), "-14");
+        EXPECT_TRUE(InstrumentGlobals::PopupItemsX4(none).empty()) << none;
+    EXPECT_EQ(InstrumentGlobals::ValueTextX4(0, 0), "-12");
+    EXPECT_EQ(InstrumentGlobals::ValueTextX4(0, 24), "12");
+    EXPECT_EQ(InstrumentGlobals::ValueTextX4(1, 50), "0");
+    EXPECT_EQ(InstrumentGlobals::ValueTextX4(22, 0), "-14");
 }
 }

@@ -8,15 +8,15 @@
 #include "base/ModuleState.h"
 #include "controls/view/ZeltBut.h"
 #include "edit/EditXActions.h"
-#include "midi/PGlobals_Module.h"
+#include "midi/InstrumentGlobals.h"
 #include "edit/view/EditX.h"
 #include "edit/view/GlbModel.h"
 #include "edit/view/GlbX4.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/InstrumentSysex.h"
+#include "midi/PlayState.h"
 #include "edit/view/MenuBarView.h"
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -38,7 +38,7 @@ protected:
     {
         PanelFixture::SetUp();
         ModuleState::ResetAll();
-        Declaration_Module::Win_Main = 0;
+        RunState::Win_Main = 0;
         TestSession().SetChannel(0);
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
@@ -137,7 +137,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(583, 427));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
-    EXPECT_EQ(Declaration_Module::Win_Main, 1);
+    EXPECT_EQ(RunState::Win_Main, 1);
     EXPECT_EQ(requests(sent()), 1u);
 
     // "Get" asks once more; so does each return to the window.
@@ -150,16 +150,16 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(requests(sent()), 1u);
 
     // The menu item shows the same window.
-    editor->MenuView()->action("mueMainSet")->trigger();
+    editor->MenuView()->action("MIDIGlobalSettings")->trigger();
     EXPECT_EQ(GlbX4::Existing(), g);
 
     // OK closes it; the menu item then makes a new one.
     QTest::mouseClick(g->PushButton1(), Qt::LeftButton);
-    EXPECT_EQ(Declaration_Module::Win_Main, 0);
+    EXPECT_EQ(RunState::Win_Main, 0);
     EXPECT_EQ(GlbX4::Existing(), nullptr);
     QApplication::processEvents();
     sent();
-    editor->MenuView()->action("mueMainSet")->trigger();
+    editor->MenuView()->action("MIDIGlobalSettings")->trigger();
     GlbX4* again = GlbX4::Existing();
     ASSERT_TRUE(again);
     ASSERT_TRUE(QTest::qWaitForWindowActive(again));
@@ -203,7 +203,7 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     ASSERT_TRUE(g);
     sent();
     //                    0  1    2   3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), dump({0, 100, 16, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    InstrumentSysex::MIDIExclRec(TestSession(), dump({0, 100, 16, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
     EXPECT_EQ(g->VS(0)->value(), 0);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
     EXPECT_EQ(g->VS(1)->value(), 100);
@@ -223,17 +223,17 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 
     // The hidden balance tweaks show their own indices, less 14; 12 and 50 read 0.
     TestSession().SetQuiet(1);
-    PGlobals_Module::MAIN_PAR[21] = 0;
-    PGlobals_Module::MAIN_PAR[0] = 12;
-    PGlobals_Module::MAIN_PAR[1] = 50;
-    PGlobals_Module::Display_MainX4(TestSession());
+    InstrumentGlobals::MAIN_PAR[21] = 0;
+    InstrumentGlobals::MAIN_PAR[0] = 12;
+    InstrumentGlobals::MAIN_PAR[1] = 50;
+    InstrumentGlobals::Display_MainX4(TestSession());
     TestSession().SetQuiet(0);
     EXPECT_EQ(g->Qsp(21)->text(), "-14");
     EXPECT_EQ(g->Qsp(0)->text(), "0");
     EXPECT_EQ(g->Qsp(1)->text(), "0");
 
     // A damaged dump's out-of-range values leave the controls and the channel as they were.
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), dump({30, 100, 20, 9, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    InstrumentSysex::MIDIExclRec(TestSession(), dump({30, 100, 20, 9, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
     EXPECT_EQ(g->VS(0)->value(), 12);
     EXPECT_EQ(g->qSc(2)->currentText(), "Channel 16");
     EXPECT_EQ(g->qSc(3)->currentIndex(), 3);
@@ -242,8 +242,8 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 
     // Closed, the window is left alone, and so is the sending channel.
     g->close();
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), dump({5, 100, 3, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 3);
+    InstrumentSysex::MIDIExclRec(TestSession(), dump({5, 100, 3, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[2], 3);
     EXPECT_EQ(TestSession().Channel(), 15);
 }
 
@@ -260,7 +260,7 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
     QTest::keyClick(g->VS(0), Qt::Key_End);
     EXPECT_EQ(g->Qsp(0)->text(), "12");
     EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 24));
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[0], 24);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[0], 24);
     QTest::keyClick(g->VS(0), Qt::Key_Home);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
     EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 0));
@@ -306,7 +306,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
     EXPECT_EQ(boxText, "If Local Control On/Off is set to OFF - the editor will not communicate with the instrument!");
     EXPECT_TRUE(local->isChecked());
     EXPECT_TRUE(withoutRequests(sent()).empty());
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[10], 1);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[10], 1);
 
     boxText.clear();
     answerNextBox(QMessageBox::Ok);
@@ -314,7 +314,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
     EXPECT_FALSE(boxText.isEmpty());
     EXPECT_FALSE(local->isChecked());
     EXPECT_EQ(withoutRequests(sent()), nrpn(0, 389, 0));
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[10], 0);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[10], 0);
 }
 
 // Changes the instrument reports show in the open window and are not sent back.

@@ -35,7 +35,7 @@ const Row kRows[] = {
     {"EditMenu", "meuRenP", "Rename Program", "Cmd+N"},
     {"EditMenu", "meuIniP", "Initialize Program", "Cmd+I"},
     {"MIDImnu", "meuMIDISet", "MIDI Setup", "Cmd+M"},
-    {"MIDImnu", "mueMainSet", "Global Settings", "Cmd+G"},
+    {"MIDImnu", "MIDIGlobalSettings", "Global Settings", "Cmd+G"},
     {"MIDImnu", "UntitledMenu14", "-", ""},
     {"MIDImnu", "MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R"},
     {"MIDImnu", "MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T"},

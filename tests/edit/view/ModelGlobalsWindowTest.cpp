@@ -6,15 +6,15 @@
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "controls/view/ZeltBut.h"
-#include "midi/PGlobals_Module.h"
+#include "midi/InstrumentGlobals.h"
 #include "edit/view/EditX.h"
 #include "edit/view/GlbModel.h"
 #include "edit/view/MenuBarView.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
@@ -35,7 +35,7 @@ protected:
     {
         PanelFixture::SetUp();
         ModuleState::ResetAll();
-        Declaration_Module::Win_Main = 0;
+        RunState::Win_Main = 0;
         TestSession().SetChannel(0);
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
@@ -56,7 +56,7 @@ protected:
     void serve(int model)
     {
         TestSession().SetModel(model);
-        Declarations::QHEAD.clear();
+        StartValues::QHEAD.clear();
     }
     std::vector<Bytes> sent()
     {
@@ -139,7 +139,7 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(562, 290));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
-    EXPECT_EQ(Declaration_Module::Win_Main, 1);
+    EXPECT_EQ(RunState::Win_Main, 1);
     // Opening sends nothing; becoming active asks once.
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
     EXPECT_EQ(g->PushButton2(), nullptr);
@@ -165,10 +165,10 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     // Return presses OK, which closes it; the menu item then makes a new one.
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(GlbDK::Existing(), nullptr);
-    EXPECT_EQ(Declaration_Module::Win_Main, 0);
+    EXPECT_EQ(RunState::Win_Main, 0);
     QApplication::processEvents();
     sent();
-    editor->MenuView()->action("mueMainSet")->trigger();
+    editor->MenuView()->action("MIDIGlobalSettings")->trigger();
     ASSERT_TRUE(GlbDK::Existing());
     ASSERT_TRUE(QTest::qWaitForWindowActive(GlbDK::Existing()));
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
@@ -196,7 +196,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     for (const auto& [index, expected] : lastRows) {
         QTest::keyClick(g->qSc(index), Qt::Key_End);
         EXPECT_EQ(withoutRequests(sent()), nrpn(1, expected.first, expected.second)) << "menu " << index;
-        EXPECT_EQ(PGlobals_Module::MAIN_PAR[size_t(index)], expected.second);
+        EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(index)], expected.second);
     }
     // Check boxes, with no question either way.
     QTest::mouseClick(g->qSk(6), Qt::LeftButton, {}, QPoint(5, 9));
@@ -211,7 +211,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     QTest::keyClick(g->qSc(2), Qt::Key_End);
     EXPECT_EQ(withoutRequests(sent()), nrpn(1, 386, 16));
     EXPECT_EQ(TestSession().Channel(), 15);
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 16);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[2], 16);
     QTest::keyClick(g->VS(1), Qt::Key_Right);
     EXPECT_EQ(withoutRequests(sent()), nrpn(15, 385, 1));
 
@@ -234,7 +234,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
 TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBack)
 {
     serve(0x25);
-    PGlobals_Module::MAIN_PAR[20] = 7;
+    InstrumentGlobals::MAIN_PAR[20] = 7;
     GlbDK* g = openFromToolBar<GlbDK>();
     ASSERT_TRUE(g);
     sent();
@@ -254,13 +254,13 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     MIDI_IO_Core::FirePar(TestSession(), 395, 2);
     EXPECT_FALSE(g->qSk(7)->isChecked()) << "only 1 is on";
     // Numbers the Desktop does not take: the balance tweak's 403 among them.
-    const auto before = PGlobals_Module::MAIN_PAR;
+    const auto before = InstrumentGlobals::MAIN_PAR;
     for (int n : {387, 389, 393, 397, 400, 403, 404})
         MIDI_IO_Core::FirePar(TestSession(), n, 3);
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR, before);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR, before);
 
     // A dump of 17 values fills the window.
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), dump(0x25, {24, 50, 16, 3, 2, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+    InstrumentSysex::MIDIExclRec(TestSession(), dump(0x25, {24, 50, 16, 3, 2, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(g->VS(0)->value(), 24);
     EXPECT_EQ(g->Qsp(0)->text(), "12");
     EXPECT_EQ(g->Qsp(1)->text(), "0");
@@ -327,7 +327,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     EXPECT_EQ(withoutRequests(sent()), nrpn(0, 403, 28));
     QTest::mouseClick(g->qSk(15), Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(withoutRequests(sent()), nrpn(0, 393, 1));
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[15], 1);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[15], 1);
 
     // The channel menu moves the editor and the instrument together...
     g->qSc(2)->setCurrentIndex(5);
@@ -345,7 +345,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
 
     // The MIDI setup window's selector keeps the choice as well.
     MIDI_IO::Instance(TestSession()).MChannel_Changed(9);
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 9);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[2], 9);
     EXPECT_EQ(TestSession().Channel(), 8);
 }
 
@@ -375,7 +375,7 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
 {
     serve(0x27);
     MIDI_IO_Core::FirePar(TestSession(), 386, 5); // closed: kept only
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR[2], 5);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[2], 5);
     EXPECT_EQ(TestSession().Channel(), 0);
 
     GlbKB* g = openFromToolBar<GlbKB>();
@@ -387,13 +387,13 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
     MIDI_IO_Core::FirePar(TestSession(), 386, 0);
     EXPECT_EQ(g->qSc(2)->currentText(), "All Channels");
     EXPECT_EQ(TestSession().Channel(), 0);
-    const auto before = PGlobals_Module::MAIN_PAR;
+    const auto before = InstrumentGlobals::MAIN_PAR;
     for (int n : {392, 401, 402, 405, 407, 410})
         MIDI_IO_Core::FirePar(TestSession(), n, 1);
-    EXPECT_EQ(PGlobals_Module::MAIN_PAR, before);
+    EXPECT_EQ(InstrumentGlobals::MAIN_PAR, before);
 
     //                      0  1   2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
-    ZOR_MIDI_Module::MIDIExclRec(TestSession(), dump(0x27, {12, 100, 2, 1, 0, 0, 2, 1, 0, 6, 1, 1, 2, 3, 5, 1, 3, 2, 9, 9, 28}));
+    InstrumentSysex::MIDIExclRec(TestSession(), dump(0x27, {12, 100, 2, 1, 0, 0, 2, 1, 0, 6, 1, 1, 2, 3, 5, 1, 3, 2, 9, 9, 28}));
     EXPECT_EQ(g->Qsp(0)->text(), "0");
     EXPECT_EQ(g->Qsp(1)->text(), "50");
     EXPECT_EQ(g->Qsp(20)->text(), "14");

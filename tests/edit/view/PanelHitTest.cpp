@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "edit/EditAConLayout.h"
 #include "edit/view/EditACon.h"
-#include "edit/view/WoodClass.h"
+#include "edit/view/WoodPanel.h"
 #include <QtWidgets/QLabel>
 
 using EditAConLayout::Rect;
@@ -156,7 +156,7 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
     EXPECT_EQ(window.shown, std::vector<int>{1});
     EXPECT_EQ(window.redraws, 1) << "the pop-up is refreshed before it is shown";
     EXPECT_EQ(mainPanel.CurControl, 5) << "no parameter control sees the contextual press";
-    EXPECT_EQ(ModuleNew::FlashTypeEA, 1);
+    EXPECT_EQ(ParameterPaths::FlashTypeEA, 1);
 
     EXPECT_FALSE(mainPanel.Event_MouseDown(5, 5, true)); // in no section
     EXPECT_EQ(window.shown.size(), 1u);
@@ -204,7 +204,7 @@ TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
     EXPECT_FALSE(EditAConLayout::ScaledOwnLayout(1.0f, 0x11).labelTops) << "an unknown model keeps the tops";
     EXPECT_EQ(EditAConLayout::ScaledOwnLayout(1.0f, 0x25).curSndT.top, 84);
 
-    WoodClass wood;
+    WoodPanel wood;
     wood.ScaleMe(0.5f);
     EXPECT_EQ(wood.width(), 16);
     EXPECT_EQ(wood.height(), 343);

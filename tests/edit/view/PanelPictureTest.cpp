@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 #include "controls/view/ZeltVirContPaint.h"
 #include "edit/ProgramDisplay.h"
-#include "model/CaptionModule.h"
+#include "model/ValueCaptions.h"
 #include "edit/view/EditACon.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -37,9 +37,9 @@ protected:
     {
         PanelFixture::SetUp();
         ZeltVirContPaint::Install(); // as the start-up connects it
-        ZeltVirCont::ValueTextHook = [](int kind, int value) { return CaptionModule::SndValDes(TestSession(), kind, value); };
-        New_Fun_Module::Construct_TQ(TestSession());
-        Declaration_Module::PanelColor = 0x242424;
+        ZeltVirCont::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
+        ParameterTable::Construct_TQ(TestSession());
+        RunState::PanelColor = 0x242424;
         Program_Hooks::CategoryName = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data)[117] = 3; // a category the library names

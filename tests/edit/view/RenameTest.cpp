@@ -4,7 +4,7 @@
 #include "model/EditSession.h"
 #include "edit/RenameRules.h"
 #include "edit/view/ModPopView.h"
-#include "edit/view/renwin.h"
+#include "edit/view/RenameWindow.h"
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -24,14 +24,14 @@ protected:
     }
     void TearDown() override
     {
-        if (renwin* w = renwin::Current())
+        if (RenameWindow* w = RenameWindow::Current())
             w->close();
         RenameRules::Hooks() = RenameRules::Targets();
         PanelFixture::TearDown();
     }
-    renwin* openOnEdit()
+    RenameWindow* openOnEdit()
     {
-        return renwin::Set_Rename(TestSession(), TestSession().EditProgram(), 0, 0, "ED");
+        return RenameWindow::Set_Rename(TestSession(), TestSession().EditProgram(), 0, 0, "ED");
     }
     // The rename dialog as the start-up connects it; the sends are noted.
     struct Targets : NoOpCommandTargets {
@@ -49,7 +49,7 @@ protected:
         {
             ModPopView::OpenRename(TestSession(), std::move(p), bank, index, mode);
         }
-        void renwin_SetCategory(int category) override { ModPopView::RenameCategory(category); }
+        void RenameWindow_SetCategory(int category) override { ModPopView::RenameCategory(category); }
     };
     std::vector<std::string> sends;
     Targets targets{sends};
@@ -66,7 +66,7 @@ TEST_F(Rename, NameIsCutToSixteenOrPaddedWithBlanks)
         {" Lead ", " Lead           "}, // taken as typed, not trimmed
     };
     for (const auto& [typed, stored] : cases) {
-        renwin* w = openOnEdit();
+        RenameWindow* w = openOnEdit();
         ASSERT_NE(w, nullptr);
         w->EText()->setText(QString::fromLatin1(typed));
         w->PushButton2_Action();
@@ -77,7 +77,7 @@ TEST_F(Rename, NameIsCutToSixteenOrPaddedWithBlanks)
 
 TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
 {
-    renwin* w = openOnEdit();
+    RenameWindow* w = openOnEdit();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rename "));
     EXPECT_EQ(w->EText()->text(), QStringLiteral("Old Name"));
     EXPECT_EQ(w->EText()->selectedText(), QStringLiteral("Old Name"));
@@ -97,7 +97,7 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
         EXPECT_EQ(items[9].text, "Cat9");
         return items[9].tag;
     };
-    renwin* w = openOnEdit();
+    RenameWindow* w = openOnEdit();
     w->Categ_MouseDown();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 2) << "nothing changes before OK";
@@ -124,7 +124,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     p->SetName("Bank Sound");
     TestSession().SetSlot(1, 5, p);
     ModPop::ProgramListMenu(TestSession(), 9, 1, 5);
-    renwin* w = renwin::Current();
+    RenameWindow* w = RenameWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->State().Typex, "BN");
     w->EText()->setText(QStringLiteral("New"));
@@ -134,7 +134,7 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     TestSession().SetSlot(1, 5, nullptr);
 
     ModPop::ProgramListMenu(TestSession(), 9, 4, 5); // factory banks are not renamed
-    EXPECT_EQ(renwin::Current(), nullptr);
+    EXPECT_EQ(RenameWindow::Current(), nullptr);
 }
 
 TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
@@ -153,14 +153,14 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     h.PhantomProgram = [&](int row) { return row == 11 ? phan : nullptr; };
     h.Phantom_Update_Row = [&](int row) { calls.push_back("row " + std::to_string(row)); };
 
-    renwin* w = renwin::Set_RenameLib(TestSession(), 3, 8, "LL");
+    RenameWindow* w = RenameWindow::Set_RenameLib(TestSession(), 3, 8, "LL");
     EXPECT_EQ(w->EText()->text(), QStringLiteral("Lib Entry"));
     EXPECT_TRUE(w->Categ()->isHidden());
     EXPECT_TRUE(w->Categ1()->isHidden());
     w->EText()->setText(QStringLiteral("Lib New"));
     w->PushButton2_Action();
 
-    w = renwin::Set_RenamePhan(TestSession(), 11);
+    w = RenameWindow::Set_RenamePhan(TestSession(), 11);
     EXPECT_EQ(w->EText()->text(), QStringLiteral("Phantom"));
     EXPECT_TRUE(w->Categ()->isHidden());
     w->EText()->setText(QStringLiteral("Ph New"));

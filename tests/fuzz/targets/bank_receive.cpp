@@ -9,7 +9,7 @@
 #include "app/App.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
-#include "banks/view/M_RECWindow.h"
+#include "banks/view/BankReceiveWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ProgramSend.h"
@@ -23,7 +23,7 @@ namespace {
 
 void closeWindow()
 {
-    if (M_RECWindow* w = M_RECWindow::Existing())
+    if (BankReceiveWindow* w = BankReceiveWindow::Existing())
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -42,14 +42,14 @@ void run(const uint8_t* data, size_t size)
         if (BankSelection::hooks().ShowReceive)
             BankSelection::hooks().ShowReceive();
     }
-    if (M_RECWindow* w = M_RECWindow::Existing())
+    if (BankReceiveWindow* w = BankReceiveWindow::Existing())
         w->Receive.StartCom_Action();
     e.hub->DeliverPending();
 
     while (!in.Empty()) {
         const uint8_t head = in.Byte();
         if (head >= 0xF0) {
-            M_RECWindow* w = M_RECWindow::Existing();
+            BankReceiveWindow* w = BankReceiveWindow::Existing();
             switch (head & 3) {
             case 0:
                 if (w)

@@ -7,12 +7,12 @@
 #include "app/App.h"
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
-#include "library/Library_Class.h"
+#include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "midi/ProgramSend.h"
 #include "midi/RunLibrary.h"
 #include "model/TQ_Program.h"
-#include "model/PrefFolder_Module.h"
+#include "model/AppFolders.h"
 #include "support/ProgramFixtures.h"
 #include <QDir>
 #include <algorithm>
@@ -33,17 +33,17 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int road = in.Byte() % 4;
     const Bytes file = in.Rest();
-    Library_Class& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::PLIB;
     lib.ClearAll();
-    for (int n = 0; n < Library_Class::CatCount; ++n)
-        lib.Cat_Label[size_t(n)] = Library_Class::Default_Category(n);
+    for (int n = 0; n < ProgramLibrary::CatCount; ++n)
+        lib.Cat_Label[size_t(n)] = ProgramLibrary::Default_Category(n);
 
     const std::string path = e.scratch + "library.m_l";
     switch (road) {
     case 0: {
-        const std::string folder = PrefFolder_Module::PREFER_FOLDER(TestSession());
+        const std::string folder = AppFolders::PREFER_FOLDER(TestSession());
         QDir().mkpath(QString::fromStdString(folder));
-        fuzz::WriteFile(folder + Library_Class::AutoSaveName, file);
+        fuzz::WriteFile(folder + ProgramLibrary::AutoSaveName, file);
         lib.Constructor(App::Instance().Session());
         break;
     }
@@ -66,16 +66,16 @@ void run(const uint8_t* data, size_t size)
     if (lib.TotalCount() == 0)
         return;
     const Bytes saved = lib.file_Collect();
-    Library_Class back;
+    ProgramLibrary back;
     fuzz::Check(back.file_Load(saved), "saved library does not load");
-    for (int n = 0; n < Library_Class::CatCount; ++n) {
+    for (int n = 0; n < ProgramLibrary::CatCount; ++n) {
         fuzz::Check(back.getCatSize(n) == lib.getCatSize(n), "category size changed on the way through the file");
         for (int64_t i = 0; i < lib.getCatSize(n); ++i)
             fuzz::Check(back.getItem(i, n) == lib.getItem(i, n), "library record changed on the way through the file");
     }
     // A name holding the next category's marker has two readings; other names read back.
-    if (count(saved, "CATEGORY") == size_t(Library_Class::CatCount))
-        for (int n = 0; n < Library_Class::CatCount; ++n)
+    if (count(saved, "CATEGORY") == size_t(ProgramLibrary::CatCount))
+        for (int n = 0; n < ProgramLibrary::CatCount; ++n)
             fuzz::Check(lib.Cat_Label[size_t(n)].empty() || back.Cat_Label[size_t(n)] == lib.Cat_Label[size_t(n)],
                         "category name changed on the way through the file");
 }
@@ -83,7 +83,7 @@ void run(const uint8_t* data, size_t size)
 std::vector<Bytes> seeds()
 {
     fuzz::StartEditor();
-    Library_Class lib;
+    ProgramLibrary lib;
     const char* names[] = {"Alpha", "< Virir  Libr", "Virir  Libr >", "Delta"};
     for (unsigned i = 0; i < 4; ++i) {
         Bytes r = ProgramFixtures::sampleData(i + 1, names[i], int(i * 7 % 32));

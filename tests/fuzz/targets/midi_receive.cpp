@@ -11,12 +11,12 @@
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "midi/ProgramSend.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "model/TQ_Program.h"
-#include "midi/ZOR_MIDI_Module.h"
+#include "midi/InstrumentSysex.h"
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -116,7 +116,7 @@ std::vector<Bytes> seeds()
     out.push_back(nrpn);
 
     // A global parameter dump of the x4, and a device-inquiry reply.
-    Bytes global = {0xF0, 0x01, 0x29, ZOR_MIDI_Module::CmdGlobalDump};
+    Bytes global = {0xF0, 0x01, 0x29, InstrumentSysex::CmdGlobalDump};
     for (int i = 0; i < 21; ++i) {
         global.push_back(uint8_t(i & 0x0F));
         global.push_back(0);

@@ -7,7 +7,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
 #include "app/FileH.h"
-#include "library/PhantomClass.h"
+#include "library/PhantomCollection.h"
 #include "support/QuietPhantomServices.h"
 #include <algorithm>
 
@@ -21,7 +21,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int road = in.Byte() % 3;
     const Bytes file = in.Rest();
-    PhantomClass& ph = *FileH::PhC;
+    PhantomCollection& ph = *FileH::PhC;
     const std::string path = e.scratch + (road == 2 ? "bank.m_b" : "collection.dat");
     fuzz::WriteFile(path, file);
     if (road == 0) {
@@ -37,11 +37,11 @@ void run(const uint8_t* data, size_t size)
             ph.menu_LoadBankFromFromFile();
         e.dialogAnswer.clear();
     }
-    fuzz::Check(ph.BankCount() >= 0 && ph.BankCount() <= PhantomClass::MaxBanks, "bank count out of range");
+    fuzz::Check(ph.BankCount() >= 0 && ph.BankCount() <= PhantomCollection::MaxBanks, "bank count out of range");
     fuzz::Check(size_t(ph.BankCount()) <= ph.DATA.size() && size_t(ph.BankCount()) <= ph.BANK_NAME.size(),
                 "bank count past the banks held");
     for (int i = 0; i < ph.BankCount(); ++i)
-        fuzz::Check(ph.DATA[size_t(i)] && ph.DATA[size_t(i)]->size() == size_t(PhantomClass::BankSize),
+        fuzz::Check(ph.DATA[size_t(i)] && ph.DATA[size_t(i)]->size() == size_t(PhantomCollection::BankSize),
                     "a bank of another size");
 
     const Bytes saved = ph.Format_Collection();
@@ -52,7 +52,7 @@ void run(const uint8_t* data, size_t size)
     if (markers != 1)
         return;
     static QuietPhantomServices quiet;
-    PhantomClass back{App::Instance().Session(), quiet};
+    PhantomCollection back{App::Instance().Session(), quiet};
     fuzz::Check(back.Load_Collection(saved), "saved collection does not load");
     fuzz::Check(back.Format_Collection() == saved, "collection changed on the way through its file");
 }
@@ -60,9 +60,9 @@ void run(const uint8_t* data, size_t size)
 std::vector<Bytes> seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
-    PhantomClass& ph = *FileH::PhC;
+    PhantomCollection& ph = *FileH::PhC;
     ph.Constructor(e.scratch + "none");
-    Bytes bank(PhantomClass::BankSize);
+    Bytes bank(PhantomCollection::BankSize);
     for (size_t i = 0; i < bank.size(); ++i)
         bank[i] = uint8_t(i * 11 % 128);
     ph.ACTIVE = true;
@@ -71,7 +71,7 @@ std::vector<Bytes> seeds()
     ph.Constructor(e.scratch + "none");
     auto with = [](uint8_t road, const Bytes& b) { return fuzz::Join({{road}, b}); };
     return {with(0, collection), with(1, collection), with(2, bank), with(0, toBytes(Marker)),
-            with(1, Bytes(collection.begin(), collection.begin() + PhantomClass::BankSize + 5))};
+            with(1, Bytes(collection.begin(), collection.begin() + PhantomCollection::BankSize + 5))};
 }
 
 } // namespace

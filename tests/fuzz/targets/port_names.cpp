@@ -7,9 +7,9 @@
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/ClientBackEnd.h"
 #include "platform/RtMidiClient.h"
 
 namespace {
@@ -19,12 +19,12 @@ std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 // The editor's own back end again, on its own loopback system.
 void restoreEditor(fuzz::Editor& e)
 {
-    MIDI_OSX_Module::Reset();
+    ClientBackEnd::Reset();
     auto hub = e.hub;
-    MIDI_OSX_Module::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
-    fuzz::WriteFile(e.appDir + Declaration_Module::MIDI_File_Name(TestSession()),
+    ClientBackEnd::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
+    fuzz::WriteFile(e.appDir + RunState::MIDI_File_Name(TestSession()),
                     toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
-    MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
+    ClientBackEnd::Initialize_Client(TestSession());
 }
 
 void run(const uint8_t* data, size_t size)
@@ -48,15 +48,15 @@ void run(const uint8_t* data, size_t size)
         destinations.push_back(hub->AddDestination(stable));
     }
 
-    MIDI_OSX_Module::Reset();
-    MIDI_OSX_Module::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
+    ClientBackEnd::Reset();
+    ClientBackEnd::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
     const std::string saved[3] = {names[listed], names[listed + 1], names[listed + 2]};
-    fuzz::WriteFile(e.appDir + Declaration_Module::MIDI_File_Name(TestSession()),
+    fuzz::WriteFile(e.appDir + RunState::MIDI_File_Name(TestSession()),
                     toBytes("0\n0\n0\n" + saved[0] + "\n" + saved[1] + "\n" + saved[2] + "\noff\non\noff\noff\n"));
     // The names as the settings reader sees them.
-    Declaration_Module::ReadWriteMIDI(TestSession(), "R");
+    RunState::ReadWriteMIDI(TestSession(), "R");
     const std::string asRead[3] = {MIDI_Module::MIDI_IN_STRING, MIDI_Module::MIDI_KBD_STRING, MIDI_Module::MIDI_OUT_STRING};
-    MIDI_OSX_Module::Initialize_MIDI_OSX(TestSession());
+    ClientBackEnd::Initialize_Client(TestSession());
     const int numbers[3] = {MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_KBD_NUMBER, MIDI_Module::MIDI_OUT_NUMBER};
     const std::string opened[3] = {MIDI_Module::MIDI_IN_STRING, MIDI_Module::MIDI_KBD_STRING, MIDI_Module::MIDI_OUT_STRING};
     for (int i = 0; i < 3; ++i) {

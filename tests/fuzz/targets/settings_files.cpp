@@ -6,12 +6,12 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "fuzz/FuzzTarget.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
-#include "midi/Key_Piano_Module.h"
-#include "model/Pref_Module.h"
+#include "midi/PlayState.h"
+#include "model/EditorPrefs.h"
 #include <tuple>
 
 namespace {
@@ -19,46 +19,46 @@ namespace {
 // The values as the start-up has them just before the files are read.
 void startValues()
 {
-    Declarations::sss.fill({});
+    StartValues::sss.fill({});
     MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
     MIDI_Module::MIDI_IN_STRING.clear();
     MIDI_Module::MIDI_KBD_STRING.clear();
     MIDI_Module::MIDI_OUT_STRING.clear();
     MIDI_Module::ClockOn = MIDI_Module::RealTmCnt = MIDI_Module::VsysexOn = false;
-    Declarations::XP_ON = false;
+    StartValues::SysexOneBlock = false;
     TestSession().SetChannel(0);
-    Key_Piano_Module::MIDIVolume = 100;
-    Declaration_Module::CubasePatchFileName.clear();
-    Declaration_Module::CakePatchFileName.clear();
-    Pref_Module::Pref_Control.fill(0);
-    Pref_Module::Pref_Control[0] = 1;
-    Pref_Module::PrefColor.fill(std::nullopt);
+    PlayState::MIDIVolume = 100;
+    RunState::CubasePatchFileName.clear();
+    RunState::CakePatchFileName.clear();
+    EditorPrefs::Pref_Control.fill(0);
+    EditorPrefs::Pref_Control[0] = 1;
+    EditorPrefs::PrefColor.fill(std::nullopt);
 }
 
 void readAll()
 {
-    Declaration_Module::ReadWriteIni(TestSession(), "R");
-    Declaration_Module::ReadWriteMIDI(TestSession(), "R");
-    Pref_Module::ReadWritePref(TestSession(), "R");
+    RunState::ReadWriteIni(TestSession(), "R");
+    RunState::ReadWriteMIDI(TestSession(), "R");
+    EditorPrefs::ReadWritePref(TestSession(), "R");
 }
 
 auto snapshot()
 {
     using namespace MIDI_Module;
     return std::make_tuple(MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER, MIDI_IN_STRING, MIDI_KBD_STRING,
-                           MIDI_OUT_STRING, ClockOn, RealTmCnt, VsysexOn, Declarations::XP_ON, TestSession().Channel(),
-                           Key_Piano_Module::MIDIVolume, Declaration_Module::CubasePatchFileName,
-                           Declaration_Module::CakePatchFileName, Declarations::sss[0], Declarations::sss[1],
-                           Declarations::sss[48], Pref_Module::Pref_Control, Pref_Module::PrefColor);
+                           MIDI_OUT_STRING, ClockOn, RealTmCnt, VsysexOn, StartValues::SysexOneBlock, TestSession().Channel(),
+                           PlayState::MIDIVolume, RunState::CubasePatchFileName,
+                           RunState::CakePatchFileName, StartValues::sss[0], StartValues::sss[1],
+                           StartValues::sss[48], EditorPrefs::Pref_Control, EditorPrefs::PrefColor);
 }
 
 void run(const uint8_t* data, size_t size)
 {
     fuzz::Editor& e = fuzz::StartEditor();
     fuzz::Input in(data, size);
-    const std::string ini = e.appDir + Declaration_Module::INI_File_Name();
-    const std::string midi = e.appDir + Declaration_Module::MIDI_File_Name(TestSession());
-    const std::string pref = e.appDir + Declaration_Module::PREF_File_Name(TestSession());
+    const std::string ini = e.appDir + RunState::INI_File_Name();
+    const std::string midi = e.appDir + RunState::MIDI_File_Name(TestSession());
+    const std::string pref = e.appDir + RunState::PREF_File_Name(TestSession());
     fuzz::WriteFile(ini, in.Until(0));
     fuzz::WriteFile(midi, in.Until(0));
     fuzz::WriteFile(pref, in.Rest());
@@ -67,16 +67,16 @@ void run(const uint8_t* data, size_t size)
     readAll();
     // Every value read is one its users can hold.
     fuzz::Check(TestSession().Channel() >= 0 && TestSession().Channel() <= 15, "MIDI channel out of range");
-    fuzz::Check(Key_Piano_Module::MIDIVolume >= 0 && Key_Piano_Module::MIDIVolume <= 127, "velocity out of range");
+    fuzz::Check(PlayState::MIDIVolume >= 0 && PlayState::MIDIVolume <= 127, "velocity out of range");
     // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
     MIDI_IO& io = MIDI_IO::Instance(TestSession());
     io.Event_Open();
     fuzz::Check(io.MChannel.Cap.rfind("Channel ", 0) == 0, "channel text");
     const auto read = snapshot();
 
-    Declaration_Module::ReadWriteIni(TestSession(), "W");
-    Declaration_Module::ReadWriteMIDI(TestSession(), "W");
-    Pref_Module::ReadWritePref(TestSession(), "W");
+    RunState::ReadWriteIni(TestSession(), "W");
+    RunState::ReadWriteMIDI(TestSession(), "W");
+    EditorPrefs::ReadWritePref(TestSession(), "W");
     startValues();
     readAll();
     fuzz::Check(snapshot() == read, "settings changed on the way through their files");
@@ -86,18 +86,18 @@ std::vector<Bytes> seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
     auto files = [&e] {
-        Declaration_Module::ReadWriteIni(TestSession(), "W");
-        Declaration_Module::ReadWriteMIDI(TestSession(), "W");
-        Pref_Module::ReadWritePref(TestSession(), "W");
-        return fuzz::Join({fuzz::ReadFile(e.appDir + Declaration_Module::INI_File_Name()), {0},
-                           fuzz::ReadFile(e.appDir + Declaration_Module::MIDI_File_Name(TestSession())), {0},
-                           fuzz::ReadFile(e.appDir + Declaration_Module::PREF_File_Name(TestSession()))});
+        RunState::ReadWriteIni(TestSession(), "W");
+        RunState::ReadWriteMIDI(TestSession(), "W");
+        EditorPrefs::ReadWritePref(TestSession(), "W");
+        return fuzz::Join({fuzz::ReadFile(e.appDir + RunState::INI_File_Name()), {0},
+                           fuzz::ReadFile(e.appDir + RunState::MIDI_File_Name(TestSession())), {0},
+                           fuzz::ReadFile(e.appDir + RunState::PREF_File_Name(TestSession()))});
     };
     std::vector<Bytes> out;
     startValues();
     out.push_back(files());
-    Declarations::sss[0] = "kept";
-    Declarations::sss[48] = "also kept";
+    StartValues::sss[0] = "kept";
+    StartValues::sss[48] = "also kept";
     MIDI_Module::MIDI_IN_NUMBER = 2;
     MIDI_Module::MIDI_OUT_NUMBER = -1;
     MIDI_Module::MIDI_KBD_NUMBER = 1;
@@ -106,12 +106,12 @@ std::vector<Bytes> seeds()
     MIDI_Module::MIDI_OUT_STRING = "Rerez a4 In";
     MIDI_Module::ClockOn = MIDI_Module::VsysexOn = true;
     TestSession().SetChannel(15);
-    Key_Piano_Module::MIDIVolume = 127;
-    Declaration_Module::CubasePatchFileName = "names.txt";
-    Pref_Module::Pref_Control[0] = -1;
-    Pref_Module::Pref_Control[1] = 2;
-    Pref_Module::Pref_Control[20] = -9000000000;
-    Pref_Module::PrefColor[2] = "#102030";
+    PlayState::MIDIVolume = 127;
+    RunState::CubasePatchFileName = "names.txt";
+    EditorPrefs::Pref_Control[0] = -1;
+    EditorPrefs::Pref_Control[1] = 2;
+    EditorPrefs::Pref_Control[20] = -9000000000;
+    EditorPrefs::PrefColor[2] = "#102030";
     out.push_back(files());
     startValues();
     return out;

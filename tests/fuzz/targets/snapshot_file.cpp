@@ -3,8 +3,8 @@
 // unchanged.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
-#include "app/Files_Module.h"
-#include "library/Library_Class.h"
+#include "app/FileCommands.h"
+#include "library/ProgramLibrary.h"
 #include "library/QSnapShots.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"
@@ -18,7 +18,7 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "snapshots.m_l";
     fuzz::WriteFile(path, Bytes(data, data + size));
     e.dialogAnswer = path;
-    Files_Module::F_LOAD(Files_Module::KindSnapsLoad, "", 0, 0);
+    FileCommands::F_LOAD(FileCommands::KindSnapsLoad, "", 0, 0);
     e.dialogAnswer.clear();
 
     const int count = QSnapShots::SnapPrgCount;
@@ -45,7 +45,7 @@ std::vector<Bytes> seeds()
     const Bytes snaps = QSnapShots::Save_SnapPrg();
     QSnapShots::Clear();
     // A library file with two programs and its category names.
-    Library_Class lib;
+    ProgramLibrary lib;
     for (unsigned i = 1; i <= 2; ++i) {
         Bytes r = ProgramFixtures::sampleData(i, "Lib " + std::to_string(i), int(i));
         lib.AddItem(r, int(i));

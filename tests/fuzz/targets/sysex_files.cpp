@@ -5,14 +5,14 @@
 #include "fuzz/FuzzSupport.h"
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
-#include "model/Declaration_Module.h"
-#include "app/Files_Module.h"
-#include "model/ZOR_FileL_Module.h"
+#include "model/RunState.h"
+#include "app/FileCommands.h"
+#include "model/DataFiles.h"
 
 namespace {
 
-constexpr int64_t Kinds[] = {Files_Module::KindAllBanks, Files_Module::KindBank, Files_Module::KindPrograms,
-                             Files_Module::KindProgram, Files_Module::KindRawSysex, Files_Module::KindBankPlain};
+constexpr int64_t Kinds[] = {FileCommands::KindAllBanks, FileCommands::KindBank, FileCommands::KindPrograms,
+                             FileCommands::KindProgram, FileCommands::KindRawSysex, FileCommands::KindBankPlain};
 
 void run(const uint8_t* data, size_t size)
 {
@@ -23,15 +23,15 @@ void run(const uint8_t* data, size_t size)
     const std::string path = e.scratch + "opened.syx";
     fuzz::WriteFile(path, in.Rest());
     e.dialogAnswer = path;
-    Files_Module::F_LOAD(kind, "", bank, 0);
+    FileCommands::F_LOAD(kind, "", bank, 0);
     e.dialogAnswer.clear();
-    ZOR_FileL_Module::SortSysexFile(Files_Module::FILEMANData ? *Files_Module::FILEMANData : Bytes{});
+    DataFiles::SortSysexFile(FileCommands::FILEMANData ? *FileCommands::FILEMANData : Bytes{});
 
-    if (kind == Files_Module::KindBank && bank >= 0 && bank <= Declaration_Module::BankBound) {
-        const Bytes saved = ZOR_FileL_Module::Save_Program_Bank(TestSession(), int(bank));
+    if (kind == FileCommands::KindBank && bank >= 0 && bank <= RunState::BankBound) {
+        const Bytes saved = DataFiles::Save_Program_Bank(TestSession(), int(bank));
         if (!saved.empty()) {
-            ZOR_FileL_Module::Load_Program_Bank(TestSession(), saved, int(bank));
-            fuzz::Check(ZOR_FileL_Module::Save_Program_Bank(TestSession(), int(bank)) == saved, "bank file does not read back");
+            DataFiles::Load_Program_Bank(TestSession(), saved, int(bank));
+            fuzz::Check(DataFiles::Save_Program_Bank(TestSession(), int(bank)) == saved, "bank file does not read back");
         }
     }
     e.hub->DeliverPending();
@@ -41,9 +41,9 @@ std::vector<Bytes> seeds()
 {
     fuzz::StartEditor();
     auto with = [](uint8_t pick, uint8_t bank, const Bytes& b) { return fuzz::Join({{pick, bank}, b}); };
-    const Bytes bank = ZOR_FileL_Module::Save_Program_Bank(TestSession(), 1);
+    const Bytes bank = DataFiles::Save_Program_Bank(TestSession(), 1);
     const Bytes oneProgram = bank.size() >= 300 ? Bytes(bank.begin(), bank.begin() + 300) : Bytes{};
-    return {with(0, 0, ZOR_FileL_Module::Save_Virir_All_Banks(TestSession())), with(1, 1, bank), with(2, 0, bank),
+    return {with(0, 0, DataFiles::Save_Virir_All_Banks(TestSession())), with(1, 1, bank), with(2, 0, bank),
             with(3, 0, oneProgram), with(4, 0, oneProgram)};
 }
 

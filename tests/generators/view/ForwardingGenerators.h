@@ -31,7 +31,7 @@ public:
     }
     std::optional<Bytes> PrefLoadBin(const std::string& name) override { return next().PrefLoadBin(name); }
     void PrefSaveBin(const std::string& name, const Bytes& bytes) override { next().PrefSaveBin(name, bytes); }
-    std::optional<int64_t> PopupEntryMenu(const CaptionModule::MenuItem& root) override { return next().PopupEntryMenu(root); }
+    std::optional<int64_t> PopupEntryMenu(const ValueCaptions::MenuItem& root) override { return next().PopupEntryMenu(root); }
     std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>& items) override
     {
         return next().PopupTagMenu(items);

@@ -1,17 +1,17 @@
 #pragma once
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "model/Module_GenSupport.h"
 #include "model/ZeltVirCont.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "generators/GenRandom.h"
 #include "generators/GeneratParClass.h"
 #include "generators/GeneratorLinks.h"
-#include "model/New_Fun_Module.h"
+#include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 
@@ -61,8 +61,8 @@ protected:
         savedParV = Module_GenSupport::ParV;
         savedHook = ZeltVirCont::ValueTextHook;
         TestSession().SetModel(0x29);
-        Declarations::LoadLabels();
-        New_Fun_Module::Construct_TQ(TestSession());
+        StartValues::LoadLabels();
+        ParameterTable::Construct_TQ(TestSession());
         AppView::InstallHooks(); // the shipped start-up wiring
         Program_Hooks::ShowMessage = nullptr;
         Program_Hooks::AskYesNo = nullptr;

@@ -151,7 +151,7 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     EXPECT_EQ(core.kdrow, 36);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(*sent[0], *Module_GenSupport::MW_Kid[36]->Data);
-    EXPECT_FALSE(core.GONOT);
+    EXPECT_FALSE(core.SendingOwnProgram);
 
     core.AutoA = false;
     EXPECT_FALSE(core.Kids_Change(4, 128, "05"));
@@ -162,7 +162,7 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     core.AutoA = true;
     failSends = true;
     EXPECT_THROW(core.Kids_Change(9, 128, "10"), std::runtime_error);
-    EXPECT_FALSE(core.GONOT); // the next choice is heard, not swallowed
+    EXPECT_FALSE(core.SendingOwnProgram); // the next choice is heard, not swallowed
     failSends = false;
     EXPECT_TRUE(core.Kids_Change(10, 128, "11"));
     ASSERT_TRUE(core.AddToTopOf(*Module_GenSupport::MW_Kid[2]));
@@ -173,9 +173,9 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
     EXPECT_EQ(core.torow, 0);
 
     // A change that arrives while the panel's own send is under way is consumed once.
-    core.GONOT = true;
+    core.SendingOwnProgram = true;
     EXPECT_FALSE(core.TopList_Change(0, 1));
-    EXPECT_FALSE(core.GONOT);
+    EXPECT_FALSE(core.SendingOwnProgram);
 }
 
 TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)

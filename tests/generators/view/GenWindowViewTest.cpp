@@ -1,12 +1,12 @@
 #include "ForwardingGenerators.h"
 #include "GenFixture.h"
-#include "controls/view/LedCheckClass.h"
+#include "controls/view/LedCheck.h"
 #include "controls/view/Listbox.h"
 #include "controls/view/ZeltBut.h"
 #include "generators/view/AddToWin.h"
-#include "generators/view/GenFilters_cont.h"
+#include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenParGrid.h"
-#include "generators/view/LscrollClass.h"
+#include "generators/view/GenScrollBar.h"
 #include "support/ProgramFixtures.h"
 
 #include <QtWidgets/QLabel>
@@ -22,11 +22,11 @@ class GenWindowView : public GenTest {};
 
 TEST_F(GenWindowView, MorphSliderPlacesItsThumbAndAnswersPressesDragsAndTheWheel)
 {
-    LscrollClass bar;
+    GenScrollBar bar;
     bar.Orient = 1;
     bar.resize(280, 16);
     int changed = 0;
-    QObject::connect(&bar, &LscrollClass::Changed, [&] { ++changed; });
+    QObject::connect(&bar, &GenScrollBar::Changed, [&] { ++changed; });
 
     const struct {
         int64_t value, thumb;
@@ -90,7 +90,7 @@ TEST_F(GenWindowView, ALinkedBarTakesItsRangeHeightAndVisibilityFromTheList)
     list.resize(188, 288);
     list.SetDefaultRowHeight(18);
     list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    LscrollClass bar(&host);
+    GenScrollBar bar(&host);
     bar.resize(16, 100);
     bar.LSB = &list;
     host.show();
@@ -131,10 +131,10 @@ protected:
     void SetUp() override
     {
         GenTest::SetUp();
-        panel = std::make_unique<GenFilters_cont>();
+        panel = std::make_unique<GenFiltersPanel>();
         panel->Open();
         panel->show();
-        QObject::connect(panel.get(), &GenFilters_cont::Changed, [this] { ++changed; });
+        QObject::connect(panel.get(), &GenFiltersPanel::Changed, [this] { ++changed; });
     }
     GeneratParClass& engine() { return *panel->GEN_OBJ; }
     std::vector<int64_t> excluded()
@@ -160,7 +160,7 @@ protected:
         const int xs[] = {10, 39, 100};
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(xs[column], row * 18 + 9));
     }
-    std::unique_ptr<GenFilters_cont> panel;
+    std::unique_ptr<GenFiltersPanel> panel;
     int changed = 0;
 };
 
@@ -198,7 +198,7 @@ TEST_F(FilterPanel, GroupBoxesExcludeExactlyTheirGroupsEntries)
     ASSERT_EQ(excluded(), (std::vector<int64_t>{2}));
     changed = 0;
 
-    LedCheckClass* osc1 = panel->EXCLF(0);
+    LedCheck* osc1 = panel->EXCLF(0);
     osc1->MouseDown(1, 1);
     EXPECT_EQ(changed, 1);
     std::vector<int64_t> want = entriesOfGroup(0);

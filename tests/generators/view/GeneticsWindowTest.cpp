@@ -3,21 +3,21 @@
 #include "GenFixture.h"
 #include "model/EditSession.h"
 #include "app/App.h"
-#include "model/Migration_Module.h"
-#include "model/PrefFolder_Module.h"
+#include "model/QuitAndSave.h"
+#include "model/AppFolders.h"
 #include "controls/view/ArrowButton.h"
-#include "controls/view/LedCheckClass.h"
+#include "controls/view/LedCheck.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltGridContView.h"
-#include "controls/view/oList_BoxClass.h"
+#include "controls/view/OffspringList.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "midi/MIDI_Module.h"
-#include "generators/view/GenFilters_cont.h"
+#include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenParGrid.h"
 #include "generators/view/GenViewPanel.h"
-#include "generators/view/LscrollClass.h"
+#include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
 #include "generators/view/SndGen.h"
 #include "generators/view/SndMutCont.h"
@@ -51,8 +51,8 @@ protected:
         ASSERT_TRUE(prefs.isValid());
         QDir().mkpath(prefs.filePath("bin"));
         QDir().mkpath(prefs.filePath("config/Rerez A4"));
-        PrefFolder_Module::SetAppFolderOverride(prefs.filePath("bin").toStdString() + "/");
-        PrefFolder_Module::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
+        AppFolders::SetAppFolderOverride(prefs.filePath("bin").toStdString() + "/");
+        AppFolders::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
                 TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
@@ -67,8 +67,8 @@ protected:
     void TearDown() override
     {
         delete SndGen::Existing();
-        PrefFolder_Module::SetAppFolderOverride({});
-        PrefFolder_Module::SetConfigFolderOverride({});
+        AppFolders::SetAppFolderOverride({});
+        AppFolders::SetConfigFolderOverride({});
         GenTest::TearDown();
     }
 
@@ -110,7 +110,7 @@ TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
     EXPECT_TRUE(ModPop::Connected());
     EXPECT_TRUE(App::Instance().Services.PreSave_Generators);
     EXPECT_TRUE(GeneratorLinks::Connected());
-    EXPECT_TRUE(LscrollClass::PictureHook);
+    EXPECT_TRUE(GenScrollBar::PictureHook);
     EXPECT_TRUE(GeneratorWindow::Connected());
 }
 
@@ -206,7 +206,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     // Closing hides; the same panel comes back with its children.
     w->close();
     EXPECT_FALSE(w->isVisible());
-    ModuleNew::SendCommandMessage(TestSession(), 0, 503, 0, 0); // the tool bar's GENETICS button
+    ParameterPaths::SendCommandMessage(TestSession(), 0, 503, 0, 0); // the tool bar's GENETICS button
     EXPECT_EQ(SndGen::Existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->Kids()->ListCount(), 128);
@@ -218,7 +218,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     Bytes file(2100, 0);
     file[4] = 1;
     file[1002] = 1;
-    PadPresetClass presets;
+    PadPresets presets;
     presets.set_CurPad(3);
     const Bytes padRecord = presets.Pad_Collect(); // "LFO 1 + 2"
     std::copy(padRecord.begin(), padRecord.end(), file.begin() + 2000);
@@ -228,7 +228,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     f.close();
 
     ModPop::AccessPRO(TestSession(), 503, 0, 0);
-    GenFilters_cont* gft = SndGen::Existing()->SndMut()->GFT();
+    GenFiltersPanel* gft = SndGen::Existing()->SndMut()->GFT();
     EXPECT_TRUE(gft->GEN_OBJ->Pref_Loaded);
     EXPECT_TRUE(gft->PPGrid()->CellCheck(4));
     EXPECT_TRUE(gft->EXCLF(2)->Value);
@@ -242,7 +242,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     gft->PPGrid_CellClick(7, 2);
     gft->PPGrid_CellAction(7, 1);
     Program_Hooks::AskYesNo = [](const std::string&) { return true; };
-    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_FALSE(QuitAndSave::QuitApp());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray saved = f.readAll();
     ASSERT_EQ(saved.size(), 2100);
@@ -259,7 +259,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
 // A second view plugged in where the morpher panel goes, to watch the window's switching.
 struct PluggedView : GenViewPanel {
     explicit PluggedView(QWidget* parent)
-        : widget(new QWidget(parent)), filters(new GenFilters_cont(widget))
+        : widget(new QWidget(parent)), filters(new GenFiltersPanel(widget))
     {
         filters->Open();
     }
@@ -272,11 +272,11 @@ struct PluggedView : GenViewPanel {
         widget->hide();
         widget->setGeometry(-200, widget->y(), 100, 100);
     }
-    GenFilters_cont* GFT() const override { return filters; }
+    GenFiltersPanel* GFT() const override { return filters; }
     Bytes SavePad() override { return Bytes(100, 'M'); }
     void LoadPad(const Bytes& r) override { loadedPad = r; }
     QWidget* widget;
-    GenFilters_cont* filters;
+    GenFiltersPanel* filters;
     bool loaded = false;
     Bytes loadedPad;
 };

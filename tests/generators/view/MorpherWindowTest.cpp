@@ -2,15 +2,15 @@
 #include "support/TestSession.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "model/EditSession.h"
-#include "controls/view/LedCheckClass.h"
+#include "controls/view/LedCheck.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltGridContView.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "generators/view/GenBarGraph.h"
-#include "generators/view/GenFilters_cont.h"
-#include "generators/view/LscrollClass.h"
+#include "generators/view/GenFiltersPanel.h"
+#include "generators/view/GenScrollBar.h"
 #include "generators/view/MorpherCont.h"
 #include "generators/view/PadControl.h"
 #include "generators/view/SndGen.h"
@@ -18,7 +18,7 @@
 #include "generators/view/SndMutCont.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ProgramSend.h"
-#include "model/PrefFolder_Module.h"
+#include "model/AppFolders.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 
@@ -48,8 +48,8 @@ protected:
         ASSERT_TRUE(prefs.isValid());
         QDir().mkpath(prefs.filePath("bin"));
         QDir().mkpath(prefs.filePath("config/Rerez A4"));
-        PrefFolder_Module::SetAppFolderOverride(prefs.filePath("bin").toStdString() + "/");
-        PrefFolder_Module::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
+        AppFolders::SetAppFolderOverride(prefs.filePath("bin").toStdString() + "/");
+        AppFolders::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
                 TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
@@ -64,8 +64,8 @@ protected:
     void TearDown() override
     {
         delete SndGen::Existing();
-        PrefFolder_Module::SetAppFolderOverride({});
-        PrefFolder_Module::SetConfigFolderOverride({});
+        AppFolders::SetAppFolderOverride({});
+        AppFolders::SetConfigFolderOverride({});
         GenTest::TearDown();
     }
 
@@ -178,7 +178,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 
     // Showing it again (the tool bar's MORPHER button) sends nothing.
     w->close();
-    ModuleNew::SendCommandMessage(TestSession(), 0, 505, 0, 0);
+    ParameterPaths::SendCommandMessage(TestSession(), 0, 505, 0, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(SndGen::Existing(), w);
     EXPECT_EQ(dumps().size(), 2u);
@@ -304,7 +304,7 @@ TEST_F(MorpherWindow, FittingHidingAndTheBackground)
 namespace {
 TEST_F(MorpherWindow, PadRecordOfTheSettingsFileGoesToThePadAndBack)
 {
-    PadPresetClass presets;
+    PadPresets presets;
     presets.set_CurPad(2);
     const Bytes record = presets.Pad_Collect(); // "Amp Envelope"
     Bytes file(2100, 0);

@@ -5,12 +5,12 @@
 #include "edit/EditorCommand.h"
 #include "edit/ModPop.h"
 #include "generators/PadApply.h"
-#include "generators/PadPresetClass.h"
+#include "generators/PadPresets.h"
 #include "generators/view/MousePad.h"
 #include "generators/view/PadControl.h"
-#include "controls/view/LedCheckClass.h"
+#include "controls/view/LedCheck.h"
 #include "controls/view/ZeltBut.h"
-#include "model/Migration_Module.h"
+#include "model/QuitAndSave.h"
 
 #include <QApplication>
 #include <QTest>
@@ -30,7 +30,7 @@ protected:
     }
     std::map<int64_t, int64_t> maxOf;
     // Generator entry that drives a parameter byte.
-    static int64_t entryOf(const PadPresetClass& p, int64_t byte)
+    static int64_t entryOf(const PadPresets& p, int64_t byte)
     {
         for (size_t e = 0; e < p.GPC->GenPar_Inx.size(); ++e)
             if (p.GPC->GenPar_Inx[e] == byte)
@@ -54,7 +54,7 @@ Bytes recordOf(const std::string& name, std::array<uint8_t, 8> entries)
 
 TEST_F(Pad, FactoryPresetsAndTheirPadRecords)
 {
-    PadPresetClass p;
+    PadPresets p;
     EXPECT_EQ(p.Size(), 4);
     EXPECT_EQ(p.PST_Factory_Size, 4);
     EXPECT_EQ(p.get_Pad_Name(), "VCO 1-2 Shaping");
@@ -85,7 +85,7 @@ TEST_F(Pad, FactoryPresetsAndTheirPadRecords)
 
 TEST_F(Pad, ReadingPadRecords)
 {
-    PadPresetClass p;
+    PadPresets p;
     p.Pad_Add(Bytes(99, 0x41));
     EXPECT_EQ(p.Size(), 4) << "a short record adds nothing";
     EXPECT_EQ(p.get_CurPad(), 0);
@@ -122,7 +122,7 @@ TEST(PadValues, SinglePrecisionScale)
 
 TEST_F(Pad, EachSlotIsSentWhenItsOwnValueChangesInSlotOrder)
 {
-    PadPresetClass p;
+    PadPresets p;
     p.set_CurPad(2); // X-A 33, X-B 34, Y-A 36, Y-B 30
     std::vector<std::pair<int64_t, int64_t>> sent;
     PadApply a;
@@ -151,7 +151,7 @@ TEST_F(Pad, EachSlotIsSentWhenItsOwnValueChangesInSlotOrder)
 
 TEST_F(Pad, XBIsSentWhenItChangesThoughXADoesNot)
 {
-    PadPresetClass p;
+    PadPresets p;
     const int64_t twoValued = [&] {
         for (auto [byte, max] : maxOf)
             if (max == 1 && entryOf(p, byte) >= 0)
@@ -240,7 +240,7 @@ TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
     EXPECT_EQ(pad->Pad_X_assign_B()->Caption, "Glide Mode");
 
     // Tempo 30..250 on X-A: low positions are raised to 30, the right edge gives 250.
-    PadPresetClass& pc = *pad->PadPC;
+    PadPresets& pc = *pad->PadPC;
     pad->Set_PadX_A(entryOf(pc, 101));
     pad->Set_PadX_B(-1);
     pad->Set_PadY_A(-1);
@@ -301,7 +301,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
 
     pad->Set_PadY_A(7);
     w->close();
-    Migration_Module::QUITED = true;
+    QuitAndSave::ExitConfirmed = true;
     MousePad::CloseAtQuit();
     ASSERT_EQ(written.size(), 1u);
     Bytes want = recordOf("Lead", {0x00, 20, 0x00, 7, 0xFF, 0xFF, 0xFF, 0xFF});

@@ -1,5 +1,5 @@
 #include "GenFixture.h"
-#include "model/PrefFolder_Module.h"
+#include "model/AppFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +15,11 @@ protected:
     {
         GenTest::SetUp();
         ASSERT_TRUE(root.isValid());
-        PrefFolder_Module::SetConfigFolderOverride(root.path().toStdString());
+        AppFolders::SetConfigFolderOverride(root.path().toStdString());
     }
     void TearDown() override
     {
-        PrefFolder_Module::SetConfigFolderOverride({});
+        AppFolders::SetConfigFolderOverride({});
         GenTest::TearDown();
     }
     QString path(const char* name) const { return root.path() + "/Rerez A4/" + name; }

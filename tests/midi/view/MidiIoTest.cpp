@@ -2,13 +2,13 @@
 #include "support/TestSession.h"
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
-#include "edit/ModuleNew.h"
+#include "model/StartValues.h"
+#include "edit/ParameterPaths.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ZOR_MIDI_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/InstrumentSysex.h"
+#include "midi/PlayState.h"
 #include <gtest/gtest.h>
 #include <QTest>
 
@@ -45,7 +45,7 @@ protected:
             n += b == Inquiry;
         return n;
     }
-    static std::vector<std::string> names(const MidiListClass& list)
+    static std::vector<std::string> names(const PortList& list)
     {
         std::vector<std::string> out;
         for (int r = 0; r < list.RowCount(); ++r)
@@ -133,7 +133,7 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     // The chosen source really is the instrument's input now.
     keys->Send(Reply);
     rig.Deliver();
-    EXPECT_EQ(w.StatC.text, ZOR_MIDI_Module::DeviceInqText(Reply).value());
+    EXPECT_EQ(w.StatC.text, InstrumentSysex::DeviceInqText(Reply).value());
 
     // Choices made while the program fills controls open nothing.
     TestSession().SetQuiet(1);
@@ -281,7 +281,7 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 
     rig.peerOut->Send(Reply);
     rig.Deliver();
-    const std::string text = ZOR_MIDI_Module::DeviceInqText(Reply).value();
+    const std::string text = InstrumentSysex::DeviceInqText(Reply).value();
     EXPECT_EQ(w.StatC.text, text);
     w.TimerConn_Action();
     EXPECT_TRUE(w.StatC.visible);
@@ -300,7 +300,7 @@ TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
     dump.insert(dump.end(), 42, 0x00);
     dump.push_back(0xF7);
     MIDI_Module::SysexFilter(TestSession(), dump);
-    EXPECT_EQ(w.StatC.text, ZOR_MIDI_Module::OnLineText(0x29));
+    EXPECT_EQ(w.StatC.text, InstrumentSysex::OnLineText(0x29));
     EXPECT_FALSE(w.StatC.bold);
     EXPECT_EQ(w.StatC.colour, MIDI_IO::White);
     EXPECT_FALSE(w.TimerConn.isActive());
@@ -337,7 +337,7 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
     EXPECT_NE(MIDI_IO::Existing(), nullptr);
     EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
 
-    Declarations::MACX = false;
+    StartValues::UseClientBackEnd = false;
     int hidden = 0;
     struct CountingView final : SetupWindowView {
         int& hidden;
@@ -354,7 +354,7 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
     EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
     MIDI_IO::RequestClose(true);
     EXPECT_EQ(MIDI_IO::Existing(), nullptr);
-    Declarations::MACX = true;
+    StartValues::UseClientBackEnd = true;
 }
 
 } // namespace

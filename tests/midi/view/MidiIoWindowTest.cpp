@@ -3,18 +3,18 @@
 #include "midi/TrafficLogView.h"
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
-#include "midi/view/MChannelClassView.h"
+#include "model/StartValues.h"
+#include "midi/view/ChannelSelectorView.h"
 #include "midi/view/MSButtonView.h"
-#include "midi/view/MidiListClassView.h"
-#include "midi/view/msCheckClassView.h"
-#include "edit/ModuleNew.h"
+#include "midi/view/PortListView.h"
+#include "midi/view/LedSwitchView.h"
+#include "edit/ParameterPaths.h"
 #include "midi/Debug.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -46,7 +46,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static QPoint rowCentre(MidiListClassView* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+    static QPoint rowCentre(PortListView* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 
     LoopbackRig rig;
     std::shared_ptr<platform::LoopbackSource> keys;
@@ -108,14 +108,14 @@ TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
     MIDI_Module::Show_MIDI_Setup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     std::vector<int> tags;
-    auto saved = MChannelClassView::RunMenu;
-    MChannelClassView::RunMenu = [&](QMenu& menu, const QPoint&) {
+    auto saved = ChannelSelectorView::RunMenu;
+    ChannelSelectorView::RunMenu = [&](QMenu& menu, const QPoint&) {
         for (QAction* a : menu.actions())
             tags.push_back(a->data().toInt());
         return menu.actions().at(9)->data().toInt();
     };
     QTest::mouseClick(w->MChannel, Qt::LeftButton, {}, QPoint(50, 9));
-    MChannelClassView::RunMenu = saved;
+    ChannelSelectorView::RunMenu = saved;
     ASSERT_EQ(tags.size(), 17u);
     EXPECT_EQ(tags.front(), 100);
     EXPECT_EQ(tags.back(), 116);
@@ -157,7 +157,7 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
 {
     miditest::ResetMidiState();
     DebugWindow::Install();
-    Declarations::Debugon = true;
+    StartValues::Debugon = true;
     MIDI_Module::SysexFilter(TestSession(), {0x90, 0x3C, 0x64});
     DebugWindow* w = DebugWindow::Current();
     ASSERT_NE(w, nullptr);
@@ -174,7 +174,7 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
 
     w->close();
     EXPECT_EQ(Debug::Existing(), nullptr);
-    Declarations::Debugon = false;
+    StartValues::Debugon = false;
     TrafficLogView::Install(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

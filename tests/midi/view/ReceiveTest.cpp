@@ -2,14 +2,14 @@
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
-#include "edit/ModuleNew.h"
-#include "midi/ColClass.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "edit/ParameterPaths.h"
+#include "midi/NrpnQueue.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MapModule.h"
-#include "model/New_Fun_Module.h"
+#include "midi/NrpnMap.h"
+#include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -22,9 +22,9 @@ namespace {
 
 using Pair = std::pair<int64_t, int64_t>;
 
-TEST(ColClass, FirstInFirstOutWithFixedCapacity)
+TEST(NrpnQueue, FirstInFirstOutWithFixedCapacity)
 {
-    ColClass q;
+    NrpnQueue q;
     q.Remove();
     EXPECT_EQ(q.Count, 0);
     q.Add(5, 64);
@@ -36,11 +36,11 @@ TEST(ColClass, FirstInFirstOutWithFixedCapacity)
     q.Remove();
     EXPECT_EQ(q.Count, 0);
 
-    for (int64_t i = 0; i < ColClass::Capacity; ++i)
+    for (int64_t i = 0; i < NrpnQueue::Capacity; ++i)
         ASSERT_TRUE(q.Add(i, -i));
     EXPECT_FALSE(q.Add(9999, 9999)); // the 2002nd is refused
     EXPECT_EQ(q.Count, 2001);
-    for (int64_t i = 0; i < ColClass::Capacity; ++i) {
+    for (int64_t i = 0; i < NrpnQueue::Capacity; ++i) {
         ASSERT_EQ(q.A[0], i);
         ASSERT_EQ(q.B[0], -i);
         q.Remove();
@@ -48,40 +48,40 @@ TEST(ColClass, FirstInFirstOutWithFixedCapacity)
     EXPECT_EQ(q.Count, 0);
 }
 
-TEST(MapModule, TableEntries)
+TEST(NrpnMap, TableEntries)
 {
-    MapModule::ZidPamKB();
+    NrpnMap::ZidPamKB();
     const std::pair<int, int> expect[] = {{114, 5}, {115, 11}, {93, 15}, {98, 70}, {0, 0},   {94, 105},
                                           {101, 106}, {110, 19}, {116, 18}, {27, 32}, {36, 39}, {64, 69}};
     for (auto [n, idx] : expect)
-        EXPECT_EQ(MapModule::PAMP[size_t(n)], idx) << n;
+        EXPECT_EQ(NrpnMap::PAMP[size_t(n)], idx) << n;
     for (int n = 102; n <= 109; ++n) {
-        EXPECT_EQ(MapModule::PAMP[size_t(n)], 0);
-        EXPECT_FALSE(MapModule::Pairs(n)) << n;
+        EXPECT_EQ(NrpnMap::PAMP[size_t(n)], 0);
+        EXPECT_FALSE(NrpnMap::Pairs(n)) << n;
     }
-    for (int n = 117; n <= MapModule::MapBound; ++n)
-        ASSERT_EQ(MapModule::PAMP[size_t(n)], 0);
+    for (int n = 117; n <= NrpnMap::MapBound; ++n)
+        ASSERT_EQ(NrpnMap::PAMP[size_t(n)], 0);
 }
 
 // The map is the exact inverse of the parameter table's NRPN numbers.
-TEST(MapModule, InverseOfTheParameterTable)
+TEST(NrpnMap, InverseOfTheParameterTable)
 {
-    MapModule::ZidPamKB();
-    const auto& table = New_Fun_Module::ParamTable(0x29);
+    NrpnMap::ZidPamKB();
+    const auto& table = ParameterTable::ParamTable(0x29);
     std::set<int> indexesWithRow;
     for (int i = 0; i <= 110; ++i) {
         const auto& row = table[size_t(i)];
-        if (row.Kind != New_Fun_Module::RowKind::Full)
+        if (row.Kind != ParameterTable::RowKind::Full)
             continue;
         indexesWithRow.insert(i);
-        ASSERT_TRUE(MapModule::Pairs(row.NRPN)) << "index " << i << " nrpn " << row.NRPN;
-        EXPECT_EQ(MapModule::PAMP[size_t(row.NRPN)], i) << "nrpn " << row.NRPN;
+        ASSERT_TRUE(NrpnMap::Pairs(row.NRPN)) << "index " << i << " nrpn " << row.NRPN;
+        EXPECT_EQ(NrpnMap::PAMP[size_t(row.NRPN)], i) << "nrpn " << row.NRPN;
     }
     std::set<int> mapped;
     for (int n = 0; n <= 116; ++n) {
-        if (!MapModule::Pairs(n))
+        if (!NrpnMap::Pairs(n))
             continue;
-        const int idx = int(MapModule::PAMP[size_t(n)]);
+        const int idx = int(NrpnMap::PAMP[size_t(n)]);
         EXPECT_TRUE(mapped.insert(idx).second) << "index " << idx << " mapped twice";
         EXPECT_EQ(table[size_t(idx)].NRPN, n) << "index " << idx;
     }
@@ -96,7 +96,7 @@ protected:
     {
         miditest::ResetMidiState();
         TestSession().SetModel(0x29);
-        MapModule::ZidPamKB();
+        NrpnMap::ZidPamKB();
         QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t i, int64_t v) {
             program.push_back({i, v});

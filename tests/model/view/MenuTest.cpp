@@ -1,9 +1,9 @@
-#include "model/CaptionModule.h"
+#include "model/ValueCaptions.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/view/ValueMenuPopup.h"
 
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +14,7 @@
 
 #include <set>
 
-using namespace CaptionModule;
+using namespace ValueCaptions;
 
 namespace {
 
@@ -76,8 +76,8 @@ struct FakePopup {
 };
 
 struct MenuFlag {
-    explicit MenuFlag(int f) : saved(ModuleNew::MenuFlag) { ModuleNew::MenuFlag = f; }
-    ~MenuFlag() { ModuleNew::MenuFlag = saved; }
+    explicit MenuFlag(int f) : saved(ParameterPaths::MenuFlag) { ParameterPaths::MenuFlag = f; }
+    ~MenuFlag() { ParameterPaths::MenuFlag = saved; }
     int saved;
 };
 

@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 #include "midi/Keyboard.h"
 #include "midi/MIDI_IO_Core.h"
-#include "piano/Key_Play_Module.h"
+#include "piano/ComputerKeys.h"
 #include <QtCore/QTimer>
 
 namespace {
@@ -15,7 +15,7 @@ protected:
     {
         PianoRig::SetUp();
         Keyboard::ReleaseAll();
-        Key_Play_Module::ShowStat = [this](EditSession&, const std::string& t) { shown.push_back(t); };
+        ComputerKeys::ShowStat = [this](EditSession&, const std::string& t) { shown.push_back(t); };
     }
     void TearDown() override
     {
@@ -28,7 +28,7 @@ protected:
     {
         if (code >= 0)
             Keyboard::SetKeyDown(code, true);
-        return Key_Play_Module::PlayNoteON(TestSession(), text);
+        return ComputerKeys::PlayNoteON(TestSession(), text);
     }
     // The key goes up and the release scan runs once.
     void release(int code)
@@ -57,14 +57,14 @@ TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
     release(6);
     EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
     EXPECT_FALSE(MIDI_IO_Core::TimerNote().isActive());
-    EXPECT_FALSE(Key_Play_Module::NOTE_KEY[6]);
+    EXPECT_FALSE(ComputerKeys::NOTE_KEY[6]);
 }
 
 TEST_F(ComputerKeyboard, SevenOctaveStepsReachTheTopAndNotesStopAt127)
 {
     for (int i = 0; i < 7; ++i)
         tap("p", 35);
-    EXPECT_EQ(Key_Piano_Module::octave, 120);
+    EXPECT_EQ(PlayState::octave, 120);
     ASSERT_EQ(shown.size(), 7u);
     EXPECT_EQ(shown.front(), "Octave 2");
     EXPECT_EQ(shown.back(), "Octave 8");
@@ -93,7 +93,7 @@ TEST_F(ComputerKeyboard, NoteOffEndsTheNoteThatWasPlayedAfterAnOctaveChange)
 {
     press("z", 6);
     tap("p", 35);
-    EXPECT_EQ(Key_Piano_Module::octave, 48);
+    EXPECT_EQ(PlayState::octave, 48);
     press("c", 8);
     release(6);
     release(8);
@@ -121,27 +121,27 @@ TEST_F(ComputerKeyboard, ControlKeysStepOncePerPressWithinTheirLimits)
         {"i", 34, 36, 121, 1, 36, 126, "Note Velocity: 126"},
     };
     for (const Case& c : cases) {
-        Key_Piano_Module::octave = c.octave;
-        Key_Piano_Module::MIDIVolume = c.velocity;
+        PlayState::octave = c.octave;
+        PlayState::MIDIVolume = c.velocity;
         for (int i = 0; i < c.presses; ++i)
             tap(c.key, c.code);
-        EXPECT_EQ(Key_Piano_Module::octave, c.octaveAfter) << c.key << " x" << c.presses;
-        EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.velocityAfter) << c.key << " x" << c.presses;
+        EXPECT_EQ(PlayState::octave, c.octaveAfter) << c.key << " x" << c.presses;
+        EXPECT_EQ(PlayState::MIDIVolume, c.velocityAfter) << c.key << " x" << c.presses;
         EXPECT_EQ(shown.back(), c.lastShown) << c.key << " x" << c.presses;
     }
     // Held: the repeats change nothing and are not used.
-    Key_Piano_Module::octave = 36;
+    PlayState::octave = 36;
     EXPECT_TRUE(press("o", 31));
     EXPECT_FALSE(press("o", 31));
     EXPECT_FALSE(press("o", 31));
-    EXPECT_EQ(Key_Piano_Module::octave, 24);
+    EXPECT_EQ(PlayState::octave, 24);
     release(31);
     EXPECT_TRUE(take().empty());
 }
 
 TEST_F(ComputerKeyboard, VelocityZeroAndChannelGoIntoEveryNote)
 {
-    Key_Piano_Module::MIDIVolume = 0;
+    PlayState::MIDIVolume = 0;
     TestSession().SetChannel(2);
     press("h", 4);
     release(4);
@@ -151,11 +151,11 @@ TEST_F(ComputerKeyboard, VelocityZeroAndChannelGoIntoEveryNote)
 TEST_F(ComputerKeyboard, OtherKeysAreLeftToTheWindow)
 {
     for (const char* key : {"Z", "1", "", "q", "\x1b"})
-        EXPECT_FALSE(Key_Play_Module::PlayNoteON(TestSession(), key)) << key;
+        EXPECT_FALSE(ComputerKeys::PlayNoteON(TestSession(), key)) << key;
     EXPECT_TRUE(take().empty());
     EXPECT_TRUE(shown.empty());
     // Every note key is used, held or not.
-    for (const auto& e : Key_Play_Module::ComputerKeyboardNoteMap())
+    for (const auto& e : ComputerKeys::ComputerKeyboardNoteMap())
         if (e.semitone >= 0) {
             EXPECT_TRUE(press(std::string(1, e.character), e.keyCode));
             EXPECT_TRUE(press(std::string(1, e.character), e.keyCode));
@@ -177,8 +177,8 @@ TEST_F(ComputerKeyboard, AnyHeldKeyKeepsTheScanRunning)
 
 TEST_F(PianoRig, SilenceSendsAllNotesOffOnSixteenChannelsEachCall)
 {
-    Key_Piano_Module::Set_Silence();
-    Key_Piano_Module::Set_Silence();
+    PlayState::Set_Silence();
+    PlayState::Set_Silence();
     const auto got = take();
     ASSERT_EQ(got.size(), 32u);
     for (size_t i = 0; i < got.size(); ++i)

@@ -1,4 +1,4 @@
-#include "piano/GrandPiano_Class.h"
+#include "piano/PianoKeyboard.h"
 #include "piano/ParameterP.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -7,7 +7,7 @@
 namespace {
 // The piano window's keyboard: 738 pixels, glissando on; what it raises is recorded.
 struct Keys : ::testing::Test {
-    GrandPiano_Class keys;
+    PianoKeyboard keys;
     std::vector<std::string> raised;
     void SetUp() override
     {
@@ -22,7 +22,7 @@ struct Keys : ::testing::Test {
 
 TEST(PianoZone, FindsTheKeyUnderThePoint)
 {
-    GrandPiano_Class keys;
+    PianoKeyboard keys;
     struct Case {
         int x, y, key;
     };

@@ -1,5 +1,5 @@
 #include "piano/view/GrandPiano_Roll.h"
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "ui/view/SplitW.h"
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
@@ -89,15 +89,15 @@ protected:
 TEST_F(NotePicker, AParameterTargetSilencesThenSetsAndARepeatedPickCloses)
 {
     SplitW* w = SplitW::Instance();
-    EXPECT_EQ(Declaration_Module::Win_split, 1);
+    EXPECT_EQ(RunState::Win_split, 1);
     w->ShowMe(96);
     EXPECT_EQ(w->width(), 676);
     pick(w, 60);
     pick(w, 62);
     pick(w, 60);
-    EXPECT_EQ(Declaration_Module::Win_split, 1);
+    EXPECT_EQ(RunState::Win_split, 1);
     pick(w, 60);
-    EXPECT_EQ(Declaration_Module::Win_split, 0);
+    EXPECT_EQ(RunState::Win_split, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"silence", "param 96=60", "silence", "param 96=62", "silence",
                                                "param 96=60", "silence", "param 96=60"}));
 }
@@ -118,7 +118,7 @@ TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
     SplitW* w = SplitW::Instance();
     w->ShowMe(96);
     pick(w, 0);
-    EXPECT_EQ(Declaration_Module::Win_split, 0);
+    EXPECT_EQ(RunState::Win_split, 0);
     EXPECT_EQ(calls.back(), "param 96=0");
 }
 

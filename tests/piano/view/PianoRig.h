@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "app/view/Wire_Piano.h"
 #include "app/view/Wire_Midi.h"
 #include "support/TestSession.h"
@@ -7,7 +7,7 @@
 #include "midi/MidiInputTargets.h"
 #include "base/ModuleState.h"
 #include "midi/MIDI_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/PlayState.h"
 #include "support/MidiTestSupport.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -22,11 +22,11 @@ protected:
         ModuleState::ResetAll();
         MIDI_Module::MIDI_OUT_STRING = "Peer In";
         MIDI_Module::MIDI_IN_STRING = "Peer Out";
-        Declarations::MACX = true;
+        StartValues::UseClientBackEnd = true;
         rig.Start();
         ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
-        Key_Piano_Module::MIDIVolume = Key_Piano_Module::StartVolume;
-        Key_Piano_Module::octave = Key_Piano_Module::StartOctave;
+        PlayState::MIDIVolume = PlayState::StartVolume;
+        PlayState::octave = PlayState::StartOctave;
         Wire_Piano::Wire_Piano(TestSession());
         Wire_Midi::Wire_Midi(TestSession()); // released keys and received notes
     }

@@ -1,11 +1,11 @@
 #include "app/App.h"
 #include "support/TestSession.h"
 #include "midi/MidiInputTargets.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
-#include "model/Migration_Module.h"
-#include "model/PrefFolder_Module.h"
-#include "model/ZOR_FileL_Module.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "model/QuitAndSave.h"
+#include "model/AppFolders.h"
+#include "model/DataFiles.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "edit/EditXActions.h"
@@ -14,8 +14,8 @@
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
-#include "midi/Key_Piano_Module.h"
-#include "piano/Key_Play_Module.h"
+#include "midi/PlayState.h"
+#include "piano/ComputerKeys.h"
 #include "piano/view/GrandPianoView.h"
 #include "piano/view/ParameterPView.h"
 #include "piano/view/StatWin.h"
@@ -40,13 +40,13 @@
 namespace {
 Bytes factoryBanks()
 {
-    Bytes out = toBytes(ZOR_FileL_Module::StartMarker);
-    out.insert(out.end(), size_t(ZOR_FileL_Module::ThreeBankBytes), uint8_t(0x21));
-    const Bytes e = toBytes(ZOR_FileL_Module::EndMarker), s4 = toBytes(ZOR_FileL_Module::StartMarkerX4),
-                e4 = toBytes(ZOR_FileL_Module::EndMarkerX4);
+    Bytes out = toBytes(DataFiles::StartMarker);
+    out.insert(out.end(), size_t(DataFiles::ThreeBankBytes), uint8_t(0x21));
+    const Bytes e = toBytes(DataFiles::EndMarker), s4 = toBytes(DataFiles::StartMarkerX4),
+                e4 = toBytes(DataFiles::EndMarkerX4);
     out.insert(out.end(), e.begin(), e.end());
     out.insert(out.end(), s4.begin(), s4.end());
-    out.insert(out.end(), size_t(ZOR_FileL_Module::BankBytes), uint8_t(0x22));
+    out.insert(out.end(), size_t(DataFiles::BankBytes), uint8_t(0x22));
     out.insert(out.end(), e4.begin(), e4.end());
     return out;
 }
@@ -63,14 +63,14 @@ protected:
         const std::string configDir = root.path().toStdString() + "/config/";
         QDir().mkpath(QString::fromStdString(appDir));
         QDir().mkpath(QString::fromStdString(configDir));
-        PrefFolder_Module::SetAppFolderOverride(appDir);
-        PrefFolder_Module::SetConfigFolderOverride(configDir);
+        AppFolders::SetAppFolderOverride(appDir);
+        AppFolders::SetConfigFolderOverride(configDir);
         QFile ini(QString::fromStdString(appDir + "zeltdsimphx.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         ini.close();
         ProgramFixtures::installInitialProgram();
-        ZOR_FileL_Module::FactoryBanks = [this]() -> const Bytes& { return factory; };
+        DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
         Program_Hooks::ShowMessage = [](const std::string&) {};
         Program_Hooks::AskYesNo = [](const std::string&) { return false; };
 
@@ -88,9 +88,9 @@ protected:
         delete VPianoView::Existing();
         delete main.data();
         QCoreApplication::processEvents();
-        PrefFolder_Module::SetAppFolderOverride({});
-        PrefFolder_Module::SetConfigFolderOverride({});
-        ZOR_FileL_Module::FactoryBanks = nullptr;
+        AppFolders::SetAppFolderOverride({});
+        AppFolders::SetConfigFolderOverride({});
+        DataFiles::FactoryBanks = nullptr;
         Program_Hooks::ShowMessage = nullptr;
         Program_Hooks::AskYesNo = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
@@ -145,9 +145,9 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
     EXPECT_TRUE(EditXActions::Connected());
     EXPECT_TRUE(ModPop::Connected());
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
-    EXPECT_EQ(TransWin::TransPar, &Declaration_Module::TransPar);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100); // no settings file
-    EXPECT_EQ(Key_Piano_Module::octave, 36);
+    EXPECT_EQ(TransWin::TransPar, &RunState::TransPar);
+    EXPECT_EQ(PlayState::MIDIVolume, 100); // no settings file
+    EXPECT_EQ(PlayState::octave, 36);
     EXPECT_EQ(VPianoView::Existing(), nullptr);
 }
 
@@ -165,7 +165,7 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
     // waits for the scan to find the key up, or it counts as held.
     for (int i = 0; i < 7; ++i) {
         QTest::keyClick(target, Qt::Key_P);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !Key_Play_Module::IsFlagged(35); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !ComputerKeys::IsFlagged(35); }, 3000));
     }
     ASSERT_TRUE(StatWin::Current());
     EXPECT_EQ(StatWin::Current()->Stat()->text(), "Octave 8");
@@ -202,7 +202,7 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
     EXPECT_EQ(piano->windowTitle(), "V-Piano");
     EXPECT_EQ(piano->size(), QSize(900, 124));
-    EXPECT_EQ(Key_Piano_Module::VPiano_Win, 1);
+    EXPECT_EQ(PlayState::VPiano_Win, 1);
     EXPECT_EQ(piano->LabOct()->text(), " Oct + 3");
     EXPECT_TRUE(piano->CTrans()->isVisible());
 
@@ -265,7 +265,7 @@ TEST_F(ShippedEditor, TransparencyButtonSetsThePianosOpacityAndRemembersIt)
     box->Slider1()->setValue(0); // the slider stops at 10
     EXPECT_EQ(box->StaticT()->text(), "10 %");
     EXPECT_NEAR(piano->windowOpacity(), 0.1, 0.01);
-    EXPECT_EQ(Declaration_Module::TransPar[9], 10);
+    EXPECT_EQ(RunState::TransPar[9], 10);
     // Another window taking the focus hides it; opened again, it shows the piano's value.
     main->activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, 2000));

@@ -20,7 +20,7 @@ protected:
     void click(int key)
     {
         const int x = piano.GrandP.kLeft[size_t(key)] + 3;
-        ASSERT_TRUE(piano.GrandP.Event_MouseDown(x, GrandPiano_Class::IsBlack(key % 12) ? 30 : 80));
+        ASSERT_TRUE(piano.GrandP.Event_MouseDown(x, PianoKeyboard::IsBlack(key % 12) ? 30 : 80));
         piano.GrandP.Event_MouseUp();
     }
     VPiano piano{TestSession()};
@@ -34,7 +34,7 @@ TEST_F(PianoWindowLogic, OpeningSetsTheShiftAndTellsTheInputTheWindowExists)
     EXPECT_EQ(piano.LabVol, "Vel.100");
     EXPECT_EQ(piano.MIDIbox, "Chn. 1");
     EXPECT_EQ(piano.Stat, "-");
-    EXPECT_EQ(Key_Piano_Module::VPiano_Win, 1);
+    EXPECT_EQ(PlayState::VPiano_Win, 1);
 }
 
 TEST_F(PianoWindowLogic, KeyPlaysTheShiftedNoteAndItsReleaseSendsVelocityZero)

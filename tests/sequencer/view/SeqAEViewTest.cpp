@@ -1,14 +1,14 @@
 #include "controls/view/ZeltVirContPaint.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "sequencer/view/SeqClassPaint.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "sequencer/view/SeqTrackPaint.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
 #include "model/ZeltVirCont.h"
 #include "controls/view/ZeltBut.h"
 #include "model/EditViews.h"
-#include "edit/ModuleNew.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "edit/ParameterPaths.h"
+#include "midi/ClientBackEnd.h"
 #include "model/TQ_Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/view/SeqAEView.h"
@@ -36,10 +36,10 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        Declaration_Module::PanelColor = 0x242424;
+        RunState::PanelColor = 0x242424;
         // The painters the start-up connects.
         ZeltVirContPaint::Install();
-        SeqClassPaint::Install();
+        SeqTrackPaint::Install();
     }
 };
 
@@ -77,12 +77,12 @@ TEST_F(ViewFixture, PanelRendersItsFace)
     EXPECT_EQ(view.EditBut(3)->geometry(), QRect(45, 617, 60, 15));
     EXPECT_EQ(view.EditBut(3)->CommandFlag, SeqAE::EditTrack4Code);
     // A high value's bar reaches further up than a low one's: track 1 steps 1 and 15.
-    const SeqClass& t1 = *sq.SeqC(0);
+    const SeqTrack& t1 = *sq.SeqC(0);
     const int y = t1.SliderTop + 80;
     const QImage buff = view.BUFF();
     EXPECT_NE(buff.pixel(t1.SliderLeft[15] + 13, y), buff.pixel(t1.SliderLeft[1] + 13, y));
     // A selected step is drawn brighter than the same value unselected.
-    const SeqClass& t4 = *sq.SeqC(3);
+    const SeqTrack& t4 = *sq.SeqC(3);
     const int yb = t4.SliderTop + 30; // above the bars: plain background
     EXPECT_GT(lightness(buff, t4.SliderLeft[4] + 13, yb), lightness(buff, t4.SliderLeft[0] + 13, yb));
 }
@@ -112,24 +112,24 @@ protected:
     {
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
-        Declarations::LoadLabels();
+        StartValues::LoadLabels();
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::editRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
-                             ModuleNew::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
+                             ParameterPaths::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
                          });
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
-        Declarations::MACX = true;
+        StartValues::UseClientBackEnd = true;
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
-        MIDI_OSX_Module::Reset();
-        MIDI_OSX_Module::client = std::make_unique<platform::LoopbackClient>(hub);
-        MIDI_OSX_Module::outport = MIDI_OSX_Module::client->CreateOutputPort("outport");
-        MIDI_OSX_Module::outport->ConnectDestination("Rerez a4");
+        ClientBackEnd::Reset();
+        ClientBackEnd::client = std::make_unique<platform::LoopbackClient>(hub);
+        ClientBackEnd::outport = ClientBackEnd::client->CreateOutputPort("outport");
+        ClientBackEnd::outport->ConnectDestination("Rerez a4");
     }
     void TearDown() override
     {
-        MIDI_OSX_Module::Reset();
+        ClientBackEnd::Reset();
         synth.reset();
         hub.reset();
         EditViews::Reset();
@@ -159,7 +159,7 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
     for (int t : {0, 2}) {
         const int top = t == 0 ? 127 : 126;
         nrpns.clear();
-        ModuleNew::ResetTrack(TestSession(), t); // all 0: every step to its maximum
+        ParameterPaths::ResetTrack(TestSession(), t); // all 0: every step to its maximum
         std::vector<std::string> expected;
         for (int s = 0; s < 16; ++s) {
             const int p = 120 + 16 * t + s;
@@ -169,7 +169,7 @@ TEST_F(WiredFixture, TrackResetGoesToMaximumAndBack)
         }
         EXPECT_EQ(nrpns, expected) << "track " << t;
         nrpns.clear();
-        ModuleNew::ResetTrack(TestSession(), t); // any step above 0: all to 0
+        ParameterPaths::ResetTrack(TestSession(), t); // any step above 0: all to 0
         ASSERT_EQ(nrpns.size(), 16u);
         for (int s = 0; s < 16; ++s) {
             const int p = 120 + 16 * t + s;

@@ -1,8 +1,8 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "controls/ZeltCommand.h"
@@ -10,16 +10,16 @@
 #include "controls/view/ZeltBut.h"
 #include "model/EditViews.h"
 #include "edit/EditorHooks.h"
-#include "edit/ModuleNew.h"
+#include "edit/ParameterPaths.h"
 #include "edit/view/EditX.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/ClientBackEnd.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/SeqFun.h"
 #include "sequencer/SeqHooks.h"
-#include "sequencer/Seq_Module.h"
+#include "sequencer/SeqShared.h"
 #include "sequencer/view/SeqAEView.h"
 #include "sequencer/view/SeqEditPiano.h"
 #include "sequencer/view/SeqEditView.h"
@@ -45,18 +45,18 @@ protected:
     {
         ModuleState::ResetAll();
         TestSession().SetModel(0x29);
-        ModuleNew::Win_FlashSQ = 0;
+        ParameterPaths::Win_FlashSQ = 0;
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
-        Declarations::LoadLabels();
-        Declarations::MACX = true;
+        StartValues::LoadLabels();
+        StartValues::UseClientBackEnd = true;
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
-        MIDI_OSX_Module::Reset();
-        MIDI_OSX_Module::client = std::make_unique<platform::LoopbackClient>(hub);
-        MIDI_OSX_Module::outport = MIDI_OSX_Module::client->CreateOutputPort("outport");
-        MIDI_OSX_Module::outport->ConnectDestination("Rerez a4");
+        ClientBackEnd::Reset();
+        ClientBackEnd::client = std::make_unique<platform::LoopbackClient>(hub);
+        ClientBackEnd::outport = ClientBackEnd::client->CreateOutputPort("outport");
+        ClientBackEnd::outport->ConnectDestination("Rerez a4");
 
         AppView::InstallHooks();
         main = EditX::Instance(TestSession());
@@ -71,7 +71,7 @@ protected:
             e->close();
         delete main;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MIDI_OSX_Module::Reset();
+        ClientBackEnd::Reset();
         synth.reset();
         hub.reset();
         ZeltCommand::SendCommandMessageHook = nullptr;
@@ -144,13 +144,13 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Sequencer Functions");
     EXPECT_EQ(w->size(), QSize(674, 142));
-    EXPECT_EQ(Seq_Module::SeqFunSeq, 1);
+    EXPECT_EQ(SeqShared::SeqFunSeq, 1);
     if (!QTest::qWaitForWindowActive(w, 500))
         w->Fun().Event_Activate(); // platforms that do not activate tool windows
     EXPECT_EQ(w->Qsp(0)->text(), "1");
     EXPECT_EQ(w->Qsp(1)->text(), "16");
     EXPECT_EQ(w->qSM()->maximum(), 16);
-    EXPECT_EQ(Declaration_Module::SeqFun_Win, 1);
+    EXPECT_EQ(RunState::SeqFun_Win, 1);
     EXPECT_TRUE(panel->SQ().SeqC(1)->Selected[15]);
 
     nrpns.clear();
@@ -193,8 +193,8 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     click(w->ButD());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SeqFunView::Existing(), nullptr);
-    EXPECT_EQ(Declaration_Module::SeqFun_Win, 0);
-    EXPECT_FALSE(Seq_Module::SeqFunUndo);
+    EXPECT_EQ(RunState::SeqFun_Win, 0);
+    EXPECT_FALSE(SeqShared::SeqFunUndo);
 }
 
 TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
@@ -299,7 +299,7 @@ TEST_F(SeqWindows, FunctionListsPaintTheirRows)
     EXPECT_EQ(w->List2()->count(), 9);
     EXPECT_EQ(w->List2()->item(8)->text(), " ");
     clickRow(w->List2(), 8); // the blank row: an undo record, no step
-    EXPECT_EQ(Seq_Module::SeqFunUndo->size(), 1u);
+    EXPECT_EQ(SeqShared::SeqFunUndo->size(), 1u);
     clickRow(w->List1(), 0);
     EXPECT_EQ(w->List2()->currentRow(), -1);
     const QImage rows = w->List1()->viewport()->grab().toImage();

@@ -1,17 +1,17 @@
-#include "model/Declaration_Module.h"
+#include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/Declarations.h"
+#include "model/StartValues.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "model/ZeltVirCont.h"
 #include "model/EditViews.h"
 #include "edit/ModPop.h"
-#include "edit/ModuleNew.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "edit/ParameterPaths.h"
+#include "midi/ClientBackEnd.h"
 #include "model/TQ_Program.h"
 #include "platform/LoopbackMidi.h"
-#include "sequencer/Seq_Module_Templates.h"
+#include "sequencer/SequenceTemplates.h"
 #include "sequencer/view/SeqAEView.h"
 #include "sequencer/view/SeqlibWin.h"
 #include "support/ProgramFixtures.h"
@@ -43,26 +43,26 @@ protected:
             prg->SetData(d);
             TestSession().SetSlot(0, p, prg);
         }
-        Declarations::LoadLabels();
+        StartValues::LoadLabels();
         AppView::InstallHooks();
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::editRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
-                             ModuleNew::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
+                             ParameterPaths::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
                          });
         EditViews::EditX_SQ = [this] { return &view.SQ(); };
-        Declarations::MACX = true;
+        StartValues::UseClientBackEnd = true;
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
-        MIDI_OSX_Module::Reset();
-        MIDI_OSX_Module::client = std::make_unique<platform::LoopbackClient>(hub);
-        MIDI_OSX_Module::outport = MIDI_OSX_Module::client->CreateOutputPort("outport");
-        MIDI_OSX_Module::outport->ConnectDestination("Rerez a4");
+        ClientBackEnd::Reset();
+        ClientBackEnd::client = std::make_unique<platform::LoopbackClient>(hub);
+        ClientBackEnd::outport = ClientBackEnd::client->CreateOutputPort("outport");
+        ClientBackEnd::outport->ConnectDestination("Rerez a4");
     }
     void TearDown() override
     {
         SeqlibWin::DestroyInstance();
-        MIDI_OSX_Module::Reset();
+        ClientBackEnd::Reset();
         synth.reset();
         hub.reset();
         EditViews::Reset();
@@ -88,7 +88,7 @@ protected:
     }
     SeqlibWin* open()
     {
-        ModuleNew::SendCommandMessage(TestSession(), 0, 700, 0, 0); // the sequencer panel's "Seq Template" button
+        ParameterPaths::SendCommandMessage(TestSession(), 0, 700, 0, 0); // the sequencer panel's "Seq Template" button
         SeqlibWin* w = SeqlibWin::Existing();
         EXPECT_TRUE(w && w->isVisible());
         return w;
@@ -112,8 +112,8 @@ TEST_F(SeqlibWinTest, FirstOpeningListsBankU1)
     EXPECT_EQ(g->Cell(127, 0), "128");
     EXPECT_EQ(g->Cell(4, 1), "U1 5");
     EXPECT_EQ(g->Cell(4, 2), "->");
-    ASSERT_TRUE(Seq_Module::SEQ_COL);
-    EXPECT_EQ(Seq_Module::SEQ_COL->size(), 128u);
+    ASSERT_TRUE(SeqShared::SEQ_COL);
+    EXPECT_EQ(SeqShared::SEQ_COL->size(), 128u);
 }
 
 TEST_F(SeqlibWinTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFourNrpnsInOrder)
@@ -124,7 +124,7 @@ TEST_F(SeqlibWinTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFourNrpnsInO
     clickCell(w->LBGrid(), 40, 0); // the number only selects
     EXPECT_TRUE(nrpns.empty());
 
-    const Bytes t = (*Seq_Module::SEQ_COL)[40];
+    const Bytes t = (*SeqShared::SEQ_COL)[40];
     clickCell(w->LBGrid(), 40, 2);
     EXPECT_EQ(w->LBGrid()->ListIndex(), 40);
     ASSERT_EQ(nrpns.size(), 64u);
@@ -159,7 +159,7 @@ TEST_F(SeqlibWinTest, ClearAddAndReopenKeepTheList)
     EXPECT_EQ(w->LBGrid()->ListCount(), 1); // bank U1 is not reloaded
 
     // A loaded file replaces the list; names show as their 16-byte fields.
-    const Bytes file = Seq_Module::Save_Sequence_Templates();
+    const Bytes file = SeqShared::Save_Sequence_Templates();
     Bytes two(file.begin(), file.end() - 13);
     two.insert(two.end(), file.begin() + 13, file.end());
     w->Load_Sequence_Templates(two);

@@ -1,0 +1,180 @@
+#include "app/FileCommands.h"
+#include "model/EditSession.h"
+#include "base/ModuleState.h"
+#include "app/App.h"
+#include "model/StartValues.h"
+#include "app/FileH.h"
+#include "model/QuitAndSave.h"
+#include "model/TQ_FileTypes.h"
+#include "base/TextCase.h"
+#include "model/DataFiles.h"
+#include "midi/MessageBoxes.h"
+#include <QFile>
+#include <QFileInfo>
+
+namespace FileCommands {
+State state;
+static const ModuleState::Registrar reg("FileCommands", [] { state = State{}; });
+
+std::optional<KindInfo> Kind(int64_t kind)
+{
+    switch (kind) {
+    case KindMainSettings: return KindInfo{TQ_FileTypes::ApplicationDsM_m(), ".m_m"};
+    case KindAllBanks: return KindInfo{TQ_FileTypes::ApplicationVirirData(), ".zid"};
+    case KindBankPlain:
+    case KindBank: return KindInfo{TQ_FileTypes::ApplicationZorM_b(), ".m_b"};
+    case KindLibrary: return KindInfo{TQ_FileTypes::ApplicationDsM_l(), ".m_l"};
+    case KindPrograms: return KindInfo{TQ_FileTypes::VirirProgramsM_L(), ".m_l"};
+    case KindProgram: return KindInfo{TQ_FileTypes::ApplicationZorM_p(), ".m_p"};
+    case KindTemplates: return KindInfo{TQ_FileTypes::ApplicationZorM_s(), ".m_s"};
+    case KindSnapsLoad: return KindInfo{TQ_FileTypes::VirirProgramsM_L(), ".m_l"};
+    case KindSnapsSave: return KindInfo{TQ_FileTypes::ApplicationDsM_l(), ".m_l"};
+    case KindRawSysex: return KindInfo{TQ_FileTypes::ApplicationZorSyx(), ".syx"};
+    default: return std::nullopt;
+    }
+}
+
+void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t)
+{
+    if (!SetFileDial(kind, 1, name))
+        return;
+    if (!FILEMANData) {
+        // The kinds loaded here are told about here; a raw file's caller has its own message.
+        if (kind != KindRawSysex)
+            MessageBoxes::MsgBox("The file could not be read:\n" + DataFiles::FILEMANFileName);
+        return;
+    }
+    const Bytes bytes = *FILEMANData;
+    if (bytes.size() < 10)
+        return;
+    AppServices& s = App::Instance().Services;
+    switch (kind) {
+    case KindAllBanks: DataFiles::Load_Virir_All(App::Instance().Session(), bytes); break;
+    case KindBank: DataFiles::Load_Program_Bank(App::Instance().Session(), bytes, int(bank)); break;
+    case KindPrograms: DataFiles::Load_ProgramLibrary(bytes); break;
+    case KindProgram: DataFiles::Filter_Program_Single(bytes); break;
+    case KindTemplates:
+        if (s.Load_Sequence_Templates)
+            s.Load_Sequence_Templates(bytes);
+        break;
+    case KindSnapsLoad:
+        if (s.Load_ProgramSnaps)
+            s.Load_ProgramSnaps(bytes);
+        break;
+    default: break; // the caller takes the bytes from FILEMANData
+    }
+}
+
+void F_SAVE(int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
+{
+    DataFiles::FILEMANFileName.clear();
+    std::string suggested = name;
+    Bytes bytes;
+    AppServices& s = App::Instance().Services;
+    switch (kind) {
+    case KindAllBanks: bytes = DataFiles::Save_Virir_All_Banks(App::Instance().Session()); break;
+    case KindBank:
+        if (bank >= 0 && bank <= 3)
+            suggested = "Bank U" + std::to_string(bank + 1);
+        bytes = DataFiles::Save_Program_Bank(App::Instance().Session(), int(bank));
+        break;
+    case KindLibrary: bytes = data.empty() ? DataFiles::Save_Library() : data; break;
+    case KindProgram: bytes = data; break;
+    case KindTemplates:
+        if (s.Save_Sequence_Templates)
+            bytes = s.Save_Sequence_Templates();
+        break;
+    case KindSnapsSave:
+        if (!data.empty())
+            bytes = data;
+        else if (s.Save_SnapPrg)
+            bytes = s.Save_SnapPrg();
+        break;
+    default: break;
+    }
+    if (bytes.empty())
+        return;
+    FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+    SetFileDial(kind, 2, suggested);
+}
+
+bool SetFileDial(int64_t kind, int mode, const std::string& name)
+{
+    const std::optional<KindInfo> info = Kind(kind);
+    if (!info || !info->Type)
+        return false;
+    DefExt = info->DefExt;
+    DataFiles::FILEMANFileName = name;
+    if (mode == 2) {
+        DataFiles::FILEMANDialogTitle = "Save " + info->Type->Name + " As";
+        if (!ShowMeOpen(2, info->Type, name))
+            return false;
+        const std::string path = DataFiles::FILEMANFileName;
+        try {
+            return QuitAndSave::Save_File(path, FILEMANData ? *FILEMANData : Bytes{});
+        } catch (...) {
+            // The old file, if any, is still there; the user must know the new one is not.
+            MessageBoxes::MsgBox("The file could not be saved:\n" + path);
+            return false;
+        }
+    }
+    if (mode == 1) {
+        DataFiles::FILEMANDialogTitle = "Load " + info->Type->Name;
+        FILEMANData = std::make_shared<Bytes>();
+        if (!ShowMeOpen(1, info->Type, ""))
+            return false;
+        FILEMANData = Load_File(DataFiles::FILEMANFileName);
+        return true;
+    }
+    return false;
+}
+
+bool ShowMeOpen(int mode, const TQ_FileType* type, const std::string& name)
+{
+    const std::string& title = DataFiles::FILEMANDialogTitle;
+    if (mode == 2) {
+        const std::optional<std::string> chosen = FileH::Dialog_Save(title, type, name);
+        if (!chosen)
+            return false;
+        std::string path = QuitAndSave::GetFolderPath(*chosen);
+        if (StartValues::UseClientBackEnd) {
+            const size_t n = DefExt.size();
+            const std::string tail = path.size() >= n ? path.substr(path.size() - n) : path;
+            if (!CheckExtensions(tail))
+                path += DefExt;
+        }
+        DataFiles::FILEMANFileName = path;
+        return true;
+    }
+    if (mode == 1) {
+        const std::optional<std::string> chosen = FileH::Dialog_Load(title, type, name);
+        if (!chosen)
+            return false;
+        DataFiles::FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);
+        return true;
+    }
+    return false;
+}
+
+MemoryBlock Load_File(const std::string& path)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.exists() || info.size() == 0)
+        return std::make_shared<Bytes>();
+    QFile f(info.filePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return nullptr;
+    return std::make_shared<Bytes>(all.begin(), all.end());
+}
+
+bool CheckExtensions(const std::string& extension)
+{
+    for (const char* known : {".m_p", ".m_m", ".syx", ".m_l", ".m_s", ".zid", ".m_b"})
+        if (TextCase::EqualsNoCase(extension, known))
+            return true;
+    return false;
+}
+}

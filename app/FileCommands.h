@@ -1,0 +1,49 @@
+#pragma once
+#include "base/Bytes.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct TQ_FileType;
+
+// Open and save commands by file kind: picks the type, shows the dialog, moves the bytes.
+namespace FileCommands {
+// Kinds the dispatcher knows.
+enum FileKindCode : int64_t {
+    KindMainSettings = 5,
+    KindAllBanks = 6,
+    KindBankPlain = 7,
+    KindBank = 8,
+    KindLibrary = 9,
+    KindPrograms = 10,
+    KindProgram = 11,
+    KindTemplates = 12,
+    KindSnapsLoad = 13,
+    KindSnapsSave = 14,
+    KindRawSysex = 15,
+};
+
+// The row of the kind table: file type and default extension; nothing for an unknown kind.
+struct KindInfo {
+    const TQ_FileType* Type;
+    std::string DefExt;
+};
+std::optional<KindInfo> Kind(int64_t kind);
+
+struct State {
+    MemoryBlock FILEMANData;
+    std::string DefExt;
+};
+extern State state;
+// The bytes just opened or being saved; no block before the first dispatch or after a failed read.
+inline MemoryBlock& FILEMANData = state.FILEMANData;
+inline std::string& DefExt = state.DefExt;
+
+void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t reserved);
+void F_SAVE(int64_t kind, const std::string& name, int64_t bank, const Bytes& data);
+bool SetFileDial(int64_t kind, int mode, const std::string& name);
+bool ShowMeOpen(int mode, const TQ_FileType* type, const std::string& name);
+MemoryBlock Load_File(const std::string& path);
+bool CheckExtensions(const std::string& extension);
+}

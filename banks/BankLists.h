@@ -1,0 +1,57 @@
+#pragma once
+#include "banks/BankModuleServices.h"
+#include "model/ValueCaptions.h"
+#include <memory>
+#include <string>
+
+class EditSession;
+class TQ_Program;
+
+// Exchange of two programs of the bank memory, the one refresh of the bank views, the
+// current-bank change and the bank lists' two pop-up menus. The row drag's own values
+// (its drag item and the click-or-drag flag) are kept by the grids, in GridDrag.
+namespace BankLists {
+struct State {
+    int Exch_Bn_A = -1; // exchange source A: set once both numbers are 0 or more
+    int Exch_Pr_A = 0;
+    int Exch_Bn_B = -1; // exchange source B
+    int Exch_Pr_B = 0;
+    std::shared_ptr<TQ_Program> EXCH_PROG_A; // copies of the two programs of the last exchange
+    std::shared_ptr<TQ_Program> EXCH_PROG_B;
+    bool EXCH_ENA = false; // an exchange wrote its slots less than 500 ms ago
+};
+extern State state;
+inline int& Exch_Bn_A = state.Exch_Bn_A;
+inline int& Exch_Pr_A = state.Exch_Pr_A;
+inline int& Exch_Bn_B = state.Exch_Bn_B;
+inline int& Exch_Pr_B = state.Exch_Pr_B;
+inline std::shared_ptr<TQ_Program>& EXCH_PROG_A = state.EXCH_PROG_A;
+inline std::shared_ptr<TQ_Program>& EXCH_PROG_B = state.EXCH_PROG_B;
+inline bool& EXCH_ENA = state.EXCH_ENA;
+
+// The bank window's views and the services of other subsystems, which app/ connects at
+// start-up (the start-up checks it is). Until then their calls are skipped.
+void Connect(BankModuleServices& services);
+void Disconnect();
+BankModuleServices* Services();
+
+void Exchange_SetSource_A(int bank, int slot);
+void Exchange_SetSource_B(int bank, int slot);
+bool is_Exchange_Ready();
+std::string ExchangeTwoProgNames(EditSession& session);
+// Swaps the two programs in the bank memory and writes both slots, slot B first.
+void Exchange_Execute(EditSession& session);
+void Change_Current_Bank(int bank);
+void Display_Banks();
+
+// Item tags of the row menu.
+enum RowMenuTag { TagCopy = 1, TagPaste = 2, TagRename = 4, TagSave = 5, TagLoad = 6, TagInitialize = 7,
+                  TagExchange = 77 };
+// Builds the row menu of (bank, slot); makes the row exchange source B on the way.
+ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::string& name, int bank, int slot);
+// Pops up the row menu at the mouse and runs the chosen item.
+void ProgBankMenu(EditSession& session, const std::string& name, int bank, int slot);
+// Category menu of categories 0..25 into ValueCaptions::BaseMenu; "BN" gives the chosen
+// category to the program at (bank, slot) and writes it, "WR" gives it to the write window.
+void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot);
+}

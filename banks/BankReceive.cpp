@@ -1,0 +1,141 @@
+#include "banks/BankReceive.h"
+#include "model/EditSession.h"
+#include "model/RunState.h"
+#include "midi/MessageBoxes.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "midi/Program_Module.h"
+#include "midi/InstrumentSysex.h"
+
+BankReceive::BankReceive(EditSession& session, BankReceiveView& view) : session_(session), view_(view)
+{
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(10);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    TimerREC.setSingleShot(true);
+    TimerREC.setInterval(1200);
+    QObject::connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    QObject::connect(&TimerREC, &QTimer::timeout, this, [this] { TimerREC_Action(); });
+}
+
+bool BankReceive::validKind(int kind) { return (kind >= 1 && kind <= 4) || kind == 7; }
+
+int BankReceive::Total() const
+{
+    const int kind = MIDI_Module::Receive_TYPE;
+    if (kind == 7)
+        return 128 * (Program_Module::BankCount(session_) + 1);
+    return validKind(kind) ? 128 : 0;
+}
+
+void BankReceive::Event_Activate()
+{
+    if (RunState::TimeIntRP < 1)
+        RunState::TimeIntRP = 1;
+    const int kind = MIDI_Module::Receive_TYPE;
+    if (kind >= 1 && kind <= 4)
+        view_.SetHeading("Receive Program Bank " + std::string(1, char(64 + kind)));
+    else if (kind == 7)
+        view_.SetHeading("Receive Program Banks");
+    else
+        return;
+    view_.SetSlider(RunState::TimeIntRP);
+}
+
+void BankReceive::HScroll1_ValueChanged(int n)
+{
+    if (!validKind(MIDI_Module::Receive_TYPE))
+        return;
+    RunState::TimeIntRP = n;
+    view_.SetPause(std::to_string(10 * n) + " mS");
+    Timer1.setInterval(10 * n + 1);
+}
+
+void BankReceive::send(int64_t bank, int64_t program)
+{
+    InstrumentSysex::Dump_Request(session_, InstrumentSysex::CmdProgramRequest, int(bank), int(program));
+}
+
+void BankReceive::StartCom_Action()
+{
+    if (running_) {
+        // Start again before any dump came: the first request went unanswered, so it goes out
+        // once more. Once dumps come, the chain runs on its own; a second would double it.
+        if (received_ == 0 && validKind(MIDI_Module::Receive_TYPE))
+            send(FirstBank(), 0);
+        return;
+    }
+    view_.SetStat("Check MIDI Communication");
+    Program_Module::Receive_ON = true;
+    const int kind = MIDI_Module::Receive_TYPE;
+    if (!validKind(kind))
+        return;
+    running_ = true;
+    started_ = true;
+    done_ = false;
+    received_ = 0;
+    view_.SetProgressMax(128);
+    if (kind == 7)
+        view_.SetStat("Requesting All Program Banks ");
+    else
+        view_.SetStat("Requesting Program Bank U" + std::to_string(kind));
+    send(FirstBank(), 0);
+}
+
+int BankReceive::FirstBank() { return MIDI_Module::Receive_TYPE == 7 ? 0 : MIDI_Module::Receive_TYPE - 1; }
+
+void BankReceive::Fire_Req(int64_t request, int64_t bank, int64_t program)
+{
+    FireReq = request;
+    FireHH = bank;
+    FireLL = program;
+    Timer1.start();
+    TimerREC.stop();
+}
+
+void BankReceive::Timer1_Action()
+{
+    TimerREC.start();
+    InstrumentSysex::Dump_Request(session_, int(FireReq), int(FireHH), int(FireLL));
+}
+
+void BankReceive::TimerREC_Action()
+{
+    TimerREC.stop();
+    MessageBoxes::MOKBox("Data not received or received incomplete - request again?");
+    if (RunState::OKSelect == 1) {
+        InstrumentSysex::Dump_Request(session_, int(FireReq), int(FireHH), int(FireLL));
+        TimerREC.start();
+        return;
+    }
+    // Stalled: Start begins again from program 0; the status tells what is stored so far.
+    running_ = false;
+    view_.SetStat(howFar());
+}
+
+void BankReceive::Progress(int value, const std::string& text)
+{
+    ++received_;
+    if (received_ >= Total() && Total() > 0)
+        done_ = true;
+    view_.SetProgress(value);
+    view_.SetStat(text);
+}
+
+std::string BankReceive::howFar() const
+{
+    return "Receive stopped: " + std::to_string(received_) + " of " + std::to_string(Total()) + " programs received";
+}
+
+void BankReceive::Event_Close()
+{
+    Timer1.stop();
+    TimerREC.stop();
+    const bool cutShort = started_ && !done_;
+    const std::string text = howFar();
+    running_ = false;
+    Program_Module::Receive_ON = false;
+    MIDI_Module::Receive_TYPE = 0;
+    if (cutShort && Program_Hooks::ShowMessage)
+        Program_Hooks::ShowMessage(text);
+}

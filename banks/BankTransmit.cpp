@@ -1,0 +1,87 @@
+#include "banks/BankTransmit.h"
+#include "model/EditSession.h"
+#include "model/RunState.h"
+#include "midi/Program_Module.h"
+#include "model/TQ_Program.h"
+
+BankTransmit::BankTransmit(EditSession& session, BankTransmitView& view) : session_(session), view_(view)
+{
+    TimerSend.setInterval(10);
+    TimerSend.setSingleShot(false);
+    TimerSend.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&TimerSend, &QTimer::timeout, this, [this] { TimerSend_Action(); });
+}
+
+void BankTransmit::ShowMe(int64_t bank)
+{
+    view_.SetDelayCaption(std::to_string(Delay) + " mS");
+    TimerSend.setInterval(Delay);
+    view_.SetProgress(0);
+    count_PRG = 0;
+    const int top = Program_Module::BankCount(session_);
+    if (bank > top || bank < 0) {
+        view_.SetHeading("Send All Banks");
+        BANKtoSEND = top + 1;
+        count_BNK = 0;
+    } else {
+        view_.SetHeading("Send Bank " + std::string(1, char(65 + bank)));
+        BANKtoSEND = 0;
+        count_BNK = bank;
+    }
+}
+
+void BankTransmit::DelTime_ValueChanged(int value)
+{
+    Delay = value;
+    view_.SetDelayCaption(std::to_string(value) + " mS");
+    TimerSend.setInterval(value);
+}
+
+void BankTransmit::StartCom_Click()
+{
+    TimerSend.start();
+    view_.Started();
+}
+
+void BankTransmit::sendOne()
+{
+    // Transmit puts a copy into this very slot: the program must outlive the call.
+    const std::shared_ptr<TQ_Program> program = session_.MakeSlot(int(count_BNK), int(count_PRG));
+    const std::string text = program->Transmit(int(count_BNK), int(count_PRG));
+    view_.SetStat("Transmiting Program: " + text);
+    ++count_PRG;
+    view_.SetProgress(int(count_PRG));
+}
+
+void BankTransmit::TimerSend_Action()
+{
+    if (closed_)
+        return;
+    const int top = Program_Module::BankCount(session_);
+    if (count_PRG < 128) {
+        sendOne();
+    } else if (BANKtoSEND >= top + 1 && count_BNK < top) {
+        ++count_BNK;
+        count_PRG = 0;
+        sendOne();
+    } else {
+        close();
+    }
+}
+
+void BankTransmit::PushButton1_Action() { close(); }
+
+void BankTransmit::close()
+{
+    TimerSend.stop();
+    if (closed_)
+        return;
+    closed_ = true;
+    view_.Close();
+}
+
+void BankTransmit::Event_Close()
+{
+    TimerSend.stop();
+    closed_ = true;
+}

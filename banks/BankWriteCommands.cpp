@@ -1,0 +1,82 @@
+#include "banks/BankWriteCommands.h"
+#include "model/EditSession.h"
+#include "banks/WinPrgSend.h"
+#include "base/ModuleState.h"
+#include "model/Module_GenSupport.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "midi/PlayState.h"
+#include <QTimer>
+
+namespace BankWriteCommands {
+State state;
+static const ModuleState::Registrar reg("BankWriteCommands", [] { state = State{}; });
+
+namespace {
+BankWriteViews* views = nullptr;
+}
+
+void Connect(BankWriteViews& v) { views = &v; }
+void Disconnect() { views = nullptr; }
+BankWriteViews* Views() { return views; }
+
+std::string EntryText(int bank, int slot, const TQ_Program& program)
+{
+    return "Transmitting... " + Module_GenSupport::FormatPrg(bank, slot) + "  " + program.trimName();
+}
+
+void Change_List_View_Mode(int mode)
+{
+    RowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
+    if (views)
+        views->ApplyListViewMode(mode);
+}
+
+namespace {
+void runSpool(const std::string& line1, const std::string& line2, const std::function<void(WinPrgSend&)>& queue)
+{
+    if (!views)
+        return;
+    views->RunSpool([&](WinPrgSend& spool) {
+        spool.set_Boxes(line1, line2);
+        spool.DATA_COUNT = 0;
+        spool.reset_BCKP();
+        queue(spool);
+    });
+}
+}
+
+void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
+                                     const std::vector<int>& targets)
+{
+    TQ_Program work;
+    work.INITIALIZE(session);
+    runSpool(line1, line2, [&](WinPrgSend& spool) {
+        for (int slot : targets)
+            spool.Queue(work, bank, slot, EntryText(bank, slot, work));
+    });
+    // The instrument shows the current program again once the writes are through.
+    QTimer::singleShot(500, &session, [&session] {
+        const int ch = session.Channel();
+        MIDI_Module::Send_CC(0xB0 + ch, 0, 0);
+        MIDI_Module::Send_CC(0xB0 + ch, 32, Program_Module::Cur_SBn);
+        MIDI_Module::Send_PR(0xC0 + ch, Program_Module::Cur_SPr, Program_Module::Cur_SPr);
+    });
+}
+
+void EXE_PasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
+                            const std::vector<std::shared_ptr<TQ_Program>>& copy)
+{
+    runSpool(line1, line2, [&](WinPrgSend& spool) {
+        TQ_Program work;
+        for (int slot = first, k = 0; slot <= last && slot <= 127; ++slot, ++k) {
+            // A copy buffer shorter than the range ends the queue.
+            if (size_t(k) >= copy.size() || !copy[size_t(k)])
+                break;
+            work.CopyFrom(*copy[size_t(k)]);
+            spool.Queue(work, bank, slot, EntryText(bank, slot, work));
+        }
+    });
+}
+}

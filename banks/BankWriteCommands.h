@@ -1,0 +1,36 @@
+#pragma once
+#include "banks/BankWriteViews.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+class EditSession;
+class TQ_Program;
+class WinPrgSend;
+
+// The bank window's write commands, which fill the write spool and run it modally, and the
+// list view mode shared by its program lists.
+namespace BankWriteCommands {
+struct State {
+    int RowsHeight = 48; // 48 expanded, 20 name only, 32 name and category
+};
+extern State state;
+inline int& RowsHeight = state.RowsHeight;
+
+// The spool window and the open lists, which app/ connects at start-up (the start-up checks
+// it is). Until then nothing is queued or sent, and only the row height is kept.
+void Connect(BankWriteViews& views);
+void Disconnect();
+BankWriteViews* Views();
+
+void Change_List_View_Mode(int mode);
+// Initial program into each listed slot of bank; 500 ms after the spool closes the
+// instrument is set back to the current bank and program.
+void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
+                                     const std::vector<int>& targets);
+// The programs of copy into the targets first..last of bank.
+void EXE_PasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
+                            const std::vector<std::shared_ptr<TQ_Program>>& copy);
+// The queue line of one entry: "Transmitting... " + slot + "  " + trimmed name.
+std::string EntryText(int bank, int slot, const TQ_Program& program);
+}

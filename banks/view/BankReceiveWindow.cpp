@@ -1,0 +1,89 @@
+#include "banks/view/BankReceiveWindow.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+QPointer<BankReceiveWindow> instance;
+}
+
+BankReceiveWindow* BankReceiveWindow::Existing() { return instance.data(); }
+
+BankReceiveWindow* BankReceiveWindow::Instance(EditSession& session)
+{
+    if (instance && &instance->session_ != &session)
+        delete instance.data();
+    if (!instance)
+        instance = new BankReceiveWindow(session, QApplication::activeWindow());
+    return instance.data();
+}
+
+BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QDialog(parent), Receive(session, *this), session_(session)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Receive");
+    setFixedSize(423, 106);
+    StartCom = new QPushButton("Start", this);
+    StartCom->setGeometry(315, 78, 86, 20);
+    StartCom->setDefault(true);
+    Stat = new QLabel(":", this);
+    Stat->setGeometry(16, 46, 390, 20);
+    SSPanel1 = new QLabel(":", this);
+    SSPanel1->setGeometry(111, 81, 86, 13);
+    PBar = new QProgressBar(this);
+    PBar->setGeometry(13, 28, 395, 20);
+    PBar->setRange(0, 128);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+    PushButton1 = new QPushButton("Close", this);
+    PushButton1->setGeometry(217, 78, 86, 20);
+    PushButton1->setAutoDefault(false);
+    HScroll1 = new QSlider(Qt::Horizontal, this);
+    HScroll1->setGeometry(6, 81, 100, 16);
+    HScroll1->setRange(1, 100);
+    HScroll1->setPageStep(1);
+    SType = new QLabel(":", this);
+    SType->setGeometry(8, 2, 405, 20);
+    SType->setAlignment(Qt::AlignCenter);
+    QFont bold = SType->font();
+    bold.setBold(true);
+    SType->setFont(bold);
+
+    connect(StartCom, &QPushButton::clicked, this, [this] { Receive.StartCom_Action(); });
+    connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
+    connect(HScroll1, &QSlider::valueChanged, this, [this](int n) { Receive.HScroll1_ValueChanged(n); });
+}
+
+void BankReceiveWindow::SetHeading(const std::string& text) { SType->setText(QString::fromStdString(text)); }
+void BankReceiveWindow::SetStat(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
+void BankReceiveWindow::SetPause(const std::string& text) { SSPanel1->setText(QString::fromStdString(text)); }
+void BankReceiveWindow::SetProgressMax(int max) { PBar->setMaximum(max); }
+void BankReceiveWindow::SetProgress(int value) { PBar->setValue(value); }
+
+void BankReceiveWindow::SetSlider(int n)
+{
+    // The pause follows the slider even when it already stood there.
+    if (HScroll1->value() == n)
+        Receive.HScroll1_ValueChanged(n);
+    HScroll1->setValue(n);
+}
+
+void BankReceiveWindow::Close() { close(); }
+
+bool BankReceiveWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Receive.Event_Activate();
+    return QDialog::event(e);
+}
+
+void BankReceiveWindow::closeEvent(QCloseEvent* e)
+{
+    Receive.Event_Close();
+    e->accept();
+}

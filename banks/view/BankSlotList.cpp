@@ -1,0 +1,137 @@
+#include "banks/view/BankSlotList.h"
+#include "model/EditSession.h"
+#include "banks/BankWriteCommands.h"
+#include "model/RunState.h"
+#include "midi/Program_Module.h"
+#include "model/TQ_Program.h"
+#include <QtGui/QMouseEvent>
+
+namespace {
+constexpr size_t TagCapacity = 10001;
+}
+
+BankSlotList::BankSlotList(EditSession& session, QWidget* parent)
+    : Listbox(parent), BANK(TagCapacity, 0), PROG(TagCapacity, 0), session_(session)
+{
+    SetColumnCount(1);
+    SetTextFont("System");
+    SetTextSize(12);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(this, &Listbox::Change, this, [this] { Event_Change(); });
+}
+
+void BankSlotList::Event_Change()
+{
+    if (blocked)
+        return;
+    const int row = ListIndex();
+    if (row < 0 || ListCount() == 0)
+        return;
+    const int64_t bank = bankOf(row);
+    const int64_t program = progOf(row);
+    if (ACTION)
+        ACTION(bank, program);
+}
+
+void BankSlotList::Event_Open()
+{
+    SetDefaultRowHeight(BankWriteCommands::RowsHeight);
+    if (OpenMe)
+        OpenMe();
+}
+
+bool BankSlotList::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+{
+    return CellBackgroundPaint ? CellBackgroundPaint(g, cell, row, column) : false;
+}
+
+bool BankSlotList::Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y)
+{
+    return CellTextPaint ? CellTextPaint(g, cell, row, column, x, y) : false;
+}
+
+bool BankSlotList::Event_CellClick(int64_t row, int64_t, int64_t x, int64_t y, bool contextual)
+{
+    if (row < 0)
+        return false;
+    const int64_t bank = bankOf(row);
+    const int64_t program = progOf(row);
+    if (contextual) {
+        if (Pop_Menu)
+            Pop_Menu(bank, program, x, y);
+    } else if (x > width() - 70 && y > 20) {
+        if (Pop_Cat)
+            Pop_Cat(bank, program, x, y);
+    }
+    return false;
+}
+
+void BankSlotList::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    const bool contextual = e->button() == Qt::RightButton
+        || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier));
+    if (index.isValid()) {
+        const QRect cell = visualRect(index);
+        // Select first, as the platform list does before it reports the click.
+        Listbox::mousePressEvent(e);
+        Event_CellClick(index.row(), index.column(), pos.x() - cell.left(), pos.y() - cell.top(), contextual);
+        return;
+    }
+    Listbox::mousePressEvent(e);
+}
+
+void BankSlotList::setListindex(int64_t index)
+{
+    blocked = true;
+    SetListIndex(int(index));
+    blocked = false;
+    RefreshMe();
+}
+
+void BankSlotList::RefreshMe() { viewport()->update(); }
+
+void BankSlotList::Change_View(int64_t mode)
+{
+    SetDefaultRowHeight(mode == 0 ? 48 : mode == 1 ? 20 : 32);
+    RefreshMe();
+}
+
+void BankSlotList::Add_Row(int64_t bank, int64_t program)
+{
+    AddRow({""});
+    const size_t n = size_t(ListCount());
+    // Rows past the tables keep no tag; the list's own filling never comes near.
+    if (n - 1 < TagCapacity) {
+        BANK[n - 1] = bank;
+        PROG[n - 1] = program;
+    }
+}
+
+void BankSlotList::Populate_Bank(int64_t bank)
+{
+    const bool was = blocked;
+    blocked = true; // emptying the list is no choice of the user
+    DeleteAllRows();
+    for (int64_t p = 0; p <= 127; ++p)
+        Add_Row(bank, p);
+    blocked = was;
+}
+
+void BankSlotList::Populate_Cat(int64_t category)
+{
+    const bool was = blocked;
+    blocked = true;
+    DeleteAllRows();
+    for (int b = 0; b <= Program_Module::BankCount(session_); ++b) {
+        for (int p = 0; p <= 127; ++p) {
+            const auto& prog = session_.Slot(b, p);
+            if (prog && prog->Data && prog->Cat() == category)
+                Add_Row(b, p);
+        }
+    }
+    blocked = was;
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "controls/view/Listbox.h"
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class EditSession;
+
+// A program list of the bank view: each row stands for one slot (bank, program) of the bank
+// memory and carries no text; the host paints the rows. Turns the list's selection change,
+// opening and clicks into events that carry the row's bank and program, which it asks the
+// host for. An event the host leaves empty does nothing; an empty query answers 0.
+class BankSlotList : public Listbox {
+public:
+    explicit BankSlotList(EditSession& session, QWidget* parent = nullptr);
+
+    bool blocked = false;       // set while setListindex changes the selection
+    std::vector<int64_t> BANK;  // bank of each row (10,001 entries)
+    std::vector<int64_t> PROG;  // program of each row
+
+    std::function<void(int64_t bank, int64_t program)> ACTION;
+    std::function<void()> OpenMe;
+    std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> Pop_Menu;
+    std::function<void(int64_t bank, int64_t program, int64_t x, int64_t y)> Pop_Cat;
+    std::function<int64_t(int64_t row)> get_BankNo;
+    std::function<int64_t(int64_t row)> get_ProgNo;
+    // The host's row painting; empty: the list's plain drawing.
+    std::function<bool(QPainter& g, QSize cell, int row, int column)> CellBackgroundPaint;
+    std::function<bool(QPainter& g, QSize cell, int row, int column, int x, int y)> CellTextPaint;
+
+    void setListindex(int64_t index);
+    void RefreshMe();
+    void Change_View(int64_t mode);
+    void Add_Row(int64_t bank, int64_t program);
+    void Populate_Cat(int64_t category);
+    void Populate_Bank(int64_t bank);
+
+    // A click on (row, x, y within the cell); contextual for the right button. Always false:
+    // the list goes on to select the row.
+    bool Event_CellClick(int64_t row, int64_t column, int64_t x, int64_t y, bool contextual);
+
+protected:
+    void Event_Change();
+    void Event_Open() override;
+    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    EditSession& session_;
+    int64_t bankOf(int64_t row) const { return get_BankNo ? get_BankNo(row) : 0; }
+    int64_t progOf(int64_t row) const { return get_ProgNo ? get_ProgNo(row) : 0; }
+};

@@ -1,0 +1,81 @@
+#include "banks/view/BankTransmitWindow.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+QPointer<BankTransmitWindow> instance;
+}
+
+BankTransmitWindow* BankTransmitWindow::Existing() { return instance.data(); }
+
+BankTransmitWindow* BankTransmitWindow::Instance(EditSession& session)
+{
+    if (instance && &instance->session_ != &session)
+        delete instance.data();
+    if (!instance)
+        instance = new BankTransmitWindow(session, QApplication::activeWindow());
+    return instance.data();
+}
+
+BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
+    : QDialog(parent), Transmit(session, *this), session_(session)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Transmit");
+    setFixedSize(425, 107);
+    StartCom = new QPushButton("Start", this);
+    StartCom->setGeometry(315, 82, 86, 20);
+    StartCom->setDefault(true);
+    Stat = new QLabel(":", this);
+    Stat->setGeometry(15, 52, 395, 17);
+    DelTimeCap = new QLabel(":", this);
+    DelTimeCap->setGeometry(118, 81, 86, 13);
+    PBar = new QProgressBar(this);
+    PBar->setGeometry(15, 32, 395, 20);
+    PBar->setRange(0, 128);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+    PushButton1 = new QPushButton("Close", this);
+    PushButton1->setGeometry(215, 82, 86, 20);
+    PushButton1->setAutoDefault(false);
+    DelTime = new QSlider(Qt::Horizontal, this);
+    DelTime->setGeometry(7, 81, 100, 16);
+    DelTime->setRange(1, 200);
+    DelTime->setValue(1);
+    DelTime->setPageStep(5);
+    SendCap = new QLabel(":", this);
+    SendCap->setGeometry(15, 0, 395, 22);
+    SendCap->setAlignment(Qt::AlignCenter);
+    QFont bold = SendCap->font();
+    bold.setBold(true);
+    SendCap->setFont(bold);
+
+    connect(StartCom, &QPushButton::clicked, this, [this] { Transmit.StartCom_Click(); });
+    connect(PushButton1, &QPushButton::clicked, this, [this] { Transmit.PushButton1_Action(); });
+    connect(DelTime, &QSlider::valueChanged, this, [this](int value) { Transmit.DelTime_ValueChanged(value); });
+}
+
+void BankTransmitWindow::SetHeading(const std::string& text) { SendCap->setText(QString::fromStdString(text)); }
+void BankTransmitWindow::SetStat(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
+void BankTransmitWindow::SetDelayCaption(const std::string& text) { DelTimeCap->setText(QString::fromStdString(text)); }
+void BankTransmitWindow::SetProgress(int value) { PBar->setValue(value); }
+
+void BankTransmitWindow::Started()
+{
+    DelTime->hide();
+    DelTimeCap->hide();
+    StartCom->setEnabled(false);
+}
+
+void BankTransmitWindow::Close() { close(); }
+
+void BankTransmitWindow::closeEvent(QCloseEvent* e)
+{
+    Transmit.Event_Close();
+    e->accept();
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "banks/BankTransmit.h"
+#include <QDialog>
+
+class EditSession;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+
+// The bank transmit window; one instance at a time, shown without blocking its opener.
+class BankTransmitWindow : public QDialog, private BankTransmitView {
+public:
+    // One left from another session is replaced.
+    static BankTransmitWindow* Instance(EditSession& session);
+    static BankTransmitWindow* Existing();
+
+    BankTransmit Transmit;
+    QPushButton* StartCom;
+    QLabel* Stat;
+    QLabel* DelTimeCap;
+    QProgressBar* PBar;
+    QPushButton* PushButton1;
+    QSlider* DelTime;
+    QLabel* SendCap;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    explicit BankTransmitWindow(EditSession& session, QWidget* parent = nullptr);
+    EditSession& session_;
+
+    void SetHeading(const std::string& text) override;
+    void SetStat(const std::string& text) override;
+    void SetDelayCaption(const std::string& text) override;
+    void SetProgress(int value) override;
+    void Started() override;
+    void Close() override;
+};

@@ -1,0 +1,92 @@
+#include "banks/view/BankViewPanel.h"
+#include "banks/view/UserBanksPanel.h"
+#include <QtGui/QPainter>
+
+BankViewPanel::BankViewPanel(EditSession& session, BankViewLinks& links, QWidget* parent) : QWidget(parent)
+{
+    setGeometry(32, 32, 535, 476);
+    setFocusPolicy(Qt::NoFocus);
+    const BankPanelsLayout::ContainerViews v = BankPanelsLayout::InitialViews();
+    bankHolder_ = new UserBanksPanel(session, links, this);
+    bankHolder_->setObjectName("BankHolder");
+    catBank_ = links.MakeCatBank(this);
+    if (!catBank_)
+        catBank_ = new QWidget(this);
+    catBank_->setParent(this);
+    catBank_->setObjectName("CatBank");
+    catBank_->setFocusPolicy(Qt::NoFocus);
+    bankHolder_->setGeometry(v.Bank.Left, v.Bank.Top, v.Bank.Width, v.Bank.Height);
+    catBank_->setGeometry(v.Cat.Left, v.Cat.Top, v.Cat.Width, v.Cat.Height);
+    bankHolder_->setVisible(v.Bank.Visible);
+    catBank_->setVisible(v.Cat.Visible);
+}
+
+BankPanelsLayout::ContainerViews BankViewPanel::current() const
+{
+    auto box = [](const QWidget* w) {
+        return BankPanelsLayout::Box{w->x(), w->y(), w->width(), w->height(), !w->isHidden()};
+    };
+    return {box(bankHolder_), box(catBank_)};
+}
+
+void BankViewPanel::apply(const BankPanelsLayout::ContainerViews& v)
+{
+    bankHolder_->setGeometry(v.Bank.Left, v.Bank.Top, v.Bank.Width, v.Bank.Height);
+    catBank_->setGeometry(v.Cat.Left, v.Cat.Top, v.Cat.Width, v.Cat.Height);
+}
+
+void BankViewPanel::ResizeMe()
+{
+    auto v = current();
+    BankPanelsLayout::ResizeMe(v, height());
+    apply(v);
+}
+
+void BankViewPanel::show_CATLIST()
+{
+    bankHolder_->hide();
+    auto v = current();
+    BankPanelsLayout::show_CATLIST(v);
+    apply(v);
+    catBank_->show();
+    bankHolder_->show();
+}
+
+void BankViewPanel::show_BANKLIST()
+{
+    catBank_->hide();
+    bankHolder_->hide();
+    auto v = current();
+    BankPanelsLayout::show_BANKLIST(v);
+    apply(v);
+    bankHolder_->show();
+    catBank_->show();
+}
+
+void BankViewPanel::Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    // The panel sets its own width as it opens; the category view sets its own.
+    bankHolder_->Open();
+    show_BANKLIST();
+}
+
+void BankViewPanel::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Open();
+}
+
+void BankViewPanel::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ResizeMe();
+}
+
+void BankViewPanel::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(QRect(0, 0, width(), height()), QColor(0x28, 0x28, 0x28));
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "banks/BankPanelsLayout.h"
+#include "banks/view/BankViewLinks.h"
+#include <QtWidgets/QWidget>
+
+class UserBanksPanel;
+class EditSession;
+
+// The bank window's bank view: the bank lists panel and the category view side by side,
+// the chosen one at the left edge, both as high as the container allows. There is no mode
+// variable: the view at left 0 is the chosen one.
+class BankViewPanel : public QWidget {
+public:
+    // The category view is made by links (it lives with the category view's own code); the
+    // container only places it. The bank lists are made with the same links.
+    BankViewPanel(EditSession& session, BankViewLinks& links, QWidget* parent = nullptr);
+
+    UserBanksPanel* BankHolder() const { return bankHolder_; }
+    QWidget* CatBank() const { return catBank_; }
+
+    // Both views take the container's height - 6; no left or width changes.
+    void ResizeMe();
+    void show_CATLIST();
+    void show_BANKLIST();
+    // Runs show_BANKLIST once (also at the first show).
+    void Open();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    BankPanelsLayout::ContainerViews current() const;
+    void apply(const BankPanelsLayout::ContainerViews& v);
+    UserBanksPanel* bankHolder_ = nullptr;
+    QWidget* catBank_ = nullptr;
+    bool opened_ = false;
+};

@@ -1,0 +1,257 @@
+#include "banks/view/LibrarianBankList.h"
+#include "model/EditSession.h"
+#include "model/RunState.h"
+#include "banks/BankWriteCommands.h"
+#include "midi/BankNaming.h"
+#include "midi/BankSelection.h"
+#include "model/Module_GenSupport.h"
+#include "controls/view/ProgramRows.h"
+#include "midi/Program_Module.h"
+#include "model/TQ_Program.h"
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+std::shared_ptr<TQ_Program> slot(EditSession& session, int bank, int program)
+{
+    return session.MakeSlot(bank, program);
+}
+
+std::string current(EditSession& session)
+{
+    const int b = Program_Module::Cur_SBn, p = Program_Module::Cur_SPr;
+    return Module_GenSupport::FormatPrg(b, p) + "  " + slot(session, b, p)->trimName();
+}
+}
+
+LibrarianBankList::Hooks& LibrarianBankList::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+LibrarianBankList::LibrarianBankList(EditSession& session, QWidget* parent) : Listbox(parent), session_(session)
+{
+    SetColumnCount(1);
+    SetMultipleSelection(true);
+    SetTextFont("System");
+    SetTextSize(12);
+    QObject::connect(this, &Listbox::Change, this, [this] {
+        if (!DISREG && ListIndex() >= 0)
+            Action(ListIndex());
+    });
+    QObject::connect(this, &Listbox::DoubleClick, this, [this] { EXE_RenameProgram(); });
+}
+
+void LibrarianBankList::Event_Open()
+{
+    SetDefaultRowHeight(BankWriteCommands::RowsHeight);
+    DISREG = true;
+    DeleteAllRows();
+    for (int r = 0; r < 128; ++r)
+        AddRow({""});
+    DISREG = false;
+}
+
+void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected) const
+{
+    const int bank = Program_Module::Cur_SBn;
+    const auto p = slot(session_, bank, row);
+    if (!p->Data)
+        return;
+    switch (DefaultRowHeight()) {
+    case 48: ProgramRows::ROW_DRAW_exp(session_.Model(), *p, selected, bank, row, g, cell, 24); break;
+    case 20: ProgramRows::ROW_DRAW_nn(*p, selected, bank, row, g, cell); break;
+    default: ProgramRows::ROW_DRAW_ncat(*p, selected, bank, row, g, cell); break;
+    }
+}
+
+bool LibrarianBankList::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int)
+{
+    if (row >= ListCount()) {
+        g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
+        return true;
+    }
+    drawRow(g, cell, row, Selected(row));
+    return true;
+}
+
+bool LibrarianBankList::Event_CellTextPaint(QPainter& g, QSize cell, int row, int, int, int)
+{
+    if (row < ListCount() && Selected(row))
+        drawRow(g, cell, row, true);
+    return true;
+}
+
+bool LibrarianBankList::assert_() const { return ListIndex() >= 0; }
+
+std::vector<int> LibrarianBankList::get_Selected() const
+{
+    std::vector<int> rows;
+    if (ListIndex() < 0)
+        return rows;
+    for (int r = 0; r < ListCount(); ++r)
+        if (Selected(r))
+            rows.push_back(r);
+    return rows;
+}
+
+void LibrarianBankList::set_ListIndex(int row)
+{
+    if (row == ListIndex())
+        return;
+    DISREG = true;
+    SetListIndex(row);
+    DISREG = false;
+}
+
+void LibrarianBankList::set_Selected(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    set_ListIndex(rows.front());
+    DISREG = true;
+    for (int r = 0; r < ListCount(); ++r)
+        SetSelected(r, false);
+    for (int r : rows)
+        SetSelected(r, true);
+    DISREG = false;
+}
+
+void LibrarianBankList::RefreshMe() { viewport()->update(); }
+
+void LibrarianBankList::Action(int row)
+{
+    if (row < 0 || ListCount() == 0 || DISREG)
+        return;
+    Program_Module::Cur_SPr = row;
+    if (isAUTO && isAUTO()) {
+        slot(session_, Program_Module::Cur_SBn, row)->sendEdit();
+        return;
+    }
+    BankSelection::SelectBankProgram(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr, true);
+}
+
+std::vector<std::string> LibrarianBankList::menuItems()
+{
+    std::vector<std::string> items(9);
+    const auto rows = get_Selected();
+    if (rows.empty())
+        return items;
+    const int bank = Program_Module::Cur_SBn;
+    const std::string range = BankNaming::String_ProgramRange(session_, bank, rows.front(), bank, rows.back());
+    if (rows.size() == 1) {
+        items[0] = "Copy: " + current(session_);
+        const Hooks& h = hooks();
+        if (h.CopyCount && h.CopyCount() > 0 && h.CopyPasteToBank)
+            items[1] = "Paste: " + (h.CopyRangeString ? h.CopyRangeString() : std::string());
+        items[2] = "Rename: " + current(session_);
+        items[3] = "Initialize: " + current(session_);
+    } else {
+        items[0] = "Copy: " + range;
+        items[3] = "Initialize: " + range;
+    }
+    return items;
+}
+
+bool LibrarianBankList::PopUp(int x, int y)
+{
+    if (!assert_())
+        return false;
+    if (ListIndex() != Program_Module::Cur_SPr)
+        Action(ListIndex());
+    const auto items = menuItems();
+    if (!hooks().PopMenu)
+        return true;
+    const int X = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
+    const int Y = (getParentTop ? getParentTop() : 0) + this->y() + y;
+    ExecuteMe(hooks().PopMenu(items, X, Y));
+    return true;
+}
+
+std::string LibrarianBankList::getFunctionString(int k)
+{
+    // No selection: no command to name.
+    if (!assert_())
+        return {};
+    if (ListIndex() != Program_Module::Cur_SPr)
+        Action(ListIndex());
+    const auto items = menuItems();
+    if (k < 0 || k > 3)
+        return {};
+    return items[size_t(k)] + "?";
+}
+
+void LibrarianBankList::ExecuteMe(int k)
+{
+    switch (k) {
+    case 0: EXE_CopyFromBank(); break;
+    case 1: EXE_PasteToBank(); break;
+    case 2: EXE_RenameProgram(); break;
+    case 3: EXE_InitializeInBank(); break;
+    default: break;
+    }
+}
+
+void LibrarianBankList::EXE_CopyFromBank()
+{
+    const auto rows = get_Selected();
+    // Without a selection the copy buffer keeps what it holds.
+    if (rows.empty() || !hooks().CopyClear || !hooks().CopyAdd)
+        return;
+    hooks().CopyClear();
+    for (int r : rows)
+        hooks().CopyAdd(*slot(session_, Program_Module::Cur_SBn, r));
+}
+
+void LibrarianBankList::EXE_PasteToBank()
+{
+    if (!assert_() || !hooks().CopyPasteToBank)
+        return;
+    hooks().CopyPasteToBank(Program_Module::Cur_SBn, ListIndex());
+}
+
+void LibrarianBankList::EXE_RenameProgram()
+{
+    if (ListCount() == 0 || !assert_())
+        return;
+    if (ListIndex() != Program_Module::Cur_SPr)
+        Action(ListIndex());
+    if (hooks().Rename)
+        hooks().Rename(slot(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr), Program_Module::Cur_SBn,
+                       Program_Module::Cur_SPr);
+}
+
+void LibrarianBankList::EXE_InitializeInBank()
+{
+    const auto rows = get_Selected();
+    if (rows.empty())
+        return;
+    const int bank = Program_Module::Cur_SBn;
+    std::string title, question;
+    if (rows.size() == 1) {
+        title = "Write/Replace Program: ";
+        question = Module_GenSupport::FormatPrg(bank, rows[0]) + " " + slot(session_, bank, rows[0])->trimName()
+                   + " in the Bank?";
+    } else {
+        title = "Write/Replace Programs: ";
+        question = Module_GenSupport::FormatPrg(bank, rows.front()) + "  . . . " + Module_GenSupport::FormatPrg(bank, rows.back())
+            + " in the Bank?";
+    }
+    BankWriteCommands::EXE_Initialize_Programs_In_Bank(session_, bank, title, question, rows);
+}
+
+void LibrarianBankList::mousePressEvent(QMouseEvent* e)
+{
+    if (!isEnabled()) {
+        e->accept();
+        return;
+    }
+    const bool contextual = e->button() == Qt::RightButton
+        || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier));
+    if (contextual && PopUp(int(e->position().x()), int(e->position().y()))) {
+        e->accept();
+        return;
+    }
+    Listbox::mousePressEvent(e);
+}

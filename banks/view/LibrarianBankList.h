@@ -1,0 +1,64 @@
+#pragma once
+#include "controls/view/Listbox.h"
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class EditSession;
+class TQ_Program;
+
+// The 128 programs of the current bank in the librarian view. Rows hold no data: each is
+// drawn from the bank memory at paint time. Choosing a row makes it current and selects it
+// on the instrument (or sends it to the edit buffer when the owner's isAUTO says so); the
+// context menu copies, pastes, renames or initializes the selection.
+class LibrarianBankList : public Listbox {
+public:
+    explicit LibrarianBankList(EditSession& session, QWidget* parent = nullptr);
+
+    bool DISREG = false;
+
+    // Owner's answers; empty: false / 0.
+    std::function<bool()> isAUTO;
+    std::function<int()> getParentLeft;
+    std::function<int()> getParentTop;
+
+    // Services owned elsewhere (the library's copy buffer, the rename dialog, the pop-up
+    // menu); app/ connects them. An empty hook leaves its command out.
+    struct Hooks {
+        std::function<void()> CopyClear;
+        std::function<void(const TQ_Program&)> CopyAdd;
+        std::function<int()> CopyCount;
+        std::function<std::string()> CopyRangeString;            // Copy_RangeString(true)
+        std::function<void(int bank, int first)> CopyPasteToBank; // copy_PasteToBank
+        std::function<void(std::shared_ptr<TQ_Program>, int bank, int slot)> Rename;
+        // Shows items at (x, y) on the screen; the chosen index or -1.
+        std::function<int(const std::vector<std::string>& items, int x, int y)> PopMenu;
+    };
+    static Hooks& hooks();
+
+    bool assert_() const; // a row is selected
+    std::vector<int> get_Selected() const;
+    void set_Selected(const std::vector<int>& rows);
+    void set_ListIndex(int row);
+    void RefreshMe();
+    void Action(int row);
+    bool PopUp(int x, int y);
+    std::string getFunctionString(int k);
+    void ExecuteMe(int k);
+    void EXE_CopyFromBank();
+    void EXE_PasteToBank();
+    void EXE_RenameProgram();
+    void EXE_InitializeInBank();
+
+protected:
+    void Event_Open() override;
+    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    EditSession& session_;
+    std::vector<std::string> menuItems();
+    void drawRow(QPainter& g, QSize cell, int row, bool selected) const;
+};

@@ -1,0 +1,64 @@
+#pragma once
+#include "banks/view/BankLista_pGrid.h"
+#include "banks/view/BankListLinks.h"
+#include <QtCore/QTimer>
+#include <QtWidgets/QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+class EditSession;
+
+// The bank view's user banks side by side: one list per bank under a painted "Bank A"...
+// heading, each row painted from the bank memory. Selecting a row selects that program on
+// the instrument; a contextual click opens the slot menu, a click in a tall row's lower
+// right corner the category menu; rows dragged between the lists exchange two slots and
+// programs dragged from the system's other lists are written in from the drop slot on.
+class UserBanksPanel : public QWidget {
+public:
+    static constexpr int KeepSelection = -2;
+    static inline const std::string OwnDragText = "drag prx prg";
+
+    // The drags, menus and exchange end go to links, which the panel keeps for its life.
+    UserBanksPanel(EditSession& session, BankListLinks& links, QWidget* parent = nullptr);
+
+    // Bank i's list (0..3; only 0..BankCount are laid out and used).
+    BankLista_pGrid* pGrid(int index) const { return grids_[size_t(index)]; }
+    // Started once by an exchange; ticks once 500 ms later.
+    QTimer* TimerEX() const { return timerEX_; }
+
+    void TimerEX_Action();
+    void pGrid_ACTION(BankLista_pGrid& list, int bank, int program);
+    void pGrid_Pop_Cat(BankLista_pGrid& list, int bank, int program, int x, int y);
+    void pGrid_Pop_Menu(BankLista_pGrid& list, int bank, int program, int x, int y);
+    void pGrid_OpenMe(BankLista_pGrid& list);
+    int pGrid_get_BankNo(BankLista_pGrid& list, int row);
+    int pGrid_get_ProgNo(BankLista_pGrid& list, int row);
+    bool pGrid_CellBackgroundPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int column);
+    bool pGrid_CellTextPaint(BankLista_pGrid& list, QPainter& g, QSize cell, int row, int column, int x, int y);
+    bool pGrid_DragOver(BankLista_pGrid& list, int x, int y, const std::string& text);
+    std::optional<std::string> pGrid_DragRow(BankLista_pGrid& list, int row);
+    void pGrid_DropObject(BankLista_pGrid& list, const std::string& text);
+
+    // Lays the lists out and sets the panel's width (runs once; also at the first show).
+    void Open();
+    // Every list in use takes the panel's height - 24.
+    void ResizeMe();
+    // Repaint every list in use / the current bank's list.
+    void Refresh_ALL();
+    void Refresh_one();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    EditSession& session_;
+    BankListLinks& links_;
+    void drawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const;
+    std::array<BankLista_pGrid*, 4> grids_{};
+    QTimer* timerEX_ = nullptr;
+    bool opened_ = false;
+};

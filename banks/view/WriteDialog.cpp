@@ -1,0 +1,150 @@
+#include "banks/view/WriteDialog.h"
+#include "banks/WritePhantomChoice.h"
+#include "banks/WritePhantomStore.h"
+#include "banks/view/WritePhantomContainer.h"
+#include "banks/view/WriteProgContainer.h"
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+QPointer<WriteDialog> instance;
+
+// Before a Phantom collection is connected: no banks, nothing stored.
+class NoPhantomBanks final : public WritePhantomStore {
+public:
+    std::vector<std::string> BankNames() override { return {}; }
+    std::vector<std::string> ProgramNames(int) override { return {}; }
+    std::vector<std::string> ProgramCategories(int) override { return {}; }
+    bool Store(const std::string&, int, int, int) override { return false; }
+};
+}
+
+std::function<void()> WriteDialog::CategoryMenu;
+
+WriteDialog* WriteDialog::Existing() { return instance.data(); }
+
+WriteDialog* WriteDialog::Instance(EditSession& session)
+{
+    if (instance && &instance->session_ != &session)
+        delete instance.data();
+    if (!instance)
+        instance = new WriteDialog(session, QApplication::activeWindow());
+    return instance.data();
+}
+
+void WriteDialog::ShowIt(EditSession& session)
+{
+    WriteDialog* w = Instance(session);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+WriteDialog::WriteDialog(EditSession& session, QWidget* parent) : QDialog(parent), session_(session)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    resize(500, 554);
+    setMinimumSize(500, 290);
+    setMaximumSize(500, 32000);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(12);
+    auto button = [this, &arial](const char* text, int x, int y, int w) {
+        auto* b = new QPushButton(text, this);
+        b->setGeometry(x, y, w, 22);
+        b->setFont(arial);
+        b->setAutoDefault(false);
+        return b;
+    };
+    oks = button("OK", 395, 65, 86);
+    oks->setDefault(true);
+    scl = button("Cancel", 395, 31, 85);
+    But_BANKS = button("BANKS", 20, 4, 86);
+    But_PHANTOM = button("PHANTOM", 112, 4, 86);
+    static NoPhantomBanks none;
+    WritePhantomStore* store = WritePhantomStore::Connected();
+    WritePhan = new WritePhantomContainer(session_, store ? *store : none, this);
+    WritePhan->hide();
+    WriteProg = new WriteProgContainer(session_, this);
+    WriteProg->hide();
+    // The panels reach under OK and Cancel; the buttons stay on top so they can be clicked.
+    oks->raise();
+    scl->raise();
+    // Without a Phantom collection there is nowhere to write to.
+    But_PHANTOM->setEnabled(store != nullptr);
+    TimerResize = new QTimer(this);
+    TimerResize->setSingleShot(true);
+    TimerResize->setInterval(100);
+    connect(TimerResize, &QTimer::timeout, this, &WriteDialog::ResizeMe);
+    connect(oks, &QPushButton::clicked, this, &WriteDialog::oks_Action);
+    connect(scl, &QPushButton::clicked, this, &QDialog::close);
+    connect(But_BANKS, &QPushButton::clicked, this, [this] { set_Type(false); });
+    connect(But_PHANTOM, &QPushButton::clicked, this, [this] { set_Type(true); });
+    set_Type(false);
+}
+
+void WriteDialog::set_Type(bool phantom)
+{
+    phantom = phantom && WritePhantomStore::Connected();
+    WritePhantomChoice::Instance().WRITE_TYPE = phantom;
+    WritePhan->move(phantom ? 0 : -2000, 30);
+    WriteProg->move(phantom ? -2000 : 0, 30);
+    setWindowTitle(phantom ? "Write Program to Phantom Banks" : "Write Program to Rerez a4");
+    WritePhan->setVisible(phantom);
+    WriteProg->setVisible(!phantom);
+}
+
+void WriteDialog::ResizeMe()
+{
+    const int h = height() - WriteProg->y();
+    WriteProg->resize(WriteProg->width(), h);
+    WritePhan->resize(WritePhan->width(), h);
+    WriteProg->resizeMe();
+    WritePhan->resizeMe();
+}
+
+void WriteDialog::SetCategory(int category)
+{
+    WriteProg->SetCategory(category);
+    WritePhan->SetCategory(category);
+}
+
+void WriteDialog::oks_Action()
+{
+    if (WritePhantomChoice::Instance().WRITE_TYPE) {
+        if (WritePhan->action())
+            close();
+        return;
+    }
+    // No slot chosen: nothing to write; the dialog stays for a choice.
+    if (WriteProg->Action())
+        close();
+}
+
+void WriteDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (filled_)
+        return;
+    filled_ = true;
+    set_Type(WritePhantomChoice::Instance().WRITE_TYPE);
+    WriteProg->Fill();
+    if (WritePhantomStore::Connected())
+        WritePhan->Fill();
+    TimerResize->start();
+}
+
+void WriteDialog::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    ResizeMe();
+}
+
+void WriteDialog::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(10, 10, 10));
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QDialog>
+#include <functional>
+
+class EditSession;
+class QPushButton;
+class QTimer;
+class WriteProgContainer;
+class WritePhantomContainer;
+
+// The write dialog: the edit program into a slot of the instrument (bank panel) or of a
+// Phantom bank (Phantom panel, only while a Phantom collection is connected). Both panels
+// are filled once when the dialog opens, so what the user types survives re-activation.
+class WriteDialog : public QDialog {
+public:
+    // The open dialog, created on first use and after it closed; one left from another
+    // session is replaced.
+    static WriteDialog* Instance(EditSession& session);
+    static WriteDialog* Existing();
+    // Shows it (modal, not blocking the caller).
+    static void ShowIt(EditSession& session);
+    // Opens the category menu for the write panels (its choice comes back via SetCategory).
+    static std::function<void()> CategoryMenu;
+
+    QPushButton* oks;
+    QPushButton* scl;
+    QPushButton* But_BANKS;
+    QPushButton* But_PHANTOM;
+    WritePhantomContainer* WritePhan;
+    WriteProgContainer* WriteProg;
+    QTimer* TimerResize;
+
+    void set_Type(bool phantom);
+    void ResizeMe();
+    void oks_Action();
+    void SetCategory(int category);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    explicit WriteDialog(EditSession& session, QWidget* parent = nullptr);
+    EditSession& session_;
+    bool filled_ = false;
+};

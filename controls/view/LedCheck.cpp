@@ -1,0 +1,83 @@
+#include "controls/view/LedCheck.h"
+#include "model/view/DrawnText.h"
+
+#include "model/view/BundlePictures.h"
+#include "controls/view/ZeltDraw.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <cmath>
+
+namespace {
+BundlePicture ledPicture(bool on)
+{
+    return on ? _x_LED_Ch1::LED_Ch1() : _x_LED_Ch0::LED_Ch0();
+}
+}
+
+LedCheck::LedCheck(QWidget* parent) : ZeltControl(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void LedCheck::SetValue(bool value)
+{
+    Value = value;
+    reDraw(false);
+}
+
+void LedCheck::reDraw(bool)
+{
+    update();
+}
+
+bool LedCheck::MouseDown(int, int)
+{
+    SetValue(!Value);
+    emit Clicked();
+    return false;
+}
+
+void LedCheck::paintEvent(QPaintEvent*)
+{
+    const BundlePicture pic = ledPicture(Value);
+    if (!pic || pic->isNull())
+        return;
+    QPainter g(this);
+    g.drawImage(QPoint(0, 0), *pic);
+}
+
+void LedCheck::mouseMoveEvent(QMouseEvent*) {}
+
+LedCheckClassLb::LedCheckClassLb(QWidget* parent) : LedCheck(parent) {}
+
+void LedCheckClassLb::Open()
+{
+    emit OpenMe();
+}
+
+void LedCheckClassLb::PaintMe(QPainter& g)
+{
+    if (!ZeltDraw::IsDarkMode())
+        g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0x282828));
+    const BundlePicture pic = ledPicture(Value);
+    if (!pic || pic->isNull())
+        return;
+    if (Caption.empty()) {
+        g.drawImage(QPoint(0, 0), *pic);
+        return;
+    }
+    const int top = int(std::trunc(double(height() - 12) / 2.0));
+    g.drawImage(QPoint(0, top), *pic);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setPen(ZeltDraw::Rgb(fcolor));
+    g.setFont(ZeltDraw::SystemFont(g.device(), double(tSize)));
+    g.drawText(QPointF(24, double(top + tSize)), ZeltDraw::Text(Caption));
+    DrawnText::Note(this, QRect(24, 0, width() - 24, height()), ZeltDraw::Text(Caption), g.font());
+}
+
+void LedCheckClassLb::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    PaintMe(g);
+}

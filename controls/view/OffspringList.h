@@ -1,0 +1,35 @@
+#pragma once
+#include "controls/view/Listbox.h"
+
+// The skinned list box of the genetics panel's offspring lists (and, as SkinnedList, of
+// the write dialog): every cell of an item row shows the top strip of the LCD picture, the
+// space below the last item is black, numbers, names and categories (columns 0, 1, 2) have
+// colours of their own and the selected row's text is pale. Opening sets 22-pixel rows,
+// "System" at 12 points and default grid lines, over whatever the layout or OpenMe set.
+// Rows, cells, columns and selection are the list box's, used by the owner:
+//   auto* list = new OffspringList(panel);
+//   list->SetColumnCount(2);
+//   list->SetColumnWidths("45,170");
+//   list->AddRow({"1", "Name"});
+//   QObject::connect(list, &Listbox::Change, [list] { use(list->ListIndex()); });
+class OffspringList : public Listbox {
+    Q_OBJECT
+public:
+    explicit OffspringList(QWidget* parent = nullptr);
+
+    // Leaves the list with one column (by way of two), rebuilding its display.
+    virtual void RefreshMe();
+    // Paints the cell picture into g (cell: its size).
+    virtual void List_CellBack(QPainter& g, QSize cell);
+    // Sets g's pen for the text of (row, column); listIndex is the selected row index.
+    virtual void List_CellText(QPainter& g, int row, int listIndex, int column);
+
+signals:
+    // Raised as the list opens, before its look is applied.
+    void OpenMe();
+
+protected:
+    void Event_Open() override;
+    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+};

@@ -1,0 +1,77 @@
+#include "controls/view/PictureButton.h"
+#include "model/view/DrawnText.h"
+
+#include "model/view/BundlePictures.h"
+#include "controls/view/ZeltDraw.h"
+
+#include <QtGui/QPainter>
+#include <cmath>
+
+PictureButton::PictureButton(QWidget* parent) : ZeltControl(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void PictureButton::setCaption(const std::string& caption)
+{
+    mCaption = caption;
+    reDraw(false);
+}
+
+void PictureButton::SetValue(bool value)
+{
+    mValue = value;
+    reDraw(false);
+}
+
+void PictureButton::reDraw(bool)
+{
+    update();
+}
+
+// The face picture with the caption centred by an estimated character width.
+void PictureButton::paintFace(QPainter& g, const BundlePicture& pic, uint32_t rgb, double charWidth, int baseline)
+{
+    if (pic && !pic->isNull())
+        g.drawImage(QPoint(0, 0), *pic);
+    g.setPen(ZeltDraw::Rgb(rgb));
+    g.setFont(ZeltDraw::SystemFont(g.device(), 10));
+    const int x = int(std::trunc((double(width()) - charWidth * double(mCaption.size())) / 2.0));
+    g.drawText(QPointF(x, baseline), ZeltDraw::Text(mCaption));
+    DrawnText::Note(this, rect(), ZeltDraw::Text(mCaption), g.font());
+}
+
+void PictureButton::PicUp(QPainter& g)
+{
+    paintFace(g, _x_bbbut::bbbut(), 0xF5F5F5, 6.0, 13);
+}
+
+void PictureButton::PicDn(QPainter& g)
+{
+    paintFace(g, _x_bbbutdn::bbbutdn(), 0xE9E9E9, 5.5, 12);
+}
+
+bool PictureButton::MouseDown(int, int)
+{
+    dValue = true;
+    reDraw(false);
+    return true;
+}
+
+void PictureButton::MouseUp(int x, int y)
+{
+    dValue = false;
+    reDraw(false);
+    if (x >= 0 && x <= width() && y >= 0 && y <= height())
+        emit Click();
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    if (mValue || dValue)
+        PicDn(g);
+    else
+        PicUp(g);
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "controls/view/ZeltControl.h"
+#include <QtGui/QImage>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// A small push button drawn from two bundle pictures (released and pressed) with a short
+// caption; raises Click on a release over it, edges included.
+class PictureButton : public ZeltControl {
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+
+    std::string mCaption;
+    bool dValue = false; // held down
+    bool mValue = false; // latched pressed look
+    // Layout settings that change nothing on the screen.
+    uint32_t TextColor = 0;
+    bool Bold = false;
+    int64_t FontSize = 0;
+    bool NotCentered = false;
+    int64_t CapLeft = 0;
+    int64_t RC = 0, GC = 0, BC = 0;
+    int64_t ButtonType = 0;
+
+    const std::string& Caption() const { return mCaption; }
+    void setCaption(const std::string& caption);
+    void SetValue(bool value);
+    void reDraw(bool eraseBackground);
+    void PicUp(QPainter& g);
+    void PicDn(QPainter& g);
+
+    bool MouseDown(int x, int y) override;
+    void MouseUp(int x, int y) override;
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void paintFace(QPainter& g, const std::shared_ptr<const QImage>& pic, uint32_t rgb, double charWidth,
+                   int baseline);
+};

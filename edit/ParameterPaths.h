@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/ParameterPathsState.h"
+#include "model/EditSession.h"
+
+// The entry points of parameter sending and editor commands.
+namespace ParameterPaths {
+// Entry of every on-screen parameter edit. Source 99 asks for the value menu, any
+// other source is a change. Chooses the model's send path by the session's model byte.
+void SendParamChange(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
+// Send path of the Keyboard and the x4.
+void SendParamChangeKB(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
+// Send path of the Desktop (0x25); index 999 only sends the NRPN.
+void SendParamChangeDK(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
+// Envelope and oscillator sync editing: move the linked parameters by the same delta.
+void SYNC_ENV_KB(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
+void SYNC_OSC_KB(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
+// The Desktop's (0x25): the same pairs, its third envelope at 62..68.
+void SYNC_ENV_DK(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
+void SYNC_OSC_DK(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
+
+// A parameter change received from the instrument: stored and shown, never sent back.
+// GetParamChange picks the copy of the session's model byte; unknown models do nothing.
+void GetParamChange(EditSession& session, long long index, long long value);
+void GetParamChangeX4(EditSession& session, long long index, long long value);
+void GetParamChangeKB(EditSession& session, long long index, long long value);
+void GetParamChangeDK(EditSession& session, long long index, long long value);
+
+// The editor command dispatcher of the drawn buttons and LEDs; unknown codes do nothing.
+void SendCommandMessage(EditSession& session, int index, int code, int x, int value);
+// The command code that the sequencer panel gives the "Edit" button of track 4.
+inline constexpr int EditTrack4Code = 504;
+// Toggles a sequencer track (0..3) between all steps 0 and all steps at their maximum.
+void ResetTrack(EditSession& session, long long track);
+// What a clicked drawn label calls: nothing happens.
+void SendChangeMessage(long long index, long long code, long long x, long long y);
+// Lays the main window out for the program view (97) or the sequencer view (98).
+void SwitchPrgSeq(long long view);
+// Rescales the main window's content to a window width.
+void ScaleALL(float width);
+}

@@ -1,0 +1,189 @@
+#include "model/RunState.h"
+#include "model/EditSession.h"
+#include "edit/EditorCommand.h"
+#include "model/EditViews.h"
+#include "edit/EditorHooks.h"
+#include "edit/ModPop.h"
+#include "edit/MainWindowLayout.h"
+#include "edit/ParameterPaths.h"
+#include "model/TQ_Program.h"
+#include <cmath>
+
+namespace ParameterPaths {
+
+namespace {
+
+EditorHooks::MainWindow* mainWindow()
+{
+    return EditorHooks::EditX ? EditorHooks::EditX() : nullptr;
+}
+
+EditViews::SequencerPanel* mainSequencer()
+{
+    return EditViews::EditX_SQ ? EditViews::EditX_SQ() : nullptr;
+}
+
+int trunc(double v) { return static_cast<int>(std::trunc(v)); }
+
+void panelSwitch(int presetMode)
+{
+    if (auto* w = mainWindow()) {
+        w->SetPanel_Mode(presetMode);
+        w->SwitchPanels();
+    }
+}
+
+void penModeMenu()
+{
+    auto* w = mainWindow();
+    if (!w)
+        return;
+    const EditorHooks::ControlBounds b = w->TBar_Bounds(10);
+    w->SQ_SelectPenMode(w->WindowLeft() + b.left, w->WindowTop() + b.top + b.height);
+}
+
+void syncEditing(int code, int value)
+{
+    const bool on = value != 0;
+    if (code == EditorCommand::SyncOsc)
+        SYNCosc = on;
+    else
+        SYNCenv = on;
+    // The main panel's LED shows the state, also when the pop-up's LED was clicked.
+    if (EditViews::EditX_EA)
+        if (auto* ea = EditViews::EditX_EA())
+            ea->SetSyncLed(static_cast<int>(code), static_cast<int>(value));
+}
+
+} // namespace
+
+void SendCommandMessage(EditSession& session, int, int code, int, int value)
+{
+    switch (code) {
+    case EditorCommand::SendProgram: ModPop::EditorsListMenu(session, "Send"); break;
+    case EditorCommand::ReceiveProgram: ModPop::EditorsListMenu(session, "Receive"); break;
+    case EditorCommand::PenModeMenu: penModeMenu(); break;
+    case EditorCommand::ProgramView: panelSwitch(1); break; // SwitchPanels flips 1 to 0: the program view
+    case EditorCommand::SequencerView: panelSwitch(0); break; // and 0 to 1: the sequencer view
+    case EditorCommand::Banks: ModPop::EditorsListMenu(session, "Banks"); break;
+    case EditorCommand::WriteProgram: ModPop::EditorsListMenu(session, "Write"); break;
+    case EditorCommand::Globals: ModPop::EditorsListMenu(session, "Global"); break;
+    case EditorCommand::Piano: ModPop::EditorsListMenu(session, "Piano"); break;
+    case EditorCommand::SeqFunTrack1: case EditorCommand::SeqFunTrack1 + 1:
+    case EditorCommand::SeqFunTrack1 + 2: case EditorCommand::SeqFunTrack1 + 3:
+        if (EditorHooks::ShowSeqFun)
+            EditorHooks::ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));
+        break;
+    case EditorCommand::ResetTrack1: case EditorCommand::ResetTrack1 + 1:
+    case EditorCommand::ResetTrack1 + 2: case EditorCommand::ResetTrack1 + 3:
+        ResetTrack(session, code - EditorCommand::ResetTrack1);
+        break;
+    case EditorCommand::EditTrack1: case EditorCommand::EditTrack1 + 1: case EditorCommand::EditTrack1 + 2:
+        if (EditorHooks::SeqEdit_ShowMe)
+            EditorHooks::SeqEdit_ShowMe(0, static_cast<int>(code - EditorCommand::EditTrack1));
+        break;
+    case EditTrack4Code:
+        if (EditorHooks::SeqEdit_ShowMe)
+            EditorHooks::SeqEdit_ShowMe(0, 3);
+        break;
+    case EditorCommand::Genetics: case EditorCommand::Morpher: case EditorCommand::PhantomBanks:
+    case EditorCommand::SeqTemplates: case EditorCommand::XYPad: case EditorCommand::AddSnapshot:
+        ModPop::AccessPRO(session, static_cast<int>(code), 0, 0);
+        break;
+    case EditorCommand::SyncOsc: case EditorCommand::SyncEnv: syncEditing(code, value); break;
+    default: break; // unknown codes, 0 and negative ones do nothing
+    }
+}
+
+void ResetTrack(EditSession& session, long long track)
+{
+    if (track < 0 || track > 3)
+        return;
+    const auto& edit = session.EditProgram();
+    if (!edit || !edit->Data || edit->Data->size() < 184)
+        return;
+    auto* sq = mainSequencer();
+    if (!sq)
+        return;
+    const int first = static_cast<int>(16 * track);
+    bool anySet = false;
+    for (int j = first; j < first + 16; ++j)
+        if ((*edit->Data)[120 + j] > 0) {
+            anySet = true;
+            break;
+        }
+    for (int j = first; j < first + 16; ++j)
+        sq->Seq_SetValue(j, anySet ? 0 : RunState::sp_max[120 + j], true, false);
+    sq->reDraw(false);
+}
+
+void SendChangeMessage(long long, long long, long long, long long) {}
+
+void SwitchPrgSeq(long long view)
+{
+    if (view != EditorCommand::ProgramView && view != EditorCommand::SequencerView)
+        return;
+    auto* w = mainWindow();
+    if (!w)
+        return;
+    const double S = w->ScaleWN();
+    const int W = RunState::WoodON ? trunc(S * RunState::Wood_Width) : 0;
+    const bool seq = view == EditorCommand::SequencerView;
+    const MainWindowLayout::Panels p = MainWindowLayout::ForSwitch(seq, S, W);
+    if (seq) {
+        w->TBar_SetVisible(9, true);
+        w->TBar_SetVisible(10, true);
+        w->TBar_SEQ_Set("VOICE", EditorCommand::ProgramView);
+        w->SQ_SetLeft(p.sequencer.left);
+        w->SQ_setBounds(p.sequencer.left, p.sequencer.top, p.sequencer.width, p.sequencer.height);
+        w->SQ_ScaleMe(w->ScaleWN());
+        w->SQ_SetVisible(true);
+        w->EA_SetVisible(false);
+        w->EA_setBounds(p.program.left, p.program.top, p.program.width, p.program.height);
+        w->EA_ScaleMe(p.programScale);
+        const EditorHooks::ControlBounds b = w->TBar_Bounds(10);
+        w->StatLab_SetLeft(b.left + b.width + 4);
+        w->EA_SetVisible(true);
+    } else {
+        w->TBar_SetVisible(9, false);
+        w->TBar_SetVisible(10, false);
+        w->TBar_SEQ_Set("SEQUENCER", EditorCommand::SequencerView);
+        w->SQ_CloseMe();
+        w->SQ_SetLeft(-w->SQ_Width());
+        w->EA_SetLeft(p.program.left);
+        w->EA_SetVisible(false);
+        w->EA_setBounds(p.program.left, p.program.top, p.program.width, p.program.height);
+        w->EA_ScaleMe(w->ScaleWN());
+        const EditorHooks::ControlBounds b = w->TBar_Bounds(13);
+        w->StatLab_SetLeft(b.left + b.width + 4);
+        w->EA_SetVisible(true);
+    }
+}
+
+void ScaleALL(float width)
+{
+    auto* w = mainWindow();
+    if (!w)
+        return;
+    const bool wood = RunState::WoodON;
+    const int ww = RunState::Wood_Width;
+    const float s = MainWindowLayout::ScaleFor(width, wood, ww);
+    w->SetScaleWN(s);
+    const bool seq = w->Panel_Mode() == 1;
+    const MainWindowLayout::Panels p = MainWindowLayout::ForScale(seq, s, wood, ww);
+    if (seq) {
+        w->SQ_setBounds(p.sequencer.left, p.sequencer.top, p.sequencer.width, p.sequencer.height);
+        w->SQ_ScaleMe(p.sequencerScale);
+    } else {
+        w->SQ_SetVisible(false);
+    }
+    w->EA_setBounds(p.program.left, p.program.top, p.program.width, p.program.height);
+    w->EA_ScaleMe(p.programScale);
+    if (wood) {
+        w->WoodL_ScaleMe(s);
+        w->WoodR_ScaleMe(s);
+        w->WoodR_SetLeft(MainWindowLayout::RightWoodLeft(s, ww));
+    }
+}
+
+} // namespace ParameterPaths

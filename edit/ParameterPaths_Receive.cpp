@@ -1,0 +1,45 @@
+#include "edit/ParameterPaths.h"
+
+#include "edit/ModelPaths.h"
+#include "edit/ParamViews.h"
+
+using namespace ParamViews;
+
+namespace ParameterPaths {
+
+// The panels show a received value from the session's announcement (origin instrument).
+void GetParamChangeKB(EditSession& session, long long index, long long value)
+{
+    // Wire values index nothing unchecked: a change outside the 256 program bytes,
+    // or a value that does not fit a byte, is ignored.
+    if (index < 0 || index > 255 || value < 0 || value > 255)
+        return;
+    const int i = static_cast<int>(index);
+    const int v = static_cast<int>(value);
+    // Clearing the other switch goes through the send path; the caller's do-not-send flag
+    // keeps it off the wire.
+    if (i == 104 || i == 106)
+        ClearExcludedSwitch(session, *ModelPaths::For(0x29), i, v);
+    StoreByte(session, i, v, EditSession::FromInstrument);
+}
+
+void GetParamChangeX4(EditSession& session, long long index, long long value)
+{
+    GetParamChangeKB(session, index, value);
+}
+
+void GetParamChangeDK(EditSession& session, long long index, long long value)
+{
+    // 999 names no parameter; the rest as on the x4: only the 256 program bytes. The two
+    // switches do not clear each other here.
+    if (index < 0 || index > 255 || value < 0 || value > 255)
+        return;
+    StoreByte(session, index, value, EditSession::FromInstrument);
+}
+
+void GetParamChange(EditSession& session, long long index, long long value)
+{
+    if (const auto* m = ModelPaths::Current(session))
+        m->Receive(session, index, value);
+}
+}

@@ -1,0 +1,136 @@
+#include "edit/ParameterPaths.h"
+#include "model/EditSession.h"
+
+#include "model/Module_GenSupport.h"
+#include "model/ZeltVirCont.h"
+#include "model/EditViews.h"
+#include "edit/ModelPaths.h"
+#include "edit/ParamViews.h"
+#include "model/ValueCaptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ParamViews;
+
+namespace ParameterPaths {
+namespace {
+
+bool IsOscillatorIndex(int index)
+{
+    switch (index) {
+    case 0: case 1: case 2: case 3: case 5:
+    case 6: case 7: case 8: case 9: case 11:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsEnvelopeIndex(const ModelPaths::Layout& m, int index)
+{
+    return (index >= 25 && index <= 31) || (index >= 33 && index <= 39)
+        || (index >= m.Env3First && index <= m.Env3First + 6);
+}
+
+// Places the note picker under the note control and shows it. The control's
+// rectangle already carries the panel's scale; only the fixed offsets are scaled.
+void ShowNotePicker(const ModelPaths::Layout& m, int index)
+{
+    if (!EditViews::SplitW)
+        return;
+    EditViews::NotePicker* picker = EditViews::SplitW();
+    if (!picker)
+        return;
+    EditViews::MainWindow* win = EditViews::EditX ? EditViews::EditX() : nullptr;
+    const std::shared_ptr<ZeltVirCont>& control = Module_GenSupport::ParV[size_t(m.NoteControl)];
+    if (win && control) {
+        const ZeltVirCont& note = *control;
+        const double scale = static_cast<double>(win->ScaleWN());
+        const double top = static_cast<double>(win->Top()) + note.Top + note.Height + scale * 22.0;
+        const double left = static_cast<double>(win->Left()) + note.Left - scale * 610.0;
+        picker->SetTop(static_cast<int>(std::trunc(top)));
+        picker->SetLeft(static_cast<int>(std::trunc(left)));
+    }
+    picker->ShowMe(index);
+}
+
+// The value-menu step. Returns false when the request ends here; otherwise the
+// chosen entry replaces value.
+bool ValueMenu(EditSession& session, const ModelPaths::Layout& m, int index, int captionKind, int& value)
+{
+    if (captionKind == 111) {
+        ShowNotePicker(m, index);
+        return false;
+    }
+    int64_t chosen = -1;
+    const auto destination = std::find_if(m.DestinationMenus.begin(), m.DestinationMenus.end(),
+                                          [captionKind](const ModelPaths::DestinationMenu& d) { return d.CaptionKind == captionKind; });
+    if (destination != m.DestinationMenus.end()) {
+        MenuFlag = destination->MenuFlag;
+        chosen = ValueCaptions::DestinationMenu(session, 0, 0);
+    } else if (captionKind == 105) {
+        chosen = ValueCaptions::AssignMenu(0, 0);
+    } else if (captionKind == 999) {
+        // A dismissed clock menu ends the request like every other menu: going on
+        // would store and send the control's highest value, which nobody chose.
+        chosen = ValueCaptions::ClockMenu(0, 0);
+    } else {
+        chosen = ValueCaptions::ParameterMenus(session, 0, 0, captionKind, value);
+    }
+    if (chosen < 0)
+        return false;
+    value = static_cast<int>(chosen);
+    return true;
+}
+
+// The send path of every model; the layout gives the indexes where they differ.
+void SendWith(EditSession& session, const ModelPaths::Layout& m, int source, int index, int captionKind, int nrpn, int value, bool flag,
+              void (*syncOsc)(EditSession&, int, int, int, int, bool),
+              void (*syncEnv)(EditSession&, int, int, int, int, bool))
+{
+    const bool onlyNrpn = index == 999 && m.SendsWithoutParameter;
+    // The edit program has 256 bytes; no control has an index outside them.
+    if (!onlyNrpn && (index < 0 || index > 255))
+        return;
+    if (source == 99 && !ValueMenu(session, m, index, captionKind, value))
+        return;
+    if (onlyNrpn) {
+        if (MaySend(session))
+            session.SendNrpn(nrpn, value);
+        return;
+    }
+    if (SYNCosc && IsOscillatorIndex(index)) {
+        syncOsc(session, index, captionKind, nrpn, value, flag);
+        return;
+    }
+    if (SYNCenv && IsEnvelopeIndex(m, index)) {
+        syncEnv(session, index, captionKind, nrpn, value, flag);
+        return;
+    }
+    // The panels show the stored value from the session's announcement.
+    if (index == m.Arpeggiator || index == m.Sequencer)
+        ClearExcludedSwitch(session, m, index, value);
+    session.EditParameter(index, value, nrpn);
+}
+}
+
+void SendParamChange(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
+{
+    // Unknown models do nothing.
+    if (const auto* m = ModelPaths::Current(session))
+        m->Send(session, source, index, captionKind, nrpn, value, flag);
+}
+
+void SendParamChangeKB(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
+{
+    if (const auto* m = ModelPaths::For(session.Model() == 0x27 ? 0x27 : 0x29))
+        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_KB, SYNC_ENV_KB);
+}
+
+void SendParamChangeDK(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
+{
+    if (const auto* m = ModelPaths::For(0x25))
+        SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_DK, SYNC_ENV_DK);
+}
+}

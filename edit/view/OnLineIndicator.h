@@ -1,0 +1,25 @@
+#pragma once
+
+class EditSession;
+#include <QtWidgets/QWidget>
+
+// The on-line indicator: "ON-LINE" or "OFF-LINE" by whether the instrument answered the
+// last request. A click on it opens the MIDI setup window.
+class OnLineIndicator : public QWidget {
+    Q_OBJECT
+public:
+    explicit OnLineIndicator(EditSession& session, QWidget* parent = nullptr);
+    // A window that outlives a session gives its indicator the next.
+    void SetSession(EditSession& session) { session_ = &session; }
+    // Repaints from OnLineState::ON_LINE.
+    void Status();
+    // The text the indicator shows now.
+    static QString Text();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    EditSession* session_;
+};

@@ -1,0 +1,156 @@
+#include "edit/view/RenameWindow.h"
+#include "model/view/TextFit.h"
+#include "edit/ModPop.h"
+#include "model/TQ_Program.h"
+#include <QtCore/QEvent>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QFontDatabase>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+QPointer<RenameWindow> current;
+
+QFont systemFont(int pixels, bool bold)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+}
+
+RenameWindow::RenameWindow(EditSession& session, QWidget* parent) : QDialog(parent), session_(session)
+{
+    setWindowTitle(QStringLiteral("Rename "));
+    setFixedSize(291, 101);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(11);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setGeometry(71, 68, 69, 22);
+    cancel_->setFont(arial);
+    cancel_->setAutoDefault(false);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setGeometry(152, 68, 69, 22);
+    ok_->setFont(arial);
+    ok_->setDefault(true);
+    text_ = new QLineEdit(this);
+    text_->setGeometry(42, 14, 209, 23);
+    text_->setFont(systemFont(12, false));
+    text_->setStyleSheet(QStringLiteral("background: white"));
+    categ1_ = new QLabel(QStringLiteral("Program Category:"), this);
+    categ1_->setGeometry(40, 40, 111, 20);
+    categ1_->setFont(systemFont(12, false));
+    categ_ = new QLabel(QStringLiteral("Category"), this);
+    categ_->setGeometry(163, 40, 108, 20);
+    categ_->setFont(systemFont(12, true));
+    // Dark appearance: the system's own text colour instead of the dark blue.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    if (!dark) {
+        QPalette pal = categ_->palette();
+        pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x40));
+        categ_->setPalette(pal);
+    }
+    categ_->installEventFilter(this);
+    categ1_->installEventFilter(this);
+    setTabOrder(cancel_, ok_);
+    setTabOrder(ok_, text_);
+
+    connect(cancel_, &QPushButton::clicked, this, &RenameWindow::PushButton1_Action);
+    connect(ok_, &QPushButton::clicked, this, &RenameWindow::PushButton2_Action);
+}
+
+RenameWindow* RenameWindow::Current() { return current.data(); }
+
+RenameWindow* RenameWindow::fresh(EditSession& session)
+{
+    // Nothing of an earlier opening survives.
+    if (current)
+        current->close();
+    current = new RenameWindow(session);
+    return current.data();
+}
+
+void RenameWindow::fill(const RenameRules::State& state)
+{
+    state_ = state;
+    text_->setText(QString::fromLatin1(state.nameText.c_str()));
+    categ_->setText(QString::fromLatin1(state.categText.c_str()));
+    categ_->setVisible(state.categVisible);
+    categ1_->setVisible(state.categVisible);
+    // Captions and the category name get the room their font needs where the dialog has it.
+    TextFit::Children(this);
+    show();
+    raise();
+    activateWindow();
+    text_->setFocus();
+    text_->selectAll();
+}
+
+RenameWindow* RenameWindow::Set_Rename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode)
+{
+    if (!program)
+        return nullptr;
+    RenameWindow* w = fresh(session);
+    w->fill(RenameRules::Set_Rename(*program, bank, index, mode));
+    return w;
+}
+
+RenameWindow* RenameWindow::Set_RenameLib(EditSession& session, int category, int index, const std::string& mode)
+{
+    RenameWindow* w = fresh(session);
+    w->fill(RenameRules::Set_RenameLib(category, index, mode));
+    return w;
+}
+
+RenameWindow* RenameWindow::Set_RenamePhan(EditSession& session, int row)
+{
+    RenameWindow* w = fresh(session);
+    w->fill(RenameRules::Set_RenamePhan(row));
+    return w;
+}
+
+void RenameWindow::closeEvent(QCloseEvent* event)
+{
+    if (current == this)
+        current = nullptr;
+    QDialog::closeEvent(event);
+}
+
+void RenameWindow::PushButton1_Action() { close(); }
+
+void RenameWindow::PushButton2_Action()
+{
+    const QByteArray typed = text_->text().toLatin1();
+    RenameRules::ApplyOK(session_, state_, std::string(typed.constData(), size_t(typed.size())));
+    close();
+}
+
+void RenameWindow::Categ_MouseDown() { ModPop::CatMenu_Pop(session_, "RN", 0, 0); }
+void RenameWindow::Categ1_MouseDown() { ModPop::CatMenu_Pop(session_, "RN", 0, 0); }
+
+void RenameWindow::SetCategory(int category)
+{
+    RenameRules::ChooseCategory(state_, category);
+    categ_->setText(QString::fromLatin1(state_.categText.c_str()));
+}
+
+bool RenameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == categ_) {
+            Categ_MouseDown();
+            return true;
+        }
+        if (watched == categ1_) {
+            Categ1_MouseDown();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

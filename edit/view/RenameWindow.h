@@ -1,0 +1,55 @@
+#pragma once
+#include "edit/RenameRules.h"
+#include <QtWidgets/QDialog>
+#include <QtCore/QPointer>
+
+class EditSession;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TQ_Program;
+
+// The rename dialog: name field and, for programs of the bank memory, snapshots and the edit
+// program, the category with its pop-up. OK writes both back, Cancel writes nothing. Each
+// opening makes a fresh dialog; the entry points return as soon as it is shown.
+class RenameWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit RenameWindow(EditSession& session, QWidget* parent = nullptr);
+
+    // The dialog that is open now (null when none).
+    static RenameWindow* Current();
+    static RenameWindow* Set_Rename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode);
+    static RenameWindow* Set_RenameLib(EditSession& session, int category, int index, const std::string& mode);
+    static RenameWindow* Set_RenamePhan(EditSession& session, int row);
+
+    QPushButton* PushButton1() const { return cancel_; } // Cancel
+    QPushButton* PushButton2() const { return ok_; }     // OK
+    QLineEdit* EText() const { return text_; }
+    QLabel* Categ1() const { return categ1_; }
+    QLabel* Categ() const { return categ_; }
+    const RenameRules::State& State() const { return state_; }
+
+    void PushButton1_Action(); // Cancel
+    void PushButton2_Action(); // OK
+    void Categ_MouseDown();
+    void Categ1_MouseDown();
+    // The category pop-up's choice in mode "RN".
+    void SetCategory(int category);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static RenameWindow* fresh(EditSession& session);
+    void fill(const RenameRules::State& state);
+
+    EditSession& session_;
+    RenameRules::State state_;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QLineEdit* text_ = nullptr;
+    QLabel* categ1_ = nullptr;
+    QLabel* categ_ = nullptr;
+};

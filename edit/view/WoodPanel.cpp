@@ -1,0 +1,44 @@
+#include "edit/view/WoodPanel.h"
+#include "model/view/BundlePictures.h"
+#include "edit/EditAConLayout.h"
+#include <QtGui/QPainter>
+
+WoodPanel::WoodPanel(QWidget* parent, int type) : QWidget(parent), woodType(type)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(BaseWidth, BaseHeight);
+}
+
+void WoodPanel::Event_Open() { ScaleW = 1.0f; }
+
+void WoodPanel::ScaleMe(float factor)
+{
+    ScaleW = factor;
+    resize(EditAConLayout::Scaled(factor, BaseWidth), EditAConLayout::Scaled(factor, BaseHeight));
+}
+
+void WoodPanel::showEvent(QShowEvent* event)
+{
+    if (!opened_) {
+        opened_ = true;
+        Event_Open();
+    }
+    QWidget::showEvent(event);
+}
+
+void WoodPanel::paintEvent(QPaintEvent*)
+{
+    if (!isVisible())
+        return;
+    const BundlePicture picture = woodType == 0 ? _x_Rerez_a4_Wood_L::Rerez_a4_Wood_L()
+                                                : _x_Rerez_a4_Wood_R::Rerez_a4_Wood_R();
+    QPainter p(this);
+    const QRectF target(0, 0, BaseWidth * double(ScaleW), BaseHeight * double(ScaleW));
+    if (picture && !picture->isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(target, *picture, QRectF(0, 0, BaseWidth, BaseHeight));
+    } else {
+        // No picture in the bundle: a plain wood brown keeps the frame.
+        p.fillRect(target, QColor(0x6B, 0x42, 0x26));
+    }
+}

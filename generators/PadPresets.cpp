@@ -1,0 +1,106 @@
+#include "generators/PadPresets.h"
+#include "generators/GeneratorLinks.h"
+#include "model/ValueCaptions.h"
+
+namespace {
+constexpr size_t NameBytes = 60;
+constexpr size_t XAAt = 60, YAAt = 70, XBAt = 80, YBAt = 90;
+constexpr int64_t LargestEntry = 10000;
+
+void putEntry(Bytes& b, size_t at, int64_t v)
+{
+    if (v == -1) {
+        b[at] = 0xFF;
+        b[at + 1] = 0xFF;
+        return;
+    }
+    b[at] = uint8_t((v / 256) & 0xFF);
+    b[at + 1] = uint8_t(v % 256);
+}
+
+int64_t getEntry(const Bytes& b, size_t at)
+{
+    const int64_t v = int64_t(b[at]) * 256 + b[at + 1];
+    return v > LargestEntry ? -1 : v;
+}
+}
+
+PadPresets::PadPresets()
+    : GPC(std::make_unique<GeneratParClass>())
+{
+    GPC->Constructor();
+    Factory();
+}
+
+void PadPresets::AddPreset(const std::string& name, int64_t xa, int64_t xb, int64_t ya, int64_t yb)
+{
+    name_.push_back(name);
+    xa_.push_back(xa);
+    xb_.push_back(xb);
+    ya_.push_back(ya);
+    yb_.push_back(yb);
+}
+
+int64_t PadPresets::Size() const { return int64_t(name_.size()) - 1; }
+
+void PadPresets::Factory()
+{
+    AddPreset("VCO 1-2 Shaping", 2, 13, 7, 8);
+    AddPreset("LPF Feedback", 15, 20, 16, -1);
+    AddPreset("Amp Envelope", 33, 34, 36, 30);
+    AddPreset("LFO 1 + 2", 46, 51, 48, 53);
+    AddPreset("LFO 3 + 4", 56, 61, 58, 64);
+    PST_Factory_Size = Size();
+}
+
+int64_t PadPresets::Select_Preset(int64_t, int64_t)
+{
+    auto root = std::make_shared<ValueCaptions::MenuItem>();
+    root->IsSubmenu = true;
+    for (int64_t i = 0; i <= Size(); ++i)
+        root->Children.push_back({name_[size_t(i)], i, {}, false});
+    ValueCaptions::BaseMenu = root;
+    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(*root);
+    return chosen ? *chosen : -1;
+}
+
+Bytes PadPresets::Pad_Collect() const
+{
+    Bytes b(RecordSize, 0);
+    const std::string& name = name_[cur()];
+    for (size_t i = 0; i < name.size() && i < NameBytes; ++i)
+        b[i] = uint8_t(name[i]);
+    putEntry(b, XAAt, xa_[cur()]);
+    putEntry(b, YAAt, ya_[cur()]);
+    putEntry(b, XBAt, xb_[cur()]);
+    putEntry(b, YBAt, yb_[cur()]);
+    return b;
+}
+
+void PadPresets::Pad_Add(const Bytes& record)
+{
+    if (record.size() < RecordSize)
+        return;
+    size_t len = NameBytes;
+    while (len > 0 && record[len - 1] == 0)
+        --len;
+    AddPreset(std::string(record.begin(), record.begin() + std::ptrdiff_t(len)), getEntry(record, XAAt),
+              getEntry(record, XBAt), getEntry(record, YAAt), getEntry(record, YBAt));
+    Cur_Pad = Size();
+}
+
+size_t PadPresets::cur() const
+{
+    if (Cur_Pad < 0)
+        return 0;
+    return Cur_Pad > Size() ? size_t(Size()) : size_t(Cur_Pad);
+}
+
+int64_t PadPresets::parOf(int64_t entry) const
+{
+    if (entry < 0)
+        return entry;
+    if (entry >= int64_t(GPC->GenPar_Inx.size()))
+        return -1;
+    return GPC->GenPar_Inx[size_t(entry)];
+}

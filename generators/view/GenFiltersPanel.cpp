@@ -1,0 +1,274 @@
+#include "generators/view/GenFiltersPanel.h"
+#include "model/view/DrawnText.h"
+#include "controls/view/LedCheck.h"
+#include "controls/view/ZeltBut.h"
+#include "generators/GeneratParClass.h"
+#include "generators/GeneratorLinks.h"
+#include "generators/view/AddToWin.h"
+#include "generators/view/GenParGrid.h"
+#include "generators/view/GenScrollBar.h"
+#include "model/ParameterTable.h"
+
+#include <QtGui/QPainter>
+#include <cstdio>
+
+namespace {
+int modelByte() { return GeneratorLinks::Services().ModelByte(); }
+
+ZeltBut* makeButton(QWidget* parent, int x, int y, int w, int h)
+{
+    auto* b = new ZeltBut(parent);
+    b->setGeometry(x, y, w, h);
+    b->Style = 1;
+    b->CommandFlag = 0;
+    return b;
+}
+}
+
+GenFiltersPanel::GenFiltersPanel(QWidget* parent) : QWidget(parent)
+{
+    resize(397, 585);
+    setFocusPolicy(Qt::NoFocus);
+
+    // Creation order is the tab order.
+    ppGrid_ = new GenParGrid(this);
+    ppGrid_->setGeometry(144, 106, 194, 288);
+    ppGrid_->SetColumnCount(3);
+    ppGrid_->SetColumnWidths("30,18,170,0");
+    ppGrid_->SetDefaultRowHeight(18);
+    ppGrid_->SetTextFont("System");
+    ppGrid_->SetTextSize(12);
+    ppGrid_->GridLinesVertical = 3;
+    ppGrid_->CellTextPaint = [this](QPainter& g, QSize, int row, int, int, int) {
+        g.setPen(row == ppGrid_->ListIndex() ? QColor(0, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
+        return false;
+    };
+    ppGrid_->CellBackgroundPaint = [](QPainter& g, QSize cell, int, int) {
+        g.fillRect(QRect(QPoint(0, 0), cell), QColor(0x21, 0x33, 0x3D));
+        return false;
+    };
+    ppGrid_->MouseWheel = [this](int, int, int, int) { return PPGrid_MouseWheel(); };
+    ppGrid_->CellAction = [this](int row, int column) { PPGrid_CellAction(row, column); };
+    ppGrid_->CellClick = [this](int row, int column, int, int) { return PPGrid_CellClick(row, column); };
+
+    ls_ = new GenScrollBar(this);
+    ls_->setGeometry(342, 106, 16, 100);
+
+    resetBut_ = makeButton(this, 25, 106, 80, 18);
+    connect(resetBut_, &ZeltBut::OpenMe, this, [this] {
+        resetBut_->SetNewGen("Reset All", 0, 0);
+        resetBut_->Style = 112;
+    });
+    connect(resetBut_, &ZeltBut::Changed, this, &GenFiltersPanel::ResetBut_Changed);
+
+    auto makeLed = [this](int64_t index, int top) {
+        auto* led = new LedCheck(this);
+        led->setGeometry(2, top, 136, 13);
+        exclf_[index] = led;
+        connect(led, &LedCheck::Clicked, this, [this, led] { EXCLF_Clicked(led); });
+    };
+    for (int i = 1; i <= 15; ++i)
+        makeLed(i, 154 + 20 * (i - 1));
+    makeLed(100, 592);
+    makeLed(0, 134);
+
+    butAdd_ = makeButton(this, 146, 4, 92, 18);
+    connect(butAdd_, &ZeltBut::OpenMe, this, [this] {
+        butAdd_->SetNewGen("Add to Lib", 0, 0);
+        butAdd_->Style = 112;
+    });
+    connect(butAdd_, &ZeltBut::Changed, this, &GenFiltersPanel::BUT_ADD_Changed);
+    butWrite_ = makeButton(this, 248, 4, 92, 18);
+    connect(butWrite_, &ZeltBut::OpenMe, this, [this] {
+        butWrite_->SetNewGen("Write", 0, 0);
+        butWrite_->Style = 112;
+    });
+    connect(butWrite_, &ZeltBut::Changed, this, &GenFiltersPanel::BUT_WRITE_Changed);
+
+    const int lateTops[] = {459, 484, 509, 528, 553, 572};
+    for (int i = 16; i <= 21; ++i)
+        makeLed(i, lateTops[i - 16]);
+}
+
+GenFiltersPanel::~GenFiltersPanel() = default;
+
+LedCheck* GenFiltersPanel::EXCLF(int64_t index) const
+{
+    const auto it = exclf_.find(index);
+    return it == exclf_.end() ? nullptr : it->second;
+}
+
+void GenFiltersPanel::Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    resetBut_->Open();
+    butAdd_->Open();
+    butWrite_->Open();
+
+    GEN_OBJ = std::make_unique<GeneratParClass>();
+    GEN_OBJ->Constructor();
+    NoOfFilters = 21;
+    const int T = ppGrid_->y();
+    for (int64_t i = 0; i <= 21; ++i)
+        if (auto* led = EXCLF(i))
+            led->move(led->x(), T + 20 * int(i));
+    EXCLF(100)->move(EXCLF(100)->x(), T + 444);
+    resetBut_->move(resetBut_->x(), T + 470);
+    for (int64_t i = 0; i <= NoOfFilters; ++i)
+        if (auto* led = EXCLF(i))
+            led->GroupType = i;
+    if (modelByte() == 0x25)
+        EXCLF(21)->setVisible(false);
+    EXCLF(100)->GroupType = 100;
+    ppGrid_->DeleteAllRows();
+    SetParGrid();
+    emit OpenMe();
+    ls_->LSB = ppGrid_;
+    ls_->SetMax(true);
+}
+
+void GenFiltersPanel::SetParGrid()
+{
+    for (int64_t i = 0; i <= GEN_OBJ->GenPar_Count; ++i) {
+        char num[16];
+        std::snprintf(num, sizeof num, "%03d", int(i));
+        ppGrid_->AddRow({num, "", GEN_OBJ->GenPar_Desc[size_t(i)]});
+        ppGrid_->SetCellCheck(int(i), false);
+    }
+    GEN_OBJ->set_LayerFilter(0, true);
+    GEN_OBJ->set_LayerFilter(1, true);
+}
+
+void GenFiltersPanel::PPGrid_CellAction(int row, int column)
+{
+    if (row < 0 || gonot || column != 1)
+        return;
+    GEN_OBJ->set_ParFilter(row, ppGrid_->CellCheck(row));
+    emit Changed();
+}
+
+bool GenFiltersPanel::PPGrid_CellClick(int row, int column)
+{
+    if (row == -1 || column == 1 || !GEN_OBJ)
+        return false;
+    const bool nowOn = GEN_OBJ->GF_FILTER[size_t(row)] == 0;
+    GEN_OBJ->GF_FILTER[size_t(row)] = nowOn ? 1 : 0;
+    ppGrid_->SetCellCheck(row, nowOn);
+    return false;
+}
+
+bool GenFiltersPanel::PPGrid_MouseWheel()
+{
+    ls_->SetPosition(ppGrid_->ScrollPosition(), true);
+    return false;
+}
+
+void GenFiltersPanel::EXCLF_Clicked(LedCheck* sender)
+{
+    int64_t index = -1;
+    for (const auto& [i, led] : exclf_)
+        if (led == sender)
+            index = i;
+    if (index < 0)
+        return;
+    ExcludeParameters(index, sender->GroupType, sender->Value);
+    emit Changed();
+}
+
+void GenFiltersPanel::ExcludeParameters(int64_t button, int64_t group, bool on)
+{
+    GEN_OBJ->set_ButFilter(button, on);
+    for (int64_t j = 0; j <= GEN_OBJ->GenPar_Count; ++j)
+        if (GEN_OBJ->GenPar_Group[size_t(j)] == group) {
+            GEN_OBJ->set_ParFilter(j, on);
+            ppGrid_->SetCellCheck(int(j), on);
+        }
+}
+
+void GenFiltersPanel::ResetBut_Changed()
+{
+    gonot = true;
+    for (int i = 0; i < ppGrid_->ListCount(); ++i) {
+        GEN_OBJ->GF_FILTER[size_t(i)] = 0;
+        ppGrid_->SetCellCheck(i, false);
+    }
+    for (int64_t i = 0; i <= 120; ++i)
+        if (auto* led = EXCLF(i)) {
+            led->SetValue(false);
+            GEN_OBJ->GF_BUTSET[size_t(i)] = 0;
+        }
+    gonot = false;
+    emit Changed();
+}
+
+void GenFiltersPanel::LoadPref()
+{
+    for (int64_t i = 0; i <= GEN_OBJ->GenPar_Count; ++i)
+        ppGrid_->SetCellCheck(int(i), GEN_OBJ->GF_FILTER[size_t(i)] != 0);
+    for (int64_t i = 0; i <= 120; ++i)
+        if (auto* led = EXCLF(i))
+            led->Value = GEN_OBJ->GF_BUTSET[size_t(i)] != 0;
+    update();
+}
+
+void GenFiltersPanel::ResizeMe(int64_t h)
+{
+    if (h < 10)
+        return;
+    resize(width(), int(h));
+    const int64_t G = height() - ppGrid_->y() - 10;
+    if (G < 10)
+        return;
+    ppGrid_->resize(ppGrid_->width(), int(G));
+    ls_->SetMax(true);
+}
+
+void GenFiltersPanel::PPGrid_Click()
+{
+    const int r = ppGrid_->ListIndex();
+    if (r < 0 || !GEN_OBJ)
+        return;
+    auto& b = GEN_OBJ->GF_FILTER[size_t(r)];
+    b = b == 0 ? 1 : 0;
+}
+
+void GenFiltersPanel::BUT_ADD_Changed()
+{
+    auto edit = GeneratorLinks::Services().EditProgram();
+    if (edit)
+        AddToWin::Instance()->AddToLib(*edit);
+}
+
+void GenFiltersPanel::BUT_WRITE_Changed()
+{
+    GeneratorLinks::Services().RequestWriteDump();
+}
+
+void GenFiltersPanel::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.setPen(QColor(0xF7, 0xF7, 0xF7));
+    QFont f("Helvetical");
+    f.setPixelSize(11);
+    f.setBold(true);
+    g.setFont(f);
+    const int L = ppGrid_->x(), T = ppGrid_->y();
+    const int B1 = EXCLF(1)->x();
+    DrawnText::DrawLine(g, this, 6, T - 22, width(), "Exclude Program Parameters:");
+    f.setBold(false);
+    g.setFont(f);
+    DrawnText::DrawLine(g, this, L + 8, T - 5, L + 38, "No.");
+    DrawnText::DrawLine(g, this, L + 40, T - 5, L + 68, "E");
+    DrawnText::DrawLine(g, this, L + 70, T - 5, L + ppGrid_->width(), "Parameters");
+    const int64_t last = modelByte() == 0x25 ? NoOfFilters - 1 : NoOfFilters;
+    for (int64_t i = 0; i <= last; ++i)
+        if (auto* led = EXCLF(i)) {
+            const int64_t grp = led->GroupType;
+            if (grp >= 0 && grp < int64_t(ParameterTable::GrpName.size()))
+                DrawnText::DrawLine(g, this, B1 + 23, led->y() + 12, led->x() + led->width(),
+                                    QString::fromStdString(ParameterTable::GrpName[size_t(grp)]));
+        }
+    DrawnText::DrawLine(g, this, B1 + 23, EXCLF(100)->y() + 12, EXCLF(100)->x() + EXCLF(100)->width(), "PROGRAM NAME");
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class GeneratParClass;
+class GenParGrid;
+class LedCheck;
+class GenScrollBar;
+class ZeltBut;
+
+// The exclude-parameter filter panel of the genetics and morpher views: owns the view's
+// generator engine GEN_OBJ and keeps its exclusion bytes and the controls in step (an E box
+// per entry in PPGrid, a group LED per parameter group, "Reset All"), and carries
+// "Add to Lib" (the add-to-library dialog for the edit program) and "Write" (asks the
+// instrument for its edit buffer to write it). The engine alone holds the state.
+//
+// A host makes one, places it, and calls Open() once (the engine exists from then on); it
+// calls ResizeMe with its height, LoadPref after the engine read its settings file, and may
+// listen to Changed (every exclusion change by the user).
+class GenFiltersPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit GenFiltersPanel(QWidget* parent = nullptr);
+    ~GenFiltersPanel() override;
+
+    std::unique_ptr<GeneratParClass> GEN_OBJ;
+    int64_t NoOfFilters = 0;
+    bool gonot = false;
+
+    GenParGrid* PPGrid() const { return ppGrid_; }
+    GenScrollBar* LS() const { return ls_; }
+    ZeltBut* ResetBut() const { return resetBut_; }
+    ZeltBut* BUT_ADD() const { return butAdd_; }
+    ZeltBut* BUT_WRITE() const { return butWrite_; }
+    // The group LED with that index (0..21, 100), null for any other.
+    LedCheck* EXCLF(int64_t index) const;
+
+    // Runs the opening once: engine, LED places, grid, scroll bar link.
+    void Open();
+    void SetParGrid();
+    void ExcludeParameters(int64_t button, int64_t group, bool on);
+    void ResizeMe(int64_t h);
+    void LoadPref();
+    void PPGrid_Click();
+
+    // Handlers of the controls (callable as the controls would).
+    void PPGrid_CellAction(int row, int column);
+    bool PPGrid_CellClick(int row, int column);
+    bool PPGrid_MouseWheel();
+    void EXCLF_Clicked(LedCheck* sender);
+    void ResetBut_Changed();
+    void BUT_ADD_Changed();
+    void BUT_WRITE_Changed();
+
+signals:
+    void OpenMe();
+    void Changed();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    GenParGrid* ppGrid_ = nullptr;
+    GenScrollBar* ls_ = nullptr;
+    ZeltBut* resetBut_ = nullptr;
+    ZeltBut* butAdd_ = nullptr;
+    ZeltBut* butWrite_ = nullptr;
+    std::map<int64_t, LedCheck*> exclf_;
+    bool opened_ = false;
+};

@@ -1,0 +1,223 @@
+#include "generators/view/GenScrollBar.h"
+#include "controls/view/Listbox.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QScrollBar>
+#include <cmath>
+
+std::function<std::shared_ptr<const QImage>(const std::string&)> GenScrollBar::PictureHook;
+
+namespace {
+constexpr int64_t ArrowLen = 16;
+constexpr int64_t ThumbLen = 42;
+
+std::shared_ptr<const QImage> picture(const char* name)
+{
+    return GenScrollBar::PictureHook ? GenScrollBar::PictureHook(name) : nullptr;
+}
+}
+
+GenScrollBar::GenScrollBar(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+float GenScrollBar::ratio(int64_t length) const
+{
+    return float(double(length - 74) / double(Max));
+}
+
+void GenScrollBar::SetPosition(int64_t p, bool redraw)
+{
+    if (p == Value)
+        return;
+    if (p < 0)
+        p = 0;
+    if (p > Max)
+        p = Max;
+    if (p == Value)
+        return;
+    Value = p;
+    if (redraw)
+        reDraw(false);
+    emit Changed();
+    if (LSB) {
+        SetMax(redraw);
+        LSB->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        LSB->verticalScrollBar()->setValue(int(Value));
+    }
+}
+
+void GenScrollBar::SetMax(bool redraw)
+{
+    if (LSB) {
+        Max = LSB->ListCount() - 1;
+        const int rowHeight = LSB->DefaultRowHeight() > 0 ? LSB->DefaultRowHeight() : 1;
+        const int64_t rows = int64_t(std::trunc(double(LSB->height()) / double(rowHeight)));
+        setVisible(Max >= rows);
+        Max = Max - rows + 2;
+        resize(width(), LSB->height());
+    }
+    if (redraw)
+        reDraw(false);
+}
+
+void GenScrollBar::reDraw(bool)
+{
+    ++RedrawRequests;
+    update();
+}
+
+void GenScrollBar::Increase(int64_t d)
+{
+    const int64_t n = Value + d;
+    if (n < 0)
+        SetPosition(0, true);
+    else if (n > Max)
+        SetPosition(Max, true);
+    else
+        SetPosition(n, true);
+}
+
+int64_t GenScrollBar::CalculateTop() const
+{
+    const int64_t len = Orient == 0 ? height() : width();
+    const float r = ratio(len);
+    return int64_t(std::trunc(double(Value) * double(r) + 16.0));
+}
+
+QImage GenScrollBar::f_Scroll_Ver() const
+{
+    int h = height() - 32;
+    if (h < 0)
+        h = 10;
+    QImage img(16, std::max(h, 1), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    if (h == 0)
+        return QImage();
+    QPainter g(&img);
+    g.fillRect(0, 0, 16, h, QColor(0x80, 0x80, 0x80));
+    if (auto thumb = picture("Thumb_Ver.bmp")) {
+        const int y = int(std::trunc(double(Value) * double(ratio(height()))));
+        g.drawImage(0, y, *thumb);
+    }
+    return img;
+}
+
+QImage GenScrollBar::f_Scroll_Hor() const
+{
+    int m = width() - 32;
+    if (m < 1)
+        m = 1;
+    QImage img(m, 16, QImage::Format_ARGB32);
+    QPainter g(&img);
+    g.fillRect(0, 0, m, 16, QColor(0x80, 0x80, 0x80));
+    g.setPen(QColor(0x61, 0x61, 0x61));
+    g.drawRect(0, 0, m - 1, 15);
+    const float r = float(double(m - 42) / double(Max));
+    const int x0 = int(std::trunc(double(Value) * double(r)));
+    if (auto thumb = picture("Thumb_Hor.bmp"))
+        g.drawImage(x0, 0, *thumb);
+    const std::string caption = GetCaption ? GetCaption() : std::string();
+    QFont f = font();
+    f.setPixelSize(11);
+    g.setFont(f);
+    g.setPen(QColor(0xFF, 0xFF, 0xFF));
+    const QString text = QString::fromStdString(caption);
+    const int w = QFontMetrics(f).horizontalAdvance(text);
+    g.drawText(x0 + int(std::trunc((42.0 - w) / 2.0)), 12, text);
+    return img;
+}
+
+bool GenScrollBar::Mouse_Down(int64_t x, int64_t y)
+{
+    if (LSB)
+        SetMax(true);
+    const int64_t top = CalculateTop();
+    const bool vertical = Orient == 0;
+    const int64_t p = vertical ? y : x;
+    const int64_t len = vertical ? height() : width();
+    const int64_t thick = vertical ? width() : height();
+    if (p < thick)
+        Increase(vertical ? -LargeChange : -1);
+    else if (len - thick < p)
+        Increase(vertical ? LargeChange : 1);
+    else if (p < top)
+        Increase(-LargeChange);
+    else if (top + ThumbLen < p)
+        Increase(LargeChange);
+    else
+        return true;
+    return false;
+}
+
+void GenScrollBar::Mouse_Drag(int64_t x, int64_t y)
+{
+    const bool vertical = Orient == 0;
+    const int64_t p = vertical ? y : x;
+    const int64_t len = vertical ? height() : width();
+    const float q = float(p - 21 - 16);
+    const float r = ratio(len);
+    const float v = q / r;
+    SetPosition(int64_t(std::trunc(v)), true);
+}
+
+bool GenScrollBar::Mouse_Wheel(int64_t, int64_t dy)
+{
+    if (dy < 0)
+        Increase(1);
+    else if (dy > 0)
+        Increase(-1);
+    return false;
+}
+
+void GenScrollBar::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    if (Orient == 0) {
+        auto top = picture("Top_Ver.png");
+        if (!top)
+            return;
+        g.drawImage(0, 0, *top);
+        auto bottom = picture("Bottom_Ver.png");
+        if (!bottom)
+            return;
+        g.drawImage(0, height() - int(ArrowLen), *bottom);
+        g.drawImage(0, 16, f_Scroll_Ver());
+    } else {
+        auto left = picture("Left_Hor.png");
+        if (!left)
+            return;
+        g.drawImage(0, 0, *left);
+        auto right = picture("right_Hor.png");
+        if (!right)
+            return;
+        g.drawImage(width() - int(ArrowLen), 0, *right);
+        g.drawImage(16, 0, f_Scroll_Hor());
+    }
+}
+
+void GenScrollBar::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(e);
+    dragging_ = Mouse_Down(int64_t(e->position().x()), int64_t(e->position().y()));
+}
+
+void GenScrollBar::mouseMoveEvent(QMouseEvent* e)
+{
+    if (dragging_)
+        Mouse_Drag(int64_t(e->position().x()), int64_t(e->position().y()));
+}
+
+void GenScrollBar::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+void GenScrollBar::wheelEvent(QWheelEvent* e)
+{
+    // Turning toward the user (negative angle) moves down the list, as a negative delta does.
+    Mouse_Wheel(0, e->angleDelta().y() < 0 ? -1 : (e->angleDelta().y() > 0 ? 1 : 0));
+    e->accept();
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class Listbox;
+
+// The drawn scroll bar of the generator panels: vertical (Orient 0) or horizontal, a
+// position Value in 0..Max, arrows and track stepping, a draggable thumb and the wheel.
+// Linked to a list box (LSB) it takes its range, height and visibility from the list and
+// scrolls the list to every position it takes. Every mouse event can be called directly.
+class GenScrollBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit GenScrollBar(QWidget* parent = nullptr);
+
+    int64_t Value = 0;
+    int64_t Max = 100;
+    int64_t Orient = 0;
+    Listbox* LSB = nullptr;
+    int64_t LargeChange = 10;
+
+    // A horizontal bar's thumb caption; empty when unset.
+    std::function<std::string()> GetCaption;
+
+    void SetPosition(int64_t p, bool redraw);
+    void SetMax(bool redraw);
+    void reDraw(bool erase);
+    // Where the thumb begins along the control.
+    int64_t CalculateTop() const;
+    // The track pictures (vertical: 16 x (Height-32), horizontal: (Width-32) x 16).
+    QImage f_Scroll_Ver() const;
+    QImage f_Scroll_Hor() const;
+    // True only for a press on the thumb (then drags follow).
+    bool Mouse_Down(int64_t x, int64_t y);
+    void Mouse_Drag(int64_t x, int64_t y);
+    bool Mouse_Wheel(int64_t dx, int64_t dy);
+
+    // The bundle's pictures by file name ("Top_Ver.png", ...); null while one cannot be opened.
+    static std::function<std::shared_ptr<const QImage>(const std::string& name)> PictureHook;
+
+    // Repaint requests made so far (tests count them).
+    int64_t RedrawRequests = 0;
+
+signals:
+    void Changed();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    void Increase(int64_t d);
+    float ratio(int64_t length) const;
+    bool dragging_ = false;
+};

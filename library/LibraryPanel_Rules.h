@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+class EditSession;
+class ProgramLibrary;
+
+// What the librarian panel computes without its widgets: where its middle column and library
+// side go, how tall the bank list is, the texts of its help tags and category menu, the
+// category-rename rule and the copy of bank programs into the library.
+namespace LibraryPanel_Rules {
+
+constexpr int BoxPitch = 22;      // one category box below the next
+constexpr int BoxesTop = 20;      // top of the first box
+constexpr int BoxHeight = 20;
+constexpr int BoxWidth = 210;     // a box's width once it has opened
+constexpr int ColumnGap = 4;      // between two columns of boxes
+
+struct Placement {
+    int arrowsLeft = 0;
+    std::array<int, 32> boxLeft{};
+    std::array<int, 32> boxTop{};
+    int libLeft = 0;              // library list and its category label
+    int columns = 1;
+};
+
+// The middle and right of the panel for its height: the arrows right of the bank list, the
+// 32 boxes in one column when the panel is tall enough for all of them, else in two columns
+// of 16 (so every category stays reachable at the bank window's smallest height), and the
+// library list right of the boxes.
+Placement Place(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int boxWidth = BoxWidth);
+// The panel height from which one column of 32 boxes fits.
+constexpr int OneColumnHeight() { return BoxesTop + BoxPitch * 31 + BoxHeight; }
+// How far right of its place in the layout the library side (list, label, switch and buttons)
+// stands for the panel's height: 0 with one column of boxes, a column's width with two.
+int LibraryShift(int panelHeight, int prgLeft, int prgWidth, int arrowWidth, int boxWidth = BoxWidth);
+
+// Height of the bank list: whole rows in the space between its top and the status line.
+int PrgGridHeight(int panelHeight, int statHeight, int prgTop, int rowHeight);
+
+// Help tags of the bank transfer buttons for bank 0..3.
+std::string RecvTag(int bank, const std::string& synth);
+std::string TransTag(int bank, const std::string& synth);
+
+// A typed category name as it is stored: empty when it is too short to change anything
+// (under 2 bytes), else its first 20 bytes.
+std::string CategoryName(const std::string& typed);
+
+// The category menu of box i: nine positions, empty ones give no item; 1 Paste, 2 Clear,
+// 6 Rename, 7 Reset.
+enum CatMenuPos { MenuPaste = 1, MenuClear = 2, MenuRename = 6, MenuReset = 7 };
+std::vector<std::string> CatMenuTexts(const ProgramLibrary& lib, int category);
+
+// The library category a bank program goes to by its own category number (0 when it has none).
+int OwnCategory(int categoryByte);
+
+// Help tag of the bank-to-library arrow for the selected bank rows of the bank (ascending; empty
+// when none): it names the category the programs will go to.
+std::string ToLibTag(const EditSession& session, const ProgramLibrary& lib, int bank, const std::vector<int>& selected);
+// Help tag of the library-to-bank arrow.
+std::string ToBankTag(int bank, bool librarySelection);
+
+// Copies the selected bank programs into the library: one goes to its own category at once;
+// several after "Sort programs into corresponding library categories?" (Yes: each to its own,
+// No: all to the first category, Cancel: nothing). False when nothing was added.
+bool Add_FromBankToLib(EditSession& session, ProgramLibrary& lib, int bank, const std::vector<int>& selected);
+}

@@ -1,0 +1,141 @@
+#pragma once
+#include "library/PhantomList.h"
+#include "library/PhantomServices.h"
+#include "base/Bytes.h"
+#include "model/TQ_Program.h"
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class EditSession;
+
+struct TQ_FileType;
+
+// The Phantom banks: up to 1001 named banks of 128 programs kept only in the editor, held as
+// raw 32768-byte blocks (only the shown bank is unpacked into PHAN_P). Read at start-up from
+// tesk_phantombanks.dat and written back at quit.
+//
+// It fills one bank list and one program list at a time (the pair bound last by populate).
+// ACTIVE is true while the editable banks are shown and false while a read-only factory bank
+// is; everything that changes the collection does nothing while it is false.
+class PhantomCollection {
+public:
+    static constexpr int BankSize = 32768;
+    static constexpr int MaxBanks = 1001;
+    static constexpr int Programs = 128;
+
+    using Services = PhantomServices;
+    PhantomServices& Srv;
+
+    int64_t uCount = -1;
+    std::vector<MemoryBlock> DATA;        // grows to at most MaxBanks
+    std::string NEW_LINE = "\r\n";
+    std::vector<std::string> BANK_NAME;
+    PhantomList* LIST_PROG = nullptr;
+    PhantomList* LIST_BANK = nullptr;
+    bool ACTIVE = false;
+    std::array<TQ_Program, Programs> PHAN_P;
+    int WRITE_TYPE = 0;
+    int phan_BANK = -1;
+    int phan_PROG = -1;
+
+    PhantomCollection(EditSession& session, PhantomServices& services) : Srv(services), session_(session) {}
+    // Start-up: reads the file at path, or starts with one bank "INITIAL PROGRAMS". A file that
+    // cannot be read or read whole is marked damaged.
+    void Constructor(const std::string& path);
+    std::string Path_PhantomData() const;
+
+    // Collection file.
+    bool PreLoad_PHANTOM(const std::string& path);
+    bool Load_Collection(const Bytes& file);
+    // The last Load_Collection had to make do: marker off a bank boundary, names missing.
+    bool LastLoadFellBack = false;
+    void PreSave_PHANTOM(const std::string& path);
+    Bytes Format_Collection() const;
+    void File_Save_Set();
+
+    void add_Bank(const Bytes& data, const std::string& name);
+    void EXE_AddInitializedBank();
+    Bytes get_prgData(int bank, int prog) const;
+    void set_prgData(int bank, int prog, const Bytes& block);
+    Bytes export_Str(int bank) const;
+    MemoryBlock export_Mem(int bank) const;
+    int BankCount() const { return int(uCount + 1); }
+
+    // Lists.
+    void populate(PhantomList* bankList, PhantomList* progList);
+    void Select_Bank();
+    // The lists that show the collection when no one else has bound theirs (the panel's).
+    void Set_HomeLists(PhantomList* bankList, PhantomList* progList);
+    // A dialog that bound its own lists hands the collection back to the home pair.
+    void Release_Lists();
+
+    // Program operations.
+    bool assert_BP();
+    void Update_Row(int row);
+    static std::string FormatPhan(int n);
+    void EXE_CopyFromPhantom();
+    void EXE_PasteToPhantom();
+    void EXE_InitializePhantom();
+    void menu_EditInitialize() { EXE_InitializePhantom(); }
+    void EXE_ChangeName();
+    void menu_EditRename() { EXE_ChangeName(); }
+    void EXE_renamePhantomRow(int row);
+    void EXE_ChangeCategory();
+    void EXE_renamePhantomBank(int row);
+    bool EXE_AddCurrentProg(const std::string& name, int category, bool ask);
+    void Send_and_edit();
+    Bytes collectPhantomBank() const;
+
+    // Pop-up menu.
+    std::vector<std::pair<std::string, int>> PROG_Menu_Items();
+    void construct_PROG_Popmenu(int x, int y);
+    void EXE_PROG_menu(int code);
+    std::vector<int> get_Selected();
+    std::string String_PhantomRange(int first, int last) const;
+
+    // Menu commands.
+    void menu_EditNewCollection();
+    void menu_FileLoadBankCollectionFile();
+    void menu_FileSaveBankCollectionFile() { File_Save_Set(); }
+    void menu_LoadBankFromFromFile();
+    bool Load_Bank_File(const Bytes& file, const std::string& fileName);
+    void menu_LoadFromProgramBank(int bank);
+    void menu_LoadFromGeneticsTopOffSpring();
+    void menu_ExportBank(int bank);
+    std::string Export_Name(int bank) const;
+    Bytes Format_Phantom_Program_Bank(int bank) const;
+    void menu_EditCopyX() { EXE_CopyFromPhantom(); }
+    void menu_EditPaste() { EXE_PasteToPhantom(); }
+    void menu_EditAddCurrentProgram();
+    void menu_EditClearBank();
+    void menu_EditAddIntializedbank();
+    void menu_MIDIDumpBanktoBank(int bank);
+
+    // Factory banks.
+    void Change_FactoryList(int n);
+    static Bytes Factory_Bank(const Bytes& factoryFile, int n);
+
+    // For the write dialog: bank names, and storing a program into bank k, slot p.
+    std::vector<std::string> Bank_Names() const;
+    // The stored names and the category names of bank k's 128 slots (empty for no bank k).
+    std::vector<std::string> Program_Names(int bank) const;
+    std::vector<std::string> Program_Categories(int bank) const;
+    bool Store_Program(int bank, int slot, const TQ_Program& program);
+    // For the Phantom bank transmit: program p of the shown bank, or null when it holds no data.
+    const TQ_Program* Shown_Program(int p) const;
+
+    // The model's initial program, always 256 bytes (zeros when the bundle has none).
+    Bytes InitialData() const;
+
+private:
+    EditSession& session_;
+    PhantomList* homeBank = nullptr;
+    PhantomList* homeProg = nullptr;
+    // A chosen file's bytes; nothing, after saying so, when it cannot be read.
+    std::optional<Bytes> readChosen(const std::string& path) const;
+    void message(const std::string& text) const;
+    Services::Answer ask(const std::string& text, bool cancel) const;
+    void reselectRun(int first, int count);
+};

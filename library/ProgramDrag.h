@@ -1,0 +1,89 @@
+#pragma once
+#include "library/ProgramDragTargets.h"
+#include "model/TQ_Program.h"
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <memory>
+#include <vector>
+
+class EditSession;
+class ProgramLibrary;
+
+// Drag texts: each names the kind of list a program drag came from (three have two blanks).
+namespace DragText {
+inline const std::string Prx = "drag prx prg";    // the bank window's bank lists
+inline const std::string Bank = "drag bank prg";  // the library window's bank list
+inline const std::string Lib = "drag lib  prg";   // the library list
+inline const std::string Phan = "drag phan prg";  // the Phantom program list
+inline const std::string Top = "drag top  prg";   // the genetics top-offspring list
+inline const std::string Kid = "drag kid  prg";   // the genetics children list
+}
+
+// The one program drag-and-drop controller: a drag start takes copies of the selected
+// programs and records the source row; DragOver records the target row; a drop exchanges,
+// replaces, adds or refuses by the drag text and the target's own text.
+class ProgramDrag {
+public:
+    static constexpr int Capacity = 1001;
+
+
+    int64_t exBn_A = -1, exPr_A = -1, exBn_B = -1, exPr_B = -1;
+    int64_t DRAG_COUNT = 0;
+    std::vector<TQ_Program> DRAG;
+
+    // Without a library it works on the run's library.
+    ProgramDrag(EditSession& session, ProgramDragTargets& targets) : session_(session), targets_(targets) {}
+    ProgramDrag(EditSession& session, ProgramLibrary& library, ProgramDragTargets& targets)
+        : session_(session), targets_(targets), lib_(&library)
+    {
+    }
+    void SetLibrary(ProgramLibrary* library) { lib_ = library; }
+    virtual ~ProgramDrag() = default;
+
+    void Source_A(int64_t bank, int64_t row);
+    void Source_B(int64_t bank, int64_t row);
+    void reset();
+
+    // Drag starts: the rows selected in the source list. True when a drag starts; text is
+    // the drag text to give the drag item.
+    bool drag_row_PRG(const std::vector<int64_t>& selected, std::string& text, int64_t bank, int64_t row);
+    bool drag_row_LIBLIST(const std::vector<int64_t>& selected, std::string& text, int64_t category, int64_t row);
+    bool drag_row_TOPKIDS(const std::vector<int64_t>& selected, std::string& text);
+    bool drag_row_KIDS(const std::vector<int64_t>& selected, std::string& text);
+    bool drag_row_PHAN(const std::vector<int64_t>& selected, std::string& text, int64_t row);
+
+    // Drops.
+    void drop_toBanks(const std::string& dragText, int64_t bank, const std::string& ownText);
+    void drop_toLibList(const std::string& dragText, int64_t category, const std::string& ownText);
+    void drop_toLibCat(const std::string& dragText, int64_t category);
+    void drop_toTopKids(const std::string& dragText);
+    void drop_toPhantom(const std::string& dragText);
+    bool DRAG_CANCEL(const std::string& dragText, const std::string& ownText);
+
+    // Names for the drag picture: the first held program, and "... " + the last when several.
+    std::vector<std::string> PictureLines() const;
+    // Question of a range replacement of bank slots (empty for one program).
+    std::string ReplaceQuestion(int64_t bank, int64_t first) const;
+
+private:
+    bool add_Program(const TQ_Program& program, bool restart);
+    void Drag_End();
+    void Drag_End_Lib(int64_t category);
+    void add_ToPhantom();
+    void Drag_End_Phan();
+    // The library given, else the library of the run.
+    ProgramLibrary* lib() const;
+    EditSession& session_;
+    ProgramDragTargets& targets_;
+    ProgramLibrary* lib_ = nullptr;
+};
+
+// The controller of the run (made first at start-up).
+namespace Additions_Module {
+struct State {
+    std::shared_ptr<ProgramDrag> DRAG_P;
+};
+extern State state;
+inline std::shared_ptr<ProgramDrag>& DRAG_P = state.DRAG_P;
+}

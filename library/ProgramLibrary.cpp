@@ -1,0 +1,604 @@
+#include "library/ProgramLibrary.h"
+#include "model/EditSession.h"
+#include "model/RunState.h"
+#include "model/AppFolders.h"
+#include "model/DamagedFiles.h"
+#include "model/TQ_FileTypes.h"
+#include "midi/ProgramSend.h"
+#include "midi/Transmit_Support.h"
+#include "model/Program_Hooks.h"
+#include "model/RecordFrame.h"
+#include "base/RuntimeErrors.h"
+#include "model/SysexPacking.h"
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr size_t Rec = 256;
+constexpr int OffCat = TQ_Program::OffCategory;
+constexpr int OffName = TQ_Program::OffName;
+constexpr int NameLen = TQ_Program::NameLength;
+
+std::string twoDigits(int64_t n)
+{
+    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
+
+std::string marker(int64_t n) { return "CATEGORY" + twoDigits(n); }
+
+// Position of text in data at or after from; npos when not found.
+size_t find(const Bytes& data, const std::string& text, size_t from)
+{
+    if (text.empty() || from >= data.size())
+        return std::string::npos;
+    auto it = std::search(data.begin() + long(from), data.end(), text.begin(), text.end());
+    return it == data.end() ? std::string::npos : size_t(it - data.begin());
+}
+
+bool at(const Bytes& data, size_t pos, const std::string& text)
+{
+    return pos + text.size() <= data.size() && std::memcmp(data.data() + pos, text.data(), text.size()) == 0;
+}
+
+void tell(const std::string& text)
+{
+    if (Program_Hooks::ShowMessage)
+        Program_Hooks::ShowMessage(text);
+}
+
+std::string trimmed(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// "A: 010" for the user banks, the plain slot number for the others.
+std::string formatPrg(int bank, int slot)
+{
+    if (bank >= 0 && bank <= 3) {
+        std::string n = std::to_string(slot + 1);
+        while (n.size() < 3)
+            n = "0" + n;
+        return std::string(1, char('A' + bank)) + ": " + n;
+    }
+    return std::to_string(slot + 1);
+}
+
+// The records stretch of a library file: a record boundary followed by the category block
+// (or by the end of the file) ends it.
+RecordFrame::Stretch recordsStretch(const Bytes& data)
+{
+    return RecordFrame::Find(data, ProgramLibrary::StartMarker, ProgramLibrary::EndMarker, Rec, marker(0));
+}
+
+// The 32 names of a category block. A name may spell another category's marker, so a name
+// is not simply the text after the first occurrence of its marker: the reading taken is the
+// one in which the markers stand in order from 00 on with the most non-empty names (the
+// writer never gives an empty one back as such) and, among equals, the earliest markers. Only
+// a name holding the very next category's marker stays ambiguous. After a marker missing from
+// that run (a damaged block) each marker is searched after the one before; a name whose
+// markers are missing gets its default.
+std::array<std::string, ProgramLibrary::CatCount> categoryNames(const Bytes& block)
+{
+    constexpr int N = ProgramLibrary::CatCount;
+    constexpr size_t M = 10; // "CATEGORY" and two digits
+    constexpr size_t None = std::string::npos;
+    std::array<std::vector<size_t>, N> occ;
+    for (size_t p = 0; p + M <= block.size(); ++p) {
+        if (block[p] != 'C' || !at(block, p, "CATEGORY"))
+            continue;
+        const uint8_t d1 = block[p + 8], d2 = block[p + 9];
+        if (d1 < '0' || d1 > '9' || d2 < '0' || d2 > '9')
+            continue;
+        const int n = (d1 - '0') * 10 + (d2 - '0');
+        if (n < N)
+            occ[size_t(n)].push_back(p);
+    }
+
+    // score[n][i]: most non-empty names from n on when marker n stands at occ[n][i];
+    // next[n][i]: the occurrence of marker n + 1 taken then, None where the run stops.
+    std::array<std::vector<int>, N> score;
+    std::array<std::vector<size_t>, N> next;
+    for (int n = N - 1; n >= 0; --n) {
+        const auto& here = occ[size_t(n)];
+        score[size_t(n)].assign(here.size(), 0);
+        next[size_t(n)].assign(here.size(), None);
+        if (n == N - 1) {
+            for (size_t i = 0; i < here.size(); ++i)
+                score[size_t(n)][i] = here[i] + M < block.size() ? 1 : 0;
+            continue;
+        }
+        const auto& there = occ[size_t(n) + 1];
+        const auto& thereScore = score[size_t(n) + 1];
+        // The best score from j on, and the earliest j giving it.
+        std::vector<int> best(there.size() + 1, -1);
+        std::vector<size_t> bestAt(there.size() + 1, None);
+        for (size_t j = there.size(); j-- > 0;) {
+            best[j] = best[j + 1];
+            bestAt[j] = bestAt[j + 1];
+            if (thereScore[j] >= best[j]) {
+                best[j] = thereScore[j];
+                bestAt[j] = j;
+            }
+        }
+        for (size_t i = 0; i < here.size(); ++i) {
+            const size_t nameStart = here[i] + M;
+            size_t j = size_t(std::lower_bound(there.begin(), there.end(), nameStart) - there.begin());
+            int s = -1;
+            size_t pick = None;
+            if (j < there.size() && there[j] == nameStart) {
+                s = thereScore[j]; // an empty name
+                pick = j;
+                ++j;
+            }
+            if (best[j] >= 0 && best[j] + 1 > s) {
+                s = best[j] + 1;
+                pick = bestAt[j];
+            }
+            if (pick != None) {
+                score[size_t(n)][i] = s;
+                next[size_t(n)][i] = pick;
+            }
+        }
+    }
+
+    std::array<size_t, N> pos;
+    pos.fill(None);
+    int n = 0;
+    size_t cursor = 0;
+    if (!occ[0].empty()) {
+        size_t i = 0;
+        for (size_t k = 1; k < occ[0].size(); ++k)
+            if (score[0][k] > score[0][i])
+                i = k;
+        for (;; ++n) {
+            pos[size_t(n)] = occ[size_t(n)][i];
+            cursor = pos[size_t(n)] + M;
+            if (n + 1 == N || next[size_t(n)][i] == None)
+                break;
+            i = next[size_t(n)][i];
+        }
+        ++n;
+    }
+    for (; n < N; ++n) {
+        const auto& o = occ[size_t(n)];
+        const auto it = std::lower_bound(o.begin(), o.end(), cursor);
+        if (it == o.end())
+            continue;
+        pos[size_t(n)] = *it;
+        cursor = *it + M;
+    }
+
+    std::array<std::string, N> names;
+    for (int k = 0; k < N; ++k) {
+        names[size_t(k)] = ProgramLibrary::Default_Category(k);
+        if (pos[size_t(k)] == None)
+            continue;
+        const size_t from = pos[size_t(k)] + M;
+        const size_t to = k + 1 == N ? block.size() : pos[size_t(k) + 1];
+        if (to != None && to > from)
+            names[size_t(k)] = std::string(block.begin() + long(from), block.begin() + long(to));
+    }
+    return names;
+}
+
+} // namespace
+
+ProgramLibrary::Services& ProgramLibrary::Hooks()
+{
+    static Services services;
+    return services;
+}
+
+ProgramLibrary::ProgramLibrary()
+{
+    for (int n = 0; n < CatCount; ++n)
+        Cat_Label[size_t(n)] = Default_Category(n);
+}
+
+void ProgramLibrary::Constructor(const EditSession& session)
+{
+    ItemSize = 256;
+    for (int n = 0; n < CatCount; ++n) {
+        DATAS[size_t(n)].clear();
+        Cat_Label[size_t(n)] = Default_Category(n);
+    }
+    PreLoad_Lib(session);
+}
+
+Bytes& ProgramLibrary::cat(int64_t category, const char* operation)
+{
+    if (category < 0 || category >= CatCount)
+        throw OutOfBoundsException(std::string(operation) + ": category " + std::to_string(category));
+    return DATAS[size_t(category)];
+}
+
+const Bytes& ProgramLibrary::cat(int64_t category, const char* operation) const
+{
+    return const_cast<ProgramLibrary*>(this)->cat(category, operation);
+}
+
+void ProgramLibrary::AddItem(Bytes& record, int64_t category)
+{
+    Bytes& block = cat(category, "AddItem");
+    if (record.size() <= size_t(OffCat))
+        record.resize(Rec, 0);
+    record[OffCat] = uint8_t(category);
+    block.insert(block.end(), record.begin(), record.end());
+}
+
+void ProgramLibrary::DeleteItem(int64_t index, int64_t category)
+{
+    DeleteItemS({index}, category);
+}
+
+void ProgramLibrary::DeleteItemS(const std::vector<int64_t>& indexes, int64_t category)
+{
+    Bytes& block = cat(category, "DeleteItemS");
+    const int64_t count = getCatSize(category);
+    std::vector<bool> gone(size_t(count), false);
+    bool any = false;
+    for (int64_t i : indexes)
+        if (i >= 0 && i < count)
+            gone[size_t(i)] = any = true;
+    if (!any)
+        return;
+    Bytes rebuilt;
+    rebuilt.reserve(block.size());
+    for (int64_t i = 0; i < count; ++i)
+        if (!gone[size_t(i)])
+            rebuilt.insert(rebuilt.end(), block.begin() + long(i * Rec), block.begin() + long((i + 1) * Rec));
+    block = std::move(rebuilt);
+}
+
+Bytes ProgramLibrary::getItem(int64_t index, int64_t category) const
+{
+    const Bytes& block = cat(category, "getItem");
+    if (index < 0 || index >= getCatSize(category))
+        return {};
+    return Bytes(block.begin() + long(index * Rec), block.begin() + long((index + 1) * Rec));
+}
+
+void ProgramLibrary::ReplaceItem(int64_t category, int64_t index, const Bytes& record)
+{
+    Bytes& block = cat(category, "ReplaceItem");
+    if (index < 0 || index >= getCatSize(category) || record.size() < Rec)
+        throw OutOfBoundsException("ReplaceItem: index " + std::to_string(index));
+    std::copy(record.begin(), record.begin() + Rec, block.begin() + long(index * Rec));
+}
+
+std::string ProgramLibrary::get_Name(int64_t category, int64_t index)
+{
+    Bytes& block = cat(category, "get_Name");
+    if (index < 0 || size_t(index) * Rec + OffName + NameLen > block.size())
+        return {};
+    std::string name;
+    for (int k = 0; k < NameLen; ++k) {
+        uint8_t& b = block[size_t(index) * Rec + OffName + size_t(k)];
+        if (b < 20)
+            b = 32;
+        name += char(b);
+    }
+    return name;
+}
+
+void ProgramLibrary::set_Name(int64_t category, int64_t index, const std::string& name)
+{
+    Bytes& block = cat(category, "set_Name");
+    if (index < 0 || index >= getCatSize(category))
+        throw OutOfBoundsException("set_Name: index " + std::to_string(index));
+    for (int k = 0; k < NameLen; ++k)
+        block[size_t(index) * Rec + OffName + size_t(k)] = k < int(name.size()) ? uint8_t(name[size_t(k)]) : uint8_t(' ');
+}
+
+int ProgramLibrary::get_Cat(int64_t category, int64_t index) const
+{
+    const Bytes& block = cat(category, "get_Cat");
+    if (index < 0 || size_t(index) * Rec + OffCat >= block.size())
+        return 0;
+    return block[size_t(index) * Rec + OffCat];
+}
+
+int64_t ProgramLibrary::getCatSize(int64_t category) const
+{
+    return int64_t(cat(category, "getCatSize").size() / Rec);
+}
+
+void ProgramLibrary::ClearCat(int64_t category) { cat(category, "ClearCat") = Bytes{}; }
+
+void ProgramLibrary::ClearAll()
+{
+    for (int n = 0; n < CatCount; ++n)
+        ClearCat(n);
+}
+
+// Every category counts: a library whose programs all lie in 26..31 is worth saving too.
+bool ProgramLibrary::hasData() const { return TotalCount() > 0; }
+
+int64_t ProgramLibrary::TotalCount() const
+{
+    int64_t total = 0;
+    for (int n = 0; n < CatCount; ++n)
+        total += getCatSize(n);
+    return total;
+}
+
+std::string ProgramLibrary::Default_Category(int64_t number)
+{
+    static const char* const names[CatCount] = {
+        "- Not Assigned -", "Keys", "Organs", "Strings", "Soft Lead", "Bright Lead", "Res Lead", "Sync",
+        "Soft Bass", "Bright Bass", "Res Bass", "Sub Bass", "Brass", "Instruments", "Evolution", "Motion",
+        "Synth", "Vox", "Bells", "Harmonics", "Sequence", "Percussion", "Noise", "Sound FX",
+        "Pads", "Arpeggiator", "Harmonics", "Ring", "Noise", "Bright Bass", "Res Bass", "Sub Bass"};
+    return number >= 0 && number < CatCount ? names[number] : std::string();
+}
+
+std::string ProgramLibrary::cat_FormatHeader(int64_t number) const
+{
+    return marker(number) + CategoryLabel(number);
+}
+
+Bytes ProgramLibrary::cat_getCategories() const
+{
+    std::string all;
+    for (int n = 0; n < CatCount; ++n)
+        all += cat_FormatHeader(n);
+    return toBytes(all);
+}
+
+std::string ProgramLibrary::get_CategoryName(int64_t number) const
+{
+    if (number < 0 || number >= CatCount)
+        return {};
+    return categoryNames(CAT_DATA)[size_t(number)];
+}
+
+std::string ProgramLibrary::CategoryLabel(int64_t number) const
+{
+    return number >= 0 && number < LabelCount ? Cat_Label[size_t(number)] : std::string();
+}
+
+Bytes ProgramLibrary::GET_DATA_FROM_BLOCK(const std::string& start, const std::string& end, const Bytes& data)
+{
+    const size_t s = find(data, start, 0);
+    const size_t e = find(data, end, 4);
+    if (s == std::string::npos || e == std::string::npos || e <= s || e < s + start.size())
+        return {};
+    return Bytes(data.begin() + long(s + start.size()), data.begin() + long(e));
+}
+
+Bytes ProgramLibrary::file_Collect() const
+{
+    Bytes out;
+    size_t size = StartMarker.size() + EndMarker.size() + 400;
+    for (int n = 0; n < CatCount; ++n)
+        size += DATAS[size_t(n)].size();
+    out.reserve(size);
+    out.insert(out.end(), StartMarker.begin(), StartMarker.end());
+    for (int n = 0; n < CatCount; ++n)
+        out.insert(out.end(), DATAS[size_t(n)].begin(), DATAS[size_t(n)].end());
+    out.insert(out.end(), EndMarker.begin(), EndMarker.end());
+    const Bytes names = cat_getCategories();
+    out.insert(out.end(), names.begin(), names.end());
+    return out;
+}
+
+bool ProgramLibrary::file_Load(const Bytes& data)
+{
+    DATA_FILE = data;
+    LastUnknownCategories = 0;
+    if (!file_Load_Data())
+        return false;
+    file_Load_LibCaps(recordsStretch(DATA_FILE).end);
+    if (LastUnknownCategories > 0)
+        tell(std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
+             + " with an unknown category went to the category " + CategoryLabel(0) + ".");
+    return true;
+}
+
+// Records go to the category their own byte 117 names. A byte of 32 or more names no
+// category: such a record is filed under category 0 and counted, so nothing is lost.
+bool ProgramLibrary::file_Load_Data()
+{
+    const RecordFrame::Stretch st = recordsStretch(DATA_FILE);
+    if (!st.found || st.end - st.begin < Rec)
+        return false;
+    std::array<size_t, CatCount> adding{};
+    for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
+        const uint8_t c = DATA_FILE[p + OffCat];
+        adding[c < CatCount ? c : 0] += Rec;
+    }
+    for (int n = 0; n < CatCount; ++n)
+        DATAS[size_t(n)].reserve(DATAS[size_t(n)].size() + adding[size_t(n)]);
+    Bytes record(Rec);
+    for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
+        std::copy(DATA_FILE.begin() + long(p), DATA_FILE.begin() + long(p + Rec), record.begin());
+        int64_t c = record[OffCat];
+        if (c >= CatCount) {
+            c = 0;
+            ++LastUnknownCategories;
+        }
+        AddItem(record, c);
+    }
+    return true;
+}
+
+// All 32 names are read back, each from its marker to the next one (the last to the end).
+void ProgramLibrary::file_Load_LibCaps(size_t afterRecords)
+{
+    const size_t from = std::min(DATA_FILE.size(), afterRecords);
+    const size_t s = find(DATA_FILE, marker(0), from);
+    CAT_DATA = s == std::string::npos ? Bytes{} : Bytes(DATA_FILE.begin() + long(s), DATA_FILE.end());
+    const auto names = categoryNames(CAT_DATA);
+    for (int n = 0; n < CatCount; ++n)
+        Cat_Label[size_t(n)] = names[size_t(n)];
+}
+
+bool ProgramLibrary::file_Save_Library_As(const std::string& name)
+{
+    if (TotalCount() == 0) {
+        tell("Nothing to save.");
+        return false;
+    }
+    const Bytes file = file_Collect();
+    if (!Hooks().File_Save_As)
+        return false;
+    return Hooks().File_Save_As(file, "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), name);
+}
+
+std::optional<Bytes> ProgramLibrary::File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name)
+{
+    if (!Hooks().File_Load_As)
+        return Bytes{};
+    return Hooks().File_Load_As(title, filter, name);
+}
+
+bool ProgramLibrary::file_Load_Library_As()
+{
+    const auto data = File_Load_As("Load Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), "");
+    if (!data || data->size() < Rec)
+        return false;
+    return file_Load(*data);
+}
+
+void ProgramLibrary::PreLoad_Lib(const EditSession& session)
+{
+    const std::string path = AppFolders::PREFER_FOLDER(session) + AutoSaveName;
+    const std::optional<Bytes> read = DamagedFiles::Read(path);
+    const Bytes data = read.value_or(Bytes{});
+    // The auto-save always holds both markers and the category names: anything the reader
+    // must make do without marks the file as damaged, so the quit does not write over it.
+    const bool whole = data.size() >= 100 && recordsStretch(data).exact && find(data, marker(CatCount - 1), 0) != std::string::npos;
+    if (read && !whole)
+        DamagedFiles::Note(path);
+    if (data.size() < 100)
+        return;
+    if (!file_Load(data)) {
+        // An empty library still keeps the names the user gave its categories.
+        DATA_FILE = data;
+        const RecordFrame::Stretch st = recordsStretch(DATA_FILE);
+        if (st.found)
+            file_Load_LibCaps(st.end);
+    }
+}
+
+void ProgramLibrary::PreSave_Lib(const EditSession& session)
+{
+    // The quit step reports a failed write by the file's name.
+    if (!AppFolders::Save_PREFER(session, AutoSaveName, file_Collect()))
+        throw std::runtime_error("library auto-save not written");
+}
+
+// ---- copy buffer ----
+
+bool ProgramLibrary::copyRoom(int64_t adding)
+{
+    if (COPY_COUNT + adding <= CopyCapacity)
+        return true;
+    tell("The copy buffer holds at most " + std::to_string(CopyCapacity) + " programs; the rest were not copied.");
+    return false;
+}
+
+bool ProgramLibrary::copy_Add_OneProgram(const TQ_Program& program, bool reset)
+{
+    if (reset)
+        COPY_COUNT = 0;
+    if (!copyRoom(1))
+        return false;
+    COPY.resize(size_t(COPY_COUNT));
+    TQ_Program entry;
+    if (program.Data)
+        entry.SetData(*program.Data); // a copy: later edits of the source do not reach the buffer
+    COPY.push_back(std::move(entry));
+    ++COPY_COUNT;
+    return true;
+}
+
+bool ProgramLibrary::copy_Add_Programs(const std::vector<TQ_Program>& programs, bool reset)
+{
+    if (reset)
+        COPY_COUNT = 0;
+    for (const TQ_Program& p : programs)
+        if (!copy_Add_OneProgram(p, false))
+            return false;
+    return true;
+}
+
+bool ProgramLibrary::copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset)
+{
+    if (reset)
+        COPY_COUNT = 0;
+    for (int64_t i : indexes) {
+        if (!copyRoom(1))
+            return false;
+        TQ_Program entry;
+        entry.SetData(getItem(i, category));
+        COPY.resize(size_t(COPY_COUNT));
+        COPY.push_back(std::move(entry));
+        ++COPY_COUNT;
+    }
+    return true;
+}
+
+void ProgramLibrary::copy_Add_EditProgram(EditSession& session) { Transmit_Support::req_DUMP_toCOPY(session); }
+
+std::pair<std::string, std::string> ProgramLibrary::BankWriteLines(const EditSession& session, int bank, int first,
+                                                                  int last)
+{
+    if (first == last) {
+        const auto& stored = session.Slot(size_t(bank), size_t(first));
+        const std::string name = stored && stored->Data ? trimmed(stored->trimName()) : std::string();
+        return {"Write/Replace Program: ", formatPrg(bank, first) + " " + name + " in the Bank?"};
+    }
+    return {"Write/Replace Programs: ", formatPrg(bank, first) + "  . . . " + formatPrg(bank, last) + " in the Bank?"};
+}
+
+void ProgramLibrary::copy_PasteToBank(const EditSession& session, int bank, int first)
+{
+    if (first < 0 || COPY_COUNT == 0 || bank < 0 || bank > RunState::BankBound || first > 127)
+        return;
+    const int last = int(std::min<int64_t>(first + COPY_COUNT - 1, 127));
+    // The paste goes into the bank the user chose, not the bank the editor shows.
+    const auto [line1, line2] = BankWriteLines(session, bank, first, last);
+    std::vector<TQ_Program> programs;
+    for (int slot = first; slot <= last && size_t(slot - first) < COPY.size(); ++slot)
+        if (const TQ_Program& p = COPY[size_t(slot - first)]; p.Data && p.Data->size() == Rec)
+            programs.push_back(p);
+        else
+            break;
+    if (programs.empty())
+        return;
+    if (Hooks().WriteToBank)
+        Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
+}
+
+void ProgramLibrary::copy_PasteToEdit(EditSession& session)
+{
+    if (COPY_COUNT > 0 && COPY[0].Data)
+        ProgramSend::Send_Edit_Program(session, COPY[0], true);
+}
+
+std::string ProgramLibrary::Copy_RangeString(bool all) const
+{
+    if (COPY_COUNT <= 0 || int64_t(COPY.size()) < COPY_COUNT)
+        return {};
+    auto nameOf = [this](int64_t i) { return COPY[size_t(i)].Data ? COPY[size_t(i)].trimName() : std::string(); };
+    if (!all || COPY_COUNT == 1)
+        return nameOf(0);
+    if (COPY_COUNT == 2)
+        return nameOf(0) + " and " + nameOf(1);
+    return nameOf(0) + " ... " + nameOf(COPY_COUNT - 1);
+}
+
+void ProgramLibrary::SEND_Item(EditSession& session, int64_t index, int64_t category)
+{
+    const Bytes record = getItem(index, category);
+    if (record.size() != Rec)
+        return;
+    TQ_Program p;
+    p.SetData(record);
+    ProgramSend::Send_Edit_Program(session, p, true);
+}

@@ -1,0 +1,117 @@
+#pragma once
+#include "base/Bytes.h"
+#include "midi/RunLibrary.h"
+#include "model/TQ_Program.h"
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TQ_FileType;
+
+// The program library: 32 numbered categories of 256-byte program records (byte 117 the
+// category, bytes 184..199 the name), their names, the library file and its auto-save, and the
+// program-wide copy buffer. One object for the whole run (RunLibrary::PLIB).
+//
+// Records go in and come out as copies. A category number outside 0..31 throws
+// OutOfBoundsException and leaves the categories as they were.
+class EditSession;
+
+class ProgramLibrary {
+public:
+    static constexpr int CatCount = 32;
+    static constexpr int LabelCount = 51;    // names 0..50; 32..50 stay empty
+    static constexpr int CopyCapacity = 10001;
+    static inline const std::string StartMarker = "Virir  Libr >";
+    static inline const std::string EndMarker = "< Virir  Libr";
+    static inline const std::string AutoSaveName = "varnholdlib.ini";
+
+    // What the library needs from the application: the dialogs and the bank write.
+    struct Services {
+        // Save dialog and write: bytes, title, filter, suggested name -> written.
+        std::function<bool(const Bytes&, const std::string&, const TQ_FileType*, const std::string&)> File_Save_As;
+        // Open dialog: title, filter, suggested name -> whole file; empty when cancelled or
+        // empty, nothing when it could not be read.
+        std::function<std::optional<Bytes>(const std::string&, const TQ_FileType*, const std::string&)> File_Load_As;
+        // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel. Empty: Cancel.
+        std::function<int(const std::string&)> AskYesNoCancel;
+        // The bank write spool: programs into slots first..last of bank, headed by the two
+        // lines; nothing goes out before the user's OK there. Empty: nothing is written.
+        std::function<void(int bank, int first, int last, const std::string& line1, const std::string& line2,
+                           const std::vector<TQ_Program>& programs)>
+            WriteToBank;
+    };
+    static Services& Hooks();
+
+    std::array<Bytes, CatCount + 1> DATAS; // index 32 stays empty
+    int64_t ItemSize = 256;
+    Bytes DATA_FILE;
+    std::array<std::string, LabelCount> Cat_Label;
+    int64_t Current_Cat = 0;
+    std::vector<TQ_Program> COPY;           // entries 0..COPY_COUNT-1 are the buffer
+    int64_t COPY_COUNT = 0;
+
+    // Empty categories with the default names; does not read the auto-save (PreLoad_Lib does).
+    ProgramLibrary();
+    virtual ~ProgramLibrary() = default;
+    // Construction as the start-up does it: defaults, then the auto-save file.
+    void Constructor(const EditSession& session);
+
+    // Items.
+    void AddItem(Bytes& record, int64_t category);
+    void DeleteItem(int64_t index, int64_t category);
+    void DeleteItemS(const std::vector<int64_t>& indexes, int64_t category);
+    Bytes getItem(int64_t index, int64_t category) const;
+    void ReplaceItem(int64_t category, int64_t index, const Bytes& record);
+    std::string get_Name(int64_t category, int64_t index);
+    void set_Name(int64_t category, int64_t index, const std::string& name);
+    int get_Cat(int64_t category, int64_t index) const;
+    int64_t getCatSize(int64_t category) const;
+    void ClearCat(int64_t category);
+    void ClearAll();
+    bool hasData() const;
+    int64_t TotalCount() const;
+
+    // Categories.
+    static std::string Default_Category(int64_t number);
+    std::string cat_FormatHeader(int64_t number) const;
+    Bytes cat_getCategories() const;
+    std::string get_CategoryName(int64_t number) const;
+    // The name of a category for display; "" outside 0..50.
+    std::string CategoryLabel(int64_t number) const;
+
+    // Library file.
+    static Bytes GET_DATA_FROM_BLOCK(const std::string& start, const std::string& end, const Bytes& data);
+    Bytes file_Collect() const;
+    bool file_Load(const Bytes& data);
+    bool file_Save_Library_As(const std::string& name);
+    bool file_Load_Library_As();
+    std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name);
+    void PreLoad_Lib(const EditSession& session);
+    void PreSave_Lib(const EditSession& session);
+    // Records of the last file read whose category byte was 32 or more (filed under 0).
+    int64_t LastUnknownCategories = 0;
+
+    // Copy buffer.
+    bool copy_Add_OneProgram(const TQ_Program& program, bool reset);
+    bool copy_Add_Programs(const std::vector<TQ_Program>& programs, bool reset);
+    bool copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
+    void copy_Add_EditProgram(EditSession& session);
+    // The buffer into the bank from slot first on, through the write spool.
+    void copy_PasteToBank(const EditSession& session, int bank, int first);
+    // The spool's two lines for writing slots first..last of bank.
+    static std::pair<std::string, std::string> BankWriteLines(const EditSession& session, int bank, int first, int last);
+    void copy_PasteToEdit(EditSession& session);
+    std::string Copy_RangeString(bool all) const;
+    void SEND_Item(EditSession& session, int64_t index, int64_t category);
+
+private:
+    Bytes CAT_DATA;
+    Bytes& cat(int64_t category, const char* operation);
+    const Bytes& cat(int64_t category, const char* operation) const;
+    bool file_Load_Data();
+    void file_Load_LibCaps(size_t afterRecords);
+    bool copyRoom(int64_t adding);
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <string>
+
+// The drawn box of one library category: the name part (0..169) and the count part
+// (170..209). It knows nothing of the library: it asks its container through the events.
+class CategoryBox : public QWidget {
+    Q_OBJECT
+public:
+    CategoryBox(int index, QWidget* parent = nullptr);
+    int Index() const { return index_; }
+    uint32_t textcolor = 0xFFFFFF;
+
+    std::function<std::string()> GetCaption;
+    std::function<std::string()> getNumOfItems;
+    std::function<uint32_t()> getBackColor;
+    std::function<int()> getCurCat;
+    std::function<void()> MouseDown_Name;
+    std::function<void()> MouseDown_NUM;
+    std::function<void(int x, int y)> PopUp_Name;
+    std::function<void(const std::string&)> Notify;
+    std::function<void(const std::string& text)> DropObject;
+
+    void refreshMe() { update(); }
+    // The box as it draws now.
+    QImage DrawLab() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    int index_;
+};

@@ -1,0 +1,707 @@
+#include "library/view/LibraryPanel.h"
+#include "model/view/DrawnText.h"
+#include "model/view/TextFit.h"
+#include "model/EditSession.h"
+#include "controls/view/ArrowButton.h"
+#include "controls/view/LedCheck.h"
+#include "controls/view/Listbox.h"
+#include "controls/view/Zelt_ButView.h"
+#include "library/LibraryPanel_BankOps.h"
+#include "library/LibraryPanel_Rules.h"
+#include "library/ProgramLibrary.h"
+#include "library/ProgLib_Commands.h"
+#include "library/ProgramDrag.h"
+#include "midi/RunLibrary.h"
+#include "library/view/CategoryBox.h"
+#include "library/view/LibraryList.h"
+#include "midi/PlayState.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Transmit_Support.h"
+#include "midi/ProgramSend.h"
+#include "model/RunState.h"
+#include "midi/Program_Module.h"
+#include "model/TQ_Program.h"
+#include "model/BankDumps.h"
+#include <QtCore/QPointer>
+#include <QtGui/QCursor>
+#include <algorithm>
+#include <QtGui/QDragMoveEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+
+namespace {
+QPointer<LibraryPanel> current;
+QPointer<LibraryPanel> standalone;
+ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
+constexpr uint32_t PanelColour = 0x282828;
+
+int popup(QWidget* at, const std::vector<std::string>& items)
+{
+    QMenu menu(at);
+    std::vector<QAction*> actions;
+    for (const std::string& t : items) {
+        if (t == "-")
+            menu.addSeparator();
+        actions.push_back(t.empty() || t == "-" ? nullptr : menu.addAction(QString::fromStdString(t)));
+    }
+    QAction* chosen = menu.exec(QCursor::pos());
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (actions[i] && actions[i] == chosen)
+            return int(i);
+    return -1;
+}
+
+QLabel* label(QWidget* parent, QRect r, int size, bool bold, uint32_t colour)
+{
+    auto* l = new QLabel("-", parent);
+    l->setGeometry(r);
+    QFont f("System");
+    f.setPixelSize(size);
+    f.setBold(bold);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    l->setPalette(p);
+    return l;
+}
+
+// The rows a generic list has selected, ascending; none while it has no current row.
+std::vector<int> selectedRows(const Listbox* list)
+{
+    std::vector<int> rows;
+    if (!list || list->ListIndex() < 0)
+        return rows;
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (list->Selected(r))
+            rows.push_back(r);
+    return rows;
+}
+
+std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, int row)
+{
+    if (bank < 0 || bank > RunState::BankBound || row < 0 || row > RunState::ProgramBound)
+        return nullptr;
+    return session.Slot(bank, row);
+}
+}
+
+LibraryPanel::PrgGridOps& LibraryPanel::PrgGridHooks()
+{
+    static PrgGridOps h;
+    return h;
+}
+
+LibraryPanel* LibraryPanel::Instance() { return current; }
+
+void LibraryPanel::ShowMe(EditSession& session, LibraryPanel_BankOps& ops)
+{
+    if (standalone && &standalone->session_ != &session)
+        delete standalone.data();
+    if (!standalone) {
+        standalone = new LibraryPanel(session, ops);
+        standalone->setAttribute(Qt::WA_DeleteOnClose);
+        standalone->setWindowTitle("Program Library");
+        // The bank window's smallest size less its tool bar.
+        standalone->setMinimumSize(600, 600 - 34);
+        standalone->resize(1010, 680);
+    }
+    current = standalone;
+    standalone->show();
+    standalone->raise();
+    standalone->activateWindow();
+}
+
+Zelt_ButView* LibraryPanel::button(int left, int top, int width, const std::string& caption, std::function<void()> changed)
+{
+    auto* v = new Zelt_ButView(nullptr, this);
+    v->setGeometry(left, top, width, 18);
+    Zelt_But& b = *v->Model();
+    b.Caption = "BANKS";
+    b.OpenMe = [&b, caption] {
+        b.SetMe("", -1, 0);
+        b.SetCaption(caption);
+    };
+    b.Changed = std::move(changed);
+    return v;
+}
+
+LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWidget* parent)
+    : QWidget(parent), session_(session), ops_(ops)
+{
+    current = this;
+    resize(1010, 680);
+    setFocusPolicy(Qt::ClickFocus);
+
+    // Bank side.
+    but_Trans_ = button(207, 4, 65, "TRANSMIT", [] { BankDumps::P08_TRANSMIT_BANK(Program_Module::Cur_SBn); });
+    but_Recv_ = button(140, 4, 65, "RECEIVE", [this] {
+        ops_.P08_RECEIVE_BANK(Program_Module::Cur_SBn);
+    });
+    autoBLD_ = new LedCheckClassLb(this);
+    autoBLD_->setGeometry(154, 30, 130, 14);
+    autoBLD_->GroupType = 1;
+    autoBLD_->setToolTip("If enabled, selected programs in the bank will be automatically sent to the edit buffer instead of "
+                         "changing programs in the bank.");
+    connect(autoBLD_, &LedCheckClassLb::OpenMe, this, [this] {
+        autoBLD_->Caption = "Use Loaded Data";
+        autoBLD_->tSize = 10;
+    });
+    but_Load_ = button(6, 4, 65, "LOAD", [this] {
+        ops_.P08_LOAD_BANK(Program_Module::Cur_SBn);
+    });
+    but_Load_->setToolTip("Load Virir Data");
+    but_Save_ = button(73, 4, 65, "SAVE", [this] {
+        ops_.P08_SAVE_BANK(Program_Module::Cur_SBn);
+    });
+    but_Save_->setToolTip("Save Virir Bank");
+
+    const auto& make = PrgGridHooks().Make;
+    prgGrid_ = make ? make(this, [this] { return PrgGrid_isAUTO(); }, [this] { return PrgGrid_getParentLeft(); },
+                           [this] { return PrgGrid_getParentTop(); })
+                    : new Listbox(this);
+    prgGrid_->setParent(this);
+    prgGrid_->setGeometry(6, 78, 352, 544);
+    prgGrid_->SetMultipleSelection(true);
+    prgGrid_->AcceptTextDrop();
+    prgGrid_->SetDragRow([this](int row) -> std::optional<std::string> {
+        auto& drag = Additions_Module::DRAG_P;
+        if (!drag)
+            return std::nullopt;
+        const std::vector<int> sel = selectedRows(prgGrid_);
+        std::string text = DragText::Bank; // the drag carries this list's own kind
+        if (!drag->drag_row_PRG(std::vector<int64_t>(sel.begin(), sel.end()), text, Program_Module::Cur_SBn, row))
+            return std::nullopt;
+        return text;
+    });
+    connect(prgGrid_, &Listbox::DropObject, this, [](const QString& text) {
+        if (Additions_Module::DRAG_P)
+            Additions_Module::DRAG_P->drop_toBanks(text.toStdString(), Program_Module::Cur_SBn, DragText::Bank);
+    });
+    prgGrid_->installEventFilter(this);
+    prgGrid_->viewport()->installEventFilter(this);
+    prgGrid_->SetDragPicture([] { return Additions_Module::DRAG_P ? Additions_Module::DRAG_P->PictureLines() : std::vector<std::string>{}; });
+
+    // Middle.
+    arrowToLib_ = new ArrowButton(this);
+    arrowToLib_->setGeometry(363, 83, 34, 140);
+    arrowToLib_->Facing = 1;
+    connect(arrowToLib_, &ArrowButton::Action, this, &LibraryPanel::but_ARROW_toLib_Action);
+    arrowToLib_->installEventFilter(this);
+    arrowToBank_ = new ArrowButton(this);
+    arrowToBank_->setGeometry(363, 235, 34, 140);
+    arrowToBank_->Facing = 0;
+    connect(arrowToBank_, &ArrowButton::Action, this, &LibraryPanel::but_ARROW_toBank_Action);
+    arrowToBank_->installEventFilter(this);
+    notifyT_ = label(this, QRect(444, 4, 172, 14), 10, false, 0xFFFFFF);
+    notifyT_->installEventFilter(this);
+
+    // Library side.
+    libGrid_ = new LibraryList(session_, this);
+    libGrid_->setGeometry(674, 46, 326, 18);
+    connect(libGrid_, &LibraryList::ContextClick, this, [this] {
+        const auto items = ListMenuItems();
+        if (!items.empty())
+            ListMenuChoice(popup(libGrid_, items));
+    });
+    libGrid_->isAUTO = [this] { return LibGrid_isAUTO(); };
+    connect(libGrid_, &Listbox::DoubleClick, this, [this] {
+        if (lib() && libGrid_->ListIndex() >= 0)
+            ops_.RenameItem(int(lib()->Current_Cat), libGrid_->ListIndex());
+    });
+    // Auto audition: a new choice of row goes to the edit buffer.
+    connect(libGrid_, &Listbox::Change, this, [this] {
+        if (LibGrid_isAUTO() && lib() && libGrid_->ListIndex() >= 0)
+            lib()->SEND_Item(session_, libGrid_->ListIndex(), lib()->Current_Cat);
+    });
+    autoLAA_ = new LedCheckClassLb(this);
+    autoLAA_->setGeometry(870, 26, 130, 18);
+    autoLAA_->GroupType = 1;
+    autoLAA_->setToolTip("If enabled, selected library programs will be sent to automatically to the edit buffer, ");
+    connect(autoLAA_, &LedCheckClassLb::OpenMe, this, [this] {
+        autoLAA_->Caption = "Auto Audition";
+        autoLAA_->tSize = 10;
+    });
+    connect(autoLAA_, &LedCheck::Clicked, this, &LibraryPanel::AutoLAA_Clicked);
+    but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [this] { Transmit_Support::req_DUMP_toLIB(session_); });
+    but_Lib_AddCur_->setToolTip("Add Current Preset to Library");
+    but_LibNew_ = button(762, 4, 60, "NEW", [] {
+        if (lib())
+            ProgLib_Commands::fun_New_Library(*lib());
+    });
+    but_LibLoad_ = button(824, 4, 60, "LOAD", [] {
+        if (lib())
+            ProgLib_Commands::Load_LibraryPrg_As(*lib());
+    });
+    but_LibSave_ = button(948, 4, 60, "SAVE", [] {
+        if (lib())
+            lib()->file_Save_Library_As("");
+    });
+    curCLab_ = label(this, QRect(674, 23, 170, 20), 16, true, 0xFFFFFF);
+    curCLab_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    but_LibImport_ = button(886, 4, 60, "IMPORT", [] {
+        if (lib())
+            ProgLib_Commands::Load_LibraryPrg_Import_As(*lib());
+    });
+
+    // Category boxes; the panel places them when it opens.
+    for (int i = 0; i < 32; ++i) {
+        auto* box = new CategoryBox(i, this);
+        catBox_[size_t(i)] = box;
+        box->GetCaption = [i] { return lib() ? lib()->CategoryLabel(i) : std::string(); };
+        box->getNumOfItems = [i] { return lib() ? ProgLib_Commands::fun_getCatSizeString(*lib(), i) : std::string(); };
+        box->getBackColor = [] { return PanelColour; };
+        box->getCurCat = [] { return lib() ? int(lib()->Current_Cat) : 0; };
+        box->MouseDown_Name = [this, i] { CatBox_MouseDown_Name(i); };
+        box->MouseDown_NUM = [this, i] { CatBox_MouseDown_NUM(i); };
+        box->Notify = [this, i](const std::string& t) { CatBox_Notify(i, t); };
+        box->PopUp_Name = [this, i](int x, int y) { CatBox_PopUp_Name(i, x, y); };
+        box->DropObject = [this, i](const std::string& text) { CatBox_DropObject(i, text); };
+    }
+    placeColumn();
+
+    // Bank buttons.
+    for (int i = 0; i < 4; ++i) {
+        auto* v = new Zelt_ButView(nullptr, this);
+        v->setGeometry(6 + 81 * i, 55, 79, 18);
+        Zelt_But& b = *v->Model();
+        b.Caption = "BANKS";
+        b.Changed = [this, i] { BankNo_Changed(i); };
+        // The buttons open at the panel's first showing, which clears their state, so the
+        // current bank the window marked at its own opening is marked again here.
+        b.OpenMe = [&b, i] {
+            b.SetMe("", -1, 0);
+            b.SetCaption("BANK " + std::string(1, char('A' + i)));
+            b.Value = i == Program_Module::Cur_SBn;
+        };
+        bankNo_[size_t(i)] = v;
+    }
+
+    catText_ = new QLineEdit(this);
+    catText_->setGeometry(482, -30, 80, 22);
+    catText_->hide();
+    QFont f("System");
+    f.setPixelSize(11);
+    catText_->setFont(f);
+    QPalette p = catText_->palette();
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Base, Qt::black);
+    catText_->setPalette(p);
+    catText_->setAutoFillBackground(true);
+    catText_->installEventFilter(this);
+
+    stat_ = label(this, QRect(3, 640, 348, 15), 10, false, 0xB7B7FF);
+}
+
+LibraryPanel::~LibraryPanel() = default;
+
+// ---- Display and layout ----
+
+void LibraryPanel::placeColumn()
+{
+    const LibraryPanel_Rules::Placement p =
+        LibraryPanel_Rules::Place(height(), prgGrid_->x(), prgGrid_->width(), arrowToLib_->width(), LibraryPanel_Rules::BoxWidth);
+    arrowToLib_->move(p.arrowsLeft, arrowToLib_->y());
+    arrowToBank_->move(p.arrowsLeft, arrowToBank_->y());
+    for (int i = 0; i < 32; ++i)
+        catBox_[size_t(i)]->move(p.boxLeft[size_t(i)], p.boxTop[size_t(i)]);
+    libGrid_->move(p.libLeft, libGrid_->y());
+    // The rest of the library side keeps its place beside the list: with two columns of boxes
+    // it moves right with the list, so that neither covers the other.
+    const int shift = LibraryShift(height());
+    const std::pair<QWidget*, int> side[] = {{but_Lib_AddCur_, 659}, {but_LibNew_, 762}, {but_LibLoad_, 824},
+                                             {but_LibImport_, 886}, {but_LibSave_, 948}, {autoLAA_, 870}};
+    for (const auto& [w, left] : side)
+        w->move(left + shift, w->y());
+    // The category name is centred over the room up to the audition switch.
+    curCLab_->setGeometry(p.libLeft, curCLab_->y(), autoLAA_->x() - 4 - p.libLeft, curCLab_->height());
+    TextFit::Control(curCLab_);
+}
+
+int LibraryPanel::LibraryShift(int panelHeight) const
+{
+    return LibraryPanel_Rules::LibraryShift(panelHeight, prgGrid_->x(), prgGrid_->width(), arrowToLib_->width());
+}
+
+void LibraryPanel::Event_Open()
+{
+    if (ops_.VIRIR_MODEL() != 0x29)
+        bankNo_[3]->hide();
+    for (CategoryBox* b : catBox_)
+        b->show();
+    placeColumn();
+    DISPLAY_BANK();
+    DISPLAY_CATS();
+    ResizeMe();
+}
+
+void LibraryPanel::Event_Activate()
+{
+    prgGrid_->setEnabled(true);
+    libGrid_->setEnabled(true);
+    if (PrgGridHooks().set_ListIndex)
+        PrgGridHooks().set_ListIndex(prgGrid_, Program_Module::Cur_SPr);
+    setFocus();
+}
+
+void LibraryPanel::ResizeMe()
+{
+    prgGrid_->resize(prgGrid_->width(),
+                     LibraryPanel_Rules::PrgGridHeight(height(), stat_->height(), prgGrid_->y(), prgGrid_->DefaultRowHeight()));
+    stat_->move(stat_->x(), height() - stat_->height());
+    // The column of boxes follows the height so that every category stays reachable.
+    placeColumn();
+}
+
+void LibraryPanel::DISPLAY_BANK()
+{
+    const std::string synth = ops_.SYNTH_NAME();
+    but_Recv_->setToolTip(QString::fromStdString(LibraryPanel_Rules::RecvTag(Program_Module::Cur_SBn, synth)));
+    but_Trans_->setToolTip(QString::fromStdString(LibraryPanel_Rules::TransTag(Program_Module::Cur_SBn, synth)));
+    prgGrid_->viewport()->update();
+}
+
+void LibraryPanel::DISPLAY_CATS()
+{
+    ProgramLibrary* l = lib();
+    if (!l)
+        return;
+    const int64_t k = l->Current_Cat;
+    libGrid_->fun_DisplayCat(k);
+    // The list fits its rows, no lower than the panel allows, and always has room for a drop.
+    const int rh = libGrid_->DefaultRowHeight();
+    const int h = std::min(libGrid_->ListCount() * rh + 4, LibGrid_getParentHeight() - libGrid_->y() - 20);
+    libGrid_->resize(libGrid_->width(), std::max(h, rh + 4));
+    curCLab_->setText(QString::fromStdString(l->CategoryLabel(k)));
+    curCLab_->setToolTip({});
+    TextFit::Control(curCLab_);
+    for (CategoryBox* b : catBox_)
+        b->refreshMe();
+}
+
+void LibraryPanel::MarkBank(int bank)
+{
+    for (int j = 0; j < 4; ++j)
+        bankNo_[size_t(j)]->Model()->SetValue(j == bank);
+}
+
+void LibraryPanel::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!opened_) {
+        opened_ = true;
+        Event_Open();
+    }
+}
+
+void LibraryPanel::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (opened_)
+        ResizeMe();
+}
+
+void LibraryPanel::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor::fromRgb(PanelColour));
+    g.setPen(QColor::fromRgb(0xF5F5F5));
+    QFont f("system");
+    f.setPixelSize(13);
+    g.setFont(f);
+    DrawnText::DrawLine(g, this, 10, bankNo_[0]->y() - 8, autoBLD_->x(), "Banks: ");
+}
+
+void LibraryPanel::keyPressEvent(QKeyEvent* e)
+{
+    if (ops_.PlayNoteON(e->text().toStdString()))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+void LibraryPanel::mousePressEvent(QMouseEvent* e)
+{
+    CatText_Hide();
+    QWidget::mousePressEvent(e);
+}
+
+void LibraryPanel::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        Event_Activate();
+}
+
+bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == prgGrid_) {
+        if (e->type() == QEvent::Enter)
+            PrgGrid_MouseEnter();
+        else if (e->type() == QEvent::KeyPress && PrgGrid_KeyDown(static_cast<QKeyEvent*>(e)->text().toStdString()))
+            return true;
+    } else if (watched == prgGrid_->viewport() && e->type() == QEvent::DragMove) {
+        const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
+        const QModelIndex i = prgGrid_->indexAt(pos);
+        if (Additions_Module::DRAG_P)
+            Additions_Module::DRAG_P->Source_B(Program_Module::Cur_SBn, i.isValid() ? i.row() : -1);
+    } else if (e->type() == QEvent::Enter) {
+        if (watched == arrowToLib_)
+            but_ARROW_toLib_MouseEnter();
+        else if (watched == arrowToBank_)
+            but_ARROW_toBank_MouseEnter();
+        else if (watched == notifyT_)
+            NotifyT_MouseEnter();
+    } else if (watched == catText_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        CatText_KeyDown(key == Qt::Key_Enter ? 3 : key == Qt::Key_Return ? 13 : 0);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// ---- Bank side ----
+
+bool LibraryPanel::PrgGrid_isAUTO() const { return autoBLD_->Value; }
+void LibraryPanel::PrgGrid_MouseEnter() { CatText_Hide(); }
+int LibraryPanel::PrgGrid_getParentLeft() const { return mapToGlobal(QPoint(0, 0)).x(); }
+int LibraryPanel::PrgGrid_getParentTop() const { return mapToGlobal(QPoint(0, 0)).y(); }
+
+bool LibraryPanel::PrgGrid_KeyDown(const std::string& key) { return ops_.PlayNoteON(key); }
+
+void LibraryPanel::BankNo_Changed(int index)
+{
+    ops_.Change_Current_Bank(index);
+    ops_.Display_Banks();
+}
+
+void LibraryPanel::Change_BankSelection(int n)
+{
+    if (n < 0 || n > RunState::ProgramBound || prgGrid_->ListCount() == 0)
+        return;
+    if (!autoBLD_->Value) {
+        Program_Module::Cur_SPr = n;
+        MIDI_Module::Send_CC(0xC0 + session_.Channel(), n, n);
+        return;
+    }
+    if (const auto p = bankProgram(session_, Program_Module::Cur_SBn, n); p && p->Data)
+        ProgramSend::Send_Edit_Program(session_, *p, true);
+}
+
+// ---- Arrows ----
+
+void LibraryPanel::but_ARROW_toLib_MouseEnter()
+{
+    if (!lib())
+        return;
+    arrowToLib_->setToolTip(QString::fromStdString(
+        LibraryPanel_Rules::ToLibTag(session_, *lib(), Program_Module::Cur_SBn, selectedRows(prgGrid_))));
+}
+
+void LibraryPanel::but_ARROW_toLib_Action()
+{
+    if (prgGrid_->ListIndex() >= 0)
+        Add_FromBankToLib();
+}
+
+void LibraryPanel::Add_FromBankToLib()
+{
+    if (lib())
+        LibraryPanel_Rules::Add_FromBankToLib(session_, *lib(), Program_Module::Cur_SBn, selectedRows(prgGrid_));
+}
+
+void LibraryPanel::but_ARROW_toBank_MouseEnter()
+{
+    arrowToBank_->setToolTip(
+        QString::fromStdString(LibraryPanel_Rules::ToBankTag(Program_Module::Cur_SBn, !libGrid_->SelectedRows().empty())));
+}
+
+void LibraryPanel::but_ARROW_toBank_Action()
+{
+    if (lib())
+        ProgLib_Commands::fun_WriteProgramsFromLib(session_, *lib(), Program_Module::Cur_SBn, LibGrid_getCurProgram(),
+                                                   libGrid_->SelectedRows());
+}
+
+void LibraryPanel::NotifyT_MouseEnter() { CatText_Hide(); }
+
+// ---- Library side ----
+
+void LibraryPanel::LibGrid_ChangeCategory() { DISPLAY_CATS(); }
+int LibraryPanel::LibGrid_getCurProgram() const { return prgGrid_->ListIndex(); }
+int LibraryPanel::LibGrid_getParentHeight() const { return height(); }
+bool LibraryPanel::LibGrid_isAUTO() const { return autoLAA_->Value; }
+
+void LibraryPanel::AutoLAA_Clicked()
+{
+    libGrid_->setVisible(false);
+    libGrid_->setVisible(true);
+}
+
+// ---- Category boxes ----
+
+void LibraryPanel::CatBox_MouseDown_Name(int i)
+{
+    if (!libGrid_->isEnabled() || !lib())
+        return;
+    if (catText_->isVisible() && CatToChange != i)
+        CatText_Hide();
+    ProgLib_Commands::Select_CurCat(*lib(), i);
+    libGrid_->scrollToTop();
+}
+
+void LibraryPanel::CatBox_MouseDown_NUM(int)
+{
+    if (libGrid_->isEnabled())
+        CatText_Hide();
+}
+
+void LibraryPanel::CatBox_Notify(int i, const std::string& text)
+{
+    notifyT_->setText(QString::fromStdString(text + (lib() ? lib()->CategoryLabel(i) : std::string())));
+}
+
+void LibraryPanel::CatBox_PopUp_Name(int i, int, int) { CatMenuChoice(i, popup(catBox_[size_t(i)], CatMenuItems(i))); }
+
+void LibraryPanel::CatBox_DropObject(int i, const std::string& text)
+{
+    if (!lib())
+        return;
+    if (text == DragText::Lib)
+        ProgLib_Commands::fun_MoveRowsToCat(*lib(), libGrid_->SelectedRows(), i);
+    else if (Additions_Module::DRAG_P)
+        Additions_Module::DRAG_P->drop_toLibList(text, i, text);
+}
+
+std::vector<std::string> LibraryPanel::CatMenuItems(int i) const
+{
+    return lib() ? LibraryPanel_Rules::CatMenuTexts(*lib(), i) : std::vector<std::string>{};
+}
+
+void LibraryPanel::CatMenuChoice(int i, int position)
+{
+    ProgramLibrary* l = lib();
+    if (!l || i < 0 || i >= ProgramLibrary::CatCount)
+        return;
+    switch (position) {
+    case LibraryPanel_Rules::MenuPaste: {
+        const int64_t n = std::min<int64_t>(l->COPY_COUNT, int64_t(l->COPY.size()));
+        for (int64_t k = 0; k < n; ++k) {
+            const TQ_Program& p = l->COPY[size_t(k)];
+            if (p.Data && p.Data->size() == 256) {
+                Bytes record = *p.Data;
+                l->AddItem(record, i);
+            }
+        }
+        if (l->COPY_COUNT == 1)
+            l->Current_Cat = i;
+        DISPLAY_CATS();
+        break;
+    }
+    case LibraryPanel_Rules::MenuClear:
+        l->ClearCat(i);
+        DISPLAY_CATS();
+        break;
+    case LibraryPanel_Rules::MenuRename:
+        CatToChange = i;
+        CatText_Show();
+        break;
+    case LibraryPanel_Rules::MenuReset: RenameCategory(ProgramLibrary::Default_Category(i), i); break;
+    default: break;
+    }
+}
+
+// ---- Rename ----
+
+void LibraryPanel::CatText_Show()
+{
+    if (CatToChange < 1 || CatToChange >= ProgramLibrary::CatCount || !lib())
+        return;
+    const CategoryBox* box = catBox_[size_t(CatToChange)];
+    catText_->setText(QString::fromStdString(lib()->CategoryLabel(CatToChange)));
+    catText_->setGeometry(box->x(), box->y(), 170, box->height());
+    catText_->selectAll();
+    catText_->show();
+    catText_->raise();
+    catText_->setFocus();
+}
+
+void LibraryPanel::CatText_Hide()
+{
+    if (!catText_->isVisible())
+        return;
+    RenameCategory(catText_->text().toStdString(), CatToChange);
+    catText_->hide();
+}
+
+bool LibraryPanel::CatText_KeyDown(int key)
+{
+    if (key == 3 || key == 13)
+        CatText_Hide();
+    return false;
+}
+
+void LibraryPanel::RenameCategory(const std::string& name, int category)
+{
+    const std::string s = LibraryPanel_Rules::CategoryName(name);
+    if (s.empty() || !lib() || category < 0 || category >= ProgramLibrary::CatCount)
+        return;
+    lib()->Cat_Label[size_t(category)] = s;
+    catBox_[size_t(category)]->refreshMe();
+    DISPLAY_BANK();
+    DISPLAY_CATS();
+}
+
+void LibraryPanel::RenamePanel(const std::string& name, int type, int p, int category)
+{
+    if (type != 0)
+        return;
+    const auto prg = bankProgram(session_, Program_Module::Cur_SBn, p);
+    if (!prg || !prg->Data)
+        return;
+    prg->SetName(name);
+    prg->SetCat(category);
+    prg->Transmit(Program_Module::Cur_SBn, p);
+}
+
+// ---- Library list menu ----
+
+std::vector<std::string> LibraryPanel::ListMenuItems() const
+{
+    return lib() ? ProgLib_Commands::ListMenuTexts(*lib(), libGrid_->SelectedRows()) : std::vector<std::string>{};
+}
+
+void LibraryPanel::ListMenuChoice(int choice)
+{
+    ProgramLibrary* l = lib();
+    if (!l)
+        return;
+    const std::vector<int64_t> rows = libGrid_->SelectedRows();
+    switch (choice) {
+    case 0: ProgLib_Commands::fun_CopyProgramsFromLib(*l, rows); break;
+    case 1: ProgLib_Commands::fun_Add_FromCopyToLib(*l, l->Current_Cat); break;
+    case 2:
+        ProgLib_Commands::fun_CopyProgramsFromLib(*l, rows);
+        ProgLib_Commands::fun_DeleteRows(*l, rows);
+        break;
+    case 3: ProgLib_Commands::fun_DeleteRows(*l, rows); break;
+    case 4:
+        if (libGrid_->ListIndex() >= 0)
+            ops_.RenameItem(int(l->Current_Cat), libGrid_->ListIndex());
+        break;
+    case 6:
+        for (int r = 0; r < libGrid_->ListCount(); ++r)
+            libGrid_->SetSelected(r, true);
+        break;
+    default: break;
+    }
+}
+
+void LibraryPanel::Execute_Com(const std::string& command)
+{
+    static const char* const words[] = {"copy", "paste", "cut", "delete", "rename", "", "selectall"};
+    const QString c = QString::fromStdString(command);
+    for (int i = 0; i < 7; ++i)
+        if (words[i][0] && c.compare(QLatin1String(words[i]), Qt::CaseInsensitive) == 0)
+            ListMenuChoice(i);
+}

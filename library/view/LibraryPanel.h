@@ -1,0 +1,159 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class ArrowButton;
+class EditSession;
+class CategoryBox;
+class LedCheckClassLb;
+class Listbox;
+class LibraryList;
+class QLabel;
+class QLineEdit;
+class Zelt_ButView;
+
+// The librarian panel: the current bank's programs on the left with the bank transfer and
+// bank buttons, two arrows that copy between bank and library, the 32 category boxes, and the
+// library list of the current category with the library buttons. The bank window holds one;
+// until it does, the editor's librarian item shows it in a window of its own.
+class LibraryPanel_BankOps;
+
+class LibraryPanel : public QWidget {
+    Q_OBJECT
+public:
+    // The bank list lives with the bank window's lists; app/ makes it and reaches its own
+    // operations. Make gets the panel's answers to the list's questions.
+    struct PrgGridOps {
+        std::function<Listbox*(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> getParentLeft,
+                               std::function<int()> getParentTop)>
+            Make;
+        // Selects the row without treating it as the user's choice (nothing is sent).
+        std::function<void(Listbox* list, int row)> set_ListIndex;
+    };
+    static PrgGridOps& PrgGridHooks();
+
+    LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWidget* parent = nullptr);
+    ~LibraryPanel() override;
+
+    // The panel the rest of the program works on (the last one made and still alive).
+    static LibraryPanel* Instance();
+    // The panel in a window of its own, made on first use (again for another session).
+    static void ShowMe(EditSession& session, LibraryPanel_BankOps& ops);
+
+    int CatToChange = 0;
+
+    // Members.
+    Zelt_ButView* But_Trans() const { return but_Trans_; }
+    Zelt_ButView* But_Recv() const { return but_Recv_; }
+    LedCheckClassLb* AutoBLD() const { return autoBLD_; }
+    Zelt_ButView* But_Load() const { return but_Load_; }
+    Zelt_ButView* But_Save() const { return but_Save_; }
+    Listbox* PrgGrid() const { return prgGrid_; }
+    ArrowButton* but_ARROW_toLib() const { return arrowToLib_; }
+    ArrowButton* but_ARROW_toBank() const { return arrowToBank_; }
+    QLabel* NotifyT() const { return notifyT_; }
+    LibraryList* LibGrid() const { return libGrid_; }
+    LedCheckClassLb* AutoLAA() const { return autoLAA_; }
+    Zelt_ButView* but_Lib_AddCur() const { return but_Lib_AddCur_; }
+    Zelt_ButView* But_LibNew() const { return but_LibNew_; }
+    Zelt_ButView* But_LibLoad() const { return but_LibLoad_; }
+    Zelt_ButView* But_LibSave() const { return but_LibSave_; }
+    QLabel* CurCLab() const { return curCLab_; }
+    Zelt_ButView* But_LibImport() const { return but_LibImport_; }
+    CategoryBox* CatBox(int index) const { return catBox_.at(size_t(index)); }
+    Zelt_ButView* BankNo(int index) const { return bankNo_.at(size_t(index)); }
+    QLineEdit* CatText() const { return catText_; }
+    QLabel* Stat() const { return stat_; }
+
+    // How far right of its place in the layout the library side stands at a panel height.
+    int LibraryShift(int panelHeight) const;
+
+    // Bank side.
+    bool PrgGrid_isAUTO() const;
+    void PrgGrid_MouseEnter();
+    int PrgGrid_getParentLeft() const;
+    int PrgGrid_getParentTop() const;
+    bool PrgGrid_KeyDown(const std::string& key);
+    void BankNo_Changed(int index);
+    void Change_BankSelection(int n);
+
+    // Arrows.
+    void but_ARROW_toLib_MouseEnter();
+    void but_ARROW_toLib_Action();
+    void but_ARROW_toBank_MouseEnter();
+    void but_ARROW_toBank_Action();
+    void NotifyT_MouseEnter();
+    void Add_FromBankToLib();
+
+    // Library side.
+    void LibGrid_ChangeCategory();
+    int LibGrid_getCurProgram() const;
+    int LibGrid_getParentHeight() const;
+    bool LibGrid_isAUTO() const;
+    void AutoLAA_Clicked();
+
+    // Category boxes (i: the box's index).
+    void CatBox_MouseDown_Name(int i);
+    void CatBox_MouseDown_NUM(int i);
+    void CatBox_Notify(int i, const std::string& text);
+    void CatBox_PopUp_Name(int i, int x, int y);
+    void CatBox_DropObject(int i, const std::string& text);
+    // The category menu's texts for box i, and the action for a chosen position.
+    std::vector<std::string> CatMenuItems(int i) const;
+    void CatMenuChoice(int i, int position);
+
+    // Rename.
+    void CatText_Show();
+    void CatText_Hide();
+    bool CatText_KeyDown(int key);
+    void RenameCategory(const std::string& name, int category);
+    // Type 0: gives slot p of the current bank the name and category and writes it to the
+    // instrument; other types do nothing.
+    void RenamePanel(const std::string& name, int type, int p, int category);
+
+    // The library list's context menu (eleven texts) and its commands by position or name
+    // (copy, paste, cut, delete, rename, selectall).
+    std::vector<std::string> ListMenuItems() const;
+    void ListMenuChoice(int choice);
+    void Execute_Com(const std::string& command);
+
+    // Display and layout.
+    void Event_Open();
+    void Event_Activate();
+    void DISPLAY_BANK();
+    void DISPLAY_CATS();
+    void ResizeMe();
+    // Marks the current bank on the bank buttons.
+    void MarkBank(int bank);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    EditSession& session_;
+    LibraryPanel_BankOps& ops_;
+    Zelt_ButView* button(int left, int top, int width, const std::string& caption, std::function<void()> changed);
+    void placeColumn();
+
+    Zelt_ButView *but_Trans_ = nullptr, *but_Recv_ = nullptr, *but_Load_ = nullptr, *but_Save_ = nullptr;
+    LedCheckClassLb *autoBLD_ = nullptr, *autoLAA_ = nullptr;
+    Listbox* prgGrid_ = nullptr;
+    ArrowButton *arrowToLib_ = nullptr, *arrowToBank_ = nullptr;
+    QLabel *notifyT_ = nullptr, *curCLab_ = nullptr, *stat_ = nullptr;
+    LibraryList* libGrid_ = nullptr;
+    Zelt_ButView *but_Lib_AddCur_ = nullptr, *but_LibNew_ = nullptr, *but_LibLoad_ = nullptr, *but_LibSave_ = nullptr,
+                 *but_LibImport_ = nullptr;
+    std::array<CategoryBox*, 32> catBox_{};
+    std::array<Zelt_ButView*, 4> bankNo_{};
+    QLineEdit* catText_ = nullptr;
+    bool opened_ = false;
+};

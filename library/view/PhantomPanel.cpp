@@ -1,0 +1,173 @@
+#include "library/view/PhantomPanel.h"
+#include "library/PhantomCollection.h"
+#include "library/ProgramDrag.h"
+#include "library/view/PhantomListView.h"
+#include "controls/view/Zelt_ButView.h"
+#include "midi/PlayState.h"
+#include <QHeaderView>
+#include <QLabel>
+
+namespace {
+QFont pixelFont(const char* family, int pixels)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const char* text, const QRect& place, const QFont& font, const char* colour)
+{
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setGeometry(place);
+    l->setFont(font);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    return l;
+}
+
+// A drawn drop-down button in the standard look, captioned when it opens.
+Zelt_ButView* button(QWidget* parent, int left, int width, const std::string& caption, std::function<void()> changed)
+{
+    auto* v = new Zelt_ButView(nullptr, parent);
+    v->setGeometry(left, 4, width, 18);
+    Zelt_But& b = *v->Model();
+    b.OpenMe = [&b, caption] {
+        b.SetMe("", -1, 0);
+        b.SetCaption(caption);
+    };
+    b.Changed = std::move(changed);
+    return v;
+}
+}
+
+PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(parent), phc(phc_)
+{
+    setObjectName("PhantomPanel");
+    setFixedSize(396, 466);
+    ButPhantomBanks = button(this, 7, 142, "PHANTOM BANKS", [this] { ShowPhantom(); });
+    But_Factory = button(this, 151, 142, "FACTORY BANKS", [this] { ShowFactory(); });
+    But_Edit = button(this, 335, 54, "EDIT", [this] { phc.Send_and_edit(); });
+    But_Edit->setToolTip("Edit Current Program");
+    Stat = label(this, "-", QRect(8, 25, 383, 16), pixelFont("System", 11), "#FFFFFF");
+    label(this, "Banks:", QRect(6, 46, 106, 18), pixelFont("Helvetica", 12), "#F7F7F7");
+    Combo_Bank = new PhantomListView(BankRows, 2, false, this);
+    Combo_Bank->setGeometry(6, 64, 379, 106);
+    Combo_Bank->setColumnWidth(0, 38);
+    FacList = new PhantomListView(FactoryRows, 2, false, this);
+    FacList->setGeometry(-2000, 64, 379, 106);
+    FacList->setColumnWidth(0, 38);
+    FacList->hide();
+    for (PhantomListView* list : {Combo_Bank, FacList})
+        list->setFont(pixelFont("System", 12));
+    label(this, "Programs:", QRect(6, 176, 106, 20), pixelFont("Helvetica", 12), "#F7F7F7");
+    Combo_Prog = new PhantomListView(ProgRows, 4, true, this);
+    Combo_Prog->setGeometry(6, 203, 379, 254);
+    Combo_Prog->setFont(pixelFont("Helvetica", 11));
+    Combo_Prog->setColumnWidth(0, 30);
+    Combo_Prog->setColumnWidth(1, 180);
+    // The category column takes what the others leave, so the list never scrolls sideways.
+    Combo_Prog->horizontalHeader()->setStretchLastSection(false);
+    Combo_Prog->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    Combo_Prog->setColumnWidth(3, 55);
+
+    for (int i = 0; i < 4; ++i) {
+        FactoryRows.AddRow("");
+        FactoryRows.SetCell(i, 1, "Factory Bank " + std::string(1, char('A' + i)));
+    }
+    BankRows.SelectionChanged = [this] { phc.Select_Bank(); };
+    FactoryRows.SelectionChanged = [this] { phc.Change_FactoryList(FactoryRows.ListIndex()); };
+    Combo_Prog->SendSymbol = QString::fromUtf8("\u25B6");
+    Combo_Prog->Renamed = [this](int row) { phc.EXE_renamePhantomRow(row); };
+    Combo_Bank->Renamed = [this](int row) { phc.EXE_renamePhantomBank(row); };
+    Combo_Prog->CellClicked = [this](int row, int column) {
+        if (column == 1)
+            phc.phan_PROG = row; // the program that Add Current Program replaces
+        if (column == 2) {
+            phc.EXE_ChangeCategory();
+        } else if (column == 3 && row >= 0 && row < PhantomCollection::Programs && phc.PHAN_P[size_t(row)].Data) {
+            // The program goes to the edit buffer; the editor stays where it is.
+            if (ProgRows.ListIndex() != row)
+                ProgRows.SetListIndex(row);
+            const TQ_Program& p = phc.PHAN_P[size_t(row)];
+            phc.Srv.SendEdit(p);
+            updateStatus("Sent: " + p.Name());
+            PlayState::Set_Silence();
+        }
+    };
+    Combo_Prog->ContextClick = [this](QPoint p) { phc.construct_PROG_Popmenu(p.x(), p.y()); };
+    // Programs are dragged out of the shown bank and dropped into it through the drag controller.
+    Combo_Prog->DragRow = [](const std::vector<int>& selected, int row) -> std::optional<std::string> {
+        auto& drag = Additions_Module::DRAG_P;
+        std::string text;
+        if (!drag || !drag->drag_row_PHAN(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
+            return std::nullopt;
+        return text;
+    };
+    Combo_Prog->DragPicture = [] {
+        return Additions_Module::DRAG_P ? Additions_Module::DRAG_P->PictureLines() : std::vector<std::string>{};
+    };
+    Combo_Prog->DragOver = [](int row) {
+        if (Additions_Module::DRAG_P)
+            Additions_Module::DRAG_P->Source_B(0, row);
+    };
+    Combo_Prog->Drop = [](const std::string& text) {
+        if (Additions_Module::DRAG_P)
+            Additions_Module::DRAG_P->drop_toPhantom(text);
+    };
+    Combo_Prog->EnableProgramDrag();
+    TimerStat.setSingleShot(true);
+    TimerStat.setInterval(1000);
+    connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(""); });
+
+    phc.ACTIVE = true;
+    phc.Set_HomeLists(&BankRows, &ProgRows);
+    phc.populate(&BankRows, &ProgRows);
+}
+
+void PhantomPanel::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Another window may have bound its own lists meanwhile.
+    if (phc.ACTIVE)
+        phc.Release_Lists();
+}
+
+void PhantomPanel::ShowPhantom()
+{
+    phc.ACTIVE = true;
+    FacList->hide();
+    FacList->move(-2000, 64);
+    Combo_Bank->move(6, 64);
+    Combo_Bank->show();
+    if (phc.LIST_BANK != &BankRows)
+        phc.populate(&BankRows, &ProgRows);
+    else
+        phc.Select_Bank();
+}
+
+void PhantomPanel::ShowFactory()
+{
+    phc.ACTIVE = false;
+    if (phc.LIST_BANK != &BankRows)
+        phc.populate(&BankRows, &ProgRows);
+    Combo_Bank->hide();
+    Combo_Bank->move(-2000, 64);
+    FacList->move(6, 64);
+    FacList->show();
+    if (FactoryRows.ListIndex() == 0)
+        phc.Change_FactoryList(0);
+    else
+        FactoryRows.SetListIndex(0);
+}
+
+void PhantomPanel::updateStatus(const std::string& text)
+{
+    TimerStat.start();
+    Stat->setText(QString::fromStdString(text));
+}
+
+std::string PhantomPanel::FactorySelection() const
+{
+    if (!FacList->isVisible() || FactoryRows.ListIndex() < 0)
+        return {};
+    return FactoryRows.Cell(FactoryRows.ListIndex(), 1);
+}

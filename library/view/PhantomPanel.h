@@ -1,0 +1,42 @@
+#pragma once
+#include "library/PhantomList.h"
+#include <QTimer>
+#include <QWidget>
+
+class PhantomCollection;
+class PhantomListView;
+class QLabel;
+class Zelt_ButView;
+
+// The Phantom panel: the collection's bank list and program list (Phantom mode) or the four
+// factory banks (factory mode), the EDIT button and a status line. Self-contained, so the
+// bank window can host it; binds its lists to the collection when it opens and again each
+// time it is shown.
+class PhantomPanel : public QWidget {
+    Q_OBJECT
+public:
+    PhantomPanel(PhantomCollection& phc, QWidget* parent = nullptr);
+
+    void ShowPhantom();  // "PHANTOM BANKS"
+    void ShowFactory();  // "FACTORY BANKS"
+    void updateStatus(const std::string& text);
+
+    PhantomList BankRows, ProgRows, FactoryRows;
+    PhantomListView* Combo_Bank;
+    PhantomListView* FacList;
+    PhantomListView* Combo_Prog;
+    Zelt_ButView* ButPhantomBanks;
+    Zelt_ButView* But_Factory;
+    Zelt_ButView* But_Edit;
+    QLabel* Stat;
+    QTimer TimerStat;
+
+    // Caption of the selected factory row while the factory list shows, else "".
+    std::string FactorySelection() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    PhantomCollection& phc;
+};

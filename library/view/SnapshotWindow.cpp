@@ -1,0 +1,444 @@
+#include "library/view/SnapshotWindow.h"
+#include "model/EditSession.h"
+
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "model/QuitAndSave.h"
+#include "library/QSnapShots.h"
+#include "model/TQ_Program.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtGui/QPalette>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <cstdio>
+
+namespace {
+SnapshotWindow* instance = nullptr;
+constexpr int GridLeft = 8, GridTop = 27;
+
+// A dark window colour is the dark appearance.
+bool dark() { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
+}
+
+// ---- Grid ----
+
+SnapGrid::SnapGrid(SnapshotWindow* owner) : Listbox(owner), owner_(owner)
+{
+    setHeaderHidden(false);
+    SetColumnCount(4);
+    setHeaderLabels({"No.", "Program", "Category", "Send"});
+    header()->setSectionsClickable(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    SetColumnWidths("38,160,*,55");
+    SetDefaultRowHeight(22);
+    SetTextFont("Helvetica");
+    SetTextSize(12);
+    GridLinesVertical = 2;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setDragEnabled(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(this, &Listbox::Change, owner, &SnapshotWindow::SnGrid_Change);
+    connect(this, &Listbox::DoubleClick, owner, &SnapshotWindow::SnGrid_DoubleClick);
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        owner_->SnGrid_CellTextChange(indexOfTopLevelItem(item), column, item->text(column).toStdString());
+    });
+    // The edited cell closes when the editor loses the focus.
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { owner_->SnGrid_LostFocus(); });
+}
+
+bool SnapGrid::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+{
+    if (!dark())
+        g.fillRect(QRect(QPoint(0, 0), cell), row % 2 == 0 ? QColor(0x35, 0x35, 0x35) : QColor(0x24, 0x24, 0x24));
+    if (column == 3 && row >= 0 && row < QSnapShots::SnapPrgCount && QSnapShots::Connected())
+        if (auto pic = QSnapShots::Services().SendPicture())
+            g.drawImage(2, 2, *pic);
+    return false;
+}
+
+bool SnapGrid::Event_CellTextPaint(QPainter& g, QSize, int row, int column, int, int)
+{
+    const bool selected = row == ListIndex() || Selected(row);
+    if (!dark() && selected) {
+        g.setPen(QColor(0, 0, 0));
+        return false;
+    }
+    if (column == 0)
+        g.setPen(QColor(0xEE, 0xC1, 0x39));
+    else if (column == 1 && !dark())
+        g.setPen(QColor(0xFF, 0xFF, 0xFF));
+    else if (column == 2)
+        g.setPen(QColor(0x60, 0x98, 0xD7));
+    return false;
+}
+
+void SnapGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QModelIndex at = indexAt(e->position().toPoint());
+    const bool contextual = e->button() == Qt::RightButton
+        || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier));
+    const int row = at.isValid() ? at.row() : -1;
+    if (row >= 0 && owner_->SnGrid_CellClick(row, at.column(), contextual)) {
+        owner_->SnGrid_ContextualMenu();
+        return;
+    }
+    Listbox::mousePressEvent(e);
+}
+
+void SnapGrid::focusOutEvent(QFocusEvent* e)
+{
+    Listbox::focusOutEvent(e);
+    // An open cell editor holds the focus inside the grid; that is not a loss.
+    if (owner_ && !isPersistentEditorOpen(currentIndex()) && !(QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())))
+        owner_->SnGrid_LostFocus();
+}
+
+// ---- Window ----
+
+SnapshotWindow* SnapshotWindow::Instance(EditSession& session)
+{
+    if (instance && &instance->session_ != &session)
+        DestroyInstance();
+    if (!instance) {
+        instance = new SnapshotWindow(session);
+        instance->Event_Open();
+        instance->show();
+    }
+    return instance;
+}
+
+SnapshotWindow* SnapshotWindow::Existing() { return instance; }
+
+void SnapshotWindow::DestroyInstance()
+{
+    delete instance;
+    instance = nullptr;
+}
+
+// A focused grid loses its focus while the window is taken apart, when the window is no
+// longer whole.
+SnapshotWindow::~SnapshotWindow() { grid_->Detach(); }
+
+SnapshotWindow::SnapshotWindow(EditSession& session) : QWidget(nullptr, Qt::Window), session_(session)
+{
+    setWindowTitle("Snapshots");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(387, 389);
+    setMinimumSize(387, 312);
+    setMaximumSize(387, 32000);
+    QFont buttons = font();
+    buttons.setPixelSize(11);
+
+    grid_ = new SnapGrid(this);
+    grid_->setGeometry(GridLeft, GridTop, 371, 355);
+    edit_ = new QPushButton("Edit", this);
+    edit_->setGeometry(256, 3, 56, 20);
+    edit_->setFont(buttons);
+    send_ = new QPushButton("Send", this);
+    send_->setGeometry(322, 3, 56, 20);
+    send_->setFont(buttons);
+    send_->setDefault(true);
+    stat_ = new QLabel("-", this);
+    stat_->setGeometry(80, 1, 172, 20);
+    QFont small = font();
+    small.setPixelSize(10);
+    stat_->setFont(small);
+    stat_->setStyleSheet("color: #FFFFFF");
+    stat_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    timer_->setSingleShot(true);
+    file_ = new QPushButton("File", this);
+    file_->setGeometry(8, 3, 56, 20);
+    file_->setFont(buttons);
+
+    connect(edit_, &QPushButton::clicked, this, &SnapshotWindow::PushEdit_Action);
+    connect(send_, &QPushButton::clicked, this, &SnapshotWindow::SendOne);
+    connect(file_, &QPushButton::clicked, this, &SnapshotWindow::PushFile_Action);
+    connect(timer_, &QTimer::timeout, this, [this] { stat_->setText(QString()); });
+
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - QPoint(387 / 2, 389 / 2));
+}
+
+void SnapshotWindow::Event_Open()
+{
+    CurSnap = -1;
+    RunState::Win_Open_SN = 1;
+    filling_ = true;
+    grid_->DeleteAllRows();
+    for (int i = 0; i < QSnapShots::SnapPrgCount; ++i) {
+        grid_->AddRow({});
+        SnapList(i);
+        QCoreApplication::processEvents();
+    }
+    filling_ = false;
+    grid_->setVisible(true);
+}
+
+int SnapshotWindow::numberOfRow(int row) const
+{
+    if (row < 0 || row >= grid_->ListCount())
+        return -1;
+    try {
+        return std::stoi(grid_->Cell(row, 0)) - 1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+void SnapshotWindow::AddRow(int row)
+{
+    filling_ = true;
+    grid_->AddRow({});
+    filling_ = false;
+    SnapList(row);
+}
+
+void SnapshotWindow::SnapList(int row)
+{
+    auto p = QSnapShots::At(row);
+    if (!p || row >= grid_->ListCount())
+        return;
+    filling_ = true;
+    grid_->SetCell(row, 0, std::to_string(row + 1));
+    grid_->SetCell(row, 1, p->trimName());
+    std::string category;
+    try {
+        category = p->Category();
+    } catch (const std::exception&) {
+        // No library yet: the category has no name to show.
+    }
+    grid_->SetCell(row, 2, category);
+    grid_->SetCell(row, 3, "");
+    filling_ = false;
+}
+
+bool SnapshotWindow::SnGrid_CellClick(int row, int column, bool contextual)
+{
+    if (session_.Quiet() == 1 || row < 0)
+        return false;
+    CurSnap = numberOfRow(row);
+    if (contextual)
+        return true;
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return false;
+    SnapshotServices& h = QSnapShots::Services();
+    if (column == 2) {
+        const int c = h.SetCategory();
+        if (c >= 0) {
+            p->SetCat(c);
+            SnapList(int(CurSnap));
+        }
+    } else if (column == 3) {
+        session_.SetQuiet(1);
+        timer_->start();
+        stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
+        h.Send_Edit_Program(p, RunState::LIVEEDIT);
+        session_.SetQuiet(0);
+    }
+    h.Set_Silence();
+    return false;
+}
+
+void SnapshotWindow::SnGrid_DoubleClick()
+{
+    const int row = grid_->ListIndex();
+    if (row < 0)
+        return;
+    CurSnap = numberOfRow(row);
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return;
+    lastrow = row;
+    QTreeWidgetItem* item = grid_->topLevelItem(row);
+    filling_ = true;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    filling_ = false;
+    grid_->editItem(item, 1);
+}
+
+void SnapshotWindow::SnGrid_Change()
+{
+    const int row = grid_->ListIndex();
+    if (row >= 0)
+        CurSnap = numberOfRow(row);
+}
+
+void SnapshotWindow::SnGrid_CellTextChange(int, int column, const std::string& text)
+{
+    if (filling_ || column != 1)
+        return;
+    RenameOne(text);
+}
+
+void SnapshotWindow::SnGrid_LostFocus()
+{
+    if (grid_->ListCount() == 0 || lastrow < 0 || lastrow >= grid_->ListCount())
+        return;
+    QTreeWidgetItem* item = grid_->topLevelItem(int(lastrow));
+    filling_ = true;
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    filling_ = false;
+}
+
+std::string SnapshotWindow::label() const
+{
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return {};
+    char n[16];
+    std::snprintf(n, sizeof n, "%03d", int(CurSnap + 1));
+    return std::string(n) + " " + p->trimName();
+}
+
+void SnapshotWindow::SnGrid_ContextualMenu()
+{
+    SnapshotServices& h = QSnapShots::Services();
+    const std::string l = label();
+    const int count = h.COPY_COUNT();
+    const std::string paste = count != 0 ? "Paste " + h.Copy_RangeString(true) : "Paste";
+    const QSnapShots::MenuItems items{
+        {l.empty() ? "Copy" : "Copy " + l, 1}, {paste, 2}, {l.empty() ? "Rename" : "Rename " + l, 3}};
+    switch (h.PopupMenu(items)) {
+    case 1: mnuCopy(); break;
+    case 2: mnuPaste(); break;
+    case 3: mnuRename(); break;
+    default: break;
+    }
+}
+
+void SnapshotWindow::SendOne()
+{
+    if (CurSnap < 0)
+        return;
+    const int row = grid_->ListIndex();
+    if (row < 0)
+        return;
+    CurSnap = numberOfRow(row);
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return;
+    stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
+    QSnapShots::Services().Send_Edit_Program(p, true);
+}
+
+void SnapshotWindow::PushEdit_Action()
+{
+    const int row = grid_->ListIndex();
+    if (row < 0)
+        return;
+    auto p = QSnapShots::At(numberOfRow(row));
+    if (!p || !p->OK())
+        return;
+    SnapshotServices& h = QSnapShots::Services();
+    h.Send_Edit_Program(p, true);
+    hide();
+    h.ShowEditor();
+}
+
+void SnapshotWindow::PushFile_Action()
+{
+    SnapshotServices& h = QSnapShots::Services();
+    const QSnapShots::MenuItems items{{"Save Programs", 1}, {"Load Programs", 2}, {"-", 0}, {"Clear the list", 3}};
+    switch (h.PopupMenu(items)) {
+    case 1:
+        h.F_SAVE(14, "", 0, {});
+        break;
+    case 2:
+        h.F_LOAD(13, "", 0, 0);
+        break;
+    case 3:
+        QSnapShots::Clear();
+        grid_->DeleteAllRows();
+        break;
+    default: break;
+    }
+}
+
+void SnapshotWindow::RenameOne(const std::string& name)
+{
+    const int row = grid_->ListIndex();
+    if (row < 0)
+        return;
+    auto p = QSnapShots::At(numberOfRow(row));
+    if (!p || !p->OK())
+        return;
+    p->SetName(name);
+}
+
+void SnapshotWindow::mnuCopy()
+{
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return;
+    std::vector<std::shared_ptr<TQ_Program>> chosen;
+    for (int r = 0; r < grid_->ListCount(); ++r)
+        if (grid_->Selected(r))
+            if (auto s = QSnapShots::At(numberOfRow(r)))
+                chosen.push_back(s);
+    QSnapShots::Services().copy_Add_ProgramsFromSnap(chosen);
+}
+
+void SnapshotWindow::mnuPaste()
+{
+    for (const auto& p : QSnapShots::Services().CopyPrograms())
+        if (p && p->Data)
+            QSnapShots::AddSnapShot(*p);
+}
+
+void SnapshotWindow::mnuRename()
+{
+    auto p = QSnapShots::At(int(CurSnap));
+    if (!p || !p->OK())
+        return;
+    QSnapShots::Services().Set_Rename(p, 0, int(CurSnap), "SN");
+}
+
+void SnapshotWindow::ResizeMe()
+{
+    grid_->setGeometry(GridLeft, GridTop, width() - 2 * GridLeft, height() - GridTop - 14);
+}
+
+void SnapshotWindow::closeEvent(QCloseEvent* e)
+{
+    // The application's quit closes it; otherwise closing only hides: rows, selection and
+    // CurSnap stay for the next showing.
+    if (QuitAndSave::ExitConfirmed) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    hide();
+}
+
+void SnapshotWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (resized_)
+        ResizeMe();
+    resized_ = true;
+}
+
+void SnapshotWindow::paintEvent(QPaintEvent*)
+{
+    if (dark())
+        return;
+    QPainter g(this);
+    g.fillRect(rect(), Qt::black);
+}
+
+void SnapshotWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (!QSnapShots::Services().PlayNoteON(e->text().toStdString()))
+        QWidget::keyPressEvent(e);
+}

@@ -1,0 +1,94 @@
+#pragma once
+#include "controls/view/Listbox.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+
+class EditSession;
+class QLabel;
+class QPushButton;
+class QTimer;
+class SnapshotWindow;
+
+// The snapshot grid: "No.", "Program", "Category", "Send". Cell clicks reach the window
+// before the list's own handling; a contextual click is claimed and opens the menu.
+class SnapGrid : public Listbox {
+    Q_OBJECT
+public:
+    explicit SnapGrid(SnapshotWindow* owner);
+    // The window is going: the grid reports nothing more to it.
+    void Detach() { owner_ = nullptr; }
+
+protected:
+    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    SnapshotWindow* owner_;
+};
+
+// The snapshot window: one instance for the run, created on first use; closing hides it.
+class SnapshotWindow : public QWidget {
+    Q_OBJECT
+public:
+    // SnapshotWindow.SnapshotWindow: creates the window on first use; one left from another session is replaced.
+    static SnapshotWindow* Instance(EditSession& session);
+    static SnapshotWindow* Existing();      // the instance, none before the first use
+    static void DestroyInstance(); // tests and quit
+    ~SnapshotWindow() override;
+
+    int64_t CurSnap = 0;
+    int64_t lastrow = 0;
+
+    SnapGrid* SnGrid() const { return grid_; }
+    QPushButton* PushEdit() const { return edit_; }
+    QPushButton* PushSend() const { return send_; }
+    QPushButton* PushFile() const { return file_; }
+    QLabel* Stat() const { return stat_; }
+    QTimer* TimerStat() const { return timer_; }
+
+    // Grid handlers.
+    bool SnGrid_CellClick(int row, int column, bool contextual);
+    void SnGrid_DoubleClick();
+    void SnGrid_Change();
+    void SnGrid_CellTextChange(int row, int column, const std::string& text);
+    void SnGrid_LostFocus();
+    void SnGrid_ContextualMenu();
+
+    // Commands.
+    void SnapList(int row);
+    void AddRow(int row);
+    void SendOne();
+    void RenameOne(const std::string& name);
+    void mnuCopy();
+    void mnuPaste();
+    void mnuRename();
+    void ResizeMe();
+    void PushEdit_Action();
+    void PushFile_Action();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    explicit SnapshotWindow(EditSession& session);
+    EditSession& session_;
+    void Event_Open();
+    int numberOfRow(int row) const; // the "No." cell minus one, -1 when none
+    std::string label() const;
+
+    SnapGrid* grid_;
+    QPushButton* edit_;
+    QPushButton* send_;
+    QLabel* stat_;
+    QTimer* timer_;
+    QPushButton* file_;
+    bool resized_ = false;
+    bool filling_ = false;
+};

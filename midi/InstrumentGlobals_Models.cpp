@@ -1,0 +1,233 @@
+#include "model/RunState.h"
+#include "model/EditSession.h"
+#include "model/StartValues.h"
+#include "midi/InstrumentGlobals.h"
+#include "model/ParameterPathsState.h"
+#include "midi/PlayState.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include <algorithm>
+
+// The Desktop (0x25) and Keyboard (0x27) global settings, and the one place that picks a
+// model's global routines by the model byte.
+namespace InstrumentGlobals {
+
+namespace {
+enum class Kind { Slider, Channel, Popup, Check };
+
+struct Row {
+    int index;
+    Kind kind;
+    int send;    // NRPN number it goes out as
+    int receive; // NRPN number that sets it, -1: none
+    int offset;  // a slider's label shows the value less this
+};
+
+// The Desktop's balance tweak goes out as 403, but a received 403 sets nothing.
+constexpr Row RowsDK[] = {
+    {0, Kind::Slider, 384, 384, 12},  {1, Kind::Slider, 385, 385, 50}, {2, Kind::Channel, 386, 386, 0},
+    {3, Kind::Popup, 388, 388, 0},    {4, Kind::Popup, 390, 390, 0},   {5, Kind::Popup, 391, 391, 0},
+    {6, Kind::Check, 394, 394, 0},    {7, Kind::Check, 395, 395, 0},   {8, Kind::Popup, 405, 405, 0},
+    {9, Kind::Popup, 406, 406, 0},    {14, Kind::Popup, 396, 396, 0},  {20, Kind::Slider, 403, -1, 14},
+    {21, Kind::Check, 392, 392, 0},
+};
+
+// Shown in display order; 18 and 19 come with the dump but have no row.
+constexpr Row RowsKB[] = {
+    {0, Kind::Slider, 384, 384, 12}, {1, Kind::Slider, 385, 385, 50}, {2, Kind::Channel, 386, 386, 0},
+    {3, Kind::Popup, 388, 388, 0},   {4, Kind::Popup, 390, 390, 0},   {5, Kind::Popup, 391, 391, 0},
+    {6, Kind::Check, 394, 394, 0},   {7, Kind::Check, 395, 395, 0},   {8, Kind::Popup, 406, 406, 0},
+    {9, Kind::Popup, 387, 387, 0},   {10, Kind::Check, 389, 389, 0},  {11, Kind::Popup, 400, 400, 0},
+    {12, Kind::Popup, 404, 404, 0},  {13, Kind::Popup, 397, 397, 0},  {14, Kind::Popup, 396, 396, 0},
+    {15, Kind::Check, 393, 393, 0},  {16, Kind::Popup, 399, 399, 0},  {17, Kind::Popup, 398, 398, 0},
+    {20, Kind::Slider, 403, 403, 14},
+};
+
+template <size_t N>
+const Row* rowOf(const Row (&rows)[N], int64_t index)
+{
+    for (const Row& r : rows)
+        if (r.index == index)
+            return &r;
+    return nullptr;
+}
+
+template <size_t N>
+const Row* rowReceiving(const Row (&rows)[N], int64_t number)
+{
+    for (const Row& r : rows)
+        if (r.receive >= 0 && r.receive == number)
+            return &r;
+    return nullptr;
+}
+
+bool storable(int64_t index) { return index >= 0 && index < int64_t(MAIN_PAR.size()); }
+
+// Sets the editor's sending channel from a channel value (0 all channels, 1..16); a value
+// beyond them would leave the channels there are, so it sets none.
+void followChannel(EditSession& session, int64_t v)
+{
+    if (v >= 0 && v <= 16)
+        session.SetChannel(v == 0 ? 0 : int(v) - 1);
+}
+
+// Puts the stored value of one row into the window's controls (and, for the channel, into the
+// editor's sending channel and the MIDI setup window's selector).
+void showRow(EditSession& session, const Row& r, X4Controls* w)
+{
+    const int64_t v = MAIN_PAR[size_t(r.index)];
+    switch (r.kind) {
+    case Kind::Slider:
+        if (w) {
+            w->SetSlider(r.index, int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
+            w->SetValueLabel(r.index, std::to_string(v - r.offset));
+        }
+        break;
+    case Kind::Channel:
+        followChannel(session, v);
+        if (w && v >= 0 && v <= 16)
+            w->SetPopupRow(r.index, int(v));
+        if (v >= 0 && v <= 16 && MIDI_Module::Win_MIDI_IO == 1)
+            if (MIDI_IO* setup = MIDI_IO::Existing())
+                setup->MChannel.SetChannel(int(v));
+        break;
+    case Kind::Popup:
+        if (w && v >= 0 && v <= 127)
+            w->SetPopupRow(r.index, int(v));
+        break;
+    case Kind::Check:
+        if (w)
+            w->SetChecked(r.index, v == 1);
+        break;
+    }
+}
+
+bool filling(EditSession& session) { return RunState::Win_Main > 0 && session.Quiet() == 1; }
+
+}
+
+// ---- Desktop ----
+
+void Display_MainDK(EditSession& session)
+{
+    if (session.Quiet() != 1 || RunState::Win_Main == 0)
+        return;
+    for (int64_t i = 0; i <= 9; ++i)
+        showRow(session, *rowOf(RowsDK, i), DKWindow);
+}
+
+void MAIN_ParameterDK(EditSession& session, int64_t index, int64_t value)
+{
+    if (!storable(index))
+        return;
+    MAIN_PAR[size_t(index)] = value;
+    const Row* r = rowOf(RowsDK, index);
+    if (filling(session) && r && (index <= 9 || index == 20))
+        showRow(session, *r, DKWindow);
+    if (session.Quiet() == 1 || !r)
+        return;
+    MIDI_Module::Send_NRPN(session, r->send, value);
+    // The instrument listens on the new channel from now on: so does the editor.
+    if (index == 2)
+        followChannel(session, value);
+}
+
+void MAIN_ParameterMapDK(EditSession& session, int64_t number, int64_t value)
+{
+    const Row* r = rowReceiving(RowsDK, number);
+    if (!r)
+        return;
+    MAIN_PAR[size_t(r->index)] = value;
+    if (filling(session))
+        showRow(session, *r, DKWindow);
+}
+
+std::vector<std::string> PopupItemsDK(int64_t index)
+{
+    switch (index) {
+    case 2:
+    case 3:
+    case 4:
+    case 5: return PopupItemsX4(index); // channel, clock, send and receive lists as on the x4
+    case 8: return {"Stereo", "Mono"};
+    case 9: return {"MIDI Out", "MIDI Thru"};
+    case 14: return {"Normal", "Arp"};
+    default: return {};
+    }
+}
+
+// ---- Keyboard ----
+
+void Display_MainKB(EditSession& session)
+{
+    if (session.Quiet() != 1 || RunState::Win_Main == 0)
+        return;
+    for (const Row& r : RowsKB)
+        showRow(session, r, KBWindow);
+}
+
+void MAIN_ParameterKB(EditSession& session, int64_t index, int64_t value)
+{
+    if (!storable(index))
+        return;
+    MAIN_PAR[size_t(index)] = value;
+    const Row* r = rowOf(RowsKB, index);
+    if (!r)
+        return;
+    if (filling(session))
+        showRow(session, *r, KBWindow);
+    if (session.Quiet() != 1)
+        MIDI_Module::Send_NRPN(session, r->send, value);
+}
+
+void MAIN_ParameterMapKB(EditSession& session, int64_t number, int64_t value)
+{
+    if (const Row* r = rowReceiving(RowsKB, number))
+        MAIN_ParameterKB(session, r->index, value);
+}
+
+void ChannelChangeKB(EditSession& session, int channel)
+{
+    if (channel < 0 || channel > 16)
+        return;
+    // Kept, so that the next showing of the stored settings leaves the editor on this channel.
+    MAIN_PAR[2] = channel;
+    SetMidiChan(session, channel);
+}
+
+std::vector<std::string> PopupItemsKB(int64_t index)
+{
+    // The x4's lists, apart from the damper polarity; the Keyboard has no latch mode row.
+    switch (index) {
+    case 13: return {"-", "+", "Arp +", "Arp -"};
+    case 18: return {};
+    default: return PopupItemsX4(index);
+    }
+}
+
+// ---- By model byte ----
+
+namespace {
+void channelDK(EditSession& session, int channel) { MAIN_ParameterDK(session, 2, channel); }
+
+constexpr Variant VariantDK = {Display_MainDK, MAIN_ParameterDK, MAIN_ParameterMapDK, channelDK, PopupItemsDK};
+constexpr Variant VariantKB = {Display_MainKB, MAIN_ParameterKB, MAIN_ParameterMapKB, ChannelChangeKB, PopupItemsKB};
+constexpr Variant VariantX4 = {Display_MainX4, MAIN_ParameterX4, MAIN_ParameterMapX4, SetMidiChan, PopupItemsX4};
+}
+
+const Variant* ForModel(int model)
+{
+    switch (model) {
+    case 0x25: return &VariantDK;
+    case 0x27: return &VariantKB;
+    case 0x29: return &VariantX4;
+    default: return nullptr;
+    }
+}
+
+void MAIN_ParameterMap(EditSession& session, int64_t number, int64_t value)
+{
+    if (const Variant* v = ForModel(session.Model()))
+        v->MAIN_ParameterMap(session, number, value);
+}
+}

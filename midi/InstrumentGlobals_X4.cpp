@@ -1,0 +1,186 @@
+#include "model/RunState.h"
+#include "model/EditSession.h"
+#include "model/StartValues.h"
+#include "midi/InstrumentGlobals.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/PlayState.h"
+#include <iterator>
+
+namespace InstrumentGlobals {
+
+namespace {
+enum class Kind { None, Slider, Channel, Popup, Check };
+
+struct Setting {
+    Kind kind;
+    int send;       // NRPN number it goes out as, -1: not sent
+    int receive;    // NRPN number the instrument reports it as, -1: none
+    int64_t min, max;
+    int offset;     // shown as value less this
+};
+
+// By global index. MIDI out select goes out as 406 but comes back as 405.
+constexpr Setting Settings[25] = {
+    {Kind::Slider, 384, 384, 0, 24, 12},  // master transpose
+    {Kind::Slider, 385, 385, 0, 100, 50}, // master fine tune
+    {Kind::Channel, 386, 386, 0, 16, 0},  // MIDI channel
+    {Kind::Popup, 388, 388, 0, 3, 0},     // MIDI clock select
+    {Kind::Popup, 390, 390, 0, 2, 0},     // parameter send
+    {Kind::Popup, 391, 391, 0, 3, 0},     // parameter receive
+    {Kind::Check, 394, 394, 0, 1, 0},     // MIDI controller send and receive
+    {Kind::Check, 395, 395, 0, 1, 0},     // MIDI SysEx send and receive
+    {Kind::Popup, 406, 405, 0, 1, 0},     // MIDI out select
+    {Kind::Popup, 387, 387, 0, 6, 0},     // poly chain
+    {Kind::Check, 389, 389, 0, 1, 0},     // local control
+    {Kind::Popup, 400, 400, 0, 1, 0},     // audio out
+    {Kind::Popup, 404, 404, 0, 2, 0},     // pot mode
+    {Kind::Popup, 397, 397, 0, 3, 0},     // damper polarity
+    {Kind::Popup, 396, 396, 0, 5, 0},     // pedal
+    {Kind::Check, 393, 393, 0, 1, 0},     // pressure enable
+    {Kind::Popup, 399, 399, 0, 3, 0},     // pressure curve
+    {Kind::Popup, 398, 398, 0, 3, 0},     // velocity curve
+    {Kind::Popup, 414, 414, 0, 1, 0},     // arpeggiator latch mode
+    {Kind::None, -1, -1, 0, 127 + 16 * 127, 0}, // no setting: what a dump pair can carry
+    {Kind::None, -1, -1, 0, 28, 14},      // balance tweak: its slider lies outside the window
+    // Balance tweaks 1 to 4: hidden controls, no number either way.
+    {Kind::Slider, -1, -1, 0, 28, 14},
+    {Kind::Slider, -1, -1, 0, 28, 14},
+    {Kind::Slider, -1, -1, 0, 28, 14},
+    {Kind::Slider, -1, -1, 0, 28, 14},
+};
+
+const Setting* setting(int64_t index)
+{
+    return index >= 0 && index < int64_t(std::size(Settings)) ? &Settings[index] : nullptr;
+}
+
+// The row of one index: its control (and for the channel, the editor's sending channel and
+// the MIDI setup window's selector). A value outside the setting's range sets nothing.
+void showRow(EditSession& session, int64_t index)
+{
+    const Setting* s = setting(index);
+    if (!s || s->kind == Kind::None)
+        return;
+    const int64_t v = MAIN_PAR[size_t(index)];
+    X4Controls* w = X4Window;
+    const int i = int(index);
+    switch (s->kind) {
+    case Kind::Check:
+        if (w)
+            w->SetChecked(i, v == 1);
+        return;
+    default:
+        break;
+    }
+    if (!InRangeX4(index, v))
+        return;
+    switch (s->kind) {
+    case Kind::Slider:
+        if (w) {
+            w->SetSlider(i, int(v));
+            w->SetValueLabel(i, ValueTextX4(index, v));
+        }
+        break;
+    case Kind::Channel:
+        session.SetChannel(v == 0 ? 0 : int(v) - 1);
+        if (w)
+            w->SetPopupRow(i, int(v));
+        if (MIDI_Module::Win_MIDI_IO == 1)
+            if (MIDI_IO* setup = MIDI_IO::Existing())
+                setup->MChannel.SetChannel(int(v));
+        break;
+    case Kind::Popup:
+        if (w)
+            w->SetPopupRow(i, int(v));
+        break;
+    default:
+        break;
+    }
+}
+}
+
+int SendNumberX4(int64_t index)
+{
+    const Setting* s = setting(index);
+    return s ? s->send : -1;
+}
+
+int ReceivedIndexX4(int64_t number)
+{
+    if (number < 384 || number > 414)
+        return -1;
+    for (size_t i = 0; i < std::size(Settings); ++i)
+        if (Settings[i].receive == number)
+            return int(i);
+    return -1;
+}
+
+bool InRangeX4(int64_t index, int64_t value)
+{
+    const Setting* s = setting(index);
+    return s && value >= s->min && value <= s->max;
+}
+
+std::string ValueTextX4(int64_t index, int64_t value)
+{
+    const Setting* s = setting(index);
+    return std::to_string(value - (s ? s->offset : 0));
+}
+
+void MAIN_ParameterX4(EditSession& session, int64_t index, int64_t value)
+{
+    if (index < 0 || index >= int64_t(MAIN_PAR.size()))
+        return;
+    MAIN_PAR[size_t(index)] = value;
+    if (RunState::Win_Main > 0 && session.Quiet() == 1)
+        showRow(session, index);
+    if (session.Quiet() != 1) {
+        const int number = SendNumberX4(index);
+        if (number >= 0)
+            MIDI_Module::Send_NRPN(session, number, value);
+    }
+}
+
+void MAIN_ParameterMapX4(EditSession& session, int64_t number, int64_t value)
+{
+    const int index = ReceivedIndexX4(number);
+    if (index < 0 || !InRangeX4(index, value))
+        return;
+    MAIN_ParameterX4(session, index, value);
+}
+
+void Display_MainX4(EditSession& session)
+{
+    if (session.Quiet() != 1 || RunState::Win_Main == 0)
+        return;
+    for (int64_t i = 0; i <= 24; ++i)
+        showRow(session, i);
+}
+
+std::vector<std::string> PopupItemsX4(int64_t index)
+{
+    switch (index) {
+    case 2: {
+        std::vector<std::string> rows = {"All Channels"};
+        for (int n = 1; n <= 16; ++n)
+            rows.push_back("Channel " + std::to_string(n));
+        return rows;
+    }
+    case 3: return {"Internal", "Internal with send", "External", "External with send"};
+    case 4: return {"NRPN", "CC", "Off"};
+    case 5: return {"All", "NRPN only", "CC only", "Off"};
+    case 8: return {"MIDI Out", "MIDI Thru"};
+    case 9: return {"Off", "Out 1", "Out 4", "Out 5", "Out 8", "Out 12", "Out 16"};
+    case 11: return {"Stereo", "Mono"};
+    case 12: return {"Relative", "PassThru", "Jump"};
+    case 13: return {"Sustain Normally Open", "Sustain Normally Closed", "Arp Latch Normally Open",
+                     "Arp Latch Normally Closed"};
+    case 14: return {"Foot Control", "Breath", "Expression", "Volume", "LP Filter", "LP Filter Half"};
+    case 16:
+    case 17: return {"1", "2", "3", "4"};
+    case 18: return {"Normal", "ReLatch"};
+    default: return {};
+    }
+}
+}

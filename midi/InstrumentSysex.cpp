@@ -1,0 +1,143 @@
+#include "midi/InstrumentSysex.h"
+#include "model/EditSession.h"
+#include "model/RunState.h"
+#include "model/StartValues.h"
+#include "midi/OnLineState.h"
+#include "model/ParameterPathsState.h"
+#include "midi/InstrumentGlobals.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "midi/Program_Module.h"
+#include <cstdio>
+
+namespace InstrumentSysex {
+
+namespace {
+// Filling controls from received data must send nothing back; cleared on every way out.
+struct SendSuppression {
+    explicit SendSuppression(EditSession& session) : session(session) { session.SetQuiet(1); }
+    ~SendSuppression() { session.SetQuiet(0); }
+    EditSession& session;
+};
+}
+
+void Dump_Request(EditSession& session, int kind, int bank, int program)
+{
+    if (MIDI_Module::MIDI_DIS) {
+        MIDI_Module::MIDI_DIS = false;
+        return;
+    }
+    Bytes msg = Header(session);
+    switch (kind) {
+    case CmdProgramRequest:
+        msg.push_back(CmdProgramRequest);
+        msg.push_back(uint8_t(bank & 0x7F));
+        msg.push_back(uint8_t(program & 0x7F));
+        break;
+    case CmdEditRequest:
+    case CmdGlobalRequest:
+        msg.push_back(uint8_t(kind));
+        OnLineState::OnLine_test();
+        break;
+    default:
+        return;
+    }
+    msg.push_back(0xF7);
+    RunState::MIDIOutXBuffer = msg;
+    MIDI_Module::Send_sysex(RunState::MIDIOutXBuffer);
+}
+
+std::string OnLineText(int model)
+{
+    switch (model) {
+    case 0x25: return "VUVI DADUR OROREDARAVE:  Rodud Ovuvovo ON-LINE";
+    case 0x27: return "VUVI DADUR OROREDARAVE:  Vudor Idovazav ON-LINE";
+    case 0x29: return "VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE";
+    default: return {};
+    }
+}
+
+void MIDIExclRec(EditSession& session, const Bytes& m)
+{
+    SendSuppression guard(session);
+    if (m.size() < 4)
+        return;
+    if (m[3] == 0x06 && m[1] == 0x7E) {
+        DeviceInq(m);
+        return;
+    }
+    const int model = m[2];
+    if (model != 0x25 && model != 0x27 && model != 0x29)
+        return;
+    switch (m[3]) {
+    case CmdProgramDump:
+        OnLineState::ON_LINE = true;
+        Program_Module::Sound_Dump(session, m);
+        break;
+    case CmdEditDump:
+        OnLineState::ON_LINE = true;
+        Program_Module::Panel_Dump(session, m);
+        break;
+    case CmdGlobalDump:
+        OnLineState::ON_LINE = true;
+        if (MIDI_Module::Win_MIDI_IO == 1) {
+            if (Program_Hooks::SetupStatus)
+                Program_Hooks::SetupStatus(OnLineText(model));
+            if (Program_Hooks::SetupOnLine)
+                Program_Hooks::SetupOnLine();
+        }
+        InstrumentGlobals::Main_Dump(session, m);
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<std::string> DeviceInqText(const Bytes& m)
+{
+    if (m.size() < 13)
+        return std::nullopt;
+    const int hi = m[10] >> 4, lo = m[10] & 0x0F;
+    std::string prefix;
+    std::string main;
+    switch (m[6]) {
+    case 0x25:
+        prefix = " ZOR - Rodud Ovuvovo - Main Software version: ";
+        main = std::to_string(lo) + "." + std::to_string(hi);
+        break;
+    case 0x27:
+        prefix = " ZOR - Vudor Idovazav - Main Software version: ";
+        main = std::to_string(hi) + "." + std::to_string(lo);
+        break;
+    case 0x29:
+        prefix = " ZOR - Rerez a4 - Main Software version: ";
+        main = std::to_string(hi) + "." + std::to_string(lo);
+        break;
+    default:
+        return std::string("Connected - Device Unknown");
+    }
+    return prefix + main + " Voice Software version: " + std::to_string(m[12]) + "." + std::to_string(m[11]);
+}
+
+void DeviceInq(const Bytes& m)
+{
+    auto text = DeviceInqText(m);
+    if (text && Program_Hooks::SetupStatus)
+        Program_Hooks::SetupStatus(*text);
+}
+
+std::string Display_Excl(const Bytes& m)
+{
+    std::string out;
+    char buf[4];
+    for (uint8_t b : m) {
+        std::snprintf(buf, sizeof buf, "%X", unsigned(b));
+        out += buf;
+        out += ' ';
+    }
+    if (!out.empty())
+        out.pop_back();
+    return out;
+}
+
+}

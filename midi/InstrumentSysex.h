@@ -1,0 +1,50 @@
+#pragma once
+#include "base/Bytes.h"
+#include "model/SysexFormat.h"
+#include <optional>
+#include <string>
+
+class EditSession;
+
+// The instrument's SysEx messages: dump requests and the dispatch of received messages. The
+// layouts are in model/SysexFormat.h; besides those, the device-inquiry reply:
+//   F0 7E <ch> 06 02 <manuf> <family lo = model> <family hi> <member 2> <sw 4> F7
+namespace InstrumentSysex {
+
+// The layouts live with the file formats below; these are their names here.
+using SysexFormat::ZorManufacturer;
+using SysexFormat::CmdProgramDump;
+using SysexFormat::CmdEditDump;
+using SysexFormat::CmdProgramRequest;
+using SysexFormat::CmdEditRequest;
+using SysexFormat::CmdGlobalRequest;
+using SysexFormat::CmdGlobalDump;
+using SysexFormat::ProgramDumpLength;
+using SysexFormat::EditDumpLength;
+using SysexFormat::ProgramDumpPackedOffset;
+using SysexFormat::EditDumpPackedOffset;
+using SysexFormat::DeviceInquiry;
+
+// StartValues::QHEAD (F0 01 <model>); built from the model byte while QHEAD is not set yet.
+using SysexFormat::Header;
+
+// Builds a request into RunState::MIDIOutXBuffer and sends it: kind 5 program
+// request (bank, program), 6 edit-buffer request, 14 global request. Kinds 6 and 14 run the
+// on-line test first. With MIDI_Module::MIDI_DIS set, clears it and sends nothing.
+void Dump_Request(EditSession& session, int kind, int bank, int program);
+
+// The one entry point of every complete received SysEx message (F0 .. F7).
+void MIDIExclRec(EditSession& session, const Bytes& message);
+
+// Shows the device-inquiry reply's text in the MIDI setup window's status line.
+void DeviceInq(const Bytes& message);
+// The text DeviceInq shows; none for a reply shorter than 13 bytes.
+std::optional<std::string> DeviceInqText(const Bytes& message);
+
+// Hexadecimal text of a message: "F0 1 29 2 F7".
+std::string Display_Excl(const Bytes& message);
+
+// Status texts of the global-dump path, by model byte (empty for an unknown model).
+std::string OnLineText(int model);
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+
+// An on/off switch drawn as an LED. A press flips it and then raises Clicked,
+// so the owner reads the new state; SetValue never raises Clicked.
+class LedSwitch {
+public:
+    static constexpr int Size = 20;
+    static constexpr const char* LitPicture = "msLED_Ch1.bmp";
+    static constexpr const char* DarkPicture = "msLED_Ch0.bmp";
+
+    bool mValue = false;
+
+    void SetValue(bool value);
+    void MouseDown();
+
+    std::function<void()> Clicked;
+    std::function<void()> Redraw;
+};

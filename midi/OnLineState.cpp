@@ -1,0 +1,15 @@
+#include "midi/OnLineState.h"
+#include "base/ModuleState.h"
+#include "midi/MidiHostServices.h"
+
+namespace OnLineState {
+State state;
+static const ModuleState::Registrar reg("OnLineState", [] { state = State{}; });
+
+void OnLine_test()
+{
+    ON_LINE = false;
+    if (MidiHostServices* host = MidiHostServices::Installed())
+        host->StartOnLineWatch();
+}
+}

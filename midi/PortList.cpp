@@ -1,0 +1,67 @@
+#include "midi/PortList.h"
+#include "midi/MIDI_Module.h"
+#include <algorithm>
+
+void PortList::redraw()
+{
+    if (Redraw)
+        Redraw();
+}
+
+void PortList::SetListIndex(int row)
+{
+    if (row < -1 || row >= rows_)
+        row = -1;
+    if (row == selected_)
+        return;
+    selected_ = row;
+    redraw();
+    if (Change)
+        Change();
+}
+
+void PortList::DeleteAllRows()
+{
+    rows_ = 0;
+    SetListIndex(-1);
+    redraw();
+}
+
+void PortList::add_Row(const std::string& name)
+{
+    if (rows_ > RowBound)
+        return;
+    PortName[size_t(rows_)] = name;
+    ++rows_;
+    redraw();
+}
+
+void PortList::Set_Ports_In()
+{
+    DeleteAllRows();
+    const int n = std::clamp(MIDI_Module::MIDIPORT_IN_COUNT, 0, MIDI_Module::PortNameBound);
+    for (int i = 1; i <= n; ++i)
+        add_Row(MIDI_Module::MIDIPORT_IN_NAME[size_t(i)]);
+}
+
+void PortList::Set_Ports_Out()
+{
+    DeleteAllRows();
+    const int n = std::clamp(MIDI_Module::MIDIPORT_OUT_COUNT, 0, MIDI_Module::PortNameBound);
+    for (int i = 1; i <= n; ++i)
+        add_Row(MIDI_Module::MIDIPORT_OUT_NAME[size_t(i)]);
+}
+
+PortList::RowLook PortList::ROW_DRAW(bool selected, int row) const
+{
+    RowLook look;
+    look.picture = !selected;
+    look.background = selected ? 0xAA0000 : 0x000000;
+    look.bold = selected;
+    look.numberColour = selected ? 0xF0C646 : 0xECB613;
+    look.nameColour = selected ? 0xFFFFFE : 0xF4F4F4;
+    look.number = std::to_string(int64_t(row) + 1);
+    if (row >= 0 && row <= RowBound)
+        look.name = PortName[size_t(row)];
+    return look;
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The list of MIDI port names of the setup window: one row per listed port, in
+// the MIDI layer's order. Row r stands for port number r; the row shows r + 1.
+// The rows carry no text of their own: the names live in PortName.
+class PortList {
+public:
+    static constexpr int RowBound = 129;
+    static constexpr int RowHeight = 22;
+
+    std::array<std::string, RowBound + 1> PortName;
+
+    int RowCount() const { return rows_; }
+    // Chosen row, -1 when none.
+    int ListIndex() const { return selected_; }
+    // Chooses a row (-1: none); raises Change whenever the choice changes, by code or user.
+    void SetListIndex(int row);
+    void DeleteAllRows();
+    // Appends a row showing name; a full list takes no more rows.
+    void add_Row(const std::string& name);
+    // Replace all rows by the input (output) names of the last listing; nothing chosen.
+    void Set_Ports_In();
+    void Set_Ports_Out();
+
+    // How one row is drawn.
+    struct RowLook {
+        bool picture = false;          // unselected: the LCD strip picture as background
+        uint32_t background = 0;       // selected: solid fill
+        bool bold = false;
+        uint32_t numberColour = 0;
+        uint32_t nameColour = 0;
+        uint32_t separator = 0x8F8F8F; // bottom pixel row
+        std::string number;            // row + 1 in decimal
+        std::string name;
+    };
+    RowLook ROW_DRAW(bool selected, int row) const;
+    // Space below the last row is filled with this.
+    static constexpr uint32_t EmptyColour = 0x000000;
+
+    // Selection changed.
+    std::function<void()> Change;
+    // Rows or selection changed: the view repaints.
+    std::function<void()> Redraw;
+
+private:
+    int rows_ = 0;
+    int selected_ = -1;
+    void redraw();
+};

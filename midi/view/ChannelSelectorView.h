@@ -1,0 +1,28 @@
+#pragma once
+#include "midi/ChannelSelector.h"
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class QMenu;
+
+// Draws an ChannelSelector box; a press pops up the channel menu.
+class ChannelSelectorView : public QWidget {
+public:
+    ChannelSelectorView(ChannelSelector* model, QWidget* parent = nullptr);
+    ~ChannelSelectorView() override;
+    ChannelSelector* Model() const { return model_; }
+
+    // The channel menu: "All Channels" then "Channel 1".."Channel 16", tags in the actions' data.
+    static QMenu* BuildMenu(QWidget* parent);
+    // Runs the menu and returns the chosen tag, -1 when dismissed (tests replace it).
+    static std::function<int(QMenu& menu, const QPoint& at)> RunMenu;
+    void PopChan();
+    static void DrawArrDown(QPainter& g, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    ChannelSelector* model_;
+};

@@ -1,0 +1,37 @@
+#include "midi/view/LedSwitchView.h"
+#include "model/view/BundlePictures.h"
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+
+LedSwitchView::LedSwitchView(LedSwitch* model, QWidget* parent) : QWidget(parent), model_(model)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(LedSwitch::Size, LedSwitch::Size);
+    model_->Redraw = [this] { update(); };
+}
+
+LedSwitchView::~LedSwitchView() { model_->Redraw = nullptr; }
+
+void LedSwitchView::showEvent(QShowEvent*) { setFixedSize(LedSwitch::Size, LedSwitch::Size); }
+
+void LedSwitchView::paintEvent(QPaintEvent*)
+{
+    const BundlePicture lit = _x_msLED_Ch1::msLED_Ch1();
+    if (!lit || lit->isNull())
+        return;
+    // Both states sit where the lit picture is centred, half pixels kept.
+    const QPointF at((width() - lit->width()) / 2.0, (height() - lit->height()) / 2.0);
+    const BundlePicture pic = model_->mValue ? lit : _x_msLED_Ch0::msLED_Ch0();
+    if (!pic || pic->isNull())
+        return;
+    QPainter g(this);
+    g.drawImage(at, *pic);
+}
+
+void LedSwitchView::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    model_->MouseDown();
+}

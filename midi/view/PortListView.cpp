@@ -1,0 +1,97 @@
+#include "midi/view/PortListView.h"
+#include "model/view/DrawnText.h"
+#include "model/view/BundlePictures.h"
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyledItemDelegate>
+
+namespace {
+class RowDelegate : public QStyledItemDelegate {
+public:
+    RowDelegate(PortList* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+    void paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int row = index.row();
+        if (row >= model_->RowCount())
+            return;
+        g->save();
+        PortListView::PaintRow(*g, option.rect, model_->ROW_DRAW(model_->ListIndex() == row, row));
+        g->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {100, PortList::RowHeight}; }
+
+private:
+    PortList* model_;
+};
+}
+
+PortListView::PortListView(PortList* model, QWidget* parent) : QListWidget(parent), model_(model)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setDragEnabled(false);
+    setUniformItemSizes(true);
+    setItemDelegate(new RowDelegate(model_, this));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, QColor::fromRgb(PortList::EmptyColour));
+    setPalette(pal);
+    QFont f("System");
+    f.setPixelSize(12);
+    setFont(f);
+    model_->Redraw = [this] { Sync(); };
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!syncing_)
+            model_->SetListIndex(row);
+    });
+    Sync();
+}
+
+PortListView::~PortListView() { model_->Redraw = nullptr; }
+
+void PortListView::Sync()
+{
+    syncing_ = true;
+    if (count() != model_->RowCount()) {
+        clear();
+        for (int i = 0; i < model_->RowCount(); ++i)
+            addItem(QString()); // the name lives in the model
+    }
+    if (currentRow() != model_->ListIndex()) {
+        if (model_->ListIndex() < 0) {
+            setCurrentRow(-1);
+            clearSelection();
+        } else {
+            setCurrentRow(model_->ListIndex());
+        }
+    }
+    syncing_ = false;
+    viewport()->update();
+}
+
+void PortListView::PaintRow(QPainter& g, const QRect& cell, const PortList::RowLook& look)
+{
+    const int W = cell.width(), H = cell.height();
+    g.translate(cell.topLeft());
+    g.setClipRect(QRect(0, 0, W, H));
+    if (look.picture) {
+        const BundlePicture strip = _x_MoLCD_sm::MoLCD_sm();
+        if (strip && !strip->isNull())
+            BundlePictures::Draw(g, QRectF(0, 0, W, H), strip, QRectF(0, 0, 240, H));
+        else
+            g.fillRect(0, 0, W, H, QColor::fromRgb(0x000000));
+    } else {
+        g.fillRect(0, 0, W, H, QColor::fromRgb(look.background));
+    }
+    QFont f("System");
+    f.setPixelSize(12);
+    f.setBold(look.bold);
+    g.setFont(f);
+    g.setPen(QColor::fromRgb(look.numberColour));
+    g.drawText(QPointF(4, 15), QString::fromStdString(look.number));
+    DrawnText::Note(dynamic_cast<const QWidget*>(g.device()), QRect(cell.x() + 4, cell.y(), 26, H), QString::fromStdString(look.number), f);
+    g.setPen(QColor::fromRgb(look.nameColour));
+    g.drawText(QPointF(30, 15), QString::fromStdString(look.name));
+    DrawnText::Note(dynamic_cast<const QWidget*>(g.device()), QRect(cell.x() + 30, cell.y(), W - 30, H), QString::fromStdString(look.name), f);
+    g.setPen(QColor::fromRgb(look.separator));
+    g.drawLine(0, H - 1, W, H - 1);
+}

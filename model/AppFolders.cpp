@@ -1,0 +1,88 @@
+#include "model/AppFolders.h"
+#include "model/EditSession.h"
+#include "model/QuitAndSave.h"
+#include "base/TextLines.h"
+#include "model/ParameterPathsState.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace AppFolders {
+namespace {
+std::string appOverride;
+std::string configOverride;
+
+std::string withSep(QString folder)
+{
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return folder.toStdString();
+}
+
+QString executablePath()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+}
+
+std::string FILE_SEP() { return "/"; }
+
+std::string app_App_Path()
+{
+    if (!appOverride.empty())
+        return withSep(QString::fromStdString(appOverride));
+    const QString exe = executablePath();
+    const qsizetype cut = exe.lastIndexOf('/');
+    if (cut < 0)
+        return {};
+    const QString folder = exe.left(cut + 1);
+    // An installed copy's folder is not ours to write: keep the settings with the user.
+    if (!QFileInfo(folder).isWritable())
+        return app_Pref_Path();
+    return folder.toStdString();
+}
+
+std::string app_Pref_Path()
+{
+    if (!configOverride.empty())
+        return withSep(QString::fromStdString(configOverride));
+    return withSep(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+std::string Model_Folder(const EditSession& session)
+{
+    switch (session.Model()) {
+    case 0x29: return "Rerez A4";
+    case 0x27: return "Virir kbd";
+    default: return "Virir";
+    }
+}
+
+std::string PREFER_FOLDER(const EditSession& session) { return app_Pref_Path() + Model_Folder(session) + "/"; }
+
+Bytes Load_PREFER(const EditSession& session, const std::string& name)
+{
+    // A missing or unreadable file reads as empty.
+    return TextLines::ReadFile(PREFER_FOLDER(session) + name).value_or(Bytes{});
+}
+
+bool Save_PREFER(const EditSession& session, const std::string& name, const Bytes& data)
+{
+    const std::string folder = PREFER_FOLDER(session);
+    try {
+        if (!QDir().mkpath(QString::fromStdString(folder))) {
+            QuitAndSave::NoteSaveFailure(folder + name);
+            return false;
+        }
+        return QuitAndSave::Save_File(folder + name, data);
+    } catch (...) {
+        return false; // Save_File has noted the failure
+    }
+}
+
+void SetAppFolderOverride(const std::string& folder) { appOverride = folder; }
+void SetConfigFolderOverride(const std::string& folder) { configOverride = folder; }
+}

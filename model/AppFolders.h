@@ -1,0 +1,28 @@
+#pragma once
+#include "base/Bytes.h"
+#include <string>
+
+class EditSession;
+
+// Where the program keeps its files. Every folder path ends with "/".
+namespace AppFolders {
+std::string FILE_SEP();
+// Folder of the executable (the three text settings files); when it cannot be written,
+// the user's configuration folder stands in.
+std::string app_App_Path();
+// The user's configuration folder.
+std::string app_Pref_Path();
+// The per-model folder's name ("Rerez A4" for the x4; App::PREF_FOLDER).
+std::string Model_Folder(const EditSession& session);
+// The per-model folder inside it ("Rerez A4/" for the x4).
+std::string PREFER_FOLDER(const EditSession& session);
+
+// Whole file by name in the per-model folder; "" when missing, empty or unreadable.
+Bytes Load_PREFER(const EditSession& session, const std::string& name);
+// Replaces the file by name in the per-model folder, creating the folder; false on any failure.
+bool Save_PREFER(const EditSession& session, const std::string& name, const Bytes& data);
+
+// Roots for tests and odd installs; empty restores the platform's folders.
+void SetAppFolderOverride(const std::string& folder);
+void SetConfigFolderOverride(const std::string& folder);
+}

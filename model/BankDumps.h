@@ -1,0 +1,31 @@
+#pragma once
+#include "base/Bytes.h"
+#include <vector>
+
+class EditSession;
+class TQ_Program;
+
+// Bank dumps and the entry points of bank transmits.
+namespace BankDumps {
+
+struct State {
+    std::vector<Bytes> Q_BANK_Q;
+};
+extern State state;
+// Program dumps of the last bank or banks formatted, in sending order.
+inline std::vector<Bytes>& Q_BANK_Q = state.Q_BANK_Q;
+
+// Appends the program dump of the program for (bank, program) to Q_BANK_Q.
+void Format_Program_Set(const EditSession& session, const TQ_Program& program, int bank, int programNumber);
+// Appends the 128 dumps of a bank of the bank memory; reset empties the queue first.
+void Format_Program_Bank(const EditSession& session, int bank, bool reset);
+
+// Ask "Send to <synth> Bank <letter>?" and on Yes open the bank transmit window for that bank.
+void P08_TRANSMIT_BANK(int bank);
+// Ask first; only on Yes load the shown Phantom bank into that bank of the bank memory and
+// open the transmit window. On No the bank memory stays as it was.
+void P08_TRANSMIT_PHANTOM_BANK(EditSession& session, int bank);
+// Ask "Send All Banks to <synth>?" and on Yes open the transmit window for all banks (100).
+void P08_TRANSMIT_ALL_BANKS();
+
+}

@@ -1,0 +1,59 @@
+#include "model/BundlePaths.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace {
+std::string overrideFolder;
+int generation = 0;
+
+std::string withSlash(QString path)
+{
+    if (!path.endsWith('/'))
+        path += '/';
+    return path.toStdString();
+}
+
+bool isFolder(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+}
+
+namespace BundlePaths {
+
+std::string ResourcesFolder()
+{
+    if (!overrideFolder.empty())
+        return withSlash(QString::fromStdString(overrideFolder));
+    if (QCoreApplication::instance()) {
+        const QString beside = QCoreApplication::applicationDirPath() + "/resources";
+        if (isFolder(beside))
+            return withSlash(QFileInfo(beside).canonicalFilePath());
+    }
+    if (QCoreApplication::instance()) {
+        // programs one folder down in the build tree (the test programs)
+        const QString above = QCoreApplication::applicationDirPath() + "/../resources";
+        if (isFolder(above))
+            return withSlash(QFileInfo(above).canonicalFilePath());
+    }
+    return {};
+}
+
+void SetResourcesFolder(const std::string& folder)
+{
+    overrideFolder = folder;
+}
+
+int Generation()
+{
+    return generation;
+}
+
+void ForgetAllForTests()
+{
+    ++generation;
+}
+
+}

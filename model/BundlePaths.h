@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+// Where the application's bundle resources (pictures, packs, data files) lie.
+namespace BundlePaths {
+// The resources folder, ending with "/", or "" when none is found.
+// Looked up in this order: the folder set by SetResourcesFolder (the test seam),
+// "resources" beside the executable, then "resources" one folder above the
+// executable (test programs in the build tree).
+std::string ResourcesFolder();
+
+// Points every accessor at another folder (tests); "" goes back to the search.
+void SetResourcesFolder(const std::string& folder);
+
+// Bumped by ForgetAllForTests; accessors that hold something reload when it moves.
+int Generation();
+
+// Drops every held file and picture so the next call reads again (tests only:
+// in a normal run everything read is kept to the end).
+void ForgetAllForTests();
+}

@@ -1,0 +1,246 @@
+#include "model/DataFiles.h"
+#include "model/EditSession.h"
+#include "base/ModuleState.h"
+#include "model/RunState.h"
+#include "model/BundleFiles.h"
+#include "model/AppFolders.h"
+#include "model/ParameterPathsState.h"
+#include "model/TQ_Program.h"
+#include <QCoreApplication>
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace DataFiles {
+State state;
+static const ModuleState::Registrar reg("DataFiles", [] { state = State{}; });
+
+namespace {
+const Bytes& noFactory()
+{
+    static const Bytes empty;
+    return empty;
+}
+
+void giveTurn()
+{
+    // Long fills let timers and redraws run as they go.
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+const Bytes& factory(const EditSession& session)
+{
+    if (FactoryBanks)
+        return FactoryBanks();
+    switch (session.Model()) {
+    case 0x29: return _x_X4_AllBanks::X4_AllBanks();
+    case 0x27: return _x_virirbanksKB::virirbanksKB();
+    case 0x25: return _x_dudidedaziVU::dudidedaziVU();
+    default: return noFactory();
+    }
+}
+
+Bytes B(const std::string& s) { return toBytes(s); }
+
+// A section of the all-banks format. A program whose name spells a marker must not cut a
+// section short, so the end marker is taken where the section's length puts it; only when it
+// is not there (a short section, when `orShort`) is the first end marker after the start
+// searched for. Searching begins at `from`; `next` gets the position after the end marker.
+Bytes section(const Bytes& data, const std::string& start, const std::string& end, size_t length, size_t from,
+              bool orShort, size_t* next = nullptr)
+{
+    const Bytes s = B(start), e = B(end);
+    if (from >= data.size())
+        return {};
+    for (auto at = data.begin() + ptrdiff_t(from);
+         (at = std::search(at, data.end(), s.begin(), s.end())) != data.end(); ++at) {
+        const size_t body = size_t(at - data.begin()) + s.size();
+        if (body + length + e.size() <= data.size()
+            && std::equal(e.begin(), e.end(), data.begin() + ptrdiff_t(body + length))) {
+            if (next)
+                *next = body + length + e.size();
+            return Bytes(data.begin() + ptrdiff_t(body), data.begin() + ptrdiff_t(body + length));
+        }
+    }
+    if (!orShort)
+        return {};
+    const Bytes tail(data.begin() + ptrdiff_t(from), data.end());
+    Bytes found = GET_DATA_FROM_FILE(s, e, tail);
+    if (next && !found.empty()) {
+        const auto at = std::search(tail.begin(), tail.end(), s.begin(), s.end());
+        *next = from + size_t(at - tail.begin()) + s.size() + found.size() + e.size();
+    }
+    return found;
+}
+
+// The two sections of an all-banks file. The x4 section is looked for after the first one, so
+// that a program of the first section named like its start marker is not taken for it; a whole
+// x4 section that stands before the first one is read all the same.
+std::pair<Bytes, Bytes> sections(const Bytes& data, bool withX4)
+{
+    size_t after = 0;
+    Bytes three = section(data, StartMarker, EndMarker, size_t(ThreeBankBytes), 0, true, &after);
+    if (!withX4)
+        return {std::move(three), {}};
+    if (three.empty())
+        return {{}, section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, true)};
+    Bytes four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), after, true);
+    if (four.empty())
+        four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, false);
+    return {std::move(three), std::move(four)};
+}
+
+// The 256 bytes of one program of a bank slice; bytes the data lacks come from the fallback
+// slice, then zeros, so every program holds 256 bytes.
+Bytes programBytes(const Bytes& data, size_t offset, const Bytes* fallback, size_t fallbackOffset)
+{
+    Bytes out(256, 0);
+    for (size_t i = 0; i < 256; ++i) {
+        if (offset + i < data.size())
+            out[i] = data[offset + i];
+        else if (fallback && fallbackOffset + i < fallback->size())
+            out[i] = (*fallback)[fallbackOffset + i];
+    }
+    return out;
+}
+
+// Fills a bank from bytes at an offset; short data borrows the factory program of that slot.
+void fillBank(EditSession& session, int bank, const Bytes& data, size_t offset, const Bytes* fallback, size_t fallbackOffset)
+{
+    for (int p = 0; p <= RunState::ProgramBound; ++p) {
+        auto prg = std::make_shared<TQ_Program>();
+        prg->Data = std::make_shared<Bytes>(programBytes(data, offset + 256 * size_t(p), fallback, fallbackOffset + 256 * size_t(p)));
+        session.SetSlot(bank, p, prg);
+        giveTurn();
+    }
+}
+
+Bytes formatBanks(const EditSession& session, int first, int last)
+{
+    Bytes out;
+    out.reserve(size_t(last - first + 1) * BankBytes);
+    for (int b = first; b <= last; ++b)
+        for (int p = 0; p <= RunState::ProgramBound; ++p) {
+            const auto& prg = session.Slot(b, p);
+            if (prg && prg->Data)
+                out.insert(out.end(), prg->Data->begin(), prg->Data->end());
+        }
+    return out;
+}
+}
+
+std::function<const Bytes&()> FactoryBanks;
+
+Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data)
+{
+    if (startMarker.empty() || endMarker.empty())
+        return {};
+    auto s = std::search(data.begin(), data.end(), startMarker.begin(), startMarker.end());
+    if (s == data.end())
+        return {};
+    // An end marker that begins within the first 14 bytes is not seen.
+    if (data.size() < 15)
+        return {};
+    auto e = std::search(data.begin() + 14, data.end(), endMarker.begin(), endMarker.end());
+    if (e == data.end() || e <= s)
+        return {};
+    const auto from = s + ptrdiff_t(startMarker.size());
+    if (e <= from)
+        return {};
+    return Bytes(from, e);
+}
+
+Bytes FormatVirir(const EditSession& session) { return formatBanks(session, 0, 2); }
+Bytes FormatRerezA4(const EditSession& session) { return formatBanks(session, 3, 3); }
+
+Bytes CollectAllData(const EditSession& session)
+{
+    Bytes out = B(StartMarker);
+    const Bytes three = FormatVirir(session);
+    out.insert(out.end(), three.begin(), three.end());
+    const Bytes end = B(EndMarker);
+    out.insert(out.end(), end.begin(), end.end());
+    if (session.Model() != 0x29)
+        return out;
+    const Bytes s4 = B(StartMarkerX4), x4 = FormatRerezA4(session), e4 = B(EndMarkerX4);
+    out.insert(out.end(), s4.begin(), s4.end());
+    out.insert(out.end(), x4.begin(), x4.end());
+    out.insert(out.end(), e4.begin(), e4.end());
+    return out;
+}
+
+Bytes Save_Virir_All_Banks(const EditSession& session) { return CollectAllData(session); }
+
+void Load_Virir_Bank_Data(EditSession& session, int bank, const Bytes& data)
+{
+    if (bank < 0 || bank > RunState::BankBound)
+        return;
+    fillBank(session, bank, data, 0, nullptr, 0);
+}
+
+void Load_Virir_Data(EditSession& session, const Bytes& sectionBytes)
+{
+    for (int b = 0; b < 3; ++b) {
+        fillBank(session, b, sectionBytes, size_t(b) * BankBytes, nullptr, 0);
+        giveTurn();
+    }
+}
+
+void Load_Virir_DataX4(EditSession& session, const Bytes& sectionBytes) { fillBank(session, 3, sectionBytes, 0, nullptr, 0); }
+
+void Load_Virir_All(EditSession& session, const Bytes& data)
+{
+    const auto [three, x4] = sections(data, session.Model() == 0x29);
+    if (three.size() == size_t(ThreeBankBytes))
+        Load_Virir_Data(session, three);
+    if (x4.size() == size_t(BankBytes))
+        Load_Virir_DataX4(session, x4);
+}
+
+bool PreLoad_App(EditSession& session, const Bytes& state)
+{
+    using namespace RunState;
+    for (int b = 0; b <= 7; ++b) {
+        for (int p = 0; p <= ProgramBound; ++p)
+            session.SetSlot(b, p, std::make_shared<TQ_Program>());
+        giveTurn();
+    }
+    const Bytes& fac = factory(session);
+    const auto [facThree, facX4] = sections(fac, true);
+    const bool x4 = session.Model() == 0x29;
+    const size_t threshold = x4 ? 100 : 1000;
+
+    Bytes three, four;
+    if (state.size() >= 100)
+        std::tie(three, four) = sections(state, x4);
+    // A section that is present but short keeps what it has; the rest of its banks come from the factory.
+    for (int b = 0; b < 3; ++b) {
+        if (three.size() > threshold)
+            fillBank(session, b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
+        else
+            fillBank(session, b, facThree, size_t(b) * BankBytes, nullptr, 0);
+        giveTurn();
+    }
+    const bool whole = three.size() == size_t(ThreeBankBytes) && (!x4 || four.size() == size_t(BankBytes));
+    if (!x4)
+        return whole; // the other models keep empty objects in banks 3 to 7
+    if (four.size() > threshold)
+        fillBank(session, 3, four, 0, &facX4, 0);
+    else
+        fillBank(session, 3, facX4, 0, nullptr, 0);
+    for (int b = 4; b < 7; ++b)
+        fillBank(session, b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
+    fillBank(session, 7, facX4, 0, nullptr, 0);
+    return whole;
+}
+
+void PreSave_App(const EditSession& session)
+{
+    try {
+        AppFolders::Save_PREFER(session, RunState::Data_File_Name(session), CollectAllData(session));
+    } catch (...) {
+        // The quit goes on; a failed write is noted for the report.
+    }
+}
+}

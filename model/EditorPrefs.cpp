@@ -1,0 +1,68 @@
+#include "model/EditorPrefs.h"
+#include "base/ModuleState.h"
+#include "model/RunState.h"
+#include "model/QuitAndSave.h"
+#include "model/AppFolders.h"
+#include "base/TextLines.h"
+#include "base/TextCase.h"
+
+namespace EditorPrefs {
+State state;
+static const ModuleState::Registrar reg("EditorPrefs", [] { state = State{}; });
+
+namespace {
+constexpr size_t StoreLines = 41;
+constexpr size_t ColorLines = 6;
+
+int64_t StartValue(size_t k) { return k == 0 ? 1 : 0; }
+
+// What each switch's users can hold: the wheel step is added to control values (bounded
+// there to a million), the drag mode and the sequencer method are rows of the
+// preferences window's boxes; the reserved ones are only written back.
+bool inRange(size_t k, int64_t v)
+{
+    switch (k) {
+    case 0: return v >= -1'000'000 && v <= 1'000'000;
+    case 1: return v >= 0 && v <= 2;
+    case 2: return v >= 0 && v <= 1;
+    default: return true;
+    }
+}
+}
+
+bool ReadWritePref(const EditSession& session, const std::string& mode)
+{
+    const std::string path = AppFolders::app_App_Path() + RunState::PREF_File_Name(session);
+    if (TextCase::EqualsNoCase(mode, "R")) {
+        // A file that cannot be opened keeps every preference.
+        const std::optional<Bytes> data = TextLines::ReadFile(path);
+        if (!data)
+            return true;
+        // Only the first lines carry anything; the rest are dropped.
+        std::vector<std::string> lines = TextLines::Split(*data);
+        if (lines.size() > StoreLines)
+            lines.resize(StoreLines);
+        lines.resize(StoreLines);
+        for (size_t k = 0; k < ColorLines; ++k)
+            PrefColor[k] = lines[k];
+        for (size_t k = 0; k < Pref_Control.size(); ++k) {
+            const int64_t v = TextLines::Val(lines[k + ColorLines]);
+            Pref_Control[k] = inRange(k, v) ? v : StartValue(k);
+        }
+        return true;
+    }
+    if (TextCase::EqualsNoCase(mode, "W")) {
+        std::string text;
+        for (size_t k = 0; k < ColorLines; ++k)
+            text += PrefColor[k].value_or("") + "\n";
+        for (int64_t v : Pref_Control)
+            text += std::to_string(v) + "\n";
+        try {
+            return QuitAndSave::Save_File(path, toBytes(text));
+        } catch (...) {
+            return false;
+        }
+    }
+    return true;
+}
+}

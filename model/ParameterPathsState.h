@@ -1,0 +1,32 @@
+#pragma once
+
+// The editor's model-wide flags that the windows and the send paths share (the model byte
+// is the EditSession's). The editor's
+// commands and send paths of the same module are in edit/ParameterPaths.h.
+namespace ParameterPaths {
+struct State {
+    bool SYNCosc = false;
+    bool SYNCenv = false;
+    int MenuFlag = 0;
+    int Win_FlashEA = 0;
+    int Win_FlashSQ = 0;
+    int FlashTypeEA = 0;
+    int FlashTypeSQ = 0;
+    bool Updating = false;
+};
+extern State state;
+
+// Oscillator sync editing (editor command 600) and envelope sync editing (601).
+inline bool& SYNCosc = state.SYNCosc;
+inline bool& SYNCenv = state.SYNCenv;
+// Caption kind (400, 401, 403) of the destination menu being opened.
+inline int& MenuFlag = state.MenuFlag;
+// 1 while the section pop-up / the track pop-up is up.
+inline int& Win_FlashEA = state.Win_FlashEA;
+inline int& Win_FlashSQ = state.Win_FlashSQ;
+// Section and track of the last pop-up opened; kept for the windows.
+inline int& FlashTypeEA = state.FlashTypeEA;
+inline int& FlashTypeSQ = state.FlashTypeSQ;
+// True while the instrument OS update runs.
+inline bool& Updating = state.Updating;
+}

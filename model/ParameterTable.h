@@ -1,0 +1,85 @@
+#pragma once
+#include "base/Bytes.h"
+#include "model/EditSession.h"
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The parameter table: one descriptor per parameter index (the byte offset of
+// the parameter in the 256 data bytes of a program), the 24 group names, and
+// the start-up construction of the parameter controls from them.
+namespace ParameterTable {
+
+inline constexpr int ParamCount = 200; // descriptors 0..199
+
+// How a descriptor is defined at start-up.
+enum class RowKind : uint8_t {
+    None,   // no row: keeps the defaults of a new descriptor
+    Full,   // a panel control (ZeltVirCont::InitializeMe)
+    Value   // a value-only row: sequencer steps and name characters (ZeltVirCont::InitializePAR)
+};
+
+// Plain-data form of one descriptor row, field for field the arguments of the
+// control's initialisers plus the NRPN number.
+struct ParamRow {
+    int Index = 0;
+    RowKind Kind = RowKind::None;
+    std::string Caption;
+    // Rectangle on the front-panel picture at scale 1. Top is the top as
+    // given: the control stands 16 pixels higher (InitializeMe subtracts 16).
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    int Min = 0, Max = 0;
+    int CntType = 0;  // 3 knob, 0 pop-up list, 1 switch, 101 LED toggle, -1 no control
+    int Param = 0;    // caption kind: chooses the value text and the value menu
+    int LabWidth = 0;
+    int Group = 0;    // index into GrpName; 16..19 sequencer tracks, 100 name characters
+    int NRPN = 0;     // NRPN number on the wire (0 for rows without one)
+
+    // Top at which the control stands.
+    int StandingTop() const { return Kind == RowKind::Full ? Top - 16 : Top; }
+};
+
+// A panel row as the row tables write it, field for field.
+struct RowLiteral {
+    int Index;
+    const char* Caption;
+    int Left, Top, Width, Height, Min, Max, CntType, Param, LabWidth, Group, NRPN;
+};
+// The panel control's row (Kind Full) of a literal.
+ParamRow FullRow(const RowLiteral& r);
+
+struct State {
+    std::array<std::string, 31> GrpName;
+};
+extern State state;
+// Group names; entries 0..23 are filled by Construct_TQ (or InitGroupNames),
+// 24..30 stay empty.
+inline std::array<std::string, 31>& GrpName = state.GrpName;
+void InitGroupNames();
+
+// The 200 rows of the given model byte (0x29 x4, 0x27 Keyboard: the rows 0..110
+// of the shared table; any other byte: rows 0..110 stay undefined). Rows
+// 120..199 are the sequencer steps and name characters of every model.
+const std::array<ParamRow, ParamCount>& ParamTable(int modelByte = 0x29);
+
+// Row of one parameter index on the x4 (nullptr outside 0..199).
+const ParamRow* X4Row(int index);
+
+// Builds the group names and the 200 parameter controls of
+// Module_GenSupport::ParV (entry 200 stays empty), defines rows 0..110 by the
+// model byte (EditSession::Model), then the sequencer-step and name rows,
+// and gives descriptors 99..120 without a picture a 10 by 10 placeholder.
+// Runs once at start-up, after StartValues::LoadLabels.
+void Construct_TQ(EditSession& session);
+// Row function of the x4 and the Keyboard: rows 0..110 of ParV, their NRPN
+// numbers, and entries 0..110 of RunState::sp_max.
+void SetParametersKB(const EditSession& session);
+// Defines the panel controls 0..110 of ParV from the given rows (rows with
+// Kind Full only; NRPN numbers after all rows), then sp_max 0..110.
+void ApplyPanelRows(const ParamRow* rows, size_t count);
+// Row function of the Desktop (model byte 0x25), filled by the Desktop tables.
+extern std::function<void()> SetParametersDK;
+
+}

@@ -1,0 +1,72 @@
+#include "model/ParameterTable.h"
+#include "model/EditSession.h"
+
+#include "model/RunState.h"
+#include "model/Module_GenSupport.h"
+#include "model/ZeltVirCont.h"
+#include "model/ParameterPathsState.h"
+#include "model/ValueCaptions.h"
+
+namespace ParameterTable {
+
+std::function<void()> SetParametersDK;
+
+void ApplyPanelRows(const ParamRow* rows, size_t count)
+{
+    auto& ParV = Module_GenSupport::ParV;
+    for (size_t k = 0; k < count; ++k) {
+        const ParamRow& r = rows[k];
+        const auto i = size_t(r.Index);
+        if (r.Kind != RowKind::Full || i > 110 || !ParV[i])
+            continue;
+        ParV[i]->InitializeMe(r.Index, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max, r.CntType,
+                              r.Param, r.LabWidth, r.Group);
+    }
+    for (size_t k = 0; k < count; ++k) {
+        const ParamRow& r = rows[k];
+        if (r.Kind == RowKind::Full && r.Index <= 110 && ParV[size_t(r.Index)])
+            ParV[size_t(r.Index)]->NRPN = r.NRPN;
+    }
+    for (int i = 0; i <= 110; ++i)
+        RunState::sp_max[size_t(i)] = ParV[size_t(i)] ? ParV[size_t(i)]->Max : 0;
+}
+
+void SetParametersKB(const EditSession& session)
+{
+    const auto& table = ParamTable(session.Model() == 0x27 ? 0x27 : 0x29);
+    ApplyPanelRows(table.data(), 111);
+}
+
+void Construct_TQ(EditSession& session)
+{
+    InitGroupNames();
+
+    auto& ParV = Module_GenSupport::ParV;
+    for (int i = 0; i < ParamCount; ++i)
+        ParV[size_t(i)] = std::make_shared<ZeltVirCont>();
+
+    switch (session.Model()) {
+    case 0x25:
+        if (SetParametersDK)
+            SetParametersDK();
+        break;
+    case 0x27:
+    case 0x29:
+        SetParametersKB(session);
+        break;
+    default:
+        break;
+    }
+
+    const auto& table = ParamTable(session.Model());
+    for (int i = 120; i < ParamCount; ++i) {
+        const ParamRow& r = table[size_t(i)];
+        ParV[size_t(i)]->InitializePAR(r.Index, r.Caption, r.Min, r.Max, r.Group);
+    }
+
+    for (int i = 99; i <= 120; ++i)
+        if (!ParV[size_t(i)]->ImageX)
+            ParV[size_t(i)]->ImageX = ZeltVirCont::NewPicture(10, 10);
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "base/Bytes.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace QuitAndSave {
+struct State {
+    bool ExitConfirmed = false;
+};
+extern State state;
+// The user has confirmed the exit; later close requests pass at once.
+inline bool& ExitConfirmed = state.ExitConfirmed;
+// The exit question and the saves; true keeps the program running. The application runs
+// them (QuitAppHook, connected by app/); without it the close goes on.
+bool QuitApp();
+extern std::function<bool()> QuitAppHook;
+// Replaces the file at a full path with the bytes (temporary file, then rename). Throws FileError.
+bool Save_File(const std::string& path, const Bytes& data);
+// Removes the temporaries a save killed before its rename left in a folder: regular files
+// named exactly like one of the names followed by a dot and six letters. Nothing else.
+void RemoveSaveLeftovers(const std::string& folder, const std::vector<std::string>& names);
+// Native path of a chosen file item (paths are plain strings here).
+std::string GetFolderPath(const std::string& item);
+
+// Files that failed to save since the list was last cleared; the quit sequence reports them.
+void NoteSaveFailure(const std::string& path);
+std::vector<std::string> TakeSaveFailures();
+}

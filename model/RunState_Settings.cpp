@@ -1,0 +1,171 @@
+#include "model/RunState.h"
+#include "model/EditSession.h"
+#include "model/StartValues.h"
+#include "model/QuitAndSave.h"
+#include "model/DamagedFiles.h"
+#include "model/AppFolders.h"
+#include "base/TextLines.h"
+#include "model/ParameterPathsState.h"
+#include "model/MidiLinks.h"
+#include "base/TextCase.h"
+
+namespace RunState {
+std::function<void()> LoadKnobFilmImage;
+
+void GetSkinColor()
+{
+    if (LoadKnobFilmImage)
+        LoadKnobFilmImage();
+    PanelColor = 0x242424;
+}
+
+std::string INI_File_Name() { return "tarnwick.ini"; }
+
+std::string MIDI_File_Name(const EditSession& session)
+{
+    switch (session.Model()) {
+    case 0x29: return "zeltdsimphx.ini";
+    case 0x27: return "zeltdsimphk.ini";
+    case 0x25: return "zeltdsimph.ini";
+    default: return {};
+    }
+}
+
+std::string PREF_File_Name(const EditSession& session)
+{
+    switch (session.Model()) {
+    case 0x25:
+    case 0x27:
+    case 0x29: return "zarara.ini";
+    default: return {};
+    }
+}
+
+std::string Data_File_Name(const EditSession& session)
+{
+    switch (session.Model()) {
+    case 0x25: return "dunmere_dsk.dat";
+    case 0x27: return "dunmere_kbd.dat";
+    case 0x29: return "dunmere_x4.dat";
+    default: return {};
+    }
+}
+
+namespace {
+bool writeLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\n";
+    try {
+        return QuitAndSave::Save_File(path, toBytes(text));
+    } catch (...) {
+        return false; // noted by Save_File for the quit report
+    }
+}
+
+// A number from a settings line, or the fallback when it lies outside lo..hi: the users
+// of these values do arithmetic on them (channel + 1, 0x90 + channel) and show them.
+int inRange(const std::string& line, int64_t lo, int64_t hi, int fallback)
+{
+    // An empty or non-numeric line is no value (an empty velocity would make every note a note-off).
+    const size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return fallback;
+    const size_t last = line.find_last_not_of(" \t\r");
+    const std::string t = line.substr(first, last - first + 1);
+    const size_t digits = t[0] == '-' ? 1 : 0;
+    if (t.size() == digits || t.find_first_not_of("0123456789", digits) != std::string::npos)
+        return fallback;
+    const int64_t v = TextLines::Val(t);
+    return v < lo || v > hi ? fallback : int(v);
+}
+
+// A port number is a list index, or -1 for no port.
+constexpr int64_t PortLow = -1;
+constexpr int64_t PortHigh = INT32_MAX;
+}
+
+bool ReadWriteIni(const EditSession& session, const std::string& mode)
+{
+    const std::string path = AppFolders::app_App_Path() + INI_File_Name();
+    auto& sss = StartValues::sss;
+    if (TextCase::EqualsNoCase(mode, "R")) {
+        const std::optional<Bytes> data = DamagedFiles::Read(path);
+        if (!data)
+            return true;
+        // Lines past the buffer are ignored; the settings of the first lines still apply.
+        const std::vector<std::string> lines = TextLines::Split(*data);
+        for (size_t n = 0; n < lines.size() && n < sss.size(); ++n)
+            sss[n] = lines[n];
+        // Out-of-range values take the start values: ports 0, channel 0, velocity 100.
+        MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
+        m.MIDI_IN_NUMBER = inRange(sss[2], PortLow, PortHigh, 0);
+        m.MIDI_OUT_NUMBER = inRange(sss[3], PortLow, PortHigh, 0);
+        m.MIDI_KBD_NUMBER = inRange(sss[4], PortLow, PortHigh, 0);
+        m.MIDI_CH = inRange(sss[29], 0, 15, 0);
+        CubasePatchFileName = sss[30];
+        CakePatchFileName = sss[31];
+        m.MIDIVolume = inRange(sss[32], 0, 127, 100);
+        MidiLinks::SetMidiSettings(m);
+        return true;
+    }
+    if (TextCase::EqualsNoCase(mode, "W")) {
+        const MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
+        std::vector<std::string> lines(50);
+        lines[0] = sss[0];
+        lines[1] = sss[1];
+        lines[2] = std::to_string(m.MIDI_IN_NUMBER);
+        lines[3] = std::to_string(m.MIDI_OUT_NUMBER);
+        lines[4] = std::to_string(m.MIDI_KBD_NUMBER);
+        lines[29] = std::to_string(m.MIDI_CH);
+        lines[30] = CubasePatchFileName;
+        lines[31] = CakePatchFileName;
+        lines[32] = std::to_string(m.MIDIVolume);
+        lines[48] = sss[48];
+        lines[49] = std::to_string(session.Model());
+        return writeLines(path, lines);
+    }
+    return true;
+}
+
+bool ReadWriteMIDI(const EditSession& session, const std::string& mode)
+{
+    // A model without a settings file of its own reads and writes none (not its folder).
+    if (MIDI_File_Name(session).empty())
+        return true;
+    const std::string path = AppFolders::app_App_Path() + MIDI_File_Name(session);
+    if (TextCase::EqualsNoCase(mode, "R")) {
+        const std::optional<Bytes> data = DamagedFiles::Read(path);
+        if (!data)
+            return true;
+        std::vector<std::string> buf = TextLines::Split(*data);
+        // Only the first ten lines carry anything; more are ignored.
+        buf.resize(10);
+        // An out-of-range port number keeps the start value the settings file gave.
+        MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
+        m.MIDI_IN_NUMBER = inRange(buf[0], PortLow, PortHigh, m.MIDI_IN_NUMBER);
+        m.MIDI_OUT_NUMBER = inRange(buf[1], PortLow, PortHigh, m.MIDI_OUT_NUMBER);
+        m.MIDI_KBD_NUMBER = inRange(buf[2], PortLow, PortHigh, m.MIDI_KBD_NUMBER);
+        m.MIDI_IN_STRING = buf[3];
+        m.MIDI_KBD_STRING = buf[4];
+        m.MIDI_OUT_STRING = buf[5];
+        if (TextCase::EqualsNoCase(buf[6], "on"))
+            m.ClockOn = true;
+        m.RealTmCnt = !TextCase::EqualsNoCase(buf[7], "off");
+        m.VsysexOn = TextCase::EqualsNoCase(buf[8], "on");
+        StartValues::SysexOneBlock = TextCase::EqualsNoCase(buf[9], "on");
+        MidiLinks::SetMidiSettings(m);
+        return true;
+    }
+    if (TextCase::EqualsNoCase(mode, "W")) {
+        auto sw = [](bool on) { return std::string(on ? "on" : "off"); };
+        const MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
+        return writeLines(path, {std::to_string(m.MIDI_IN_NUMBER), std::to_string(m.MIDI_OUT_NUMBER),
+                                 std::to_string(m.MIDI_KBD_NUMBER), m.MIDI_IN_STRING, m.MIDI_KBD_STRING,
+                                 m.MIDI_OUT_STRING, sw(m.ClockOn), sw(m.RealTmCnt), sw(m.VsysexOn),
+                                 sw(StartValues::SysexOneBlock)});
+    }
+    return true;
+}
+}

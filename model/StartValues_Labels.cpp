@@ -1,0 +1,42 @@
+#include "model/StartValues.h"
+
+#include "model/RunState.h"
+#include "model/ValueCaptions.h"
+
+namespace StartValues {
+
+void LoadLabels()
+{
+    for (int i = 120; i <= 135; ++i)
+        RunState::sp_max[i] = 127;
+    for (int i = 136; i <= 183; ++i)
+        RunState::sp_max[i] = 126;
+    // Step values are quarter-tone pitches: label each with its note name.
+    for (int v = 0; v < int(KeyListSeq.size()); ++v)
+        KeyListSeq[size_t(v)] = ValueCaptions::KeyListCap(v);
+}
+
+size_t ReadLines(std::string_view text, std::array<std::string, 101>& into, bool* more)
+{
+    if (more)
+        *more = false;
+    size_t n = 0;
+    size_t pos = 0;
+    do {
+        size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (n == into.size()) {
+            if (more)
+                *more = true;
+            break;
+        }
+        into[n++] = std::string(text.substr(pos, end - pos));
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+            ++end;
+        pos = end + 1;
+    } while (pos < text.size());
+    return n;
+}
+
+}

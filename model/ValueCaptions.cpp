@@ -1,0 +1,298 @@
+#include "model/ValueCaptions.h"
+#include "model/EditSession.h"
+
+#include "model/ParameterPathsState.h"
+
+#include <array>
+
+namespace ValueCaptions {
+
+namespace {
+
+std::string dec(int64_t v) { return std::to_string(v); }
+
+// Text of v in a list of consecutive names starting at 0; "*/*" outside.
+template <size_t N>
+std::string fromList(const std::array<const char*, N>& names, int64_t v)
+{
+    if (v < 0 || v >= int64_t(N))
+        return Unnamed;
+    return names[size_t(v)];
+}
+
+constexpr std::array<const char*, 12> SemitoneNames = {"C", "C#", "D", "D#", "E", "F",
+                                                       "F#", "G", "G#", "A", "A#", "B"};
+
+// Destinations 0..46, shared by every destination list (44 depends on the model).
+constexpr std::array<const char*, 47> CommonDestinations = {
+    "OFF",          "Osc 1 Freq",   "Osc 2 Freq",       "Osc All Freq",      "Osc Mix",
+    "Noise Level",  "Osc 1 Pulse Width", "Osc 2 Pulse Width", "Osc All PW",   "Low Pass",
+    "Resonance",    "Audio Mod",    "VCA Level",        "Output Pan",        "LFO 1 Freq",
+    "LFO 2 Freq",   "LFO 3 Freq",   "LFO 4 Freq",       "LFO All Freq",      "LFO 1 Amt",
+    "LFO 2 Amt",    "LFO 3 Amt",    "LFO 4 Amt",        "LFO All Amt",       "Env 1 Amt",
+    "Env 2 Amt",    "Env 3 Amt",    "Env All Amounts",  "Env 1 Attack",      "Env 2 Attack",
+    "Env 3 Attack", "Env All Attacks", "Env 1 Decay",   "Env 2 Decay",       "Env 3 Decay",
+    "Env All Decays", "Env 1 Release", "Env 2 Release", "Env 3 Release",     "Env All Releases",
+    "Mod 1 Amt",    "Mod 2 Amt",    "Mod 3 Amt",        "Mod 4 Amt",         "",
+    "Sub Osc 1",    "Sub Osc 2"};
+
+std::string destination(const EditSession& session, int64_t v, const char* at47, const char* at48)
+{
+    if (v < 0 || v > 48)
+        return {};
+    if (v == 44)
+        return session.Model() == 0x29 ? "Feedback Amount" : "Audio In Vol";
+    if (v == 47)
+        return at47;
+    if (v == 48)
+        return at48;
+    return CommonDestinations[size_t(v)];
+}
+
+// Parameter names 0..108 (the numbering of the Desktop's table).
+constexpr std::array<const char*, 109> ParameterNames = {
+    "OSC1 FREQ", "OSC1 Fine Tune", "OSC1 Shape", "OSC1 Glide", "OSC1 Kbd On/Off", "Sub OSC 1",
+    "OSC2 FREQ", "OSC2 Fine Tune", "OSC2 Shape", "OSC2 Glide", "OSC2 Kbd On/Off", "Sub OSC 2",
+    "Sync Osc 2->1", "Glide Mode", "OSC Slop", "P-Bend Range", "Key Assign", "OSC 1->2 Mix",
+    "Noise Level", "Audio In Volume", "Filter Frequency", "Resonance", "Filter Kbd Amount",
+    "Filter Audio Mod", "Filter Poles", "Filter Env Amount", "Filter Vel Amount",
+    "Filter Env Delay", "Filter Env Attack", "Filter Env Decay", "Filter Env Sustain",
+    "Filter Env Release", "VCA Level", "VCA Env Amount", "VCA Vel Amount", "VCA Env Delay",
+    "VCA Env Attack", "VCA Env Decay", "VCA Env Sustain", "VCA Env Release", "Preset Volume",
+    "LFO 1 Freq", "LFO 1 Shape", "LFO 1 Amount", "LFO 1 Mod  Destin", "LFO 1 Key Sync",
+    "LFO 2 Freq", "LFO 2 Shape", "LFO 2 Amount", "LFO 2 Mod  Destin", "LFO 2 Key Sync",
+    "LFO 3 Freq", "LFO 3 Shape", "LFO 3 Amount", "LFO 3 Mod  Destin", "LFO 3 Key Sync",
+    "LFO 4 Freq", "LFO 4 Shape", "LFO 4 Amount", "LFO 4 Mod  Destin", "LFO 4 Key Sync",
+    "Env 3 Mod Destin", "Env 3 Amount", "Env 3 Vel Amount", "Env 3 Delay", "Env 3 Attack",
+    "Env 3 Decay", "Env 3 Sustain", "Env 3 Release", "Repeat Mode", "Mod 1 Source",
+    "Mod 1 Amount", "Mod 1 Destination", "Mod 2 Source", "Mod 2 Amount", "Mod 2 Destination",
+    "Mod 3 Source", "Mod 3 Amount", "Mod 3 Destination", "Mod 4 Source", "Mod 4 Amount",
+    "Mod 4 Destination", "Mod Wheel Amt", "Mod Wheel  Dest", "Pressure Amount",
+    "Pressure  Dest", "Breath Amount", "Breath  Destin", "Velocity Amount", "Velocity Dest",
+    "Foot Cntr Amount", "Foot Cntr Dest", "Play Note", "Play Velocity", "Play Mode",
+    "BMP Tempo", "Clock Divide", "Arp Mode", "Arp On/Off", "Sequencer Trigger",
+    "Sequencer On/Off", "Sequence 1 Dest", "Sequence 2 Dest", "Sequence 3 Dest",
+    "Sequence 4 Dest", "Knob 1", "Knob 2", "Knob 3", "Knob 4"};
+
+}
+
+std::string SndParDes2(int64_t v)
+{
+    switch (v) {
+    case 0: return "OFF";
+    case 1: return "SAW";
+    case 2: return "TRI";
+    case 3: return "SAW/TRI";
+    }
+    if (v >= 14)
+        return "PW " + dec(v - 4);
+    return "PW 0" + dec(v - 4);
+}
+
+std::string SndParDes11(int64_t v)
+{
+    static constexpr std::array<const char*, 4> n = {"Fixed Rate", "Fixed Rate Auto", "Fixed Time",
+                                                     "Fixed Time Auto"};
+    return fromList(n, v);
+}
+
+std::string SndParDes37(int64_t v)
+{
+    static constexpr std::array<const char*, 16> n = {"32 st",  "16 st",  "8 st",   "6 st",
+                                                      "4 st",   "3 st",   "2 st",   "1.5 st",
+                                                      "1 st",   "2/3 st", "1/2 st", "1/3 st",
+                                                      "1/4 st", "1/6 st", "1/8 st", "1/16 st"};
+    if (v >= 151 && v <= 166)
+        return n[size_t(v - 151)];
+    return dec(v);
+}
+
+std::string SndParDes38(int64_t v)
+{
+    static constexpr std::array<const char*, 5> n = {"Triangle", "Reverse Sawtooth", "Sawtooth",
+                                                     "Pulse (square)", "Random"};
+    return fromList(n, v);
+}
+
+std::string SndParDes65(int64_t v)
+{
+    static constexpr std::array<const char*, 23> n = {
+        "OFF",           "Sequence Track 1", "Sequence Track 2", "Sequence Track 3", "Sequence Track 4",
+        "LFO 1",         "LFO 2",            "LFO 3",            "LFO 4",            "Filter Envelope",
+        "Amp Envelope",  "Envelope 3",       "Pitch Bend",       "Mod Wheel",        "Pressure",
+        "MIDI Breath",   "MIDI Foot",        "MIDI Expression",  "Velocity",         "Note Number",
+        "Noise",         "Env Follow",       "Peak Hold"};
+    return fromList(n, v);
+}
+
+std::string SndParDes92(int64_t v)
+{
+    static constexpr std::array<const char*, 13> names = {
+        "Half Note",   "Quarter Note", "8th Note", "8th N 1/2S", "8th N FS", "8th N T", "16th N",
+        "16th N 1/2S", "16th N S",     "16th N T", "32nd N",     "32nd N T", "64th N T"};
+    return fromList(names, v);
+}
+
+std::string SndParDes93(int64_t v) { return "Range   " + dec(v); }
+
+std::string SndParDes94(int64_t v)
+{
+    static constexpr std::array<const char*, 6> n = {"Normal", "No Reset", "No Gate",
+                                                     "No G/R", "Key Step", "Audio In"};
+    return fromList(n, v);
+}
+
+std::string SndParDes95(int64_t v)
+{
+    static constexpr std::array<const char*, 6> n = {"Low Note ",     "Low Note RT",
+                                                     "High Note ",    "High Note RT",
+                                                     "Last Note Hit", "Last Note Hit RT"};
+    return fromList(n, v);
+}
+
+std::string SndParDes96(int64_t v)
+{
+    static constexpr std::array<const char*, 5> n = {"1 voice", "8 voice", "8 voice detune1",
+                                                     "8 voice detune2", "8 voice detune3"};
+    return fromList(n, v);
+}
+
+std::string SndParDes97(int64_t v)
+{
+    static constexpr std::array<const char*, 15> n = {
+        "Up",           "Down",          "Up/Down",      "Assign",        "Random",
+        "2 Oct Up",     "2 Oct Down",    "2 Oct Up/Down", "2 Oct Assign", "2 Oct Random",
+        "3 Oct Up",     "3 Oct Down",    "3 Oct Up/Down", "3 Oct Assign", "3 Oct Random"};
+    return fromList(n, v);
+}
+
+std::string SndParDes113(int64_t v)
+{
+    static constexpr std::array<const char*, 3> n = {"NORMAL", "TOGGLE", "AUDIO 1"};
+    return fromList(n, v);
+}
+
+std::string SndParDes119(int64_t v)
+{
+    static constexpr std::array<const char*, 3> n = {"8 Voice", "Stack", "Split"};
+    return fromList(n, v);
+}
+
+std::string SndParDes120(int64_t v)
+{
+    if (v == 126)
+        return "REST";
+    if (v == 127)
+        return "RESET";
+    return Unnamed;
+}
+
+std::string SndParDes500(int64_t v)
+{
+    static constexpr std::array<const char*, 5> n = {"1 Voice", "All Voices", "All Detune  1",
+                                                     "All Detune 2", "All Detune  3"};
+    return fromList(n, v);
+}
+
+std::string SndParDes501(int64_t v)
+{
+    static constexpr std::array<const char*, 6> n = {"Low Note",  "Low Retrig",  "High Note",
+                                                     "High Retrig", "Last Note", "Last Retrig"};
+    return fromList(n, v);
+}
+
+std::string SndParDes40(const EditSession& session, int64_t v) { return destination(session, v, "Feedback Gain", "Seq Slew"); }
+std::string SndParDes401(const EditSession& session, int64_t v) { return destination(session, v, "Feedback Gain", "Seq 1 Slew"); }
+std::string SndParDes403(const EditSession& session, int64_t v) { return destination(session, v, "Feedback Gain", "Seq 3 Slew"); }
+std::string SndParDes441(const EditSession& session, int64_t v) { return destination(session, v, "Sequencer 1 Slew", "Sequencer 1 Slew"); }
+std::string SndParDes442(const EditSession& session, int64_t v) { return destination(session, v, "Sequencer 3 Slew", "Sequencer 3 Slew"); }
+
+std::string SndParDes105(int64_t v)
+{
+    if (v < 0 || v > 199)
+        return {};
+    if (v <= 108)
+        return ParameterNames[size_t(v)];
+    if (v <= 119)
+        return "  Reserved";
+    if (v <= 183)
+        return "Seq " + dec((v - 120) / 16 + 1) + " Step " + dec((v - 120) % 16 + 1);
+    return SndParDes184(v);
+}
+
+std::string SndParDes184(int64_t n) { return "Name Character " + dec(n - 183); }
+
+std::string MainParDes(int64_t kind, int64_t value)
+{
+    if (kind != 999)
+        return dec(value);
+    switch (value) {
+    case 0: return "Internal";
+    case 1: return "Internal-Sent";
+    case 2: return "External";
+    case 3: return "External-Sent";
+    }
+    return {};
+}
+
+std::string KeyListCol(int64_t note)
+{
+    const int64_t octave = note / 12; // truncates toward zero
+    const int64_t step = note - 12 * octave;
+    if (step < 0)
+        return {};
+    return std::string(SemitoneNames[size_t(step)]) + dec(octave);
+}
+
+std::string KeyListCap(int64_t value)
+{
+    const int64_t octave = value / 24;
+    const int64_t step = value - 24 * octave;
+    if (step < 0)
+        return {};
+    std::string name = SemitoneNames[size_t(step / 2)];
+    if (step % 2)
+        name += "+";
+    return name + dec(octave);
+}
+
+std::string SndValDes(const EditSession& session, int64_t kind, int64_t v)
+{
+    switch (kind) {
+    case 0: return KeyListCol(v);
+    case 1: return dec(v - 50);
+    case 2: return SndParDes2(v);
+    case 11: return SndParDes11(v);
+    case 20: return dec(v - 127);
+    case 37: return SndParDes37(v);
+    case 38: return SndParDes38(v);
+    case 40:
+    case 400: return SndParDes40(session, v);
+    case 401: return SndParDes401(session, v);
+    case 403: return SndParDes403(session, v);
+    case 441: return SndParDes441(session, v);
+    case 442: return SndParDes442(session, v);
+    case 65: return SndParDes65(v);
+    case 66:
+    case 81: return dec(v - 127);
+    case 91: return dec(v) + " bpm";
+    case 92: return SndParDes92(v);
+    case 93: return SndParDes93(v);
+    case 94: return SndParDes94(v);
+    case 95: return SndParDes95(v);
+    case 96: return SndParDes96(v);
+    case 97: return SndParDes97(v);
+    case 105: return SndParDes105(v);
+    case 111: return KeyListCol(v);
+    case 113: return SndParDes113(v);
+    case 119: return SndParDes119(v);
+    case 120: return SndParDes120(v);
+    case 184: return SndParDes184(184);
+    case 500: return SndParDes500(v);
+    case 501: return SndParDes501(v);
+    case 999: return MainParDes(999, v);
+    }
+    return dec(v);
+}
+
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "base/ModuleState.h"
+#include <array>
+#include <functional>
+#include <string>
+
+class EditSession;
+
+// The computer keyboard as a small MIDI keyboard: twelve letter keys play one octave,
+// "o"/"p" step the octave, "u"/"i" the velocity, the space bar silences every channel.
+// Presses come from the windows' key handlers; releases from the MIDI layer's scan of
+// the key state (MIDI_IO_Core::TimerNote), which calls PlayNoteOff.
+namespace ComputerKeys {
+inline constexpr int KeyCodeBound = 256;
+
+struct State {
+    // Key codes (US key positions, see midi/Keyboard.h) acted on and not yet found up.
+    std::array<bool, KeyCodeBound + 1> NOTE_KEY{};
+    // The note each flagged note key sent at its press, so its note-off ends that note
+    // even when the octave moved meanwhile; -1 while the key sounds nothing.
+    std::array<int, KeyCodeBound + 1> NoteOfKey = [] {
+        std::array<int, KeyCodeBound + 1> none;
+        none.fill(-1);
+        return none;
+    }();
+};
+extern State state;
+inline std::array<bool, KeyCodeBound + 1>& NOTE_KEY = state.NOTE_KEY;
+inline std::array<int, KeyCodeBound + 1>& NoteOfKey = state.NoteOfKey;
+
+// One key of the fixed map.
+struct MapEntry {
+    char character;
+    int keyCode;  // -1: the space bar (no flag)
+    int semitone; // 0..11 for a note key, -1 otherwise
+};
+// The sixteen letter keys and the space bar.
+const std::array<MapEntry, 17>& ComputerKeyboardNoteMap();
+
+// One key press (the key's text; its first byte decides). True: the key was used.
+bool PlayNoteON(EditSession& session, const std::string& key);
+// Sends the note-on of the semitone in the current octave and flags the key.
+void Play_Key_Note_On(const EditSession& session, int semitone, int keyCode);
+// The key was found up: clears its flag and ends its note.
+void PlayNoteOff(const EditSession& session, int keyCode);
+// Sends the note-off of the note the key started.
+void Play_Key_Note_Off(const EditSession& session, int semitone, int keyCode);
+// The key's flag (for the release scan).
+bool IsFlagged(int keyCode);
+
+// The octave and velocity pop-up (StatWin): shows the text and restarts its close timer.
+extern std::function<void(EditSession& session, const std::string& text)> ShowStat;
+// Starts the release scan (MIDI_IO_Core::StartTimerNote).
+extern std::function<void()> StartReleaseScan;
+}

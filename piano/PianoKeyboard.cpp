@@ -1,0 +1,113 @@
+#include "piano/PianoKeyboard.h"
+
+void PianoKeyboard::InitializeMe()
+{
+    for (int i = 0; i <= 12; ++i)
+        for (int k = 0; k < 12; ++k) {
+            kLeft[size_t(12 * i + k)] = OctaveWidth * i + LeftEdge[size_t(k)];
+            kIndex[size_t(12 * i + k)] = k;
+        }
+}
+
+int PianoKeyboard::PianoZone(int x, int y) const
+{
+    if (x < 0)
+        return -1;
+    const int octave = x / OctaveWidth;
+    const int offset = x - OctaveWidth * octave;
+    int match = -1;
+    if (y < BlackRows) {
+        for (int k : {1, 3, 6, 8, 10}) {
+            const int left = LeftEdge[size_t(k)] - (k == 1 ? 1 : 0);
+            if (offset >= left && offset <= LeftEdge[size_t(k)] + 10)
+                match = k;
+        }
+    }
+    if (match < 0) {
+        for (int k : {0, 2, 4, 5, 7, 9, 11})
+            if (offset >= LeftEdge[size_t(k)] && offset <= LeftEdge[size_t(k)] + WhiteWidth - 1)
+                match = k;
+    }
+    return match < 0 ? -1 : 12 * octave + match;
+}
+
+void PianoKeyboard::strike(int key)
+{
+    struck_[size_t(key)] = true;
+    if (Key_ON)
+        Key_ON(key);
+    PaintKeyDN(key, true);
+}
+
+bool PianoKeyboard::Event_MouseDown(int x, int y)
+{
+    if (x < 0 || x > width_ - 1 || y < 0 || y > LowestRow)
+        return false;
+    xqx = x;
+    const int key = PianoZone(x, y);
+    if (key < 0 || key > 127)
+        return false;
+    if (key != LastN)
+        strike(key);
+    return true;
+}
+
+void PianoKeyboard::Event_MouseDrag(int x, int y)
+{
+    if (!DragMe || x == xqx)
+        return;
+    if (x < 0 || x > width_ - 1 || y < 0 || y > LowestRow)
+        return;
+    xqx = x;
+    const int key = PianoZone(x, y);
+    if (key != LastN && key >= 0 && key <= 127)
+        strike(key);
+}
+
+void PianoKeyboard::Event_MouseUp()
+{
+    // Only the keys this press struck go off: keys lit by the holder (notes received
+    // over MIDI) stay lit until the holder releases them, and get no note-off from here.
+    for (int key = 0; key <= 127; ++key) {
+        if (!struck_[size_t(key)])
+            continue;
+        struck_[size_t(key)] = false;
+        PaintKeyUP(key, true);
+        if (Key_OFF)
+            Key_OFF(key);
+    }
+    xqx = -1;
+}
+
+void PianoKeyboard::PaintKeyALL()
+{
+    if (!surface_)
+        return;
+    for (int key = 0; key <= 127; ++key)
+        if (kLeft[size_t(key)] < width_)
+            surface_->DrawKey(key, KON[size_t(key)]);
+}
+
+void PianoKeyboard::PaintKeyDN(int key, bool redraw)
+{
+    if (key < 0 || key > 127)
+        return;
+    if (surface_)
+        surface_->DrawKey(key, true);
+    LastN = key;
+    KON[size_t(key)] = true;
+    if (redraw && surface_)
+        surface_->reDrawKey(key);
+}
+
+void PianoKeyboard::PaintKeyUP(int key, bool redraw)
+{
+    if (key < 0 || key > 127)
+        return;
+    if (surface_)
+        surface_->DrawKey(key, false);
+    KON[size_t(key)] = false;
+    LastN = -1;
+    if (redraw && surface_)
+        surface_->reDrawKey(key);
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+#include <functional>
+
+// The playable keyboard's logic: key tables, hit testing, presses, glissando and
+// release, and which keys are on. Keys count from 0 at the C on the left edge; an
+// octave is 126 pixels (seven white keys of 18 pixels, five black keys between).
+// The widget (piano/view/GrandPianoView) draws the keys and feeds it the mouse.
+class PianoKeyboard {
+public:
+    static constexpr int OctaveWidth = 126;
+    static constexpr int WhiteWidth = 18;
+    static constexpr int BlackRows = 63; // rows 0..62 belong to the black keys
+    static constexpr int LowestRow = 95; // presses below this row are not taken
+    // Left edge of each pitch class within its octave.
+    static constexpr std::array<int, 12> LeftEdge{0, 11, 18, 32, 36, 54, 65, 72, 84, 90, 104, 108};
+    static constexpr bool IsBlack(int pitchClass)
+    {
+        return pitchClass == 1 || pitchClass == 3 || pitchClass == 6 || pitchClass == 8 || pitchClass == 10;
+    }
+
+    // What the widget does for the control.
+    class Surface {
+    public:
+        virtual ~Surface() = default;
+        // Draws the key's released or pressed picture into the buffer at its left edge.
+        virtual void DrawKey(int key, bool pressed) = 0;
+        // Asks for a repaint of the key's rectangle.
+        virtual void reDrawKey(int key) = 0;
+    };
+
+    bool DragMe = false;
+    int xqx = 0;
+    int LastN = -1;
+    std::array<bool, 228> KON{};
+    std::array<int, 201> kLeft{};
+    std::array<int, 201> kIndex{};
+    // Raised to the holder.
+    std::function<void(int key)> Key_ON;
+    std::function<void(int key)> Key_OFF;
+
+    PianoKeyboard() { InitializeMe(); }
+    void SetSurface(Surface* surface) { surface_ = surface; }
+    void SetWidth(int width) { width_ = width; }
+    int Width() const { return width_; }
+
+    // The key under a point in control coordinates, or -1.
+    int PianoZone(int x, int y) const;
+    void InitializeMe();
+
+    // Mouse, in control pixels. MouseDown: true when the press is taken.
+    bool Event_MouseDown(int x, int y);
+    void Event_MouseDrag(int x, int y);
+    void Event_MouseUp();
+
+    // Draws every key below the current width from its on flag.
+    void PaintKeyALL();
+    void PaintKeyDN(int key, bool redraw);
+    void PaintKeyUP(int key, bool redraw);
+    // Keys struck by the mouse in the press under way, not yet released.
+    bool Struck(int key) const { return key >= 0 && key <= 127 && struck_[size_t(key)]; }
+
+private:
+    void strike(int key);
+    Surface* surface_ = nullptr;
+    int width_ = 0;
+    std::array<bool, 128> struck_{};
+};

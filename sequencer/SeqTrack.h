@@ -1,0 +1,82 @@
+#pragma once
+#include "model/ZeltVirCont.h"
+#include "model/EditViews.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class EditSession;
+
+// One sequencer track of the edit program (16 steps): its values, the mouse and wheel
+// editing of them, and the place and size of each step's picture. Not a widget: the
+// panel routes the mouse to it in track coordinates and copies SliderP into its buffer.
+// Step s of track t is program parameter 120 + 16 t + s, whose NRPN is the same number.
+class SeqTrack : public EditViews::TrackView {
+public:
+    // Special step values: "RST" on every track, "OFF" on track 1 only.
+    static constexpr int RST = 126;
+    static constexpr int OFF = 127;
+    static constexpr int DragMax = 125;
+
+    float ScaleWN = 1.0f;
+    int DrawMode = 0;  // 0 sliders, 1 pen
+    int SeqIndex = 0;  // track 0..3
+    int CurrentCnt = 0; // step of the last press, pen drag or wheel; -1 when none was hit
+    int StepWidth = 28;
+    bool SlidDown = false;
+    std::array<int, 16> bValue{}; // value before the step button switched it to RST
+    std::array<bool, 16> Selected{};
+    int Left = 0, Top = 0;
+    int Height = 158;
+    int Width = 458;
+    std::array<std::shared_ptr<ZeltPicture>, 16> SliderP;
+    std::array<int, 16> SliderLeft{};
+    int SliderTop = 0;
+
+    // Its step edits go to the session.
+    explicit SeqTrack(EditSession& session);
+    void SetSession(EditSession& session) { session_ = &session; }
+    ~SeqTrack() override = default;
+
+    virtual void ScaleMe(float factor);
+    virtual void PaintME(int step);
+    virtual void InitializeMe();
+    virtual void SetValue(int step, int value, bool send);
+    // SetValue without drawing the step (its panel is not shown).
+    void StoreValue(int step, int value, bool send);
+    virtual int FindIndex(int x) const;
+    virtual void setBounds(int left, int top, int width, int height);
+    virtual void SelectSliders(int first, int last, bool state);
+    void SetValueS(const std::array<int, 16>& values, bool send) override;
+    virtual bool MouseDown(int x, int y);
+    virtual void MouseDrag(int x, int y);
+    virtual void MouseUp(int x, int y);
+    virtual void RePaint();
+    virtual bool MouseWheel(int x, int y, int delta);
+    virtual void PopPianoKey();
+
+    // Note display: values drawn as note names; the note area opens the note picker.
+    bool KeyMode() const override { return keyMode_; }
+    void SetKeyMode(bool on) override { keyMode_ = on; }
+    std::array<int, 16> xValue() const override { return values_; }
+    int xValue(int step) const { return step >= 0 && step < 16 ? values_[size_t(step)] : 0; }
+
+    // The parameter index (and NRPN number) of a step of this track.
+    int ParamIndex(int step) const { return 120 + 16 * SeqIndex + step; }
+
+    // Limits a value to what a track holds: 0..127 on track 0, 0..126 on the others.
+    static int Clamp(int track, int value);
+    // The value a slider drag at track y gives at a scale: 0..125 whatever the scale.
+    static int DragValue(float scale, int y);
+    // The value a click on the step button leads to from v (bv: the remembered value).
+    static int ButtonNext(int track, int v, int bv);
+
+    // The view's renderer of one step into SliderP(step) (already sized); tests leave it empty.
+    static std::function<void(SeqTrack&, int step)> PaintHook;
+
+private:
+    EditSession* session_;
+    std::array<int, 16> values_{};
+    bool keyMode_ = false;
+};

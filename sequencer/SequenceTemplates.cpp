@@ -1,0 +1,96 @@
+#include "sequencer/SequenceTemplates.h"
+#include <algorithm>
+
+#include "model/RecordFrame.h"
+#include "model/DataFiles.h"
+#include "base/ModuleState.h"
+#include "model/EditViews.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+
+#include <QCoreApplication>
+
+namespace SeqShared {
+TemplatesState templates;
+static const ModuleState::Registrar reg("SequenceTemplates", [] { templates = TemplatesState{}; });
+
+namespace {
+TemplateTargets targets;
+void Turn() { QCoreApplication::processEvents(); }
+}
+
+TemplateTargets& TemplateHooks() { return targets; }
+
+Template MakeTemplate(const EditSession& session, const TQ_Program& program)
+{
+    Template t;
+    t.data = program.Sequence1();
+    t.data.resize(64, 0);
+    t.data.push_back(uint8_t(program.BPM(session)));
+    t.data.push_back(uint8_t(program.ClockDiv1()));
+    t.name = program.trimName();
+    return t;
+}
+
+Bytes Record(const std::string& name, const Bytes& data)
+{
+    // Every record is 82 bytes, so record k starts at 82 k whatever was passed in.
+    Bytes r(name.begin(), name.begin() + long(std::min<size_t>(name.size(), NameBytes)));
+    r.resize(NameBytes, ' ');
+    r.insert(r.end(), data.begin(), data.begin() + long(std::min<size_t>(data.size(), RecordBytes - NameBytes)));
+    r.resize(RecordBytes, 0);
+    return r;
+}
+
+void NewList() { SEQ_COL = std::vector<Bytes>{}; }
+
+void Append(const std::string& name, const Bytes& data)
+{
+    if (!SEQ_COL)
+        NewList();
+    SEQ_COL->push_back(Record(name, data));
+}
+
+std::vector<Bytes> ReadFile(const Bytes& fileBytes)
+{
+    const Bytes body = RecordFrame::Body(fileBytes, RecordFrame::Find(fileBytes, DataFiles::StartMarker,
+                                                                      DataFiles::EndMarker, RecordBytes));
+    std::vector<Bytes> out;
+    for (size_t k = 0; k + RecordBytes <= body.size(); k += RecordBytes)
+        out.emplace_back(body.begin() + long(k), body.begin() + long(k + RecordBytes));
+    return out;
+}
+
+Bytes Save_Sequence_Templates()
+{
+    if (!SEQ_COL)
+        return {};
+    Bytes text = toBytes(DataFiles::StartMarker);
+    for (const Bytes& item : *SEQ_COL) {
+        text.insert(text.end(), item.begin(), item.end());
+        Turn();
+    }
+    if (text.size() < 20) {
+        if (Program_Hooks::ShowMessage)
+            Program_Hooks::ShowMessage("Nothing to save.");
+        return {};
+    }
+    const Bytes end = toBytes(DataFiles::EndMarker);
+    text.insert(text.end(), end.begin(), end.end());
+    return text;
+}
+
+bool ApplyTemplate(int item, EditViews::SequencerPanel* panel)
+{
+    if (!panel || !SEQ_COL || item < 1 || size_t(item) > SEQ_COL->size())
+        return false;
+    // Copied: a turn of the event loop may refill the list.
+    const Bytes t = (*SEQ_COL)[size_t(item) - 1];
+    for (int i = 0; i < 64; ++i) {
+        panel->Seq_SetValue(i, t[size_t(NameBytes + i)], true, false);
+        Turn();
+    }
+    panel->reDraw(false);
+    return true;
+}
+}

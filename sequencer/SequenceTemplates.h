@@ -1,0 +1,58 @@
+#pragma once
+#include "base/Bytes.h"
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class EditSession;
+class TQ_Program;
+namespace EditViews {
+class SequencerPanel;
+}
+
+// Sequence templates: the 64 step values of a program with its name, tempo and
+// ClockDiv1 byte (82-byte records), the run's template list, and the template file
+// ("Virir  Data >" + records + "< Virir  Data"). The template window shows the list.
+namespace SeqShared {
+
+inline constexpr int RecordBytes = 82;
+inline constexpr int NameBytes = 16;
+
+struct TemplatesState {
+    // No list until the template window first opens.
+    std::optional<std::vector<Bytes>> SEQ_COL;
+};
+extern TemplatesState templates;
+inline std::optional<std::vector<Bytes>>& SEQ_COL = templates.SEQ_COL;
+
+// What the templates need of other parts; connected at start-up. Empty: skipped.
+struct TemplateTargets {
+    // The main editor window's sequencer panel (EditX.SQ).
+    std::function<EditViews::SequencerPanel*()> Panel;
+    // FileCommands: load and save by file kind.
+    std::function<void(int kind, const std::string& name, int bank, int unused)> F_LOAD;
+    std::function<void(int kind, const std::string& name, int bank, const Bytes& data)> F_SAVE;
+};
+TemplateTargets& TemplateHooks();
+
+// The template's name as passed and its 66 data bytes (steps, tempo, ClockDiv1).
+struct Template {
+    std::string name;
+    Bytes data;
+};
+Template MakeTemplate(const EditSession& session, const TQ_Program& program);
+// The stored record: name padded with blanks to 16 bytes, then the data.
+Bytes Record(const std::string& name, const Bytes& data);
+// Appends a record to the list (which must exist).
+void Append(const std::string& name, const Bytes& data);
+// A new, empty list in place of the old one.
+void NewList();
+// The records framed in a template file; the whole records only.
+std::vector<Bytes> ReadFile(const Bytes& fileBytes);
+// The template file of the list; empty without a list, or after "Nothing to save."
+Bytes Save_Sequence_Templates();
+// Lays item (counted from 1) onto the panel: 64 steps in order, sent, then one redraw.
+// False when there is no such item or no panel.
+bool ApplyTemplate(int item, EditViews::SequencerPanel* panel);
+}

@@ -1,0 +1,174 @@
+#include "model/ZeltVirCont.h"
+#include "support/TestSession.h"
+#include "model/EditSession.h"
+#include "controls/view/EnvelopeGraphControl.h"
+#include "TestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Sent {
+    int source, index, kind, nrpn, value;
+    bool operator==(const Sent&) const = default;
+};
+
+// A graph bound like the filter envelope, with a send path that stores and echoes back
+// through SetValue as the real one does.
+class EnvelopeGraphControlTest : public ::testing::Test {
+protected:
+    TestPictures pics;
+    EnvelopeGraphControl env;
+    std::vector<Sent> sent;
+
+    void SetUp() override
+    {
+        env.SetSession(TestSession());
+        env.InitializePar(28, 29, 30, 31);
+        env.InitializeNR(23, 24, 25, 26);
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int s, int i, int k, int n, int v, bool) {
+            sent.push_back({s, i, k, n, v});
+            const int stage = i - 28;
+            env.SetValue(stage, v);
+        });
+    }
+    void TearDown() override {}
+
+    std::vector<int> xs() const { return {env.XX[0], env.XX[1], env.XX[2], env.XX[3], env.XX[4]}; }
+    std::vector<int> ys() const { return {env.YY[0], env.YY[1], env.YY[2], env.YY[3], env.YY[4]}; }
+    // Screen point of a breakpoint at the graph's zoom.
+    QPoint at(int i) const
+    {
+        return QPoint(int((env.XX[size_t(i)] + env.Eleft) * env.ScaleWN), int((env.YY[size_t(i)] + env.ETop) * env.ScaleWN));
+    }
+};
+
+TEST_F(EnvelopeGraphControlTest, OpenedGraphPositions)
+{
+    EXPECT_EQ(env.EWidth, 200);
+    EXPECT_EQ(env.EHeight, 58);
+    EXPECT_FLOAT_EQ(env.Scale, 52.0f / 127.0f);
+    EXPECT_EQ(xs(), (std::vector<int>{0, 0, 0, 32, 32}));
+    EXPECT_EQ(ys(), (std::vector<int>{55, 2, 55, 55, 55}));
+
+    env.SetValueS(127, 127, 64, 127);
+    EXPECT_EQ(env.XX[4], 188);
+    EXPECT_EQ(env.YY[2], 28);
+    EXPECT_EQ(env.YY[3], 28);
+
+    env.SetValue(2, 100);
+    EXPECT_EQ(env.YY[2], 14);
+    EXPECT_EQ(env.YY[3], 14);
+    env.SetValue(2, 128); // out of range: ignored
+    EXPECT_EQ(env.ValueY[2], 100);
+    env.SetValue(7, 5); // unknown stage: nothing changes
+    EXPECT_EQ(env.XX[4], 188);
+}
+
+TEST_F(EnvelopeGraphControlTest, DragDecayAndSustainTogether)
+{
+    env.SetValueS(20, 30, 60, 40);
+    const QPoint p = at(2);
+    ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
+    EXPECT_EQ(env.DownIndex, 2);
+    env.MouseDrag(p.x() + 10, p.y() - 5);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], (Sent{1, 29, -1, 24, 40}));
+    EXPECT_EQ(sent[1], (Sent{1, 30, -1, 25, 65}));
+    // The same position again is not acted on.
+    env.MouseDrag(p.x() + 10, p.y() - 5);
+    EXPECT_EQ(sent.size(), 2u);
+    env.MouseUp(0, 0);
+    EXPECT_FALSE(env.Down);
+    EXPECT_FALSE(env.DragOn);
+}
+
+TEST_F(EnvelopeGraphControlTest, ReleaseClampsAtZeroAndSendsOnce)
+{
+    env.SetValueS(20, 30, 60, 10);
+    const QPoint p = at(4);
+    ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
+    EXPECT_EQ(env.DownIndex, 4);
+    env.MouseDrag(p.x() - 15, p.y());
+    env.MouseDrag(p.x() - 25, p.y());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (Sent{1, 31, -1, 26, 0}));
+}
+
+TEST_F(EnvelopeGraphControlTest, AttackLevelIsFixed)
+{
+    env.SetValueS(40, 30, 60, 10);
+    const QPoint p = at(1);
+    ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
+    EXPECT_EQ(env.DownIndex, 1);
+    env.xxx = p.x(); // a first event that moves only vertically
+    env.MouseDrag(p.x(), p.y() + 20);
+    EXPECT_TRUE(sent.empty());
+    env.MouseDrag(p.x() + 3, p.y() + 20);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (Sent{1, 28, -1, 23, 43}));
+}
+
+TEST_F(EnvelopeGraphControlTest, HitBoxesAreOpenAndLowerIndexWins)
+{
+    env.SetValueS(0, 0, 127, 10);
+    // Points 1 and 2 coincide: the attack is taken.
+    QPoint p = at(1);
+    ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
+    EXPECT_EQ(env.DownIndex, 1);
+    env.MouseUp(0, 0);
+
+    env.SetValueS(30, 30, 60, 10);
+    p = at(2);
+    EXPECT_FALSE(env.MouseDown(p.x() + 6, p.y()));
+    EXPECT_TRUE(env.MouseDown(p.x() + 5, p.y()));
+    EXPECT_FALSE(env.MouseDown(p.x(), p.y() - 6));
+    // The plateau's end is no handle.
+    p = at(3);
+    env.SetValueS(30, 30, 60, 127);
+    EXPECT_FALSE(env.MouseDown(p.x(), p.y()));
+}
+
+TEST_F(EnvelopeGraphControlTest, ZoomDoublesHitBoxesButNotValueSteps)
+{
+    env.SetValueS(20, 30, 60, 40);
+    env.ScaleMe(2.0f);
+    const QPoint p = at(2);
+    EXPECT_TRUE(env.MouseDown(p.x() + 11, p.y()));
+    EXPECT_FALSE(env.MouseDown(p.x() + 12, p.y()));
+    ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
+    env.MouseDrag(p.x() + 10, p.y());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value, 40);
+}
+
+TEST_F(EnvelopeGraphControlTest, PictureShowsBackgroundFillAndHeldText)
+{
+    env.SetValueS(60, 60, 64, 60);
+    const QImage& pic = env.SLF;
+    EXPECT_EQ(pic.pixel(199, 1), TestPictures::rgb(0x102030)); // background
+    // Under the plateau: the filled area.
+    EXPECT_EQ(pic.pixel((env.XX[2] + env.XX[3]) / 2, 45), TestPictures::rgb(0x5F4405));
+
+    auto textPixels = [&](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = env.XX[2] + 5; x < img.width(); ++x)
+                if (img.pixel(x, y) != TestPictures::rgb(0x102030) && img.pixel(x, y) != TestPictures::rgb(0x5F4405)
+                    && qRed(img.pixel(x, y)) > 0xC0 && qBlue(img.pixel(x, y)) > 0x60)
+                    ++n;
+        return n;
+    };
+    const int before = textPixels(env.SLF);
+    const QPoint p = at(2);
+    ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
+    env.MouseDrag(p.x() + 1, p.y());
+    EXPECT_GT(textPixels(env.SLF), before);
+    env.MouseUp(0, 0);
+    EXPECT_EQ(textPixels(env.SLF), before);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "base/ModuleState.h"
+#include "support/TestSession.h"
+#include "model/EditSession.h"
+#include "library/LibraryPanel_Rules.h"
+#include "library/ProgramLibrary.h"
+#include "library/ProgLib_Commands.h"
+#include "model/RunState.h"
+#include "model/TQ_Program.h"
+#include "support/ProgramFixtures.h"
+#include <QtCore/QString>
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using ProgramFixtures::sampleData;
+
+namespace {
+
+TEST(LibraryPanel_Layout, EveryCategoryBoxFitsThePanelAtAnyHeightTheBankWindowAllows)
+{
+    // 566: the bank window's smallest height less its tool bar; 706: its design height.
+    for (int h : {566, 600, 680, 701, 702, 706, 900}) {
+        const auto p = LibraryPanel_Rules::Place(h, 6, 352, 34);
+        EXPECT_EQ(p.arrowsLeft, 374) << h;
+        int rightmost = 0;
+        for (int i = 0; i < 32; ++i) {
+            EXPECT_LE(p.boxTop[size_t(i)] + LibraryPanel_Rules::BoxHeight, h) << "box " << i << " at height " << h;
+            EXPECT_GE(p.boxLeft[size_t(i)], 424) << h; // right of the bank side the bank window hides
+            rightmost = std::max(rightmost, p.boxLeft[size_t(i)] + LibraryPanel_Rules::BoxWidth);
+            // No two boxes overlap.
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(p.boxLeft[size_t(i)] == p.boxLeft[size_t(j)] &&
+                             std::abs(p.boxTop[size_t(i)] - p.boxTop[size_t(j)]) < LibraryPanel_Rules::BoxHeight)
+                    << i << " " << j << " at " << h;
+        }
+        EXPECT_EQ(p.libLeft, rightmost + 24) << h;
+    }
+}
+
+TEST(LibraryPanel_Layout, OneColumnWithItsPitchWhenTallEnoughTwoOtherwise)
+{
+    const auto tall = LibraryPanel_Rules::Place(722, 6, 352, 34);
+    EXPECT_EQ(tall.columns, 1);
+    EXPECT_EQ(tall.boxLeft[31], 424);
+    EXPECT_EQ(tall.boxTop[1], 42);
+    EXPECT_EQ(tall.boxTop[31], 702);
+    EXPECT_EQ(tall.libLeft, 658);
+
+    const auto low = LibraryPanel_Rules::Place(566, 6, 352, 34);
+    EXPECT_EQ(low.columns, 2);
+    EXPECT_EQ(low.boxLeft[15], 424);
+    EXPECT_EQ(low.boxTop[15], 350);
+    EXPECT_EQ(low.boxLeft[16], 638);
+    EXPECT_EQ(low.boxTop[16], 20);
+    EXPECT_EQ(low.libLeft, 872);
+    // The rest of the library side moves right with the list.
+    EXPECT_EQ(LibraryPanel_Rules::LibraryShift(722, 6, 352, 34), 0);
+    EXPECT_EQ(LibraryPanel_Rules::LibraryShift(566, 6, 352, 34), 214);
+}
+
+TEST(LibraryPanel_Layout, BankListShowsWholeRows)
+{
+    struct Case {
+        int row, height;
+    };
+    for (const Case c : {Case{48, 576}, Case{32, 576}, Case{20, 580}})
+        EXPECT_EQ(LibraryPanel_Rules::PrgGridHeight(680, 15, 78, c.row), c.height) << c.row;
+    EXPECT_EQ(LibraryPanel_Rules::PrgGridHeight(50, 15, 78, 48), 0);
+}
+
+TEST(LibraryPanel_Rename, NamesUnderTwoBytesChangeNothingLongOnesAreCutAtTwentyBytes)
+{
+    EXPECT_EQ(LibraryPanel_Rules::CategoryName(""), "");
+    EXPECT_EQ(LibraryPanel_Rules::CategoryName("A"), "");
+    EXPECT_EQ(LibraryPanel_Rules::CategoryName("AB"), "AB");
+    EXPECT_EQ(LibraryPanel_Rules::CategoryName(std::string(20, 'x')), std::string(20, 'x'));
+    EXPECT_EQ(LibraryPanel_Rules::CategoryName("abcdefghijklmnopqrstuvwxy"), "abcdefghijklmnopqrst");
+    // A cut inside a two-byte character keeps the bytes as they are.
+    const std::string umlauts = std::string(19, 'a') + "\xC3\xBC";
+    EXPECT_EQ(LibraryPanel_Rules::CategoryName(umlauts), std::string(19, 'a') + "\xC3");
+}
+
+TEST(LibraryPanel_CatMenu, OffersPasteClearAndResetOnlyWhenTheyApply)
+{
+    ProgramLibrary lib;
+    auto t = LibraryPanel_Rules::CatMenuTexts(lib, 0);
+    ASSERT_EQ(t.size(), 9u);
+    for (int k : {0, 1, 2, 3, 4, 5, 7, 8})
+        EXPECT_EQ(t[size_t(k)], "") << k;
+    EXPECT_EQ(t[6], "Rename -- Not Assigned -- Category");
+
+    Bytes r = sampleData(1, "Pad One", 5);
+    lib.AddItem(r, 5);
+    lib.copy_Add_OneProgram([&] {
+        TQ_Program p;
+        p.SetData(sampleData(2, "Bass Two", 8));
+        return p;
+    }(), true);
+    lib.Cat_Label[5] = "My Pads";
+    t = LibraryPanel_Rules::CatMenuTexts(lib, 5);
+    EXPECT_EQ(t[1], "Paste: Bass Two");
+    EXPECT_EQ(t[2], "Clear My Pads Category");
+    EXPECT_EQ(t[6], "Rename -My Pads- Category");
+    EXPECT_EQ(t[7], "Reset Category Name to -" + ProgramLibrary::Default_Category(5) + "-");
+}
+
+class LibraryPanel_Copy : public ::testing::Test {
+protected:
+    ProgramLibrary lib;
+    std::vector<std::string> asked;
+    int answer = 1;
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        ProgLib_Commands::Hooks() = {};
+        // Bank B: rows 3, 7, 9 of categories 5, 40 (none of the library's) and 12.
+        const int cats[] = {5, 40, 12};
+        const int rows[] = {3, 7, 9};
+        for (int k = 0; k < 3; ++k) {
+            auto p = std::make_shared<TQ_Program>();
+            p->SetData(sampleData(unsigned(10 + k), "Prog " + std::to_string(rows[k]), 0));
+            (*p->Data)[117] = uint8_t(cats[k]);
+            TestSession().SetSlot(1, rows[k], p);
+        }
+        ProgramLibrary::Hooks().AskYesNoCancel = [this](const std::string& q) {
+            asked.push_back(q);
+            return answer;
+        };
+        lib.Current_Cat = 20;
+    }
+    void TearDown() override
+    {
+        ProgramLibrary::Hooks().AskYesNoCancel = nullptr;
+        ModuleState::ResetAll();
+    }
+    std::string lastName(int cat) { return lib.get_Name(cat, lib.getCatSize(cat) - 1); }
+};
+
+TEST_F(LibraryPanel_Copy, OneProgramGoesToItsOwnCategoryWithoutAQuestion)
+{
+    EXPECT_TRUE(LibraryPanel_Rules::Add_FromBankToLib(TestSession(), lib, 1, {9}));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(lib.getCatSize(12), 1);
+    EXPECT_EQ(lib.Current_Cat, 12);
+    // A program of no library category lands in the first, never outside the 32.
+    EXPECT_TRUE(LibraryPanel_Rules::Add_FromBankToLib(TestSession(), lib, 1, {7}));
+    EXPECT_EQ(lib.getCatSize(0), 1);
+    EXPECT_EQ(lib.get_Cat(0, 0), 0);
+}
+
+TEST_F(LibraryPanel_Copy, SeveralFollowTheAnswer)
+{
+    answer = 1; // Yes: each to its own
+    EXPECT_TRUE(LibraryPanel_Rules::Add_FromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Sort programs into corresponding library categories?");
+    EXPECT_EQ(lib.getCatSize(5), 1);
+    EXPECT_EQ(lib.getCatSize(0), 1);
+    EXPECT_EQ(lib.getCatSize(12), 1);
+    EXPECT_EQ(lib.Current_Cat, 20);
+
+    answer = 2; // No: all into the first, in row order
+    EXPECT_TRUE(LibraryPanel_Rules::Add_FromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
+    ASSERT_EQ(lib.getCatSize(0), 4);
+    EXPECT_EQ(lib.get_Name(0, 1).substr(0, 6), "Prog 3");
+    EXPECT_EQ(lastName(0).substr(0, 6), "Prog 9");
+
+    answer = 0; // Cancel
+    EXPECT_FALSE(LibraryPanel_Rules::Add_FromBankToLib(TestSession(), lib, 1, {3, 7, 9}));
+    EXPECT_EQ(lib.TotalCount(), 6);
+}
+
+TEST_F(LibraryPanel_Copy, ArrowTagNamesTheCategoryTheProgramsGoTo)
+{
+    lib.Cat_Label[5] = "Warm Pads";
+    EXPECT_EQ(LibraryPanel_Rules::ToLibTag(TestSession(), lib, 1, {}), "Copy Presets from Bank to Library. No presets selected.");
+    EXPECT_EQ(LibraryPanel_Rules::ToLibTag(TestSession(), lib, 1, {3}), "Copy selected Presets from Bank to WARM PADS category.");
+    EXPECT_EQ(LibraryPanel_Rules::ToLibTag(TestSession(), lib, 1, {7}),
+              "Copy selected Presets from Bank to " + QString::fromStdString(lib.CategoryLabel(0)).toUpper().toStdString() +
+                  " category.");
+    EXPECT_EQ(LibraryPanel_Rules::ToLibTag(TestSession(), lib, 1, {3, 9}),
+              "Copy selected Presets from Bank to their own categories or to " +
+                  QString::fromStdString(lib.CategoryLabel(0)).toUpper().toStdString() + " category.");
+    // Rows with no program in them.
+    EXPECT_EQ(LibraryPanel_Rules::ToLibTag(TestSession(), lib, 1, {100}), "Copy Presets from Bank to Library. ");
+    EXPECT_EQ(LibraryPanel_Rules::ToBankTag(3, true), "Copy selected Library Presets to D category.");
+    EXPECT_EQ(LibraryPanel_Rules::ToBankTag(0, false), "Copy selected Library Presets to A - no Presets selected.");
+    EXPECT_EQ(LibraryPanel_Rules::RecvTag(3, "Rerez a4"), "Receive D from Rerez a4");
+    EXPECT_EQ(LibraryPanel_Rules::TransTag(0, "Rerez a4"), "Transmit A to Rerez a4");
+}
+}

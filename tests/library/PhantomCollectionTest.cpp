@@ -1,0 +1,444 @@
+#include "model/RunState.h"
+#include "support/TestSession.h"
+#include "model/EditSession.h"
+#include "model/StartValues.h"
+#include "base/ModuleState.h"
+#include "library/PhantomCollection.h"
+#include "model/Program_Hooks.h"
+#include "support/ProgramFixtures.h"
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using Answer = PhantomServices::Answer;
+
+namespace {
+Bytes bankOf(unsigned seed, const std::string& prefix = "P")
+{
+    Bytes b;
+    for (int p = 0; p < 128; ++p) {
+        const Bytes r = ProgramFixtures::sampleData(seed * 1000 + unsigned(p), prefix + std::to_string(p), p % 10);
+        b.insert(b.end(), r.begin(), r.end());
+    }
+    return b;
+}
+
+Bytes readFile(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), {});
+}
+
+void writeFile(const std::string& path, const Bytes& b)
+{
+    std::ofstream f(path, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+}
+
+Bytes text(const std::string& s) { return toBytes(s); }
+
+class Phantom : public ::testing::Test {
+protected:
+    // Keeps what the collection says and asks, and answers from the fixture's fields.
+    struct Fake final : PhantomServices {
+        Phantom& t;
+        explicit Fake(Phantom& t) : t(t) {}
+        void Message(const std::string& m) override { t.messages.push_back(m); }
+        Answer Ask(const std::string& q, bool) override
+        {
+            t.questions.push_back(q);
+            if (t.answers.empty())
+                return Answer::No;
+            Answer a = t.answers.front();
+            t.answers.erase(t.answers.begin());
+            return a;
+        }
+        std::optional<std::string> DialogLoad(const std::string&, const TQ_FileType*) override { return t.savePath; }
+        std::optional<std::string> DialogSave(const std::string&, const TQ_FileType*) override { return t.savePath; }
+        bool FileSaveAs(const Bytes& d, const std::string&, const std::string& name) override
+        {
+            t.savedAs = d;
+            t.suggestedName = name;
+            return true;
+        }
+        std::string PrefFolder() override { return {}; }
+        void CopyClear() override { t.copyBuffer.clear(); }
+        void CopyAdd(const TQ_Program& p) override
+        {
+            t.copyBuffer.emplace_back();
+            t.copyBuffer.back().CopyFrom(p);
+        }
+        std::vector<TQ_Program> CopyBuffer() override { return t.copyBuffer; }
+        void RequestEditBuffer() override {}
+        void SendEdit(const TQ_Program&) override {}
+        void ShowEditor() override {}
+        int PopCategory() override { return -1; }
+        int PopMenu(const std::vector<std::pair<std::string, int>>&, int, int) override { return 0; }
+        void RenameDialog(int) override {}
+        std::vector<Bytes> TopKids() override { return t.topKids; }
+        void TransmitPhantomBank(int) override {}
+        Bytes FactoryFile() override { return t.factoryFile; }
+        std::string FactorySelection() override { return {}; }
+    };
+
+    QTemporaryDir dir;
+    std::vector<std::string> messages, questions;
+    std::vector<Answer> answers;
+    std::optional<std::string> savePath;
+    std::vector<TQ_Program> copyBuffer;
+    Bytes savedAs;
+    std::string suggestedName;
+    std::vector<Bytes> topKids;
+    Bytes factoryFile;
+    Fake fake{*this};
+    PhantomCollection phc{TestSession(), fake};
+    PhantomList banks, progs;
+    Bytes initData;
+
+    void SetUp() override
+    {
+        ProgramFixtures::blankPrograms();
+        ModuleState::ResetAll();
+        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        StartValues::QHEAD = {0xF0, 0x01, 0x29};
+        initData = ProgramFixtures::installInitialProgram();
+        Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
+        banks.SelectionChanged = [this] { phc.Select_Bank(); };
+    }
+    std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    void threeBanks()
+    {
+        phc.add_Bank(bankOf(1), "Strings");
+        phc.add_Bank(bankOf(2), "Second");
+        phc.add_Bank(bankOf(3), "Leads");
+    }
+};
+}
+
+TEST_F(Phantom, CollectionFileLayoutAndReadBack)
+{
+    threeBanks();
+    phc.BANK_NAME[1] = "";
+    phc.PreSave_PHANTOM(path("c.dat"));
+    const Bytes file = readFile(path("c.dat"));
+    Bytes expect = bankOf(1);
+    for (unsigned s : {2u, 3u}) {
+        Bytes b = bankOf(s);
+        expect.insert(expect.end(), b.begin(), b.end());
+    }
+    const Bytes tail = text("endofbanksStrings\r\n\r\nLeads\r\n");
+    expect.insert(expect.end(), tail.begin(), tail.end());
+    ASSERT_EQ(file.size(), 98304u + tail.size());
+    EXPECT_EQ(file, expect);
+
+    PhantomCollection other{TestSession(), fake};
+    ASSERT_TRUE(other.PreLoad_PHANTOM(path("c.dat")));
+    EXPECT_EQ(other.uCount, 2);
+    EXPECT_EQ(other.Bank_Names(), (std::vector<std::string>{"Strings", "BANK 2", "Leads"}));
+    EXPECT_EQ(other.export_Str(2), bankOf(3));
+}
+
+TEST_F(Phantom, ReaderChecks)
+{
+    threeBanks();
+    struct Case {
+        const char* what;
+        Bytes file;
+        bool ok;
+        int banks;
+        std::vector<std::string> names;
+    };
+    Bytes b0 = bankOf(7);
+    auto with = [](Bytes data, const std::string& tail) {
+        const Bytes t = text(tail);
+        data.insert(data.end(), t.begin(), t.end());
+        return data;
+    };
+    // A program of bank 0 whose bytes read "endofbanks": the marker only counts after whole banks.
+    Bytes inner = b0;
+    const Bytes m = text("endofbanks");
+    std::copy(m.begin(), m.end(), inner.begin() + 184);
+    Bytes twoBanks = with(b0, "");
+    twoBanks.insert(twoBanks.end(), inner.begin(), inner.end());
+    const std::vector<Case> cases = {
+        {"exactly one bank, no marker", b0, false, 3, {}},
+        {"marker after 32767 bytes", with(Bytes(b0.begin(), b0.end() - 1), "endofbanksX\r\n"), false, 3, {}},
+        {"40000 bytes of data", with(with(b0, std::string(40000 - 32768, 'z')), "endofbanksOne\r\n"), true, 1, {"One"}},
+        {"marker text inside bank 0", with(inner, "endofbanksA\r\n"), true, 1, {"A"}},
+        {"marker text inside bank 1", with(twoBanks, "endofbanksA\r\nB\r\n"), true, 2, {"A", "B"}},
+        {"more names than banks, last without CR", with(b0, "endofbanksA\r\nB\r\nC"), true, 1, {"A"}},
+        {"name without CR", with(with(b0, ""), "endofbanksA"), true, 1, {"BANK 1"}},
+        {"LF alone", with(b0, "endofbanksA\nB\n"), true, 1, {"BANK 1"}},
+        {"emptied collection", text("endofbanks"), true, 0, {}},
+    };
+    for (const auto& c : cases) {
+        PhantomCollection phc2{TestSession(), fake};
+        phc2.add_Bank(bankOf(1), "Keep");
+        writeFile(path("r.dat"), c.file);
+        EXPECT_EQ(phc2.PreLoad_PHANTOM(path("r.dat")), c.ok) << c.what;
+        if (c.ok) {
+            EXPECT_EQ(phc2.BankCount(), c.banks) << c.what;
+            EXPECT_EQ(phc2.Bank_Names(), c.names) << c.what;
+            if (c.banks > 0) {
+                EXPECT_EQ(phc2.export_Str(0), std::string(c.what) == "marker text inside bank 0" ? inner : b0) << c.what;
+            }
+        } else {
+            EXPECT_EQ(phc2.Bank_Names(), std::vector<std::string>{"Keep"}) << c.what;
+        }
+    }
+}
+
+TEST_F(Phantom, FirstStartAndRemovingEveryBankLasts)
+{
+    const std::string file = path("tesk_phantombanks.dat");
+    phc.Constructor(file);
+    ASSERT_EQ(phc.Bank_Names(), std::vector<std::string>{"INITIAL PROGRAMS"});
+    EXPECT_EQ(phc.get_prgData(0, 127), initData);
+    phc.PreSave_PHANTOM(file);
+    EXPECT_EQ(readFile(file).size(), 32796u);
+
+    // The user removes the only bank; quit writes the empty collection and the next start keeps it empty.
+    phc.ACTIVE = true;
+    phc.populate(&banks, &progs);
+    phc.menu_EditClearBank();
+    EXPECT_EQ(phc.BankCount(), 0);
+    EXPECT_EQ(banks.RowCount(), 0);
+    EXPECT_EQ(progs.RowCount(), 0);
+    phc.PreSave_PHANTOM(file);
+    EXPECT_EQ(readFile(file), text("endofbanks"));
+    PhantomCollection next{TestSession(), fake};
+    next.Constructor(file);
+    EXPECT_EQ(next.BankCount(), 0);
+}
+
+TEST_F(Phantom, SaveSetWritesItsFileAndNewCollectionKeepsOnCancelledSave)
+{
+    threeBanks();
+    phc.ACTIVE = true;
+    phc.populate(&banks, &progs);
+    savePath = path("set.virir_banks");
+    phc.menu_FileSaveBankCollectionFile();
+    EXPECT_EQ(readFile(*savePath), phc.Format_Collection());
+
+    // Yes, then the save dialog cancelled: nothing is lost.
+    savePath.reset();
+    answers = {Answer::Yes};
+    phc.menu_EditNewCollection();
+    EXPECT_EQ(questions.back(), "Save Current Collection?");
+    EXPECT_EQ(phc.BankCount(), 3);
+    answers = {Answer::Cancel};
+    phc.menu_EditNewCollection();
+    EXPECT_EQ(phc.BankCount(), 3);
+    // Yes with a save: written, then one fresh bank.
+    savePath = path("before-new.virir_banks");
+    answers = {Answer::Yes};
+    phc.menu_EditNewCollection();
+    EXPECT_EQ(readFile(*savePath).size(), 3u * 32768 + 10 + 24);
+    EXPECT_EQ(phc.Bank_Names(), std::vector<std::string>{"INITIAL PROGRAMS"});
+    EXPECT_EQ(banks.RowCount(), 1);
+    // Loading the saved set back.
+    phc.menu_FileLoadBankCollectionFile();
+    EXPECT_EQ(phc.Bank_Names(), (std::vector<std::string>{"Strings", "Second", "Leads"}));
+    EXPECT_EQ(banks.Cell(2, 1), "Leads");
+    // Factory mode saves nothing.
+    phc.ACTIVE = false;
+    savePath = path("factory.virir_banks");
+    phc.File_Save_Set();
+    EXPECT_TRUE(readFile(*savePath).empty());
+}
+
+TEST_F(Phantom, AddBankAndPopulate)
+{
+    phc.add_Bank(Bytes(32767, 0), "Short");
+    EXPECT_EQ(phc.BankCount(), 0);
+    phc.populate(&banks, &progs);
+    for (int i = 0; i < 4; ++i)
+        phc.add_Bank(bankOf(unsigned(i + 1)), "Bank" + std::to_string(i));
+    phc.add_Bank(bankOf(9), "ab");
+    EXPECT_EQ(phc.BANK_NAME[4], "5");
+    EXPECT_EQ(banks.Cell(4, 0), "5.");
+    EXPECT_EQ(banks.ListIndex(), 4);
+    EXPECT_EQ(progs.ListIndex(), 0);
+    EXPECT_EQ(progs.Cell(0, 0), "000");
+    EXPECT_EQ(progs.Cell(127, 0), "127");
+    EXPECT_EQ(progs.Cell(3, 1), "P3              ");
+    EXPECT_EQ(progs.Cell(3, 2), "Cat3");
+
+    banks.SetListIndex(1);
+    progs.SetListIndex(5);
+    phc.assert_BP();
+    phc.populate(&banks, &progs);
+    EXPECT_EQ(banks.ListIndex(), 1);
+    EXPECT_EQ(progs.ListIndex(), 5);
+    EXPECT_EQ(*phc.PHAN_P[5].Data, phc.get_prgData(1, 5));
+
+    // The write dialog binds its own pair; when it hands back, the panel's lists show the collection again.
+    phc.Set_HomeLists(&banks, &progs);
+    PhantomList dlgBanks, dlgProgs;
+    dlgBanks.SelectionChanged = [this] { phc.Select_Bank(); };
+    phc.populate(&dlgBanks, &dlgProgs);
+    ASSERT_TRUE(phc.Store_Program(1, 6, phc.PHAN_P[0]));
+    phc.Release_Lists();
+    EXPECT_EQ(phc.LIST_BANK, &banks);
+    EXPECT_EQ(progs.Cell(6, 1), progs.Cell(0, 1));
+}
+
+TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
+{
+    threeBanks();
+    phc.ACTIVE = true;
+    phc.populate(&banks, &progs);
+    banks.SetListIndex(0);
+    const Bytes edit = ProgramFixtures::sampleData(5, "Edit Prog", 3);
+    TestSession().EditProgram()->SetData(edit);
+
+    // Slot holding the initial program (stored with different blanks): no question.
+    TQ_Program init;
+    init.SetData(initData);
+    init.SetName("  " + init.trimName());
+    phc.set_prgData(0, 2, init.GetData());
+    banks.SetListIndex(1);
+    banks.SetListIndex(0);
+    progs.SetListIndex(2);
+    phc.assert_BP();
+    EXPECT_TRUE(phc.EXE_AddCurrentProg("Stored", 7, true));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(phc.PHAN_P[2].trimName(), "Stored");
+    EXPECT_EQ(phc.PHAN_P[2].Cat(), 7);
+    EXPECT_EQ(phc.get_prgData(0, 2), phc.PHAN_P[2].GetData());
+    EXPECT_EQ(*TestSession().EditProgram()->Data, edit);
+
+    // Another slot: asked, No leaves it.
+    progs.SetListIndex(4);
+    phc.assert_BP();
+    const Bytes before = phc.get_prgData(0, 4);
+    EXPECT_FALSE(phc.EXE_AddCurrentProg("Other", 1, true));
+    EXPECT_EQ(questions, std::vector<std::string>{"Replace P4?"});
+    EXPECT_EQ(phc.get_prgData(0, 4), before);
+
+    phc.ACTIVE = false;
+    EXPECT_FALSE(phc.EXE_AddCurrentProg("X", 1, true));
+    EXPECT_TRUE(messages.empty());
+    PhantomCollection empty{TestSession(), fake};
+    PhantomList b2, p2;
+    empty.ACTIVE = true;
+    empty.populate(&b2, &p2);
+    EXPECT_FALSE(empty.EXE_AddCurrentProg("X", 1, true));
+    EXPECT_EQ(messages, std::vector<std::string>{"No banks avaiable!"});
+}
+
+TEST_F(Phantom, PasteInitializeAndPopup)
+{
+    threeBanks();
+    phc.ACTIVE = true;
+    phc.populate(&banks, &progs);
+    banks.SetListIndex(0);
+    progs.SetListIndex(4);
+    for (int r = 5; r <= 8; ++r)
+        progs.SetSelected(r, true);
+    auto items = phc.PROG_Menu_Items();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[1].first, "Copy: 5  P4... to 9  P8");
+    EXPECT_EQ(items[3].first, "Initialize: 5  P4... to 9  P8");
+    phc.EXE_PROG_menu(1);
+    ASSERT_EQ(copyBuffer.size(), 5u);
+    items = phc.PROG_Menu_Items();
+    EXPECT_EQ(items[2].first, "Paste P4...P8");
+
+    progs.SetListIndex(125);
+    phc.EXE_PasteToPhantom();
+    EXPECT_EQ(phc.PHAN_P[127].trimName(), "P6");
+    EXPECT_EQ(phc.get_prgData(0, 125), *copyBuffer[0].Data);
+    EXPECT_EQ(phc.get_Selected(), (std::vector<int>{125, 126, 127}));
+
+    progs.SetListIndex(2);
+    progs.SetSelected(5, true);
+    progs.SetSelected(9, true);
+    phc.EXE_InitializePhantom();
+    for (int r : {2, 5, 9})
+        EXPECT_EQ(phc.get_prgData(0, r), initData) << r;
+    EXPECT_EQ(phc.get_Selected(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(phc.String_PhantomRange(-3, 200).substr(0, 3), "1  ");
+
+    phc.ACTIVE = false;
+    items = phc.PROG_Menu_Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].second, 1);
+}
+
+TEST_F(Phantom, ExportAndLoadBack)
+{
+    threeBanks();
+    phc.ACTIVE = true;
+    phc.populate(&banks, &progs);
+    banks.SetListIndex(0);
+    Bytes& saved = savedAs;
+    phc.menu_ExportBank(3);
+    ASSERT_EQ(saved.size(), 38400u);
+    EXPECT_EQ(suggestedName, "Strings (D)");
+    for (int k = 0; k < 128; ++k) {
+        EXPECT_EQ(saved[size_t(300 * k)], 0xF0);
+        EXPECT_EQ(saved[size_t(300 * k + 4)], 3);
+        EXPECT_EQ(saved[size_t(300 * k + 5)], k);
+        EXPECT_EQ(saved[size_t(300 * k + 299)], 0xF7);
+    }
+    ASSERT_TRUE(phc.Load_Bank_File(saved, "back.syx"));
+    EXPECT_EQ(phc.export_Str(3), bankOf(1));
+    EXPECT_EQ(phc.BANK_NAME[3], "back.syx");
+    EXPECT_TRUE(phc.Load_Bank_File(bankOf(4), "raw.m_b"));
+    EXPECT_FALSE(phc.Load_Bank_File(Bytes(300 * 127, 0), "short.syx"));
+
+    phc.PHAN_P[10].Data = std::make_shared<Bytes>(200, 0);
+    saved.clear();
+    phc.menu_ExportBank(0);
+    EXPECT_TRUE(saved.empty());
+    EXPECT_EQ(messages.back(), "Program Bank not complete!");
+}
+
+TEST_F(Phantom, TopOffspringFillsEvenWithoutAnInitialProgram)
+{
+    phc.ACTIVE = true;
+    std::vector<Bytes>& kids = topKids;
+    for (int i = 0; i < 300; ++i)
+        kids.push_back(ProgramFixtures::sampleData(unsigned(i), "Kid"));
+    Program_Hooks::InitialProgramKB = [] { return Bytes(); };
+    phc.menu_LoadFromGeneticsTopOffSpring();
+    EXPECT_EQ(phc.Bank_Names(), (std::vector<std::string>{"Top Offspring 1", "Top Offspring 2", "Top Offspring 3"}));
+    EXPECT_EQ(phc.get_prgData(2, 43), kids[299]);
+    EXPECT_EQ(phc.get_prgData(2, 44), Bytes(256, 0));
+    kids.resize(128);
+    phc.menu_LoadFromGeneticsTopOffSpring();
+    EXPECT_EQ(phc.BankCount(), 4);
+    phc.ACTIVE = false;
+    phc.menu_LoadFromGeneticsTopOffSpring();
+    phc.menu_EditAddIntializedbank();
+    EXPECT_EQ(phc.BankCount(), 4);
+}
+
+TEST_F(Phantom, FactoryBanks)
+{
+    Bytes file = text("junkVirir  Data >");
+    for (unsigned s : {11u, 12u, 13u}) {
+        Bytes b = bankOf(s, "F");
+        file.insert(file.end(), b.begin(), b.end());
+    }
+    const Bytes mid = text("< Virir  DataRereza4Data >");
+    file.insert(file.end(), mid.begin(), mid.end());
+    Bytes d = bankOf(14, "D");
+    file.insert(file.end(), d.begin(), d.end());
+    const Bytes end = text("< Rereza4Data");
+    file.insert(file.end(), end.begin(), end.end());
+    factoryFile = file;
+    threeBanks();
+    phc.populate(&banks, &progs);
+    phc.Change_FactoryList(1);
+    EXPECT_EQ(progs.Cell(0, 0), "1");
+    EXPECT_EQ(progs.Cell(127, 0), "128");
+    EXPECT_EQ(progs.ListIndex(), 0);
+    EXPECT_EQ(phc.collectPhantomBank(), bankOf(12, "F"));
+    phc.Change_FactoryList(3);
+    EXPECT_EQ(phc.collectPhantomBank(), bankOf(14, "D"));
+    // Nothing of the factory bank reaches the collection.
+    phc.EXE_renamePhantomRow(0);
+    EXPECT_EQ(phc.export_Str(0), bankOf(1));
+}

@@ -1,0 +1,304 @@
+#include "app/App.h"
+#include "support/TestSession.h"
+#include "model/EditSession.h"
+#include "model/AppFolders.h"
+#include "app/view/AppView.h"
+#include "edit/PanelFixture.h"
+#include "edit/view/EditX.h"
+#include "library/ProgramLibrary.h"
+#include "library/ProgramDrag.h"
+#include "midi/RunLibrary.h"
+#include "library/view/CategoryBox.h"
+#include "library/view/LibraryRows.h"
+#include "library/view/LibraryPanel.h"
+#include "banks/view/LibrarianBankList.h"
+#include "banks/view/P_BANK.h"
+#include "controls/view/ArrowButton.h"
+#include "controls/view/Zelt_ButView.h"
+#include "model/RunState.h"
+#include "midi/Program_Module.h"
+#include <QtWidgets/QLineEdit>
+#include "library/view/LibraryList.h"
+#include "support/ProgramFixtures.h"
+#include "edit/view/MenuBarView.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+
+using ProgramFixtures::sampleData;
+
+namespace {
+
+// The librarian panel as the user reaches it: the editor's librarian menu item, through the
+// shipped wiring.
+class LibraryPanelTest : public PanelFixture {
+protected:
+    QTemporaryDir root;
+    EditX* editor = nullptr;
+    std::vector<std::string> asked;
+    int answer = 1;
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        AppFolders::SetConfigFolderOverride(root.path().toStdString() + "/");
+        EditX::RegisterHooks(TestSession());
+        AppView::InstallHooks();
+        App::Instance().Services.New_DRAG_P();
+        App::Instance().Services.New_PLIB();
+        ProgramLibrary& lib = *RunLibrary::PLIB;
+        for (int i = 0; i < 3; ++i) {
+            Bytes r = sampleData(unsigned(i), "Pad " + std::to_string(i), 24);
+            r[101] = 120;
+            r[103] = i == 1 ? 1 : 0;
+            lib.AddItem(r, 24);
+        }
+        Bytes b = sampleData(9, "Bass", 8);
+        lib.AddItem(b, 8);
+        lib.Current_Cat = 24;
+        Program_Module::Cur_SBn = 0;
+        for (int s = 0; s < 128; ++s) {
+            auto p = std::make_shared<TQ_Program>();
+            p->SetData(sampleData(unsigned(50 + s), "Slot " + std::to_string(s), s % 3 == 0 ? 8 : 3));
+            TestSession().SetSlot(0, s, p);
+        }
+    }
+    void TearDown() override
+    {
+        // The librarian panel lives in the bank window: the window goes, and the panel with it.
+        delete P_BANK::Existing();
+        delete LibraryPanel::Instance();
+        delete editor;
+        ProgramLibrary::Hooks().AskYesNoCancel = nullptr;
+        AppFolders::SetConfigFolderOverride({});
+        PanelFixture::TearDown();
+    }
+    LibraryPanel* openFromMenu()
+    {
+        editor = EditX::Instance(TestSession());
+        QCoreApplication::processEvents();
+        QAction* item = editor->MenuView()->action("m_File_ProgramLibrary");
+        EXPECT_TRUE(item);
+        if (item)
+            item->trigger();
+        QCoreApplication::processEvents();
+        return LibraryPanel::Instance();
+    }
+    void answerWith(int a)
+    {
+        answer = a;
+        ProgramLibrary::Hooks().AskYesNoCancel = [this](const std::string& q) {
+            asked.push_back(q);
+            return answer;
+        };
+    }
+};
+
+TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
+{
+    LibraryPanel* w = openFromMenu();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->LibGrid()->ListCount(), 3);
+    EXPECT_EQ(w->CurCLab()->text(), "Pads");
+    EXPECT_EQ(w->CatBox(8)->getNumOfItems(), "(1)");
+    EXPECT_EQ(w->CatBox(9)->getNumOfItems(), "-");
+    // The bank side is the bank window's program list with the current bank's 128 rows.
+    EXPECT_TRUE(dynamic_cast<LibrarianBankList*>(w->PrgGrid()));
+    EXPECT_EQ(w->PrgGrid()->ListCount(), 128);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w->BankNo(i)->Model()->Caption, "BANK " + std::string(1, char('A' + i)));
+    EXPECT_EQ(w->But_Trans()->Model()->Caption, "TRANSMIT");
+    EXPECT_EQ(w->but_Lib_AddCur()->Model()->Caption, "ADD CURRENT");
+    EXPECT_EQ(w->But_Recv()->toolTip(), "Receive A from Rerez a4");
+
+    // A click on the name of box 8 shows that category.
+    QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(RunLibrary::PLIB->Current_Cat, 8);
+    EXPECT_EQ(w->LibGrid()->ListCount(), 1);
+    EXPECT_EQ(w->CurCLab()->text(), "Soft Bass");
+    // The current box is drawn highlighted.
+    EXPECT_EQ(w->CatBox(8)->DrawLab().pixelColor(50, 2), QColor::fromRgb(0x0078D7));
+    EXPECT_EQ(w->CatBox(24)->DrawLab().pixelColor(50, 2), QColor::fromRgb(0x000000));
+}
+
+TEST_F(LibraryPanelTest, EveryCategoryBoxIsReachableAtTheSmallestHeight)
+{
+    LibraryPanel* w = openFromMenu();
+    ASSERT_TRUE(w);
+    w->resize(1010, 566);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->height(), 566);
+    int rightmost = 0;
+    for (int i = 0; i < 32; ++i) {
+        const QRect g = w->CatBox(i)->geometry();
+        EXPECT_TRUE(w->rect().contains(g)) << "box " << i;
+        rightmost = std::max(rightmost, g.right());
+    }
+    EXPECT_GT(w->LibGrid()->x(), rightmost);
+    // The bank list shows whole rows above the status line.
+    EXPECT_EQ(w->PrgGrid()->height() % w->PrgGrid()->DefaultRowHeight(), 0);
+    EXPECT_LE(w->PrgGrid()->geometry().bottom(), w->Stat()->y());
+    EXPECT_EQ(w->Stat()->geometry().bottom(), 565);
+    // A box of the second column takes a click like any other.
+    QTest::mouseClick(w->CatBox(30), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(RunLibrary::PLIB->Current_Cat, 30);
+}
+
+TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
+{
+    LibraryPanel* w = openFromMenu();
+    ASSERT_TRUE(w);
+    ProgramLibrary& lib = *RunLibrary::PLIB;
+    w->LibGrid()->SetSelected(0, true);
+    w->LibGrid()->SetSelected(2, true);
+    const std::string pad0 = "1  Pad 0" + std::string(11, ' '), pad2 = "3  Pad 2" + std::string(11, ' ');
+    const auto items = w->ListMenuItems();
+    ASSERT_EQ(items.size(), 11u);
+    EXPECT_EQ(items[0], "Copy: " + pad0 + " ... " + pad2);
+    EXPECT_EQ(items[1], ""); // nothing to paste yet
+    EXPECT_EQ(items[3], "Delete: " + pad0 + " ... " + pad2);
+    EXPECT_EQ(items[6], "Select All");
+    w->Execute_Com("COPY");
+    EXPECT_EQ(lib.Copy_RangeString(true), "Pad 0 and Pad 2");
+    const auto catItems = w->CatMenuItems(3);
+    EXPECT_EQ(catItems[1], "Paste: Pad 0 and Pad 2");
+    EXPECT_EQ(catItems[2], ""); // nothing to clear
+    EXPECT_EQ(catItems[6], "Rename -Strings- Category");
+    w->CatMenuChoice(3, 1);
+    EXPECT_EQ(lib.getCatSize(3), 2);
+    EXPECT_EQ(lib.Current_Cat, 24); // several pasted: the shown category stays
+    EXPECT_EQ(w->CatBox(3)->getNumOfItems(), "(2)");
+    w->CatMenuChoice(3, 2); // Clear, no question
+    EXPECT_EQ(w->CatBox(3)->getNumOfItems(), "-");
+
+    EXPECT_TRUE(w->LibGrid()->SelectedRows().empty()); // a command leaves the list rebuilt
+    w->Execute_Com("selectall");
+    w->ListMenuChoice(3); // Delete
+    EXPECT_EQ(lib.getCatSize(24), 0);
+    EXPECT_EQ(w->LibGrid()->ListCount(), 0);
+}
+
+TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
+{
+    LibraryPanel* w = openFromMenu();
+    ASSERT_TRUE(w);
+    ProgramLibrary& lib = *RunLibrary::PLIB;
+    w->CatMenuChoice(0, 6);
+    EXPECT_FALSE(w->CatText()->isVisible());
+
+    w->CatMenuChoice(24, 6);
+    ASSERT_TRUE(w->CatText()->isVisible());
+    EXPECT_EQ(w->CatText()->geometry(), QRect(w->CatBox(24)->pos(), QSize(170, 20)));
+    EXPECT_EQ(w->CatText()->text(), "Pads");
+    QTest::keyClicks(w->CatText(), "Evening Pads");
+    QTest::keyClick(w->CatText(), Qt::Key_Return);
+    EXPECT_FALSE(w->CatText()->isVisible());
+    EXPECT_EQ(lib.Cat_Label[24], "Evening Pads");
+    EXPECT_EQ(w->CurCLab()->text(), "Evening Pads");
+    EXPECT_EQ(w->CatMenuItems(24)[7], "Reset Category Name to -Pads-");
+
+    // A one-letter name closes the field and keeps the name; a plain click on another box ends it too.
+    w->CatMenuChoice(24, 6);
+    QTest::keyClicks(w->CatText(), "X");
+    QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_FALSE(w->CatText()->isVisible());
+    EXPECT_EQ(lib.Cat_Label[24], "Evening Pads");
+    EXPECT_EQ(lib.Current_Cat, 8);
+
+    w->CatMenuChoice(24, 7); // Reset
+    EXPECT_EQ(lib.Cat_Label[24], "Pads");
+    EXPECT_EQ(w->CatMenuItems(24)[7], "");
+}
+
+TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
+{
+    LibraryPanel* w = openFromMenu();
+    ASSERT_TRUE(w);
+    ProgramLibrary& lib = *RunLibrary::PLIB;
+    LibraryPanel::PrgGridHooks().set_ListIndex(w->PrgGrid(), 3); // slot 4: a bass
+    w->but_ARROW_toLib_MouseEnter();
+    EXPECT_EQ(w->but_ARROW_toLib()->toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
+    QTest::mouseClick(w->but_ARROW_toLib(), Qt::LeftButton, {}, QPoint(17, 70));
+    EXPECT_EQ(lib.getCatSize(8), 2);
+    EXPECT_EQ(lib.Current_Cat, 8);
+    EXPECT_EQ(w->LibGrid()->ListCount(), 2);
+    EXPECT_EQ(lib.get_Name(8, 1).substr(0, 6), "Slot 3");
+
+    // Two rows of different categories: the question decides; Cancel adds nothing.
+    w->PrgGrid()->SetSelected(4, true);
+    w->but_ARROW_toLib_MouseEnter();
+    EXPECT_NE(w->but_ARROW_toLib()->toolTip().indexOf("their own categories"), -1);
+    answerWith(0);
+    w->but_ARROW_toLib_Action();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(lib.TotalCount(), 5);
+    answerWith(1);
+    w->but_ARROW_toLib_Action();
+    EXPECT_EQ(lib.getCatSize(8), 3);
+    EXPECT_EQ(lib.getCatSize(3), 1);
+
+    // Nothing selected in the bank list: the tag says so and a click adds nothing.
+    LibraryPanel::PrgGridHooks().set_ListIndex(w->PrgGrid(), -1);
+    w->PrgGrid()->clearSelection();
+    w->but_ARROW_toLib_MouseEnter();
+    EXPECT_EQ(w->but_ARROW_toLib()->toolTip(), "Copy Presets from Bank to Library. No presets selected.");
+    w->but_ARROW_toLib_Action();
+    EXPECT_EQ(lib.TotalCount(), 7);
+    w->but_ARROW_toBank_MouseEnter();
+    EXPECT_EQ(w->but_ARROW_toBank()->toolTip(), "Copy selected Library Presets to A - no Presets selected.");
+}
+
+TEST_F(LibraryPanelTest, BankButtonsChangeTheCurrentBank)
+{
+    LibraryPanel* w = openFromMenu();
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->BankNo(2), Qt::LeftButton, {}, QPoint(20, 9));
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_TRUE(w->BankNo(2)->Model()->Value);
+    EXPECT_FALSE(w->BankNo(0)->Model()->Value);
+    EXPECT_EQ(w->But_Recv()->toolTip(), "Receive C from Rerez a4");
+    EXPECT_EQ(w->But_Trans()->toolTip(), "Transmit C to Rerez a4");
+}
+
+TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
+{
+    LibraryPanel* w = openFromMenu();
+    ASSERT_TRUE(w);
+    std::string text = DragText::Bank;
+    ASSERT_TRUE(Additions_Module::DRAG_P->drag_row_PRG({0, 1}, text, 0, 0));
+    w->CatBox(17)->DropObject(text);
+    EXPECT_EQ(RunLibrary::PLIB->getCatSize(17), 2);
+    EXPECT_EQ(w->CatBox(17)->getNumOfItems(), "(2)");
+    EXPECT_EQ(RunLibrary::PLIB->Current_Cat, 24);
+    // Dragging over a box names it in the notice line.
+    w->CatBox(17)->Notify("Drag to ");
+    EXPECT_EQ(w->NotifyT()->text().toStdString(), "Drag to " + RunLibrary::PLIB->CategoryLabel(17));
+}
+
+TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)
+{
+    ProgramLibrary lib;
+    Bytes r = sampleData(1, "Warm Pad", 24);
+    r[101] = 120;
+    r[103] = 1;
+    lib.AddItem(r, 24);
+    QImage img(400, 48, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter g(&img);
+    LibraryRows::Draw(TestSession(), LibraryRows::View::Expanded, lib, g, true, 24, 0, img.size());
+    g.end();
+    EXPECT_EQ(img.pixelColor(2, 2), QColor::fromRgb(0x0078D7));
+    EXPECT_EQ(img.pixelColor(200, 47), QColor::fromRgb(0x8F8F8F));
+    // Some text pixel of the tempo in its selected colour right of x = 346.
+    bool tempo = false;
+    for (int x = 346; x < 400 && !tempo; ++x)
+        for (int y = 32; y < 44 && !tempo; ++y)
+            tempo = img.pixelColor(x, y) != QColor::fromRgb(0x0078D7);
+    EXPECT_TRUE(tempo);
+    EXPECT_EQ(LibraryRows::RowHeight(LibraryRows::View::Names), 20);
+}
+
+} // namespace
