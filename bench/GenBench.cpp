@@ -5,7 +5,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 #include "model/Module_GenSupport.h"
 #include "generators/view/GenBarGraph.h"
 #include "model/ParameterTable.h"
@@ -26,7 +26,7 @@ std::shared_ptr<TQ_Program> randomProgram(unsigned seed)
 }
 
 // An x4 engine as the start-up leaves it, with two parents in the bank memory.
-std::unique_ptr<GeneratParClass> engine()
+std::unique_ptr<GeneratorEngine> engine()
 {
     App::Instance().Session().SetModel(0x29);
     StartValues::LoadLabels();
@@ -34,7 +34,7 @@ std::unique_ptr<GeneratParClass> engine()
     AppView::InstallHooks();
     App::Instance().Session().SetSlot(0, 0, randomProgram(1));
     App::Instance().Session().SetSlot(0, 1, randomProgram(2));
-    auto e = std::make_unique<GeneratParClass>();
+    auto e = std::make_unique<GeneratorEngine>();
     e->Constructor();
     e->set_LayerFilter(0, true);
     e->MOM_P12 = App::Instance().Session().Slot(0, 0);

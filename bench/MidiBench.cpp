@@ -9,7 +9,7 @@
 #include "model/RunState.h"
 #include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include <QApplication>
 #include <QWidget>
 #include <benchmark/benchmark.h>

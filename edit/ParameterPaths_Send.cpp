@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 
 #include "model/Module_GenSupport.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "edit/ModelPaths.h"
 #include "edit/ParamViews.h"
@@ -43,9 +43,9 @@ void ShowNotePicker(const ModelPaths::Layout& m, int index)
     if (!picker)
         return;
     EditViews::MainWindow* win = EditViews::EditX ? EditViews::EditX() : nullptr;
-    const std::shared_ptr<ZeltVirCont>& control = Module_GenSupport::ParV[size_t(m.NoteControl)];
+    const std::shared_ptr<ParameterControl>& control = Module_GenSupport::ParV[size_t(m.NoteControl)];
     if (win && control) {
-        const ZeltVirCont& note = *control;
+        const ParameterControl& note = *control;
         const double scale = static_cast<double>(win->ScaleWN());
         const double top = static_cast<double>(win->Top()) + note.Top + note.Height + scale * 22.0;
         const double left = static_cast<double>(win->Left()) + note.Left - scale * 610.0;

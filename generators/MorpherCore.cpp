@@ -1,5 +1,5 @@
 #include "generators/MorpherCore.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
 #include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-class GeneratParClass;
+class GeneratorEngine;
 class TQ_Program;
 
 // What the morpher panel does, without its widgets: taking programs A and B from the bank
 // memory into the engine, computing the 101 steps, and sending the step under the slider
-// to the edit buffer once per new position. generators/view/MorpherCont owns the grids,
+// to the edit buffer once per new position. generators/view/MorpherPanel owns the grids,
 // the slider and the graph and calls in here.
 class MorpherCore {
 public:
@@ -23,7 +23,7 @@ public:
     // The one-time set-up has run.
     bool Loaded = false;
     // The engine of the panel's filter panel (parents, exclusions, steps); set by the view.
-    GeneratParClass* Engine = nullptr;
+    GeneratorEngine* Engine = nullptr;
 
     // Copies the programs at a and b into the engine as new parents, computes the steps
     // into Module_GenSupport::Morphers and forces the next send (SlidTag -1). False, with

@@ -26,7 +26,7 @@ int64_t getEntry(const Bytes& b, size_t at)
 }
 
 PadPresets::PadPresets()
-    : GPC(std::make_unique<GeneratParClass>())
+    : GPC(std::make_unique<GeneratorEngine>())
 {
     GPC->Constructor();
     Factory();

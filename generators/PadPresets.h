@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ public:
     PadPresets();
 
     int64_t PST_Factory_Size = 0;           // index of the last factory preset
-    std::unique_ptr<GeneratParClass> GPC;   // gives the entry numbers their meaning
+    std::unique_ptr<GeneratorEngine> GPC;   // gives the entry numbers their meaning
 
     void AddPreset(const std::string& name, int64_t xa, int64_t xb, int64_t ya, int64_t yb);
     int64_t Size() const;                   // index of the last preset

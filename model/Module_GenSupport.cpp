@@ -1,12 +1,12 @@
 #include "model/Module_GenSupport.h"
 #include "base/ModuleState.h"
 #include "model/TQ_Program.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 
 #include <cstdio>
 
 namespace Module_GenSupport {
-std::array<std::shared_ptr<ZeltVirCont>, 201> ParV{};
+std::array<std::shared_ptr<ParameterControl>, 201> ParV{};
 State genState;
 static const ModuleState::Registrar reg("Module_GenSupport", [] { genState = State{}; });
 

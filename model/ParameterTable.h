@@ -17,8 +17,8 @@ inline constexpr int ParamCount = 200; // descriptors 0..199
 // How a descriptor is defined at start-up.
 enum class RowKind : uint8_t {
     None,   // no row: keeps the defaults of a new descriptor
-    Full,   // a panel control (ZeltVirCont::InitializeMe)
-    Value   // a value-only row: sequencer steps and name characters (ZeltVirCont::InitializePAR)
+    Full,   // a panel control (ParameterControl::InitializeMe)
+    Value   // a value-only row: sequencer steps and name characters (ParameterControl::InitializePAR)
 };
 
 // Plain-data form of one descriptor row, field for field the arguments of the

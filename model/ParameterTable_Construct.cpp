@@ -3,7 +3,7 @@
 
 #include "model/RunState.h"
 #include "model/Module_GenSupport.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/ParameterPathsState.h"
 #include "model/ValueCaptions.h"
 
@@ -43,7 +43,7 @@ void Construct_TQ(EditSession& session)
 
     auto& ParV = Module_GenSupport::ParV;
     for (int i = 0; i < ParamCount; ++i)
-        ParV[size_t(i)] = std::make_shared<ZeltVirCont>();
+        ParV[size_t(i)] = std::make_shared<ParameterControl>();
 
     switch (session.Model()) {
     case 0x25:
@@ -66,7 +66,7 @@ void Construct_TQ(EditSession& session)
 
     for (int i = 99; i <= 120; ++i)
         if (!ParV[size_t(i)]->ImageX)
-            ParV[size_t(i)]->ImageX = ZeltVirCont::NewPicture(10, 10);
+            ParV[size_t(i)]->ImageX = ParameterControl::NewPicture(10, 10);
 }
 
 }

@@ -124,7 +124,7 @@ void SeqAE::layoutButtons(double f)
 void SeqAE::SetInitial()
 {
     for (auto& k : ParS)
-        k = std::make_shared<ZeltVirCont>();
+        k = std::make_shared<ParameterControl>();
     const int m = session_->Model();
     if (m == 0x27 || m == 0x29)
         SetParametersKB();
@@ -169,7 +169,7 @@ void SeqAE::Par_SetValue(int knob, int value, bool send, bool redraw)
 {
     if (knob < 0 || knob > 7 || !ParS[size_t(knob)])
         return;
-    ZeltVirCont& k = *ParS[size_t(knob)];
+    ParameterControl& k = *ParS[size_t(knob)];
     k.setValue(*session_, value, send);
     if (surface_ && k.ImageX)
         surface_->DrawPicture(*k.ImageX, k.Left, k.Top);
@@ -256,7 +256,7 @@ bool SeqAE::Event_MouseDown(int x, int y, bool contextual)
     }
     if (h >= NoteArea && h < NoteArea + 4)
         return true;
-    ZeltVirCont& k = *ParS[size_t(h)];
+    ParameterControl& k = *ParS[size_t(h)];
     return k.MouseDown(*session_, x - k.Left, y - k.Top);
 }
 
@@ -268,7 +268,7 @@ void SeqAE::Event_MouseDrag(int x, int y)
         if (v)
             v->MouseDrag(x - v->Left, y - v->Top);
     } else if (h >= 0 && h < 8 && ParS[size_t(h)]) {
-        ZeltVirCont& k = *ParS[size_t(h)];
+        ParameterControl& k = *ParS[size_t(h)];
         k.MouseDrag(*session_, x - k.Left, y - k.Top);
     }
 }
@@ -284,7 +284,7 @@ void SeqAE::Event_MouseUp(int x, int y)
         if (SeqTrack* v = SeqC(h - NoteArea))
             v->PopPianoKey();
     } else if (h >= 0 && h < 8 && ParS[size_t(h)]) {
-        ZeltVirCont& k = *ParS[size_t(h)];
+        ParameterControl& k = *ParS[size_t(h)];
         k.MouseUp(*session_, x - k.Left, y - k.Top);
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/ParameterTable.h"
 #include "model/EditViews.h"
 #include "sequencer/SeqTrack.h"
@@ -59,7 +59,7 @@ public:
     };
 
     float ScaleWN = 0.0f;
-    std::array<std::shared_ptr<ZeltVirCont>, 8> ParS;
+    std::array<std::shared_ptr<ParameterControl>, 8> ParS;
     int CurControl = 0;
     std::unique_ptr<SeqTrack> SeqC0, SeqC1, SeqC2, SeqC3;
     int msX = 0, msY = 0;

@@ -1,7 +1,7 @@
 #include "sequencer/SeqEdit.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/ValueCaptions.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -79,7 +79,7 @@ void SeqEdit::ChangeStepVal(int step, int value)
     Set_SlidS(step, 127 - value);
     if (!GO_NOT) {
         const int p = int(120 + 16 * SeqN + step);
-        ZeltVirCont::SendParamChange(*session_, 1, p, 0, p, value, true);
+        ParameterControl::SendParamChange(*session_, 1, p, 0, p, value, true);
     }
 }
 

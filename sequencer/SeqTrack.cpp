@@ -11,7 +11,7 @@ int T(double v) { return static_cast<int>(std::trunc(v)); }
 SeqTrack::SeqTrack(EditSession& session) : session_(&session)
 {
     for (auto& p : SliderP)
-        p = ZeltVirCont::NewPicture(27, 158);
+        p = ParameterControl::NewPicture(27, 158);
 }
 
 void SeqTrack::ScaleMe(float factor)
@@ -80,7 +80,7 @@ void SeqTrack::SetValue(int step, int value, bool send)
     PaintME(step);
     if (send) {
         const int p = ParamIndex(step);
-        ZeltVirCont::SendParamChange(*session_, 1, p, 0, p, values_[size_t(step)], true);
+        ParameterControl::SendParamChange(*session_, 1, p, 0, p, values_[size_t(step)], true);
     }
 }
 
@@ -91,7 +91,7 @@ void SeqTrack::StoreValue(int step, int value, bool send)
     values_[size_t(step)] = Clamp(SeqIndex, value);
     if (send) {
         const int p = ParamIndex(step);
-        ZeltVirCont::SendParamChange(*session_, 1, p, 0, p, values_[size_t(step)], true);
+        ParameterControl::SendParamChange(*session_, 1, p, 0, p, values_[size_t(step)], true);
     }
 }
 
@@ -173,7 +173,7 @@ bool SeqTrack::MouseWheel(int x, int, int delta)
     CurrentCnt = FindIndex(x);
     if (CurrentCnt < 0)
         return false;
-    const int w = ZeltVirCont::PrefControl(0);
+    const int w = ParameterControl::PrefControl(0);
     const int v = values_[size_t(CurrentCnt)];
     if (delta < 0)
         SetValue(CurrentCnt, v - w, true);
@@ -202,7 +202,7 @@ void SeqTrack::PaintME(int step)
     const int ph = T(Height - 5 * s);
     SliderLeft[size_t(step)] = T((step * StepWidth + 5) * s + Left);
     SliderTop = T(3 * s + Top);
-    SliderP[size_t(step)] = ZeltVirCont::NewPicture(pw > 0 ? pw : 1, ph > 0 ? ph : 1);
+    SliderP[size_t(step)] = ParameterControl::NewPicture(pw > 0 ? pw : 1, ph > 0 ? ph : 1);
     if (PaintHook)
         PaintHook(*this, step);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/EditViews.h"
 
 #include <array>

@@ -7,8 +7,8 @@
 #include "model/view/SkinPictures.h"
 #include "app/FileCommands.h"
 #include "midi/Transmit_Support.h"
-#include "model/ZeltVirCont.h"
-#include "controls/view/ZeltVirContPaint.h"
+#include "model/ParameterControl.h"
+#include "controls/view/ParameterControlPaint.h"
 #include "model/EditViews.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
@@ -142,10 +142,10 @@ void WireMessages(EditSession& session)
 void WireControls(EditSession& session)
 {
     // The knob film strip every parameter knob is drawn from, loaded once at start-up.
-    RunState::LoadKnobFilmImage = [] { ZeltVirContPaint::SetKnobFilmImage(SkinPictures::get_Knob_Rerez_a4()); };
-    ZeltVirContPaint::Install();
+    RunState::LoadKnobFilmImage = [] { ParameterControlPaint::SetKnobFilmImage(SkinPictures::get_Knob_Rerez_a4()); };
+    ParameterControlPaint::Install();
     SeqTrackPaint::Install();
-    ZeltVirCont::ValueTextHook = [&session](int kind, int value) { return ValueCaptions::SndValDes(session, kind, value); };
+    ParameterControl::ValueTextHook = [&session](int kind, int value) { return ValueCaptions::SndValDes(session, kind, value); };
     ValueMenuPopup::Install();
     SeqHooks::PenModeMenu = &SeqAEView::PenModeMenu;
 }

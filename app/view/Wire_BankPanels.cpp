@@ -2,7 +2,7 @@
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewLinks.h"
-#include "banks/view/CatBankCont.h"
+#include "banks/view/CategoryBankPanel.h"
 #include "library/ProgramDrag.h"
 
 namespace {
@@ -66,7 +66,7 @@ public:
         BankLists::PopCatMenu(*session, kind, bank, program);
     }
     void TimerEX_Action() override { BankLists::EXCH_ENA = false; }
-    QWidget* MakeCatBank(QWidget* parent) override { return new CatBankCont(*session, parent); }
+    QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(*session, parent); }
 };
 }
 

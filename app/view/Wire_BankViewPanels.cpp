@@ -5,7 +5,7 @@
 #include "banks/BankLists.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/view/UserBanksPanel.h"
-#include "banks/view/CatBankCont.h"
+#include "banks/view/CategoryBankPanel.h"
 #include "banks/view/BankSlotList.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/P_BANK.h"
@@ -38,10 +38,10 @@ using Wire_BankViewPanelsLinks::bankList;
 using Wire_BankViewPanelsLinks::prx;
 
 namespace {
-CatBankCont* catView()
+CategoryBankPanel* catView()
 {
     BankViewPanel* p = prx();
-    return p ? dynamic_cast<CatBankCont*>(p->CatBank()) : nullptr;
+    return p ? dynamic_cast<CategoryBankPanel*>(p->CatBank()) : nullptr;
 }
 
 void showSearch(EditSession& session)
@@ -101,7 +101,7 @@ public:
         for (int i = 0; i <= 3; ++i)
             if (BankLista_pGrid* g = bankList(i))
                 g->Change_View(mode);
-        if (CatBankCont* c = catView(); c && c->PrCat())
+        if (CategoryBankPanel* c = catView(); c && c->PrCat())
             c->PrCat()->Change_View(mode);
         if (BankWindowPanels* p = P_BANK::Panels())
             p->LIBW_PrgGrid_Change_View(mode);

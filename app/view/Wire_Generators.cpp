@@ -8,7 +8,7 @@
 #include "model/view/BundlePictures.h"
 #include "midi/Transmit_Support.h"
 #include "model/Module_GenSupport.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"
@@ -17,9 +17,9 @@
 #include "generators/view/GenEntryMenuPopup.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/SndGen.h"
-#include "generators/view/SndMutCont.h"
+#include "generators/view/GeneticsPanel.h"
 #include "generators/view/GeneratorWindowServices.h"
-#include "generators/view/MorpherCont.h"
+#include "generators/view/MorpherPanel.h"
 #include "model/StartValues.h"
 #include "piano/ComputerKeys.h"
 #include "library/ProgramDrag.h"
@@ -37,7 +37,7 @@ bool inBankMemory(int64_t bank, int64_t program)
     return bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound;
 }
 
-ZeltVirCont* control(int64_t byte)
+ParameterControl* control(int64_t byte)
 {
     if (byte < 0 || byte >= int64_t(Module_GenSupport::ParV.size()))
         return nullptr;
@@ -52,7 +52,7 @@ public:
     ParamLimits Limits(int64_t byte) override
     {
         ParamLimits lim;
-        if (const ZeltVirCont* c = control(byte))
+        if (const ParameterControl* c = control(byte))
             lim = {c->Min, c->Max, c->Group};
         return lim;
     }
@@ -142,18 +142,18 @@ class ShippedGeneratorWindow final : public GeneratorWindowServices {
 public:
     // The session of the wiring run that last connected these services.
     EditSession* session = nullptr;
-    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<MorpherCont>(&window); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<MorpherPanel>(&window); }
     bool PlayNoteON(const std::string& key) override { return EditXActions::PlayKey(key); }
     bool Quitting() override { return QuitAndSave::ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {
-        const ZeltVirCont* c = control(byte);
+        const ParameterControl* c = control(byte);
         return c ? c->Max : 0;
     }
     void SendParam(int64_t byte, int64_t value) override
     {
         // The pad's scale starts at 0; a parameter whose range starts higher gets its lowest value.
-        if (ZeltVirCont* c = control(byte))
+        if (ParameterControl* c = control(byte))
             c->setValue(*session, int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
     }
     bool IsMac() override { return StartValues::UseClientBackEnd; }

@@ -24,7 +24,7 @@
 #include "library/ProgramDrag.h"
 #include "library/PhantomCollection.h"
 #include "generators/view/SndGen.h"
-#include "generators/view/SndMutCont.h"
+#include "generators/view/GeneticsPanel.h"
 #include "model/Module_GenSupport.h"
 #include "library/LibraryPanel_BankOps.h"
 #include "library/view/LibraryPanel.h"
@@ -58,7 +58,7 @@ public:
     void AddToTopOf(const TQ_Program& p) override
     {
         if (SndGen* w = SndGen::Existing())
-            if (SndMutCont* g = w->SndMut())
+            if (GeneticsPanel* g = w->SndMut())
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.

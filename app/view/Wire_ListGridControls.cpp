@@ -1,10 +1,10 @@
 #include "app/view/Wire_ListGridControls.h"
 
 #include "app/App.h"
-#include "controls/ZeltGridCont.h"
+#include "controls/ProgramGrid.h"
 
 void Wire_ListGridControls(EditSession& session)
 {
     // One detector for the whole application: quick presses on two grids count together.
-    ZeltGridCont::is_DoubleClick = [](int64_t x, int64_t y) { return App::Instance().is_DoubleClick(x, y); };
+    ProgramGrid::is_DoubleClick = [](int64_t x, int64_t y) { return App::Instance().is_DoubleClick(x, y); };
 }

@@ -45,7 +45,7 @@
 #include "model/QuitAndSave.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "sequencer/SeqAE.h"
 #include "sequencer/SeqTrack.h"
 #include "sequencer/SeqHooks.h"
@@ -68,7 +68,7 @@ std::vector<Slot> makeSlots()
         HOOK(FileH::DialogHook),
         HOOK(AppView::FirstWindow), HOOK(RunState::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
         // Drawn controls.
-        HOOK(ZeltVirCont::PaintCntHook), HOOK(ZeltVirCont::PaintCapHook), HOOK(ZeltVirCont::ValueTextHook),
+        HOOK(ParameterControl::PaintCntHook), HOOK(ParameterControl::PaintCapHook), HOOK(ParameterControl::ValueTextHook),
         HOOK(ZeltCommand::SendCommandMessageHook),
         HOOK(ZeltCommand::SendChangeMessageHook), HOOK(ValueCaptions::PopupHook), HOOK(SeqTrack::PaintHook),
         HOOK(SeqHooks::PenModeMenu), HOOK(ChannelSelectorView::RunMenu),
@@ -134,7 +134,7 @@ std::vector<Slot> makeSlots()
         HOOK(SeqAE::SetParametersDKHook), HOOK(App::Instance().Services.ZidPamDK),
         // Seams for tests only: the start-up leaves them empty and reads the bundle.
         SEAM(Program_Hooks::InitialProgramKB), SEAM(Program_Hooks::InitialProgramDK),
-        SEAM(DataFiles::FactoryBanks), SEAM(ZeltVirCont::PrefControlHook),
+        SEAM(DataFiles::FactoryBanks), SEAM(ParameterControl::PrefControlHook),
     };
 }
 #undef HOOK

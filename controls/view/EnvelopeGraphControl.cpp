@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 
 #include "model/view/BundlePictures.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "controls/view/ZeltDraw.h"
 
 #include <QtGui/QMouseEvent>
@@ -123,17 +123,17 @@ void EnvelopeGraphControl::ValueChangedX(int point, int time)
     if (!session_)
         return;
     if (point == 1)
-        ZeltVirCont::SendParamChange(*session_, 1, Par1, -1, NRPN1, time, true);
+        ParameterControl::SendParamChange(*session_, 1, Par1, -1, NRPN1, time, true);
     else if (point == 2)
-        ZeltVirCont::SendParamChange(*session_, 1, Par2, -1, NRPN2, time, true);
+        ParameterControl::SendParamChange(*session_, 1, Par2, -1, NRPN2, time, true);
     else if (point == 4)
-        ZeltVirCont::SendParamChange(*session_, 1, Par4, -1, NRPN4, time, true);
+        ParameterControl::SendParamChange(*session_, 1, Par4, -1, NRPN4, time, true);
 }
 
 void EnvelopeGraphControl::ValueChangedY(int point, int level)
 {
     if (session_ && point == 2)
-        ZeltVirCont::SendParamChange(*session_, 1, Par3, -1, NRPN3, level, true);
+        ParameterControl::SendParamChange(*session_, 1, Par3, -1, NRPN3, level, true);
 }
 
 void EnvelopeGraphControl::reDraw(bool)

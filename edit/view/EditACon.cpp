@@ -4,10 +4,10 @@
 #include "model/view/BundlePictures.h"
 #include "model/view/SkinPictures.h"
 #include "model/Module_GenSupport.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "controls/view/EnvelopeGraphControl.h"
 #include "controls/view/ZeltLed.h"
-#include "controls/view/ZeltVirContPaint.h"
+#include "controls/view/ParameterControlPaint.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"
@@ -110,7 +110,7 @@ EditACon::EditACon(EditSession& session, QWidget* parent)
 
 EditACon::~EditACon() = default;
 
-ZeltVirCont* EditACon::control(int index) const
+ParameterControl* EditACon::control(int index) const
 {
     if (index < 0 || index >= int(Module_GenSupport::ParV.size()))
         return nullptr;
@@ -119,7 +119,7 @@ ZeltVirCont* EditACon::control(int index) const
 
 Rect EditACon::ControlRect(int index) const
 {
-    const ZeltVirCont* c = control(index);
+    const ParameterControl* c = control(index);
     if (!c)
         return {};
     if (c->ScaleWN == ScaleWN)
@@ -131,7 +131,7 @@ Rect EditACon::ControlRect(int index) const
             int(std::trunc(s * c->mHeight))};
 }
 
-int EditACon::toControl(const ZeltVirCont& c, int panelOffset) const
+int EditACon::toControl(const ParameterControl& c, int panelOffset) const
 {
     if (c.ScaleWN == ScaleWN || !(ScaleWN > 0))
         return panelOffset;
@@ -158,7 +158,7 @@ QRect EditACon::titleRoom(int x, int baseline, const QFont& font) const
 
 void EditACon::drawControl(QPainter& p, int index)
 {
-    ZeltVirCont* c = control(index);
+    ParameterControl* c = control(index);
     if (!c)
         return;
     const Rect r = ControlRect(index);
@@ -167,15 +167,15 @@ void EditACon::drawControl(QPainter& p, int index)
     if (c->ScaleWN == ScaleWN) {
         if (c->ImageX)
             p.drawImage(QPoint(r.left, r.top), wrap(*c->ImageX));
-        ZeltVirContPaint::DrawCaptionBeside(p, this, *c, ScaleWN, r.left, r.top);
+        ParameterControlPaint::DrawCaptionBeside(p, this, *c, ScaleWN, r.left, r.top);
         return;
     }
     // Draw a copy at this panel's scale, so the shared control keeps the main panel's.
-    ZeltVirCont copy(*c);
+    ParameterControl copy(*c);
     copy.ScaleMe(ScaleWN);
     if (copy.ImageX)
         p.drawImage(QPoint(r.left, r.top), wrap(*copy.ImageX));
-    ZeltVirContPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.left, r.top);
+    ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.left, r.top);
 }
 
 void EditACon::giveCaptionsRoom()
@@ -186,7 +186,7 @@ void EditACon::giveCaptionsRoom()
     };
     std::vector<Span> taken;
     for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
-        if (const ZeltVirCont* c = control(i); c && c->mLeft > 0)
+        if (const ParameterControl* c = control(i); c && c->mLeft > 0)
             taken.push_back({c->mLeft, c->mTop, c->mLeft + c->mWidth, c->mTop + c->mHeight});
     for (const auto& led : {EditAConLayout::SyncOscLed(), EditAConLayout::SyncEnvLed()})
         taken.push_back({double(led.left), double(led.top), double(led.left + led.width), double(led.top + led.height)});
@@ -194,11 +194,11 @@ void EditACon::giveCaptionsRoom()
         taken.push_back({348, double(top), 348 + 218, double(top + 80)});
     constexpr double gap = 2;
     for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i) {
-        ZeltVirCont* c = control(i);
+        ParameterControl* c = control(i);
         if (!c || c->mLeft <= 0 || c->Caption.empty())
             continue;
-        ZeltVirContPaint::SetCaptionRoom(*c, 0, 0);
-        const QRect line = ZeltVirContPaint::Caption(*c, 1.0f).room;
+        ParameterControlPaint::SetCaptionRoom(*c, 0, 0);
+        const QRect line = ParameterControlPaint::Caption(*c, 1.0f).room;
         const double top = c->mTop + line.top(), bottom = c->mTop + line.bottom() + 1;
         const double centre = c->mLeft + c->mWidth / 2;
         // Within the control's box, up to its neighbours on the caption's line.
@@ -218,7 +218,7 @@ void EditACon::giveCaptionsRoom()
             else
                 high = std::min(high, t.left);
         }
-        ZeltVirContPaint::SetCaptionRoom(*c, float(c->mLeft - low - gap), float(high - gap - (c->mLeft + c->mWidth)));
+        ParameterControlPaint::SetCaptionRoom(*c, float(c->mLeft - low - gap), float(high - gap - (c->mLeft + c->mWidth)));
         if (c->ImageX)
             c->Paint();
     }
@@ -347,7 +347,7 @@ void EditACon::ScaleMe_Mac(float factor)
         return;
     ScaleWN = factor;
     for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
-        if (ZeltVirCont* c = control(i))
+        if (ParameterControl* c = control(i))
             c->ScaleMe(factor);
     reDraw(false);
     const auto l = EditAConLayout::ScaledOwnLayout(factor, session_->Model());
@@ -400,7 +400,7 @@ void EditACon::FlashMe(int section)
 
 void EditACon::Par_SetValue(int index, int value, bool send, bool redraw)
 {
-    ZeltVirCont* c = control(index);
+    ParameterControl* c = control(index);
     if (!c)
         return;
     c->setValue(*session_, value, send);
@@ -484,14 +484,14 @@ bool EditACon::Event_MouseDown(int x, int y, bool contextual)
     if (i == -1)
         return false;
     CurControl = i;
-    ZeltVirCont* c = control(i);
+    ParameterControl* c = control(i);
     const Rect r = ControlRect(i);
     return c->MouseDown(*session_, toControl(*c, x - r.left), toControl(*c, y - r.top));
 }
 
 void EditACon::Event_MouseDrag(int x, int y)
 {
-    if (ZeltVirCont* c = control(CurControl)) {
+    if (ParameterControl* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
         c->MouseDrag(*session_, toControl(*c, x - r.left), toControl(*c, y - r.top));
     }
@@ -499,7 +499,7 @@ void EditACon::Event_MouseDrag(int x, int y)
 
 void EditACon::Event_MouseUp(int x, int y)
 {
-    if (ZeltVirCont* c = control(CurControl)) {
+    if (ParameterControl* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
         c->MouseUp(*session_, toControl(*c, x - r.left), toControl(*c, y - r.top));
     }
@@ -546,8 +546,8 @@ bool EditACon::event(QEvent* event)
     // Over a control whose caption shows shortened, the whole caption.
     auto* help = static_cast<QHelpEvent*>(event);
     const int i = FindControl(help->pos().x(), help->pos().y());
-    const ZeltVirCont* c = control(i);
-    const QString tip = c ? ZeltVirContPaint::CaptionTip(*c, ScaleWN) : QString();
+    const ParameterControl* c = control(i);
+    const QString tip = c ? ParameterControlPaint::CaptionTip(*c, ScaleWN) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
@@ -595,7 +595,7 @@ void EditACon::mouseReleaseEvent(QMouseEvent* event)
 void EditACon::wheelEvent(QWheelEvent* event)
 {
     const QPoint pt = event->position().toPoint();
-    const int dy = ZeltVirCont::WheelDeltaFromQt(event->angleDelta().y());
+    const int dy = ParameterControl::WheelDeltaFromQt(event->angleDelta().y());
     if (Event_MouseWheel(pt.x(), pt.y(), event->angleDelta().x(), dy))
         event->accept();
     else

@@ -10,7 +10,7 @@ class EditSession;
 class EnvelopeGraphControl;
 class QLabel;
 class ZeltLed;
-class ZeltVirCont;
+class ParameterControl;
 
 // The drawn front panel of the edit program: a background with section boxes and titles,
 // the pictures of the shared parameter controls 0..110, three labels, three envelope graphs
@@ -102,9 +102,9 @@ private:
     void fitLabels();
     // Where a panel title drawn in font from x on its baseline has room (panel pixels, scaled).
     QRect titleRoom(int x, int baseline, const QFont& font) const;
-    ZeltVirCont* control(int index) const;
+    ParameterControl* control(int index) const;
     // Control-relative coordinate on the shared control from a panel coordinate.
-    int toControl(const ZeltVirCont& c, int panelOffset) const;
+    int toControl(const ParameterControl& c, int panelOffset) const;
     void layoutOwnControls(float factor, bool fonts);
 
     QLabel* curSndT_ = nullptr;

@@ -1,5 +1,5 @@
 #include "generators/view/GenBarGraph.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 
 #include <QtGui/QPainter>
 
@@ -20,7 +20,7 @@ void GenBarGraph::tq_SetGraph(QPainter& g, int64_t step)
 
 void GenBarGraph::tq_PaintGraph(QPainter& g)
 {
-    const GeneratParClass& e = engine_;
+    const GeneratorEngine& e = engine_;
     if (e.tq_Par_End < 1 || buffer_.isNull())
         return;
     {

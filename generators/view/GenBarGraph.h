@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-class GeneratParClass;
+class GeneratorEngine;
 class QPainter;
 
 // The morph bar graph of an engine: per shown entry three bar outlines in its group's
@@ -15,7 +15,7 @@ class QPainter;
 // morph and every slider move.
 class GenBarGraph {
 public:
-    explicit GenBarGraph(GeneratParClass& engine) : engine_(engine) {}
+    explicit GenBarGraph(GeneratorEngine& engine) : engine_(engine) {}
 
     // Sets the engine's rectangle and colours and makes a new width x height buffer.
     void tq_InitializeMe(int64_t left, int64_t top, int64_t width, int64_t height);
@@ -31,6 +31,6 @@ public:
     static std::function<std::shared_ptr<const QImage>()> BackgroundHook;
 
 private:
-    GeneratParClass& engine_;
+    GeneratorEngine& engine_;
     QImage buffer_;
 };

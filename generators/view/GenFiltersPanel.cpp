@@ -2,7 +2,7 @@
 #include "model/view/DrawnText.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/ZeltBut.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenParGrid.h"
@@ -107,7 +107,7 @@ void GenFiltersPanel::Open()
     butAdd_->Open();
     butWrite_->Open();
 
-    GEN_OBJ = std::make_unique<GeneratParClass>();
+    GEN_OBJ = std::make_unique<GeneratorEngine>();
     GEN_OBJ->Constructor();
     NoOfFilters = 21;
     const int T = ppGrid_->y();

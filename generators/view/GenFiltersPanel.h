@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-class GeneratParClass;
+class GeneratorEngine;
 class GenParGrid;
 class LedCheck;
 class GenScrollBar;
@@ -25,7 +25,7 @@ public:
     explicit GenFiltersPanel(QWidget* parent = nullptr);
     ~GenFiltersPanel() override;
 
-    std::unique_ptr<GeneratParClass> GEN_OBJ;
+    std::unique_ptr<GeneratorEngine> GEN_OBJ;
     int64_t NoOfFilters = 0;
     bool gonot = false;
 

@@ -1,8 +1,8 @@
 #include "generators/view/GenGridFill.h"
-#include "controls/ZeltGridCont.h"
+#include "controls/ProgramGrid.h"
 
 namespace GenGridFill {
-void Fill(ZeltGridCont& grid, const Module_GenSupport::SourceRows& rows)
+void Fill(ProgramGrid& grid, const Module_GenSupport::SourceRows& rows)
 {
     grid.BN = rows.BN;
     grid.PR = rows.PR;

@@ -1,10 +1,10 @@
 #pragma once
 #include "generators/GenSources.h"
 
-class ZeltGridCont;
+class ProgramGrid;
 
 // Puts a source's rows into a program grid: BN, PR and Rows, then no selection, the first
 // row at the top, the scroll bar refitted and a redraw.
 namespace GenGridFill {
-void Fill(ZeltGridCont& grid, const Module_GenSupport::SourceRows& rows);
+void Fill(ProgramGrid& grid, const Module_GenSupport::SourceRows& rows);
 }

@@ -1,9 +1,9 @@
 #include "generators/view/SndGen.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenViewPanel.h"
 #include "generators/view/GeneratorWindowServices.h"
-#include "generators/view/SndMutCont.h"
+#include "generators/view/GeneticsPanel.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
@@ -13,7 +13,7 @@
 namespace {
 QPointer<SndGen> instance;
 
-GeneratParClass* engineOf(GenViewPanel* view)
+GeneratorEngine* engineOf(GenViewPanel* view)
 {
     if (!view || !view->GFT())
         return nullptr;
@@ -38,7 +38,7 @@ SndGen::SndGen() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt:
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setWindowTitle("Program Genetics");
-    sndMut_ = new SndMutCont(this);
+    sndMut_ = new GeneticsPanel(this);
     sndMut_->setGeometry(0, 0, 1060, 237);
     morpher_ = GeneratorWindow::Services().MakeMorpher(*this);
     if (morpher_ && morpher_->Widget()) {
@@ -49,7 +49,7 @@ SndGen::SndGen() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt:
 
 void SndGen::saveView(GenViewPanel* view, int64_t channel)
 {
-    GeneratParClass* engine = engineOf(view);
+    GeneratorEngine* engine = engineOf(view);
     if (!engine || !engine->Pref_Loaded)
         return;
     Bytes pad = view->SavePad();
@@ -74,7 +74,7 @@ void SndGen::showView(GenViewPanel* view, GenViewPanel* other, int64_t channel, 
         other->HideMe();
     view->ResizeMe(width(), height());
     setWindowTitle(title);
-    if (GeneratParClass* engine = engineOf(view); engine && !engine->Pref_Loaded) {
+    if (GeneratorEngine* engine = engineOf(view); engine && !engine->Pref_Loaded) {
         if (engine->File_Load_Instance(channel)) {
             view->GFT()->LoadPref();
             view->LoadPad(engine->GF_PADSET);
@@ -89,11 +89,11 @@ void SndGen::ShowGen(bool morpher)
     if (morpher) {
         if (!morpher_)
             return;
-        hideView(sndMut_, GeneratParClass::GeneticsChannel);
-        showView(morpher_.get(), sndMut_, GeneratParClass::MorpherChannel, "Program Morpher");
+        hideView(sndMut_, GeneratorEngine::GeneticsChannel);
+        showView(morpher_.get(), sndMut_, GeneratorEngine::MorpherChannel, "Program Morpher");
     } else {
-        hideView(morpher_.get(), GeneratParClass::MorpherChannel);
-        showView(sndMut_, morpher_.get(), GeneratParClass::GeneticsChannel, "Program Genetics");
+        hideView(morpher_.get(), GeneratorEngine::MorpherChannel);
+        showView(sndMut_, morpher_.get(), GeneratorEngine::GeneticsChannel, "Program Genetics");
     }
     show();
     raise();
@@ -102,8 +102,8 @@ void SndGen::ShowGen(bool morpher)
 
 void SndGen::SaveSettings()
 {
-    saveView(sndMut_, GeneratParClass::GeneticsChannel);
-    saveView(morpher_.get(), GeneratParClass::MorpherChannel);
+    saveView(sndMut_, GeneratorEngine::GeneticsChannel);
+    saveView(morpher_.get(), GeneratorEngine::MorpherChannel);
 }
 
 bool SndGen::KeyDown(QKeyEvent* e)

@@ -7,7 +7,7 @@
 
 class GenViewPanel;
 class QKeyEvent;
-class SndMutCont;
+class GeneticsPanel;
 
 // The generator window: shows the genetics panel (SndMut) or the morpher panel (MorpherC),
 // one at a time over the whole window, and decides when each view's settings file is read
@@ -24,7 +24,7 @@ public:
     // The window if it has been created, else null.
     static SndGen* Existing();
 
-    SndMutCont* SndMut() const { return sndMut_; }
+    GeneticsPanel* SndMut() const { return sndMut_; }
     GenViewPanel* MorpherC() const { return morpher_.get(); }
 
     // False: genetics view, True: morpher view.
@@ -46,6 +46,6 @@ private:
     void showView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title);
     void saveView(GenViewPanel* view, int64_t channel);
 
-    SndMutCont* sndMut_ = nullptr;
+    GeneticsPanel* sndMut_ = nullptr;
     std::unique_ptr<GenViewPanel> morpher_;
 };

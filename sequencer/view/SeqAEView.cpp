@@ -5,7 +5,7 @@
 #include "model/view/SkinPictures.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltDraw.h"
-#include "controls/view/ZeltVirContPaint.h"
+#include "controls/view/ParameterControlPaint.h"
 #include "sequencer/SeqHooks.h"
 #include "sequencer/view/SeqTrackPaint.h"
 #include "model/view/DrawnText.h"
@@ -124,7 +124,7 @@ void SeqAEView::PaintBUFF()
 
     for (const auto& k : sq_.ParS)
         if (k)
-            ZeltVirContPaint::DrawInto(g, *k, this);
+            ParameterControlPaint::DrawInto(g, *k, this);
 
     for (int t = 0; t < 4; ++t)
         if (auto* v = sq_.SeqC(t))
@@ -175,8 +175,8 @@ bool SeqAEView::event(QEvent* e)
     // Over a control whose caption shows shortened, the whole caption.
     auto* help = static_cast<QHelpEvent*>(e);
     const int i = sq_.FindControl(help->pos().x(), help->pos().y());
-    const ZeltVirCont* k = i >= 0 && i < int(sq_.ParS.size()) ? sq_.ParS[size_t(i)].get() : nullptr;
-    const QString tip = k ? ZeltVirContPaint::CaptionTip(*k, k->ScaleWN) : QString();
+    const ParameterControl* k = i >= 0 && i < int(sq_.ParS.size()) ? sq_.ParS[size_t(i)].get() : nullptr;
+    const QString tip = k ? ParameterControlPaint::CaptionTip(*k, k->ScaleWN) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();
         e->ignore();
@@ -215,7 +215,7 @@ void SeqAEView::mouseReleaseEvent(QMouseEvent* e)
 void SeqAEView::wheelEvent(QWheelEvent* e)
 {
     const QPoint at = e->position().toPoint();
-    const int dy = ZeltVirCont::WheelDeltaFromQt(e->angleDelta().y());
+    const int dy = ParameterControl::WheelDeltaFromQt(e->angleDelta().y());
     const int dx = e->angleDelta().x();
     if (!sq_.Event_MouseWheel(at.x(), at.y(), dx, dy))
         e->ignore();

@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 
 #include "model/Module_GenSupport.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "models/DesktopParamTable.h"
 
 #include <gmock/gmock.h>
@@ -148,7 +148,7 @@ TEST_F(DesktopParamPathTest, DestinationMenusTellTheMenuTheirOwnFlag)
 
 TEST_F(DesktopParamPathTest, TheNoteControlOpensThePickerBelowItself)
 {
-    Module_GenSupport::ParV[92] = std::make_shared<ZeltVirCont>();
+    Module_GenSupport::ParV[92] = std::make_shared<ParameterControl>();
     Module_GenSupport::ParV[92]->Left = 1084;
     Module_GenSupport::ParV[92]->Top = 198;
     Module_GenSupport::ParV[92]->Height = 32;

@@ -5,7 +5,7 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/Module_GenSupport.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
@@ -29,7 +29,7 @@ protected:
         TestSession().SetQuiet(0);
         const auto& rows = ParameterTable::ParamTable(0x29);
         for (int i = 0; i < ParameterTable::ParamCount; ++i) {
-            auto c = std::make_shared<ZeltVirCont>();
+            auto c = std::make_shared<ParameterControl>();
             const auto& r = rows[size_t(i)];
             if (r.Kind == ParameterTable::RowKind::Full)
                 c->InitializeMe(i, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max, r.CntType, r.Param,

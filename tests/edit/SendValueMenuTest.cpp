@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 
 #include "model/Module_GenSupport.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 
 #include <gmock/gmock.h>
 
@@ -104,7 +104,7 @@ TEST_F(SendValueMenuTest, NotePickerOpensUnderTheNoteControl)
         {1.3f, 1409, 257, 41, 716, 376},
     };
     auto saved = Module_GenSupport::ParV[96];
-    auto note = std::make_shared<ZeltVirCont>();
+    auto note = std::make_shared<ParameterControl>();
     Module_GenSupport::ParV[96] = note;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);

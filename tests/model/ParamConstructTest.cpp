@@ -5,7 +5,7 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/Module_GenSupport.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "edit/ParameterPaths.h"
 #include "model/ValueCaptions.h"
 
@@ -28,10 +28,10 @@ protected:
     void TearDown() override
     {
         ParV = savedParV;
-        ZeltVirCont::ValueTextHook = savedHook;
+        ParameterControl::ValueTextHook = savedHook;
     }
     decltype(ParV) savedParV = ParV;
-    decltype(ZeltVirCont::ValueTextHook) savedHook = ZeltVirCont::ValueTextHook;
+    decltype(ParameterControl::ValueTextHook) savedHook = ParameterControl::ValueTextHook;
 };
 
 bool hasPicture(int i, int w, int h)
@@ -48,7 +48,7 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
         ASSERT_TRUE(ParV[i]) << i;
     EXPECT_FALSE(ParV[200]);
 
-    const ZeltVirCont& d0 = *ParV[0];
+    const ParameterControl& d0 = *ParV[0];
     EXPECT_EQ(d0.Caption, "Osc 1 Freq");
     EXPECT_EQ(d0.CntType, 3);
     EXPECT_EQ(d0.Min, 0);
@@ -87,7 +87,7 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
     for (int i = 0; i < 200; ++i) {
         SCOPED_TRACE(i);
         const ParameterTable::ParamRow& r = table[i];
-        const ZeltVirCont& d = *ParV[i];
+        const ParameterControl& d = *ParV[i];
         EXPECT_EQ(d.Caption, r.Caption);
         EXPECT_EQ(d.Min, r.Min);
         EXPECT_EQ(d.Max, r.Max);
@@ -175,7 +175,7 @@ TEST_F(Construct, OtherModelBytesLeaveTheSoundRowsAsNew)
 TEST_F(Construct, KnobsShowTheValueCaptions)
 {
     // The value captions the start-up gives the knobs.
-    ZeltVirCont::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
+    ParameterControl::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
     build(0x29);
     ParV[2]->setValue(TestSession(), 4, false);
     EXPECT_EQ(ParV[2]->xCaption, "PW 00");

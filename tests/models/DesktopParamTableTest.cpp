@@ -4,7 +4,7 @@
 
 #include "base/ModuleState.h"
 #include "model/Module_GenSupport.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/NrpnMap.h"
@@ -75,7 +75,7 @@ TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
     const auto& ParV = Module_GenSupport::ParV;
     const auto& rows = DesktopParamTable::Rows();
     for (int i = 0; i <= 110; ++i) {
-        const ZeltVirCont& c = *ParV[size_t(i)];
+        const ParameterControl& c = *ParV[size_t(i)];
         EXPECT_EQ(c.Caption, rows[size_t(i)].Caption) << i;
         EXPECT_EQ(c.Min, rows[size_t(i)].Min) << i;
         EXPECT_EQ(c.Max, rows[size_t(i)].Max) << i;

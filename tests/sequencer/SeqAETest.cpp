@@ -1,7 +1,7 @@
 #include "model/RunState.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
 #include "sequencer/SeqAE.h"
@@ -120,7 +120,7 @@ TEST_F(PanelFixture, KnobsOfTheX4)
     const int nrpns[8] = {77, 78, 79, 80, 91, 92, 94, 101};
     const int maxima[8] = {47, 48, 47, 48, 250, 12, 4, 1};
     for (int i = 0; i < 8; ++i) {
-        const ZeltVirCont& k = *panel.ParS[size_t(i)];
+        const ParameterControl& k = *panel.ParS[size_t(i)];
         EXPECT_EQ(k.xIndex, params[i]);
         EXPECT_EQ(k.NRPN, nrpns[i]);
         EXPECT_EQ(k.Max, maxima[i]);
@@ -139,7 +139,7 @@ TEST_F(PanelFixture, KnobValueCopiesItsPictureAndSendsOnRequest)
     surface.clear();
     panel.Par_SetValue(4, 120, false, true);
     EXPECT_EQ(panel.ParS[4]->xValue, 120);
-    const ZeltVirCont& k = *panel.ParS[4];
+    const ParameterControl& k = *panel.ParS[4];
     EXPECT_EQ(surface.copies, (std::vector<Rect>{{k.Left, k.Top, k.Width, k.Height}}));
     EXPECT_EQ(surface.rects, (std::vector<Rect>{{734, 17, 65, 64}}));
     EXPECT_TRUE(sent.empty());

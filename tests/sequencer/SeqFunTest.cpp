@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "base/ModuleState.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
 #include "model/TQ_Program.h"

@@ -1,4 +1,4 @@
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/EditViews.h"
@@ -25,11 +25,11 @@ protected:
         QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
         });
-        ZeltVirCont::PrefControlHook = [this](int element) { return element == 0 ? wheelStep : 0; };
+        ParameterControl::PrefControlHook = [this](int element) { return element == 0 ? wheelStep : 0; };
     }
     void TearDown() override
     {
-        ZeltVirCont::PrefControlHook = nullptr;
+        ParameterControl::PrefControlHook = nullptr;
         EditViews::Reset();
     }
     SeqTrack track(int index, float scale = 1.0f)

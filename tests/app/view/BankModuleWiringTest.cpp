@@ -6,7 +6,7 @@
 #include "base/ModuleState.h"
 #include "controls/GridDrag.h"
 #include "controls/view/ListGridPictures.h"
-#include "controls/view/ZeltGridContView.h"
+#include "controls/view/ProgramGridView.h"
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
@@ -67,8 +67,8 @@ protected:
 };
 
 struct Grid {
-    ZeltGridContView view;
-    ZeltGridCont& g = *view.Model();
+    ProgramGridView view;
+    ProgramGrid& g = *view.Model();
     Grid(int64_t index)
     {
         g.Style = 0;

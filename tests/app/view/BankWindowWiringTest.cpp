@@ -12,7 +12,7 @@
 #include "midi/RunLibrary.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/view/UserBanksPanel.h"
-#include "banks/view/CatBankCont.h"
+#include "banks/view/CategoryBankPanel.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/ProgSearch.h"
 #include "banks/view/ToolBar_Container.h"
@@ -389,7 +389,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     EXPECT_EQ(prx->BankHolder()->pGrid(1)->DefaultRowHeight(), 48);
 
     // CATEGORY puts the category view at the bank view's left edge.
-    auto* cat = dynamic_cast<CatBankCont*>(prx->CatBank());
+    auto* cat = dynamic_cast<CategoryBankPanel*>(prx->CatBank());
     ASSERT_TRUE(cat);
     QTest::mouseClick(bar->BUT_CAT(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "controls/view/ZeltGridContView.h"
+#include "controls/view/ProgramGridView.h"
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@ namespace {
 TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
 {
     ModuleState::ResetAll();
-    ZeltGridCont::is_DoubleClick = nullptr;
+    ProgramGrid::is_DoubleClick = nullptr;
     AppView::InstallHooks();
-    ASSERT_TRUE(ZeltGridCont::is_DoubleClick);
+    ASSERT_TRUE(ProgramGrid::is_DoubleClick);
 
     App& app = App::Instance();
     const auto keep = app.TickCount;
@@ -24,12 +24,12 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
     app.DB_X = app.DB_Y = -100;
     app.m_Ticks = 0;
 
-    ZeltGridContView first, second;
+    ProgramGridView first, second;
     int doubles[2] = {0, 0};
     std::vector<int64_t> chosen;
-    ZeltGridContView* views[2] = {&first, &second};
+    ProgramGridView* views[2] = {&first, &second};
     for (int i = 0; i < 2; ++i) {
-        ZeltGridCont& g = *views[i]->Model();
+        ProgramGrid& g = *views[i]->Model();
         g.Style = 1;
         views[i]->resize(208, 154);
         views[i]->show();
@@ -55,7 +55,7 @@ TEST(ListGridWiring, GridsShareTheApplicationsDoubleClickDetector)
     EXPECT_EQ(chosen, (std::vector<int64_t>{1, 1, 1}));
 
     app.TickCount = keep;
-    ZeltGridCont::is_DoubleClick = nullptr;
+    ProgramGrid::is_DoubleClick = nullptr;
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "model/Module_GenSupport.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/view/EditACon.h"
@@ -186,7 +186,7 @@ protected:
     // A left click on a control of the main window's program panel, near its top.
     void clickControl(int index)
     {
-        const ZeltVirCont& c = *Module_GenSupport::ParV[size_t(index)];
+        const ParameterControl& c = *Module_GenSupport::ParV[size_t(index)];
         QTest::mouseClick(window->EA(), Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + 5));
     }
     std::string status() const { return window->StatLab()->xCaption; }
@@ -455,7 +455,7 @@ TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromT
     ASSERT_FALSE(panel->SQ().SeqC(0)->KeyMode());
 
     // From the panel: track 1's destination menu, "OSC", its first entry (an oscillator pitch).
-    const ZeltVirCont& knob = *panel->SQ().ParS[0];
+    const ParameterControl& knob = *panel->SQ().ParS[0];
     pickFromNextSubmenu(2, 1);
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(knob.Left + knob.Width / 2, knob.Top + 5));
     ASSERT_EQ((*TestSession().EditProgram()->Data)[107], 1);

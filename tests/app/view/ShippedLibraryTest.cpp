@@ -28,9 +28,9 @@
 #include "edit/view/MenuBarView.h"
 #include "edit/view/RenameWindow.h"
 #include "generators/view/SndGen.h"
-#include "generators/view/SndMutCont.h"
+#include "generators/view/GeneticsPanel.h"
 #include "controls/view/ZeltBut.h"
-#include "controls/view/ZeltGridContView.h"
+#include "controls/view/ProgramGridView.h"
 #include "controls/view/OffspringList.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
@@ -247,11 +247,11 @@ protected:
     }
     ProgramLibrary& lib() { return *RunLibrary::PLIB; }
     // The genetics window from the editor's menu, with 128 children of A: 003 and A: 004 bred.
-    SndMutCont* breed()
+    GeneticsPanel* breed()
     {
         menu("OptionsProgramGenetics");
         QCoreApplication::processEvents();
-        SndMutCont* g = SndGen::Existing() ? SndGen::Existing()->SndMut() : nullptr;
+        GeneticsPanel* g = SndGen::Existing() ? SndGen::Existing()->SndMut() : nullptr;
         if (!g)
             return nullptr;
         QTest::mouseClick(g->PrGM(), Qt::LeftButton, {}, QPoint(40, 2 * 22 + 11));
@@ -766,7 +766,7 @@ TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
 // the instrument), the library list and the Phantom list.
 TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
 {
-    SndMutCont* g = breed();
+    GeneticsPanel* g = breed();
     ASSERT_TRUE(g);
     const auto kid = [](int row) { return Module_GenSupport::MW_Kid[size_t(row)]->GetData(); };
     selectRows(g->Kids(), {5});
@@ -848,7 +848,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
 // drags from the bank window's lists and from the list itself are refused.
 TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
 {
-    SndMutCont* g = breed();
+    GeneticsPanel* g = breed();
     ASSERT_TRUE(g);
     OffspringList* top = g->TopList();
     ASSERT_EQ(top->ListCount(), 0);
@@ -926,7 +926,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
         ASSERT_EQ(top->ListCount(), int(expected.size())) << c.text;
         for (size_t i = 0; i < expected.size(); ++i) {
             EXPECT_EQ(Module_GenSupport::TopKids[i]->GetData(), expected[i]) << c.text << " " << i;
-            EXPECT_EQ(top->Cell(int(i), 0), SndMutCore::TopNumber(int64_t(i))) << c.text;
+            EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
             EXPECT_EQ(top->Cell(int(i), 1), Module_GenSupport::TopKids[i]->Name()) << c.text;
         }
         EXPECT_EQ(Additions_Module::DRAG_P->DRAG_COUNT, 0) << c.text;

@@ -13,7 +13,7 @@
 #include "midi/NrpnMap.h"
 #include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "sequencer/view/SeqAEView.h"
 #include "ui/view/Intr.h"
 #include <QtCore/QPointer>

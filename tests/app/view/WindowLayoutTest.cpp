@@ -23,12 +23,12 @@
 #include "midi/MessageBoxes.h"
 #include "model/Module_GenSupport.h"
 #include "model/Program_Hooks.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "ui/view/SplitW.h"
 #include <QtWidgets/QDialog>
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltControl.h"
-#include "controls/view/ZeltGridContView.h"
+#include "controls/view/ProgramGridView.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorCommand.h"
 #include "edit/ParameterPaths.h"
@@ -39,7 +39,7 @@
 #include "generators/view/GenViewPanel.h"
 #include "generators/view/MousePad.h"
 #include "generators/view/SndGen.h"
-#include "generators/view/SndMutCont.h"
+#include "generators/view/GeneticsPanel.h"
 #include "controls/view/OffspringList.h"
 #include "controls/view/ArrowButton.h"
 #include "library/view/SnapshotWindow.h"
@@ -295,7 +295,7 @@ struct Checker {
         return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
                qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
                qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
-               qobject_cast<const QTabBar*>(w) || qobject_cast<const ZeltGridContView*>(w) ||
+               qobject_cast<const QTabBar*>(w) || qobject_cast<const ProgramGridView*>(w) ||
                (qobject_cast<const ZeltControl*>(w) && !(qobject_cast<const ZeltLabel*>(w) &&
                                                           static_cast<const ZeltLabel*>(w)->CommandFlag == 0));
     }
@@ -408,7 +408,7 @@ void press(QWidget* window, const std::string& caption)
 
 // Chooses the first two programs as parents, runs "Mix" and keeps three children in Top
 // Offspring with the arrow, all with the mouse.
-void breed(SndMutCont& g)
+void breed(GeneticsPanel& g)
 {
     QTest::mouseClick(g.PrGM(), Qt::LeftButton, {}, QPoint(40, 11));
     QTest::mouseClick(g.PrGD(), Qt::LeftButton, {}, QPoint(40, 33));
@@ -610,7 +610,7 @@ const WindowCase Windows[] = {
     {"note-picker",
      [] {
          const ModelPaths::Layout* m = ModelPaths::Current(TestSession());
-         const ZeltVirCont* note = Module_GenSupport::ParV[size_t(m->NoteControl)].get();
+         const ParameterControl* note = Module_GenSupport::ParV[size_t(m->NoteControl)].get();
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
          return static_cast<QWidget*>(SplitW::Instance());
      }},

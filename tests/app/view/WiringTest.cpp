@@ -22,7 +22,7 @@
 #include "banks/BankLists.h"
 #include "controls/GridDrag.h"
 #include "controls/ZeltCommand.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "midi/view/ChannelSelectorView.h"
 #include "model/EditViews.h"
 #include "edit/EditXActions.h"

@@ -1,4 +1,4 @@
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "controls/view/EnvelopeGraphControl.h"

@@ -333,7 +333,7 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
                           Want{3, 104, 47, 442, 110, 15, 80}, Want{4, 95, 250, 91, 0, 20, 91},
                           Want{5, 96, 12, 92, 100, 20, 92}, Want{6, 99, 5, 94, 110, 15, 94},
                           Want{7, 100, 1, 102, 110, 15, 101}}) {
-        const ZeltVirCont& k = *panel.ParS[size_t(w.knob)];
+        const ParameterControl& k = *panel.ParS[size_t(w.knob)];
         EXPECT_EQ(k.xIndex, w.parameter) << "knob " << w.knob;
         EXPECT_EQ(k.Max, w.max) << "knob " << w.knob;
         EXPECT_EQ(k.Param, w.param) << "knob " << w.knob;

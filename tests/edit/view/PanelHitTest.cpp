@@ -125,13 +125,13 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
     mainPanel.Open_Mac();
     mainPanel.ScaleMe(1.5f);
     popup.Open_Mac();
-    ZeltVirCont::PaintCntHook = [](ZeltVirCont& c) {
+    ParameterControl::PaintCntHook = [](ParameterControl& c) {
         // Fill the picture with a colour that tells the scale it was drawn at.
         const uint32_t colour = c.ScaleWN == 1.0f ? 0xFF00FF00u : 0xFFFF0000u;
         std::fill(c.ImageX->Pixels.begin(), c.ImageX->Pixels.end(), colour);
     };
     popup.Par_SetValue(0, 10, false, false);
-    ZeltVirCont::PaintCntHook = nullptr;
+    ParameterControl::PaintCntHook = nullptr;
 
     // Knob 0 fills (20..84, 26..89) of the pop-up in its base-size picture, and nothing beyond.
     EXPECT_EQ(popup.BUFF.pixel(21, 27), 0xFF00FF00u);

@@ -1,7 +1,7 @@
 #include "edit/PanelFixture.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "controls/view/ZeltVirContPaint.h"
+#include "controls/view/ParameterControlPaint.h"
 #include "edit/ProgramDisplay.h"
 #include "model/ValueCaptions.h"
 #include "edit/view/EditACon.h"
@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        ZeltVirContPaint::Install(); // as the start-up connects it
-        ZeltVirCont::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
+        ParameterControlPaint::Install(); // as the start-up connects it
+        ParameterControl::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
         ParameterTable::Construct_TQ(TestSession());
         RunState::PanelColor = 0x242424;
         Program_Hooks::CategoryName = [](int) { return std::string("Pads"); };

@@ -5,7 +5,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 #include "generators/view/MousePad.h"
 #include "generators/view/PadControl.h"
 
@@ -18,14 +18,14 @@ void run(const uint8_t* data, size_t size)
     const int which = in.Byte() % 3;
     const auto file = std::make_shared<Bytes>(in.Rest());
     if (which < 2) {
-        const int64_t channel = which == 0 ? GeneratParClass::GeneticsChannel : GeneratParClass::MorpherChannel;
+        const int64_t channel = which == 0 ? GeneratorEngine::GeneticsChannel : GeneratorEngine::MorpherChannel;
         App::Instance().Preference_File_Save_Bin(which == 0 ? "soundGen.prfn" : "soundMorph.prfn", file);
-        GeneratParClass g;
+        GeneratorEngine g;
         g.Constructor();
         if (!g.File_Load_Instance(channel))
             return;
         g.File_Save_Instance(channel);
-        GeneratParClass back;
+        GeneratorEngine back;
         back.Constructor();
         fuzz::Check(back.File_Load_Instance(channel), "saved generator settings do not load");
         // The parents record is read from longer files but never written.
@@ -50,8 +50,8 @@ std::vector<Bytes> seeds()
     fuzz::StartEditor();
     std::vector<Bytes> out;
     for (int which = 0; which < 2; ++which) {
-        const int64_t channel = which == 0 ? GeneratParClass::GeneticsChannel : GeneratParClass::MorpherChannel;
-        GeneratParClass g;
+        const int64_t channel = which == 0 ? GeneratorEngine::GeneticsChannel : GeneratorEngine::MorpherChannel;
+        GeneratorEngine g;
         g.Constructor();
         g.set_ButFilter(3, true);
         g.set_ParFilter(10, true);

@@ -8,7 +8,7 @@ constexpr int MixByte = 16;
 
 class Breed : public GenTest {
 protected:
-    std::unique_ptr<GeneratParClass> e;
+    std::unique_ptr<GeneratorEngine> e;
     ScriptedRandom rnd;
     void SetUp() override
     {
@@ -27,7 +27,7 @@ protected:
 
 class Morph : public GenTest {
 protected:
-    std::unique_ptr<GeneratParClass> e;
+    std::unique_ptr<GeneratorEngine> e;
     void SetUp() override
     {
         GenTest::SetUp();

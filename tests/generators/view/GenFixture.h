@@ -6,10 +6,10 @@
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "model/Module_GenSupport.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "edit/ParameterPaths.h"
 #include "generators/GenRandom.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
@@ -59,7 +59,7 @@ protected:
     {
         ModuleState::ResetAll();
         savedParV = Module_GenSupport::ParV;
-        savedHook = ZeltVirCont::ValueTextHook;
+        savedHook = ParameterControl::ValueTextHook;
         TestSession().SetModel(0x29);
         StartValues::LoadLabels();
         ParameterTable::Construct_TQ(TestSession());
@@ -70,15 +70,15 @@ protected:
     void TearDown() override
     {
         Module_GenSupport::ParV = savedParV;
-        ZeltVirCont::ValueTextHook = savedHook;
+        ParameterControl::ValueTextHook = savedHook;
         for (int b = 0; b <= EditSession::BankBound; ++b)
             TestSession().ClearBank(b);
         ModuleState::ResetAll();
     }
 
-    static std::unique_ptr<GeneratParClass> newEngine()
+    static std::unique_ptr<GeneratorEngine> newEngine()
     {
-        auto e = std::make_unique<GeneratParClass>();
+        auto e = std::make_unique<GeneratorEngine>();
         e->Constructor();
         return e;
     }
@@ -96,5 +96,5 @@ protected:
     static uint8_t step(int i, int byte) { return (*Module_GenSupport::Morphers[size_t(i)]->Data)[size_t(byte)]; }
 
     decltype(Module_GenSupport::ParV) savedParV;
-    decltype(ZeltVirCont::ValueTextHook) savedHook;
+    decltype(ParameterControl::ValueTextHook) savedHook;
 };

@@ -117,7 +117,7 @@ TEST_F(GenView, PadPopShowsTheMenuAndReturnsTheEntryNumber)
     answerNextPopup("", "NONE");
     EXPECT_EQ(e->Pad_Pop(0, 0), -1);
     answerNextPopup("", "");
-    EXPECT_EQ(e->Pad_Pop(0, 0), GeneratParClass::NoChoice);
+    EXPECT_EQ(e->Pad_Pop(0, 0), GeneratorEngine::NoChoice);
 }
 
 TEST_F(GenView, GroupColoursOfTheGraph)

@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "GenFixture.h"
 #include "generators/GenSources.h"
-#include "generators/SndMutCore.h"
+#include "generators/GeneticsCore.h"
 
 #include <stdexcept>
 
@@ -52,8 +52,8 @@ protected:
     std::vector<std::string> messages;
     std::vector<MemoryBlock> sent;
     bool failSends = false;
-    std::unique_ptr<GeneratParClass> engine;
-    SndMutCore core;
+    std::unique_ptr<GeneratorEngine> engine;
+    GeneticsCore core;
 };
 
 TEST_F(GenWindowEngine, FormatPrgNamesUserBanksWithLettersAndOthersWithPlainNumbers)
@@ -107,7 +107,7 @@ TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
 
     TestSession().SetSlot(0, 1, program(10));
     TestSession().SetSlot(0, 2, program(10));
-    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
+    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     const auto rows = Module_GenSupport::Populate_FromKids();
     ASSERT_TRUE(rows);
     EXPECT_EQ(pairs(*rows).front(), std::make_pair(int64_t(8), int64_t(0)));
@@ -118,7 +118,7 @@ TEST_F(GenWindowEngine, FromKidsCopiesTheChildrenOfThatRunIntoBankEight)
 
     TestSession().SetSlot(0, 1, program(40));
     TestSession().SetSlot(0, 2, program(40));
-    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
+    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     EXPECT_EQ((*slot(8, 5)->Data)[0], 10); // the older run's children stay until "From Kids" again
 }
 
@@ -126,13 +126,13 @@ TEST_F(GenWindowEngine, ARunNeedsBothParentsAndListsOneToOneHundredTwentyEight)
 {
     TestSession().SetSlot(0, 1, program(20));
     TestSession().SetSlot(0, 2, program(30));
-    EXPECT_FALSE(core.Generate(GeneratorFunctionCode::Mix, std::nullopt, SndMutCore::Slot{0, 2}));
+    EXPECT_FALSE(core.Generate(GeneratorFunctionCode::Mix, std::nullopt, GeneticsCore::Slot{0, 2}));
     EXPECT_EQ(messages, (std::vector<std::string>{"Please select Parent 1 and 2!"}));
     EXPECT_FALSE(Module_GenSupport::MW_Kid[0]);
 
-    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
+    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     EXPECT_TRUE(sent.empty()); // a run sends nothing
-    const auto rows = SndMutCore::KidsRows();
+    const auto rows = GeneticsCore::KidsRows();
     ASSERT_EQ(rows.size(), 128u);
     EXPECT_EQ(rows[0].first, "01");
     EXPECT_EQ(rows[98].first, "99");
@@ -145,7 +145,7 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
 {
     TestSession().SetSlot(0, 1, program(20));
     TestSession().SetSlot(0, 2, program(30));
-    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
+    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Morph, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
 
     EXPECT_TRUE(core.Kids_Change(36, 128, "37"));
     EXPECT_EQ(core.kdrow, 36);
@@ -180,14 +180,14 @@ TEST_F(GenWindowEngine, ChoosingKidsAndEntriesAuditionsThemAndAFailedSendSwallow
 
 TEST_F(GenWindowEngine, TopOffspringKeepsCopiesAndNumbersThem)
 {
-    EXPECT_EQ(SndMutCore::TopNumber(0), "001");
-    EXPECT_EQ(SndMutCore::TopNumber(999), "1000");
+    EXPECT_EQ(GeneticsCore::TopNumber(0), "001");
+    EXPECT_EQ(GeneticsCore::TopNumber(999), "1000");
 
     // The arrow before any choice adds child 0; the same child twice gives two entries.
     TestSession().SetSlot(0, 1, program(20));
     TestSession().SetSlot(0, 2, program(30));
     EXPECT_FALSE(core.AButton_Action()); // no run yet
-    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, SndMutCore::Slot{0, 1}, SndMutCore::Slot{0, 2}));
+    ASSERT_TRUE(core.Generate(GeneratorFunctionCode::Mix, GeneticsCore::Slot{0, 1}, GeneticsCore::Slot{0, 2}));
     EXPECT_TRUE(core.AButton_Action());
     EXPECT_TRUE(core.AButton_Action());
     EXPECT_EQ(Module_GenSupport::TopKidsCount, 2);

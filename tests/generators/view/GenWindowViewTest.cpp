@@ -136,7 +136,7 @@ protected:
         panel->show();
         QObject::connect(panel.get(), &GenFiltersPanel::Changed, [this] { ++changed; });
     }
-    GeneratParClass& engine() { return *panel->GEN_OBJ; }
+    GeneratorEngine& engine() { return *panel->GEN_OBJ; }
     std::vector<int64_t> excluded()
     {
         std::vector<int64_t> out;

@@ -8,7 +8,7 @@
 #include "controls/view/ArrowButton.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/ZeltBut.h"
-#include "controls/view/ZeltGridContView.h"
+#include "controls/view/ProgramGridView.h"
 #include "controls/view/OffspringList.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
@@ -20,7 +20,7 @@
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
 #include "generators/view/SndGen.h"
-#include "generators/view/SndMutCont.h"
+#include "generators/view/GeneticsPanel.h"
 #include "midi/ProgramSend.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -95,7 +95,7 @@ protected:
         b->MouseDown(3, 3);
         b->MouseUp(3, 3);
     }
-    static void chooseRow(ZeltGridContView* grid, int row)
+    static void chooseRow(ProgramGridView* grid, int row)
     {
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, row * 22 + 11));
     }
@@ -127,7 +127,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Program Genetics");
     EXPECT_EQ(w->size(), QSize(1100, 640));
-    SndMutCont* g = w->SndMut();
+    GeneticsPanel* g = w->SndMut();
     ASSERT_TRUE(g->Loaded());
     EXPECT_EQ(g->geometry(), QRect(0, 0, 1100, 640));
     EXPECT_EQ(g->Kids()->height(), 350);
@@ -337,13 +337,13 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
             (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
     (*slot(1, 4)->Data)[TQ_Program::OffArpMode] = 1;
     ModPop::AccessPRO(TestSession(), 503, 0, 0);
-    SndMutCont* g = SndGen::Existing()->SndMut();
+    GeneticsPanel* g = SndGen::Existing()->SndMut();
     chooseRow(g->PrGM(), 3);
     chooseRow(g->PrGD(), 5);
     ASSERT_EQ(g->PrGM()->Model()->Row, 3);
 
     click(g->BUT_M(2));
-    ZeltGridCont& m = *g->PrGM()->Model();
+    ProgramGrid& m = *g->PrGM()->Model();
     EXPECT_EQ(m.Rows, 128);
     EXPECT_EQ(m.Row, -1);
     EXPECT_EQ(m.GetCaption(0, 0), "C: 001");
@@ -361,7 +361,7 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
     EXPECT_EQ(m.Row, 0);
     click(g->ButGen(3));
     click(g->BUT_D(12));
-    ZeltGridCont& d = *g->PrGD()->Model();
+    ProgramGrid& d = *g->PrGD()->Model();
     EXPECT_EQ(d.Rows, 128);
     EXPECT_EQ(d.GetCaption(0, 0), "1");
     EXPECT_EQ(d.GetCaption(127, 0), "128");

@@ -4,18 +4,18 @@
 #include "model/EditSession.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/ZeltBut.h"
-#include "controls/view/ZeltGridContView.h"
+#include "controls/view/ProgramGridView.h"
 #include "edit/EditXActions.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"
 #include "generators/view/GenBarGraph.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenScrollBar.h"
-#include "generators/view/MorpherCont.h"
+#include "generators/view/MorpherPanel.h"
 #include "generators/view/PadControl.h"
 #include "generators/view/SndGen.h"
 #include "generators/view/GeneratorWindowServices.h"
-#include "generators/view/SndMutCont.h"
+#include "generators/view/GeneticsPanel.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ProgramSend.h"
 #include "model/AppFolders.h"
@@ -98,13 +98,13 @@ protected:
         b->MouseDown(3, 3);
         b->MouseUp(3, 3);
     }
-    static void chooseRow(ZeltGridContView* grid, int row)
+    static void chooseRow(ProgramGridView* grid, int row)
     {
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, row * 22 + 11));
     }
 
     // Opens the morpher with the menu item Morpher, as a user would.
-    MorpherCont* openFromMenu()
+    MorpherPanel* openFromMenu()
     {
         NoWindow main;
         MenuHandlers handlers;
@@ -113,7 +113,7 @@ protected:
         item.Name = "OptionsMorpher";
         handlers.Choose(item);
         SndGen* w = SndGen::Existing();
-        return w ? dynamic_cast<MorpherCont*>(w->MorpherC()) : nullptr;
+        return w ? dynamic_cast<MorpherPanel*>(w->MorpherC()) : nullptr;
     }
 
     QTemporaryDir prefs;
@@ -124,7 +124,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 {
     EXPECT_TRUE(GeneratorWindow::Connected());
     const Bytes bankBefore = *slot(0, 50)->Data;
-    MorpherCont* m = openFromMenu();
+    MorpherPanel* m = openFromMenu();
     ASSERT_TRUE(m);
     SndGen* w = SndGen::Existing();
     EXPECT_EQ(w->windowTitle(), "Program Morpher");
@@ -186,7 +186,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
 
 TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
 {
-    MorpherCont* m = openFromMenu();
+    MorpherPanel* m = openFromMenu();
     ASSERT_TRUE(m);
     size_t mark = dumps().size();
 
@@ -229,10 +229,10 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
     (*slot(1, 4)->Data)[TQ_Program::OffArpMode] = 1;
     (*slot(3, 0)->Data)[TQ_Program::OffArpMode] = 1;
     (*slot(0, 9)->Data)[TQ_Program::OffArpMode] = 1;
-    MorpherCont* m = openFromMenu();
+    MorpherPanel* m = openFromMenu();
     ASSERT_TRUE(m);
-    ZeltGridCont& a = *m->PrGA()->Model();
-    ZeltGridCont& b = *m->PrGB()->Model();
+    ProgramGrid& a = *m->PrGA()->Model();
+    ProgramGrid& b = *m->PrGB()->Model();
 
     click(m->BUT_A(1));
     EXPECT_EQ(a.Rows, 128);
@@ -271,7 +271,7 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
 
 TEST_F(MorpherWindow, FittingHidingAndTheBackground)
 {
-    MorpherCont* m = openFromMenu();
+    MorpherPanel* m = openFromMenu();
     ASSERT_TRUE(m);
     const QRect was = m->geometry();
     m->ResizeMe(800, 9);
@@ -315,7 +315,7 @@ TEST_F(MorpherWindow, PadRecordOfTheSettingsFileGoesToThePadAndBack)
     f.write(reinterpret_cast<const char*>(file.data()), qint64(file.size()));
     f.close();
 
-    MorpherCont* m = openFromMenu();
+    MorpherPanel* m = openFromMenu();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->PadC()->Presets()->Caption, "Amp Envelope");
     m->PadC()->Set_Preset(1);

@@ -51,7 +51,7 @@ TEST_F(Settings, SaveAndLoadRoundTripThroughThePreferencesFolder)
     e->set_ButFilter(100, true);
     for (size_t n = 0; n < 100; ++n)
         e->GF_PADSET[n] = uint8_t(n + 1);
-    e->File_Save_Instance(GeneratParClass::GeneticsChannel);
+    e->File_Save_Instance(GeneratorEngine::GeneticsChannel);
 
     const Bytes file = read("soundGen.prfn");
     ASSERT_EQ(file.size(), 2100u);
@@ -62,7 +62,7 @@ TEST_F(Settings, SaveAndLoadRoundTripThroughThePreferencesFolder)
 
     auto back = newEngine();
     back->GF_BUTSET[500] = 7; // boxes above 120 are never read
-    EXPECT_TRUE(back->File_Load_Instance(GeneratParClass::GeneticsChannel));
+    EXPECT_TRUE(back->File_Load_Instance(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(back->GF_FILTER, e->GF_FILTER);
     EXPECT_EQ(back->GF_PADSET, e->GF_PADSET);
     EXPECT_EQ(back->GF_BUTSET[0], 1);
@@ -70,17 +70,17 @@ TEST_F(Settings, SaveAndLoadRoundTripThroughThePreferencesFolder)
     EXPECT_EQ(back->GF_BUTSET[500], 7);
     EXPECT_EQ(back->GF_MOMDAD, Bytes(100, 0));
     // The morpher's file is its own.
-    EXPECT_FALSE(back->File_Load_Instance(GeneratParClass::MorpherChannel));
+    EXPECT_FALSE(back->File_Load_Instance(GeneratorEngine::MorpherChannel));
 }
 
 TEST_F(Settings, ShortMissingOrForeignFilesAreRefusedAndChangeNothing)
 {
     auto e = newEngine();
-    EXPECT_FALSE(e->File_Load_Instance(GeneratParClass::MorpherChannel)); // no file
+    EXPECT_FALSE(e->File_Load_Instance(GeneratorEngine::MorpherChannel)); // no file
     write("soundMorph.prfn", Bytes(999, 1));
-    EXPECT_FALSE(e->File_Load_Instance(GeneratParClass::MorpherChannel));
+    EXPECT_FALSE(e->File_Load_Instance(GeneratorEngine::MorpherChannel));
     write("soundMorph.prfn", {});
-    EXPECT_FALSE(e->File_Load_Instance(GeneratParClass::MorpherChannel));
+    EXPECT_FALSE(e->File_Load_Instance(GeneratorEngine::MorpherChannel));
     EXPECT_FALSE(e->File_Load_Instance(55));
     EXPECT_EQ(e->GF_FILTER, Bytes(1000, 0));
     EXPECT_EQ(e->GF_BUTSET, Bytes(1000, 0));
@@ -90,7 +90,7 @@ TEST_F(Settings, ShortMissingOrForeignFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(QDir(root.path() + "/Rerez A4").entryList(QDir::Files), QStringList{"soundMorph.prfn"});
 
     // After a refused read the next save replaces the bad file with a whole one.
-    e->File_Save_Instance(GeneratParClass::MorpherChannel);
+    e->File_Save_Instance(GeneratorEngine::MorpherChannel);
     EXPECT_EQ(read("soundMorph.prfn"), Bytes(2100, 0));
 }
 
@@ -103,7 +103,7 @@ TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
     file[2250] = 9; // past the record: ignored
     write("soundGen.prfn", file);
     auto e = newEngine();
-    ASSERT_TRUE(e->File_Load_Instance(GeneratParClass::GeneticsChannel));
+    ASSERT_TRUE(e->File_Load_Instance(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(e->GF_FILTER[0], 1);
     EXPECT_EQ(Bytes(e->GF_MOMDAD), Bytes(file.begin() + 2100, file.begin() + 2200));
     EXPECT_EQ(e->get_MOMDAD_BN_mom(), 140);
@@ -115,7 +115,7 @@ TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
     write("soundGen.prfn", partial);
     auto p = newEngine();
     p->GF_PADSET[0] = 5;
-    ASSERT_TRUE(p->File_Load_Instance(GeneratParClass::GeneticsChannel));
+    ASSERT_TRUE(p->File_Load_Instance(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(p->GF_FILTER[184], 1);
     EXPECT_EQ(p->GF_BUTSET[0], 1);
     EXPECT_EQ(p->GF_PADSET[0], 5);
@@ -165,13 +165,13 @@ TEST_F(Settings, AFailedSaveIsSwallowedAndKeepsTheOldFile)
     blocker.close();
     auto e = newEngine();
     e->set_ParFilter(1, true);
-    EXPECT_NO_THROW(e->File_Save_Instance(GeneratParClass::GeneticsChannel));
-    EXPECT_FALSE(e->File_Load_Instance(GeneratParClass::GeneticsChannel));
+    EXPECT_NO_THROW(e->File_Save_Instance(GeneratorEngine::GeneticsChannel));
+    EXPECT_FALSE(e->File_Load_Instance(GeneratorEngine::GeneticsChannel));
     blocker.remove();
 
     // A save over an existing file replaces it whole.
     write("soundGen.prfn", Bytes(2100, 1));
-    e->File_Save_Instance(GeneratParClass::GeneticsChannel);
+    e->File_Save_Instance(GeneratorEngine::GeneticsChannel);
     Bytes expect(2100, 0);
     expect[1] = 1;
     EXPECT_EQ(read("soundGen.prfn"), expect);
@@ -179,7 +179,7 @@ TEST_F(Settings, AFailedSaveIsSwallowedAndKeepsTheOldFile)
 
 TEST_F(Settings, AFileOfTheWrittenSizeCallsTheParentsRecordHookWithItsChannel)
 {
-    struct Recording : GeneratParClass {
+    struct Recording : GeneratorEngine {
         std::vector<int64_t> calls;
         void default_MOMDAD(int64_t channel) override { calls.push_back(channel); }
     };
@@ -187,7 +187,7 @@ TEST_F(Settings, AFileOfTheWrittenSizeCallsTheParentsRecordHookWithItsChannel)
     write("soundGen.prfn", Bytes(2200, 0));
     Recording e;
     e.Constructor();
-    EXPECT_TRUE(e.File_Load_Instance(GeneratParClass::MorpherChannel));
-    EXPECT_TRUE(e.File_Load_Instance(GeneratParClass::GeneticsChannel));
+    EXPECT_TRUE(e.File_Load_Instance(GeneratorEngine::MorpherChannel));
+    EXPECT_TRUE(e.File_Load_Instance(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(e.calls, std::vector<int64_t>{88});
 }

@@ -1,10 +1,10 @@
-#include "controls/view/ZeltVirContPaint.h"
+#include "controls/view/ParameterControlPaint.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "sequencer/view/SeqTrackPaint.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "controls/view/ZeltBut.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
@@ -38,7 +38,7 @@ protected:
         TestSession().SetModel(0x29);
         RunState::PanelColor = 0x242424;
         // The painters the start-up connects.
-        ZeltVirContPaint::Install();
+        ParameterControlPaint::Install();
         SeqTrackPaint::Install();
     }
 };

@@ -6,7 +6,7 @@
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "controls/ZeltCommand.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "controls/view/ZeltBut.h"
 #include "model/EditViews.h"
 #include "edit/EditorHooks.h"

@@ -4,7 +4,7 @@
 #include "model/StartValues.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"

@@ -1,5 +1,5 @@
 #include "base/ModuleState.h"
-#include "controls/view/ZeltGridContView.h"
+#include "controls/view/ProgramGridView.h"
 #include "ListGridPictures.h"
 
 #include <QtCore/QMimeData>
@@ -16,14 +16,14 @@ namespace {
 // A grid view filled as the owners fill it; captions "n" and "Name n".
 struct GridView {
     ListGridPictures pictures;
-    ZeltGridContView view;
-    ZeltGridCont& g = *view.Model();
+    ProgramGridView view;
+    ProgramGrid& g = *view.Model();
     std::vector<int64_t> changed;
 
     GridView(int64_t rows, int width = 208, int height = 154, int64_t style = 1)
     {
         ModuleState::ResetAll();
-        ZeltGridCont::is_DoubleClick = nullptr;
+        ProgramGrid::is_DoubleClick = nullptr;
         g.Style = style;
         view.resize(width, height);
         view.show();
@@ -36,7 +36,7 @@ struct GridView {
     }
 };
 
-TEST(ZeltGridContView, PaintsRowsSelectionScrollBarAndLeavesTheStripBare)
+TEST(ProgramGridView, PaintsRowsSelectionScrollBarAndLeavesTheStripBare)
 {
     GridView t(128);
     t.g.ListIndex(1);
@@ -48,8 +48,8 @@ TEST(ZeltGridContView, PaintsRowsSelectionScrollBarAndLeavesTheStripBare)
     EXPECT_EQ(P::At(img, 200, 5), P::TopEnd);
     EXPECT_EQ(P::At(img, 200, 150), P::BottomEnd);
     EXPECT_EQ(P::At(img, 200, 16 + 5), P::Thumb); // thumb at the top of the track
-    EXPECT_EQ(P::At(img, 200, 100), uint32_t(ZeltGridCont::TrackColour));
-    EXPECT_EQ(P::At(img, 192, 100), uint32_t(ZeltGridCont::TrackFrame));
+    EXPECT_EQ(P::At(img, 200, 100), uint32_t(ProgramGrid::TrackColour));
+    EXPECT_EQ(P::At(img, 192, 100), uint32_t(ProgramGrid::TrackFrame));
     EXPECT_EQ(qAlpha(img.pixel(189, 50)), 0); // the owner's background shows between list and bar
 
     // The thumb follows the position.
@@ -57,16 +57,16 @@ TEST(ZeltGridContView, PaintsRowsSelectionScrollBarAndLeavesTheStripBare)
     const QImage moved = t.view.Grab();
     const int T = int(t.g.CalculateTop());
     ASSERT_GT(T, 3);
-    EXPECT_EQ(P::At(moved, 200, 16 + 1), uint32_t(ZeltGridCont::TrackColour));
+    EXPECT_EQ(P::At(moved, 200, 16 + 1), uint32_t(ProgramGrid::TrackColour));
     EXPECT_EQ(P::At(moved, 200, 16 + T + 1), P::Thumb);
 
     // The drag picture is the selected row.
-    const QImage drag = ZeltGridContView::RowPicture(t.g.f_DrawRow(t.g.Row));
+    const QImage drag = ProgramGridView::RowPicture(t.g.f_DrawRow(t.g.Row));
     EXPECT_EQ(drag.size(), QSize(188, 22));
     EXPECT_EQ(P::At(drag, 180, 8), 0x4E4E4Eu);
 }
 
-TEST(ZeltGridContView, FewRowsFillBelowAndFrameByStyle)
+TEST(ProgramGridView, FewRowsFillBelowAndFrameByStyle)
 {
     using P = ListGridPictures;
     GridView s1(3);
@@ -88,7 +88,7 @@ TEST(ZeltGridContView, FewRowsFillBelowAndFrameByStyle)
     EXPECT_EQ(qAlpha(c.pixel(50, 50)), 0);
 }
 
-TEST(ZeltGridContView, MouseKeysAndWheelReachTheGrid)
+TEST(ProgramGridView, MouseKeysAndWheelReachTheGrid)
 {
     GridView t(128);
     QTest::mouseClick(&t.view, Qt::LeftButton, {}, QPoint(50, 22 * 3 + 4));
@@ -121,7 +121,7 @@ TEST(ZeltGridContView, MouseKeysAndWheelReachTheGrid)
     QTest::mouseRelease(&t.view, Qt::LeftButton, {}, QPoint(200, 120));
 }
 
-TEST(ZeltGridContView, StyleZeroContextualClickAndRowDrop)
+TEST(ProgramGridView, StyleZeroContextualClickAndRowDrop)
 {
     GridView a(128, 208, 154, 0), b(128, 208, 154, 0);
     a.g.Index = 0;

@@ -1,7 +1,7 @@
 #include "model/RunState.h"
 #include "support/TestSession.h"
-#include "model/ZeltVirCont.h"
-#include "controls/view/ZeltVirContPaint.h"
+#include "model/ParameterControl.h"
+#include "controls/view/ParameterControlPaint.h"
 #include "model/view/DrawnText.h"
 #include "TestPictures.h"
 
@@ -24,17 +24,17 @@ QImage testStrip()
     return strip;
 }
 
-class ZeltVirContPaintTest : public ::testing::Test {
+class ParameterControlPaintTest : public ::testing::Test {
 protected:
     TestPictures pics;
     void SetUp() override
     {
         RunState::PanelColor = 0x242424;
-        ZeltVirContPaint::SetKnobFilmImage(testStrip());
-        ZeltVirContPaint::Install();
-        ZeltVirCont::ValueTextHook = [](int, int v) { return std::to_string(v); };
+        ParameterControlPaint::SetKnobFilmImage(testStrip());
+        ParameterControlPaint::Install();
+        ParameterControl::ValueTextHook = [](int, int v) { return std::to_string(v); };
     }
-    void TearDown() override { ZeltVirCont::ValueTextHook = nullptr; }
+    void TearDown() override { ParameterControl::ValueTextHook = nullptr; }
 
     static int brightPixels(const QImage& img, int y0, int y1)
     {
@@ -46,46 +46,46 @@ protected:
     }
 };
 
-TEST_F(ZeltVirContPaintTest, KnobShowsItsFrameAtEveryScale)
+TEST_F(ParameterControlPaintTest, KnobShowsItsFrameAtEveryScale)
 {
-    ZeltVirCont c;
-    c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ZeltVirCont::TypeKnob, 0, 0, 0);
+    ParameterControl c;
+    c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
     for (float s : {1.0f, 1.5f}) {
         c.ScaleMe(s);
         c.setValue(TestSession(), 63, false);
-        QImage img = ZeltVirContPaint::Image(c);
+        QImage img = ParameterControlPaint::Image(c);
         ASSERT_EQ(img.width(), int(65 * s));
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 29);
         EXPECT_EQ(img.pixel(1, int(50 * s)), TestPictures::rgb(0x242424));
         EXPECT_GT(brightPixels(img, int(48 * s), int(60 * s)), 5) << "caption below the knob";
         c.setValue(TestSession(), 127, false);
-        img = ZeltVirContPaint::Image(c);
+        img = ParameterControlPaint::Image(c);
         EXPECT_EQ(qRed(img.pixel(int(30 * s), int(10 * s))), 59);
     }
 }
 
-TEST_F(ZeltVirContPaintTest, ListSwitchAndLedPictures)
+TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
 {
-    ZeltVirCont list;
-    list.InitializeMe(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ZeltVirCont::TypeList, 11, 120, 2);
+    ParameterControl list;
+    list.InitializeMe(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
     list.ScaleMe(1.0f);
-    QImage img = ZeltVirContPaint::Image(list);
+    QImage img = ParameterControlPaint::Image(list);
     EXPECT_EQ(img.pixel(3, 16), TestPictures::rgb(0x303070));
     EXPECT_EQ(img.pixel(90, 3), TestPictures::rgb(0x7070A0));
     EXPECT_GT(brightPixels(img, 20, 32), 5);
 
-    ZeltVirCont sw;
-    sw.InitializeMe(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ZeltVirCont::TypeSwitch, 10, 0, 2);
+    ParameterControl sw;
+    sw.InitializeMe(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ParameterControl::TypeSwitch, 10, 0, 2);
     sw.ScaleMe(1.0f);
-    EXPECT_EQ(ZeltVirContPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x101010));
+    EXPECT_EQ(ParameterControlPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x101010));
     sw.setValue(TestSession(), 1, false);
-    EXPECT_EQ(ZeltVirContPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x20F020));
+    EXPECT_EQ(ParameterControlPaint::Image(sw).pixel(5, 8), TestPictures::rgb(0x20F020));
 
-    ZeltVirCont led;
-    led.InitializeMe(4, "Keyboard", 345, 72, 65, 32, 0, 1, ZeltVirCont::TypeLed, 4, 0, 0);
+    ParameterControl led;
+    led.InitializeMe(4, "Keyboard", 345, 72, 65, 32, 0, 1, ParameterControl::TypeLed, 4, 0, 0);
     led.ScaleMe(2.0f);
     led.setValue(TestSession(), 1, false);
-    img = ZeltVirContPaint::Image(led);
+    img = ParameterControlPaint::Image(led);
     EXPECT_EQ(img.pixel(65, 12), TestPictures::rgb(0x20F020));
     EXPECT_EQ(img.pixel(40, 12), TestPictures::rgb(0x242424));
 
@@ -94,7 +94,7 @@ TEST_F(ZeltVirContPaintTest, ListSwitchAndLedPictures)
     panel.fill(Qt::black);
     {
         QPainter p(&panel);
-        ZeltVirContPaint::DrawInto(p, led);
+        ParameterControlPaint::DrawInto(p, led);
     }
     EXPECT_EQ(panel.pixel(led.Left + 65, led.Top + 12), TestPictures::rgb(0x20F020));
 }
@@ -103,30 +103,30 @@ TEST_F(ZeltVirContPaintTest, ListSwitchAndLedPictures)
 
 // A caption wider than its control takes the room its panel gives beside it, moved aside from
 // the nearer neighbour; without room it shows shortened, with the whole caption as its tooltip.
-TEST_F(ZeltVirContPaintTest, CaptionTakesTheRoomBesideItElseShowsShortened)
+TEST_F(ParameterControlPaintTest, CaptionTakesTheRoomBesideItElseShowsShortened)
 {
     const QString caption = QStringLiteral("Mod Wheel Destination Long");
-    ZeltVirCont list;
-    list.InitializeMe(84, caption.toStdString(), 810, 212, 80, 32, 0, 47, ZeltVirCont::TypeList, 0, 0, 0);
+    ParameterControl list;
+    list.InitializeMe(84, caption.toStdString(), 810, 212, 80, 32, 0, 47, ParameterControl::TypeList, 0, 0, 0);
     list.ScaleMe(1.0f);
-    auto cap = ZeltVirContPaint::Caption(list, 1.0f);
+    auto cap = ParameterControlPaint::Caption(list, 1.0f);
     const int need = QFontMetrics(cap.font).horizontalAdvance(caption);
     ASSERT_GT(need, 80);
     EXPECT_EQ(cap.room, QRect(0, cap.room.top(), 80, cap.room.height()));
     EXPECT_TRUE(cap.shortened());
     EXPECT_TRUE(cap.shown.endsWith(QChar(0x2026)));
     EXPECT_LE(QFontMetrics(cap.font).horizontalAdvance(cap.shown), 80);
-    EXPECT_EQ(ZeltVirContPaint::CaptionTip(list, 1.0f), caption);
+    EXPECT_EQ(ParameterControlPaint::CaptionTip(list, 1.0f), caption);
 
     // Room on the left only: the whole caption ends at the control's right edge.
-    ZeltVirContPaint::SetCaptionRoom(list, float(need), 0);
-    cap = ZeltVirContPaint::Caption(list, 1.0f);
+    ParameterControlPaint::SetCaptionRoom(list, float(need), 0);
+    cap = ParameterControlPaint::Caption(list, 1.0f);
     EXPECT_FALSE(cap.shortened());
     EXPECT_EQ(cap.shown, caption);
     EXPECT_EQ(int(cap.at.x()) + need, 80);
-    EXPECT_TRUE(ZeltVirContPaint::CaptionTip(list, 1.0f).isEmpty());
+    EXPECT_TRUE(ParameterControlPaint::CaptionTip(list, 1.0f).isEmpty());
     // At half the scale the room shrinks with the control.
-    EXPECT_EQ(ZeltVirContPaint::Caption(list, 0.5f).room.left(), -int(need * 0.5f));
+    EXPECT_EQ(ParameterControlPaint::Caption(list, 0.5f).room.left(), -int(need * 0.5f));
 
     // The panel shows the caption's part beside the picture and records the whole caption.
     QWidget panel;
@@ -134,7 +134,7 @@ TEST_F(ZeltVirContPaintTest, CaptionTakesTheRoomBesideItElseShowsShortened)
     ground.fill(Qt::black);
     {
         QPainter p(&ground);
-        ZeltVirContPaint::DrawCaptionBeside(p, &panel, list, 1.0f, 200, 0);
+        ParameterControlPaint::DrawCaptionBeside(p, &panel, list, 1.0f, 200, 0);
     }
     int beside = 0;
     for (int y = 0; y < 100; ++y)
@@ -145,5 +145,5 @@ TEST_F(ZeltVirContPaintTest, CaptionTakesTheRoomBesideItElseShowsShortened)
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].text, caption);
     EXPECT_EQ(drawn[0].rect.width(), need + 80);
-    ZeltVirContPaint::SetCaptionRoom(list, 0, 0);
+    ParameterControlPaint::SetCaptionRoom(list, 0, 0);
 }

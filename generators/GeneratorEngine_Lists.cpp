@@ -1,17 +1,17 @@
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 
 #include <initializer_list>
 #include <utility>
 
 // One run of entries of one group whose parameter bytes rise by one from entry to entry.
-struct GeneratParClass::Run {
+struct GeneratorEngine::Run {
     int64_t FirstByte;
     int64_t Group;
     std::initializer_list<const char*> Desc;
 };
 
 namespace {
-using Run = GeneratParClass::Run;
+using Run = GeneratorEngine::Run;
 
 // The x4 list's parameter entries in entry order (the order is stored in the settings
 // files and the XY pad's presets, so it must not change).
@@ -81,21 +81,21 @@ const std::initializer_list<std::pair<int64_t, const char*>> KeyboardDesc = {
 
 }
 
-void GeneratParClass::appendEntry(std::string desc, int64_t byte, int64_t group)
+void GeneratorEngine::appendEntry(std::string desc, int64_t byte, int64_t group)
 {
     GenPar_Desc.push_back(std::move(desc));
     GenPar_Inx.push_back(byte);
     GenPar_Group.push_back(group);
 }
 
-void GeneratParClass::appendKeyboardList(bool x4)
+void GeneratorEngine::appendKeyboardList(bool x4)
 {
     appendList(X4Runs, x4 ? nullptr : &KeyboardDesc);
 }
 
 // Fixed entries, the 64 sequencer steps, then the 16 name characters; appended behind
 // whatever the arrays hold, both bounds taken from the new ends.
-void GeneratParClass::appendList(const std::initializer_list<Run>& runs,
+void GeneratorEngine::appendList(const std::initializer_list<Run>& runs,
                                  const std::initializer_list<std::pair<int64_t, const char*>>* ownDesc)
 {
     const size_t first = GenPar_Inx.size();
@@ -118,8 +118,8 @@ void GeneratParClass::appendList(const std::initializer_list<Run>& runs,
     GenPar_Count = int64_t(GenPar_Inx.size()) - 1;
 }
 
-void GeneratParClass::Init_Generator_X4() { appendKeyboardList(true); }
+void GeneratorEngine::Init_Generator_X4() { appendKeyboardList(true); }
 
-void GeneratParClass::Init_Generator_KB() { appendKeyboardList(false); }
+void GeneratorEngine::Init_Generator_KB() { appendKeyboardList(false); }
 
-void GeneratParClass::Init_Generator_DK() { appendList(DesktopRuns, nullptr); }
+void GeneratorEngine::Init_Generator_DK() { appendList(DesktopRuns, nullptr); }

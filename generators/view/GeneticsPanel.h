@@ -1,5 +1,5 @@
 #pragma once
-#include "generators/SndMutCore.h"
+#include "generators/GeneticsCore.h"
 #include "generators/view/GenViewPanel.h"
 
 #include <QtWidgets/QWidget>
@@ -11,7 +11,7 @@ class GenFiltersPanel;
 class GenScrollBar;
 class QCheckBox;
 class ZeltBut;
-class ZeltGridContView;
+class ProgramGridView;
 class OffspringList;
 class PadControl;
 class TQ_Program;
@@ -19,15 +19,15 @@ class TQ_Program;
 // The "Program Genetics" panel of the generator window: parents from the bank memory in
 // PrGM ("Mommy") and PrGD ("Daddy"), their source buttons, the four function buttons, the
 // kids list, the Top Offspring list with its arrow and Clear, the filter panel GFT and the
-// place of the XY pad PadC. What it does lives in SndMutCore (Core()); this class lays the
+// place of the XY pad PadC. What it does lives in GeneticsCore (Core()); this class lays the
 // controls out, hands their events to the core and shows the results.
-class SndMutCont : public QWidget, public GenViewPanel {
+class GeneticsPanel : public QWidget, public GenViewPanel {
     Q_OBJECT
 public:
-    explicit SndMutCont(QWidget* parent = nullptr);
-    ~SndMutCont() override;
+    explicit GeneticsPanel(QWidget* parent = nullptr);
+    ~GeneticsPanel() override;
 
-    SndMutCore& Core() { return core_; }
+    GeneticsCore& Core() { return core_; }
 
     QCheckBox* AutoA() const { return autoA_; }
     OffspringList* TopList() const { return topList_; }
@@ -37,8 +37,8 @@ public:
     ZeltBut* BUT_M(int index) const;
     ZeltBut* BUT_D(int index) const;
     ZeltBut* ButGen(int index) const;
-    ZeltGridContView* PrGM() const { return prGM_; }
-    ZeltGridContView* PrGD() const { return prGD_; }
+    ProgramGridView* PrGM() const { return prGM_; }
+    ProgramGridView* PrGD() const { return prGD_; }
     ZeltBut* BUT_CT() const { return butCT_; }
     ArrowButton* AButton() const { return aButton_; }
     // The panel's XY pad.
@@ -77,12 +77,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void sourceChosen(ZeltGridContView* grid, int index);
-    void parentChosen(ZeltGridContView* grid, int64_t row);
-    std::string gridCaption(ZeltGridContView* grid, int64_t row, int64_t column) const;
+    void sourceChosen(ProgramGridView* grid, int index);
+    void parentChosen(ProgramGridView* grid, int64_t row);
+    std::string gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
     void syncTopList();
 
-    SndMutCore core_;
+    GeneticsCore core_;
     QCheckBox* autoA_ = nullptr;
     OffspringList* topList_ = nullptr;
     OffspringList* kids_ = nullptr;
@@ -90,8 +90,8 @@ private:
     GenScrollBar* topListLS_ = nullptr;
     GenScrollBar* kidsLS_ = nullptr;
     std::map<int, ZeltBut*> butM_, butD_, butGen_;
-    ZeltGridContView* prGM_ = nullptr;
-    ZeltGridContView* prGD_ = nullptr;
+    ProgramGridView* prGM_ = nullptr;
+    ProgramGridView* prGD_ = nullptr;
     ZeltBut* butCT_ = nullptr;
     ArrowButton* aButton_ = nullptr;
     PadControl* padC_ = nullptr;

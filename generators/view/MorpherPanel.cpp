@@ -1,12 +1,12 @@
-#include "generators/view/MorpherCont.h"
+#include "generators/view/MorpherPanel.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
 #include "model/Module_GenSupport.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/ZeltBut.h"
-#include "controls/view/ZeltGridContView.h"
+#include "controls/view/ProgramGridView.h"
 #include "generators/GenSources.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 #include "generators/view/GenBarGraph.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenGridFill.h"
@@ -33,7 +33,7 @@ const char* sourceCaption(int index)
     return "";
 }
 
-std::optional<MorpherCore::Slot> chosenSlot(const ZeltGridCont& g)
+std::optional<MorpherCore::Slot> chosenSlot(const ProgramGrid& g)
 {
     if (g.Row < 0 || g.Row >= int64_t(g.PR.size()) || g.Row >= int64_t(g.BN.size()))
         return std::nullopt;
@@ -72,7 +72,7 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
 
 // ---- the panel ----
 
-MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent)
+MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent)
 {
     resize(1089, 632);
     setFocusPolicy(Qt::NoFocus);
@@ -106,12 +106,12 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent)
     makeBut(butB_, 10, 438, 216, 40, 18);
     makeBut(butB_, 11, 480, 216, 84, 18);
 
-    prGA_ = new ZeltGridContView(nullptr, this);
+    prGA_ = new ProgramGridView(nullptr, this);
     prGA_->setGeometry(10, 245, 210, 222);
-    prGB_ = new ZeltGridContView(nullptr, this);
+    prGB_ = new ProgramGridView(nullptr, this);
     prGB_->setGeometry(437, 245, 210, 222);
-    for (ZeltGridContView* grid : {prGA_, prGB_}) {
-        ZeltGridCont& g = *grid->Model();
+    for (ProgramGridView* grid : {prGA_, prGB_}) {
+        ProgramGrid& g = *grid->Model();
         g.Style = 1;
         g.Rows = 0;
         g.Row = -1;
@@ -169,8 +169,8 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent)
             const bool a = family == &butA_;
             connect(b, &ZeltBut::Changed, this, [this, b, a] { a ? BUT_A_Changed(b) : BUT_B_Changed(b); });
         }
-    connect(gft_, &GenFiltersPanel::Changed, this, &MorpherCont::GFT_Changed);
-    connect(scr_, &GenScrollBar::Changed, this, &MorpherCont::SCR_Changed);
+    connect(gft_, &GenFiltersPanel::Changed, this, &MorpherPanel::GFT_Changed);
+    connect(scr_, &GenScrollBar::Changed, this, &MorpherPanel::SCR_Changed);
     scr_->GetCaption = [this] { return MorpherCore::SCR_GetCaption(scr_->Value); };
 
     // Opening: the controls set themselves up now, so a later first show redoes nothing
@@ -188,22 +188,22 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent)
     buff_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
 }
 
-MorpherCont::~MorpherCont() = default;
+MorpherPanel::~MorpherPanel() = default;
 
-ZeltBut* MorpherCont::BUT_A(int index) const
+ZeltBut* MorpherPanel::BUT_A(int index) const
 {
     auto it = butA_.find(index);
     return it == butA_.end() ? nullptr : it->second;
 }
-ZeltBut* MorpherCont::BUT_B(int index) const
+ZeltBut* MorpherPanel::BUT_B(int index) const
 {
     auto it = butB_.find(index);
     return it == butB_.end() ? nullptr : it->second;
 }
 
-std::string MorpherCont::gridCaption(ZeltGridContView* grid, int64_t row, int64_t column) const
+std::string MorpherPanel::gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
 {
-    const ZeltGridCont& g = *grid->Model();
+    const ProgramGrid& g = *grid->Model();
     if (row < 0 || row >= int64_t(g.PR.size()) || row >= int64_t(g.BN.size()))
         return {};
     const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
@@ -215,9 +215,9 @@ std::string MorpherCont::gridCaption(ZeltGridContView* grid, int64_t row, int64_
 
 // ---- sources ----
 
-void MorpherCont::sourceChosen(ZeltGridContView* grid, int index)
+void MorpherPanel::sourceChosen(ProgramGridView* grid, int index)
 {
-    ZeltGridCont& g = *grid->Model();
+    ProgramGrid& g = *grid->Model();
     if (index >= 0 && index <= 3)
         GenGridFill::Fill(g, Module_GenSupport::Populate_Bank(index));
     else if (index == 10)
@@ -229,12 +229,12 @@ void MorpherCont::sourceChosen(ZeltGridContView* grid, int index)
     grid->update();
 }
 
-void MorpherCont::BUT_A_Changed(ZeltBut* b) { sourceChosen(prGA_, b->Index); }
-void MorpherCont::BUT_B_Changed(ZeltBut* b) { sourceChosen(prGB_, b->Index); }
+void MorpherPanel::BUT_A_Changed(ZeltBut* b) { sourceChosen(prGA_, b->Index); }
+void MorpherPanel::BUT_B_Changed(ZeltBut* b) { sourceChosen(prGB_, b->Index); }
 
 // ---- morphing and sending ----
 
-void MorpherCont::redrawGraph(int64_t step)
+void MorpherPanel::redrawGraph(int64_t step)
 {
     if (screen_->PPP.isNull())
         return;
@@ -245,13 +245,13 @@ void MorpherCont::redrawGraph(int64_t step)
     screen_->update();
 }
 
-void MorpherCont::sendAndDraw()
+void MorpherPanel::sendAndDraw()
 {
     core_.qSv_Change(scr_->Value);
     redrawGraph(scr_->Value);
 }
 
-void MorpherCont::SetPrograms(int64_t position)
+void MorpherPanel::SetPrograms(int64_t position)
 {
     const auto a = chosenSlot(*prGA_->Model());
     const auto b = chosenSlot(*prGB_->Model());
@@ -273,15 +273,15 @@ void MorpherCont::SetPrograms(int64_t position)
         sendAndDraw();
 }
 
-void MorpherCont::SCR_Changed() { sendAndDraw(); }
+void MorpherPanel::SCR_Changed() { sendAndDraw(); }
 
-void MorpherCont::GFT_Changed() { SetPrograms(scr_->Value); }
+void MorpherPanel::GFT_Changed() { SetPrograms(scr_->Value); }
 
-void MorpherCont::PrGA_ValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : scr_->Value); }
+void MorpherPanel::PrGA_ValueChanged(int64_t) { SetPrograms(resetM_->Value ? 0 : scr_->Value); }
 
-void MorpherCont::PrGB_ValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 : scr_->Value); }
+void MorpherPanel::PrGB_ValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 : scr_->Value); }
 
-void MorpherCont::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position,
+void MorpherPanel::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position,
                                  int64_t padPreset)
 {
     GenGridFill::Fill(*prGA_->Model(), Module_GenSupport::Populate_Bank(bankA));
@@ -295,7 +295,7 @@ void MorpherCont::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int
     prGB_->update();
 }
 
-void MorpherCont::ConstructMe()
+void MorpherPanel::ConstructMe()
 {
     core_.Loaded = true;
     resetM_->Value = true;
@@ -308,7 +308,7 @@ void MorpherCont::ConstructMe()
 
 // ---- fitting, hiding, pad record ----
 
-void MorpherCont::ResizeMe(int64_t W, int64_t H)
+void MorpherPanel::ResizeMe(int64_t W, int64_t H)
 {
     if (H < 10)
         return;
@@ -321,20 +321,20 @@ void MorpherCont::ResizeMe(int64_t W, int64_t H)
     gft_->ResizeMe(H);
 }
 
-void MorpherCont::HideMe()
+void MorpherPanel::HideMe()
 {
     setVisible(false);
     resize(100, 100);
     move(-200, y());
 }
 
-Bytes MorpherCont::SavePad() { return padC_->SavePad(); }
+Bytes MorpherPanel::SavePad() { return padC_->SavePad(); }
 
-void MorpherCont::LoadPad(const Bytes& record) { padC_->LoadPad(record); }
+void MorpherPanel::LoadPad(const Bytes& record) { padC_->LoadPad(record); }
 
 // ---- drawing ----
 
-void MorpherCont::PaintBUFF()
+void MorpherPanel::PaintBUFF()
 {
     if (buff_.isNull())
         return;
@@ -352,20 +352,20 @@ void MorpherCont::PaintBUFF()
     DrawnText::DrawLine(bgh, this, resetD_->x() + 26, resetD_->y() + 10, resetD_->x() + resetD_->width(), "Reset");
 }
 
-void MorpherCont::paintEvent(QPaintEvent*)
+void MorpherPanel::paintEvent(QPaintEvent*)
 {
     PaintBUFF();
     QPainter g(this);
     g.drawImage(QPointF(0, 0), buff_);
 }
 
-void MorpherCont::resizeEvent(QResizeEvent* e)
+void MorpherPanel::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     buff_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
 }
 
-void MorpherCont::keyPressEvent(QKeyEvent* e)
+void MorpherPanel::keyPressEvent(QKeyEvent* e)
 {
     if (!SndGen::KeyDown(e))
         QWidget::keyPressEvent(e);

@@ -1,4 +1,4 @@
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/EditSession.h"
 
 #include "model/EditorPrefs.h"
@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-std::function<std::string(int, int)> ZeltVirCont::ValueTextHook;
-std::function<int(int)> ZeltVirCont::PrefControlHook;
-std::function<void(ZeltVirCont&)> ZeltVirCont::PaintCntHook;
-std::function<void(ZeltVirCont&)> ZeltVirCont::PaintCapHook;
+std::function<std::string(int, int)> ParameterControl::ValueTextHook;
+std::function<int(int)> ParameterControl::PrefControlHook;
+std::function<void(ParameterControl&)> ParameterControl::PaintCntHook;
+std::function<void(ParameterControl&)> ParameterControl::PaintCapHook;
 
 namespace {
 int limit(int v, int lo, int hi)
@@ -22,17 +22,17 @@ int limit(int v, int lo, int hi)
 }
 }
 
-void ZeltVirCont::SendParamChange(EditSession& session, int source, int index, int kind, int nrpn, int value, bool flag)
+void ParameterControl::SendParamChange(EditSession& session, int source, int index, int kind, int nrpn, int value, bool flag)
 {
     session.RequestEdit(source, index, kind, nrpn, value, flag);
 }
 
-std::string ZeltVirCont::ValueText(int kind, int value)
+std::string ParameterControl::ValueText(int kind, int value)
 {
     return ValueTextHook ? ValueTextHook(kind, value) : std::string();
 }
 
-int ZeltVirCont::PrefControl(int element)
+int ParameterControl::PrefControl(int element)
 {
     if (PrefControlHook)
         return PrefControlHook(element);
@@ -45,7 +45,7 @@ int ZeltVirCont::PrefControl(int element)
     return int(std::clamp<int64_t>(EditorPrefs::Pref_Control[size_t(element)], -bound, bound));
 }
 
-void ZeltVirCont::InitializeMe(int index, const std::string& caption, int left, int top, int width, int height,
+void ParameterControl::InitializeMe(int index, const std::string& caption, int left, int top, int width, int height,
                                int min, int max, int type, int kind, int labelWidth, int group)
 {
     ScaleWN = 1.0f;
@@ -82,7 +82,7 @@ void ZeltVirCont::InitializeMe(int index, const std::string& caption, int left, 
     }
 }
 
-void ZeltVirCont::InitializePAR(int index, const std::string& caption, int min, int max, int group)
+void ParameterControl::InitializePAR(int index, const std::string& caption, int min, int max, int group)
 {
     xValue = -1;
     Group = group;
@@ -92,7 +92,7 @@ void ZeltVirCont::InitializePAR(int index, const std::string& caption, int min, 
     Max = max;
 }
 
-void ZeltVirCont::ScaleMe(float scale)
+void ParameterControl::ScaleMe(float scale)
 {
     ScaleWN = scale;
     Left = int(scale * mLeft);
@@ -107,7 +107,7 @@ void ZeltVirCont::ScaleMe(float scale)
     Paint();
 }
 
-void ZeltVirCont::showValue(int value)
+void ParameterControl::showValue(int value)
 {
     const int u = limit(value, Min, Max);
     xValue = u;
@@ -117,7 +117,7 @@ void ZeltVirCont::showValue(int value)
         MoveSlider(u);
 }
 
-void ZeltVirCont::setValue(EditSession& session, int value, bool send)
+void ParameterControl::setValue(EditSession& session, int value, bool send)
 {
     showValue(value);
     // The text names the value the program holds, even outside the range.
@@ -127,7 +127,7 @@ void ZeltVirCont::setValue(EditSession& session, int value, bool send)
         SendParamChange(session, 1, xIndex, Param, NRPN, value, true);
 }
 
-void ZeltVirCont::ValueChanged(int value, const std::string& text)
+void ParameterControl::ValueChanged(int value, const std::string& text)
 {
     const int u = limit(value, Min, Max);
     if (u == xValue)
@@ -136,44 +136,44 @@ void ZeltVirCont::ValueChanged(int value, const std::string& text)
     PaintCnt();
 }
 
-void ZeltVirCont::ValueChanging(int value, const std::string& text)
+void ParameterControl::ValueChanging(int value, const std::string& text)
 {
     showValue(value);
     xCaption = text;
 }
 
-void ZeltVirCont::Send_Change(EditSession& session)
+void ParameterControl::Send_Change(EditSession& session)
 {
     chValue = limit(chValue, Min, Max);
     if (chValue != xValue)
         SendParamChange(session, 1, xIndex, Param, NRPN, chValue, true);
 }
 
-void ZeltVirCont::toggle(EditSession& session)
+void ParameterControl::toggle(EditSession& session)
 {
     chValue = xValue == 0 ? 1 : 0;
     Send_Change(session);
 }
 
-void ZeltVirCont::Paint()
+void ParameterControl::Paint()
 {
     PaintCnt();
     PaintCap();
 }
 
-void ZeltVirCont::PaintCnt()
+void ParameterControl::PaintCnt()
 {
     if (ImageX && PaintCntHook)
         PaintCntHook(*this);
 }
 
-void ZeltVirCont::PaintCap()
+void ParameterControl::PaintCap()
 {
     if (ImageX && PaintCapHook)
         PaintCapHook(*this);
 }
 
-bool ZeltVirCont::MouseDown(EditSession& session, int x, int y)
+bool ParameterControl::MouseDown(EditSession& session, int x, int y)
 {
     X_onMouseDown = x;
     Y_onMouseDown = y;
@@ -214,7 +214,7 @@ bool ZeltVirCont::MouseDown(EditSession& session, int x, int y)
     }
 }
 
-void ZeltVirCont::MouseUp(EditSession& session, int x, int y)
+void ParameterControl::MouseUp(EditSession& session, int x, int y)
 {
     if (CntType == TypeList && DownOn && float(y) < 18.0f * ScaleWN) {
         DragOn = false;
@@ -227,7 +227,7 @@ void ZeltVirCont::MouseUp(EditSession& session, int x, int y)
     DownOn = false;
 }
 
-void ZeltVirCont::MouseDrag(EditSession& session, int x, int y)
+void ParameterControl::MouseDrag(EditSession& session, int x, int y)
 {
     if (!DragOn)
         return;
@@ -271,7 +271,7 @@ void ZeltVirCont::MouseDrag(EditSession& session, int x, int y)
     }
 }
 
-bool ZeltVirCont::MouseWheel(EditSession& session, int delta)
+bool ParameterControl::MouseWheel(EditSession& session, int delta)
 {
     const int step = PrefControl(0);
     if (delta < 0) {
@@ -284,7 +284,7 @@ bool ZeltVirCont::MouseWheel(EditSession& session, int delta)
     return false;
 }
 
-int ZeltVirCont::GetValueK(int value) const
+int ParameterControl::GetValueK(int value) const
 {
     if (Range <= 0)
         return 0;
@@ -298,12 +298,12 @@ int ZeltVirCont::GetValueK(int value) const
     return int(f);
 }
 
-int ZeltVirCont::GetValueV(int y) const
+int ParameterControl::GetValueV(int y) const
 {
     return Max - int(std::trunc(double(y) - double(THUMBSize) / 2.0)) * Range;
 }
 
-void ZeltVirCont::MoveSlider(int value)
+void ParameterControl::MoveSlider(int value)
 {
     if (Range == 0) {
         ThumbPosition = 0;
@@ -312,7 +312,7 @@ void ZeltVirCont::MoveSlider(int value)
     ThumbPosition = int(std::trunc(double(Max - value) / double(Range) + 1.0));
 }
 
-int ZeltVirCont::KnobImg_Turn(int x, int y, int m) const
+int ParameterControl::KnobImg_Turn(int x, int y, int m) const
 {
     double g = KnobAngle(x, y, m) - 35.0;
     if (g < 0.0)
@@ -323,7 +323,7 @@ int ZeltVirCont::KnobImg_Turn(int x, int y, int m) const
     return int(k * float(g));
 }
 
-double ZeltVirCont::KnobAngle(int x, int y, int m)
+double ParameterControl::KnobAngle(int x, int y, int m)
 {
     double angle = 0;
     if (x > m) {

@@ -1,19 +1,19 @@
 #pragma once
-#include "controls/ZeltGridCont.h"
+#include "controls/ProgramGrid.h"
 
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <memory>
 
-// Shows a ZeltGridCont: paints its rows, list and scroll bar from the bundle pictures, and
+// Shows a ProgramGrid: paints its rows, list and scroll bar from the bundle pictures, and
 // feeds it presses, drags, releases, moves, the wheel, the keys and row drops. A row drag
 // leaves as a platform drag carrying the text "Obj_Bank" and the row's picture. Without a
 // model given it keeps one of its own; Model() is the grid to fill and listen to.
 //
 // In a panel (the grid opens when first shown, so set Style and the events before that):
-//   auto* grid = new ZeltGridContView(nullptr, panel);
+//   auto* grid = new ProgramGridView(nullptr, panel);
 //   grid->setGeometry(x, y, 208, 154);
-//   ZeltGridCont& g = *grid->Model();
+//   ProgramGrid& g = *grid->Model();
 //   g.Style = 1;
 //   g.GetCaption = [](int64_t row, int64_t col) { return ...; };
 //   g.ValueChanged = [&g](int64_t row) { use(g.BN[row], g.PR[row]); };
@@ -21,18 +21,18 @@
 //   // fill: g.BN = ...; g.PR = ...; g.Rows = int64_t(g.PR.size()); g.ResetTopIndex();
 // A set of style-0 grids over the banks gives each its bank in Index, handles Pop and
 // Pop_Menu, and has app/ connect GridDrag::Exchanger to the bank memory's exchange.
-class ZeltGridContView : public QWidget {
+class ProgramGridView : public QWidget {
     Q_OBJECT
 public:
-    explicit ZeltGridContView(ZeltGridCont* model = nullptr, QWidget* parent = nullptr);
-    ~ZeltGridContView() override;
-    ZeltGridCont* Model() const { return model_; }
+    explicit ProgramGridView(ProgramGrid* model = nullptr, QWidget* parent = nullptr);
+    ~ProgramGridView() override;
+    ProgramGrid* Model() const { return model_; }
 
     // Runs the grid's open step now unless it ran (it also runs when first shown).
     void Open();
 
     // One row as the grid draws it (also the drag picture).
-    static QImage RowPicture(const ZeltGridCont::RowLook& look);
+    static QImage RowPicture(const ProgramGrid::RowLook& look);
     // The whole control as a paint draws it now.
     QImage Grab();
 
@@ -54,8 +54,8 @@ private:
     void paintGrid(QPainter& g);
     void startDrag(const GridDrag::DragItem& item);
 
-    std::unique_ptr<ZeltGridCont> own_;
-    ZeltGridCont* model_;
+    std::unique_ptr<ProgramGrid> own_;
+    ProgramGrid* model_;
     bool opened_ = false;
     bool pressClaimed_ = false;
 };

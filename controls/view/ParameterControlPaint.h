@@ -7,21 +7,21 @@
 
 class QPainter;
 class QWidget;
-class ZeltVirCont;
+class ParameterControl;
 
 // The drawing of the parameter controls: fills their pictures (ImageX) and lets a panel
 // copy them. Install() connects the painters to the controls; panels call it once before
 // they scale their controls (any later call does nothing).
-namespace ZeltVirContPaint {
+namespace ParameterControlPaint {
 void Install();
 
 // The control's picture as an image (shares the pixels; valid while ImageX is kept).
 // Null when the control has no picture.
-QImage Image(const ZeltVirCont& c);
+QImage Image(const ParameterControl& c);
 
 // Copies the control's picture to (Left, Top) at its own size; with a panel, as
 // DrawCaptionBeside then does.
-void DrawInto(QPainter& p, const ZeltVirCont& c, const QWidget* panel = nullptr);
+void DrawInto(QPainter& p, const ParameterControl& c, const QWidget* panel = nullptr);
 
 // Where a control draws its caption at a scale: the room its picture gives it, the font, the
 // baseline's start, and the caption as shown, shortened with "…" when the whole one is wider
@@ -33,20 +33,20 @@ struct CaptionPlace {
     QString shown, whole;
     bool shortened() const { return shown != whole; }
 };
-CaptionPlace Caption(const ZeltVirCont& c, float scale);
+CaptionPlace Caption(const ParameterControl& c, float scale);
 // Room beside a control that its caption may take where its own width is too small, in
 // unscaled panel pixels left and right of the control's edges. The panel that lays the control
 // out gives it, for the control laid out at that place with that caption; none by default.
-void SetCaptionRoom(const ZeltVirCont& c, float left, float right);
+void SetCaptionRoom(const ParameterControl& c, float left, float right);
 // After c's picture was copied to (left, top) of panel with p: draws the part of its caption
 // that lies beside the picture, and records the caption as drawn there.
-void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ZeltVirCont& c, float scale, int left, int top);
+void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, float scale, int left, int top);
 // The whole caption of a control that shows it shortened (its tooltip), else empty.
-QString CaptionTip(const ZeltVirCont& c, float scale);
+QString CaptionTip(const ParameterControl& c, float scale);
 
 // The two halves of Paint, drawing into the control's picture.
-void PaintCnt(ZeltVirCont& c);
-void PaintCap(ZeltVirCont& c);
+void PaintCnt(ParameterControl& c);
+void PaintCap(ParameterControl& c);
 
 // The knob film strip; loaded from the bundle on first use unless set before.
 const QImage& KnobFilmImage();

@@ -11,10 +11,10 @@ class Zelt_ButView;
 // The bank view's second face: the programs of one category across the user banks, or one
 // whole user bank, in one list; a chosen row selects its program on the instrument. Keeps
 // no state beyond its list and its status line.
-class CatBankCont : public QWidget {
+class CategoryBankPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit CatBankCont(EditSession& session, QWidget* parent = nullptr);
+    explicit CategoryBankPanel(EditSession& session, QWidget* parent = nullptr);
 
     Zelt_ButView* ButC(int index) const { return butC_[size_t(index)]; }
     Zelt_ButView* ButS(int index) const { return butS_[size_t(index)]; }

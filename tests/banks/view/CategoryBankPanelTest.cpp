@@ -1,7 +1,7 @@
 #include "banks/BankWriteCommands.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "banks/view/CatBankCont.h"
+#include "banks/view/CategoryBankPanel.h"
 #include "banks/view/BankSlotList.h"
 #include "base/ModuleState.h"
 #include "controls/Zelt_But.h"
@@ -21,7 +21,7 @@ namespace {
 class CategoryView : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
-    std::unique_ptr<CatBankCont> view;
+    std::unique_ptr<CategoryBankPanel> view;
 
     void SetUp() override
     {
@@ -43,7 +43,7 @@ protected:
         TestSession().Slot(1, 3)->SetCat(31);
         TestSession().Slot(3, 9)->SetCat(30);
         link = std::make_unique<SimLoopback>();
-        view = std::make_unique<CatBankCont>(TestSession());
+        view = std::make_unique<CategoryBankPanel>(TestSession());
         view->show();
         QCoreApplication::processEvents();
     }

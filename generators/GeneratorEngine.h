@@ -33,7 +33,7 @@ inline constexpr int64_t Random = 3;
 //
 // Entries are referred to by number (their position in the list) everywhere outside the
 // list: the filter bytes, the settings files, the menu tags and the XY pad's axes.
-class GeneratParClass {
+class GeneratorEngine {
 public:
     // Channels: which panel a settings-file operation is for.
     static constexpr int64_t GeneticsChannel = 77; // "soundGen.prfn"
@@ -69,8 +69,8 @@ public:
     // The random source of each breeding run; the platform's unless replaced.
     std::function<std::unique_ptr<GenRandom>()> MakeRandom;
 
-    GeneratParClass();
-    virtual ~GeneratParClass() = default;
+    GeneratorEngine();
+    virtual ~GeneratorEngine() = default;
 
     // Makes the four byte buffers, then builds the entry list of the current model.
     virtual void Constructor();

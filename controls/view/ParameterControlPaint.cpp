@@ -1,9 +1,9 @@
-#include "controls/view/ZeltVirContPaint.h"
+#include "controls/view/ParameterControlPaint.h"
 
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
 #include "model/view/SkinPictures.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/view/DrawnText.h"
 
@@ -16,14 +16,14 @@
 #include <string>
 #include <tuple>
 
-namespace ZeltVirContPaint {
+namespace ParameterControlPaint {
 namespace {
 QImage knobFilm;
 bool knobFilmTried = false;
 
 // A control as laid out: its unscaled place and its caption.
 using Place = std::tuple<int, int, int, std::string>;
-Place placeOf(const ZeltVirCont& c) { return {int(c.mLeft), int(c.mTop), int(c.mWidth), c.Caption}; }
+Place placeOf(const ParameterControl& c) { return {int(c.mLeft), int(c.mTop), int(c.mWidth), c.Caption}; }
 
 std::map<Place, std::pair<float, float>>& captionRooms()
 {
@@ -31,14 +31,14 @@ std::map<Place, std::pair<float, float>>& captionRooms()
     return rooms;
 }
 
-std::pair<float, float> roomOf(const ZeltVirCont& c)
+std::pair<float, float> roomOf(const ParameterControl& c)
 {
     const auto found = captionRooms().find(placeOf(c));
     return found == captionRooms().end() ? std::pair<float, float>() : found->second;
 }
 
 // A painter on the control's own pixels.
-QImage writable(ZeltVirCont& c)
+QImage writable(ParameterControl& c)
 {
     ZeltPicture& pic = *c.ImageX;
     return QImage(reinterpret_cast<uchar*>(pic.Pixels.data()), pic.Width, pic.Height, pic.Width * 4,
@@ -59,7 +59,7 @@ void drawPicture(QPainter& g, const BundlePicture& pic, const QRectF& dest, cons
 }
 
 // The value text centred in the control; size and baseline y are unscaled.
-void drawValueText(QPainter& g, QImage& img, const ZeltVirCont& c, float size, uint32_t rgb, float y)
+void drawValueText(QPainter& g, QImage& img, const ParameterControl& c, float size, uint32_t rgb, float y)
 {
     const float s = c.ScaleWN;
     const QFont f = ZeltDraw::SystemFont(&img, size * s);
@@ -71,8 +71,8 @@ void drawValueText(QPainter& g, QImage& img, const ZeltVirCont& c, float size, u
 
 void Install()
 {
-    ZeltVirCont::PaintCntHook = &PaintCnt;
-    ZeltVirCont::PaintCapHook = &PaintCap;
+    ParameterControl::PaintCntHook = &PaintCnt;
+    ParameterControl::PaintCapHook = &PaintCap;
 }
 
 const QImage& KnobFilmImage()
@@ -90,7 +90,7 @@ void SetKnobFilmImage(const QImage& strip)
     knobFilmTried = true;
 }
 
-QImage Image(const ZeltVirCont& c)
+QImage Image(const ParameterControl& c)
 {
     if (!c.ImageX || c.ImageX->Width <= 0 || c.ImageX->Height <= 0)
         return QImage();
@@ -99,7 +99,7 @@ QImage Image(const ZeltVirCont& c)
                   QImage::Format_ARGB32_Premultiplied);
 }
 
-void DrawInto(QPainter& p, const ZeltVirCont& c, const QWidget* panel)
+void DrawInto(QPainter& p, const ParameterControl& c, const QWidget* panel)
 {
     const QImage img = Image(c);
     if (img.isNull())
@@ -109,12 +109,12 @@ void DrawInto(QPainter& p, const ZeltVirCont& c, const QWidget* panel)
         DrawCaptionBeside(p, panel, c, c.ScaleWN, c.Left, c.Top);
 }
 
-void SetCaptionRoom(const ZeltVirCont& c, float left, float right)
+void SetCaptionRoom(const ParameterControl& c, float left, float right)
 {
     captionRooms()[placeOf(c)] = {std::max(left, 0.0f), std::max(right, 0.0f)};
 }
 
-CaptionPlace Caption(const ZeltVirCont& c, float s)
+CaptionPlace Caption(const ParameterControl& c, float s)
 {
     CaptionPlace cap;
     if (c.Caption.empty())
@@ -130,14 +130,14 @@ CaptionPlace Caption(const ZeltVirCont& c, float s)
     float baseline = 0;
     bool centre = true;
     switch (c.CntType) {
-    case ZeltVirCont::TypeList: baseline = 30 * s; break;
-    case ZeltVirCont::TypeSwitch:
+    case ParameterControl::TypeList: baseline = 30 * s; break;
+    case ParameterControl::TypeSwitch:
         left = int(30 * s);
         baseline = 12 * s;
         centre = false;
         break;
-    case ZeltVirCont::TypeLed: baseline = 28 * s; break;
-    case ZeltVirCont::TypeKnob: baseline = 58 * s; break;
+    case ParameterControl::TypeLed: baseline = 28 * s; break;
+    case ParameterControl::TypeKnob: baseline = 58 * s; break;
     default: return CaptionPlace();
     }
     // The control's width and the room beside it that the panel gives.
@@ -160,7 +160,7 @@ CaptionPlace Caption(const ZeltVirCont& c, float s)
     return cap;
 }
 
-void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ZeltVirCont& c, float scale, int left, int top)
+void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, float scale, int left, int top)
 {
     const CaptionPlace cap = Caption(c, scale);
     if (cap.whole.isEmpty())
@@ -182,13 +182,13 @@ void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ZeltVirCont& c, 
         DrawnText::Note(panel, room, cap.shown, cap.font, cap.shortened() ? cap.whole : QString());
 }
 
-QString CaptionTip(const ZeltVirCont& c, float scale)
+QString CaptionTip(const ParameterControl& c, float scale)
 {
     const CaptionPlace cap = Caption(c, scale);
     return cap.shortened() ? cap.whole : QString();
 }
 
-void PaintCnt(ZeltVirCont& c)
+void PaintCnt(ParameterControl& c)
 {
     if (!c.ImageX || c.ImageX->Pixels.empty())
         return;
@@ -199,15 +199,15 @@ void PaintCnt(ZeltVirCont& c)
     const float s = c.ScaleWN;
     g.fillRect(QRect(0, 0, c.Width, c.Height), ZeltDraw::Rgb(RunState::PanelColor));
     switch (c.CntType) {
-    case ZeltVirCont::TypeList: {
+    case ParameterControl::TypeList: {
         drawPicture(g, _x_LabelBoxL::LabelBoxL(), QRectF(0, 0, 200 * s, 18 * s), QRectF(0, 0, 200, 18));
         drawPicture(g, _x_LabelBoxR::LabelBoxR(), QRectF((c.mWidth - 14) * s, 0, 14 * s, 18 * s),
                     QRectF(0, 0, 14, 18));
         drawValueText(g, img, c, 11, 0xB7E6FF, 13);
         break;
     }
-    case ZeltVirCont::TypeSwitch:
-    case ZeltVirCont::TypeLed: {
+    case ParameterControl::TypeSwitch:
+    case ParameterControl::TypeLed: {
         if (c.LedType != 1)
             break;
         BundlePicture led;
@@ -217,13 +217,13 @@ void PaintCnt(ZeltVirCont& c)
             led = _x_LED_Rect1::LED_Rect1();
         if (!led)
             break;
-        if (c.CntType == ZeltVirCont::TypeSwitch)
+        if (c.CntType == ParameterControl::TypeSwitch)
             drawPicture(g, led, QRectF(0, 3 * s, 19 * s, 12 * s), QRectF(0, 0, 20, 12));
         else
             drawPicture(g, led, QRectF((c.mWidth - 20) / 2 * s, 3 * s, 20 * s, 11 * s), QRectF(0, 0, 20, 12));
         break;
     }
-    case ZeltVirCont::TypeKnob: {
+    case ParameterControl::TypeKnob: {
         const QImage& film = KnobFilmImage();
         if (!film.isNull())
             g.drawImage(QRectF((c.Width - 35 * s) / 2, 0, 48 * s, 48 * s), film,
@@ -236,7 +236,7 @@ void PaintCnt(ZeltVirCont& c)
     }
 }
 
-void PaintCap(ZeltVirCont& c)
+void PaintCap(ParameterControl& c)
 {
     if (!c.ImageX || c.ImageX->Pixels.empty() || c.Caption.empty())
         return;

@@ -14,7 +14,7 @@ class GenScrollBar;
 class PadControl;
 class QLabel;
 class ZeltBut;
-class ZeltGridContView;
+class ProgramGridView;
 
 // The graph canvas of the morpher: shows its picture PPP, which the engine's bar graph
 // draws into; painting only copies it.
@@ -35,11 +35,11 @@ protected:
 // every new position sends that morph step to the edit buffer, the graph of A, B and the
 // step, the three text lines, the two reset LEDs, the filter panel GFT (whose engine does
 // the morphing) and the XY pad PadC. The sending logic lives in MorpherCore (Core()).
-class MorpherCont : public QWidget, public GenViewPanel {
+class MorpherPanel : public QWidget, public GenViewPanel {
     Q_OBJECT
 public:
-    explicit MorpherCont(QWidget* parent = nullptr);
-    ~MorpherCont() override;
+    explicit MorpherPanel(QWidget* parent = nullptr);
+    ~MorpherPanel() override;
 
     MorpherCore& Core() { return core_; }
 
@@ -47,8 +47,8 @@ public:
     GenScrollBar* SCR() const { return scr_; }
     ZeltBut* BUT_A(int index) const;
     ZeltBut* BUT_B(int index) const;
-    ZeltGridContView* PrGA() const { return prGA_; }
-    ZeltGridContView* PrGB() const { return prGB_; }
+    ProgramGridView* PrGA() const { return prGA_; }
+    ProgramGridView* PrGB() const { return prGB_; }
     PadControl* PadC() const { return padC_; }
     LedCheck* ResetMBut() const { return resetM_; }
     LedCheck* ResetDBut() const { return resetD_; }
@@ -86,8 +86,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void sourceChosen(ZeltGridContView* grid, int index);
-    std::string gridCaption(ZeltGridContView* grid, int64_t row, int64_t column) const;
+    void sourceChosen(ProgramGridView* grid, int index);
+    std::string gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
     void redrawGraph(int64_t step);
     void sendAndDraw();
 
@@ -95,8 +95,8 @@ private:
     GenFiltersPanel* gft_ = nullptr;
     GenScrollBar* scr_ = nullptr;
     std::map<int, ZeltBut*> butA_, butB_;
-    ZeltGridContView* prGA_ = nullptr;
-    ZeltGridContView* prGB_ = nullptr;
+    ProgramGridView* prGA_ = nullptr;
+    ProgramGridView* prGB_ = nullptr;
     PadControl* padC_ = nullptr;
     LedCheck* resetM_ = nullptr;
     LedCheck* resetD_ = nullptr;

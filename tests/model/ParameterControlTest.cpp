@@ -1,7 +1,7 @@
 #include "model/Module_GenSupport.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/ZeltVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/EditorPrefs.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +20,12 @@ struct SentParam {
 };
 
 // Records what reaches the send path; can answer like the real one by calling setValue back.
-class ZeltVirContTest : public ::testing::Test {
+class ParameterControlTest : public ::testing::Test {
 protected:
     std::vector<SentParam> sent;
     int wheelStep = 1;
     int dragMode = 0;
-    ZeltVirCont* echoTo = nullptr;
+    ParameterControl* echoTo = nullptr;
 
     void SetUp() override
     {
@@ -35,39 +35,39 @@ protected:
             if (echoTo && s == 1)
                 echoTo->setValue(TestSession(), v, false);
         });
-        ZeltVirCont::PrefControlHook = [this](int e) { return e == 0 ? wheelStep : dragMode; };
-        ZeltVirCont::ValueTextHook = [](int kind, int v) { return "k" + std::to_string(kind) + ":" + std::to_string(v); };
+        ParameterControl::PrefControlHook = [this](int e) { return e == 0 ? wheelStep : dragMode; };
+        ParameterControl::ValueTextHook = [](int kind, int v) { return "k" + std::to_string(kind) + ":" + std::to_string(v); };
     }
     void TearDown() override
     {
-        ZeltVirCont::PrefControlHook = nullptr;
-        ZeltVirCont::ValueTextHook = nullptr;
+        ParameterControl::PrefControlHook = nullptr;
+        ParameterControl::ValueTextHook = nullptr;
     }
 
-    static ZeltVirCont knob(int min = 0, int max = 127)
+    static ParameterControl knob(int min = 0, int max = 127)
     {
-        ZeltVirCont c;
-        c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, min, max, ZeltVirCont::TypeKnob, 0, 0, 0);
+        ParameterControl c;
+        c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, min, max, ParameterControl::TypeKnob, 0, 0, 0);
         c.NRPN = 0;
         return c;
     }
 };
 
-TEST_F(ZeltVirContTest, KnobFrameForValue)
+TEST_F(ParameterControlTest, KnobFrameForValue)
 {
-    ZeltVirCont c = knob();
+    ParameterControl c = knob();
     const std::vector<std::pair<int, int>> cases = {{0, 0}, {1, 0}, {63, 29}, {126, 58}, {127, 59}};
     for (auto [v, frame] : cases)
         EXPECT_EQ(c.GetValueK(v), frame) << "value " << v;
 
-    ZeltVirCont tempo = knob(30, 250);
+    ParameterControl tempo = knob(30, 250);
     EXPECT_EQ(tempo.GetValueK(30), 0);
     EXPECT_EQ(tempo.GetValueK(250), 59);
 }
 
-TEST_F(ZeltVirContTest, DefinitionAndScaling)
+TEST_F(ParameterControlTest, DefinitionAndScaling)
 {
-    ZeltVirCont c = knob();
+    ParameterControl c = knob();
     EXPECT_EQ(c.Top, 26);
     EXPECT_FLOAT_EQ(c.mTop, 26.0f);
     EXPECT_EQ(c.xValue, 0);
@@ -89,7 +89,7 @@ TEST_F(ZeltVirContTest, DefinitionAndScaling)
     EXPECT_EQ(c.ImageX->Width, 1);
     EXPECT_EQ(c.ImageX->Height, 1);
 
-    ZeltVirCont d;
+    ParameterControl d;
     d.InitializePAR(130, "Seq 1 Step 11", 0, 127, 16);
     EXPECT_EQ(d.xValue, -1);
     EXPECT_EQ(d.Group, 16);
@@ -97,9 +97,9 @@ TEST_F(ZeltVirContTest, DefinitionAndScaling)
     EXPECT_EQ(d.CntType, 0);
 }
 
-TEST_F(ZeltVirContTest, SetValueClampsButNamesTheValueGiven)
+TEST_F(ParameterControlTest, SetValueClampsButNamesTheValueGiven)
 {
-    ZeltVirCont c = knob();
+    ParameterControl c = knob();
     c.setValue(TestSession(), 130, false);
     EXPECT_EQ(c.xValue, 127);
     EXPECT_EQ(c.KnobIndex, 59);
@@ -113,12 +113,12 @@ TEST_F(ZeltVirContTest, SetValueClampsButNamesTheValueGiven)
     EXPECT_EQ(sent[0], (SentParam{1, 0, 0, 5, -4, true}));
 }
 
-TEST_F(ZeltVirContTest, WheelStepsDirectionAndClamping)
+TEST_F(ParameterControlTest, WheelStepsDirectionAndClamping)
 {
-    ZeltVirCont c = knob();
+    ParameterControl c = knob();
     c.setValue(TestSession(), 64, false);
-    c.MouseWheel(TestSession(), ZeltVirCont::WheelDeltaFromQt(-120)); // scrolling down in Qt
-    c.MouseWheel(TestSession(), ZeltVirCont::WheelDeltaFromQt(120));
+    c.MouseWheel(TestSession(), ParameterControl::WheelDeltaFromQt(-120)); // scrolling down in Qt
+    c.MouseWheel(TestSession(), ParameterControl::WheelDeltaFromQt(120));
     c.MouseWheel(TestSession(), 0);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 65);
@@ -143,11 +143,11 @@ TEST_F(ZeltVirContTest, WheelStepsDirectionAndClamping)
 
 // With nothing standing in, the knobs follow the editor preferences themselves, read at
 // every event, so a change made in the preferences window applies at the next notch or drag.
-TEST_F(ZeltVirContTest, PreferencesReachWheelAndDrag)
+TEST_F(ParameterControlTest, PreferencesReachWheelAndDrag)
 {
     const auto saved = EditorPrefs::Pref_Control;
-    ZeltVirCont::PrefControlHook = nullptr;
-    ZeltVirCont c = knob();
+    ParameterControl::PrefControlHook = nullptr;
+    ParameterControl c = knob();
     c.setValue(TestSession(), 64, false);
 
     EditorPrefs::Pref_Control[0] = 1;
@@ -179,10 +179,10 @@ TEST_F(ZeltVirContTest, PreferencesReachWheelAndDrag)
     EditorPrefs::Pref_Control = saved;
 }
 
-TEST_F(ZeltVirContTest, WheelOverSwitchAndHiddenControl)
+TEST_F(ParameterControlTest, WheelOverSwitchAndHiddenControl)
 {
-    ZeltVirCont sw;
-    sw.InitializeMe(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ZeltVirCont::TypeSwitch, 10, 0, 2);
+    ParameterControl sw;
+    sw.InitializeMe(12, "Sync Osc 2->1", 125, 22, 105, 16, 0, 1, ParameterControl::TypeSwitch, 10, 0, 2);
     echoTo = &sw;
     sw.MouseWheel(TestSession(), 1);
     sw.MouseWheel(TestSession(), 1);
@@ -190,8 +190,8 @@ TEST_F(ZeltVirContTest, WheelOverSwitchAndHiddenControl)
     EXPECT_EQ(sent[0].value, 1);
     EXPECT_EQ(sw.xValue, 1);
 
-    ZeltVirCont hidden;
-    hidden.InitializeMe(40, "Pan Spread", 0, 16, 10, 10, 0, 127, ZeltVirCont::TypeHidden, 0, 0, 0);
+    ParameterControl hidden;
+    hidden.InitializeMe(40, "Pan Spread", 0, 16, 10, 10, 0, 127, ParameterControl::TypeHidden, 0, 0, 0);
     sent.clear();
     EXPECT_FALSE(hidden.MouseDown(TestSession(), 5, 5));
     EXPECT_TRUE(sent.empty());
@@ -200,10 +200,10 @@ TEST_F(ZeltVirContTest, WheelOverSwitchAndHiddenControl)
     EXPECT_EQ(sent[0].index, 40);
 }
 
-TEST_F(ZeltVirContTest, ValueListPressAndMenuRequest)
+TEST_F(ParameterControlTest, ValueListPressAndMenuRequest)
 {
-    ZeltVirCont l;
-    l.InitializeMe(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ZeltVirCont::TypeList, 11, 120, 2);
+    ParameterControl l;
+    l.InitializeMe(13, "Glide Mode", 395, 43, 100, 32, 0, 3, ParameterControl::TypeList, 11, 120, 2);
     l.NRPN = 13;
     l.setValue(TestSession(), 2, false);
     // A press below the label box is not taken.
@@ -229,18 +229,18 @@ TEST_F(ZeltVirContTest, ValueListPressAndMenuRequest)
     EXPECT_EQ(sent.size(), 1u);
 }
 
-TEST_F(ZeltVirContTest, SwitchAndLedToggleAreas)
+TEST_F(ParameterControlTest, SwitchAndLedToggleAreas)
 {
-    ZeltVirCont sw;
-    sw.InitializeMe(12, "Sync", 125, 22, 105, 16, 0, 1, ZeltVirCont::TypeSwitch, 10, 0, 2);
+    ParameterControl sw;
+    sw.InitializeMe(12, "Sync", 125, 22, 105, 16, 0, 1, ParameterControl::TypeSwitch, 10, 0, 2);
     EXPECT_FALSE(sw.MouseDown(TestSession(), 25, 5));
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(sw.MouseDown(TestSession(), 24, 5));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value, 1);
 
-    ZeltVirCont led;
-    led.InitializeMe(4, "Keyboard", 345, 72, 65, 32, 0, 1, ZeltVirCont::TypeLed, 4, 0, 0);
+    ParameterControl led;
+    led.InitializeMe(4, "Keyboard", 345, 72, 65, 32, 0, 1, ParameterControl::TypeLed, 4, 0, 0);
     led.setValue(TestSession(), 2, false); // clamped to 1: a toggle goes to 0
     for (int x : {22, 43})
         led.MouseDown(TestSession(), x, 5);
@@ -254,9 +254,9 @@ TEST_F(ZeltVirContTest, SwitchAndLedToggleAreas)
     EXPECT_EQ(sent[0].value, 0);
 }
 
-TEST_F(ZeltVirContTest, CircularDrag)
+TEST_F(ParameterControlTest, CircularDrag)
 {
-    ZeltVirCont c = knob();
+    ParameterControl c = knob();
     c.setValue(TestSession(), 64, false);
     EXPECT_TRUE(c.MouseDown(TestSession(), 10, 10));
     const int m = 65 / 2; // 32
@@ -275,7 +275,7 @@ TEST_F(ZeltVirContTest, CircularDrag)
     EXPECT_EQ(sent[1].value, 102);
 }
 
-TEST_F(ZeltVirContTest, CircularDragHoldsItsEndAcrossTheGapUnderTheKnob)
+TEST_F(ParameterControlTest, CircularDragHoldsItsEndAcrossTheGapUnderTheKnob)
 {
     const int m = 65 / 2;
     // From the right side down through the gap to the left side and back: held at the top
@@ -290,7 +290,7 @@ TEST_F(ZeltVirContTest, CircularDragHoldsItsEndAcrossTheGapUnderTheKnob)
     };
     for (const Case& k : cases) {
         sent.clear();
-        ZeltVirCont c = knob();
+        ParameterControl c = knob();
         echoTo = &c;
         c.setValue(TestSession(), 64, false);
         ASSERT_TRUE(c.MouseDown(TestSession(), 10, 10));
@@ -304,7 +304,7 @@ TEST_F(ZeltVirContTest, CircularDragHoldsItsEndAcrossTheGapUnderTheKnob)
     }
 }
 
-TEST_F(ZeltVirContTest, LinearDragModes)
+TEST_F(ParameterControlTest, LinearDragModes)
 {
     struct Case {
         int mode, max, dx, dy, expected;
@@ -320,7 +320,7 @@ TEST_F(ZeltVirContTest, LinearDragModes)
     for (const Case& k : cases) {
         sent.clear();
         dragMode = k.mode;
-        ZeltVirCont c = knob(0, k.max);
+        ParameterControl c = knob(0, k.max);
         c.setValue(TestSession(), k.max == 127 ? 64 : 2, false);
         c.MouseDown(TestSession(), 20, 20);
         c.MouseDrag(TestSession(), 20 + k.dx, 20 + k.dy);
@@ -331,7 +331,7 @@ TEST_F(ZeltVirContTest, LinearDragModes)
     // Counted from the press, not the last event; back at the press point restores bValue.
     sent.clear();
     dragMode = 1;
-    ZeltVirCont c = knob();
+    ParameterControl c = knob();
     echoTo = &c;
     c.setValue(TestSession(), 64, false);
     c.MouseDown(TestSession(), 20, 20);
@@ -352,14 +352,14 @@ TEST_F(ZeltVirContTest, LinearDragModes)
     dragMode = 1;
     c.MouseUp(TestSession(), 20, 0);
     c.MouseDrag(TestSession(), 20, 0);
-    ZeltVirCont fresh = knob();
+    ParameterControl fresh = knob();
     fresh.MouseDrag(TestSession(), 20, 0);
     EXPECT_TRUE(sent.empty());
 }
 
-TEST_F(ZeltVirContTest, SendChangeOnlyWhenDifferent)
+TEST_F(ParameterControlTest, SendChangeOnlyWhenDifferent)
 {
-    ZeltVirCont c = knob();
+    ParameterControl c = knob();
     c.setValue(TestSession(), 10, false);
     c.chValue = 10;
     c.Send_Change(TestSession());
@@ -372,12 +372,12 @@ TEST_F(ZeltVirContTest, SendChangeOnlyWhenDifferent)
     EXPECT_EQ(c.xValue, 10);
 }
 
-TEST_F(ZeltVirContTest, ValueChangedRepaintsOnlyOnChange)
+TEST_F(ParameterControlTest, ValueChangedRepaintsOnlyOnChange)
 {
     int cnt = 0, cap = 0;
-    ZeltVirCont::PaintCntHook = [&](ZeltVirCont&) { ++cnt; };
-    ZeltVirCont::PaintCapHook = [&](ZeltVirCont&) { ++cap; };
-    ZeltVirCont c = knob();
+    ParameterControl::PaintCntHook = [&](ParameterControl&) { ++cnt; };
+    ParameterControl::PaintCapHook = [&](ParameterControl&) { ++cap; };
+    ParameterControl c = knob();
     c.ValueChanged(0, "zero");
     EXPECT_EQ(cnt, 0);
     c.ValueChanged(200, "two hundred");
@@ -389,14 +389,14 @@ TEST_F(ZeltVirContTest, ValueChangedRepaintsOnlyOnChange)
     c.ValueChanging(3, "three");
     EXPECT_EQ(c.xValue, 3);
     EXPECT_EQ(cnt, 1);
-    ZeltVirCont::PaintCntHook = nullptr;
-    ZeltVirCont::PaintCapHook = nullptr;
+    ParameterControl::PaintCntHook = nullptr;
+    ParameterControl::PaintCapHook = nullptr;
 }
 
-TEST_F(ZeltVirContTest, VerticalSliderMaths)
+TEST_F(ParameterControlTest, VerticalSliderMaths)
 {
-    ZeltVirCont s;
-    s.InitializeMe(1, "S", 0, 16, 20, 100, 0, 127, ZeltVirCont::TypeSlider, 0, 0, 0);
+    ParameterControl s;
+    s.InitializeMe(1, "S", 0, 16, 20, 100, 0, 127, ParameterControl::TypeSlider, 0, 0, 0);
     EXPECT_EQ(s.Range, 2);
     EXPECT_EQ(s.THUMBSize, 31);
     EXPECT_EQ(s.SliderZone, 100);

@@ -1,12 +1,12 @@
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 #include "generators/GenRandom.h"
 #include "generators/GeneratorLinks.h"
 
 #include <algorithm>
 
-GeneratParClass::GeneratParClass() : MakeRandom([] { return GenRandom::Platform(); }) {}
+GeneratorEngine::GeneratorEngine() : MakeRandom([] { return GenRandom::Platform(); }) {}
 
-void GeneratParClass::Constructor()
+void GeneratorEngine::Constructor()
 {
     GF_BUTSET.assign(1000, 0);
     GF_FILTER.assign(1000, 0);
@@ -15,7 +15,7 @@ void GeneratParClass::Constructor()
     Init_Generator();
 }
 
-void GeneratParClass::Init_Generator()
+void GeneratorEngine::Init_Generator()
 {
     const int model = GeneratorLinks::Services().ModelByte();
     if (model == 0x25)
@@ -26,26 +26,26 @@ void GeneratParClass::Init_Generator()
         Init_Generator_X4();
 }
 
-bool GeneratParClass::Included(int64_t entry) const
+bool GeneratorEngine::Included(int64_t entry) const
 {
     return entry >= 0 && size_t(entry) < GF_FILTER.size() && GF_FILTER[size_t(entry)] == 0;
 }
 
 // ---- filters ----
 
-void GeneratParClass::set_ButFilter(int64_t box, bool on)
+void GeneratorEngine::set_ButFilter(int64_t box, bool on)
 {
     if (box >= 0 && size_t(box) < GF_BUTSET.size())
         GF_BUTSET[size_t(box)] = on ? 1 : 0;
 }
 
-void GeneratParClass::set_ParFilter(int64_t entry, bool on)
+void GeneratorEngine::set_ParFilter(int64_t entry, bool on)
 {
     if (entry >= 0 && size_t(entry) < GF_FILTER.size())
         GF_FILTER[size_t(entry)] = on ? 1 : 0;
 }
 
-void GeneratParClass::set_LayerFilter(int64_t index, bool on)
+void GeneratorEngine::set_LayerFilter(int64_t index, bool on)
 {
     if (index == 0 || index == 1)
         LAY_F[size_t(index)] = on;
@@ -58,18 +58,18 @@ constexpr size_t MomBank = 60, MomProg = 61, DadBank = 70, DadProg = 71, Fun = 8
 constexpr size_t NameBytes = 60;
 }
 
-void GeneratParClass::default_MOMDAD(int64_t) {}
+void GeneratorEngine::default_MOMDAD(int64_t) {}
 
 static int64_t recordByte(const Bytes& r, size_t at) { return at < r.size() ? int64_t(r[at]) : 0; }
 
-int64_t GeneratParClass::get_MOMDAD_BN_dad() const { return recordByte(GF_MOMDAD, DadBank); }
-int64_t GeneratParClass::get_MOMDAD_BN_mom() const { return recordByte(GF_MOMDAD, MomBank); }
-int64_t GeneratParClass::get_MOMDAD_fun() const { return recordByte(GF_MOMDAD, Fun); }
-int64_t GeneratParClass::get_MOMDAD_perc() const { return recordByte(GF_MOMDAD, Perc); }
-int64_t GeneratParClass::get_MOMDAD_PR_dad() const { return recordByte(GF_MOMDAD, DadProg); }
-int64_t GeneratParClass::get_MOMDAD_PR_mom() const { return recordByte(GF_MOMDAD, MomProg); }
+int64_t GeneratorEngine::get_MOMDAD_BN_dad() const { return recordByte(GF_MOMDAD, DadBank); }
+int64_t GeneratorEngine::get_MOMDAD_BN_mom() const { return recordByte(GF_MOMDAD, MomBank); }
+int64_t GeneratorEngine::get_MOMDAD_fun() const { return recordByte(GF_MOMDAD, Fun); }
+int64_t GeneratorEngine::get_MOMDAD_perc() const { return recordByte(GF_MOMDAD, Perc); }
+int64_t GeneratorEngine::get_MOMDAD_PR_dad() const { return recordByte(GF_MOMDAD, DadProg); }
+int64_t GeneratorEngine::get_MOMDAD_PR_mom() const { return recordByte(GF_MOMDAD, MomProg); }
 
-std::string GeneratParClass::get_MOMDAD_name() const
+std::string GeneratorEngine::get_MOMDAD_name() const
 {
     if (GF_MOMDAD.size() < 100)
         return {};
@@ -80,7 +80,7 @@ std::string GeneratParClass::get_MOMDAD_name() const
     return std::string(GF_MOMDAD.begin(), GF_MOMDAD.begin() + std::ptrdiff_t(end));
 }
 
-void GeneratParClass::set_MOMDAD_name(int64_t marker, const std::string& name)
+void GeneratorEngine::set_MOMDAD_name(int64_t marker, const std::string& name)
 {
     if (marker == 0 || GF_MOMDAD.size() < 100)
         return;
@@ -90,7 +90,7 @@ void GeneratParClass::set_MOMDAD_name(int64_t marker, const std::string& name)
         GF_MOMDAD[k] = k < n ? uint8_t(name[k]) : 0;
 }
 
-void GeneratParClass::set_MOMDAD(int64_t marker, const std::string& name, int64_t bankMom, int64_t progMom,
+void GeneratorEngine::set_MOMDAD(int64_t marker, const std::string& name, int64_t bankMom, int64_t progMom,
                                  int64_t bankDad, int64_t progDad, int64_t function, int64_t percentage)
 {
     if (marker == 0 || GF_MOMDAD.size() < 100)
@@ -105,7 +105,7 @@ void GeneratParClass::set_MOMDAD(int64_t marker, const std::string& name, int64_
     GF_MOMDAD[Perc] = uint8_t(percentage);
 }
 
-void GeneratParClass::set_MOMDAD_dad(int64_t marker, int64_t bank, int64_t program)
+void GeneratorEngine::set_MOMDAD_dad(int64_t marker, int64_t bank, int64_t program)
 {
     if (marker == 0 || GF_MOMDAD.size() < 100)
         return;
@@ -114,7 +114,7 @@ void GeneratParClass::set_MOMDAD_dad(int64_t marker, int64_t bank, int64_t progr
     GF_MOMDAD[DadProg] = uint8_t(program);
 }
 
-void GeneratParClass::set_MOMDAD_mom(int64_t marker, int64_t bank, int64_t program)
+void GeneratorEngine::set_MOMDAD_mom(int64_t marker, int64_t bank, int64_t program)
 {
     if (marker == 0 || GF_MOMDAD.size() < 100)
         return;
@@ -123,7 +123,7 @@ void GeneratParClass::set_MOMDAD_mom(int64_t marker, int64_t bank, int64_t progr
     GF_MOMDAD[MomProg] = uint8_t(program);
 }
 
-void GeneratParClass::set_MOMDAD_fun(int64_t marker, int64_t function)
+void GeneratorEngine::set_MOMDAD_fun(int64_t marker, int64_t function)
 {
     if (marker == 0 || GF_MOMDAD.size() < 100)
         return;
@@ -131,7 +131,7 @@ void GeneratParClass::set_MOMDAD_fun(int64_t marker, int64_t function)
     GF_MOMDAD[Fun] = uint8_t(function);
 }
 
-void GeneratParClass::set_MOMDAD_perc(int64_t marker, int64_t percentage)
+void GeneratorEngine::set_MOMDAD_perc(int64_t marker, int64_t percentage)
 {
     if (marker == 0 || GF_MOMDAD.size() < 100)
         return;
@@ -141,7 +141,7 @@ void GeneratParClass::set_MOMDAD_perc(int64_t marker, int64_t percentage)
 
 // ---- settings files: filters (1000), group boxes (1000), pad record (100) ----
 
-std::string GeneratParClass::settingsFileName(int64_t channel)
+std::string GeneratorEngine::settingsFileName(int64_t channel)
 {
     if (channel == GeneticsChannel)
         return "soundGen.prfn";
@@ -150,7 +150,7 @@ std::string GeneratParClass::settingsFileName(int64_t channel)
     return {};
 }
 
-void GeneratParClass::File_Save_Instance(int64_t channel)
+void GeneratorEngine::File_Save_Instance(int64_t channel)
 {
     const std::string name = settingsFileName(channel);
     if (name.empty())
@@ -163,7 +163,7 @@ void GeneratParClass::File_Save_Instance(int64_t channel)
     GeneratorLinks::Services().PrefSaveBin(name, data);
 }
 
-bool GeneratParClass::File_Load_Instance(int64_t channel)
+bool GeneratorEngine::File_Load_Instance(int64_t channel)
 {
     const std::string name = settingsFileName(channel);
     if (name.empty())
@@ -189,7 +189,7 @@ bool GeneratParClass::File_Load_Instance(int64_t channel)
 
 // ---- bar graph data ----
 
-void GeneratParClass::tq_InitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
+void GeneratorEngine::tq_InitializeMe(int64_t left, int64_t top, int64_t width, int64_t height)
 {
     tq_Left = left;
     tq_Top = top;
@@ -206,7 +206,7 @@ void GeneratParClass::tq_InitializeMe(int64_t left, int64_t top, int64_t width, 
         tq_Kolory[n] = (2 * n) << 16 | (2 * n) << 8 | (256 - 2 * n);
 }
 
-void GeneratParClass::tq_SetParams()
+void GeneratorEngine::tq_SetParams()
 {
     tq_Par_End = int64_t(tq_Par_MA.size()) - 1;
     // Spread over the bar count, so the last bar lies inside the picture too.
@@ -216,7 +216,7 @@ void GeneratParClass::tq_SetParams()
 
 // ---- entry menu ----
 
-ValueCaptions::MenuItem GeneratParClass::BuildEntryMenu() const
+ValueCaptions::MenuItem GeneratorEngine::BuildEntryMenu() const
 {
     using ValueCaptions::MenuItem;
     static const std::pair<int64_t, const char*> groups[] = {
@@ -236,7 +236,7 @@ ValueCaptions::MenuItem GeneratParClass::BuildEntryMenu() const
     return root;
 }
 
-int64_t GeneratParClass::Pad_Pop(int64_t, int64_t)
+int64_t GeneratorEngine::Pad_Pop(int64_t, int64_t)
 {
     ValueCaptions::BaseMenu = std::make_shared<ValueCaptions::MenuItem>(BuildEntryMenu());
     const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(*ValueCaptions::BaseMenu);

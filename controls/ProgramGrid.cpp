@@ -1,9 +1,9 @@
-#include "controls/ZeltGridCont.h"
+#include "controls/ProgramGrid.h"
 
 #include <algorithm>
 #include <cmath>
 
-std::function<bool(int64_t, int64_t)> ZeltGridCont::is_DoubleClick;
+std::function<bool(int64_t, int64_t)> ProgramGrid::is_DoubleClick;
 
 namespace {
 // Truncation toward zero; a quotient by zero (a grid without row height or scroll range)
@@ -35,31 +35,31 @@ constexpr std::array<StyleColumn, 2> Style1 = {{
 
 // ---- Styles ----
 
-void ZeltGridCont::setWidths(const std::vector<int64_t>& w)
+void ProgramGrid::setWidths(const std::vector<int64_t>& w)
 {
     for (int64_t c = 0; c <= Cols && c < int64_t(ColWidth.size()) && c < int64_t(w.size()); ++c)
         ColWidth[size_t(c)] = w[size_t(c)];
 }
 
-void ZeltGridCont::setTextSizes(const std::vector<int64_t>& s)
+void ProgramGrid::setTextSizes(const std::vector<int64_t>& s)
 {
     for (size_t c = 0; c < s.size() && c < TextSizes.size(); ++c)
         TextSizes[c] = s[c];
 }
 
-void ZeltGridCont::setTextLefts(const std::vector<int64_t>& l)
+void ProgramGrid::setTextLefts(const std::vector<int64_t>& l)
 {
     for (size_t c = 0; c < l.size() && c < TextLefts.size(); ++c)
         TextLefts[c] = l[c];
 }
 
-void ZeltGridCont::setTextTops(const std::vector<int64_t>& t)
+void ProgramGrid::setTextTops(const std::vector<int64_t>& t)
 {
     for (size_t c = 0; c < t.size() && c < TextTops.size(); ++c)
         TextTops[c] = t[c];
 }
 
-void ZeltGridCont::setColors_Columns(int64_t column, uint32_t fore, uint32_t foreSel)
+void ProgramGrid::setColors_Columns(int64_t column, uint32_t fore, uint32_t foreSel)
 {
     if (column < 0 || column >= int64_t(Color_Fore.size()))
         return;
@@ -67,14 +67,14 @@ void ZeltGridCont::setColors_Columns(int64_t column, uint32_t fore, uint32_t for
     Color_ForeSel[size_t(column)] = foreSel;
 }
 
-void ZeltGridCont::SetColors_Back(uint32_t back, uint32_t backSel, uint32_t grid)
+void ProgramGrid::SetColors_Back(uint32_t back, uint32_t backSel, uint32_t grid)
 {
     Color_Back = back;
     Color_BackSel = backSel;
     Color_Grid = grid;
 }
 
-void ZeltGridCont::Set_Style(int64_t style)
+void ProgramGrid::Set_Style(int64_t style)
 {
     Style = style;
     auto apply = [this](const auto& table, int64_t rows, int64_t rowHeight) {
@@ -106,7 +106,7 @@ void ZeltGridCont::Set_Style(int64_t style)
 
 // ---- Drawing ----
 
-ZeltGridCont::RowLook ZeltGridCont::f_DrawRow(int64_t row) const
+ProgramGrid::RowLook ProgramGrid::f_DrawRow(int64_t row) const
 {
     RowLook look;
     look.width = Width - ScrollStrip;
@@ -131,7 +131,7 @@ ZeltGridCont::RowLook ZeltGridCont::f_DrawRow(int64_t row) const
     return look;
 }
 
-ZeltGridCont::ListLook ZeltGridCont::Make_LIst() const
+ProgramGrid::ListLook ProgramGrid::Make_LIst() const
 {
     ListLook look;
     look.width = Width - ScrollStrip;
@@ -154,7 +154,7 @@ ZeltGridCont::ListLook ZeltGridCont::Make_LIst() const
     return look;
 }
 
-ZeltGridCont::PaintLook ZeltGridCont::RePaint()
+ProgramGrid::PaintLook ProgramGrid::RePaint()
 {
     PaintLook look;
     if (Rows <= 0)
@@ -167,7 +167,7 @@ ZeltGridCont::PaintLook ZeltGridCont::RePaint()
     return look;
 }
 
-int64_t ZeltGridCont::get_Row(int64_t, int64_t y) const
+int64_t ProgramGrid::get_Row(int64_t, int64_t y) const
 {
     int64_t r = RowHeight > 0 ? Trunc(double(TopIndex) + double(y) / double(RowHeight)) : TopIndex;
     if (r < 0)
@@ -177,7 +177,7 @@ int64_t ZeltGridCont::get_Row(int64_t, int64_t y) const
     return r;
 }
 
-int64_t ZeltGridCont::find_column(int64_t x) const
+int64_t ProgramGrid::find_column(int64_t x) const
 {
     int64_t sum = 0;
     for (int64_t c = 0; c <= Cols && c < int64_t(ColWidth.size()); ++c) {
@@ -190,12 +190,12 @@ int64_t ZeltGridCont::find_column(int64_t x) const
 
 // ---- Scroll model ----
 
-int64_t ZeltGridCont::VisibleRows() const
+int64_t ProgramGrid::VisibleRows() const
 {
     return RowHeight > 0 ? Trunc(double(Height) / double(RowHeight)) : 0;
 }
 
-void ZeltGridCont::SetMax()
+void ProgramGrid::SetMax()
 {
     const int64_t v = VisibleRows();
     Max = Rows - 1;
@@ -207,7 +207,7 @@ void ZeltGridCont::SetMax()
     Max = Rows - v + 1;
 }
 
-void ZeltGridCont::setTopIndex(int64_t i)
+void ProgramGrid::setTopIndex(int64_t i)
 {
     const int64_t v = VisibleRows();
     if (Rows < v || i < 0)
@@ -217,7 +217,7 @@ void ZeltGridCont::setTopIndex(int64_t i)
     SetMax();
 }
 
-void ZeltGridCont::SetPosition(int64_t p)
+void ProgramGrid::SetPosition(int64_t p)
 {
     if (p == Value)
         return;
@@ -235,7 +235,7 @@ void ZeltGridCont::SetPosition(int64_t p)
     Action();
 }
 
-void ZeltGridCont::Increase(int64_t n)
+void ProgramGrid::Increase(int64_t n)
 {
     const int64_t p = Value + n;
     if (p < 0)
@@ -246,24 +246,24 @@ void ZeltGridCont::Increase(int64_t n)
         SetPosition(p);
 }
 
-float ZeltGridCont::thumbStep() const
+float ProgramGrid::thumbStep() const
 {
     return float(double(Height - 74) / double(Max));
 }
 
-int64_t ZeltGridCont::CalculateTop() const
+int64_t ProgramGrid::CalculateTop() const
 {
     return Trunc(double(Value) * double(thumbStep()));
 }
 
-void ZeltGridCont::Make_Scroll()
+void ProgramGrid::Make_Scroll()
 {
     if (!scrollVisible)
         return;
     SLD = TrackLook{Height - 2 * ArrowSize, CalculateTop()};
 }
 
-bool ZeltGridCont::Scroll_MouseDown(int64_t y)
+bool ProgramGrid::Scroll_MouseDown(int64_t y)
 {
     if (!scrollVisible)
         return false;
@@ -286,7 +286,7 @@ bool ZeltGridCont::Scroll_MouseDown(int64_t y)
 
 // ---- Mouse, wheel and keys ----
 
-bool ZeltGridCont::Event_MouseDown(int64_t x, int64_t y, bool contextual, bool dragKeys)
+bool ProgramGrid::Event_MouseDown(int64_t x, int64_t y, bool contextual, bool dragKeys)
 {
     drag_On = false;
     drag_OBJ = false;
@@ -328,7 +328,7 @@ bool ZeltGridCont::Event_MouseDown(int64_t x, int64_t y, bool contextual, bool d
     return true;
 }
 
-void ZeltGridCont::Event_MouseDrag(int64_t x, int64_t y)
+void ProgramGrid::Event_MouseDrag(int64_t x, int64_t y)
 {
     if (drag_On) {
         const float offset = float(y - 21 - ArrowSize);
@@ -341,18 +341,18 @@ void ZeltGridCont::Event_MouseDrag(int64_t x, int64_t y)
     }
 }
 
-void ZeltGridCont::Event_MouseUp(int64_t, int64_t)
+void ProgramGrid::Event_MouseUp(int64_t, int64_t)
 {
     if (Style == 0 && !GridDrag::dragprg_OBJ)
         GridDrag::Exchange_SetSource_A(Index, Row);
 }
 
-void ZeltGridCont::Event_MouseMove(int64_t x, int64_t)
+void ProgramGrid::Event_MouseMove(int64_t x, int64_t)
 {
     msX = x;
 }
 
-bool ZeltGridCont::Event_MouseWheel(int64_t, int64_t, int64_t, int64_t deltaY)
+bool ProgramGrid::Event_MouseWheel(int64_t, int64_t, int64_t, int64_t deltaY)
 {
     if (!scrollVisible)
         return true;
@@ -371,7 +371,7 @@ bool ZeltGridCont::Event_MouseWheel(int64_t, int64_t, int64_t, int64_t deltaY)
     return true;
 }
 
-bool ZeltGridCont::Event_KeyDown(const std::string& key)
+bool ProgramGrid::Event_KeyDown(const std::string& key)
 {
     if (key.empty())
         return false;
@@ -389,7 +389,7 @@ bool ZeltGridCont::Event_KeyDown(const std::string& key)
     }
 }
 
-void ZeltGridCont::Increment(int64_t d)
+void ProgramGrid::Increment(int64_t d)
 {
     int64_t r = Row + d;
     if (r < 0)
@@ -414,7 +414,7 @@ void ZeltGridCont::Increment(int64_t d)
 
 // ---- Selection by the owner ----
 
-void ZeltGridCont::ListIndex(int64_t i)
+void ProgramGrid::ListIndex(int64_t i)
 {
     if (i < 0)
         Row = -1;
@@ -425,7 +425,7 @@ void ZeltGridCont::ListIndex(int64_t i)
     reDraw(false);
 }
 
-void ZeltGridCont::ResetTopIndex()
+void ProgramGrid::ResetTopIndex()
 {
     Row = -1;
     Value = -999;
@@ -434,12 +434,12 @@ void ZeltGridCont::ResetTopIndex()
     Row = -1;
 }
 
-void ZeltGridCont::Action()
+void ProgramGrid::Action()
 {
     reDraw(false);
 }
 
-void ZeltGridCont::reDraw(bool erase)
+void ProgramGrid::reDraw(bool erase)
 {
     if (Invalidate)
         Invalidate(erase);
@@ -447,7 +447,7 @@ void ZeltGridCont::reDraw(bool erase)
 
 // ---- Opening ----
 
-void ZeltGridCont::Event_Open()
+void ProgramGrid::Event_Open()
 {
     const bool ownSetUp = OpenMe && OpenMe();
     if (!ownSetUp)
@@ -458,7 +458,7 @@ void ZeltGridCont::Event_Open()
 
 // ---- Row drag ----
 
-void ZeltGridCont::Bank_Drag_start(int64_t x, int64_t y, int64_t bank, int64_t row)
+void ProgramGrid::Bank_Drag_start(int64_t x, int64_t y, int64_t bank, int64_t row)
 {
     GridDrag::Exchange_SetSource_A(bank, row);
     GridDrag::DPR.reset();
@@ -474,20 +474,20 @@ void ZeltGridCont::Bank_Drag_start(int64_t x, int64_t y, int64_t bank, int64_t r
         StartDrag(*item);
 }
 
-bool ZeltGridCont::Event_DragOver(int64_t x, int64_t y, const std::string& text)
+bool ProgramGrid::Event_DragOver(int64_t x, int64_t y, const std::string& text)
 {
     if (text == GridDrag::DragText)
         GridDrag::Exchange_SetSource_B(Index, get_Row(x, y));
     return false;
 }
 
-void ZeltGridCont::Event_DropObject(const std::string& text)
+void ProgramGrid::Event_DropObject(const std::string& text)
 {
     if (text == GridDrag::DragText)
         Bank_Drag_End();
 }
 
-void ZeltGridCont::Bank_Drag_End()
+void ProgramGrid::Bank_Drag_End()
 {
     if (!GridDrag::DPR)
         return;

@@ -1,4 +1,4 @@
-#include "controls/ZeltGridCont.h"
+#include "controls/ProgramGrid.h"
 #include "base/ModuleState.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 // A style-1 grid of the genetics panel's size, filled as the owners fill it, with its events
 // recorded.
 struct Grid {
-    ZeltGridCont g;
+    ProgramGrid g;
     std::vector<int64_t> changed;
     int repaints = 0;
     int doubleClicks = 0;
@@ -42,14 +42,14 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ZeltGridCont::is_DoubleClick = nullptr;
+        ProgramGrid::is_DoubleClick = nullptr;
     }
     void TearDown() override { GridDrag::Exchanger = {}; }
 };
 
 TEST_F(GridTest, StylesSetColumnsRowsAndColours)
 {
-    ZeltGridCont g;
+    ProgramGrid g;
     g.Set_Style(0);
     EXPECT_EQ(g.Cols, 5);
     EXPECT_EQ(g.Rows, 128);
@@ -80,7 +80,7 @@ TEST_F(GridTest, StylesSetColumnsRowsAndColours)
     EXPECT_TRUE(g.Make_LIst().rows.empty());
 
     // An owner that sets the grid up itself keeps its own settings.
-    ZeltGridCont own;
+    ProgramGrid own;
     own.Style = 1;
     own.OpenMe = [&own] { own.RowHeight = 30; return true; };
     own.Event_Open();
@@ -342,7 +342,7 @@ TEST_F(GridTest, DoubleClickReplacesEverythingThePressWouldDo)
 {
     Grid t(128);
     bool next = false;
-    ZeltGridCont::is_DoubleClick = [&](int64_t, int64_t) { return next; };
+    ProgramGrid::is_DoubleClick = [&](int64_t, int64_t) { return next; };
     t.g.Event_MouseDown(30, 10);
     next = true;
     EXPECT_FALSE(t.g.Event_MouseDown(30, 50));
@@ -479,7 +479,7 @@ TEST_F(GridTest, StyleOneGridStartsDragsButTakesNoDrop)
     g1.g.AcceptTextDrop = [&] { ++accepted; };
     g1.g.Event_Open();
     EXPECT_EQ(accepted, 0);
-    ZeltGridCont s0;
+    ProgramGrid s0;
     s0.Style = 0;
     s0.AcceptTextDrop = [&] { ++accepted; };
     s0.Event_Open();

@@ -1,5 +1,5 @@
 #include "generators/GenRandom.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
 #include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
@@ -42,7 +42,7 @@ std::shared_ptr<TQ_Program> newProgram(const Row& w)
 
 }
 
-void GeneratParClass::Generate_p8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2)
+void GeneratorEngine::Generate_p8(int64_t function, int64_t bank1, int64_t program1, int64_t bank2, int64_t program2)
 {
     std::unique_ptr<GenRandom> random = MakeRandom ? MakeRandom() : GenRandom::Platform();
     Row a{}, b{};
@@ -84,7 +84,7 @@ void GeneratParClass::Generate_p8(int64_t function, int64_t bank1, int64_t progr
     Module_GenSupport::MW_Kid = kids;
 }
 
-void GeneratParClass::Morph_Function()
+void GeneratorEngine::Morph_Function()
 {
     Row a{}, b{};
     if (!snapshot(MOM_P12, a) || !snapshot(DAD_P12, b))
@@ -107,7 +107,7 @@ void GeneratParClass::Morph_Function()
     }
 }
 
-void GeneratParClass::tq_CollectGraph(int64_t step)
+void GeneratorEngine::tq_CollectGraph(int64_t step)
 {
     tq_Par_MA.clear();
     tq_Par_DA.clear();

@@ -1,4 +1,4 @@
-#include "controls/view/ZeltGridContView.h"
+#include "controls/view/ProgramGridView.h"
 
 #include "model/view/BundlePictures.h"
 #include "controls/view/ZeltDraw.h"
@@ -39,10 +39,10 @@ bool DragKeysDown()
 }
 }
 
-ZeltGridContView::ZeltGridContView(ZeltGridCont* model, QWidget* parent) : QWidget(parent), model_(model)
+ProgramGridView::ProgramGridView(ProgramGrid* model, QWidget* parent) : QWidget(parent), model_(model)
 {
     if (!model_) {
-        own_ = std::make_unique<ZeltGridCont>();
+        own_ = std::make_unique<ProgramGrid>();
         model_ = own_.get();
     }
     setAttribute(Qt::WA_TranslucentBackground);
@@ -58,7 +58,7 @@ ZeltGridContView::ZeltGridContView(ZeltGridCont* model, QWidget* parent) : QWidg
     model_->StartDrag = [this](const GridDrag::DragItem& item) { startDrag(item); };
 }
 
-ZeltGridContView::~ZeltGridContView()
+ProgramGridView::~ProgramGridView()
 {
     model_->Invalidate = nullptr;
     model_->SetFocus = nullptr;
@@ -67,13 +67,13 @@ ZeltGridContView::~ZeltGridContView()
     model_->StartDrag = nullptr;
 }
 
-void ZeltGridContView::syncSize()
+void ProgramGridView::syncSize()
 {
     model_->Width = width();
     model_->Height = height();
 }
 
-void ZeltGridContView::Open()
+void ProgramGridView::Open()
 {
     syncSize();
     if (opened_)
@@ -82,13 +82,13 @@ void ZeltGridContView::Open()
     model_->Event_Open();
 }
 
-void ZeltGridContView::showEvent(QShowEvent* e)
+void ProgramGridView::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     Open();
 }
 
-void ZeltGridContView::resizeEvent(QResizeEvent* e)
+void ProgramGridView::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     syncSize();
@@ -96,7 +96,7 @@ void ZeltGridContView::resizeEvent(QResizeEvent* e)
 
 // ---- Painting ----
 
-QImage ZeltGridContView::RowPicture(const ZeltGridCont::RowLook& look)
+QImage ProgramGridView::RowPicture(const ProgramGrid::RowLook& look)
 {
     const int w = int(std::max<int64_t>(look.width, 1)), h = int(std::max<int64_t>(look.height, 1));
     QImage p = ZeltDraw::NewPicture(w, h);
@@ -123,10 +123,10 @@ QImage ZeltGridContView::RowPicture(const ZeltGridCont::RowLook& look)
     return p;
 }
 
-void ZeltGridContView::paintGrid(QPainter& g)
+void ProgramGridView::paintGrid(QPainter& g)
 {
     syncSize();
-    const ZeltGridCont::PaintLook look = model_->RePaint();
+    const ProgramGrid::PaintLook look = model_->RePaint();
     if (!look.paint)
         return;
     const int W = width(), H = height();
@@ -160,9 +160,9 @@ void ZeltGridContView::paintGrid(QPainter& g)
     if (look.track) {
         const int th = int(std::max<int64_t>(look.track->height, 1));
         QImage SLD(16, th, QImage::Format_ARGB32_Premultiplied);
-        SLD.fill(ZeltDraw::Rgb(ZeltGridCont::TrackColour));
+        SLD.fill(ZeltDraw::Rgb(ProgramGrid::TrackColour));
         QPainter s(&SLD);
-        s.setPen(ZeltDraw::Rgb(ZeltGridCont::TrackFrame));
+        s.setPen(ZeltDraw::Rgb(ProgramGrid::TrackFrame));
         s.drawRect(QRect(0, 0, 15, th - 1));
         const BundlePicture thumb = _x_Thumb_Ver::Thumb_Ver();
         if (thumb && !thumb->isNull())
@@ -176,13 +176,13 @@ void ZeltGridContView::paintGrid(QPainter& g)
         g.drawImage(QPoint(W - 16, H - 16), *bottom);
 }
 
-void ZeltGridContView::paintEvent(QPaintEvent*)
+void ProgramGridView::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     paintGrid(g);
 }
 
-QImage ZeltGridContView::Grab()
+QImage ProgramGridView::Grab()
 {
     QImage img = ZeltDraw::NewPicture(width(), height());
     QPainter g(&img);
@@ -192,7 +192,7 @@ QImage ZeltGridContView::Grab()
 
 // ---- Mouse, wheel and keys ----
 
-void ZeltGridContView::mousePressEvent(QMouseEvent* e)
+void ProgramGridView::mousePressEvent(QMouseEvent* e)
 {
     syncSize();
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) {
@@ -203,7 +203,7 @@ void ZeltGridContView::mousePressEvent(QMouseEvent* e)
     pressClaimed_ = model_->Event_MouseDown(PixelX(p), PixelY(p), IsContextual(e), DragKeysDown());
 }
 
-void ZeltGridContView::mouseMoveEvent(QMouseEvent* e)
+void ProgramGridView::mouseMoveEvent(QMouseEvent* e)
 {
     syncSize();
     const QPointF p = e->position();
@@ -213,7 +213,7 @@ void ZeltGridContView::mouseMoveEvent(QMouseEvent* e)
         model_->Event_MouseDrag(PixelX(p), PixelY(p));
 }
 
-void ZeltGridContView::mouseReleaseEvent(QMouseEvent* e)
+void ProgramGridView::mouseReleaseEvent(QMouseEvent* e)
 {
     if (!pressClaimed_)
         return;
@@ -222,7 +222,7 @@ void ZeltGridContView::mouseReleaseEvent(QMouseEvent* e)
     model_->Event_MouseUp(PixelX(p), PixelY(p));
 }
 
-void ZeltGridContView::wheelEvent(QWheelEvent* e)
+void ProgramGridView::wheelEvent(QWheelEvent* e)
 {
     syncSize();
     // The wheel turned toward the user scrolls toward the end of the list.
@@ -234,7 +234,7 @@ void ZeltGridContView::wheelEvent(QWheelEvent* e)
         e->ignore();
 }
 
-void ZeltGridContView::keyPressEvent(QKeyEvent* e)
+void ProgramGridView::keyPressEvent(QKeyEvent* e)
 {
     syncSize();
     std::string key;
@@ -253,7 +253,7 @@ void ZeltGridContView::keyPressEvent(QKeyEvent* e)
 
 // ---- Row drag ----
 
-void ZeltGridContView::startDrag(const GridDrag::DragItem& item)
+void ProgramGridView::startDrag(const GridDrag::DragItem& item)
 {
     auto* drag = new QDrag(this);
     auto* data = new QMimeData;
@@ -265,7 +265,7 @@ void ZeltGridContView::startDrag(const GridDrag::DragItem& item)
     drag->exec(Qt::CopyAction | Qt::MoveAction);
 }
 
-void ZeltGridContView::dragEnterEvent(QDragEnterEvent* e)
+void ProgramGridView::dragEnterEvent(QDragEnterEvent* e)
 {
     syncSize();
     if (!e->mimeData()->hasText())
@@ -275,7 +275,7 @@ void ZeltGridContView::dragEnterEvent(QDragEnterEvent* e)
         e->acceptProposedAction();
 }
 
-void ZeltGridContView::dragMoveEvent(QDragMoveEvent* e)
+void ProgramGridView::dragMoveEvent(QDragMoveEvent* e)
 {
     syncSize();
     if (!e->mimeData()->hasText())
@@ -287,7 +287,7 @@ void ZeltGridContView::dragMoveEvent(QDragMoveEvent* e)
         e->ignore();
 }
 
-void ZeltGridContView::dropEvent(QDropEvent* e)
+void ProgramGridView::dropEvent(QDropEvent* e)
 {
     if (!e->mimeData()->hasText())
         return;

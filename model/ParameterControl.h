@@ -22,7 +22,7 @@ struct ZeltPicture {
 // wheel to it (coordinates relative to Left/Top) and copies ImageX into its buffer.
 // The control never shows a user edit by itself: it clamps the requested value and
 // hands it to the send path, which calls setValue back.
-class ZeltVirCont {
+class ParameterControl {
 public:
     // Control types (CntType).
     enum : int { TypeList = 0, TypeSwitch = 1, TypeKnob = 3, TypeSlider = 4, TypeToggle = 5,
@@ -60,7 +60,7 @@ public:
     std::shared_ptr<ZeltPicture> ImageX;
     int Group = 0;
 
-    virtual ~ZeltVirCont() = default;
+    virtual ~ParameterControl() = default;
 
     // Definition.
     virtual void InitializeMe(int index, const std::string& caption, int left, int top, int width, int height,
@@ -111,8 +111,8 @@ public:
     // Stands in for the editor's preference switches when set (0: wheel step, 1: knob drag mode).
     static std::function<int(int)> PrefControlHook;
     // The view's painters of the control part and of the caption.
-    static std::function<void(ZeltVirCont&)> PaintCntHook;
-    static std::function<void(ZeltVirCont&)> PaintCapHook;
+    static std::function<void(ParameterControl&)> PaintCntHook;
+    static std::function<void(ParameterControl&)> PaintCapHook;
 
     // An edit goes to the EditSession as a request (source, index, caption kind, NRPN, value,
     // flag); the editor's send path answers it.

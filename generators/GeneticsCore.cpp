@@ -1,5 +1,5 @@
-#include "generators/SndMutCore.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneticsCore.h"
+#include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
 #include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
@@ -18,7 +18,7 @@ struct GuardReset {
 bool whole(const std::shared_ptr<TQ_Program>& p) { return p && p->OK(); }
 }
 
-bool SndMutCore::audition(const TQ_Program& program)
+bool GeneticsCore::audition(const TQ_Program& program)
 {
     SendingOwnProgram = true;
     GuardReset reset{SendingOwnProgram};
@@ -26,7 +26,7 @@ bool SndMutCore::audition(const TQ_Program& program)
     return true;
 }
 
-bool SndMutCore::Generate(int64_t function, std::optional<Slot> mother, std::optional<Slot> father)
+bool GeneticsCore::Generate(int64_t function, std::optional<Slot> mother, std::optional<Slot> father)
 {
     if (!mother || !father) {
         GeneratorLinks::Services().ShowMessage(NoParents);
@@ -38,7 +38,7 @@ bool SndMutCore::Generate(int64_t function, std::optional<Slot> mother, std::opt
     return true;
 }
 
-std::vector<std::pair<std::string, std::string>> SndMutCore::KidsRows()
+std::vector<std::pair<std::string, std::string>> GeneticsCore::KidsRows()
 {
     std::vector<std::pair<std::string, std::string>> rows;
     for (int64_t i = 0; i < 128; ++i) {
@@ -50,21 +50,21 @@ std::vector<std::pair<std::string, std::string>> SndMutCore::KidsRows()
     return rows;
 }
 
-std::string SndMutCore::TopNumber(int64_t index)
+std::string GeneticsCore::TopNumber(int64_t index)
 {
     char num[24];
     std::snprintf(num, sizeof num, "%03lld", static_cast<long long>(index + 1));
     return num;
 }
 
-bool SndMutCore::ParentChosen(const std::shared_ptr<TQ_Program>& program)
+bool GeneticsCore::ParentChosen(const std::shared_ptr<TQ_Program>& program)
 {
     if (!AutoA || !whole(program))
         return false;
     return audition(*program);
 }
 
-bool SndMutCore::Kids_Change(int selected, int count, const std::string& column0)
+bool GeneticsCore::Kids_Change(int selected, int count, const std::string& column0)
 {
     if (SendingOwnProgram) {
         SendingOwnProgram = false;
@@ -81,7 +81,7 @@ bool SndMutCore::Kids_Change(int selected, int count, const std::string& column0
     return audition(*kid);
 }
 
-bool SndMutCore::TopList_Change(int selected, int count)
+bool GeneticsCore::TopList_Change(int selected, int count)
 {
     if (SendingOwnProgram) {
         SendingOwnProgram = false;
@@ -98,7 +98,7 @@ bool SndMutCore::TopList_Change(int selected, int count)
     return audition(*entry);
 }
 
-bool SndMutCore::AddToTopOf(const TQ_Program& program)
+bool GeneticsCore::AddToTopOf(const TQ_Program& program)
 {
     TQ_Program probe;
     probe.Data = program.Data;
@@ -113,7 +113,7 @@ bool SndMutCore::AddToTopOf(const TQ_Program& program)
     return true;
 }
 
-bool SndMutCore::AButton_Action()
+bool GeneticsCore::AButton_Action()
 {
     if (kdrow < 0 || kdrow > 127)
         return false;
@@ -123,4 +123,4 @@ bool SndMutCore::AButton_Action()
     return AddToTopOf(*kid);
 }
 
-void SndMutCore::BUT_CT_Changed() { Module_GenSupport::TopKidsCount = 0; }
+void GeneticsCore::BUT_CT_Changed() { Module_GenSupport::TopKidsCount = 0; }

@@ -1,4 +1,4 @@
-#include "banks/view/CatBankCont.h"
+#include "banks/view/CategoryBankPanel.h"
 #include "model/view/DrawnText.h"
 #include "model/EditSession.h"
 #include "midi/BankNaming.h"
@@ -13,7 +13,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
-CatBankCont::CatBankCont(EditSession& session, QWidget* parent) : QWidget(parent), session_(session)
+CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QWidget(parent), session_(session)
 {
     resize(570, 534);
     auto catButton = [this](int i) {
@@ -64,28 +64,28 @@ CatBankCont::CatBankCont(EditSession& session, QWidget* parent) : QWidget(parent
     };
 }
 
-Zelt_ButView* CatBankCont::makeButton(int left, int top, int width)
+Zelt_ButView* CategoryBankPanel::makeButton(int left, int top, int width)
 {
     auto* v = new Zelt_ButView(nullptr, this);
     v->setGeometry(left, top, width, 18);
     return v;
 }
 
-void CatBankCont::ButC_OpenMe(int index)
+void CategoryBankPanel::ButC_OpenMe(int index)
 {
     Zelt_But& b = *ButC(index)->Model();
     b.SetMe("", -1, 0);
     b.SetCaption(Program_Hooks::CategoryName ? Program_Hooks::CategoryName(index) : std::string());
 }
 
-void CatBankCont::ButC_Changed(int index)
+void CategoryBankPanel::ButC_Changed(int index)
 {
     prCat_->Populate_Cat(index);
     stat_->setText(QString::fromStdString("Caregory: " + ButC(index)->Model()->Caption + "   ("
                                           + std::to_string(prCat_->ListCount()) + ")"));
 }
 
-void CatBankCont::ButS_OpenMe(int index)
+void CategoryBankPanel::ButS_OpenMe(int index)
 {
     static const char* const captions[] = {"Normal", "Split A | B", "Stack A + B"};
     Zelt_But& b = *ButS(index)->Model();
@@ -93,29 +93,29 @@ void CatBankCont::ButS_OpenMe(int index)
     b.SetCaption(captions[index]);
 }
 
-void CatBankCont::ButS_Changed(int) {}
+void CategoryBankPanel::ButS_Changed(int) {}
 
-void CatBankCont::ButB_OpenMe(int index)
+void CategoryBankPanel::ButB_OpenMe(int index)
 {
     Zelt_But& b = *ButB(index)->Model();
     b.SetMe("", -1, 0);
     b.SetCaption("Bank " + BankNaming::FormatBank(index));
 }
 
-void CatBankCont::ButB_Changed(int index)
+void CategoryBankPanel::ButB_Changed(int index)
 {
     prCat_->Populate_Bank(index);
     stat_->setText(QString::fromStdString("Bank: " + ButB(index)->Model()->Caption + "   ("
                                           + std::to_string(prCat_->ListCount()) + ")"));
 }
 
-void CatBankCont::PrCat_ACTION(int64_t bank, int64_t program) { Program_Module::SelectPrg(session_, int(bank), int(program)); }
+void CategoryBankPanel::PrCat_ACTION(int64_t bank, int64_t program) { Program_Module::SelectPrg(session_, int(bank), int(program)); }
 
-int64_t CatBankCont::PrCat_get_BankNo(int64_t row) const { return prCat_->BANK[size_t(row)]; }
+int64_t CategoryBankPanel::PrCat_get_BankNo(int64_t row) const { return prCat_->BANK[size_t(row)]; }
 
-int64_t CatBankCont::PrCat_get_ProgNo(int64_t row) const { return prCat_->PROG[size_t(row)]; }
+int64_t CategoryBankPanel::PrCat_get_ProgNo(int64_t row) const { return prCat_->PROG[size_t(row)]; }
 
-void CatBankCont::drawRow(QPainter& g, QSize cell, int row, bool selected) const
+void CategoryBankPanel::drawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = int(prCat_->BANK[size_t(row)]), program = int(prCat_->PROG[size_t(row)]);
     const auto& p = session_.Slot(bank, program);
@@ -128,7 +128,7 @@ void CatBankCont::drawRow(QPainter& g, QSize cell, int row, bool selected) const
     }
 }
 
-bool CatBankCont::PrCat_CellBackgroundPaint(QPainter& g, QSize cell, int row, int)
+bool CategoryBankPanel::PrCat_CellBackgroundPaint(QPainter& g, QSize cell, int row, int)
 {
     if (row >= prCat_->ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), cell), Qt::black);
@@ -138,14 +138,14 @@ bool CatBankCont::PrCat_CellBackgroundPaint(QPainter& g, QSize cell, int row, in
     return true;
 }
 
-bool CatBankCont::PrCat_CellTextPaint(QPainter& g, QSize cell, int row, int, int, int)
+bool CategoryBankPanel::PrCat_CellTextPaint(QPainter& g, QSize cell, int row, int, int, int)
 {
     if (row < prCat_->ListCount() && prCat_->Selected(row))
         drawRow(g, cell, row, true);
     return true;
 }
 
-void CatBankCont::Event_Open()
+void CategoryBankPanel::Event_Open()
 {
     // The hidden mode buttons open with the others.
     for (Zelt_ButView* b : butS_)
@@ -157,7 +157,7 @@ void CatBankCont::Event_Open()
     prCat_->resize(prCat_->width(), height() - prCat_->y() - 10);
 }
 
-void CatBankCont::showEvent(QShowEvent* e)
+void CategoryBankPanel::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (!opened_) {
@@ -166,14 +166,14 @@ void CatBankCont::showEvent(QShowEvent* e)
     }
 }
 
-void CatBankCont::resizeEvent(QResizeEvent* e)
+void CategoryBankPanel::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     if (prCat_)
         prCat_->resize(prCat_->width(), std::max(0, height() - prCat_->y() - 10));
 }
 
-void CatBankCont::paintEvent(QPaintEvent*)
+void CategoryBankPanel::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(rect(), QColor(0x28, 0x28, 0x28));

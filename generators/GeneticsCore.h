@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-class GeneratParClass;
+class GeneratorEngine;
 class TQ_Program;
 
 // What the genetics panel does, without its widgets: the run, the choice and audition of
 // parents, kids and Top Offspring entries, the arrow, drops and Clear. generators/view/
-// SndMutCont feeds it the lists' and grids' events and shows what it answers.
-class SndMutCore {
+// GeneticsPanel feeds it the lists' and grids' events and shows what it answers.
+class GeneticsCore {
 public:
     // A (bank, program) slot chosen in a parent grid.
     struct Slot {
@@ -26,7 +26,7 @@ public:
     bool AutoA = true;   // "Auto Audition"
 
     // The engine of the panel's filter panel (its exclusions); set by the view.
-    GeneratParClass* Engine = nullptr;
+    GeneratorEngine* Engine = nullptr;
 
     static constexpr const char* NoParents = "Please select Parent 1 and 2!";
 

@@ -1,12 +1,12 @@
-#include "generators/view/SndMutCont.h"
+#include "generators/view/GeneticsPanel.h"
 #include "model/view/DrawnText.h"
 #include "model/Module_GenSupport.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/ZeltBut.h"
-#include "controls/view/ZeltGridContView.h"
+#include "controls/view/ProgramGridView.h"
 #include "controls/view/OffspringList.h"
 #include "generators/GenSources.h"
-#include "generators/GeneratParClass.h"
+#include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenGridFill.h"
@@ -62,7 +62,7 @@ void setupOffspringList(OffspringList* list)
 }
 }
 
-SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
+GeneticsPanel::GeneticsPanel(QWidget* parent) : QWidget(parent)
 {
     resize(1191, 600);
     setFocusPolicy(Qt::NoFocus);
@@ -112,12 +112,12 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
     makeBut(butGen_, 2, 216, 4, 102, 18);
     makeBut(butGen_, 3, 322, 4, 102, 18);
 
-    prGM_ = new ZeltGridContView(nullptr, this);
+    prGM_ = new ProgramGridView(nullptr, this);
     prGM_->setGeometry(5, 89, 208, 154);
-    prGD_ = new ZeltGridContView(nullptr, this);
+    prGD_ = new ProgramGridView(nullptr, this);
     prGD_->setGeometry(291, 89, 208, 154);
-    for (ZeltGridContView* grid : {prGM_, prGD_}) {
-        ZeltGridCont& g = *grid->Model();
+    for (ProgramGridView* grid : {prGM_, prGD_}) {
+        ProgramGrid& g = *grid->Model();
         g.Style = 1;
         g.Rows = 0;
         g.Row = -1;
@@ -181,10 +181,10 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
         connect(b, &ZeltBut::Changed, this, [this, b] { Generate(b->Index); });
     }
     connect(butCT_, &ZeltBut::OpenMe, this, [this] { butCT_->SetNewGen("Clear", -1, 0); });
-    connect(butCT_, &ZeltBut::Changed, this, &SndMutCont::BUT_CT_Changed);
-    connect(aButton_, &ArrowButton::Action, this, &SndMutCont::AButton_Action);
+    connect(butCT_, &ZeltBut::Changed, this, &GeneticsPanel::BUT_CT_Changed);
+    connect(aButton_, &ArrowButton::Action, this, &GeneticsPanel::AButton_Action);
 
-    connect(topList_, &Listbox::Change, this, &SndMutCont::TopList_Change);
+    connect(topList_, &Listbox::Change, this, &GeneticsPanel::TopList_Change);
     connect(topList_, &OffspringList::OpenMe, this, [this] { topList_->AcceptTextDrop(); });
     connect(topList_, &Listbox::DropObject, this, [this](const QString& text) { TopList_DropObject(text.toStdString()); });
     topList_->SetDragRow([this](int) -> std::optional<std::string> {
@@ -193,7 +193,7 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
     auto dragNames = [] { return GeneratorLinks::Services().DragNames(); };
     topList_->SetDragPicture(dragNames);
     kids_->SetDragPicture(dragNames);
-    connect(kids_, &Listbox::Change, this, &SndMutCont::Kids_Change);
+    connect(kids_, &Listbox::Change, this, &GeneticsPanel::Kids_Change);
     kids_->SetDragRow([this](int) -> std::optional<std::string> {
         return GeneratorLinks::Services().DragKids(selectedRows(kids_));
     });
@@ -217,27 +217,27 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent)
     butD_[3]->show();
 }
 
-SndMutCont::~SndMutCont() = default;
+GeneticsPanel::~GeneticsPanel() = default;
 
-ZeltBut* SndMutCont::BUT_M(int index) const
+ZeltBut* GeneticsPanel::BUT_M(int index) const
 {
     auto it = butM_.find(index);
     return it == butM_.end() ? nullptr : it->second;
 }
-ZeltBut* SndMutCont::BUT_D(int index) const
+ZeltBut* GeneticsPanel::BUT_D(int index) const
 {
     auto it = butD_.find(index);
     return it == butD_.end() ? nullptr : it->second;
 }
-ZeltBut* SndMutCont::ButGen(int index) const
+ZeltBut* GeneticsPanel::ButGen(int index) const
 {
     auto it = butGen_.find(index);
     return it == butGen_.end() ? nullptr : it->second;
 }
 
-std::string SndMutCont::gridCaption(ZeltGridContView* grid, int64_t row, int64_t column) const
+std::string GeneticsPanel::gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const
 {
-    const ZeltGridCont& g = *grid->Model();
+    const ProgramGrid& g = *grid->Model();
     if (row < 0 || row >= int64_t(g.PR.size()) || row >= int64_t(g.BN.size()))
         return {};
     const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
@@ -247,9 +247,9 @@ std::string SndMutCont::gridCaption(ZeltGridContView* grid, int64_t row, int64_t
     return prg && prg->OK() ? prg->Name() : std::string();
 }
 
-void SndMutCont::sourceChosen(ZeltGridContView* grid, int index)
+void GeneticsPanel::sourceChosen(ProgramGridView* grid, int index)
 {
-    ZeltGridCont& g = *grid->Model();
+    ProgramGrid& g = *grid->Model();
     if (index >= 0 && index <= 3)
         GenGridFill::Fill(g, Module_GenSupport::Populate_Bank(index));
     else if (index == 10)
@@ -263,12 +263,12 @@ void SndMutCont::sourceChosen(ZeltGridContView* grid, int index)
     }
 }
 
-void SndMutCont::BUT_M_Changed(ZeltBut* b) { sourceChosen(prGM_, b->Index); }
-void SndMutCont::BUT_D_Changed(ZeltBut* b) { sourceChosen(prGD_, b->Index); }
+void GeneticsPanel::BUT_M_Changed(ZeltBut* b) { sourceChosen(prGM_, b->Index); }
+void GeneticsPanel::BUT_D_Changed(ZeltBut* b) { sourceChosen(prGD_, b->Index); }
 
-void SndMutCont::parentChosen(ZeltGridContView* grid, int64_t row)
+void GeneticsPanel::parentChosen(ProgramGridView* grid, int64_t row)
 {
-    const ZeltGridCont& g = *grid->Model();
+    const ProgramGrid& g = *grid->Model();
     if (row < 0 || row >= int64_t(g.PR.size()))
         return;
     core_.AutoA = autoA_->isChecked();
@@ -276,21 +276,21 @@ void SndMutCont::parentChosen(ZeltGridContView* grid, int64_t row)
     core_.ParentChosen(prg);
 }
 
-void SndMutCont::PrGM_ValueChanged(int64_t row) { parentChosen(prGM_, row); }
-void SndMutCont::PrGD_ValueChanged(int64_t row) { parentChosen(prGD_, row); }
+void GeneticsPanel::PrGM_ValueChanged(int64_t row) { parentChosen(prGM_, row); }
+void GeneticsPanel::PrGD_ValueChanged(int64_t row) { parentChosen(prGD_, row); }
 
-void SndMutCont::Generate(int64_t function)
+void GeneticsPanel::Generate(int64_t function)
 {
-    auto slotOf = [](ZeltGridContView* grid) -> std::optional<SndMutCore::Slot> {
-        const ZeltGridCont& g = *grid->Model();
+    auto slotOf = [](ProgramGridView* grid) -> std::optional<GeneticsCore::Slot> {
+        const ProgramGrid& g = *grid->Model();
         if (g.Row < 0 || g.Row >= int64_t(g.PR.size()))
             return std::nullopt;
-        return SndMutCore::Slot{g.BN[size_t(g.Row)], g.PR[size_t(g.Row)]};
+        return GeneticsCore::Slot{g.BN[size_t(g.Row)], g.PR[size_t(g.Row)]};
     };
     if (!core_.Generate(function, slotOf(prGM_), slotOf(prGD_)))
         return;
     kids_->DeleteAllRows();
-    for (const auto& [number, name] : SndMutCore::KidsRows()) {
+    for (const auto& [number, name] : GeneticsCore::KidsRows()) {
         kids_->AddRow({number, name});
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -300,29 +300,29 @@ void SndMutCont::Generate(int64_t function)
     kidsLS_->SetMax(true);
 }
 
-void SndMutCont::Kids_Change()
+void GeneticsPanel::Kids_Change()
 {
     core_.AutoA = autoA_->isChecked();
     const int sel = kids_->ListIndex();
     core_.Kids_Change(sel, kids_->ListCount(), sel >= 0 ? kids_->Cell(sel, 0) : std::string());
 }
 
-void SndMutCont::TopList_Change()
+void GeneticsPanel::TopList_Change()
 {
     core_.AutoA = autoA_->isChecked();
     core_.TopList_Change(topList_->ListIndex(), topList_->ListCount());
 }
 
-void SndMutCont::syncTopList()
+void GeneticsPanel::syncTopList()
 {
     for (int64_t i = topList_->ListCount(); i < Module_GenSupport::TopKidsCount; ++i) {
         const auto& entry = Module_GenSupport::TopKids[size_t(i)];
-        topList_->AddRow({SndMutCore::TopNumber(i), entry ? entry->Name() : std::string()});
+        topList_->AddRow({GeneticsCore::TopNumber(i), entry ? entry->Name() : std::string()});
     }
     topListLS_->SetMax(true);
 }
 
-bool SndMutCont::AddToTopOf(const TQ_Program& program)
+bool GeneticsPanel::AddToTopOf(const TQ_Program& program)
 {
     if (core_.AddToTopOf(program))
         syncTopList();
@@ -330,24 +330,24 @@ bool SndMutCont::AddToTopOf(const TQ_Program& program)
 }
 
 // The drag controller appends what it takes through AddToTopOf, which shows each new row.
-void SndMutCont::TopList_DropObject(const std::string& text)
+void GeneticsPanel::TopList_DropObject(const std::string& text)
 {
     GeneratorLinks::Services().DropOnTopKids(text);
 }
 
-void SndMutCont::BUT_CT_Changed()
+void GeneticsPanel::BUT_CT_Changed()
 {
     core_.BUT_CT_Changed();
     topList_->DeleteAllRows();
 }
 
-void SndMutCont::AButton_Action()
+void GeneticsPanel::AButton_Action()
 {
     if (core_.AButton_Action())
         syncTopList();
 }
 
-void SndMutCont::ConstructMe()
+void GeneticsPanel::ConstructMe()
 {
     core_.Loaded = true;
     GenGridFill::Fill(*prGM_->Model(), Module_GenSupport::Populate_Bank(0));
@@ -358,7 +358,7 @@ void SndMutCont::ConstructMe()
     kidsLS_->LSB = kids_;
 }
 
-void SndMutCont::ResizeMe(int64_t W, int64_t H)
+void GeneticsPanel::ResizeMe(int64_t W, int64_t H)
 {
     if (H < 10)
         return;
@@ -378,27 +378,27 @@ void SndMutCont::ResizeMe(int64_t W, int64_t H)
     gft_->ResizeMe(F);
 }
 
-void SndMutCont::HideMe()
+void GeneticsPanel::HideMe()
 {
     setVisible(false);
     resize(100, 100);
     move(-200, y());
 }
 
-Bytes SndMutCont::SavePad()
+Bytes GeneticsPanel::SavePad()
 {
     if (SavePadHook)
         return SavePadHook();
     return gft_->GEN_OBJ ? gft_->GEN_OBJ->GF_PADSET : Bytes(100, 0);
 }
 
-void SndMutCont::LoadPad(const Bytes& record)
+void GeneticsPanel::LoadPad(const Bytes& record)
 {
     if (LoadPadHook)
         LoadPadHook(record);
 }
 
-void SndMutCont::paintEvent(QPaintEvent*)
+void GeneticsPanel::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(0, 0, width(), height(), QColor(0x31, 0x31, 0x31));
@@ -414,7 +414,7 @@ void SndMutCont::paintEvent(QPaintEvent*)
     DrawnText::DrawLine(g, this, autoA_->x() + 23, autoA_->y() + 12, gft_->x(), "Auto Audition");
 }
 
-void SndMutCont::keyPressEvent(QKeyEvent* e)
+void GeneticsPanel::keyPressEvent(QKeyEvent* e)
 {
     if (!SndGen::KeyDown(e))
         QWidget::keyPressEvent(e);

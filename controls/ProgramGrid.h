@@ -11,7 +11,7 @@
 // The scrolling program grid: one row per stored program (bank BN(row), program PR(row)),
 // cells whose texts the owner gives through GetCaption, a narrow scroll bar of its own at
 // the right edge, selection by mouse and arrow keys, the wheel, double clicks and the drag
-// of a row onto another grid. This is the grid's whole behaviour; ZeltGridContView paints
+// of a row onto another grid. This is the grid's whole behaviour; ProgramGridView paints
 // it and feeds it the mouse and keys, and every Event_ call can be made directly as the
 // widget would.
 //
@@ -22,7 +22,7 @@
 // set over the banks, its Index the bank: it raises Pop and Pop_Menu, takes row drops and
 // makes a clicked row the first program of an exchange. Style 1 (22-pixel rows, number and
 // name on one line) only selects, and starts drags that no style-1 grid takes.
-class ZeltGridCont {
+class ProgramGrid {
 public:
     // ---- Model (every size in pixels, every colour 0xRRGGBB) ----
     int64_t Rows = 0;          // number of rows
