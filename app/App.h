@@ -25,7 +25,7 @@ struct AppServices {
     std::function<void()> PreSave_Generators; // the generator window's settings files, when it is open
 
     // File kinds served by other parts.
-    std::function<void(const Bytes&)> Load_Sequence_Templates;          // SeqlibWin::Load_Sequence_Templates
+    std::function<void(const Bytes&)> Load_Sequence_Templates;          // SeqTemplatesWindow::Load_Sequence_Templates
     std::function<Bytes()> Save_Sequence_Templates;                      // DataFiles::Save_Sequence_Templates
     std::function<void(const Bytes&)> Load_ProgramSnaps;                // DataFiles::Load_ProgramSnaps
     std::function<Bytes()> Save_SnapPrg;                                 // DataFiles::Save_SnapPrg

@@ -1,6 +1,6 @@
 #include "banks/BankWriteCommands.h"
 #include "model/EditSession.h"
-#include "banks/WinPrgSend.h"
+#include "banks/WriteSpool.h"
 #include "base/ModuleState.h"
 #include "model/Module_GenSupport.h"
 #include "midi/MIDI_Module.h"
@@ -34,11 +34,11 @@ void Change_List_View_Mode(int mode)
 }
 
 namespace {
-void runSpool(const std::string& line1, const std::string& line2, const std::function<void(WinPrgSend&)>& queue)
+void runSpool(const std::string& line1, const std::string& line2, const std::function<void(WriteSpool&)>& queue)
 {
     if (!views)
         return;
-    views->RunSpool([&](WinPrgSend& spool) {
+    views->RunSpool([&](WriteSpool& spool) {
         spool.set_Boxes(line1, line2);
         spool.DATA_COUNT = 0;
         spool.reset_BCKP();
@@ -52,7 +52,7 @@ void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::
 {
     TQ_Program work;
     work.INITIALIZE(session);
-    runSpool(line1, line2, [&](WinPrgSend& spool) {
+    runSpool(line1, line2, [&](WriteSpool& spool) {
         for (int slot : targets)
             spool.Queue(work, bank, slot, EntryText(bank, slot, work));
     });
@@ -68,7 +68,7 @@ void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::
 void EXE_PasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
                             const std::vector<std::shared_ptr<TQ_Program>>& copy)
 {
-    runSpool(line1, line2, [&](WinPrgSend& spool) {
+    runSpool(line1, line2, [&](WriteSpool& spool) {
         TQ_Program work;
         for (int slot = first, k = 0; slot <= last && slot <= 127; ++slot, ++k) {
             // A copy buffer shorter than the range ends the queue.

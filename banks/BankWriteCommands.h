@@ -6,7 +6,7 @@
 
 class EditSession;
 class TQ_Program;
-class WinPrgSend;
+class WriteSpool;
 
 // The bank window's write commands, which fill the write spool and run it modally, and the
 // list view mode shared by its program lists.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// What the write spool shows; its window implements it and hands it to WinPrgSend when made.
+// What the write spool shows; its window implements it and hands it to WriteSpool when made.
 class WriteSpoolView {
 public:
     virtual ~WriteSpoolView() = default;

@@ -2,11 +2,11 @@
 #include "app/App.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "midi/ClientBackEnd.h"
 #include "model/AppFolders.h"
 #include "model/Program_Hooks.h"
-#include "ui/view/Intr.h"
+#include "ui/view/SplashWindow.h"
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
@@ -30,7 +30,7 @@ void Fresh(const benchmark::State&)
     for (QWidget* w : QApplication::topLevelWidgets())
         windows.emplace_back(w);
     for (const auto& w : windows)
-        if (w && (qobject_cast<EditX*>(w) || qobject_cast<Intr*>(w)))
+        if (w && (qobject_cast<EditorWindow*>(w) || qobject_cast<SplashWindow*>(w)))
             delete w.data();
     for (const auto& w : windows)
         if (w && w->isVisible())
@@ -68,7 +68,7 @@ QWidget* StartEditor()
 
 void OpenMainWindow(QWidget* splash)
 {
-    QPointer<Intr> s = qobject_cast<Intr*>(splash);
+    QPointer<SplashWindow> s = qobject_cast<SplashWindow*>(splash);
     // The splash's ticks, without their 400 ms waits.
     for (int tick = 0; tick < 20 && s && s->isVisible(); ++tick)
         s->Timer3_Action();

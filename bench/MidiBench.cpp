@@ -1,7 +1,7 @@
 #include "BenchSupport.h"
 #include "app/App.h"
 #include "model/EditSession.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NrpnMap.h"
@@ -41,7 +41,7 @@ struct Editor {
         bool anyShown = false, main = false;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             anyShown = anyShown || w->isVisible();
-            main = main || (qobject_cast<EditX*>(w) && w->isVisible());
+            main = main || (qobject_cast<EditorWindow*>(w) && w->isVisible());
         }
         return windows ? main : !anyShown;
     }

@@ -1,17 +1,17 @@
 #include "edit/EditorHooks.h"
 
 namespace EditorHooks {
-std::function<MainWindow*()> EditX;
-std::function<SectionPopup*()> FlashEA;
-std::function<TrackPopup*()> FlashSQ;
+std::function<MainWindow*()> EditorWindow;
+std::function<SectionPopup*()> SectionPopupWindow;
+std::function<TrackPopup*()> TrackPopupWindow;
 std::function<void(int)> ShowSeqFun;
 std::function<void(int, int)> SeqEdit_ShowMe;
 
 void Reset()
 {
-    EditX = nullptr;
-    FlashEA = nullptr;
-    FlashSQ = nullptr;
+    EditorWindow = nullptr;
+    SectionPopupWindow = nullptr;
+    TrackPopupWindow = nullptr;
     ShowSeqFun = nullptr;
     SeqEdit_ShowMe = nullptr;
 }

@@ -11,7 +11,7 @@ struct ControlBounds {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-// The main editor window (EditX) as the layout operations and the command dispatcher see it.
+// The main editor window (EditorWindow) as the layout operations and the command dispatcher see it.
 // EA is the window's program panel, SQ its sequencer panel, TBar(i) its tool-bar buttons.
 class MainWindow {
 public:
@@ -62,7 +62,7 @@ public:
     virtual void reDraw(bool erase) = 0;
 };
 
-// The section pop-up (FlashEA): created hidden on first use by the accessor below.
+// The section pop-up (SectionPopupWindow): created hidden on first use by the accessor below.
 class SectionPopup {
 public:
     virtual ~SectionPopup() = default;
@@ -70,7 +70,7 @@ public:
     virtual void reDraw(bool erase) = 0;
 };
 
-// The track pop-up (FlashSQ).
+// The track pop-up (TrackPopupWindow).
 class TrackPopup {
 public:
     virtual ~TrackPopup() = default;
@@ -78,9 +78,9 @@ public:
 };
 
 // Window accessors; each creates its window on first use.
-extern std::function<MainWindow*()> EditX;
-extern std::function<SectionPopup*()> FlashEA;
-extern std::function<TrackPopup*()> FlashSQ;
+extern std::function<MainWindow*()> EditorWindow;
+extern std::function<SectionPopup*()> SectionPopupWindow;
+extern std::function<TrackPopup*()> TrackPopupWindow;
 
 // Sequencer tool windows: sets SeqShared::SeqFunSeq to the track (0..3) and shows SeqFun.
 extern std::function<void(int track)> ShowSeqFun;

@@ -3,7 +3,7 @@
 
 // What the main window's menu handlers and timers reach outside the editor: the small
 // dialogs, the help page, the on-line marks and the computer-keyboard player. The start-up
-// implements it and hands it to EditXActions::Connect.
+// implements it and hands it to EditorWindowActions::Connect.
 class MainWindowServices {
 public:
     virtual ~MainWindowServices() = default;

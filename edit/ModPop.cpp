@@ -138,12 +138,12 @@ void EditorsListMenu(EditSession& session, const std::string& name)
     } else if (name == "Write") {
         if (t) t->req_DUMP_toWRITE();
     } else if (name == "Layer A") {
-        if (EditorHooks::EditX)
-            if (auto* w = EditorHooks::EditX())
+        if (EditorHooks::EditorWindow)
+            if (auto* w = EditorHooks::EditorWindow())
                 w->ShowAndActivate();
     } else if (name == "Sequencer") {
-        if (EditorHooks::EditX)
-            if (auto* w = EditorHooks::EditX())
+        if (EditorHooks::EditorWindow)
+            if (auto* w = EditorHooks::EditorWindow())
                 w->SwitchPanels();
     } else if (name == "Global") {
         const int m = session.Model();

@@ -15,12 +15,12 @@ namespace {
 
 EditorHooks::MainWindow* mainWindow()
 {
-    return EditorHooks::EditX ? EditorHooks::EditX() : nullptr;
+    return EditorHooks::EditorWindow ? EditorHooks::EditorWindow() : nullptr;
 }
 
 EditViews::SequencerPanel* mainSequencer()
 {
-    return EditViews::EditX_SQ ? EditViews::EditX_SQ() : nullptr;
+    return EditViews::EditorWindow_SQ ? EditViews::EditorWindow_SQ() : nullptr;
 }
 
 int trunc(double v) { return static_cast<int>(std::trunc(v)); }
@@ -50,8 +50,8 @@ void syncEditing(int code, int value)
     else
         SYNCenv = on;
     // The main panel's LED shows the state, also when the pop-up's LED was clicked.
-    if (EditViews::EditX_EA)
-        if (auto* ea = EditViews::EditX_EA())
+    if (EditViews::EditorWindow_EA)
+        if (auto* ea = EditViews::EditorWindow_EA())
             ea->SetSyncLed(static_cast<int>(code), static_cast<int>(value));
 }
 

@@ -37,12 +37,12 @@ bool IsEnvelopeIndex(const ModelPaths::Layout& m, int index)
 // rectangle already carries the panel's scale; only the fixed offsets are scaled.
 void ShowNotePicker(const ModelPaths::Layout& m, int index)
 {
-    if (!EditViews::SplitW)
+    if (!EditViews::NotePickerWindow)
         return;
-    EditViews::NotePicker* picker = EditViews::SplitW();
+    EditViews::NotePicker* picker = EditViews::NotePickerWindow();
     if (!picker)
         return;
-    EditViews::MainWindow* win = EditViews::EditX ? EditViews::EditX() : nullptr;
+    EditViews::MainWindow* win = EditViews::EditorWindow ? EditViews::EditorWindow() : nullptr;
     const std::shared_ptr<ParameterControl>& control = Module_GenSupport::ParV[size_t(m.NoteControl)];
     if (win && control) {
         const ParameterControl& note = *control;

@@ -98,21 +98,21 @@ void displaySound(EditSession& session, TQ_Program& program, bool sendSteps)
     const Layout& l = layoutFor(session.Model());
     StartValues::QuietGuard quiet(session);
 
-    auto* ea = get(EditViews::EditX_EA);
+    auto* ea = get(EditViews::EditorWindow_EA);
     if (ea)
         setLabels(*ea, program);
     if (ParameterPaths::Win_FlashEA == 1)
-        if (auto* pop = get(EditViews::FlashEA_EA))
+        if (auto* pop = get(EditViews::SectionPopupWindow_EA))
             setLabels(*pop, program);
     if (ea) {
         for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
             ea->Par_SetValue(i, d[i], false, false);
     }
-    if (auto* w = get(EditViews::EditX))
+    if (auto* w = get(EditViews::EditorWindow))
         w->reDraw(false);
     if (ea)
         setGraphs(l, *ea, d);
-    if (auto* sq = get(EditViews::EditX_SQ)) {
+    if (auto* sq = get(EditViews::EditorWindow_SQ)) {
         setSequencerKnobs(l, *sq, d);
         for (int i = 0; i < 64; ++i)
             sq->Seq_SetValue(i, d[120 + i], sendSteps, false);
@@ -152,7 +152,7 @@ void Display_FlashEAKB(EditSession& session)
     const Bytes* data = edit ? bytesOf(*edit) : nullptr;
     if (!data)
         return;
-    auto* pop = ProgramDisplay::get(EditViews::FlashEA_EA);
+    auto* pop = ProgramDisplay::get(EditViews::SectionPopupWindow_EA);
     if (!pop)
         return;
     StartValues::QuietGuard quiet(session);
@@ -160,7 +160,7 @@ void Display_FlashEAKB(EditSession& session)
     ProgramDisplay::setLabels(*pop, *edit);
     for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
         pop->Par_SetValue(i, (*data)[i], false, false);
-    if (auto* w = ProgramDisplay::get(EditorHooks::FlashEA))
+    if (auto* w = ProgramDisplay::get(EditorHooks::SectionPopupWindow))
         w->reDraw(false);
     ProgramDisplay::setGraphs(l, *pop, *data);
 }
@@ -171,7 +171,7 @@ void Display_FlashSQKB(EditSession& session)
     const Bytes* data = edit ? ProgramDisplay::bytesOf(*edit) : nullptr;
     if (!data)
         return;
-    auto* sq = ProgramDisplay::get(EditViews::FlashSQ_SQ);
+    auto* sq = ProgramDisplay::get(EditViews::TrackPopupWindow_SQ);
     if (!sq)
         return;
     StartValues::QuietGuard quiet(session);

@@ -1,20 +1,20 @@
 #include "model/EditViews.h"
 
 namespace EditViews {
-std::function<ProgramPanel*()> EditX_EA;
-std::function<SequencerPanel*()> EditX_SQ;
-std::function<ProgramPanel*()> FlashEA_EA;
-std::function<SequencerPanel*()> FlashSQ_SQ;
-std::function<MainWindow*()> EditX;
-std::function<NotePicker*()> SplitW;
+std::function<ProgramPanel*()> EditorWindow_EA;
+std::function<SequencerPanel*()> EditorWindow_SQ;
+std::function<ProgramPanel*()> SectionPopupWindow_EA;
+std::function<SequencerPanel*()> TrackPopupWindow_SQ;
+std::function<MainWindow*()> EditorWindow;
+std::function<NotePicker*()> NotePickerWindow;
 
 void Reset()
 {
-    EditX_EA = nullptr;
-    EditX_SQ = nullptr;
-    FlashEA_EA = nullptr;
-    FlashSQ_SQ = nullptr;
-    EditX = nullptr;
-    SplitW = nullptr;
+    EditorWindow_EA = nullptr;
+    EditorWindow_SQ = nullptr;
+    SectionPopupWindow_EA = nullptr;
+    TrackPopupWindow_SQ = nullptr;
+    EditorWindow = nullptr;
+    NotePickerWindow = nullptr;
 }
 }

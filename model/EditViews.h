@@ -54,7 +54,7 @@ public:
     virtual void SetValueS(const std::array<int, 16>& values, bool send) = 0;
 };
 
-// A sequencer panel (SeqAE): the main window's or the track pop-up's.
+// A sequencer panel (SeqPanel): the main window's or the track pop-up's.
 class SequencerPanel {
 public:
     virtual ~SequencerPanel() = default;
@@ -71,7 +71,7 @@ public:
     virtual void reDraw(bool erase) { for (int t = 0; t < 4; ++t) RefreshSeq(t); }
 };
 
-// The main editor window (EditX): what the note picker is placed by.
+// The main editor window (EditorWindow): what the note picker is placed by.
 class MainWindow {
 public:
     virtual ~MainWindow() = default;
@@ -82,7 +82,7 @@ public:
     virtual void reDraw(bool erase) {}
 };
 
-// The note picker window (SplitW).
+// The note picker window (NotePickerWindow).
 class NotePicker {
 public:
     virtual ~NotePicker() = default;
@@ -94,12 +94,12 @@ public:
 
 // Registered by the windows; each returns its object. The pop-ups are created on first use;
 // the main window's accessors return null until the main window has been made.
-extern std::function<ProgramPanel*()> EditX_EA;     // main program panel
-extern std::function<SequencerPanel*()> EditX_SQ;   // main sequencer panel
-extern std::function<ProgramPanel*()> FlashEA_EA;   // section pop-up's program panel
-extern std::function<SequencerPanel*()> FlashSQ_SQ; // track pop-up's sequencer panel
-extern std::function<MainWindow*()> EditX;
-extern std::function<NotePicker*()> SplitW;
+extern std::function<ProgramPanel*()> EditorWindow_EA;     // main program panel
+extern std::function<SequencerPanel*()> EditorWindow_SQ;   // main sequencer panel
+extern std::function<ProgramPanel*()> SectionPopupWindow_EA;   // section pop-up's program panel
+extern std::function<SequencerPanel*()> TrackPopupWindow_SQ; // track pop-up's sequencer panel
+extern std::function<MainWindow*()> EditorWindow;
+extern std::function<NotePicker*()> NotePickerWindow;
 
 // Clears every registration (tests, shut-down).
 void Reset();

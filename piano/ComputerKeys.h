@@ -48,7 +48,7 @@ void Play_Key_Note_Off(const EditSession& session, int semitone, int keyCode);
 // The key's flag (for the release scan).
 bool IsFlagged(int keyCode);
 
-// The octave and velocity pop-up (StatWin): shows the text and restarts its close timer.
+// The octave and velocity pop-up (KeyStatusPopup): shows the text and restarts its close timer.
 extern std::function<void(EditSession& session, const std::string& text)> ShowStat;
 // Starts the release scan (MIDI_IO_Core::StartTimerNote).
 extern std::function<void()> StartReleaseScan;

@@ -3,7 +3,7 @@
 #include "model/RunState.h"
 #include "model/EditViews.h"
 #include "model/TQ_Program.h"
-#include "sequencer/SeqAE.h"
+#include "sequencer/SeqPanel.h"
 #include "sequencer/SeqShared.h"
 
 #include <algorithm>
@@ -30,9 +30,9 @@ int randomIn(int low, int high)
     return std::uniform_int_distribution<int>(low, high)(generator);
 }
 
-SeqAE* mainPanel()
+SeqPanel* mainPanel()
 {
-    return EditViews::EditX_SQ ? dynamic_cast<SeqAE*>(EditViews::EditX_SQ()) : nullptr;
+    return EditViews::EditorWindow_SQ ? dynamic_cast<SeqPanel*>(EditViews::EditorWindow_SQ()) : nullptr;
 }
 }
 
@@ -76,8 +76,8 @@ void SeqFun::ChangeStep(int index, int value)
         return;
     value = std::min(value, RunState::sp_max[size_t(index + 120)]);
     value = std::max(value, 0);
-    if (EditViews::EditX_SQ)
-        if (auto* sq = EditViews::EditX_SQ())
+    if (EditViews::EditorWindow_SQ)
+        if (auto* sq = EditViews::EditorWindow_SQ())
             sq->Seq_SetValue(index, value, true, true);
 }
 
@@ -168,7 +168,7 @@ void SeqFun::ButU_Action()
 
 void SeqFun::selectSteps(int track, int first, int last, bool on)
 {
-    if (SeqAE* sq = mainPanel())
+    if (SeqPanel* sq = mainPanel())
         sq->SelectSteps(track, first, last, on);
 }
 

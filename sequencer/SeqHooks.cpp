@@ -3,7 +3,7 @@
 namespace SeqHooks {
 std::function<void()> Display_FlashSQKB;
 std::function<void()> Display_FlashSQDK;
-std::function<void(int)> FlashSQ_ShowMe;
+std::function<void(int)> TrackPopupWindow_ShowMe;
 std::function<void()> HideSeqFun;
 std::function<int(int, int)> PenModeMenu;
 
@@ -11,7 +11,7 @@ void Reset()
 {
     Display_FlashSQKB = nullptr;
     Display_FlashSQDK = nullptr;
-    FlashSQ_ShowMe = nullptr;
+    TrackPopupWindow_ShowMe = nullptr;
     HideSeqFun = nullptr;
     PenModeMenu = nullptr;
 }

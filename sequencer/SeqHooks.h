@@ -9,7 +9,7 @@ namespace SeqHooks {
 extern std::function<void()> Display_FlashSQKB;
 extern std::function<void()> Display_FlashSQDK;
 // Titles, places and shows the track pop-up for a track row 1..4.
-extern std::function<void(int track)> FlashSQ_ShowMe;
+extern std::function<void(int track)> TrackPopupWindow_ShowMe;
 // Hides the Sequencer Functions window (it stays alive).
 extern std::function<void()> HideSeqFun;
 // Pops the draw-mode menu ("Sliders" tag 0, "Pen" tag 1) up at a screen point and

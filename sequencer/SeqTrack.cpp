@@ -187,9 +187,9 @@ void SeqTrack::PopPianoKey()
     // With no current step there is nothing of this track to enter a note for.
     if (!keyMode_ || CurrentCnt < 0 || CurrentCnt > 15)
         return;
-    if (!EditViews::SplitW)
+    if (!EditViews::NotePickerWindow)
         return;
-    if (auto* picker = EditViews::SplitW())
+    if (auto* picker = EditViews::NotePickerWindow())
         picker->ShowMe(ParamIndex(CurrentCnt));
 }
 

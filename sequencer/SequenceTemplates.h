@@ -28,7 +28,7 @@ inline std::optional<std::vector<Bytes>>& SEQ_COL = templates.SEQ_COL;
 
 // What the templates need of other parts; connected at start-up. Empty: skipped.
 struct TemplateTargets {
-    // The main editor window's sequencer panel (EditX.SQ).
+    // The main editor window's sequencer panel (EditorWindow.SQ).
     std::function<EditViews::SequencerPanel*()> Panel;
     // FileCommands: load and save by file kind.
     std::function<void(int kind, const std::string& name, int bank, int unused)> F_LOAD;

@@ -10,12 +10,12 @@
 #include "model/ParameterControl.h"
 #include "controls/view/ParameterControlPaint.h"
 #include "model/EditViews.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"
 #include "edit/ProgramDisplay.h"
-#include "edit/view/EditX.h"
-#include "edit/view/FlashSQ.h"
+#include "edit/view/EditorWindow.h"
+#include "edit/view/TrackPopupWindow.h"
 #include "edit/view/ModPopView.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
@@ -26,7 +26,7 @@
 #include "app/view/WiringCheck.h"
 #include "model/QuitAndSave.h"
 #include "model/TQ_FileTypes.h"
-#include "ui/view/MesQ.h"
+#include "ui/view/QuestionBox.h"
 #include "app/view/Wire_Banks.h"
 #include "app/view/Wire_BankModule.h"
 #include "app/view/Wire_BankViewPanels.h"
@@ -34,7 +34,7 @@
 #include "app/view/Wire_BankPanels.h"
 #include "model/QuitAndSave.h"
 #include "model/TQ_FileTypes.h"
-#include "ui/view/MesQ.h"
+#include "ui/view/QuestionBox.h"
 #include "app/view/Wire_Library.h"
 #include "app/view/Wire_ListGridControls.h"
 #include "app/view/Wire_Sequencer.h"
@@ -59,9 +59,9 @@
 #include "midi/PlayState.h"
 #include "piano/view/GrandPiano_Roll.h"
 #include "sequencer/SeqHooks.h"
-#include "sequencer/view/SeqAEView.h"
+#include "sequencer/view/SeqPanelView.h"
 #include "sequencer/view/SeqTrackPaint.h"
-#include "ui/view/SplitW.h"
+#include "ui/view/NotePickerWindow.h"
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -103,12 +103,12 @@ public:
     void Set_Silence() override { PlayState::Set_Silence(); }
     void SetParameter(int index, int value) override
     {
-        if (EditViews::ProgramPanel* ea = EditViews::EditX_EA())
+        if (EditViews::ProgramPanel* ea = EditViews::EditorWindow_EA())
             ea->Par_SetValue(index, value, true, true);
     }
     void SetStep(int step, int value) override
     {
-        if (EditViews::SequencerPanel* sq = EditViews::EditX_SQ())
+        if (EditViews::SequencerPanel* sq = EditViews::EditorWindow_SQ())
             sq->Seq_SetValue(step, value, true, true);
     }
     QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
@@ -147,7 +147,7 @@ void WireControls(EditSession& session)
     SeqTrackPaint::Install();
     ParameterControl::ValueTextHook = [&session](int kind, int value) { return ValueCaptions::SndValDes(session, kind, value); };
     ValueMenuPopup::Install();
-    SeqHooks::PenModeMenu = &SeqAEView::PenModeMenu;
+    SeqHooks::PenModeMenu = &SeqPanelView::PenModeMenu;
 }
 
 // The MIDI setup window and the traffic log.
@@ -168,13 +168,13 @@ void WireEditorCommands(EditSession& session)
 void WireWindows(EditSession& session)
 {
     // The track pop-up outlives a session: its panel works on the one wired now.
-    if (FlashSQ::Exists())
-        if (auto* sq = dynamic_cast<SeqAE*>(FlashSQ::Instance()->Panel()))
+    if (TrackPopupWindow::Exists())
+        if (auto* sq = dynamic_cast<SeqPanel*>(TrackPopupWindow::Instance()->Panel()))
             sq->SetSession(session);
-    EditX::MakeSQ = [&session](QWidget* parent) {
-        auto* view = new SeqAEView(session, parent);
-        SeqAE* sq = &view->SQ();
-        EditX::SequencerSlot slot;
+    EditorWindow::MakeSQ = [&session](QWidget* parent) {
+        auto* view = new SeqPanelView(session, parent);
+        SeqPanel* sq = &view->SQ();
+        EditorWindow::SequencerSlot slot;
         slot.widget = view;
         slot.panel = sq;
         slot.ScaleMe = [sq](float f) { sq->ScaleMe(f); };
@@ -183,13 +183,13 @@ void WireWindows(EditSession& session)
         return slot;
     };
     // The window's accessors, its status line and timers, and the drawn buttons' commands.
-    EditX::RegisterHooks(session);
+    EditorWindow::RegisterHooks(session);
     SeqHooks::Display_FlashSQKB = [&session] { ProgramDisplay::Display_FlashSQKB(session); };
-    SeqHooks::FlashSQ_ShowMe = [](int track) { FlashSQ::Instance()->ShowMe(track); };
+    SeqHooks::TrackPopupWindow_ShowMe = [](int track) { TrackPopupWindow::Instance()->ShowMe(track); };
 
     static NotePicks picks;
-    SplitW::Connect(picks);
-    EditViews::SplitW = []() -> EditViews::NotePicker* { return SplitW::Instance(); };
+    NotePickerWindow::Connect(picks);
+    EditViews::NotePickerWindow = []() -> EditViews::NotePicker* { return NotePickerWindow::Instance(); };
 }
 }
 

@@ -2,7 +2,7 @@
 #include "banks/BankLists.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
-#include "banks/view/P_BANK.h"
+#include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
 #include "controls/GridDrag.h"
 #include "edit/ModPop.h"
@@ -36,18 +36,18 @@ public:
     void TimerEX_Start() override { exchangeTimer().start(); }
     void Refresh_ALL() override
     {
-        P_BANK* w = P_BANK::Existing();
+        BankWindow* w = BankWindow::Existing();
         if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->PRX()) : nullptr; c && c->BankHolder())
             c->BankHolder()->Refresh_ALL();
     }
     void PrgGrid_RefreshMe() override
     {
-        if (BankWindowPanels* p = P_BANK::Panels())
+        if (BankWindowPanels* p = BankWindow::Panels())
             p->LIBW_PrgGrid_RefreshMe();
     }
     void Update_Captions() override
     {
-        if (P_BANK* w = P_BANK::Existing())
+        if (BankWindow* w = BankWindow::Existing())
             w->Update_Captions();
     }
     void ProgramListMenu(int code, int bank, int slot) override { ModPop::ProgramListMenu(*session, code, bank, slot); }

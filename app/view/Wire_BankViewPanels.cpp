@@ -8,12 +8,12 @@
 #include "banks/view/CategoryBankPanel.h"
 #include "banks/view/BankSlotList.h"
 #include "banks/view/BankViewPanel.h"
-#include "banks/view/P_BANK.h"
-#include "banks/view/ProgSearch.h"
+#include "banks/view/BankWindow.h"
+#include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ToolBar_Container.h"
-#include "banks/view/WinPrgSendWindow.h"
+#include "banks/view/WriteSpoolWindow.h"
 #include "edit/EditorHooks.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
@@ -22,7 +22,7 @@
 namespace Wire_BankViewPanelsLinks {
 BankViewPanel* prx()
 {
-    P_BANK* w = P_BANK::Existing();
+    BankWindow* w = BankWindow::Existing();
     return w ? dynamic_cast<BankViewPanel*>(w->PRX()) : nullptr;
 }
 
@@ -46,7 +46,7 @@ CategoryBankPanel* catView()
 
 void showSearch(EditSession& session)
 {
-    ProgSearch* s = ProgSearch::ProgSearch_(session);
+    ProgramSearchWindow* s = ProgramSearchWindow::ProgramSearchWindow_(session);
     s->show();
     s->raise();
     s->activateWindow();
@@ -60,7 +60,7 @@ public:
 
     void showBank() override
     {
-        if (P_BANK* w = P_BANK::Existing())
+        if (BankWindow* w = BankWindow::Existing())
             w->showBank();
     }
     void PRX_show_CATLIST() override
@@ -71,8 +71,8 @@ public:
     void ShowProgSearch() override { showSearch(*session); }
     void ShowEditX() override
     {
-        if (EditorHooks::EditX)
-            if (auto* w = EditorHooks::EditX())
+        if (EditorHooks::EditorWindow)
+            if (auto* w = EditorHooks::EditorWindow())
                 w->ShowAndActivate();
     }
     QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(*session, parent); }
@@ -95,7 +95,7 @@ class BankWriteLinks final : public BankWriteViews {
 public:
     // The session of the wiring run that last connected the links.
     EditSession* session = nullptr;
-    void RunSpool(const std::function<void(WinPrgSend&)>& fill) override { WinPrgSendWindow::Run(*session, fill); }
+    void RunSpool(const std::function<void(WriteSpool&)>& fill) override { WriteSpoolWindow::Run(*session, fill); }
     void ApplyListViewMode(int mode) override
     {
         for (int i = 0; i <= 3; ++i)
@@ -103,7 +103,7 @@ public:
                 g->Change_View(mode);
         if (CategoryBankPanel* c = catView(); c && c->PrCat())
             c->PrCat()->Change_View(mode);
-        if (BankWindowPanels* p = P_BANK::Panels())
+        if (BankWindowPanels* p = BankWindow::Panels())
             p->LIBW_PrgGrid_Change_View(mode);
     }
 };

@@ -12,18 +12,18 @@
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
 #include "model/Module_GenSupport.h"
-#include "banks/view/P_BANK.h"
+#include "banks/view/BankWindow.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/ToolBar_Container.h"
-#include "banks/view/ProgSearch.h"
-#include "edit/EditXActions.h"
+#include "banks/view/ProgramSearchWindow.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/Menu_Bank.h"
 #include "edit/Menu_Lib.h"
 #include "edit/Menu_Phantom.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "model/Module_GenSupport.h"
 #include "library/ProgramLibrary.h"
@@ -70,7 +70,7 @@ ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
 // still being built, so its opening can mark the current bank.
 LibraryPanel* libw() { return LibraryPanel::Instance(); }
 LibrarianBankList* prgGrid() { return libw() ? dynamic_cast<LibrarianBankList*>(libw()->PrgGrid()) : nullptr; }
-P_BANK* win() { return P_BANK::Existing(); }
+BankWindow* win() { return BankWindow::Existing(); }
 
 using Wire_BankViewPanelsLinks::bankList;
 using Wire_BankViewPanelsLinks::prx;
@@ -119,7 +119,7 @@ public:
     }
     void PCON_ResizeMe() override
     {
-        P_BANK* w = P_BANK::Existing();
+        BankWindow* w = BankWindow::Existing();
         auto* panel = w ? qobject_cast<PhantomPanel*>(w->PCON()) : nullptr;
         if (!panel)
             return;
@@ -190,7 +190,7 @@ public:
 
     void ToolBarC_SetOnLine(bool) override
     {
-        P_BANK* w = P_BANK::Existing();
+        BankWindow* w = BankWindow::Existing();
         auto* t = w ? dynamic_cast<ToolBar_Container*>(w->ToolBarC()) : nullptr;
         if (t && t->STAT_OnLine())
             t->STAT_OnLine()->update();
@@ -198,7 +198,7 @@ public:
 
     QMenuBar* MenuBar(int view, QWidget* window) override
     {
-        auto* bank = static_cast<P_BANK*>(window);
+        auto* bank = static_cast<BankWindow*>(window);
         auto* holder = new BarHandlers(window);
         for (const auto& [name, handler] : bank->MenuHandlerRegistry())
             holder->Handlers.Add(name, handler);
@@ -211,7 +211,7 @@ public:
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return EditXActions::PlayKey(key);
+        return EditorWindowActions::PlayKey(key);
     }
 };
 
@@ -221,18 +221,18 @@ BankWindowPanelsImpl& panels()
     return p;
 }
 
-void showView(EditSession& session, void (P_BANK::*view)())
+void showView(EditSession& session, void (BankWindow::*view)())
 {
-    P_BANK* w = P_BANK::Instance(session);
+    BankWindow* w = BankWindow::Instance(session);
     (w->*view)();
-    if (view == &P_BANK::showBank)
+    if (view == &BankWindow::showBank)
         panels().PRX_show_BANKLIST();
     w->ShowWindow();
 }
 
 void showSearch(EditSession& session)
 {
-    ProgSearch* s = ProgSearch::ProgSearch_(session);
+    ProgramSearchWindow* s = ProgramSearchWindow::ProgramSearchWindow_(session);
     s->show();
     s->raise();
     s->activateWindow();
@@ -285,7 +285,7 @@ public:
     {
         if (win())
             win()->hide();
-        EditX* e = EditX::Instance(*session);
+        EditorWindow* e = EditorWindow::Instance(*session);
         e->show();
         e->raise();
         e->activateWindow();
@@ -430,12 +430,12 @@ public:
     }
     void ShowAbout() override
     {
-        if (MainWindowServices* s = EditXActions::Connected())
+        if (MainWindowServices* s = EditorWindowActions::Connected())
             s->ShowAbout();
     }
     void OpenHelpPage() override
     {
-        if (MainWindowServices* s = EditXActions::Connected())
+        if (MainWindowServices* s = EditorWindowActions::Connected())
             s->OpenHelpPage();
     }
     void OSUPDATER() override { call(Program_Hooks::ShowOSUpdate); }
@@ -479,13 +479,13 @@ void Wire_BankWindow(EditSession& session)
     static BankWindowServicesImpl services;
     services.session = &session;
     panels().session = &session;
-    P_BANK::Connect(panels(), services);
+    BankWindow::Connect(panels(), services);
 
     // Every route into the bank window switches its view first, then shows it.
     BankSelection::Hooks& n = BankSelection::hooks();
-    n.P08_SHOW_BANKS = [&session] { showView(session, &P_BANK::showBank); };
-    n.P08_SHOW_LIB = [&session] { showView(session, &P_BANK::showLib); };
-    n.P08_SHOW_PHAN = [&session] { showView(session, &P_BANK::showPhan); };
+    n.P08_SHOW_BANKS = [&session] { showView(session, &BankWindow::showBank); };
+    n.P08_SHOW_LIB = [&session] { showView(session, &BankWindow::showLib); };
+    n.P08_SHOW_PHAN = [&session] { showView(session, &BankWindow::showPhan); };
     // The bank program list's copy and paste share the library's copy buffer; a paste goes
     // through the write spool as the bank window's Paste does.
     LibrarianBankList::Hooks& list = LibrarianBankList::hooks();

@@ -6,7 +6,7 @@
 #include "banks/view/BankTransmitWindow.h"
 #include "banks/view/BankWriteCommands_PopMenu.h"
 #include "banks/view/WriteDialog.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
 #include "edit/view/RenameWindow.h"
 #include "model/Program_Hooks.h"

@@ -1,11 +1,11 @@
 #include "app/view/Wire_EditorCommands.h"
 #include "model/EditSession.h"
 #include "app/FileCommands.h"
-#include "banks/view/P_BANK.h"
+#include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "edit/view/GlbModel.h"
 #include "edit/view/GlbX4.h"
 #include "edit/view/ModPopView.h"
@@ -24,7 +24,7 @@
 #include "model/TQ_Program.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/VPianoView.h"
-#include "sequencer/view/SeqlibWin.h"
+#include "sequencer/view/SeqTemplatesWindow.h"
 #include "ui/view/About.h"
 #include "ui/view/PrefWin.h"
 
@@ -98,7 +98,7 @@ public:
     }
     void ShowSeqlib() override
     {
-        SeqlibWin* w = SeqlibWin::Instance(*session);
+        SeqTemplatesWindow* w = SeqTemplatesWindow::Instance(*session);
         w->show();
         w->raise();
     }
@@ -127,12 +127,12 @@ public:
     void ShowPreferences() override { PrefWin::ShowMe(*session); }
     void ShowAbout() override { About::ShowMe(); }
     void OpenHelpPage() override { QDesktopServices::openUrl(QUrl("https://www.example.com/support/rerez-a4")); }
-    void RepaintMainOnLine() override { EditX::RepaintOnLine(); }
+    void RepaintMainOnLine() override { EditorWindow::RepaintOnLine(); }
     // The on-line mark of the bank window's tool bar, only while the window is open.
     void RepaintBankOnLine() override
     {
-        if (BankSelection::BANK_WIN && P_BANK::Existing())
-            if (BankWindowPanels* p = P_BANK::Panels())
+        if (BankSelection::BANK_WIN && BankWindow::Existing())
+            if (BankWindowPanels* p = BankWindow::Panels())
                 p->ToolBarC_SetOnLine(OnLineState::ON_LINE);
     }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
@@ -154,5 +154,5 @@ void Wire_EditorCommands(EditSession& session)
     services.session = &session;
     ModPop::Connect(targets);
     ModPop::ConnectMenus(menus);
-    EditXActions::Connect(services);
+    EditorWindowActions::Connect(services);
 }

@@ -9,7 +9,7 @@
 #include "midi/Transmit_Support.h"
 #include "model/Module_GenSupport.h"
 #include "model/ParameterControl.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"
 #include "generators/GeneratorLinks.h"
@@ -143,7 +143,7 @@ public:
     // The session of the wiring run that last connected these services.
     EditSession* session = nullptr;
     std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<MorpherPanel>(&window); }
-    bool PlayNoteON(const std::string& key) override { return EditXActions::PlayKey(key); }
+    bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(key); }
     bool Quitting() override { return QuitAndSave::ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {

@@ -15,7 +15,7 @@
 #include "piano/ComputerKeys.h"
 #include "midi/FileIO.h"
 #include "midi/MessageBoxes.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"

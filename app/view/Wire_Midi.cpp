@@ -1,14 +1,14 @@
 #include "app/view/Wire_Midi.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "midi/InstrumentGlobals.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqEditView.h"
-#include "ui/view/MesQ.h"
+#include "ui/view/QuestionBox.h"
 #include <QtCore/QString>
 
 namespace Wire_Midi {
@@ -40,10 +40,10 @@ public:
     // A box ended without a button keeps the previous answer.
     int AskOK(const std::string& text) override
     {
-        return MesQ::Ask(QString::fromStdString(text)).value_or(RunState::OKSelect);
+        return QuestionBox::Ask(QString::fromStdString(text)).value_or(RunState::OKSelect);
     }
-    void StartOnLineWatch() override { EditX::StartOnLineWatch(); }
-    void StartDumpWatch() override { EditX::StartDumpWatch(); }
+    void StartOnLineWatch() override { EditorWindow::StartOnLineWatch(); }
+    void StartDumpWatch() override { EditorWindow::StartDumpWatch(); }
 };
 }
 

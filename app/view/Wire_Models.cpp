@@ -7,7 +7,7 @@
 #include "midi/NrpnMap.h"
 #include "model/ParameterTable.h"
 #include "models/DesktopParamTable.h"
-#include "sequencer/SeqAE.h"
+#include "sequencer/SeqPanel.h"
 #include "sequencer/SeqHooks.h"
 
 void Wire_Models(EditSession& session)
@@ -16,5 +16,5 @@ void Wire_Models(EditSession& session)
     App::Instance().Services.ZidPamDK = NrpnMap::ZidPamDK;
     ProgramDisplay::DisplayDK = [&session](TQ_Program& program) { ProgramDisplay::Display_SoundDK(session, program, false); };
     SeqHooks::Display_FlashSQDK = [&session] { ProgramDisplay::Display_FlashSQKB(session); };
-    SeqAE::SetParametersDKHook = [](SeqAE& panel) { panel.ApplyKnobs(DesktopParamTable::SeqKnobs().data()); };
+    SeqPanel::SetParametersDKHook = [](SeqPanel& panel) { panel.ApplyKnobs(DesktopParamTable::SeqKnobs().data()); };
 }

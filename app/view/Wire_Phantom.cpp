@@ -13,7 +13,7 @@
 #include "library/PhantomCollection.h"
 #include "midi/RunLibrary.h"
 #include "library/view/PhantomPanel.h"
-#include "banks/view/P_BANK.h"
+#include "banks/view/BankWindow.h"
 #include "model/Program_Hooks.h"
 #include "model/BankDumps.h"
 #include "edit/RenameRules.h"
@@ -31,7 +31,7 @@ namespace {
 // The Phantom panel: the bank window's Phantom view, once the window exists.
 PhantomPanel* panel()
 {
-    P_BANK* w = P_BANK::Existing();
+    BankWindow* w = BankWindow::Existing();
     return w ? qobject_cast<PhantomPanel*>(w->PCON()) : nullptr;
 }
 
@@ -121,8 +121,8 @@ public:
     void SendEdit(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
     void ShowEditor() override
     {
-        if (EditorHooks::EditX)
-            if (auto* w = EditorHooks::EditX())
+        if (EditorHooks::EditorWindow)
+            if (auto* w = EditorHooks::EditorWindow())
                 w->ShowAndActivate();
     }
     std::vector<Bytes> TopKids() override

@@ -3,14 +3,14 @@
 #include "model/StartValues.h"
 #include "model/QuitAndSave.h"
 #include "model/view/BundlePictures.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/view/KeyStateFilter.h"
 #include "piano/ComputerKeys.h"
 #include "piano/view/PianoPictures.h"
-#include "piano/view/StatWin.h"
+#include "piano/view/KeyStatusPopup.h"
 #include "piano/view/TransWin.h"
 #include "piano/view/VPianoView.h"
 
@@ -23,7 +23,7 @@ void Wire_Piano(EditSession& session)
     // The release scan reads the key state that this filter keeps for the whole application.
     KeyStateFilter::Install();
     ComputerKeys::StartReleaseScan = [&session] { MIDI_IO_Core::StartTimerNote(session); };
-    ComputerKeys::ShowStat = StatWin::ShowStat;
+    ComputerKeys::ShowStat = KeyStatusPopup::ShowStat;
 
     VPianoView::ShowTransButton = [] { return StartValues::UseClientBackEnd; };
     VPianoView::Quitting = [] { return QuitAndSave::ExitConfirmed; };

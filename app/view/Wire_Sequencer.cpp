@@ -1,5 +1,5 @@
 #include "app/view/Wire_Sequencer.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/EditorHooks.h"
 #include "midi/MIDI_Module.h"
 #include "sequencer/SeqFun.h"
@@ -7,7 +7,7 @@
 #include "sequencer/SeqShared.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
-#include "sequencer/view/SeqlibWin.h"
+#include "sequencer/view/SeqTemplatesWindow.h"
 
 void Wire_Sequencer(EditSession& session)
 {
@@ -16,8 +16,8 @@ void Wire_Sequencer(EditSession& session)
         w->Fun().SetSession(session);
     if (SeqEditView* w = SeqEditView::Existing())
         w->Edit().SetSession(session);
-    if (SeqlibWin::Existing())
-        SeqlibWin::Instance(session);
+    if (SeqTemplatesWindow::Existing())
+        SeqTemplatesWindow::Instance(session);
     // "Functions" of a track (commands 300 to 303).
     EditorHooks::ShowSeqFun = [&session](int track) {
         SeqShared::SeqFunSeq = track;
@@ -28,7 +28,7 @@ void Wire_Sequencer(EditSession& session)
         if (SeqFunView* w = SeqFunView::Existing())
             w->hide();
     };
-    SeqFun::PlayNoteON = [](const std::string& key) { return EditXActions::PlayKey(key); };
+    SeqFun::PlayNoteON = [](const std::string& key) { return EditorWindowActions::PlayKey(key); };
     // "Edit" of a track (commands 500 to 502 and 504).
     EditorHooks::SeqEdit_ShowMe = [&session](int first, int track) { SeqEditView::Instance(session)->Edit().ShowMe(first, track); };
 }

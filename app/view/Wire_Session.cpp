@@ -2,7 +2,7 @@
 #include "edit/ParameterPaths.h"
 #include "edit/ParamViews.h"
 #include "edit/ProgramDisplay.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "model/EditSession.h"
 
 void Wire_Session(EditSession& session)
@@ -18,10 +18,10 @@ void Wire_Session(EditSession& session)
     // The panels redraw a stored parameter from its announcement.
     QObject::connect(&session, &EditSession::parameterChanged, &session,
                      [&session](int index, int value, int origin) {
-                         ParamViews::ShowParameter(session, EditX::ShownPanels(session), index, value, origin);
+                         ParamViews::ShowParameter(session, EditorWindow::ShownPanels(session), index, value, origin);
                      });
     // A program taken in (received, chosen, sent) shows on the panels at once.
     ProgramDisplay::Follow(session);
     QObject::connect(&session, &EditSession::statusText, &session,
-                     [](const QString& text) { EditX::SetStatusLine(text.toStdString()); });
+                     [](const QString& text) { EditorWindow::SetStatusLine(text.toStdString()); });
 }

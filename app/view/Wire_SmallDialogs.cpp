@@ -8,14 +8,14 @@
 #include "model/DataFiles.h"
 #include "app/view/AppView.h"
 #include "model/view/SkinPictures.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ParameterPaths.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "ui/OS_Update.h"
-#include "ui/view/ADOSUP.h"
+#include "ui/view/OSUpdateDialog.h"
 #include "ui/view/About.h"
-#include "ui/view/Intr.h"
-#include "ui/view/MesQ.h"
+#include "ui/view/SplashWindow.h"
+#include "ui/view/QuestionBox.h"
 #include "ui/view/PrefWin.h"
 #include "ui/view/SplashArt.h"
 #include <QtCore/QUrl>
@@ -26,12 +26,12 @@ void Wire_SmallDialogs(EditSession& session)
     SplashArt::ModelByte = [&session] { return session.Model(); };
     SplashArt::Picture = [] { return SkinPictures::get_m_x4_spl(); };
     SplashArt::LongVersion = [] { return std::string(App_Version::LongText); };
-    Intr::ShowEditor = [&session] { EditX::Instance(session)->ShowAndActivate(); };
-    AppView::FirstWindow = []() -> QWidget* { return new Intr; };
+    SplashWindow::ShowEditor = [&session] { EditorWindow::Instance(session)->ShowAndActivate(); };
+    AppView::FirstWindow = []() -> QWidget* { return new SplashWindow; };
 
     About::OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
 
-    Program_Hooks::ShowOSUpdate = [&session] { ADOSUP::ShowModal(session); };
+    Program_Hooks::ShowOSUpdate = [&session] { OSUpdateDialog::ShowModal(session); };
     OS_Update::OpenUpdate = [] {
         FileCommands::F_LOAD(FileCommands::KindRawSysex, "", 0, 0);
         return OS_Update::Chosen{FileCommands::FILEMANData, DataFiles::FILEMANFileName};

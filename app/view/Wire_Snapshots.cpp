@@ -9,7 +9,7 @@
 #include "midi/ProgramSend.h"
 #include "model/view/BundlePictures.h"
 #include "model/EditViews.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
 #include "edit/RenameRules.h"
@@ -20,7 +20,7 @@
 #include "midi/RunLibrary.h"
 #include "model/TQ_Program.h"
 #include "sequencer/SequenceTemplates.h"
-#include "sequencer/view/SeqlibWin.h"
+#include "sequencer/view/SeqTemplatesWindow.h"
 
 #include <QtWidgets/QApplication>
 
@@ -93,13 +93,13 @@ public:
     }
     void ShowEditor() override
     {
-        if (EditorHooks::EditX)
-            if (auto* w = EditorHooks::EditX())
+        if (EditorHooks::EditorWindow)
+            if (auto* w = EditorHooks::EditorWindow())
                 w->ShowAndActivate();
     }
     bool PlayNoteON(const std::string& key) override
     {
-        return EditXActions::PlayKey(key);
+        return EditorWindowActions::PlayKey(key);
     }
     std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPh_up(); }
 };
@@ -110,7 +110,7 @@ void Wire_Snapshots(EditSession& session)
     AppServices& s = App::Instance().Services;
     s.Load_ProgramSnaps = [](const Bytes& data) { QSnapShots::Load_ProgramSnaps(data); };
     s.Save_SnapPrg = [] { return QSnapShots::Save_SnapPrg(); };
-    s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqlibWin::Instance(session)->Load_Sequence_Templates(data); };
+    s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqTemplatesWindow::Instance(session)->Load_Sequence_Templates(data); };
     s.Save_Sequence_Templates = [] { return SeqShared::Save_Sequence_Templates(); };
 
     RenameRules::Targets& r = RenameRules::Hooks();
@@ -125,7 +125,7 @@ void Wire_Snapshots(EditSession& session)
     QSnapShots::Connect(services);
 
     SeqShared::TemplateTargets& t = SeqShared::TemplateHooks();
-    t.Panel = []() -> EditViews::SequencerPanel* { return EditViews::EditX_SQ ? EditViews::EditX_SQ() : nullptr; };
+    t.Panel = []() -> EditViews::SequencerPanel* { return EditViews::EditorWindow_SQ ? EditViews::EditorWindow_SQ() : nullptr; };
     t.F_LOAD = [](int kind, const std::string& name, int bank, int unused) { FileCommands::F_LOAD(kind, name, bank, unused); };
     t.F_SAVE = [](int kind, const std::string& name, int bank, const Bytes& data) { FileCommands::F_SAVE(kind, name, bank, data); };
 }

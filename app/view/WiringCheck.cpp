@@ -5,16 +5,16 @@
 #include "banks/BankWriteCommands.h"
 #include "banks/WritePhantomStore.h"
 #include "banks/view/LibrarianBankList.h"
-#include "banks/view/P_BANK.h"
+#include "banks/view/BankWindow.h"
 #include "controls/GridDrag.h"
 #include "controls/ZeltCommand.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/RenameRules.h"
 #include "edit/view/EditACon.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "library/LibraryPanel_BankOps.h"
@@ -46,12 +46,12 @@
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
 #include "model/ParameterControl.h"
-#include "sequencer/SeqAE.h"
+#include "sequencer/SeqPanel.h"
 #include "sequencer/SeqTrack.h"
 #include "sequencer/SeqHooks.h"
 #include "ui/OS_Update.h"
 #include "ui/view/SplashArt.h"
-#include "ui/view/SplitW.h"
+#include "ui/view/NotePickerWindow.h"
 #include "app/App.h"
 #include "model/DataFiles.h"
 #include <QtGlobal>
@@ -76,15 +76,15 @@ std::vector<Slot> makeSlots()
         HOOK(SetupWindowView::Installed()), HOOK(TrafficLogView::Installed()), HOOK(MidiSettingsFile::Installed()),
         HOOK(Program_Hooks::SetupStatus), HOOK(Program_Hooks::SetupOnLine),
         // Editor commands, files, the instrument.
-        HOOK(ModPop::Connected()), HOOK(ModPop::ConnectedMenus()), HOOK(EditXActions::Connected()),
+        HOOK(ModPop::Connected()), HOOK(ModPop::ConnectedMenus()), HOOK(EditorWindowActions::Connected()),
         HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed()),
         HOOK(QuitAndSave::QuitAppHook),
         // Main window, pop-ups, sequencer panel, note picker.
-        HOOK(EditX::MakeSQ), HOOK(EditX::FlashSQHide), HOOK(EditACon::SequencerViewShown),
-        HOOK(EditorHooks::EditX), HOOK(EditorHooks::FlashEA), HOOK(EditorHooks::FlashSQ), HOOK(EditViews::EditX),
-        HOOK(EditViews::EditX_EA), HOOK(EditViews::EditX_SQ), HOOK(EditViews::FlashEA_EA),
-        HOOK(EditViews::FlashSQ_SQ), HOOK(EditViews::SplitW), HOOK(Program_Hooks::SetStatusLine),
-        HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::FlashSQ_ShowMe), HOOK(SplitW::Connected()),
+        HOOK(EditorWindow::MakeSQ), HOOK(EditorWindow::TrackPopupHide), HOOK(EditACon::SequencerViewShown),
+        HOOK(EditorHooks::EditorWindow), HOOK(EditorHooks::SectionPopupWindow), HOOK(EditorHooks::TrackPopupWindow), HOOK(EditViews::EditorWindow),
+        HOOK(EditViews::EditorWindow_EA), HOOK(EditViews::EditorWindow_SQ), HOOK(EditViews::SectionPopupWindow_EA),
+        HOOK(EditViews::TrackPopupWindow_SQ), HOOK(EditViews::NotePickerWindow), HOOK(Program_Hooks::SetStatusLine),
+        HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::TrackPopupWindow_ShowMe), HOOK(NotePickerWindow::Connected()),
         // The library's bank writes, the snapshots' services, the Phantom write page.
         HOOK(ProgramLibrary::Hooks().WriteToBank), HOOK(QSnapShots::Connected()),
         HOOK(WritePhantomStore::Connected()),
@@ -101,7 +101,7 @@ std::vector<Slot> makeSlots()
         HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
         HOOK(GridDrag::Exchanger.Execute), HOOK(BankLists::Services()),
         HOOK(BankSelection::hooks().P08_SHOW_BANKS), HOOK(BankSelection::hooks().P08_SHOW_LIB),
-        HOOK(BankSelection::hooks().P08_SHOW_PHAN), HOOK(P_BANK::Panels()), HOOK(P_BANK::Services()),
+        HOOK(BankSelection::hooks().P08_SHOW_PHAN), HOOK(BankWindow::Panels()), HOOK(BankWindow::Services()),
         HOOK(LibrarianBankList::hooks().CopyClear),
         HOOK(LibrarianBankList::hooks().CopyAdd), HOOK(LibrarianBankList::hooks().CopyCount),
         HOOK(LibrarianBankList::hooks().CopyRangeString), HOOK(LibrarianBankList::hooks().CopyPasteToBank), HOOK(BankWriteCommands::Views()),
@@ -131,7 +131,7 @@ std::vector<Slot> makeSlots()
         HOOK(SplashArt::ModelByte), HOOK(SplashArt::Picture), HOOK(SplashArt::LongVersion),
         // The Desktop and Keyboard models, which this build never selects.
         HOOK(ParameterTable::SetParametersDK), HOOK(ProgramDisplay::DisplayDK), HOOK(SeqHooks::Display_FlashSQDK),
-        HOOK(SeqAE::SetParametersDKHook), HOOK(App::Instance().Services.ZidPamDK),
+        HOOK(SeqPanel::SetParametersDKHook), HOOK(App::Instance().Services.ZidPamDK),
         // Seams for tests only: the start-up leaves them empty and reads the bundle.
         SEAM(Program_Hooks::InitialProgramKB), SEAM(Program_Hooks::InitialProgramDK),
         SEAM(DataFiles::FactoryBanks), SEAM(ParameterControl::PrefControlHook),

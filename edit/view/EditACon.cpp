@@ -388,13 +388,13 @@ void EditACon::FlashMe(int section)
 {
     ParameterPaths::FlashTypeEA = section;
     ProgramDisplay::Display_FlashEAKB(*session_);
-    if (EditViews::FlashEA_EA)
-        if (auto* pop = EditViews::FlashEA_EA()) {
+    if (EditViews::SectionPopupWindow_EA)
+        if (auto* pop = EditViews::SectionPopupWindow_EA()) {
             pop->SetSyncLed(600, SyncLed(600));
             pop->SetSyncLed(601, SyncLed(601));
         }
-    if (EditorHooks::FlashEA)
-        if (auto* w = EditorHooks::FlashEA())
+    if (EditorHooks::SectionPopupWindow)
+        if (auto* w = EditorHooks::SectionPopupWindow())
             w->ShowMe(section);
 }
 

@@ -2,7 +2,7 @@
 #include "model/view/TextFit.h"
 #include <QtWidgets/QStylePainter>
 #include "model/EditSession.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/view/GlbX4.h"
 #include "midi/InstrumentSysex.h"
 #include "model/RunState.h"
@@ -358,7 +358,7 @@ void GlbModel::PushButton1_Action() { close(); }
 
 void GlbModel::PushButton2_Action() { requestGlobals(*session_); }
 
-bool GlbModel::Event_KeyDown(const QString& key) { return EditXActions::PlayKey(key.toStdString()); }
+bool GlbModel::Event_KeyDown(const QString& key) { return EditorWindowActions::PlayKey(key.toStdString()); }
 
 void GlbModel::Event_Open()
 {

@@ -109,8 +109,8 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        EditorHooks::EditX = [this] { return &window; };
-        EditViews::EditX_SQ = [this] { return &sq; };
+        EditorHooks::EditorWindow = [this] { return &window; };
+        EditViews::EditorWindow_SQ = [this] { return &sq; };
         ModPop::Connect(targets);
         EditorHooks::ShowSeqFun = [this](int t) { hits.push_back("SeqFun " + std::to_string(t)); };
         EditorHooks::SeqEdit_ShowMe = [this](int first, int t) {
@@ -131,7 +131,7 @@ protected:
         void ShowGlobal(int m) override { hits.push_back("Global " + std::to_string(m)); }
         void ShowPiano() override { hits.push_back("Piano"); }
         void ShowGen(bool morpher) override { hits.push_back(morpher ? "Morpher" : "Genetics"); }
-        void ShowSeqlib() override { hits.push_back("SeqlibWin"); }
+        void ShowSeqlib() override { hits.push_back("SeqTemplatesWindow"); }
         void ShowMousePad() override { hits.push_back("MousePad"); }
         void ShowSnap() override { hits.push_back("SNAP"); }
         void AddSnapShot(std::shared_ptr<TQ_Program>) override { hits.push_back("AddSnapShot"); }
@@ -150,7 +150,7 @@ TEST_F(Commands, EachCodeReachesItsTarget)
         {70, "Send_Edit_Program shown"}, {71, "Dump_Request 6"}, {104, "req_DUMP_toWRITE"},
         {106, "Global 41"}, {200, "Piano"}, {300, "SeqFun 0"}, {303, "SeqFun 3"},
         {500, "SeqEdit 0,0"}, {502, "SeqEdit 0,2"}, {ParameterPaths::EditTrack4Code, "SeqEdit 0,3"},
-        {503, "Genetics"}, {505, "Morpher"}, {700, "SeqlibWin"}, {741, "MousePad"}, {800, "AddSnapShot"},
+        {503, "Genetics"}, {505, "Morpher"}, {700, "SeqTemplatesWindow"}, {741, "MousePad"}, {800, "AddSnapShot"},
     };
     for (const auto& [code, target] : table) {
         hits.clear();
@@ -197,7 +197,7 @@ TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
         void SetSyncLed(int code, int value) override { leds[code] = value; }
         std::map<int, int> leds;
     } panel;
-    EditViews::EditX_EA = [&] { return &panel; };
+    EditViews::EditorWindow_EA = [&] { return &panel; };
     ParameterPaths::SendCommandMessage(TestSession(), 0, 600, 0, 1);
     EXPECT_TRUE(ParameterPaths::SYNCosc);
     EXPECT_FALSE(ParameterPaths::SYNCenv);

@@ -154,7 +154,7 @@ TEST_F(DesktopParamPathTest, TheNoteControlOpensThePickerBelowItself)
     Module_GenSupport::ParV[92]->Height = 32;
     Edit(92, 127, 99);
     Module_GenSupport::ParV[92].reset();
-    EXPECT_THAT(Log(), ElementsAre("SplitW.Top=252", "SplitW.Left=474", "SplitW.ShowMe(92)"));
+    EXPECT_THAT(Log(), ElementsAre("NotePickerWindow.Top=252", "NotePickerWindow.Left=474", "NotePickerWindow.ShowMe(92)"));
     EXPECT_EQ(Byte(92), 0);
 }
 
@@ -220,7 +220,7 @@ TEST_F(DesktopParamPathTest, ReceivedChangesOutsideTheProgramChangeNothing)
     for (long long index : {999LL, 300LL, -1LL})
         ParameterPaths::GetParamChange(TestSession(), index, 5);
     ParameterPaths::GetParamChange(TestSession(), 101, 1);
-    EXPECT_THAT(RecordingViews::With(Log(), "FlashSQ"), IsEmpty()) << "the pop-up keeps its destination";
+    EXPECT_THAT(RecordingViews::With(Log(), "TrackPopupWindow"), IsEmpty()) << "the pop-up keeps its destination";
     EXPECT_EQ(Data(), [] { Bytes d(256, 0); d[101] = 1; return d; }());
 }
 

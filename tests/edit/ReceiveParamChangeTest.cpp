@@ -32,17 +32,17 @@ TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
         Strings log;
     };
     const Case cases[] = {
-        {5, 64, {"EA.Par_SetValue(5,64,0,1)", "FlashEA.Par_SetValue(5,64,0,1)"}},
-        {0, 1, {"EA.Par_SetValue(0,1,0,1)", "FlashEA.Par_SetValue(0,1,0,1)"}},
-        {130, 70, {"SQ.Seq_SetValue(10,70,0,1)", "FlashSQ.Seq_SetValue(10,70,0,1)"}},
-        {120, 1, {"SQ.Seq_SetValue(0,1,0,1)", "FlashSQ.Seq_SetValue(0,1,0,1)"}},
-        {183, 2, {"SQ.Seq_SetValue(63,2,0,1)", "FlashSQ.Seq_SetValue(63,2,0,1)"}},
+        {5, 64, {"EA.Par_SetValue(5,64,0,1)", "SectionPopupWindow.Par_SetValue(5,64,0,1)"}},
+        {0, 1, {"EA.Par_SetValue(0,1,0,1)", "SectionPopupWindow.Par_SetValue(0,1,0,1)"}},
+        {130, 70, {"SQ.Seq_SetValue(10,70,0,1)", "TrackPopupWindow.Seq_SetValue(10,70,0,1)"}},
+        {120, 1, {"SQ.Seq_SetValue(0,1,0,1)", "TrackPopupWindow.Seq_SetValue(0,1,0,1)"}},
+        {183, 2, {"SQ.Seq_SetValue(63,2,0,1)", "TrackPopupWindow.Seq_SetValue(63,2,0,1)"}},
         {111, 3, {}},
         {117, 4, {}}, // category: no label refreshed
         {190, 65, {}}, // a name character
         {255, 255, {}},
         // out of the parameter's range: the control clamps, the byte keeps what came
-        {3, 200, {"EA.Par_SetValue(3,200,0,1)", "FlashEA.Par_SetValue(3,200,0,1)"}},
+        {3, 200, {"EA.Par_SetValue(3,200,0,1)", "SectionPopupWindow.Par_SetValue(3,200,0,1)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -103,11 +103,11 @@ TEST_F(ReceiveParamChangeTest, EnvelopeStagesMoveTheirGraphsFirst)
 {
     ParameterPaths::Win_FlashEA = 1;
     ParameterPaths::GetParamChangeX4(TestSession(), 30, 99);
-    EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(2,99)", "FlashEA.Env0.SetValue(2,99)", "EA.Par_SetValue(30,99,0,1)",
-                                   "FlashEA.Par_SetValue(30,99,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(2,99)", "SectionPopupWindow.Env0.SetValue(2,99)", "EA.Par_SetValue(30,99,0,1)",
+                                   "SectionPopupWindow.Par_SetValue(30,99,0,1)"));
     Log().clear();
     ParameterPaths::GetParamChangeX4(TestSession(), 25, 200); // amount: no graph
-    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(25,200,0,1)", "FlashEA.Par_SetValue(25,200,0,1)"));
+    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(25,200,0,1)", "SectionPopupWindow.Par_SetValue(25,200,0,1)"));
 }
 
 TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
@@ -153,7 +153,7 @@ TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath
             byte106.push_back(Byte(106));
     };
     ParameterPaths::GetParamChangeX4(TestSession(), 104, 1);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,0,1)", "FlashSQ.Par_SetValue(7,0,0,1)",
+    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(7,0,0,1)", "TrackPopupWindow.Par_SetValue(7,0,0,1)",
                                    "EA.Par_SetValue(106,0,0,1)", "EA.Par_SetValue(104,1,0,1)"));
     EXPECT_THAT(byte106, ElementsAre(0)); // 106 is cleared before 104 is stored
     EXPECT_EQ(Byte(104), 1);
@@ -166,7 +166,7 @@ TEST_F(ReceiveParamChangeTest, SequencerOnClearsTheArpeggiator)
     SetByte(104, 1);
     ParameterPaths::GetParamChangeX4(TestSession(), 106, 1);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(104,0,0,1)", "SQ.Par_SetValue(7,1,0,1)",
-                                   "FlashSQ.Par_SetValue(7,1,0,1)", "EA.Par_SetValue(106,1,0,1)"));
+                                   "TrackPopupWindow.Par_SetValue(7,1,0,1)", "EA.Par_SetValue(106,1,0,1)"));
     EXPECT_EQ(Byte(104), 0);
     EXPECT_EQ(Byte(106), 1);
     EXPECT_THAT(midi.Messages(), IsEmpty());

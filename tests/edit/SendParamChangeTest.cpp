@@ -54,7 +54,7 @@ TEST_F(SendParamChangeTest, GenericPathStoresTheByteShowsItThenSends)
 
     ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 99, true);
 
-    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,99,0,1)", "FlashEA.Par_SetValue(20,99,0,1)", "NRPN 18=99"));
+    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(20,99,0,1)", "SectionPopupWindow.Par_SetValue(20,99,0,1)", "NRPN 18=99"));
     EXPECT_THAT(byteSeen, ElementsAre(99, 99)); // the views show the stored byte
     EXPECT_EQ(Byte(20), 99);
 }
@@ -101,11 +101,11 @@ TEST_F(SendParamChangeTest, IndexRangesChooseTheViews)
         Strings log;
     };
     const Case cases[] = {
-        {100, {"EA.Par_SetValue(100,3,0,1)", "FlashEA.Par_SetValue(100,3,0,1)", "NRPN 100=3"}},
+        {100, {"EA.Par_SetValue(100,3,0,1)", "SectionPopupWindow.Par_SetValue(100,3,0,1)", "NRPN 100=3"}},
         {111, {"NRPN 111=3"}},
         {119, {"NRPN 119=3"}},
-        {120, {"SQ.Seq_SetValue(0,3,0,1)", "FlashSQ.Seq_SetValue(0,3,0,1)", "NRPN 120=3"}},
-        {183, {"SQ.Seq_SetValue(63,3,0,1)", "FlashSQ.Seq_SetValue(63,3,0,1)", "NRPN 183=3"}},
+        {120, {"SQ.Seq_SetValue(0,3,0,1)", "TrackPopupWindow.Seq_SetValue(0,3,0,1)", "NRPN 120=3"}},
+        {183, {"SQ.Seq_SetValue(63,3,0,1)", "TrackPopupWindow.Seq_SetValue(63,3,0,1)", "NRPN 183=3"}},
         {184, {"NRPN 184=3"}},
         {255, {"NRPN 255=3"}},
     };
@@ -176,8 +176,8 @@ TEST_F(SendParamChangeTest, DrawnEnvelopeStageMovesGraphsBeforeControls)
 {
     ParameterPaths::Win_FlashEA = 1;
     ParameterPaths::SendParamChange(TestSession(), 1, 68, 62, 63, 90, true);
-    EXPECT_THAT(Log(), ElementsAre("EA.Env2.SetValue(2,90)", "FlashEA.Env2.SetValue(2,90)", "EA.Par_SetValue(68,90,0,1)",
-                                   "FlashEA.Par_SetValue(68,90,0,1)", "NRPN 63=90"));
+    EXPECT_THAT(Log(), ElementsAre("EA.Env2.SetValue(2,90)", "SectionPopupWindow.Env2.SetValue(2,90)", "EA.Par_SetValue(68,90,0,1)",
+                                   "SectionPopupWindow.Par_SetValue(68,90,0,1)", "NRPN 63=90"));
     EXPECT_EQ(Byte(68), 90);
 }
 
@@ -227,7 +227,7 @@ TEST_F(SendParamChangeTest, SequencerKnobsFollowTempoClockAndTrigger)
         Log().clear();
         ParameterPaths::SendParamChange(TestSession(), 1, c.index, c.nrpn, c.nrpn, c.value, true);
         const std::string k = std::to_string(c.knob) + "," + std::to_string(c.value);
-        EXPECT_EQ(Log(), (Strings{"SQ.Par_SetValue(" + k + ",0,1)", "FlashSQ.Par_SetValue(" + k + ",0,1)",
+        EXPECT_EQ(Log(), (Strings{"SQ.Par_SetValue(" + k + ",0,1)", "TrackPopupWindow.Par_SetValue(" + k + ",0,1)",
                                   "EA.Par_SetValue(" + std::to_string(c.index) + "," + std::to_string(c.value) + ",0,1)",
                                   "NRPN " + std::to_string(c.nrpn) + "=" + std::to_string(c.value)}));
         EXPECT_EQ(Byte(c.index), c.value);
@@ -240,7 +240,7 @@ TEST_F(SendParamChangeTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
     SetByte(106, 1);
     ParameterPaths::SendParamChange(TestSession(), 1, 104, 101, 100, 1, true);
     EXPECT_THAT(Log(), ElementsAre(// the nested change of the sequencer switch
-                                   "SQ.Par_SetValue(7,0,0,1)", "FlashSQ.Par_SetValue(7,0,0,1)",
+                                   "SQ.Par_SetValue(7,0,0,1)", "TrackPopupWindow.Par_SetValue(7,0,0,1)",
                                    "EA.Par_SetValue(106,0,0,1)", "NRPN 101=0",
                                    // back in the arpeggiator change
                                    "EA.Par_SetValue(104,1,0,1)", "NRPN 100=1"));
@@ -308,9 +308,9 @@ TEST_F(SendParamChangeTest, PitchDestinationGivesTheTrackTheNoteDisplay)
     views->mainSQ.tracks[0].steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     views->popSQ.tracks[0].steps = {};
     ParameterPaths::SendParamChange(TestSession(), 1, 107, 400, 77, 1, true);
-    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(0,1,0,1)", "FlashSQ.Par_SetValue(0,1,0,1)", "SQ.SeqC0.SetKeyMode(1)",
-                                   "SQ.SeqC0.SetValueS(0)", "SQ.RefreshSeq(0)", "FlashSQ.SeqC0.SetKeyMode(1)",
-                                   "FlashSQ.SeqC0.SetValueS(0)", "FlashSQ.RefreshSeq(0)", "EA.Par_SetValue(107,1,0,1)",
+    EXPECT_THAT(Log(), ElementsAre("SQ.Par_SetValue(0,1,0,1)", "TrackPopupWindow.Par_SetValue(0,1,0,1)", "SQ.SeqC0.SetKeyMode(1)",
+                                   "SQ.SeqC0.SetValueS(0)", "SQ.RefreshSeq(0)", "TrackPopupWindow.SeqC0.SetKeyMode(1)",
+                                   "TrackPopupWindow.SeqC0.SetValueS(0)", "TrackPopupWindow.RefreshSeq(0)", "EA.Par_SetValue(107,1,0,1)",
                                    "NRPN 77=1"));
     EXPECT_EQ(views->popSQ.tracks[0].steps, views->mainSQ.tracks[0].steps); // the pop-up takes the main values
     EXPECT_EQ(Byte(107), 1);
@@ -356,6 +356,6 @@ TEST_F(SendParamChangeTest, PopUpTrackDisplayIsWrittenOnlyWhenTheMainOneSwitches
     views->popSQ.tracks[0].keyMode = true; // a received destination switched only the main panel
     ParameterPaths::SendParamChange(TestSession(), 1, 107, 400, 77, 5, true);
     EXPECT_TRUE(views->popSQ.tracks[0].keyMode);
-    EXPECT_THAT(RecordingViews::With(Log(), "FlashSQ.SeqC0"), IsEmpty());
+    EXPECT_THAT(RecordingViews::With(Log(), "TrackPopupWindow.SeqC0"), IsEmpty());
     EXPECT_EQ(views->popSQ.knobs[0], 5);
 }

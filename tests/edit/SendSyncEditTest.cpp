@@ -108,12 +108,12 @@ TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
     SetByte(66, 10);
     ParameterPaths::SendParamChange(TestSession(), 1, 28, 23, 23, 50, true);
     // Each stored member is shown (graph, then control; main panel, then pop-up), then sent.
-    EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(0,50)", "FlashEA.Env0.SetValue(0,50)",
-                                   "EA.Par_SetValue(28,50,0,1)", "FlashEA.Par_SetValue(28,50,0,1)",
-                                   "EA.Env1.SetValue(0,127)", "FlashEA.Env1.SetValue(0,127)",
-                                   "EA.Par_SetValue(36,127,0,1)", "FlashEA.Par_SetValue(36,127,0,1)",
-                                   "EA.Env2.SetValue(0,20)", "FlashEA.Env2.SetValue(0,20)",
-                                   "EA.Par_SetValue(66,20,0,1)", "FlashEA.Par_SetValue(66,20,0,1)", "NRPN 23=50",
+    EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(0,50)", "SectionPopupWindow.Env0.SetValue(0,50)",
+                                   "EA.Par_SetValue(28,50,0,1)", "SectionPopupWindow.Par_SetValue(28,50,0,1)",
+                                   "EA.Env1.SetValue(0,127)", "SectionPopupWindow.Env1.SetValue(0,127)",
+                                   "EA.Par_SetValue(36,127,0,1)", "SectionPopupWindow.Par_SetValue(36,127,0,1)",
+                                   "EA.Env2.SetValue(0,20)", "SectionPopupWindow.Env2.SetValue(0,20)",
+                                   "EA.Par_SetValue(66,20,0,1)", "SectionPopupWindow.Par_SetValue(66,20,0,1)", "NRPN 23=50",
                                    "NRPN 33=127", "NRPN 61=20"));
 }
 
@@ -130,8 +130,8 @@ TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
     ParameterPaths::SYNCosc = true;
     ParameterPaths::Win_FlashEA = 1;
     ParameterPaths::SendParamChange(TestSession(), 1, 6, 0, 5, 10, true);
-    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(0,10,0,1)", "FlashEA.Par_SetValue(0,10,0,1)",
-                                   "EA.Par_SetValue(6,10,0,1)", "FlashEA.Par_SetValue(6,10,0,1)", "NRPN 0=10",
+    EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(0,10,0,1)", "SectionPopupWindow.Par_SetValue(0,10,0,1)",
+                                   "EA.Par_SetValue(6,10,0,1)", "SectionPopupWindow.Par_SetValue(6,10,0,1)", "NRPN 0=10",
                                    "NRPN 5=10"));
 }
 

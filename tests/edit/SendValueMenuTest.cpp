@@ -116,8 +116,8 @@ TEST_F(SendValueMenuTest, NotePickerOpensUnderTheNoteControl)
         note->Top = c.controlTop;
         note->Height = c.controlHeight;
         ParameterPaths::SendParamChange(TestSession(), 99, 96, 111, 111, 127, true);
-        EXPECT_THAT(Log(), ElementsAre("SplitW.Top=" + std::to_string(c.top), "SplitW.Left=" + std::to_string(c.left),
-                                       "SplitW.ShowMe(96)"));
+        EXPECT_THAT(Log(), ElementsAre("NotePickerWindow.Top=" + std::to_string(c.top), "NotePickerWindow.Left=" + std::to_string(c.left),
+                                       "NotePickerWindow.ShowMe(96)"));
         EXPECT_EQ(Byte(96), 0);
         EXPECT_THAT(midi.Messages(), IsEmpty());
         EXPECT_THAT(views->menus.shown, IsEmpty());

@@ -7,7 +7,7 @@
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
 #include "model/TQ_Program.h"
-#include "sequencer/SeqAE.h"
+#include "sequencer/SeqPanel.h"
 #include "sequencer/SeqFun.h"
 #include "sequencer/SeqHooks.h"
 #include "sequencer/SeqShared.h"
@@ -45,7 +45,7 @@ protected:
             sent.push_back({index, value});
         });
         panel.Event_Open();
-        EditViews::EditX_SQ = [this] { return &panel; };
+        EditViews::EditorWindow_SQ = [this] { return &panel; };
     }
     void TearDown() override
     {
@@ -77,7 +77,7 @@ protected:
     }
     std::vector<bool> marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected.begin(), panel.SeqC(t)->Selected.end()); }
 
-    SeqAE panel{TestSession()};
+    SeqPanel panel{TestSession()};
     SeqFun fun{TestSession()};
     std::vector<Sent> sent;
 };

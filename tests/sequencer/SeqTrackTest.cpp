@@ -261,7 +261,7 @@ public:
 TEST_F(TrackFixture, PianoKeyOpensThePickerForTheCurrentStep)
 {
     Picker picker;
-    EditViews::SplitW = [&] { return &picker; };
+    EditViews::NotePickerWindow = [&] { return &picker; };
     SeqTrack v = track(2);
     v.MouseDown(4 * 28 + 5, 100);
     v.PopPianoKey(); // note display off

@@ -1,5 +1,5 @@
 #pragma once
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
 #include <functional>
 #include <utility>
@@ -37,8 +37,8 @@ class NoOpWindowServices : public MainWindowServices {
 public:
     ~NoOpWindowServices() override
     {
-        if (EditXActions::Connected() == this)
-            EditXActions::Disconnect();
+        if (EditorWindowActions::Connected() == this)
+            EditorWindowActions::Disconnect();
     }
     void ShowPreferences() override {}
     void ShowAbout() override {}

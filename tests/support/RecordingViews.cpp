@@ -113,18 +113,18 @@ EditViews::TrackView* SequencerPanel::SeqC(int track)
 void NotePicker::SetTop(int t)
 {
     top = t;
-    log_.push_back("SplitW.Top=" + I(t));
+    log_.push_back("NotePickerWindow.Top=" + I(t));
 }
 
 void NotePicker::SetLeft(int l)
 {
     left = l;
-    log_.push_back("SplitW.Left=" + I(l));
+    log_.push_back("NotePickerWindow.Left=" + I(l));
 }
 
 void NotePicker::ShowMe(int index)
 {
-    log_.push_back("SplitW.ShowMe(" + I(index) + ")");
+    log_.push_back("NotePickerWindow.ShowMe(" + I(index) + ")");
 }
 
 Menus::Menus(Log& log)
@@ -145,12 +145,12 @@ Menus::~Menus()
 
 Windows::Windows()
 {
-    EditViews::EditX_EA = [this] { return &mainEA; };
-    EditViews::EditX_SQ = [this] { return &mainSQ; };
-    EditViews::FlashEA_EA = [this] { ++popEAAsked; return &popEA; };
-    EditViews::FlashSQ_SQ = [this] { ++popSQAsked; return &popSQ; };
-    EditViews::EditX = [this] { return &editX; };
-    EditViews::SplitW = [this] { return &picker; };
+    EditViews::EditorWindow_EA = [this] { return &mainEA; };
+    EditViews::EditorWindow_SQ = [this] { return &mainSQ; };
+    EditViews::SectionPopupWindow_EA = [this] { ++popEAAsked; return &popEA; };
+    EditViews::TrackPopupWindow_SQ = [this] { ++popSQAsked; return &popSQ; };
+    EditViews::EditorWindow = [this] { return &editX; };
+    EditViews::NotePickerWindow = [this] { return &picker; };
     shown = QObject::connect(&TestSession(), &EditSession::parameterChanged,
                              [this](int index, int value, int origin) { ParamViews::ShowParameter(TestSession(), panels, index, value, origin); });
 }

@@ -121,9 +121,9 @@ struct Windows {
 
     Log log;
     ProgramPanel mainEA{"EA", log};
-    ProgramPanel popEA{"FlashEA", log};
+    ProgramPanel popEA{"SectionPopupWindow", log};
     SequencerPanel mainSQ{"SQ", log};
-    SequencerPanel popSQ{"FlashSQ", log};
+    SequencerPanel popSQ{"TrackPopupWindow", log};
     MainWindow editX;
     NotePicker picker{log};
     Menus menus{log};

@@ -1,4 +1,4 @@
-#include "ui/MesQ_Keys.h"
+#include "ui/QuestionBox_Keys.h"
 #include "ui/PrefChoices.h"
 #include "model/EditorPrefs.h"
 #include "ui/SplashTicks.h"
@@ -19,7 +19,7 @@ TEST(SplashTicks, MenusOnTheSecondTickEditorOnTheSixthAt2400ms)
     EXPECT_EQ(t.g3, 9);
 }
 
-TEST(MesQKeys, ReturnAnswersOkMnemonicsTheirButtonEscapeNothing)
+TEST(QuestionBoxKeys, ReturnAnswersOkMnemonicsTheirButtonEscapeNothing)
 {
     const struct { int key; bool alt; std::optional<int> button; } table[] = {
         {Qt::Key_Return, false, 1}, {Qt::Key_Enter, false, 1},  {Qt::Key_Escape, false, std::nullopt},
@@ -27,10 +27,10 @@ TEST(MesQKeys, ReturnAnswersOkMnemonicsTheirButtonEscapeNothing)
         {Qt::Key_N, false, std::nullopt}, {Qt::Key_X, true, std::nullopt}, {Qt::Key_Space, false, std::nullopt},
     };
     for (const auto& r : table)
-        EXPECT_EQ(MesQ_Keys::ButtonForKey(r.key, r.alt), r.button) << r.key;
-    EXPECT_STREQ(MesQ_Keys::Caption(0), "&Cancel");
-    EXPECT_STREQ(MesQ_Keys::Caption(1), "&OK");
-    EXPECT_STREQ(MesQ_Keys::Caption(2), "&NO");
+        EXPECT_EQ(QuestionBox_Keys::ButtonForKey(r.key, r.alt), r.button) << r.key;
+    EXPECT_STREQ(QuestionBox_Keys::Caption(0), "&Cancel");
+    EXPECT_STREQ(QuestionBox_Keys::Caption(1), "&OK");
+    EXPECT_STREQ(QuestionBox_Keys::Caption(2), "&NO");
 }
 
 TEST(PrefChoices, RowsShowAndStoreTheSwitches)

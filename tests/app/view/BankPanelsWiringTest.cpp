@@ -14,7 +14,7 @@
 #include "controls/view/Zelt_ButView.h"
 #include "edit/EditorHooks.h"
 #include "edit/ParameterPaths.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
 #include "library/ProgramDrag.h"
 #include "midi/PlayState.h"
@@ -161,7 +161,7 @@ TEST_F(BankPanelsWiring, ToolBarShowsTheOnLineIndicatorAndEditGoesBackToTheEdito
     auto* bar = new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(TestSession()), &window);
     window.show();
     EXPECT_NE(qobject_cast<OnLineIndicator*>(bar->STAT_OnLine()), nullptr);
-    EditX* editor = EditX::Instance(TestSession());
+    EditorWindow* editor = EditorWindow::Instance(TestSession());
     editor->hide();
     QTest::mouseClick(bar->But_Edit(), Qt::LeftButton, {}, QPoint(10, 8));
     EXPECT_TRUE(window.isHidden());

@@ -14,17 +14,17 @@
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/CategoryBankPanel.h"
 #include "banks/view/BankViewPanel.h"
-#include "banks/view/ProgSearch.h"
+#include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ToolBar_Container.h"
 #include "controls/view/Zelt_ButView.h"
 #include "library/view/LibraryPanel.h"
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
-#include "banks/view/P_BANK.h"
-#include "banks/view/WinPrgSendWindow.h"
+#include "banks/view/BankWindow.h"
+#include "banks/view/WriteSpoolWindow.h"
 #include "base/ModuleState.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/MenuEdit.h"
 #include "edit/Menu_Lib.h"
 #include "edit/view/MenuBarView.h"
@@ -52,7 +52,7 @@
 #include <fstream>
 
 namespace {
-class NoWindow : public EditXActions::Window {
+class NoWindow : public EditorWindowActions::Window {
 public:
     EditSession& Session() const override { return TestSession(); }
     void SwitchPanels() override {}
@@ -101,7 +101,7 @@ protected:
     {
         delete BankReceiveWindow::Existing();
         delete BankTransmitWindow::Existing();
-        delete P_BANK::Existing();
+        delete BankWindow::Existing();
         FileH::DialogHook = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
         Program_Hooks::CategoryName = nullptr;
@@ -127,7 +127,7 @@ protected:
     {
         MenuHandlers handlers;
         NoWindow win;
-        EditXActions::AddMenuHandlers(handlers, win);
+        EditorWindowActions::AddMenuHandlers(handlers, win);
         ASSERT_TRUE(handlers.Choose(*MenuEdit::Instance().Find(name)));
         QApplication::processEvents();
     }
@@ -136,9 +136,9 @@ protected:
         MenuBarView* bar = Wire_BankWindowView::MenuBar(view);
         return bar ? bar->action(name, index) : nullptr;
     }
-    static P_BANK* activeWindow()
+    static BankWindow* activeWindow()
     {
-        P_BANK* w = P_BANK::Existing();
+        BankWindow* w = BankWindow::Existing();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
@@ -149,10 +149,10 @@ protected:
 TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
 {
     ASSERT_TRUE(BankSelection::hooks().P08_SHOW_BANKS);
-    EXPECT_FALSE(P_BANK::Existing());
+    EXPECT_FALSE(BankWindow::Existing());
     // The tool bar's BANKS button.
     BankSelection::P08_SHOW_BANKS();
-    P_BANK* w = P_BANK::Existing();
+    BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(BankSelection::BANK_WIN);
@@ -168,7 +168,7 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
 
     // The editor's F3 and F4 switch the same window.
     chooseInEditor("m_File_ProgramLibrary");
-    EXPECT_EQ(P_BANK::Existing(), w);
+    EXPECT_EQ(BankWindow::Existing(), w);
     EXPECT_EQ(w->VIEW_TYPE(), 1);
     EXPECT_EQ(rectOf(w->LIBW()), QRect(0, 22, 1280, 718));
     EXPECT_TRUE(w->LIBW()->isVisible());
@@ -194,7 +194,7 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
 TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 {
     BankSelection::P08_SHOW_BANKS();
-    P_BANK* w = activeWindow();
+    BankWindow* w = activeWindow();
     QMenuBar* bankBar = w->CurrentMenuBar();
     const int libBuilds = Menu_Lib::BuildCount();
 
@@ -226,7 +226,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(BankSelection::BANK_WIN);
-    EXPECT_EQ(P_BANK::Existing(), w);
+    EXPECT_EQ(BankWindow::Existing(), w);
     BankSelection::P08_SHOW_PHAN();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
@@ -234,7 +234,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 
 TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 {
-    P_BANK* w = P_BANK::Instance(TestSession());
+    BankWindow* w = BankWindow::Instance(TestSession());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->VIEW_TYPE(), 0);
     EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));
@@ -288,7 +288,7 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
     auto* t = new QTimer;
     t->setInterval(5);
     QObject::connect(t, &QTimer::timeout, [&, t] {
-        if (WinPrgSendWindow* s = WinPrgSendWindow::Current()) {
+        if (WriteSpoolWindow* s = WriteSpoolWindow::Current()) {
             t->stop();
             t->deleteLater();
             line1 = s->Label_A->text().toStdString();
@@ -361,7 +361,7 @@ TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
 TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAndSearch)
 {
     BankSelection::P08_SHOW_BANKS();
-    P_BANK* w = P_BANK::Existing();
+    BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
     auto* prx = dynamic_cast<BankViewPanel*>(w->PRX());
     auto* bar = dynamic_cast<ToolBar_Container*>(w->ToolBarC());
@@ -401,9 +401,9 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     // SEARCH opens the program search window.
     QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
-    ASSERT_TRUE(ProgSearch::Existing());
-    EXPECT_TRUE(ProgSearch::Existing()->isVisible());
-    delete ProgSearch::Existing();
+    ASSERT_TRUE(ProgramSearchWindow::Existing());
+    EXPECT_TRUE(ProgramSearchWindow::Existing()->isVisible());
+    delete ProgramSearchWindow::Existing();
 
     // The librarian view is the librarian panel, with the current bank's list beside the library.
     chooseInEditor("m_File_ProgramLibrary");
@@ -432,7 +432,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
 TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesThroughTheSpool)
 {
     BankSelection::P08_SHOW_LIB();
-    P_BANK* w = P_BANK::Existing();
+    BankWindow* w = BankWindow::Existing();
     auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
     ASSERT_TRUE(lib);
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
@@ -447,7 +447,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     auto* t = new QTimer;
     t->setInterval(5);
     QObject::connect(t, &QTimer::timeout, [&, t] {
-        if (WinPrgSendWindow* s = WinPrgSendWindow::Current()) {
+        if (WriteSpoolWindow* s = WriteSpoolWindow::Current()) {
             t->stop();
             t->deleteLater();
             line2 = s->Label_B->text().toStdString();
@@ -469,7 +469,7 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     TestSession().Slot(0, 2)->SetData(ProgramFixtures::sampleData(13, "Velvet Bass"));
     const Bytes warm = *TestSession().Slot(0, 0)->Data, velvet = *TestSession().Slot(0, 2)->Data;
     BankSelection::P08_SHOW_LIB();
-    P_BANK* w = activeWindow();
+    BankWindow* w = activeWindow();
     auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
     ASSERT_TRUE(lib);
     QTest::mouseClick(lib->BankNo(0), Qt::LeftButton, {}, QPoint(10, 8));

@@ -4,7 +4,7 @@
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/WriteDialog.h"
 #include "base/ModuleState.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
 #include "model/Program_Hooks.h"
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "model/TQ_Program.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
-#include "banks/view/WinPrgSendWindow.h"
+#include "banks/view/WriteSpoolWindow.h"
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -126,7 +126,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     auto* t = new QTimer;
     t->setInterval(5);
     QObject::connect(t, &QTimer::timeout, [&, t] {
-        if (WinPrgSendWindow* w = WinPrgSendWindow::Current()) {
+        if (WriteSpoolWindow* w = WriteSpoolWindow::Current()) {
             t->stop();
             t->deleteLater();
             line1 = w->Label_A->text().toStdString();

@@ -4,8 +4,8 @@
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/Wire_BankWindow.h"
-#include "banks/view/P_BANK.h"
-#include "edit/EditXActions.h"
+#include "banks/view/BankWindow.h"
+#include "edit/EditorWindowActions.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
 #include "midi/BankSelection.h"
@@ -37,7 +37,7 @@ Bytes readAll(const std::string& path)
     return Bytes(std::istreambuf_iterator<char>(f), {});
 }
 
-class NoWindow : public EditXActions::Window {
+class NoWindow : public EditorWindowActions::Window {
 public:
     EditSession& Session() const override { return TestSession(); }
     void SwitchPanels() override {}
@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        delete P_BANK::Existing();
+        delete BankWindow::Existing();
         Program_Hooks::InitialProgramKB = nullptr;
         Program_Hooks::CategoryName = nullptr;
         AppFiles::TearDown();
@@ -99,10 +99,10 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // Phantom Banks (F4) in the main window's menu.
     MenuHandlers handlers;
     NoWindow win;
-    EditXActions::AddMenuHandlers(handlers, win);
+    EditorWindowActions::AddMenuHandlers(handlers, win);
     ASSERT_TRUE(handlers.Choose(*MenuEdit::Instance().Find("m_File_PhantomBanks")));
     // The bank window opens in its Phantom view.
-    P_BANK* host = P_BANK::Existing();
+    BankWindow* host = BankWindow::Existing();
     ASSERT_TRUE(host);
     EXPECT_TRUE(host->isVisible());
     EXPECT_EQ(host->VIEW_TYPE(), 2);
@@ -232,7 +232,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     App::Instance().Event_Open();
 
     BankSelection::P08_SHOW_PHAN();
-    P_BANK* host = P_BANK::Existing();
+    BankWindow* host = BankWindow::Existing();
     ASSERT_TRUE(host);
     auto* panel = qobject_cast<PhantomPanel*>(host->PCON());
     ASSERT_TRUE(panel);

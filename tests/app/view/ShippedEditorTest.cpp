@@ -13,20 +13,20 @@
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/view/EditACon.h"
-#include "edit/view/EditX.h"
-#include "edit/view/FlashSQ.h"
+#include "edit/view/EditorWindow.h"
+#include "edit/view/TrackPopupWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "model/ParameterTable.h"
 #include "model/TQ_Program.h"
 #include "sequencer/SeqHooks.h"
 #include "edit/view/MenuBarView.h"
 #include "edit/view/OnLineIndicator.h"
-#include "banks/view/P_BANK.h"
+#include "banks/view/BankWindow.h"
 #include "banks/view/ToolBar_Container.h"
 #include "midi/view/MIDI_IOWindow.h"
-#include "sequencer/view/SeqAEView.h"
+#include "sequencer/view/SeqPanelView.h"
 #include "sequencer/view/SeqEditView.h"
-#include "ui/view/SplitW.h"
+#include "ui/view/NotePickerWindow.h"
 #include "app/App.h"
 #include "app/view/Wire_BankWindow.h"
 #include "edit/EditorCommand.h"
@@ -141,7 +141,7 @@ protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
     Bytes factory = factoryFile();
     std::string dialogPath;
-    EditX* window = nullptr;
+    EditorWindow* window = nullptr;
     QWidget* splash = nullptr;
 
     void SetUp() override
@@ -160,17 +160,17 @@ protected:
             return std::optional<std::string>(dialogPath);
         };
         splash->close(); // the splash window would open the main window after its ticks
-        window = EditX::Instance(TestSession());
+        window = EditorWindow::Instance(TestSession());
         window->ShowAndActivate();
         QCoreApplication::processEvents();
         rig->timeline->clear();
     }
     void TearDown() override
     {
-        if (SplitW::Exists())
-            delete SplitW::Instance();
-        if (FlashSQ::Exists())
-            FlashSQ::Instance()->hide();
+        if (NotePickerWindow::Exists())
+            delete NotePickerWindow::Instance();
+        if (TrackPopupWindow::Exists())
+            TrackPopupWindow::Instance()->hide();
         delete window;
         rig.reset();
         Program_Hooks::InitialProgramKB = nullptr;
@@ -266,7 +266,7 @@ protected:
             ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 0);
         clickControl(96); // "Play Note": the note picker
         SeqHooks::Display_FlashSQKB();
-        SeqHooks::FlashSQ_ShowMe(2);
+        SeqHooks::TrackPopupWindow_ShowMe(2);
         ASSERT_TRUE(Wire_BankWindowView::MenuBar(0));
         QAction* receive = Wire_BankWindowView::MenuBar(0)->action("m_MIDI_Receive_Banks", 3);
         ASSERT_TRUE(receive);
@@ -280,8 +280,8 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 open.insert(classOf(w));
-        for (const char* shown : {"EditX", "P_BANK", "PrefWin", "MIDI_IOWindow", "SndGen", "VPianoView", "SeqlibWin",
-                                  "MousePad", "SeqFunView", "SeqEditView", "SplitW", "FlashSQ", "BankReceiveWindow"})
+        for (const char* shown : {"EditorWindow", "BankWindow", "PrefWin", "MIDI_IOWindow", "SndGen", "VPianoView", "SeqTemplatesWindow",
+                                  "MousePad", "SeqFunView", "SeqEditView", "NotePickerWindow", "TrackPopupWindow", "BankReceiveWindow"})
             EXPECT_TRUE(open.count(shown)) << shown << " is not open";
     }
 };
@@ -334,9 +334,9 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
     const Row rows[4] = {{802, 165, 1}, {612, 165, 166}, {612, 165, 331}, {612, 165, 496}};
     for (int track = 1; track <= 4; ++track) {
         SeqHooks::Display_FlashSQKB();
-        SeqHooks::FlashSQ_ShowMe(track);
+        SeqHooks::TrackPopupWindow_ShowMe(track);
         QCoreApplication::processEvents();
-        FlashSQ* pop = FlashSQ::Instance();
+        TrackPopupWindow* pop = TrackPopupWindow::Instance();
         const Row& r = rows[track - 1];
         EXPECT_EQ(pop->size(), QSize(r.w, r.h)) << track;
         EXPECT_EQ(pop->SQ()->size(), QSize(1150, 670)) << track;
@@ -367,8 +367,8 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     const int note = 96; // "Play Note": the one control of caption kind 111
     ASSERT_EQ(Module_GenSupport::ParV[size_t(note)]->Param, 111);
     clickControl(note);
-    ASSERT_TRUE(SplitW::Exists());
-    SplitW* picker = SplitW::Instance();
+    ASSERT_TRUE(NotePickerWindow::Exists());
+    NotePickerWindow* picker = NotePickerWindow::Instance();
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
     EXPECT_EQ(RunState::Win_split, 1);
@@ -383,7 +383,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     QTest::mouseClick(picker->Piano_C(), Qt::LeftButton, {}, QPoint(321, 40));
     EXPECT_EQ(RunState::Win_split, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(SplitW::Exists());
+    EXPECT_FALSE(NotePickerWindow::Exists());
 }
 
 TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
@@ -402,7 +402,7 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
 
     // The bank window's tool bar carries the same indicator.
     QTest::mouseClick(window->TBar_BANK(), Qt::LeftButton, {}, QPoint(5, 5));
-    P_BANK* banks = P_BANK::Existing();
+    BankWindow* banks = BankWindow::Existing();
     ASSERT_TRUE(banks);
     auto* bar = dynamic_cast<ToolBar_Container*>(banks->ToolBarC());
     ASSERT_TRUE(bar && bar->STAT_OnLine());
@@ -415,16 +415,16 @@ TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
 
 namespace {
 // The sequencer panel of the main window, shown as the tool bar's SEQ button shows it.
-SeqAEView* showSequencer(EditX* window)
+SeqPanelView* showSequencer(EditorWindow* window)
 {
     if (window->Panel_Mode() != 1)
         QTest::mouseClick(window->TBar_SEQ(), Qt::LeftButton, {}, QPoint(5, 5));
     QCoreApplication::processEvents();
-    return dynamic_cast<SeqAEView*>(window->SQ());
+    return dynamic_cast<SeqPanelView*>(window->SQ());
 }
 
 // The 16 steps of a track as the panel paints them on screen.
-QImage paintedSteps(SeqAEView& panel, int track)
+QImage paintedSteps(SeqPanelView& panel, int track)
 {
     const SeqTrack& v = *panel.SQ().SeqC(track);
     const ZeltPicture& last = *v.SliderP[15];
@@ -433,7 +433,7 @@ QImage paintedSteps(SeqAEView& panel, int track)
 }
 
 // The same steps when the whole panel is drawn anew from its tracks.
-QImage freshlyDrawnSteps(SeqAEView& panel, int track)
+QImage freshlyDrawnSteps(SeqPanelView& panel, int track)
 {
     panel.NewBuffer();
     panel.PaintBUFF();
@@ -443,7 +443,7 @@ QImage freshlyDrawnSteps(SeqAEView& panel, int track)
 
 TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromTheInstrument)
 {
-    SeqAEView* panel = showSequencer(window);
+    SeqPanelView* panel = showSequencer(window);
     ASSERT_TRUE(panel && panel->isVisible());
     for (int s = 0; s < 48; ++s)
         panel->SQ().Seq_SetValue(s, 20 + 2 * (s % 16), true, true); // as dragged: stored and sent
@@ -481,7 +481,7 @@ TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromT
 
 TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMovesOn)
 {
-    SeqAEView* panel = showSequencer(window);
+    SeqPanelView* panel = showSequencer(window);
     ASSERT_TRUE(panel);
     QTest::mouseClick(panel->EditBut(1), Qt::LeftButton, {}, QPoint(5, 5)); // "Edit" of track 2
     SeqEditView* editor = SeqEditView::Existing();

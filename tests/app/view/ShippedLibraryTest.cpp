@@ -11,11 +11,11 @@
 #include "app/view/Wire_BankWindow.h"
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/BankViewPanel.h"
-#include "banks/view/P_BANK.h"
-#include "banks/view/ProgSearch.h"
+#include "banks/view/BankWindow.h"
+#include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ToolBar_Container.h"
-#include "banks/view/VIMSearchCombo.h"
-#include "banks/view/WinPrgSendWindow.h"
+#include "banks/view/ProgramSearchCombo.h"
+#include "banks/view/WriteSpoolWindow.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "banks/view/WriteProgContainer.h"
 #include "banks/view/WriteDialog.h"
@@ -24,7 +24,7 @@
 #include "controls/view/Zelt_ButView.h"
 #include "controls/view/SkinnedList.h"
 #include "edit/ModPop.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "edit/view/RenameWindow.h"
 #include "generators/view/SndGen.h"
@@ -116,7 +116,7 @@ std::shared_ptr<SpoolSeen> answerNextSpool(bool ok)
     auto* t = new QTimer;
     t->setInterval(5);
     QObject::connect(t, &QTimer::timeout, [t, seen, ok] {
-        WinPrgSendWindow* s = WinPrgSendWindow::Current();
+        WriteSpoolWindow* s = WriteSpoolWindow::Current();
         if (!s)
             return;
         t->stop();
@@ -197,7 +197,7 @@ class ShippedLibrary : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
     Bytes factory = factoryFile();
-    EditX* window = nullptr;
+    EditorWindow* window = nullptr;
     std::vector<std::string> asked;
 
     void SetUp() override
@@ -214,7 +214,7 @@ protected:
             return true;
         };
         splash->close(); // the splash window would open the main window after its ticks
-        window = EditX::Instance(TestSession());
+        window = EditorWindow::Instance(TestSession());
         window->ShowAndActivate();
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
@@ -224,13 +224,13 @@ protected:
     }
     void TearDown() override
     {
-        if (ProgSearch* s = ProgSearch::Existing())
+        if (ProgramSearchWindow* s = ProgramSearchWindow::Existing())
             delete s;
         if (WriteDialog* w = WriteDialog::Existing())
             delete w;
         SnapshotWindow::DestroyInstance();
         delete SndGen::Existing();
-        delete P_BANK::Existing();
+        delete BankWindow::Existing();
         delete window;
         rig.reset();
         Program_Hooks::InitialProgramKB = nullptr;
@@ -238,11 +238,11 @@ protected:
     }
 
     void menu(const char* name) { window->MenuView()->action(name)->trigger(); }
-    P_BANK* bankWindow(const char* menuItem)
+    BankWindow* bankWindow(const char* menuItem)
     {
         menu(menuItem);
         QCoreApplication::processEvents();
-        P_BANK* w = P_BANK::Existing();
+        BankWindow* w = BankWindow::Existing();
         return w && w->isVisible() ? w : nullptr;
     }
     ProgramLibrary& lib() { return *RunLibrary::PLIB; }
@@ -345,7 +345,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     EXPECT_EQ(QSnapShots::At(2)->GetData(), QSnapShots::At(1)->GetData());
 
     // A program copied from a row of the bank window's bank list.
-    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
     auto* lists = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder();
     ASSERT_TRUE(lists);
@@ -367,7 +367,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
 // and silences without leaving the Phantom panel.
 TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
 {
-    P_BANK* host = bankWindow("m_File_PhantomBanks");
+    BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
     auto* panel = dynamic_cast<PhantomPanel*>(host->PCON());
     ASSERT_TRUE(panel);
@@ -428,7 +428,7 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
 // a Phantom row onto another exchanges the two, a bank-list program replaces the selected slot.
 TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 {
-    P_BANK* host = bankWindow("m_File_PhantomBanks");
+    BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
     auto* panel = dynamic_cast<PhantomPanel*>(host->PCON());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
@@ -450,7 +450,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     EXPECT_EQ(FileH::PhC->get_prgData(1, 5), a2); // written back into the bank
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
-    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    BankWindow* banks = bankWindow("m_File_ProgramBanks");
     BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(20));
     bankC->setListindex(20);
@@ -473,7 +473,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
     ASSERT_EQ(FileH::PhC->BankCount(), 2);
-    P_BANK::Existing()->close();
+    BankWindow::Existing()->close();
     window->ShowAndActivate();
     setEdit("Written Here", 3);
     menu("ProgramWriteProgram");
@@ -513,7 +513,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
 // spool: nothing is sent before its OK, and a row's paste lands in that row's bank.
 TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
 {
-    P_BANK* host = bankWindow("m_File_ProgramLibrary");
+    BankWindow* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
     auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
     ASSERT_TRUE(libw);
@@ -552,7 +552,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
 
     // Paste in the row menu of bank C while the editor's current bank is A.
     lib().copy_Add_ProgramsFromLib({1}, 4, true);
-    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    BankWindow* banks = bankWindow("m_File_ProgramBanks");
     BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(40));
     const std::string replaced = TestSession().Slot(2, 40)->trimName();
@@ -578,7 +578,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
 // The search window: OK, Escape, Return and Enter close it and send nothing more than the find.
 TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
 {
-    P_BANK* host = bankWindow("m_File_ProgramBanks");
+    BankWindow* host = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(host);
     auto* bar = dynamic_cast<ToolBar_Container*>(host->ToolBarC());
     ASSERT_TRUE(bar);
@@ -595,7 +595,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
     for (const auto& [way, key] : ways) {
         QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, bar->BUT_SEARCH()->rect().center());
         QCoreApplication::processEvents();
-        ProgSearch* s = ProgSearch::Existing();
+        ProgramSearchWindow* s = ProgramSearchWindow::Existing();
         ASSERT_TRUE(s) << way;
         const int slot = 30 + n++;
         rig->timeline->clear();
@@ -610,7 +610,7 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         else
             QTest::keyClick(s->SearchBox_prg()->lineEdit(), key);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(ProgSearch::Existing() && ProgSearch::Existing()->isVisible()) << way;
+        EXPECT_FALSE(ProgramSearchWindow::Existing() && ProgramSearchWindow::Existing()->isVisible()) << way;
         EXPECT_EQ(searchSends(), afterFind) << way;
         EXPECT_EQ(Program_Module::Cur_SBn, 1) << way;
         EXPECT_EQ(Program_Module::Cur_SPr, slot) << way;
@@ -622,11 +622,11 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
 // text shows once, however many keys the completion keeps that name for.
 TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
 {
-    P_BANK* host = bankWindow("m_File_ProgramBanks");
+    BankWindow* host = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(host);
     auto* bar = dynamic_cast<ToolBar_Container*>(host->ToolBarC());
     QTest::mouseClick(bar->BUT_SEARCH(), Qt::LeftButton, {}, bar->BUT_SEARCH()->rect().center());
-    ProgSearch* s = ProgSearch::Existing();
+    ProgramSearchWindow* s = ProgramSearchWindow::Existing();
     ASSERT_TRUE(s);
     s->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(s));
@@ -654,7 +654,7 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
 // that row; a right-click keeps the selection; a double-click opens the rename dialog.
 TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
 {
-    P_BANK* host = bankWindow("m_File_ProgramLibrary");
+    BankWindow* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
     auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
     for (int i = 0; i < 4; ++i) {
@@ -734,7 +734,7 @@ TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
     };
 
     // The bank view: one program, one line.
-    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    BankWindow* banks = bankWindow("m_File_ProgramBanks");
     BankLista_pGrid* bankA = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(0);
     bankA->setListindex(3);
     auto [top, bottom] = check(dragOut(bankA, 3), "bank list");
@@ -742,7 +742,7 @@ TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
     EXPECT_EQ(bottom, 0);
 
     // The librarian: the bank list and the library list, several programs, two lines.
-    P_BANK* host = bankWindow("m_File_ProgramLibrary");
+    BankWindow* host = bankWindow("m_File_ProgramLibrary");
     auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
     libw->PrgGrid()->SetListIndex(4);
     libw->PrgGrid()->SetSelected(6, true);
@@ -776,7 +776,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     EXPECT_EQ(one.picture.size(), QSize(160, 48));
 
     // One child on slot 11 of bank B: written there at once, without a question.
-    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
     BankLista_pGrid* bankB = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(1);
     rig->timeline->clear();
@@ -803,7 +803,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     EXPECT_EQ(sentWhere(programDump).size(), 2u);
 
     // Two children on the library list: added to its category in their list order.
-    P_BANK* host = bankWindow("m_File_ProgramLibrary");
+    BankWindow* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
     auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
     Bytes first = sampleData(650, "Lib first", 4);
@@ -824,7 +824,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     EXPECT_TRUE(messagesSent().empty()); // the library keeps them; nothing goes out
 
     // One child on the Phantom list: written into the selected slot after the question.
-    P_BANK* phantom = bankWindow("m_File_PhantomBanks");
+    BankWindow* phantom = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(phantom);
     auto* panel = dynamic_cast<PhantomPanel*>(phantom->PCON());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
@@ -853,7 +853,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     OffspringList* top = g->TopList();
     ASSERT_EQ(top->ListCount(), 0);
 
-    P_BANK* banks = bankWindow("m_File_ProgramBanks");
+    BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
     BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->pGrid(2);
     bankWindow("m_File_ProgramLibrary");

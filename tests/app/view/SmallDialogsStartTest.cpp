@@ -6,17 +6,17 @@
 #include "midi/MessageBoxes.h"
 #include "app/view/AppView.h"
 #include "controls/view/PictureButton.h"
-#include "edit/EditXActions.h"
-#include "edit/view/EditX.h"
+#include "edit/EditorWindowActions.h"
+#include "edit/view/EditorWindow.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "ui/OS_Update.h"
-#include "ui/view/ADOSUP.h"
+#include "ui/view/OSUpdateDialog.h"
 #include "ui/view/About.h"
-#include "ui/view/Intr.h"
-#include "ui/view/M_UP.h"
+#include "ui/view/SplashWindow.h"
+#include "ui/view/OSUpdateSendWindow.h"
 #include "ui/view/Menus.h"
-#include "ui/view/MesQ.h"
+#include "ui/view/QuestionBox.h"
 #include "ui/view/PrefWin.h"
 #include "ui/view/SplashArt.h"
 #include "edit/view/MenuBarView.h"
@@ -32,10 +32,10 @@
 #include <QtWidgets/QTabWidget>
 
 namespace {
-EditX* editor()
+EditorWindow* editor()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = qobject_cast<EditX*>(w))
+        if (auto* e = qobject_cast<EditorWindow*>(w))
             return e;
     return nullptr;
 }
@@ -98,9 +98,9 @@ protected:
         AppFiles::TearDown();
     }
     // The splash's six ticks, as its timer brings them.
-    EditX* openEditor()
+    EditorWindow* openEditor()
     {
-        auto* splash = qobject_cast<Intr*>(first.data());
+        auto* splash = qobject_cast<SplashWindow*>(first.data());
         if (!splash)
             return nullptr;
         for (int i = 0; i < 6; ++i)
@@ -110,7 +110,7 @@ protected:
     }
     QAction* menu(const char* name)
     {
-        EditX* e = editor();
+        EditorWindow* e = editor();
         return e && e->MenuView() ? e->MenuView()->action(name) : nullptr;
     }
     // Runs step inside the next modal loop (or at once from the event loop).
@@ -136,19 +136,19 @@ Bytes update(size_t messages)
 
 TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
 {
-    EXPECT_TRUE(qobject_cast<Intr*>(first.data()));
+    EXPECT_TRUE(qobject_cast<SplashWindow*>(first.data()));
     EXPECT_NE(MidiHostServices::Installed(), nullptr);
-    EXPECT_TRUE(EditXActions::Connected());
+    EXPECT_TRUE(EditorWindowActions::Connected());
     EXPECT_TRUE(Program_Hooks::ShowOSUpdate);
     EXPECT_TRUE(OS_Update::OpenUpdate);
-    EXPECT_TRUE(Intr::ShowEditor);
+    EXPECT_TRUE(SplashWindow::ShowEditor);
     EXPECT_TRUE(SplashArt::Picture && SplashArt::ModelByte && SplashArt::LongVersion);
     EXPECT_TRUE(About::OpenUrl);
 }
 
 TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
 {
-    auto* splash = qobject_cast<Intr*>(first.data());
+    auto* splash = qobject_cast<SplashWindow*>(first.data());
     ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->size(), QSize(550, 260));
@@ -193,7 +193,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
 {
     const std::string question = "Data not received or received incomplete - request again?";
     soon([] {
-        MesQ* box = MesQ::Current();
+        QuestionBox* box = QuestionBox::Current();
         ASSERT_TRUE(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
@@ -201,7 +201,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
     EXPECT_EQ(RunState::OKSelect, 1);
 
     soon([&] {
-        MesQ* box = MesQ::Current();
+        QuestionBox* box = QuestionBox::Current();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->Label()->text().toStdString(), question);
         EXPECT_EQ(box->cmdOK(2)->text(), "&NO");
@@ -215,7 +215,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
 
     // Return with the focus on "&Cancel" still answers "&OK"; a fresh box each time.
     soon([] {
-        MesQ* box = MesQ::Current();
+        QuestionBox* box = QuestionBox::Current();
         ASSERT_TRUE(box);
         box->cmdOK(0)->setFocus();
         QTest::keyClick(box->cmdOK(0), Qt::Key_Return);
@@ -223,7 +223,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
     MessageBoxes::MOKBox("again");
     EXPECT_EQ(RunState::OKSelect, 1);
 
-    soon([] { MesQ::Current()->cmdOK(0)->click(); });
+    soon([] { QuestionBox::Current()->cmdOK(0)->click(); });
     MessageBoxes::MOKBox("again");
     EXPECT_EQ(RunState::OKSelect, 0);
 }
@@ -342,11 +342,11 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     bool sawStart = false;
 
     soon([&] {
-        ADOSUP* source = ADOSUP::Current();
+        OSUpdateDialog* source = OSUpdateDialog::Current();
         ASSERT_TRUE(source);
         EXPECT_EQ(source->pushBut(2)->text(), "OS Update From File...");
         soon([&] {
-            M_UP* w = M_UP::Current();
+            OSUpdateSendWindow* w = OSUpdateSendWindow::Current();
             ASSERT_TRUE(w);
             EXPECT_EQ(w->windowTitle(), "Raw sysex dumping utility.");
             EXPECT_EQ(w->Stat()->text(), "---");
@@ -367,8 +367,8 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
 
     EXPECT_TRUE(sawStart);
     EXPECT_EQ(titles, std::vector<std::string>{"Load Raw Sysex Data"});
-    EXPECT_FALSE(ADOSUP::Current());
-    EXPECT_FALSE(M_UP::Current());
+    EXPECT_FALSE(OSUpdateDialog::Current());
+    EXPECT_FALSE(OSUpdateSendWindow::Current());
     EXPECT_FALSE(ParameterPaths::Updating);
     EXPECT_EQ(MIDI_Module::SYSEXSTR, bytes);
     Bytes sent;
@@ -401,12 +401,12 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
     rig->timeline->clear();
     int presses = 0;
     soon([&] {
-        ADOSUP* source = ADOSUP::Current();
+        OSUpdateDialog* source = OSUpdateDialog::Current();
         ASSERT_TRUE(source);
         for (; presses < 3; ++presses) {
             source->pushBut(2)->click();
             EXPECT_TRUE(source->isVisible());
-            EXPECT_FALSE(M_UP::Current());
+            EXPECT_FALSE(OSUpdateSendWindow::Current());
         }
         QTest::keyClick(source, Qt::Key_Escape);
         QTest::keyClick(source, Qt::Key_Return);

@@ -19,7 +19,7 @@
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "platform/LoopbackMidi.h"
-#include "sequencer/view/SeqlibWin.h"
+#include "sequencer/view/SeqTemplatesWindow.h"
 #include "support/ProgramFixtures.h"
 
 #include <QtCore/QFile>
@@ -66,7 +66,7 @@ protected:
     void TearDown() override
     {
         SnapshotWindow::DestroyInstance();
-        SeqlibWin::DestroyInstance();
+        SeqTemplatesWindow::DestroyInstance();
         ClientBackEnd::Reset();
         synth.reset();
         hub.reset();

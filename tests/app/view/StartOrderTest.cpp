@@ -8,14 +8,14 @@
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "app/view/AppView.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/NrpnMap.h"
 #include "model/Module_GenSupport.h"
 #include "model/TQ_Program.h"
 #include "model/ParameterControl.h"
-#include "sequencer/view/SeqAEView.h"
-#include "ui/view/Intr.h"
+#include "sequencer/view/SeqPanelView.h"
+#include "ui/view/SplashWindow.h"
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -27,10 +27,10 @@ Bytes nrpn(int number, int value)
             0xB0, 0x06, uint8_t(value >> 7),  0xB0, 0x26, uint8_t(value & 0x7F)};
 }
 
-EditX* mainWindow()
+EditorWindow* mainWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = qobject_cast<EditX*>(w))
+        if (auto* e = qobject_cast<EditorWindow*>(w))
             return e;
     return nullptr;
 }
@@ -40,7 +40,7 @@ struct FirstPaintWatch : QObject {
     bool painted = false, portsOpen = false, banksRead = false;
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (!painted && e->type() == QEvent::Paint && qobject_cast<Intr*>(o)) {
+        if (!painted && e->type() == QEvent::Paint && qobject_cast<SplashWindow*>(o)) {
             painted = true;
             portsOpen = ClientBackEnd::client != nullptr;
             banksRead = TestSession().Slot(3, 127) != nullptr;
@@ -73,7 +73,7 @@ protected:
     // The splash's ticks without their waits: the main window opens and the splash closes.
     void finishSplash()
     {
-        auto* s = qobject_cast<Intr*>(splash.data());
+        auto* s = qobject_cast<SplashWindow*>(splash.data());
         ASSERT_NE(s, nullptr);
         for (int tick = 0; tick < 20 && splash && splash->isVisible(); ++tick)
             s->Timer3_Action();
@@ -118,9 +118,9 @@ TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
 {
     splash = AppView::Start();
     finishSplash();
-    EditX* window = mainWindow();
+    EditorWindow* window = mainWindow();
     ASSERT_NE(window, nullptr);
-    auto* sequencer = qobject_cast<SeqAEView*>(window->SQ());
+    auto* sequencer = qobject_cast<SeqPanelView*>(window->SQ());
     ASSERT_NE(sequencer, nullptr);
     ASSERT_FALSE(sequencer->isVisible());
     // Step 1 of track 1 is program byte 120; its NRPN number is the byte.

@@ -10,21 +10,21 @@
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
-#include "banks/view/P_BANK.h"
-#include "banks/view/ProgSearch.h"
+#include "banks/view/BankWindow.h"
+#include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ToolBar_Container.h"
 #include "banks/view/WriteDialog.h"
 #include "controls/view/Zelt_ButView.h"
 #include "edit/ModelPaths.h"
 #include "edit/view/EditACon.h"
-#include "edit/view/FlashEA.h"
+#include "edit/view/SectionPopupWindow.h"
 #include "edit/view/RenameWindow.h"
 #include "library/view/LibraryPanel.h"
 #include "midi/MessageBoxes.h"
 #include "model/Module_GenSupport.h"
 #include "model/Program_Hooks.h"
 #include "model/ParameterControl.h"
-#include "ui/view/SplitW.h"
+#include "ui/view/NotePickerWindow.h"
 #include <QtWidgets/QDialog>
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltControl.h"
@@ -32,7 +32,7 @@
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorCommand.h"
 #include "edit/ParameterPaths.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "edit/view/GlbX4.h"
 #include "edit/view/MenuBarView.h"
 #include "generators/view/AddToWin.h"
@@ -48,11 +48,11 @@
 #include "piano/view/VPianoView.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
-#include "sequencer/view/SeqlibWin.h"
+#include "sequencer/view/SeqTemplatesWindow.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "ui/view/About.h"
-#include "ui/view/Intr.h"
+#include "ui/view/SplashWindow.h"
 #include "ui/view/Menus.h"
 #include "ui/view/PrefWin.h"
 #include <QtCore/QDir>
@@ -368,10 +368,10 @@ QString artifacts()
     return dir.filePath(QStringLiteral("artifacts/layout"));
 }
 
-EditX* editor()
+EditorWindow* editor()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = qobject_cast<EditX*>(w))
+        if (auto* e = qobject_cast<EditorWindow*>(w))
             return e;
     return nullptr;
 }
@@ -388,7 +388,7 @@ void command(int code) { ParameterPaths::SendCommandMessage(TestSession(), 0, co
 
 void menu(const char* name)
 {
-    EditX* e = editor();
+    EditorWindow* e = editor();
     QAction* a = e && e->MenuView() ? e->MenuView()->action(name) : nullptr;
     ASSERT_TRUE(a) << name;
     a->trigger();
@@ -436,7 +436,7 @@ struct WindowCase {
 // The bank window's tool bar.
 ToolBar_Container* bankToolBar()
 {
-    return P_BANK::Existing() ? dynamic_cast<ToolBar_Container*>(P_BANK::Existing()->ToolBarC()) : nullptr;
+    return BankWindow::Existing() ? dynamic_cast<ToolBar_Container*>(BankWindow::Existing()->ToolBarC()) : nullptr;
 }
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
@@ -516,46 +516,46 @@ const WindowCase Windows[] = {
     {"bank-window-banks",
      [] {
          menu("m_File_ProgramBanks");
-         return static_cast<QWidget*>(P_BANK::Existing());
+         return static_cast<QWidget*>(BankWindow::Existing());
      },
      {"CatBank"}},
     {"bank-window-librarian",
      [] {
          menu("m_File_ProgramLibrary");
-         return static_cast<QWidget*>(P_BANK::Existing());
+         return static_cast<QWidget*>(BankWindow::Existing());
      }},
     // The Phantom panel beside the bank lists (reached from the bank view), beside the library
     // (from the librarian view) and alone (asked for again while it shows).
     {"bank-window-phantom",
      [] {
          menu("m_File_PhantomBanks");
-         return static_cast<QWidget*>(P_BANK::Existing());
+         return static_cast<QWidget*>(BankWindow::Existing());
      },
      {"CatBank"}},
     {"bank-window-phantom-from-librarian",
      [] {
          menu("m_File_ProgramLibrary");
          menu("m_File_PhantomBanks");
-         return static_cast<QWidget*>(P_BANK::Existing());
+         return static_cast<QWidget*>(BankWindow::Existing());
      }},
     {"bank-window-phantom-alone",
      [] {
          menu("m_File_PhantomBanks");
          menu("m_File_PhantomBanks");
-         return static_cast<QWidget*>(P_BANK::Existing());
+         return static_cast<QWidget*>(BankWindow::Existing());
      }},
     {"bank-window-category",
      [] {
          menu("m_File_ProgramBanks");
          click(bankToolBar()->BUT_CAT());
-         return static_cast<QWidget*>(P_BANK::Existing());
+         return static_cast<QWidget*>(BankWindow::Existing());
      },
      {"BankHolder"}},
     {"program-search",
      [] {
          menu("m_File_ProgramBanks");
          click(bankToolBar()->BUT_SEARCH());
-         return static_cast<QWidget*>(ProgSearch::Existing());
+         return static_cast<QWidget*>(ProgramSearchWindow::Existing());
      }},
     {"bank-receive",
      [] {
@@ -604,7 +604,7 @@ const WindowCase Windows[] = {
     {"section-window",
      [] {
          QTest::mouseClick(programPanel(), Qt::RightButton, {}, QPoint(300, 100));
-         return static_cast<QWidget*>(FlashEA::Instance(TestSession()));
+         return static_cast<QWidget*>(SectionPopupWindow::Instance(TestSession()));
      },
      {"EditACon"}},
     {"note-picker",
@@ -612,7 +612,7 @@ const WindowCase Windows[] = {
          const ModelPaths::Layout* m = ModelPaths::Current(TestSession());
          const ParameterControl* note = Module_GenSupport::ParV[size_t(m->NoteControl)].get();
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
-         return static_cast<QWidget*>(SplitW::Instance());
+         return static_cast<QWidget*>(NotePickerWindow::Instance());
      }},
     {"os-update",
      [] {
@@ -637,7 +637,7 @@ const WindowCase Windows[] = {
     {"sequence-templates",
      [] {
          command(EditorCommand::SeqTemplates);
-         return static_cast<QWidget*>(SeqlibWin::Existing());
+         return static_cast<QWidget*>(SeqTemplatesWindow::Existing());
      }},
     {"piano",
      [] {
@@ -670,7 +670,7 @@ protected:
         FileH::DialogHook = [](bool, const std::string&, const TQ_FileType*, const std::string&) {
             return std::optional<std::string>();
         };
-        auto* intro = qobject_cast<Intr*>(splash.data());
+        auto* intro = qobject_cast<SplashWindow*>(splash.data());
         ASSERT_TRUE(intro);
         for (int i = 0; i < 6; ++i)
             intro->Timer3_Action();
@@ -691,19 +691,19 @@ protected:
             e->close();
         delete PrefWin::Existing();
         delete About::Existing();
-        delete P_BANK::Existing();
+        delete BankWindow::Existing();
         SnapshotWindow::DestroyInstance();
-        SeqlibWin::DestroyInstance();
+        SeqTemplatesWindow::DestroyInstance();
         delete VPianoView::Existing();
         delete MIDI_IOWindow::Current();
-        delete ProgSearch::Existing();
+        delete ProgramSearchWindow::Existing();
         delete BankReceiveWindow::Existing();
         delete BankTransmitWindow::Existing();
         delete WriteDialog::Existing();
         delete RenameWindow::Current();
-        FlashEA::Instance(TestSession())->hide();
-        if (SplitW::Exists())
-            SplitW::Instance()->hide();
+        SectionPopupWindow::Instance(TestSession())->hide();
+        if (NotePickerWindow::Exists())
+            NotePickerWindow::Instance()->hide();
         delete splash.data();
         delete editor();
         delete Menus::Existing();

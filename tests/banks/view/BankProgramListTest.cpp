@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankWriteCommands.h"
-#include "banks/WinPrgSend.h"
+#include "banks/WriteSpool.h"
 #include "banks/view/LibrarianBankList.h"
 #include "base/ModuleState.h"
 #include "model/Program_Hooks.h"
@@ -140,10 +140,10 @@ public:
     std::vector<std::string> lines;
     std::string first, second;
 
-    void RunSpool(const std::function<void(WinPrgSend&)>& fill) override
+    void RunSpool(const std::function<void(WriteSpool&)>& fill) override
     {
         FakeWriteSpoolView view;
-        WinPrgSend spool(TestSession(), view);
+        WriteSpool spool(TestSession(), view);
         fill(spool);
         first = view.labelA;
         second = view.labelB;

@@ -3,8 +3,8 @@
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "banks/BankWriteCommands.h"
-#include "banks/WinPrgSend.h"
-#include "banks/view/WinPrgSendWindow.h"
+#include "banks/WriteSpool.h"
+#include "banks/view/WriteSpoolWindow.h"
 #include "base/ModuleState.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -28,7 +28,7 @@ std::shared_ptr<TQ_Program> program(unsigned seed, const std::string& name)
     return p;
 }
 
-class WriteSpool : public ::testing::Test {
+class WriteSpoolRun : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
     std::vector<std::shared_ptr<TQ_Program>> copy;
@@ -60,12 +60,12 @@ protected:
         return r;
     }
     // Runs fn on the spool window once it is up (inside its modal loop).
-    static void whenOpen(std::function<void(WinPrgSendWindow&)> fn)
+    static void whenOpen(std::function<void(WriteSpoolWindow&)> fn)
     {
         auto* t = new QTimer;
         t->setInterval(5);
         QObject::connect(t, &QTimer::timeout, [t, fn] {
-            if (WinPrgSendWindow* w = WinPrgSendWindow::Current()) {
+            if (WriteSpoolWindow* w = WriteSpoolWindow::Current()) {
                 t->stop();
                 t->deleteLater();
                 fn(*w);
@@ -82,10 +82,10 @@ protected:
 
 // The engine on its own: OK sends the first slot, each tick one more at the slider's period,
 // and the end step replaces exactly the written slots.
-TEST_F(WriteSpool, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThoseSlots)
+TEST_F(WriteSpoolRun, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThoseSlots)
 {
     FakeWriteSpoolView view;
-    WinPrgSend spool(TestSession(), view);
+    WriteSpool spool(TestSession(), view);
     const std::vector<std::string>& rows = view.rows;
     const std::vector<qint64>& at = view.at;
     const bool& closed = view.closed;
@@ -117,10 +117,10 @@ TEST_F(WriteSpool, PasteOfThreeSendsOnOkThenOnePerTickAndReplacesExactlyThoseSlo
     EXPECT_EQ(link->sim.Memory[1][10], *copy[1]->Data);
 }
 
-TEST_F(WriteSpool, SlotsOutsideTheSpoolsRangeAreRefused)
+TEST_F(WriteSpoolRun, SlotsOutsideTheSpoolsRangeAreRefused)
 {
     FakeWriteSpoolView view;
-    WinPrgSend spool(TestSession(), view);
+    WriteSpool spool(TestSession(), view);
     EXPECT_FALSE(spool.Make_Write_Program(*copy[0], 7, 0));
     EXPECT_FALSE(spool.Make_Write_Program(*copy[0], 0, 128));
     EXPECT_FALSE(spool.BCKP[0]);
@@ -134,11 +134,11 @@ TEST_F(WriteSpool, SlotsOutsideTheSpoolsRangeAreRefused)
 
 // Through the shipped wiring: the paste command opens the spool window modally; nothing is
 // sent before OK, and the window closes itself after the last dump.
-TEST_F(WriteSpool, ShippedPasteWaitsForOkThenWritesAndCloses)
+TEST_F(WriteSpoolRun, ShippedPasteWaitsForOkThenWritesAndCloses)
 {
     AppView::InstallHooks();
     std::vector<std::string> seen;
-    whenOpen([&](WinPrgSendWindow& w) {
+    whenOpen([&](WriteSpoolWindow& w) {
         seen = {w.Label_A->text().toStdString(), w.Label_B->text().toStdString(), std::to_string(written().size())};
         QTest::mouseClick(w.PushOK, Qt::LeftButton);
     });
@@ -148,11 +148,11 @@ TEST_F(WriteSpool, ShippedPasteWaitsForOkThenWritesAndCloses)
     EXPECT_EQ(*TestSession().Slot(1, 11)->Data, *copy[2]->Data);
 }
 
-TEST_F(WriteSpool, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentOut)
+TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentOut)
 {
     AppView::InstallHooks();
     // Expanded, DONE before OK: nothing was sent, so the bank memory stays.
-    whenOpen([](WinPrgSendWindow& w) {
+    whenOpen([](WriteSpoolWindow& w) {
         QTest::mouseClick(w.PushMORE, Qt::LeftButton);
         QTest::mouseClick(w.ButDone, Qt::LeftButton);
     });
@@ -164,7 +164,7 @@ TEST_F(WriteSpool, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentO
     // Expanded, OK, then Cancel once the queue is through (DONE shown): the instrument has the
     // new programs, and so has the bank memory.
     bool cancelIgnoredWhileSending = false;
-    whenOpen([&](WinPrgSendWindow& w) {
+    whenOpen([&](WriteSpoolWindow& w) {
         QTest::mouseClick(w.PushMORE, Qt::LeftButton);
         w.TM->setValue(30);
         QTest::mouseClick(w.PushOK, Qt::LeftButton);
@@ -183,7 +183,7 @@ TEST_F(WriteSpool, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWentO
     // Cancel before OK: nothing sent, nothing changed.
     link->sim.Received.clear();
     copy = {program(40, "Unsent")};
-    whenOpen([](WinPrgSendWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
+    whenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
     BankWriteCommands::EXE_PasteToProgramBank(Program_Module::Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(written().empty());
     EXPECT_EQ(*TestSession().Slot(1, 20)->Data, before[20]);

@@ -8,9 +8,9 @@
 #include "banks/view/WriteProgContainer.h"
 #include "banks/view/WriteDialog.h"
 #include "controls/view/SkinnedList.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ParameterPaths.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
 #include "midi/MIDI_Module.h"
 #include "midi/InstrumentSysex.h"
@@ -38,7 +38,7 @@ protected:
         Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toWRITE = false;
         Transmit_Support::WRITE_ADD_toCOPY = Transmit_Support::WRITE_ADD_toPHAN = false;
         OnLineState::ON_LINE = false;
-        EditX::RegisterHooks(TestSession());
+        EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
         Program_Hooks::ShowMessage = [this](const std::string& t) { log.push_back("box " + t); };
         Program_Hooks::AddToLibrary = [this](const Bytes&, int) {
@@ -53,7 +53,7 @@ protected:
             }
         link = std::make_unique<SimLoopback>();
         link->sim.EditBuffer = ProgramFixtures::sampleData(77, "  From Synth  ", 4);
-        window = EditX::Instance(TestSession());
+        window = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
         window->Timer1()->stop();
         window->TimerONLINE()->stop();
@@ -69,7 +69,7 @@ protected:
         Program_Hooks::AddToLibrary = nullptr;
         PanelFixture::TearDown();
     }
-    EditX* window = nullptr;
+    EditorWindow* window = nullptr;
 };
 }
 

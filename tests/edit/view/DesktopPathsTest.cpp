@@ -6,7 +6,7 @@
 #include "app/view/AppView.h"
 #include "controls/view/ZeltLabel.h"
 #include "model/EditViews.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NrpnMap.h"
@@ -25,21 +25,21 @@ namespace {
 class DesktopPaths : public PanelFixture {
 protected:
     std::unique_ptr<SimLoopback> link;
-    EditX* window = nullptr;
+    EditorWindow* window = nullptr;
 
     void SetUp() override
     {
         PanelFixture::SetUp();
         TestSession().SetModel(0x25);
         MIDI_Module::MIDI_DIS = false;
-        EditX::RegisterHooks(TestSession());
+        EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
         // What the start-up does for the model byte: the Desktop's rows and NRPN map.
         ParameterTable::SetParametersDK();
         NrpnMap::PAMP.fill(0);
         App::Instance().Services.ZidPamDK();
         link = std::make_unique<SimLoopback>(0x25);
-        window = EditX::Instance(TestSession());
+        window = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
         window->Timer1()->stop();
         window->TimerONLINE()->stop();
@@ -87,7 +87,7 @@ TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
     receive(77, 2); // "Sequence 1 Dest" to "Osc 2 Freq"
     EXPECT_EQ(byte(101), 2);
     EXPECT_EQ(byte(107), x4Destination) << "not the x4's path";
-    EXPECT_TRUE(EditViews::EditX_SQ()->SeqC(0)->KeyMode());
+    EXPECT_TRUE(EditViews::EditorWindow_SQ()->SeqC(0)->KeyMode());
     EXPECT_EQ(window->StatLab()->xCaption, "Rec. NRPN Index: 77 Val: 2");
 
     receive(61, 40); // the third envelope's attack
@@ -103,7 +103,7 @@ TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelope
     data[36] = 50;
     data[65] = 120;
     ParameterPaths::SYNCenv = true;
-    EditViews::EditX_EA()->Par_SetValue(28, 30, true, true); // the control passes its change on
+    EditViews::EditorWindow_EA()->Par_SetValue(28, 30, true, true); // the control passes its change on
     EXPECT_THAT(nrpnsReceived(), ElementsAre("23=30", "33=70", "61=127"));
     EXPECT_EQ(byte(36), 70);
     EXPECT_EQ(byte(65), 127);

@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 #include "app/view/Wire_Models.h"
 #include "midi/MIDI_IO.h"
-#include "sequencer/SeqAE.h"
+#include "sequencer/SeqPanel.h"
 #include "sequencer/SeqHooks.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/EditACon.h"
@@ -105,10 +105,10 @@ protected:
         Program_Module::Cur_SBn = 3;
         Program_Module::Cur_SPr = 127;
         Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
-        EditViews::EditX_EA = [this] { return &ea; };
-        EditViews::EditX_SQ = [this] { return &sq; };
-        EditViews::EditX = [this] { return &window; };
-        EditViews::FlashEA_EA = [this] {
+        EditViews::EditorWindow_EA = [this] { return &ea; };
+        EditViews::EditorWindow_SQ = [this] { return &sq; };
+        EditViews::EditorWindow = [this] { return &window; };
+        EditViews::SectionPopupWindow_EA = [this] {
             ++popupRequests;
             return &popup;
         };
@@ -182,7 +182,7 @@ TEST_F(Display, SendingFlagIsRestoredAfterNestingAndErrors)
     EXPECT_EQ(TestSession().Quiet(), 0);
 
     TestSession().SetQuiet(1);
-    EditViews::FlashSQ_SQ = [this] { return &sq; };
+    EditViews::TrackPopupWindow_SQ = [this] { return &sq; };
     ProgramDisplay::Display_FlashSQKB(TestSession());
     EXPECT_EQ(TestSession().Quiet(), 1);
 }
@@ -207,7 +207,7 @@ TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
         void reDraw(bool) override { ++redraws; }
         int shown = 0, redraws = 0;
     } window;
-    EditorHooks::FlashEA = [&] { return &window; };
+    EditorHooks::SectionPopupWindow = [&] { return &window; };
     ProgramDisplay::Display_FlashEAKB(TestSession());
     const Bytes& d = *TestSession().EditProgram()->Data;
     ASSERT_EQ(popup.values.size(), 111u);
@@ -224,7 +224,7 @@ TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
 TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 {
     FakeSequencer pop;
-    EditViews::FlashSQ_SQ = [&] { return &pop; };
+    EditViews::TrackPopupWindow_SQ = [&] { return &pop; };
     ProgramDisplay::Display_FlashSQKB(TestSession());
     const Bytes& d = *TestSession().EditProgram()->Data;
     EXPECT_EQ(pop.knobs.size(), 8u);
@@ -242,7 +242,7 @@ TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 {
     EditACon panel(TestSession());
     panel.Open_Mac();
-    EditViews::EditX_EA = [&] { return &panel; };
+    EditViews::EditorWindow_EA = [&] { return &panel; };
     auto& d = *TestSession().EditProgram()->Data;
     d[4] = 1;    // "Keyboard" switch 0..1
     d[0] = 125;  // above "Osc 1 Freq"'s 120: the control stands at its end
@@ -278,8 +278,8 @@ protected:
     {
         ProgramDisplay::DisplayDK = nullptr;
         SeqHooks::Display_FlashSQDK = nullptr;
-        SeqHooks::FlashSQ_ShowMe = nullptr;
-        SeqAE::SetParametersDKHook = nullptr;
+        SeqHooks::TrackPopupWindow_ShowMe = nullptr;
+        SeqPanel::SetParametersDKHook = nullptr;
         ParameterTable::SetParametersDK = nullptr;
         Display::TearDown();
     }
@@ -324,7 +324,7 @@ TEST_F(DesktopDisplay, ShowsTheDesktopsBytesAndLeavesSendingAsTheCallerHadIt)
 
 TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFromItsBytes)
 {
-    SeqAE panel{TestSession()};
+    SeqPanel panel{TestSession()};
     panel.SetInitial();
     struct Want {
         int knob, parameter, max, param, labWidth, group, nrpn;
@@ -345,9 +345,9 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
     EXPECT_EQ(panel.ParS[4]->Min, 30);
 
     FakeSequencer pop;
-    EditViews::FlashSQ_SQ = [&] { return &pop; };
+    EditViews::TrackPopupWindow_SQ = [&] { return &pop; };
     int shown = 0;
-    SeqHooks::FlashSQ_ShowMe = [&](int track) { shown = track; };
+    SeqHooks::TrackPopupWindow_ShowMe = [&](int track) { shown = track; };
     panel.FlashMe(3);
     const Bytes& d = *TestSession().EditProgram()->Data;
     EXPECT_EQ(shown, 3);

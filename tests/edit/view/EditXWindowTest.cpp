@@ -3,11 +3,11 @@
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltLabel.h"
-#include "edit/EditXToolBar.h"
+#include "edit/EditorWindowToolBar.h"
 #include "edit/view/EditACon.h"
-#include "edit/view/EditX.h"
-#include "edit/view/FlashEA.h"
-#include "edit/view/FlashSQ.h"
+#include "edit/view/EditorWindow.h"
+#include "edit/view/SectionPopupWindow.h"
+#include "edit/view/TrackPopupWindow.h"
 #include "edit/view/OnLineIndicator.h"
 #include "edit/view/WoodPanel.h"
 #include "edit/MenuEdit.h"
@@ -20,12 +20,12 @@
 #include <QtGui/QAction>
 
 namespace {
-class EditXFixture : public PanelFixture {
+class EditorWindowFixture : public PanelFixture {
 protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        EditX::RegisterHooks(TestSession());
+        EditorWindow::RegisterHooks(TestSession());
     }
     void TearDown() override
     {
@@ -36,10 +36,10 @@ protected:
         PanelFixture::TearDown();
         EditACon::SequencerViewShown = nullptr;
     }
-    EditX* open(bool wood)
+    EditorWindow* open(bool wood)
     {
         RunState::WoodON = wood;
-        window = EditX::Instance(TestSession());
+        window = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
         return window;
     }
@@ -49,7 +49,7 @@ protected:
         b->MouseDown(5, 5);
         b->MouseUp(5, 5);
     }
-    EditX* window = nullptr;
+    EditorWindow* window = nullptr;
 };
 
 struct Expected {
@@ -64,10 +64,10 @@ const Expected row[] = {
 };
 }
 
-TEST(EditXToolBar, RowStartsAfterTheWoodAndButtonsFollowTwoPixelsApart)
+TEST(EditorWindowToolBar, RowStartsAfterTheWoodAndButtonsFollowTwoPixelsApart)
 {
     for (bool wood : {true, false}) {
-        const auto buttons = EditXToolBar::Layout(wood, 33);
+        const auto buttons = EditorWindowToolBar::Layout(wood, 33);
         ASSERT_EQ(buttons.size(), std::size(row));
         for (size_t i = 0; i < buttons.size(); ++i) {
             EXPECT_EQ(buttons[i].caption, row[i].caption);
@@ -76,15 +76,15 @@ TEST(EditXToolBar, RowStartsAfterTheWoodAndButtonsFollowTwoPixelsApart)
         }
         EXPECT_EQ(buttons.back().left + buttons.back().width, wood ? 1009 : 976);
     }
-    EXPECT_EQ(EditXToolBar::StyleFor(0x29), 1);
-    EXPECT_EQ(EditXToolBar::StyleFor(0x27), 2);
-    EXPECT_EQ(EditXToolBar::StyleFor(0x25), 2);
-    EXPECT_EQ(EditXToolBar::StyleFor(0x30), 0);
+    EXPECT_EQ(EditorWindowToolBar::StyleFor(0x29), 1);
+    EXPECT_EQ(EditorWindowToolBar::StyleFor(0x27), 2);
+    EXPECT_EQ(EditorWindowToolBar::StyleFor(0x25), 2);
+    EXPECT_EQ(EditorWindowToolBar::StyleFor(0x30), 0);
 }
 
-TEST_F(EditXFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
+TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
 {
-    EditX* w = open(true);
+    EditorWindow* w = open(true);
     EXPECT_EQ(w->Content()->width(), 1216);
     EXPECT_EQ(w->WoodL()->x(), 0);
     EXPECT_EQ(w->WoodR()->x(), 1183);
@@ -127,9 +127,9 @@ TEST_F(EditXFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
     EXPECT_TRUE(MenuEdit::Instance().Find("ModelRereza4")->Checked);
 }
 
-TEST_F(EditXFixture, WithoutSidePanelsTheWindowKeepsItsLayoutWidth)
+TEST_F(EditorWindowFixture, WithoutSidePanelsTheWindowKeepsItsLayoutWidth)
 {
-    EditX* w = open(false);
+    EditorWindow* w = open(false);
     EXPECT_EQ(w->Content()->width(), 1150);
     EXPECT_FALSE(w->WoodR()->isVisible());
     EXPECT_EQ(w->EA()->x(), 0);
@@ -137,9 +137,9 @@ TEST_F(EditXFixture, WithoutSidePanelsTheWindowKeepsItsLayoutWidth)
     EXPECT_EQ(w->TBar(13)->x(), 742);
 }
 
-TEST_F(EditXFixture, SequencerButtonSwitchesViewsAndItsCaptionFollows)
+TEST_F(EditorWindowFixture, SequencerButtonSwitchesViewsAndItsCaptionFollows)
 {
-    EditX* w = open(true);
+    EditorWindow* w = open(true);
     const struct {
         int mode;
         const char* caption;
@@ -162,7 +162,7 @@ TEST_F(EditXFixture, SequencerButtonSwitchesViewsAndItsCaptionFollows)
     EXPECT_EQ(w->TBar_SEQ()->Caption, "SEQUENCER");
 }
 
-TEST_F(EditXFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePanels)
+TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePanels)
 {
     const struct {
         bool wood;
@@ -171,7 +171,7 @@ TEST_F(EditXFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePanels)
     } cases[] = {{true, 1520, 1.25f}, {false, 1725, 1.5f}, {true, 608, 0.5f}};
     for (const auto& c : cases) {
         delete window;
-        EditX* w = open(c.wood);
+        EditorWindow* w = open(c.wood);
         w->setContentSize(c.width, 686);
         QCoreApplication::processEvents();
         EXPECT_EQ(w->Content()->width(), c.width);
@@ -182,9 +182,9 @@ TEST_F(EditXFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePanels)
     }
 }
 
-TEST_F(EditXFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
+TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
 {
-    EditX* w = open(true);
+    EditorWindow* w = open(true);
     ParameterPaths::Win_FlashEA = 1;
     ParameterPaths::Win_FlashSQ = 1;
     w->Timer1()->stop();
@@ -196,9 +196,9 @@ TEST_F(EditXFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
     EXPECT_EQ(w->Timer1()->interval(), 100);
 }
 
-TEST_F(EditXFixture, PopupsShowOneSectionOrTrackAtBaseSize)
+TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
 {
-    FlashEA* ea = FlashEA::Instance(TestSession());
+    SectionPopupWindow* ea = SectionPopupWindow::Instance(TestSession());
     const struct {
         int section;
         const char* title;
@@ -215,7 +215,7 @@ TEST_F(EditXFixture, PopupsShowOneSectionOrTrackAtBaseSize)
     EXPECT_EQ(ea->windowTitle(), "UNISON");
     ea->hide();
 
-    FlashSQ* sq = FlashSQ::Instance();
+    TrackPopupWindow* sq = TrackPopupWindow::Instance();
     sq->ShowMe(1);
     EXPECT_EQ(sq->size(), QSize(802, 165));
     sq->ShowMe(2);
@@ -224,7 +224,7 @@ TEST_F(EditXFixture, PopupsShowOneSectionOrTrackAtBaseSize)
     EXPECT_EQ(sq->SQ()->pos(), QPoint(-7, -166));
 
     // Activating the main window hides both and clears their flags.
-    EditX* w = open(true);
+    EditorWindow* w = open(true);
     ParameterPaths::Win_FlashSQ = 1;
     w->Event_Activate();
     EXPECT_FALSE(sq->isVisible());
@@ -251,12 +251,12 @@ struct PaintLog : QObject {
 
 // A shown program reaches the screen: the window's repaint reaches the panel that holds the
 // controls, not only the window behind it.
-TEST_F(EditXFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
+TEST_F(EditorWindowFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
 {
-    EditX* w = open(true);
+    EditorWindow* w = open(true);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    FlashEA* pop = FlashEA::Instance(TestSession());
+    SectionPopupWindow* pop = SectionPopupWindow::Instance(TestSession());
     pop->ShowMe(1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pop));
     // Whatever the showing left to paint is painted now.
@@ -280,19 +280,19 @@ TEST_F(EditXFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
 
 // The main window and the section pop-up live on when a test's session is replaced: the next
 // start-up's wiring hands them the new one, which they draw and answer for from then on.
-TEST_F(EditXFixture, WindowsLeftOpenWorkOnTheNextSession)
+TEST_F(EditorWindowFixture, WindowsLeftOpenWorkOnTheNextSession)
 {
-    EditX* w = open(false);
-    FlashEA* pop = FlashEA::Instance(TestSession());
+    EditorWindow* w = open(false);
+    SectionPopupWindow* pop = SectionPopupWindow::Instance(TestSession());
     EditSession& next = App::Instance().NewSession();
     next.SetModel(0x25);
-    EditX::RegisterHooks(next);
+    EditorWindow::RegisterHooks(next);
 
     EXPECT_EQ(&w->Session(), &next);
-    EditX::SetStatusLine("");
+    EditorWindow::SetStatusLine("");
     EXPECT_EQ(QColor(w->StatLab()->Picture().pixel(5, 7)), QColor(0xD2, 0x7B, 0x08));
     pop->ShowMe(10);
     EXPECT_EQ(pop->windowTitle(), "ASSIGN");
     pop->hide();
-    EXPECT_EQ(EditX::Instance(next), w);
+    EXPECT_EQ(EditorWindow::Instance(next), w);
 }

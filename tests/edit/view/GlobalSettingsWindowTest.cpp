@@ -7,9 +7,9 @@
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "controls/view/ZeltBut.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "midi/InstrumentGlobals.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "edit/view/GlbModel.h"
 #include "edit/view/GlbX4.h"
 #include "midi/MIDI_IO.h"
@@ -78,7 +78,7 @@ protected:
     GlbX4* openFromToolBar()
     {
         if (!editor)
-            editor = EditX::Instance(TestSession());
+            editor = EditorWindow::Instance(TestSession());
         editor->show();
         ZeltBut* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
@@ -111,7 +111,7 @@ protected:
     }
 
     LoopbackRig rig;
-    EditX* editor = nullptr;
+    EditorWindow* editor = nullptr;
     QString boxText;
 };
 
@@ -358,7 +358,7 @@ TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
             return true;
         }
     } player;
-    EditXActions::Connect(player);
+    EditorWindowActions::Connect(player);
     QTest::keyClick(g, Qt::Key_A, Qt::NoModifier);
     EXPECT_EQ(player.played, std::vector<std::string>{"a"});
 }

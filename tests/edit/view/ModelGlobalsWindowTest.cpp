@@ -7,7 +7,7 @@
 #include "base/ModuleState.h"
 #include "controls/view/ZeltBut.h"
 #include "midi/InstrumentGlobals.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "edit/view/GlbModel.h"
 #include "edit/view/MenuBarView.h"
 #include "midi/PlayState.h"
@@ -80,7 +80,7 @@ protected:
     W* openFromToolBar()
     {
         if (!editor)
-            editor = EditX::Instance(TestSession());
+            editor = EditorWindow::Instance(TestSession());
         editor->show();
         ZeltBut* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
@@ -121,7 +121,7 @@ protected:
     }
 
     LoopbackRig rig;
-    EditX* editor = nullptr;
+    EditorWindow* editor = nullptr;
     QString boxText;
 };
 

@@ -148,8 +148,8 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
     mainPanel.Open_Mac();
     popup.Open_Mac();
     FakeSectionPopup window;
-    EditViews::FlashEA_EA = [&] { return &popup; };
-    EditorHooks::FlashEA = [&] { return &window; };
+    EditViews::SectionPopupWindow_EA = [&] { return &popup; };
+    EditorHooks::SectionPopupWindow = [&] { return &window; };
 
     mainPanel.CurControl = 5;
     EXPECT_FALSE(mainPanel.Event_MouseDown(40, 46, true)); // on knob 0, section 1

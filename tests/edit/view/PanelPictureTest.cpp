@@ -53,7 +53,7 @@ protected:
 TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 {
     EditACon panel(TestSession());
-    EditViews::EditX_EA = [&] { return &panel; };
+    EditViews::EditorWindow_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);

@@ -10,7 +10,7 @@
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ProgramGridView.h"
 #include "controls/view/OffspringList.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MIDI_Module.h"
@@ -34,7 +34,7 @@
 namespace {
 
 // The main window's side of the menu handlers, for choosing the shipped menu items.
-struct NoWindow : EditXActions::Window {
+struct NoWindow : EditorWindowActions::Window {
     EditSession& Session() const override { return TestSession(); }
     void SwitchPanels() override {}
     void CloseWindow() override {}
@@ -118,7 +118,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
 {
     NoWindow main;
     MenuHandlers handlers;
-    EditXActions::AddMenuHandlers(handlers, main);
+    EditorWindowActions::AddMenuHandlers(handlers, main);
     MenuBarModel::Item item;
     item.Name = "OptionsProgramGenetics"; // the menu item Program Genetics
     handlers.Choose(item);

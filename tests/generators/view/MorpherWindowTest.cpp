@@ -5,7 +5,7 @@
 #include "controls/view/LedCheck.h"
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ProgramGridView.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"
 #include "generators/view/GenBarGraph.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-struct NoWindow : EditXActions::Window {
+struct NoWindow : EditorWindowActions::Window {
     EditSession& Session() const override { return TestSession(); }
     void SwitchPanels() override {}
     void CloseWindow() override {}
@@ -108,7 +108,7 @@ protected:
     {
         NoWindow main;
         MenuHandlers handlers;
-        EditXActions::AddMenuHandlers(handlers, main);
+        EditorWindowActions::AddMenuHandlers(handlers, main);
         MenuBarModel::Item item;
         item.Name = "OptionsMorpher";
         handlers.Choose(item);

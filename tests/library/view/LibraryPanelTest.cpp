@@ -4,7 +4,7 @@
 #include "model/AppFolders.h"
 #include "app/view/AppView.h"
 #include "edit/PanelFixture.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
@@ -12,7 +12,7 @@
 #include "library/view/LibraryRows.h"
 #include "library/view/LibraryPanel.h"
 #include "banks/view/LibrarianBankList.h"
-#include "banks/view/P_BANK.h"
+#include "banks/view/BankWindow.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/Zelt_ButView.h"
 #include "model/RunState.h"
@@ -37,14 +37,14 @@ namespace {
 class LibraryPanelTest : public PanelFixture {
 protected:
     QTemporaryDir root;
-    EditX* editor = nullptr;
+    EditorWindow* editor = nullptr;
     std::vector<std::string> asked;
     int answer = 1;
     void SetUp() override
     {
         PanelFixture::SetUp();
         AppFolders::SetConfigFolderOverride(root.path().toStdString() + "/");
-        EditX::RegisterHooks(TestSession());
+        EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
         App::Instance().Services.New_DRAG_P();
         App::Instance().Services.New_PLIB();
@@ -68,7 +68,7 @@ protected:
     void TearDown() override
     {
         // The librarian panel lives in the bank window: the window goes, and the panel with it.
-        delete P_BANK::Existing();
+        delete BankWindow::Existing();
         delete LibraryPanel::Instance();
         delete editor;
         ProgramLibrary::Hooks().AskYesNoCancel = nullptr;
@@ -77,7 +77,7 @@ protected:
     }
     LibraryPanel* openFromMenu()
     {
-        editor = EditX::Instance(TestSession());
+        editor = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
         QAction* item = editor->MenuView()->action("m_File_ProgramLibrary");
         EXPECT_TRUE(item);

@@ -8,9 +8,9 @@
 #include "model/DataFiles.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "edit/EditXActions.h"
+#include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
@@ -18,7 +18,7 @@
 #include "piano/ComputerKeys.h"
 #include "piano/view/GrandPianoView.h"
 #include "piano/view/ParameterPView.h"
-#include "piano/view/StatWin.h"
+#include "piano/view/KeyStatusPopup.h"
 #include "piano/view/TransWin.h"
 #include "piano/view/VPianoView.h"
 #include "support/MidiTestSupport.h"
@@ -76,14 +76,14 @@ protected:
 
         QPointer<QWidget> splash = AppView::Start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
-        main = EditX::Instance(TestSession());
+        main = EditorWindow::Instance(TestSession());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
         rig.timeline->clear();
     }
     void TearDown() override
     {
         MIDI_IO_Core::TimerNote().stop();
-        delete StatWin::Current();
+        delete KeyStatusPopup::Current();
         delete TransWin::Instance();
         delete VPianoView::Existing();
         delete main.data();
@@ -136,13 +136,13 @@ protected:
     miditest::LoopbackRig rig;
     QTemporaryDir root;
     Bytes factory = factoryBanks();
-    QPointer<EditX> main;
+    QPointer<EditorWindow> main;
 };
 }
 
 TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
-    EXPECT_TRUE(EditXActions::Connected());
+    EXPECT_TRUE(EditorWindowActions::Connected());
     EXPECT_TRUE(ModPop::Connected());
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     EXPECT_EQ(TransWin::TransPar, &RunState::TransPar);
@@ -167,14 +167,14 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
         QTest::keyClick(target, Qt::Key_P);
         ASSERT_TRUE(QTest::qWaitFor([] { return !ComputerKeys::IsFlagged(35); }, 3000));
     }
-    ASSERT_TRUE(StatWin::Current());
-    EXPECT_EQ(StatWin::Current()->Stat()->text(), "Octave 8");
+    ASSERT_TRUE(KeyStatusPopup::Current());
+    EXPECT_EQ(KeyStatusPopup::Current()->Stat()->text(), "Octave 8");
     // Note keys typed on the pop-up play and leave its text alone.
-    QTest::keyPress(StatWin::Current(), Qt::Key_Z);
+    QTest::keyPress(KeyStatusPopup::Current(), Qt::Key_Z);
     EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x78, 0x64}}));
-    QTest::keyRelease(StatWin::Current(), Qt::Key_Z);
+    QTest::keyRelease(KeyStatusPopup::Current(), Qt::Key_Z);
     EXPECT_EQ(awaitSent(), (std::vector<Bytes>{{0x80, 0x78, 0x64}}));
-    EXPECT_EQ(StatWin::Current()->Stat()->text(), "Octave 8");
+    EXPECT_EQ(KeyStatusPopup::Current()->Stat()->text(), "Octave 8");
     QTest::keyPress(target, Qt::Key_M);
     EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x7F, 0x64}}));
     QTest::keyRelease(target, Qt::Key_M);
@@ -182,7 +182,7 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
     QTest::keyClick(target, Qt::Key_Space);
     EXPECT_EQ(take().size(), 16u);
     // The pop-up closes a second after the last step.
-    EXPECT_TRUE(QTest::qWaitFor([] { return StatWin::Current() == nullptr; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return KeyStatusPopup::Current() == nullptr; }, 3000));
 }
 
 TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes)

@@ -11,7 +11,7 @@
 #include "model/EditViews.h"
 #include "edit/EditorHooks.h"
 #include "edit/ParameterPaths.h"
-#include "edit/view/EditX.h"
+#include "edit/view/EditorWindow.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/Program_Module.h"
@@ -20,7 +20,7 @@
 #include "sequencer/SeqFun.h"
 #include "sequencer/SeqHooks.h"
 #include "sequencer/SeqShared.h"
-#include "sequencer/view/SeqAEView.h"
+#include "sequencer/view/SeqPanelView.h"
 #include "sequencer/view/SeqEditPiano.h"
 #include "sequencer/view/SeqEditView.h"
 #include "sequencer/view/SeqFunView.h"
@@ -59,9 +59,9 @@ protected:
         ClientBackEnd::outport->ConnectDestination("Rerez a4");
 
         AppView::InstallHooks();
-        main = EditX::Instance(TestSession());
+        main = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
-        panel = dynamic_cast<SeqAEView*>(main->SQ());
+        panel = dynamic_cast<SeqPanelView*>(main->SQ());
     }
     void TearDown() override
     {
@@ -112,8 +112,8 @@ protected:
         click(list->viewport(), r.center());
     }
 
-    EditX* main = nullptr;
-    SeqAEView* panel = nullptr;
+    EditorWindow* main = nullptr;
+    SeqPanelView* panel = nullptr;
     std::vector<int> parts;
     std::vector<std::string> nrpns;
     std::shared_ptr<platform::LoopbackHub> hub;

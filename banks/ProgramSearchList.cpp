@@ -1,0 +1,63 @@
+#include "banks/ProgramSearchList.h"
+#include "model/EditSession.h"
+#include "midi/BankSelection.h"
+#include "model/RunState.h"
+#include "midi/Program_Module.h"
+#include "model/TQ_Program.h"
+#include <QtCore/QString>
+
+namespace {
+std::string storedName(const EditSession& session, int bank, int program)
+{
+    const auto& p = session.Slot(bank, program);
+    return p && p->Data ? p->trimName() : std::string();
+}
+}
+
+std::vector<std::string> ProgramSearchList::PREPARESEARCH(const std::string& mode)
+{
+    std::vector<std::string> rows;
+    SearchMode.clear();
+    if (mode == "4") {
+        SearchMode = "4";
+        size_t j = 0;
+        for (int b = 0; b <= Program_Module::BankCount(session_); ++b) {
+            for (int p = 0; p <= 127 && j < size_t(Capacity); ++p, ++j) {
+                ENO[j] = int64_t(b) * 1000 + p;
+                ITEMZ[j] = storedName(session_, b, p);
+                rows.push_back(ITEMZ[j]);
+            }
+        }
+    }
+    ListUBound = int64_t(rows.size()) - 1;
+    return rows;
+}
+
+int64_t ProgramSearchList::FindSelected(const std::string& text) const
+{
+    if (text.empty())
+        return -1;
+    const QString wanted = QString::fromStdString(text);
+    for (int64_t r = 0; r <= ListUBound && r < Capacity; ++r) {
+        if (QString::compare(QString::fromStdString(ITEMZ[size_t(r)]), wanted, Qt::CaseInsensitive) == 0)
+            return r;
+    }
+    return -1;
+}
+
+std::optional<ProgramSearchList::Found> ProgramSearchList::SEARCH(int64_t row)
+{
+    if (row < 0 || row >= Capacity)
+        return std::nullopt;
+    const int64_t key = ENO[size_t(row)];
+    if (SearchMode != "1" && SearchMode != "2" && SearchMode != "3" && SearchMode != "4")
+        return std::nullopt;
+    const int64_t bank = key / 1000;
+    const int64_t program = key - 1000 * bank;
+    if (bank > RunState::BankBound || program > RunState::ProgramBound)
+        return std::nullopt;
+    BankSelection::SelectBankProgram(session_, int(bank), int(program), true);
+    return Found{bank, program, storedName(session_, int(bank), int(program))};
+}
+
+bool ProgramSearchList::ClosesSearch(int code) { return code == 127 || (code >= 0 && code < 20); }

@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class EditSession;
+
+// What the program search box knows without its screen: the names of every program of the
+// user banks, the key (bank * 1000 + program) of each row, the lookup by text and the
+// selection of a found program on the instrument.
+class ProgramSearchList {
+public:
+    static constexpr int Capacity = 2561;
+
+    // The names come from the session's bank memory.
+    explicit ProgramSearchList(EditSession& session) : session_(session) {}
+
+    std::array<int64_t, Capacity> ENO{};      // key of row r
+    std::string SearchMode;                   // mode of the last preparation; empty: search off
+    std::array<std::string, Capacity> ITEMZ;  // text of row r
+    int64_t ListUBound = 0;                   // last row of the last preparation
+
+    struct Found {
+        int64_t bank = 0;
+        int64_t program = 0;
+        std::string name;
+        bool operator==(const Found&) const = default;
+    };
+
+    // Fills the tables for the mode and returns the rows to list: every program of banks
+    // 0..BankCount for "4", nothing for any other mode (searching off).
+    std::vector<std::string> PREPARESEARCH(const std::string& mode);
+    // First row whose text equals text, letter case ignored; -1 for none or an empty text.
+    int64_t FindSelected(const std::string& text) const;
+    // Selects the program of the row on the instrument and returns what FOUND reports;
+    // nothing for row -1 or while searching is off.
+    std::optional<Found> SEARCH(int64_t row);
+
+    // Code of a key as the search reads it: 3 Enter, 8 backspace, 9 tab, 13 Return,
+    // 27 escape, 28..31 the arrows, 127 delete, else the first byte of its text.
+    // Whether that key ends the search (127, or below 20).
+    static bool ClosesSearch(int code);
+
+private:
+    EditSession& session_;
+};

@@ -1,0 +1,281 @@
+#include "banks/view/BankWindow.h"
+#include "model/EditSession.h"
+#include "banks/BankWindowCommands.h"
+#include "midi/BankSelection.h"
+#include "model/QuitAndSave.h"
+#include "midi/Program_Module.h"
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<BankWindow> instance;
+BankWindowPanels* connectedPanels = nullptr;
+BankWindowServices* connected = nullptr;
+
+// A panel as its factory made it, or a plain one where the factory made none.
+QWidget* placeholder(QWidget* w, QWidget* parent, const char* name)
+{
+    if (!w)
+        w = new QWidget(parent);
+    if (w->parent() != parent)
+        w->setParent(parent);
+    if (w->objectName().isEmpty())
+        w->setObjectName(name);
+    return w;
+}
+}
+
+void BankWindow::Connect(BankWindowPanels& panels, BankWindowServices& s)
+{
+    connectedPanels = &panels;
+    connected = &s;
+}
+BankWindowPanels* BankWindow::Panels() { return connectedPanels; }
+BankWindowServices* BankWindow::Services() { return connected; }
+
+BankWindow* BankWindow::Existing() { return instance; }
+
+BankWindow* BankWindow::Instance(EditSession& session)
+{
+    if (instance && &instance->session_ != &session)
+        delete instance.data();
+    if (!instance) {
+        if (!connectedPanels || !connected)
+            qFatal("The bank window was asked for before its panels and services were connected");
+        instance = new BankWindow(session, *connectedPanels, *connected);
+        // Visible from creation, like every first use of the window.
+        instance->show();
+    }
+    return instance;
+}
+
+BankWindow::BankWindow(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
+    : QWidget(nullptr), session_(session), panels_(panels)
+{
+    setObjectName("BankWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Virir Editor");
+    // Handlers are bound by name before any bar can reach them.
+    AddMenuHandlers(services);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    area_ = new QWidget(this);
+    area_->setObjectName("BankWindow_Area");
+    area_->setMinimumSize(600, 600);
+    area_->setMaximumSize(32000, 32000);
+    area_->installEventFilter(this);
+    layout_->addWidget(area_);
+    InstallMenuBar(BankWindowLayout::BankView);
+
+    // Panels in creation order; each stands where the window's layout puts it.
+    BankWindowPanels& p = panels_;
+    libw_ = placeholder(p.LIBW(area_), area_, "LIBW");
+    libw_->setGeometry(0, 34, 1280, 740);
+    pcon_ = placeholder(p.PCON(area_), area_, "PCON");
+    pcon_->setGeometry(-133, 97, 394, 465);
+    pcon_->hide();
+    toolbar_ = placeholder(p.ToolBarC(area_), area_, "ToolBarC");
+    toolbar_->setGeometry(4, 0, 1065, 22);
+    prx_ = placeholder(p.PRX(area_), area_, "PRX");
+    prx_->setGeometry(328, -39, 535, 476);
+
+    setFocusPolicy(Qt::StrongFocus);
+
+    area_->resize(1280, 740);
+    const int barHeight = current_ ? current_->sizeHint().height() : 0;
+    resize(1280, 740 + barHeight);
+    // Laid out at once: no panel ever stands above the window's top edge.
+    ResizeMe();
+
+    // Opening.
+    BankSelection::BANK_WIN = true;
+    Update_Captions();
+    setWindowTitle("Rerez a4");
+}
+
+BankWindow::~BankWindow()
+{
+    if (instance == this)
+        BankSelection::BANK_WIN = false;
+}
+
+void BankWindow::AddMenuHandlers(BankWindowServices& services)
+{
+    for (const auto& b : BankWindowCommands::Bindings(session_, services))
+        handlers_[b.Name] = b.Handler;
+}
+
+void BankWindow::InstallMenuBar(int view)
+{
+    if (!bars_[size_t(view)])
+        bars_[size_t(view)] = panels_.MenuBar(view, this);
+    QMenuBar* bar = bars_[size_t(view)];
+    // The other bars stay alive but hidden, so their shortcuts are off.
+    for (QMenuBar* b : bars_)
+        if (b && b != bar)
+            b->hide();
+    if (bar) {
+        layout_->setMenuBar(bar);
+        bar->show();
+    }
+    current_ = bar;
+}
+
+void BankWindow::place(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize)
+{
+    if (!r.Visible) {
+        panel->move(r.Left, r.Top);
+        panel->hide();
+        return;
+    }
+    panel->setGeometry(r.Left, r.Top, r.Width, r.Height);
+    if (resize)
+        resize();
+    panel->show();
+}
+
+void BankWindow::ResizeMe()
+{
+    if (!toolbar_ || !libw_ || !pcon_ || !prx_)
+        return;
+    BankWindowPanels& h = panels_;
+    const int panelHeight = area_->height() - toolbar_->y() - toolbar_->height();
+    const int shift = h.LIBW_LibraryShift(panelHeight);
+    const auto p =
+        BankWindowLayout::ResizeMe(view_, toolbar_->y(), toolbar_->height(), area_->width(), area_->height(), shift);
+    // Panels put away first, so the shown ones never overlap a leaving one.
+    const std::pair<QWidget*, const BankWindowLayout::Rect*> order[] = {{libw_, &p.LIBW}, {pcon_, &p.PCON}, {prx_, &p.PRX}};
+    for (const auto& [panel, r] : order)
+        if (!r->Visible)
+            place(panel, *r, nullptr);
+    for (const auto& [panel, r] : order)
+        if (r->Visible)
+            place(panel, *r, [&h, panel = panel, this] {
+                if (panel == libw_)
+                    h.LIBW_ResizeMe();
+                else if (panel == pcon_)
+                    h.PCON_ResizeMe();
+                else
+                    h.PRX_ResizeMe();
+            });
+}
+
+void BankWindow::showBank()
+{
+    view_.Switch(BankWindowLayout::BankView);
+    InstallMenuBar(BankWindowLayout::BankView);
+    ResizeMe();
+}
+
+void BankWindow::showLib()
+{
+    view_.Switch(BankWindowLayout::LibrarianView);
+    InstallMenuBar(BankWindowLayout::LibrarianView);
+    ResizeMe();
+}
+
+void BankWindow::showPhan()
+{
+    view_.Switch(BankWindowLayout::PhantomView);
+    InstallMenuBar(BankWindowLayout::PhantomView);
+    ResizeMe();
+}
+
+void BankWindow::Update_Captions()
+{
+    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
+        panels_.LIBW_BankNo_SetValue(i, i == Program_Module::Cur_SBn);
+}
+
+void BankWindow::Refresh_List(int bank, int program, bool select)
+{
+    BankWindowPanels& h = panels_;
+    const bool current = bank == Program_Module::Cur_SBn;
+    h.PRX_pGrid_RefreshMe(bank);
+    if (current)
+        h.LIBW_PrgGrid_RefreshMe();
+    if (!select)
+        return;
+    h.PRX_pGrid_setListindex(bank, program);
+    if (current) {
+        h.LIBW_PrgGrid_set_ListIndex(program);
+        h.PRX_pGrid_setListindex(bank, program);
+    }
+}
+
+void BankWindow::ShowWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+bool BankWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == area_) {
+        if (event->type() == QEvent::Resize) {
+            ResizeMe();
+        } else if (event->type() == QEvent::Paint) {
+            QPainter painter(area_);
+            painter.fillRect(area_->rect(), QColor(0x28, 0x28, 0x28));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BankWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Event_Activate();
+        else
+            Event_Deactivate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void BankWindow::Event_Activate()
+{
+    libw_->setEnabled(true);
+    panels_.LIBW_PrgGrid_SetEnabled(true);
+    panels_.LIBW_LibGrid_SetEnabled(true);
+    panels_.LIBW_PrgGrid_set_ListIndex(Program_Module::Cur_SPr);
+    // Typed keys reach the window, not a control of it.
+    setFocus();
+}
+
+void BankWindow::Event_Deactivate()
+{
+    libw_->setEnabled(false);
+    panels_.LIBW_PrgGrid_SetEnabled(false);
+    panels_.LIBW_LibGrid_SetEnabled(false);
+}
+
+void BankWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing only hides the window until the application quits.
+    if (!QuitAndSave::ExitConfirmed) {
+        hide();
+        event->ignore();
+        return;
+    }
+    BankSelection::BANK_WIN = false;
+    event->accept();
+}
+
+void BankWindow::keyPressEvent(QKeyEvent* event)
+{
+    const std::string key = event->text().toStdString();
+    if (!key.empty() && panels_.PlayNoteON(key)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include "banks/BankWindowLayout.h"
+#include "banks/BankWindowServices.h"
+#include "banks/view/BankWindowPanels.h"
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+class EditSession;
+class QMenuBar;
+class QVBoxLayout;
+
+// The bank window: a tool bar over one of three views (bank lists, librarian, Phantom banks).
+// One instance for the run; closing it hides it, quitting closes it.
+class BankWindow : public QWidget {
+public:
+    // The one window of the session, created (and shown) on first use; one left from another
+    // session is replaced.
+    static BankWindow* Instance(EditSession& session);
+    // The window when it exists, else null; never creates it.
+    static BankWindow* Existing();
+    // The panels and what the menu commands reach outside this folder; app/ connects them
+    // once, before the window is first built, and the window keeps them for its life.
+    static void Connect(BankWindowPanels& panels, BankWindowServices& services);
+    static BankWindowPanels* Panels();
+    static BankWindowServices* Services();
+
+    // The panels and the content area they stand in (window coordinates of the layout).
+    QWidget* LIBW() const { return libw_; }
+    QWidget* PCON() const { return pcon_; }
+    QWidget* ToolBarC() const { return toolbar_; }
+    QWidget* PRX() const { return prx_; }
+    QWidget* Area() const { return area_; }
+
+    int VIEW_TYPE() const { return view_.VIEW_TYPE; }
+    int mVIEW_TYPE() const { return view_.mVIEW_TYPE; }
+
+    void ResizeMe();
+    void showBank();
+    void showLib();
+    void showPhan();
+    void Update_Captions();
+    void Refresh_List(int bank, int program, bool select);
+
+    // Shown and brought to the front.
+    void ShowWindow();
+    ~BankWindow() override;
+
+    // The handlers registered under the menu-item names when the window was built.
+    const std::map<std::string, std::function<bool(int)>>& MenuHandlerRegistry() const { return handlers_; }
+    // The menu bar installed now.
+    QMenuBar* CurrentMenuBar() const { return current_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    BankWindow(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
+    void AddMenuHandlers(BankWindowServices& services);
+    void InstallMenuBar(int view);
+    void Event_Activate();
+    void Event_Deactivate();
+    void place(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize);
+
+    EditSession& session_;
+    BankWindowPanels& panels_;
+    BankWindowLayout::ViewState view_;
+    QVBoxLayout* layout_ = nullptr;
+    QWidget* area_ = nullptr;
+    QWidget* libw_ = nullptr;
+    QWidget* pcon_ = nullptr;
+    QWidget* toolbar_ = nullptr;
+    QWidget* prx_ = nullptr;
+    std::array<QMenuBar*, 3> bars_{};
+    QMenuBar* current_ = nullptr;
+    std::map<std::string, std::function<bool(int)>> handlers_;
+};

@@ -1,0 +1,98 @@
+#include "banks/view/ProgramSearchWindow.h"
+#include "banks/view/ProgramSearchCombo.h"
+#include "model/Module_GenSupport.h"
+#include "controls/Zelt_But.h"
+#include "controls/view/Zelt_ButView.h"
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+namespace {
+QPointer<ProgramSearchWindow>& instance()
+{
+    static QPointer<ProgramSearchWindow> p;
+    return p;
+}
+}
+
+ProgramSearchWindow* ProgramSearchWindow::Existing() { return instance().data(); }
+
+ProgramSearchWindow* ProgramSearchWindow::ProgramSearchWindow_(EditSession& session)
+{
+    if (ProgramSearchWindow* w = instance().data()) {
+        if (&w->session_ == &session)
+            return w;
+        delete w;
+    }
+    auto* w = new ProgramSearchWindow(session);
+    instance() = w;
+    w->show();
+    w->Event_Open();
+    return w;
+}
+
+ProgramSearchWindow::ProgramSearchWindow(EditSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Search");
+    setFixedSize(320, 116);
+    setWindowModality(Qt::ApplicationModal);
+
+    butSend_ = new Zelt_ButView(nullptr, this);
+    butSend_->setGeometry(223, 87, 63, 18);
+    butSend_->Model()->OpenMe = [this] { ButSend_OpenMe(); };
+    butSend_->Model()->Changed = [this] { ButSend_Changed(); };
+
+    stat_ = new QLabel("Search for Program:", this);
+    stat_->setGeometry(36, 14, 250, 20);
+    stat_->setAlignment(Qt::AlignCenter);
+    stat_->setStyleSheet("color: #FFFFFF; background: transparent;");
+    stat_->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    searchBox_ = new ProgramSearchCombo(session_, this);
+    searchBox_->setGeometry(36, 46, 250, 20);
+    searchBox_->FOUND = [this](int64_t b, int64_t p, const std::string& n) { SearchBox_prg_FOUND(b, p, n); };
+    searchBox_->CloseIt = [this] { SearchBox_prg_CloseIt(); };
+}
+
+void ProgramSearchWindow::ButSend_OpenMe() { butSend_->Model()->SetMe("OK", -1, 0); }
+
+void ProgramSearchWindow::ButSend_Changed() { close(); }
+
+void ProgramSearchWindow::SearchBox_prg_FOUND(int64_t bank, int64_t program, const std::string& name)
+{
+    stat_->setText(QString::fromStdString(Module_GenSupport::FormatPrg(int(bank), int(program)) + "   " + name));
+}
+
+void ProgramSearchWindow::SearchBox_prg_CloseIt() { close(); }
+
+void ProgramSearchWindow::Event_Open()
+{
+    searchBox_->PREPARESEARCH("4");
+    searchBox_->setFocus();
+}
+
+bool ProgramSearchWindow::Event_KeyDown(int code)
+{
+    if (code == 27 || code == 3 || code == 13) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void ProgramSearchWindow::keyPressEvent(QKeyEvent* e)
+{
+    // No note playing from here: an unhandled key goes no further than the window.
+    if (!Event_KeyDown(ProgramSearchCombo::KeyCode(e->key(), e->text())))
+        e->ignore();
+}
+
+void ProgramSearchWindow::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0x20, 0x21, 0x24));
+}

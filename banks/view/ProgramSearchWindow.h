@@ -1,0 +1,45 @@
+#pragma once
+#include <QtWidgets/QWidget>
+#include <cstdint>
+#include <string>
+
+class EditSession;
+class QLabel;
+class ProgramSearchCombo;
+class Zelt_ButView;
+
+// The search dialog of the bank window: type or pick a program name and the program becomes
+// current at once; the status line shows what was found. Closing discards the window; the
+// next request builds a new one from the bank memory as it is then.
+class ProgramSearchWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The open search window, or a new one (shown, its list prepared from the session's bank
+    // memory, the box focused); one left from another session is replaced.
+    static ProgramSearchWindow* ProgramSearchWindow_(EditSession& session);
+    // The open one, or null.
+    static ProgramSearchWindow* Existing();
+
+    Zelt_ButView* ButSend() const { return butSend_; }
+    QLabel* STAT() const { return stat_; }
+    ProgramSearchCombo* SearchBox_prg() const { return searchBox_; }
+
+    void ButSend_OpenMe();
+    void ButSend_Changed();
+    void SearchBox_prg_FOUND(int64_t bank, int64_t program, const std::string& name);
+    void SearchBox_prg_CloseIt();
+    // True when the key (its code as ProgramSearchCombo::KeyCode gives it) closed the window.
+    bool Event_KeyDown(int code);
+
+protected:
+    void Event_Open();
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    explicit ProgramSearchWindow(EditSession& session, QWidget* parent = nullptr);
+    EditSession& session_;
+    Zelt_ButView* butSend_ = nullptr;
+    QLabel* stat_ = nullptr;
+    ProgramSearchCombo* searchBox_ = nullptr;
+};

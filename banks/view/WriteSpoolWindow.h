@@ -1,0 +1,46 @@
+#pragma once
+#include "banks/WriteSpool.h"
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QListWidget;
+
+// The write spool's window: two heading lines, More / Cancel / OK, and in the expanded
+// window the interval slider, the progress list and DONE. Plain box, no title bar.
+class WriteSpoolWindow : public QDialog, private WriteSpoolView {
+public:
+    explicit WriteSpoolWindow(EditSession& session, QWidget* parent = nullptr);
+
+    // Creates the window, lets fill queue into its spool, shows it modally, returns when closed.
+    static void Run(EditSession& session, const std::function<void(WriteSpool&)>& fill);
+    // The open window while Run waits (tests drive it); null otherwise.
+    static WriteSpoolWindow* Current();
+
+    WriteSpool Spool;
+    QLabel* Label_A;
+    QLabel* Label_B;
+    QPushButton* PushMORE;
+    QPushButton* PushCAN;
+    QPushButton* PushOK;
+    QLabel* intTM;
+    QSlider* TM;
+    QPushButton* ButTM;
+    QListWidget* LB;
+    QPushButton* ButDone;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void reject() override;
+
+private:
+    void SetLabelA(const std::string& text) override;
+    void SetLabelB(const std::string& text) override;
+    void ClearList() override;
+    void AddRow(const std::string& text) override;
+    void ShowDone(bool on) override;
+    void SetIntervalCaption(const std::string& text) override;
+    void Close() override;
+};

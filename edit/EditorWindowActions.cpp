@@ -1,0 +1,171 @@
+#include "edit/EditorWindowActions.h"
+#include "model/EditSession.h"
+#include "edit/EditorCommand.h"
+#include "model/RunState.h"
+#include "model/QuitAndSave.h"
+#include "midi/ProgramSend.h"
+#include "midi/Transmit_Support.h"
+#include "edit/ModPop.h"
+#include "edit/ParameterPaths.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "midi/InstrumentSysex.h"
+#include "midi/BankSelection.h"
+
+namespace EditorWindowActions {
+namespace {
+void call(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+
+void checkConnection()
+{
+    if (Program_Hooks::ShowMessage)
+        Program_Hooks::ShowMessage("Check connection.");
+}
+
+void sendEdit(EditSession& session)
+{
+    if (session.EditProgram())
+        ProgramSend::Send_Edit_Program(session, *session.EditProgram(), true);
+}
+
+// A layer goes into the edit program through a block of its own.
+void takeLayer(const EditSession& session, const Bytes& layer)
+{
+    if (!session.EditProgram())
+        return;
+    session.EditProgram()->SetLayerA(layer);
+}
+}
+
+namespace {
+MainWindowServices* services = nullptr;
+}
+
+void Connect(MainWindowServices& s) { services = &s; }
+void Disconnect() { services = nullptr; }
+MainWindowServices* Connected() { return services; }
+
+const std::vector<std::string>& HandlerNames()
+{
+    static const std::vector<std::string> names = {
+        "AppleAbout", "ProgramWriteProgram", "OptionsMorpher", "OptionsProgramGenetics", "MIDIGlobalSettings",
+        "meuMIDISet", "meuCopyP", "EditPasteProgram", "meuIniP", "meuRenP", "OptionsVPiano",
+        "MIDIReceiveCurrentProgram", "MIDITransmitCurrentProgram", "FilePhantomBanks", "SnapShotViewSnapShots",
+        "SnapShotAddSnapshot", "HelpHelpOnLine", "ProgramLoadSingleProgram", "ProgramSaveSingleProgram",
+        "LayerCopyLayer", "LayerInitializeLayer", "LayerPasteLayer", "FileQuit", "HelpRizured08OSUpdate",
+        "FilePreferences", "ToggleControls", "ModelVirirDesktop", "ModelVirirKeyboard", "ModelRerezA4",
+        "DisplayFullScreen", "m_File_PhantomBanks", "m_File_ProgramBanks", "m_File_ProgramLibrary"};
+    return names;
+}
+
+void AddMenuHandlers(MenuHandlers& handlers, Window& window)
+{
+    Window* w = &window;
+    auto add = [&handlers](const std::string& name, std::function<bool()> f) {
+        handlers.Add(name, [f = std::move(f)](int) { return f(); });
+    };
+    add("AppleAbout", [] { if (services) services->ShowAbout(); return false; });
+    add("ProgramWriteProgram", [w] { Transmit_Support::req_DUMP_toWRITE(w->Session()); return false; });
+    add("OptionsMorpher", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
+    add("OptionsProgramGenetics", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
+    add("MIDIGlobalSettings", [w] {
+        const int model = w->Session().Model();
+        if (model == 0x25 || model == 0x27 || model == 0x29)
+            if (EditorCommandTargets* t = ModPop::Connected())
+                t->ShowGlobal(model);
+        return false;
+    });
+    add("meuMIDISet", [] {
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->Show_MIDI_Setup();
+        return false;
+    });
+    add("meuCopyP", [w] { ModPop::ProgramListMenu(w->Session(), 2, 0, 0); return false; });
+    add("EditPasteProgram", [w] { ModPop::ProgramListMenu(w->Session(), 3, 0, 0); return false; });
+    add("meuIniP", [w] { ModPop::ProgramListMenu(w->Session(), 8, 0, 0); return false; });
+    add("meuRenP", [w] {
+        if (EditorCommandTargets* t = ModPop::Connected())
+            t->Set_Rename(w->Session().EditProgram(), 0, 0, "ED");
+        return false;
+    });
+    add("OptionsVPiano", [w] { ModPop::EditorsListMenu(w->Session(), "Piano"); return false; });
+    add("MIDIReceiveCurrentProgram", [w] { ModPop::EditorsListMenu(w->Session(), "Receive"); return false; });
+    add("MIDITransmitCurrentProgram", [w] { ModPop::EditorsListMenu(w->Session(), "Send"); return false; });
+    add("FilePhantomBanks", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::PhantomBanks, 0, 0); return false; });
+    add("SnapShotViewSnapShots", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::SnapShots, 0, 0); return false; });
+    add("SnapShotAddSnapshot", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::AddSnapshot, 0, 0); return false; });
+    add("HelpHelpOnLine", [] { if (services) services->OpenHelpPage(); return false; });
+    add("ProgramLoadSingleProgram", [w] { ModPop::ProgramListMenu(w->Session(), 15, 0, 0); return false; });
+    add("ProgramSaveSingleProgram", [w] { ModPop::ProgramListMenu(w->Session(), 12, 0, 0); return false; });
+    add("LayerCopyLayer", [w] {
+        if (w->Session().EditProgram()) {
+            const Bytes layer = w->Session().EditProgram()->GetLayerA();
+            RunState::COPY_Layer.assign(layer.begin(), layer.end());
+        }
+        return false;
+    });
+    add("LayerInitializeLayer", [w] {
+        TQ_Program fresh;
+        fresh.INITIALIZE(w->Session());
+        takeLayer(w->Session(), fresh.GetLayerA());
+        sendEdit(w->Session());
+        return false;
+    });
+    add("LayerPasteLayer", [w] {
+        const std::string& copy = RunState::COPY_Layer;
+        // An empty copy buffer changes and sends nothing.
+        if (copy.empty())
+            return false;
+        takeLayer(w->Session(), Bytes(copy.begin(), copy.end()));
+        if (copy.size() == 200)
+            sendEdit(w->Session());
+        return false;
+    });
+    add("FileQuit", [w] { w->CloseWindow(); return false; });
+    add("HelpRizured08OSUpdate", [] { call(Program_Hooks::ShowOSUpdate); return false; });
+    add("FilePreferences", [] { if (services) services->ShowPreferences(); return true; });
+    add("ToggleControls", [w] { w->SwitchPanels(); return true; });
+    add("ModelVirirDesktop", [] { return true; });
+    add("ModelVirirKeyboard", [] { return true; });
+    add("ModelRerezA4", [] { return true; });
+    add("DisplayFullScreen", [w] { w->SetFullScreen(!w->IsFullScreen()); return true; });
+    add("m_File_PhantomBanks", [] { BankSelection::P08_SHOW_PHAN(); return true; });
+    add("m_File_ProgramBanks", [] { BankSelection::P08_SHOW_BANKS(); return true; });
+    add("m_File_ProgramLibrary", [] { BankSelection::P08_SHOW_LIB(); return true; });
+}
+
+void Timer1_Action(EditSession& session) { InstrumentSysex::Dump_Request(session, 6, 0, 0); }
+
+void TimerED_Action()
+{
+    using namespace Transmit_Support;
+    // Each test reads the flags afresh: a dump handled while a box is up counts.
+    if (WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toCOPY)
+        checkConnection();
+    if (WRITE_ADD_toSAVE || WRITE_ADD_toWRITE)
+        checkConnection();
+    if (WRITE_ADD_toWRITE)
+        call(Program_Hooks::ShowWriteWindow);
+    WRITE_ADD_toSAVE = false;
+    WRITE_ADD_toLIB = false;
+    WRITE_ADD_toPHAN = false;
+    WRITE_ADD_toWRITE = false;
+    WRITE_ADD_toCOPY = false;
+}
+
+void TimerONLINE_Action()
+{
+    if (services) {
+        services->RepaintMainOnLine();
+        services->RepaintBankOnLine();
+    }
+}
+
+bool PlayKey(const std::string& key) { return services && services->PlayNoteON(key); }
+
+bool Event_CancelClose() { return QuitAndSave::QuitApp(); }
+}

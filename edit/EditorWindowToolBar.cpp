@@ -1,0 +1,39 @@
+#include "edit/EditorWindowToolBar.h"
+#include "edit/EditorCommand.h"
+
+namespace EditorWindowToolBar {
+int X0(bool woodOn, int woodWidth) { return woodOn ? 54 + woodWidth : 54; }
+
+std::vector<Button> Layout(bool woodOn, int woodWidth)
+{
+    std::vector<Button> row = {
+        {BANK, "BANKS", -1, 0x352E43, 0, 70, "", false},
+        {SEQ, "SEQUENCER", -1, 0x293047, 0, 110, "Use HOME key to toggle", false},
+        {0, "RECEIVE", EditorCommand::ReceiveProgram, 0x352E43, 0, 70, "Receive Current Program", false},
+        {1, "SEND", EditorCommand::SendProgram, 0x352E43, 0, 70, "Send Current Program", false},
+        {WRITE, "WRITE", EditorCommand::WriteProgram, 0x293047, 0, 70, "Write current Program to the Virir", false},
+        {6, "GLOBALS", EditorCommand::Globals, 0x293047, 0, 70, "Global settings", false},
+        {2, "SNAP", EditorCommand::AddSnapshot, 0x293047, 0, 70, "Add current Program to Snap clipboard", false},
+        {7, "MORPHER", EditorCommand::Morpher, 0x293047, 0, 70, "Morph the current program to another program", false},
+        {8, "GENETICS", EditorCommand::Genetics, 0x293047, 0, 70, "Program generator utility", false},
+        {13, "X-Y PAD", EditorCommand::XYPad, 0x293047, 0, 70, "XY Mouse Pad", false},
+        {9, "Seq Template", EditorCommand::SeqTemplates, 0x293047, 0, 80, "Sequencer Templates", true},
+        {10, "Draw Mode", EditorCommand::PenModeMenu, 0x293047, 0, 80, "Change the mouse behaviour while adjusting seq steps", true},
+    };
+    int x = X0(woodOn, woodWidth);
+    for (Button& b : row) {
+        b.left = x;
+        x += b.width + 2;
+    }
+    return row;
+}
+
+int64_t StyleFor(int model)
+{
+    if (model == 0x29)
+        return 1;
+    if (model == 0x25 || model == 0x27)
+        return 2;
+    return 0;
+}
+}

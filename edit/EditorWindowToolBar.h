@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The main window's tool bar as data: one row of drawn buttons placed from x0 with 2 pixels
+// between neighbours. Member is the TBar index, or one of the single buttons below.
+namespace EditorWindowToolBar {
+constexpr int BANK = -1;  // TBar_BANK
+constexpr int SEQ = -2;   // TBar_SEQ
+constexpr int WRITE = -3; // TBar_WRITE
+
+struct Button {
+    int member = 0;
+    std::string caption;
+    int64_t code = 0;
+    uint32_t backColor = 0;
+    int left = 0;
+    int width = 70;
+    std::string tooltip;
+    bool hidden = false; // belongs to the sequencer view
+};
+
+constexpr int Top = 2, Height = 16;
+constexpr uint32_t BackColorDn = 0x202020, ForeColor = 0xEDBE52, UpFrame = 0x2D8CBA, DnFrame = 0x000000;
+
+// Left edge of the row: 54, moved right by the wood width while the side panels are on.
+int X0(bool woodOn, int woodWidth);
+// The twelve configured buttons in row order with their lefts.
+std::vector<Button> Layout(bool woodOn, int woodWidth);
+// Button style by model byte: 1 on the x4, 2 on the other two models, else 0.
+int64_t StyleFor(int model);
+}

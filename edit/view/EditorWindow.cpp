@@ -1,0 +1,531 @@
+#include "edit/view/EditorWindow.h"
+#include "midi/BankSelection.h"
+#include "model/EditSession.h"
+#include "edit/EditorCommand.h"
+#include "model/RunState.h"
+#include "midi/Transmit_Support.h"
+#include "midi/OnLineState.h"
+#include "controls/ZeltCommand.h"
+#include "controls/view/ZeltBut.h"
+#include "controls/view/ZeltLabel.h"
+#include "edit/EditorWindowToolBar.h"
+#include "edit/ModPop.h"
+#include "edit/ParameterPaths.h"
+#include "edit/ProgramDisplay.h"
+#include "edit/view/EditACon.h"
+#include "edit/view/SectionPopupWindow.h"
+#include "edit/view/TrackPopupWindow.h"
+#include "edit/view/OnLineIndicator.h"
+#include "edit/view/WoodPanel.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "edit/MenuEdit.h"
+#include "edit/view/MenuBarView.h"
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenuBar>
+#include <cmath>
+
+std::function<EditorWindow::SequencerSlot(QWidget*)> EditorWindow::MakeSQ;
+std::function<void()> EditorWindow::TrackPopupHide;
+
+namespace {
+EditorWindow* instance = nullptr;
+
+// The content area paints the window's background by model byte.
+class ContentArea : public QWidget {
+public:
+    explicit ContentArea(EditorWindow& window) : QWidget(&window), window_(window) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QColor c = EditorWindow::BackColour(window_.Session().Model());
+        if (!c.isValid())
+            return;
+        QPainter p(this);
+        p.fillRect(rect(), c);
+    }
+
+private:
+    const EditorWindow& window_;
+};
+
+QTimer* singleShot(QObject* parent, int ms)
+{
+    auto* t = new QTimer(parent);
+    t->setSingleShot(true);
+    t->setInterval(ms);
+    return t;
+}
+}
+
+EditorWindow* EditorWindow::Instance(EditSession& session)
+{
+    if (!instance) {
+        instance = new EditorWindow(session);
+        instance->show();
+        instance->Event_Open();
+    }
+    instance->setSession(session);
+    return instance;
+}
+
+void EditorWindow::StartOnLineWatch()
+{
+    if (instance)
+        instance->TimerONLINE()->start();
+}
+
+void EditorWindow::StartDumpWatch()
+{
+    if (instance)
+        instance->TimerED()->start();
+}
+
+void EditorWindow::RegisterHooks(EditSession& session)
+{
+    // Windows an earlier start-up made work on this session from now on.
+    if (instance)
+        instance->setSession(session);
+    if (SectionPopupWindow* pop = SectionPopupWindow::Existing())
+        pop->SetSession(session);
+    // The drawn buttons and LEDs hand their codes to the editor's dispatcher.
+    ZeltCommand::SendCommandMessageHook = [&session](int index, int code, int x, int value) {
+        ParameterPaths::SendCommandMessage(session, index, code, x, value);
+    };
+    ZeltCommand::SendChangeMessageHook = [](int index, int code, int x, int y) {
+        ParameterPaths::SendChangeMessage(index, code, x, y);
+    };
+    EditorHooks::EditorWindow = [&session]() -> EditorHooks::MainWindow* { return Instance(session); };
+    EditorHooks::SectionPopupWindow = [&session]() -> EditorHooks::SectionPopup* { return SectionPopupWindow::Instance(session); };
+    // The send and receive paths reach the main window only once the splash has made it: a
+    // message received before then is kept in the edit program, which the window shows as
+    // it opens, instead of bringing the window up early.
+    EditViews::EditorWindow = []() -> EditViews::MainWindow* { return instance; };
+    EditViews::EditorWindow_EA = []() -> EditViews::ProgramPanel* { return instance ? instance->EA() : nullptr; };
+    EditViews::SectionPopupWindow_EA = [&session]() -> EditViews::ProgramPanel* { return SectionPopupWindow::Instance(session)->EA(); };
+    EditViews::EditorWindow_SQ = []() -> EditViews::SequencerPanel* { return instance ? instance->sq_.panel : nullptr; };
+    EditorHooks::TrackPopupWindow = []() -> EditorHooks::TrackPopup* { return TrackPopupWindow::Instance(); };
+    EditViews::TrackPopupWindow_SQ = []() -> EditViews::SequencerPanel* { return TrackPopupWindow::Instance()->Panel(); };
+    TrackPopupHide = [] {
+        if (TrackPopupWindow::Exists())
+            TrackPopupWindow::Instance()->hide();
+    };
+    EditACon::SequencerViewShown = [] { return instance && instance->Panel_Mode() == 1; };
+    Program_Hooks::SetStatusLine = &EditorWindow::SetStatusLine;
+}
+
+void EditorWindow::RepaintOnLine()
+{
+    if (instance)
+        instance->STAT_OnLine()->Status();
+}
+
+const ParamViews::Panels& EditorWindow::ShownPanels(EditSession& session)
+{
+    struct Shown : ParamViews::Panels {
+        EditSession* session = nullptr;
+        EditViews::ProgramPanel* MainEA() const override { return instance ? instance->EA() : nullptr; }
+        EditViews::SequencerPanel* MainSQ() const override { return instance ? instance->sq_.panel : nullptr; }
+        EditViews::ProgramPanel* PopEA() const override
+        {
+            return ParameterPaths::Win_FlashEA == 1 ? SectionPopupWindow::Instance(*session)->EA() : nullptr;
+        }
+        EditViews::SequencerPanel* PopSQ() const override
+        {
+            return ParameterPaths::Win_FlashSQ == 1 ? TrackPopupWindow::Instance()->Panel() : nullptr;
+        }
+    };
+    // Rebound on every call: the panels outlive a test's session.
+    static Shown shown;
+    shown.session = &session;
+    return shown;
+}
+
+void EditorWindow::SetStatusLine(const std::string& text)
+{
+    if (instance && instance->StatLab())
+        instance->StatLab()->Caption(text);
+}
+
+EditorWindow::EditorWindow(EditSession& session) : QMainWindow(nullptr), session_(&session)
+{
+    // The menu bar first, then the window settings, then the controls.
+    MenuEdit& bar = MenuEdit::Instance();
+    EditorWindowActions::AddMenuHandlers(handlers_, *this);
+    menuView_ = new MenuBarView(bar, handlers_, this);
+    setMenuBar(menuView_->bar());
+
+    setWindowTitle("Virir Quorvel");
+    content_ = new ContentArea(*this);
+    setCentralWidget(content_);
+    setContentSize(1150, 686);
+    setMinimumSize(380, 64);
+    setMaximumSize(1725, 1050 + menuBar()->sizeHint().height());
+    createControls();
+}
+
+void EditorWindow::setSession(EditSession& session)
+{
+    session_ = &session;
+    ea_->SetSession(session);
+    statLab_->SetSession(session);
+    statOnLine_->SetSession(session);
+}
+
+EditorWindow::~EditorWindow()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void EditorWindow::setContentSize(int width, int height) { resize(width, height + menuBar()->sizeHint().height()); }
+
+void EditorWindow::createControls()
+{
+    QWidget* c = content_;
+    timer1_ = singleShot(this, 100);
+    connect(timer1_, &QTimer::timeout, this, &EditorWindow::Timer1_Action);
+
+    if (MakeSQ)
+        sq_ = MakeSQ(c);
+    if (!sq_.widget) {
+        sq_.widget = new QWidget(c);
+        sq_.widget->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    sq_.widget->setGeometry(1160, 20, 1148, 690);
+    sq_.widget->hide();
+
+    auto makeBut = [c](int index, int left, int top) {
+        auto* b = new ZeltBut(c);
+        b->Index = index;
+        b->setBounds(left, top, 66, 15);
+        return b;
+    };
+    tbar_[0] = makeBut(0, 38, -53);
+    tbar_[1] = makeBut(1, 91, -49);
+    tbar_[2] = makeBut(2, 169, -49);
+    tbarWrite_ = makeBut(3, 241, -58);
+    tbarBank_ = makeBut(4, 313, -58);
+    connect(tbarBank_, &ZeltBut::Changed, this, &EditorWindow::TBar_BANK_Changed);
+    tbarSeq_ = makeBut(5, 391, -58);
+    connect(tbarSeq_, &ZeltBut::Changed, this, &EditorWindow::TBar_SEQ_Changed);
+    const int lefts[] = {460, 528, 596, 666, 733, 802, 870};
+    for (int i = 6; i <= 12; ++i)
+        tbar_[i] = makeBut(i, lefts[i - 6], -49);
+
+    ea_ = new EditACon(*session_, c);
+    ea_->setGeometry(0, 20, 1148, 667);
+    statLab_ = new ZeltLabel(*session_, c);
+    statLab_->setBounds(997, 4, 180, 14);
+    StatLab_Open();
+    woodL_ = new WoodPanel(c, 0);
+    woodL_->setGeometry(-83, 0, 33, 687);
+    woodR_ = new WoodPanel(c, 1);
+    woodR_->setGeometry(-46, 0, 33, 687);
+    woodR_->hide();
+    tbar_[13] = makeBut(13, 940, -49);
+
+    timerED_ = singleShot(this, 1000);
+    connect(timerED_, &QTimer::timeout, this, &EditorWindow::TimerED_Action);
+    timerONLINE_ = singleShot(this, 500);
+    connect(timerONLINE_, &QTimer::timeout, this, &EditorWindow::TimerONLINE_Action);
+    statOnLine_ = new OnLineIndicator(*session_, c);
+    statOnLine_->setGeometry(7, 0, 46, 14);
+}
+
+ZeltBut* EditorWindow::TBar(int index) const
+{
+    const auto it = tbar_.find(index);
+    return it == tbar_.end() ? nullptr : it->second;
+}
+
+ZeltBut* EditorWindow::button(int member) const
+{
+    switch (member) {
+    case EditorWindowToolBar::BANK:
+        return tbarBank_;
+    case EditorWindowToolBar::SEQ:
+        return tbarSeq_;
+    case EditorWindowToolBar::WRITE:
+        return tbarWrite_;
+    default:
+        return TBar(member);
+    }
+}
+
+QColor EditorWindow::BackColour(int model)
+{
+    if (model == 0x29)
+        return QColor(0x46, 0x49, 0x4B);
+    if (model == 0x25 || model == 0x27)
+        return QColor(0xD2, 0x7B, 0x08);
+    return {};
+}
+
+// ---- Control events ----
+
+void EditorWindow::Timer1_Action() { EditorWindowActions::Timer1_Action(Session()); }
+void EditorWindow::TBar_BANK_Changed()
+{
+    BankSelection::P08_SHOW_BANKS();
+}
+void EditorWindow::TBar_SEQ_Changed() { Instance(*session_)->SwitchPanels(); }
+void EditorWindow::StatLab_Open() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
+void EditorWindow::TimerED_Action() { EditorWindowActions::TimerED_Action(); }
+void EditorWindow::TimerONLINE_Action() { EditorWindowActions::TimerONLINE_Action(); }
+
+// ---- Window events ----
+
+void EditorWindow::Event_Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    const int model = session_->Model();
+    if (model == 0x29) {
+        statOnLine_->move(34, statOnLine_->y());
+        setWindowTitle("Rerez a4 Quorvel");
+    } else if (model == 0x27) {
+        statOnLine_->move(34, statOnLine_->y());
+    }
+    scaleWN_ = 1.0f;
+    Constuct();
+
+    MenuEdit& bar = MenuEdit::Instance();
+    if (auto item = bar.Find("ModelVirirDesktop"))
+        item->Visible = false;
+    if (auto item = bar.Find("ModelVirirKeyboard"))
+        item->Visible = false;
+    if (auto item = bar.Find("ModelRereza4"))
+        item->Checked = true;
+    menuView_->Sync();
+
+    if (RunState::WoodON) {
+        const int ww = RunState::Wood_Width;
+        woodL_->move(0, woodL_->y());
+        woodR_->move(1150 + ww, woodR_->y());
+        setContentSize(1150 + 2 * ww, 686);
+        ea_->move(ww, ea_->y());
+        woodL_->setVisible(true);
+        woodR_->setVisible(true);
+    }
+    if (session_->EditProgram())
+        ProgramDisplay::Display(*session_, *session_->EditProgram(), false);
+}
+
+void EditorWindow::Constuct()
+{
+    ea_->setBounds(0, 20, 1150, 670);
+    SQ_setBounds(-4000, 20, 50, 50);
+    setVisible(true);
+    Initialize();
+
+    const auto row = EditorWindowToolBar::Layout(RunState::WoodON, RunState::Wood_Width);
+    for (const auto& b : row) {
+        ZeltBut* but = button(b.member);
+        if (!but)
+            continue;
+        but->SetMe(b.caption, b.code, b.backColor, EditorWindowToolBar::BackColorDn, EditorWindowToolBar::ForeColor,
+                   EditorWindowToolBar::UpFrame, EditorWindowToolBar::DnFrame, 0);
+        but->SetJustific(1, 11, 0, 1);
+        but->setBounds(b.left, EditorWindowToolBar::Top, b.width, EditorWindowToolBar::Height);
+        if (b.hidden)
+            but->setVisible(false);
+        but->setToolTip(QString::fromStdString(b.tooltip));
+    }
+    const int64_t style = EditorWindowToolBar::StyleFor(session_->Model());
+    if (style != 0) {
+        for (int i = 0; i <= 10; ++i)
+            if (ZeltBut* b = TBar(i))
+                b->Style = style;
+        tbarBank_->Style = style;
+        tbarSeq_->Style = style;
+        tbarWrite_->Style = style;
+        tbar_[13]->Style = style;
+    }
+}
+
+void EditorWindow::Initialize()
+{
+    MIDI_Module::PAR_MSB = 255;
+    MIDI_Module::PAR_LSB = 255;
+}
+
+void EditorWindow::Event_Activate()
+{
+    if (RunState::Win_split == 1 && EditViews::NotePickerWindow) {
+        if (auto* picker = EditViews::NotePickerWindow())
+            if (auto* w = dynamic_cast<QWidget*>(picker))
+                w->close();
+    }
+    if (ParameterPaths::Win_FlashEA == 1)
+        SectionPopupWindow::Instance(*session_)->hide();
+    if (ParameterPaths::Win_FlashSQ == 1 && TrackPopupHide)
+        TrackPopupHide();
+    ParameterPaths::Win_FlashEA = 0;
+    ParameterPaths::Win_FlashSQ = 0;
+    timer1_->start();
+    setFocus();
+}
+
+bool EditorWindow::Event_KeyDown(int qtKey, const QString& text)
+{
+    if (qtKey == Qt::Key_Home) {
+        Instance(*session_)->SwitchPanels();
+        return false;
+    }
+    if (qtKey == Qt::Key_Escape) {
+        if (isFullScreen())
+            SetFullScreen(false);
+        return false;
+    }
+    if (text.isEmpty())
+        return false;
+    return EditorWindowActions::PlayKey(text.toStdString());
+}
+
+void EditorWindow::Event_Resized()
+{
+    if (!opened_)
+        return;
+    ParameterPaths::ScaleALL(static_cast<float>(content_->width()));
+}
+
+bool EditorWindow::Event_CancelClose() { return EditorWindowActions::Event_CancelClose(); }
+
+void EditorWindow::SwitchPanels()
+{
+    if (panelMode_ == 1) {
+        panelMode_ = 0;
+        ParameterPaths::SwitchPrgSeq(EditorCommand::ProgramView);
+    } else {
+        panelMode_ = 1;
+        ParameterPaths::SwitchPrgSeq(EditorCommand::SequencerView);
+    }
+}
+
+void EditorWindow::setBounds(int left, int top, int width, int height)
+{
+    move(left, top);
+    setContentSize(width, height);
+}
+
+void EditorWindow::setSize(int width, int height) { setContentSize(width, height); }
+
+// ---- Framework events ----
+
+void EditorWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
+        Event_Activate();
+    QMainWindow::changeEvent(event);
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!Event_KeyDown(event->key(), event->text()))
+        QMainWindow::keyPressEvent(event);
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Event_Resized();
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (Event_CancelClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Closing the main window ends the program.
+    QTimer::singleShot(0, qApp, &QApplication::quit);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::eventFilter(watched, event); }
+
+// ---- Layout operations ----
+
+int EditorWindow::WindowLeft() const { return content_->mapToGlobal(QPoint(0, 0)).x(); }
+int EditorWindow::WindowTop() const { return content_->mapToGlobal(QPoint(0, 0)).y(); }
+
+void EditorWindow::ShowAndActivate()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void EditorWindow::TBar_SetVisible(int index, bool visible)
+{
+    if (ZeltBut* b = TBar(index))
+        b->setVisible(visible);
+}
+
+EditorHooks::ControlBounds EditorWindow::TBar_Bounds(int index) const
+{
+    ZeltBut* b = TBar(index);
+    if (!b)
+        return {};
+    return {b->x(), b->y(), b->width(), b->height()};
+}
+
+void EditorWindow::TBar_SEQ_Set(const std::string& caption, int commandCode)
+{
+    tbarSeq_->CommandFlag = commandCode;
+    tbarSeq_->SetCaption(caption);
+}
+
+void EditorWindow::StatLab_SetLeft(int left) { statLab_->move(left, statLab_->y()); }
+int EditorWindow::SQ_Width() const { return sq_.widget->width(); }
+void EditorWindow::SQ_SetLeft(int left) { sq_.widget->move(left, sq_.widget->y()); }
+void EditorWindow::SQ_setBounds(int left, int top, int width, int height) { sq_.widget->setGeometry(left, top, width, height); }
+void EditorWindow::SQ_ScaleMe(float factor)
+{
+    if (sq_.ScaleMe)
+        sq_.ScaleMe(factor);
+}
+void EditorWindow::SQ_SetVisible(bool visible) { sq_.widget->setVisible(visible); }
+bool EditorWindow::SQ_Visible() const { return sq_.widget->isVisible(); }
+void EditorWindow::SQ_CloseMe()
+{
+    if (sq_.CloseMe)
+        sq_.CloseMe();
+}
+void EditorWindow::SQ_SelectPenMode(int x, int y)
+{
+    if (sq_.SelectPenMode)
+        sq_.SelectPenMode(x, y);
+}
+void EditorWindow::EA_SetLeft(int left) { ea_->move(left, ea_->y()); }
+void EditorWindow::EA_SetVisible(bool visible) { ea_->setVisible(visible); }
+void EditorWindow::EA_setBounds(int left, int top, int width, int height) { ea_->setBounds(left, top, width, height); }
+void EditorWindow::EA_ScaleMe(float factor) { ea_->ScaleMe(factor); }
+void EditorWindow::WoodL_ScaleMe(float factor) { woodL_->ScaleMe(factor); }
+void EditorWindow::WoodR_ScaleMe(float factor) { woodR_->ScaleMe(factor); }
+void EditorWindow::WoodR_SetLeft(int left) { woodR_->move(left, woodR_->y()); }
+void EditorWindow::reDraw(bool)
+{
+    // The panels paint from pictures of their own: invalidating only the window leaves them
+    // showing what they held before.
+    update();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->update();
+}
+void EditorWindow::CloseWindow() { close(); }
+bool EditorWindow::IsFullScreen() const { return isFullScreen(); }
+void EditorWindow::SetFullScreen(bool on)
+{
+    if (on)
+        showFullScreen();
+    else
+        showNormal();
+}

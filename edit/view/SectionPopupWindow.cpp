@@ -1,0 +1,101 @@
+#include "edit/view/SectionPopupWindow.h"
+#include "model/EditSession.h"
+#include "edit/ParameterPaths.h"
+#include "edit/view/EditACon.h"
+#include "edit/EditorWindowActions.h"
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+
+SectionPopupWindow::SectionPopupWindow(EditSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
+{
+    setWindowTitle("---");
+    setMinimumSize(64, 64);
+    resize(777, 433);
+    ea_ = new EditACon(session, this);
+    ea_->setGeometry(0, 0, 715, 300);
+    ea_->Open_Mac();
+}
+
+namespace {
+SectionPopupWindow*& one()
+{
+    static SectionPopupWindow* made = nullptr;
+    return made;
+}
+}
+
+SectionPopupWindow* SectionPopupWindow::Instance(EditSession& session)
+{
+    if (!one())
+        one() = new SectionPopupWindow(session);
+    one()->SetSession(session);
+    return one();
+}
+
+SectionPopupWindow* SectionPopupWindow::Existing() { return one(); }
+
+void SectionPopupWindow::SetSession(EditSession& session)
+{
+    session_ = &session;
+    ea_->SetSession(session);
+}
+
+bool SectionPopupWindow::SectionOf(int section, int model, Section& out)
+{
+    static const Section table[10] = {
+        {"OSCILLATORS", 13, 1, 652, 156},   {"LOW PASS FILTER", 13, 164, 564, 156},
+        {"AMP", 13, 327, 564, 156},         {"ENVELOPE 3", 13, 490, 564, 156},
+        {"MODULATORS", 587, 164, 202, 319}, {"LFO", 587, 490, 551, 156},
+        {"CONTROLS", 798, 164, 202, 319},   {"SEQUENCER", 670, 1, 467, 156},
+        {"PUSH IT", 1008, 164, 130, 142},   {"UNISON", 1008, 317, 130, 166},
+    };
+    if (section < 1 || section > 10)
+        return false;
+    out = table[section - 1];
+    if (section == 10 && model == 0x25)
+        out.title = "ASSIGN";
+    return true;
+}
+
+void SectionPopupWindow::ShowMe(int section)
+{
+    Section s{};
+    if (!SectionOf(section, session_->Model(), s))
+        return;
+    setWindowTitle(s.title);
+    ea_->move(-s.x, -s.y);
+    setFixedSize(s.w, s.h);
+    show();
+    raise();
+    activateWindow();
+}
+
+void SectionPopupWindow::reDraw(bool)
+{
+    // Its panel paints from a picture of its own: invalidate it too.
+    update();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->update();
+}
+
+void SectionPopupWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ParameterPaths::Win_FlashEA = 1;
+        setFocus();
+    }
+    QWidget::changeEvent(event);
+}
+
+void SectionPopupWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(event->text().toStdString()))
+        QWidget::keyPressEvent(event);
+}
+
+void SectionPopupWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 47));
+}

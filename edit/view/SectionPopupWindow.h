@@ -1,0 +1,39 @@
+#pragma once
+#include "edit/EditorHooks.h"
+#include <QtWidgets/QWidget>
+
+class EditACon;
+class EditSession;
+
+// The section pop-up: a box window holding a second program panel at base size, moved so
+// that one section fills the window. Created hidden, shown and hidden again, never closed.
+class SectionPopupWindow : public QWidget, public EditorHooks::SectionPopup {
+    Q_OBJECT
+public:
+    // The one instance, created hidden on first use; it lives on across sessions and shows the
+    // one given last.
+    static SectionPopupWindow* Instance(EditSession& session);
+    // The instance if it was made, else null.
+    static SectionPopupWindow* Existing();
+    void SetSession(EditSession& session);
+    // Title and panel rectangle (base coordinates) of a section 1..10; false for others.
+    struct Section {
+        const char* title;
+        int x, y, w, h;
+    };
+    static bool SectionOf(int section, int model, Section& out);
+
+    EditACon* EA() const { return ea_; }
+    void ShowMe(int section) override;
+    void reDraw(bool erase) override;
+
+protected:
+    explicit SectionPopupWindow(EditSession& session, QWidget* parent = nullptr);
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    EditSession* session_;
+    EditACon* ea_ = nullptr;
+};

@@ -1,0 +1,79 @@
+#include "edit/view/TrackPopupWindow.h"
+#include "edit/EditorWindowActions.h"
+#include "edit/ParameterPaths.h"
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+
+namespace {
+TrackPopupWindow* one = nullptr;
+}
+
+TrackPopupWindow::TrackPopupWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setWindowTitle("---");
+    setMinimumSize(64, 64);
+    resize(777, 433);
+    if (EditorWindow::MakeSQ)
+        sq_ = EditorWindow::MakeSQ(this);
+    if (!sq_.widget)
+        sq_.widget = new QWidget(this);
+    // The panel opened at its base size (1150 x 670), which it keeps: ShowMe only moves it.
+    sq_.widget->move(0, 0);
+}
+
+TrackPopupWindow* TrackPopupWindow::Instance()
+{
+    if (!one)
+        one = new TrackPopupWindow;
+    return one;
+}
+
+bool TrackPopupWindow::Exists() { return one != nullptr; }
+
+bool TrackPopupWindow::TrackOf(int track, Track& out)
+{
+    static const Track table[4] = {
+        {"SEQUENCER 1", 7, 1, 802, 165},
+        {"SEQUENCER 2", 7, 166, 612, 165},
+        {"SEQUENCER 3", 7, 331, 612, 165},
+        {"SEQUENCER 4", 7, 496, 612, 165},
+    };
+    if (track < 1 || track > 4)
+        return false;
+    out = table[track - 1];
+    return true;
+}
+
+void TrackPopupWindow::ShowMe(int track)
+{
+    Track t{};
+    if (!TrackOf(track, t))
+        return;
+    setWindowTitle(t.title);
+    sq_.widget->move(-t.x, -t.y);
+    setFixedSize(t.w, t.h);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TrackPopupWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ParameterPaths::Win_FlashSQ = 1;
+        setFocus();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TrackPopupWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text().isEmpty() || !EditorWindowActions::PlayKey(event->text().toStdString()))
+        QWidget::keyPressEvent(event);
+}
+
+void TrackPopupWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 47));
+}

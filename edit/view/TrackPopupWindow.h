@@ -1,0 +1,32 @@
+#pragma once
+#include "edit/EditorHooks.h"
+#include "edit/view/EditorWindow.h"
+#include <QtWidgets/QWidget>
+
+// The track pop-up: a box window holding a second sequencer panel at base size, moved so
+// that one track row fills the window. Created hidden, shown and hidden again, never closed.
+class TrackPopupWindow : public QWidget, public EditorHooks::TrackPopup {
+    Q_OBJECT
+public:
+    static TrackPopupWindow* Instance();
+    // Whether the pop-up exists (the main window hides it only then).
+    static bool Exists();
+    struct Track {
+        const char* title;
+        int x, y, w, h;
+    };
+    static bool TrackOf(int track, Track& out);
+
+    QWidget* SQ() const { return sq_.widget; }
+    EditViews::SequencerPanel* Panel() const { return sq_.panel; }
+    void ShowMe(int track) override;
+
+protected:
+    TrackPopupWindow();
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    EditorWindow::SequencerSlot sq_;
+};

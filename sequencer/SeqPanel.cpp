@@ -1,0 +1,438 @@
+#include "sequencer/SeqPanel.h"
+#include "model/EditSession.h"
+
+#include "model/RunState.h"
+#include "model/ParameterPathsState.h"
+#include "sequencer/SeqHooks.h"
+
+#include <cmath>
+
+std::function<void(SeqPanel&)> SeqPanel::SetParametersDKHook;
+
+namespace {
+int T(double v) { return static_cast<int>(std::trunc(v)); }
+
+struct KnobRow {
+    int parameter;
+    const char* caption;
+    int left, top, width, height, min, max, type, kind, labelWidth, group, nrpn;
+};
+// The x4 and Keyboard knobs; the trigger's maximum is the x4's (the Keyboard's is 5).
+constexpr KnobRow KnobsKB[8] = {
+    {107, "Destination", 16, 56, 115, 32, 0, 47, 0, 400, 110, 15, 77},
+    {108, "Destination", 16, 224, 115, 32, 0, 48, 0, 401, 110, 15, 78},
+    {109, "Destination", 16, 390, 115, 32, 0, 47, 0, 400, 110, 15, 79},
+    {110, "Destination", 16, 550, 115, 32, 0, 48, 0, 403, 110, 15, 80},
+    {101, "Tempo", 734, 33, 65, 64, 30, 250, 3, 91, 0, 20, 91},
+    {102, "Clock Divide", 614, 132, 110, 32, 0, 12, 0, 92, 100, 20, 92},
+    {105, "Sequencer Trigger", 614, 92, 110, 32, 0, 4, 0, 94, 110, 15, 94},
+    {106, "Sequencer", 614, 70, 110, 16, 0, 1, 1, 102, 110, 15, 101},
+};
+}
+
+SeqTrack* SeqPanel::SeqC(int track)
+{
+    switch (track) {
+    case 0: return SeqC0.get();
+    case 1: return SeqC1.get();
+    case 2: return SeqC2.get();
+    case 3: return SeqC3.get();
+    default: return nullptr;
+    }
+}
+
+const SeqTrack* SeqPanel::SeqC(int track) const { return const_cast<SeqPanel*>(this)->SeqC(track); }
+
+int SeqPanel::KnobOf(int parameter)
+{
+    switch (parameter) {
+    case 107: case 108: case 109: case 110: return parameter - 107;
+    case 101: return 4;
+    case 102: return 5;
+    case 105: return 6;
+    case 106: return 7;
+    default: return -1;
+    }
+}
+
+void SeqPanel::SetSession(EditSession& session)
+{
+    session_ = &session;
+    for (int t = 0; t < 4; ++t)
+        if (SeqTrack* track = SeqC(t))
+            track->SetSession(session);
+}
+
+void SeqPanel::Event_Open()
+{
+    ScaleWN = 1.0f;
+    SeqC0 = std::make_unique<SeqTrack>(*session_);
+    SeqC1 = std::make_unique<SeqTrack>(*session_);
+    SeqC2 = std::make_unique<SeqTrack>(*session_);
+    SeqC3 = std::make_unique<SeqTrack>(*session_);
+    for (int t = 0; t < 4; ++t)
+        SeqC(t)->InitializeMe();
+    auto setMe = [](TrackButton& b, const char* caption, int code) {
+        b.Caption = caption;
+        b.CommandFlag = code;
+        b.BackColor = 0x293047;
+        b.BackColorDn = 0x202020;
+        b.ForeColor = 0xFFFFFF;
+        b.UpFrame = 0x2D8CBA;
+        b.DnFrame = 0x000000;
+        b.Style = 0;
+    };
+    for (int t = 0; t < 4; ++t) {
+        setMe(FunBut[size_t(t)], "Functions", FunctionsCode(t));
+        setMe(EditBut[size_t(t)], "Edit", EditCode(t));
+        setMe(ResetBut[size_t(t)], "Reset", ResetCode(t));
+    }
+    layoutButtons(1.0);
+    SetInitial();
+    for (int t = 0; t < 4; ++t)
+        SeqC(t)->SeqIndex = t;
+    for (int t = 0; t < 4; ++t)
+        SeqC(t)->setBounds(137, Row[size_t(t)], 458, 158);
+    if (surface_) {
+        surface_->ButtonsChanged();
+        surface_->setSize(BaseWidth, BaseHeight);
+        surface_->NewBuffer();
+        surface_->PaintBUFF();
+    }
+}
+
+void SeqPanel::layoutButtons(double f)
+{
+    for (int j = 0; j < 4; ++j) {
+        const int row = Row[size_t(j)];
+        auto place = [&](TrackButton& b, int dy) {
+            b.Justific = 1;
+            b.FontSize = T(10 * f);
+            b.leftOffset = 0;
+            b.topOffset = 1;
+            b.Left = T(45 * f);
+            b.Top = T((row + dy) * f);
+            b.Width = T(60 * f);
+            b.Height = T(15 * f);
+        };
+        place(FunBut[size_t(j)], 80);
+        place(ResetBut[size_t(j)], 100);
+        place(EditBut[size_t(j)], 120);
+    }
+}
+
+void SeqPanel::SetInitial()
+{
+    for (auto& k : ParS)
+        k = std::make_shared<ParameterControl>();
+    const int m = session_->Model();
+    if (m == 0x27 || m == 0x29)
+        SetParametersKB();
+    else if (m == 0x25)
+        SetParametersDK();
+}
+
+void SeqPanel::SetParametersKB()
+{
+    for (int i = 0; i < 8; ++i) {
+        const KnobRow& r = KnobsKB[i];
+        int max = r.max;
+        if (i == 6)
+            max = session_->Model() == 0x29 ? 4 : 5;
+        ParS[size_t(i)]->InitializeMe(r.parameter, r.caption, r.left, r.top, r.width, r.height, r.min, max, r.type,
+                                      r.kind, r.labelWidth, r.group);
+    }
+    for (int i = 0; i < 8; ++i)
+        ParS[size_t(i)]->NRPN = KnobsKB[i].nrpn;
+}
+
+void SeqPanel::ApplyKnobs(const ParameterTable::ParamRow* rows)
+{
+    for (int i = 0; i < 8; ++i) {
+        const ParameterTable::ParamRow& r = rows[i];
+        if (ParS[size_t(i)])
+            ParS[size_t(i)]->InitializeMe(r.Index, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Min, r.Max,
+                                          r.CntType, r.Param, r.LabWidth, r.Group);
+    }
+    for (int i = 0; i < 8; ++i)
+        if (ParS[size_t(i)])
+            ParS[size_t(i)]->NRPN = rows[i].NRPN;
+}
+
+void SeqPanel::SetParametersDK()
+{
+    if (SetParametersDKHook)
+        SetParametersDKHook(*this);
+}
+
+void SeqPanel::Par_SetValue(int knob, int value, bool send, bool redraw)
+{
+    if (knob < 0 || knob > 7 || !ParS[size_t(knob)])
+        return;
+    ParameterControl& k = *ParS[size_t(knob)];
+    k.setValue(*session_, value, send);
+    if (surface_ && k.ImageX)
+        surface_->DrawPicture(*k.ImageX, k.Left, k.Top);
+    if (redraw)
+        reDrawRect(k.Left, k.Top, k.Width, k.Height, false);
+}
+
+void SeqPanel::ScaleMe(float factor)
+{
+    if (factor == ScaleWN)
+        return;
+    ScaleWN = factor;
+    for (auto& k : ParS)
+        if (k)
+            k->ScaleMe(factor);
+    for (int t = 0; t < 4; ++t)
+        if (auto* v = SeqC(t))
+            v->ScaleMe(factor);
+    const double f = factor;
+    for (int t = 0; t < 4; ++t)
+        if (auto* v = SeqC(t))
+            v->setBounds(T(137 * f), T(Row[size_t(t)] * f), T(458 * f), T(158 * f));
+    layoutButtons(f);
+    if (surface_)
+        surface_->ButtonsChanged();
+    reDraw(false);
+}
+
+int SeqPanel::FindControl(int x, int y) const
+{
+    for (int i = 0; i < 8; ++i)
+        if (ParS[size_t(i)] && ParS[size_t(i)]->Contains(x, y))
+            return i;
+    for (int t = 0; t < 4; ++t) {
+        const SeqTrack* v = SeqC(t);
+        if (v && v->Left < x && x < v->Left + v->Width && v->Top < y && y < v->Top + v->Height)
+            return StepArea + t;
+    }
+    for (int t = 0; t < 4; ++t) {
+        const SeqTrack* v = SeqC(t);
+        if (!v || !(v->Left < x && x < v->Left + v->Width))
+            continue;
+        const int bottom = v->Top + v->Height;
+        if (bottom < y && double(y) < bottom + 6.0 * double(ScaleWN))
+            return NoteArea + t;
+    }
+    return -1;
+}
+
+int SeqPanel::FindFlash(int x, int y) const
+{
+    if (ScaleWN <= 0)
+        return -1;
+    const int X = T(x / double(ScaleWN));
+    const int Y = T(y / double(ScaleWN));
+    if (7 < X && X < 809 && 1 < Y && Y < 155)
+        return 1;
+    if (7 < X && X < 619) {
+        if (166 < Y && Y < 321)
+            return 2;
+        if (331 < Y && Y < 486)
+            return 3;
+        if (496 < Y && Y < 651)
+            return 4;
+    }
+    return -1;
+}
+
+bool SeqPanel::Event_MouseDown(int x, int y, bool contextual)
+{
+    if (contextual) {
+        const int n = FindFlash(x, y);
+        if (n >= 0)
+            FlashMe(n);
+        return false;
+    }
+    const int h = FindControl(x, y);
+    if (h < 0)
+        return false;
+    CurControl = h;
+    if (h >= StepArea && h < StepArea + 4) {
+        SeqTrack* v = SeqC(h - StepArea);
+        return v->MouseDown(x - v->Left, y - v->Top);
+    }
+    if (h >= NoteArea && h < NoteArea + 4)
+        return true;
+    ParameterControl& k = *ParS[size_t(h)];
+    return k.MouseDown(*session_, x - k.Left, y - k.Top);
+}
+
+void SeqPanel::Event_MouseDrag(int x, int y)
+{
+    const int h = CurControl;
+    if (h >= StepArea && h < StepArea + 4) {
+        SeqTrack* v = SeqC(h - StepArea);
+        if (v)
+            v->MouseDrag(x - v->Left, y - v->Top);
+    } else if (h >= 0 && h < 8 && ParS[size_t(h)]) {
+        ParameterControl& k = *ParS[size_t(h)];
+        k.MouseDrag(*session_, x - k.Left, y - k.Top);
+    }
+}
+
+void SeqPanel::Event_MouseUp(int x, int y)
+{
+    const int h = CurControl;
+    if (h >= StepArea && h < StepArea + 4) {
+        SeqTrack* v = SeqC(h - StepArea);
+        if (v)
+            v->MouseUp(x - v->Left, y - v->Top);
+    } else if (h >= NoteArea && h < NoteArea + 4) {
+        if (SeqTrack* v = SeqC(h - NoteArea))
+            v->PopPianoKey();
+    } else if (h >= 0 && h < 8 && ParS[size_t(h)]) {
+        ParameterControl& k = *ParS[size_t(h)];
+        k.MouseUp(*session_, x - k.Left, y - k.Top);
+    }
+}
+
+void SeqPanel::Event_MouseMove(int x, int y)
+{
+    msX = x;
+    msY = y;
+}
+
+bool SeqPanel::Event_MouseWheel(int, int, int, int deltaY)
+{
+    // The wheel acts where the mouse last moved.
+    const int h = FindControl(msX, msY);
+    if (h < 0 || (h >= NoteArea && h < NoteArea + 4))
+        return false;
+    if (h >= StepArea && h < StepArea + 4) {
+        SeqTrack* v = SeqC(h - StepArea);
+        return v->MouseWheel(msX - v->Left, msY - v->Top, deltaY);
+    }
+    return ParS[size_t(h)]->MouseWheel(*session_, deltaY);
+}
+
+void SeqPanel::FlashMe(int track)
+{
+    const int m = session_->Model();
+    if (m == 0x29 || m == 0x27) {
+        if (SeqHooks::Display_FlashSQKB)
+            SeqHooks::Display_FlashSQKB();
+    } else if (m == 0x25) {
+        if (SeqHooks::Display_FlashSQDK)
+            SeqHooks::Display_FlashSQDK();
+    }
+    if (SeqHooks::TrackPopupWindow_ShowMe)
+        SeqHooks::TrackPopupWindow_ShowMe(track);
+}
+
+void SeqPanel::SelectPenMode(int x, int y)
+{
+    if (!SeqHooks::PenModeMenu)
+        return;
+    const int tag = SeqHooks::PenModeMenu(x, y);
+    if (tag != 0 && tag != 1)
+        return;
+    RunState::GrMode = tag;
+    for (int t = 0; t < 4; ++t)
+        if (auto* v = SeqC(t))
+            v->DrawMode = tag;
+}
+
+void SeqPanel::CloseMe()
+{
+    // The selection lives on the main window's panel, whichever panel is asked.
+    SeqPanel* main = this;
+    if (EditViews::EditorWindow_SQ)
+        if (auto* p = dynamic_cast<SeqPanel*>(EditViews::EditorWindow_SQ()))
+            main = p;
+    main->SelectSteps(-1, 0, 15, false);
+    if (RunState::SeqFun_Win > 0 && SeqHooks::HideSeqFun)
+        SeqHooks::HideSeqFun();
+}
+
+void SeqPanel::copySteps(const SeqTrack& track, int step)
+{
+    const auto& p = track.SliderP[size_t(step)];
+    if (surface_ && p)
+        surface_->DrawPicture(*p, track.SliderLeft[size_t(step)], track.SliderTop);
+}
+
+void SeqPanel::Seq_SetValue(int index, int value, bool send, bool redraw)
+{
+    if (index < 0 || index > 63)
+        return;
+    SeqTrack* v = SeqC(index / 16);
+    if (!v)
+        return;
+    const int step = index % 16;
+    if (surface_ && !surface_->Shown()) {
+        // Drawing 64 steps of a hidden panel for every received program is wasted: the steps
+        // are drawn as the panel shows.
+        v->StoreValue(step, value, send);
+        stepsUndrawn_ = true;
+        return;
+    }
+    v->SetValue(step, value, send);
+    copySteps(*v, step);
+    if (redraw) {
+        const auto& p = v->SliderP[size_t(step)];
+        reDrawRect(v->SliderLeft[size_t(step)], v->SliderTop, p ? p->Width : 0, p ? p->Height : 0, false);
+    }
+}
+
+void SeqPanel::SelectSteps(int track, int first, int last, bool state)
+{
+    int from = 0, to = -1;
+    if (track == -1) {
+        from = 0;
+        to = 3;
+    } else if (track >= 0 && track <= 3) {
+        from = to = track;
+    }
+    for (int t = from; t <= to; ++t)
+        if (auto* v = SeqC(t))
+            v->SelectSliders(first, last, state);
+    for (int t = from; t <= to; ++t)
+        if (auto* v = SeqC(t))
+            v->RePaint();
+    for (int i = 0; i < 16; ++i)
+        for (int t = from; t <= to; ++t)
+            if (auto* v = SeqC(t))
+                copySteps(*v, i);
+    reDraw(false);
+}
+
+void SeqPanel::SurfaceShown()
+{
+    if (!stepsUndrawn_)
+        return;
+    stepsUndrawn_ = false;
+    for (int t = 0; t < 4; ++t)
+        if (auto* v = SeqC(t)) {
+            v->RePaint();
+            for (int i = 0; i < 16; ++i)
+                copySteps(*v, i);
+        }
+    reDraw(false);
+}
+
+void SeqPanel::RefreshSeq(int track)
+{
+    const SeqTrack* v = SeqC(track);
+    if (!v)
+        return;
+    // The track re-rendered its steps itself (a destination switching note names and
+    // numbers); the screen shows the buffer, so they go there first.
+    for (int i = 0; i < 16; ++i)
+        copySteps(*v, i);
+    reDrawRect(v->Left, v->Top, v->Width, v->Height, false);
+}
+
+void SeqPanel::reDraw(bool erase)
+{
+    if (surface_)
+        surface_->reDraw(erase);
+}
+
+void SeqPanel::reDrawRect(int x, int y, int width, int height, bool erase)
+{
+    if (surface_)
+        surface_->reDrawRect(x, y, width, height, erase);
+}

@@ -1,0 +1,120 @@
+#pragma once
+#include "model/ParameterControl.h"
+#include "model/ParameterTable.h"
+#include "model/EditViews.h"
+#include "sequencer/SeqTrack.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+// What the panel's widget does for the engine: the offscreen buffer, repaints, its
+// own size and its twelve track buttons. Tests put a recording fake here.
+class SeqPanelSurface {
+public:
+    virtual ~SeqPanelSurface() = default;
+    // Copies a picture 1:1 into the buffer with its top-left corner at (x, y).
+    virtual void DrawPicture(const ZeltPicture& picture, int x, int y) = 0;
+    // Composes the whole buffer: background, patches, titles, knobs, steps.
+    virtual void PaintBUFF() = 0;
+    // A new buffer of the panel's present size.
+    virtual void NewBuffer() = 0;
+    virtual void reDraw(bool erase) = 0;
+    virtual void reDrawRect(int x, int y, int width, int height, bool erase) = 0;
+    virtual void setSize(int width, int height) = 0;
+    // The button descriptions (SeqPanel::FunBut and its sisters) changed.
+    virtual void ButtonsChanged() = 0;
+    // Whether the panel is on screen: steps set while it is not are drawn when it shows.
+    virtual bool Shown() const { return true; }
+};
+
+// The sequencer panel: the four 16-step tracks and the eight sequencer knobs of the
+// edit program. This is the panel's logic (layout, hit tests, mouse routing, step and
+// knob setters, selection); the widget SeqPanelView draws it and feeds it the mouse.
+class SeqPanel : public EditViews::SequencerPanel {
+public:
+    static constexpr int BaseWidth = 1150;
+    static constexpr int BaseHeight = 670;
+    // Tops of the four track rows at scale 1.
+    static constexpr std::array<int, 4> Row{2, 167, 332, 497};
+    // Command codes of the track buttons. The fourth "Edit" button has a code of its
+    // own: 503 is the tool bar's genetics command.
+    static constexpr int FunctionsCode(int t) { return 300 + t; }
+    static constexpr int ResetCode(int t) { return 400 + t; }
+    static constexpr int EditTrack4Code = 504;
+    static constexpr int EditCode(int t) { return t == 3 ? EditTrack4Code : 500 + t; }
+
+    // Target codes of FindControl.
+    static constexpr int StepArea = 1000; // + track
+    static constexpr int NoteArea = 1010; // + track
+
+    // One track button ("Functions", "Reset", "Edit") as the panel sets it up.
+    struct TrackButton {
+        std::string Caption;
+        int CommandFlag = 0;
+        uint32_t BackColor = 0, BackColorDn = 0, ForeColor = 0, UpFrame = 0, DnFrame = 0;
+        int Style = 0;
+        int Justific = 0, FontSize = 0, leftOffset = 0, topOffset = 0;
+        int Left = 0, Top = 0, Width = 0, Height = 0;
+    };
+
+    float ScaleWN = 0.0f;
+    std::array<std::shared_ptr<ParameterControl>, 8> ParS;
+    int CurControl = 0;
+    std::unique_ptr<SeqTrack> SeqC0, SeqC1, SeqC2, SeqC3;
+    int msX = 0, msY = 0;
+    std::array<TrackButton, 4> FunBut, ResetBut, EditBut;
+
+    explicit SeqPanel(EditSession& session, SeqPanelSurface* surface = nullptr) : session_(&session), surface_(surface) {}
+    // A panel that outlives a session (the track pop-up) is given the current one, tracks included.
+    void SetSession(EditSession& session);
+    ~SeqPanel() override = default;
+    void SetSurface(SeqPanelSurface* surface) { surface_ = surface; }
+    // The surface has come on screen: the steps set while it was not are drawn now.
+    void SurfaceShown();
+
+    // Opening: track views, buttons, knobs, base size, buffer.
+    virtual void Event_Open();
+
+    // Mouse, in panel pixels. contextual: the platform's contextual click.
+    virtual bool Event_MouseDown(int x, int y, bool contextual);
+    virtual void Event_MouseDrag(int x, int y);
+    virtual void Event_MouseUp(int x, int y);
+    virtual bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    virtual void Event_MouseMove(int x, int y);
+
+    virtual void SetInitial();
+    virtual void CloseMe();
+    virtual void SelectPenMode(int x, int y);
+    virtual void SetParametersDK();
+    virtual void SetParametersKB();
+    virtual void ScaleMe(float factor);
+    void Par_SetValue(int knob, int value, bool send, bool redraw) override;
+    virtual int FindControl(int x, int y) const;
+    virtual void FlashMe(int track);
+    void Seq_SetValue(int index, int value, bool send, bool redraw) override;
+    virtual void SelectSteps(int track, int first, int last, bool state);
+    void RefreshSeq(int track) override;
+    virtual void reDraw(bool erase);
+    virtual void reDrawRect(int x, int y, int width, int height, bool erase);
+    int FindFlash(int x, int y) const;
+
+    SeqTrack* SeqC(int track) override;
+    const SeqTrack* SeqC(int track) const;
+
+    // The knob that shows a parameter (101, 102, 105, 106, 107..110), -1 for others.
+    static int KnobOf(int parameter);
+
+    // The Desktop's knob definition, when that model is served.
+    static std::function<void(SeqPanel&)> SetParametersDKHook;
+    // Defines knobs 0..7 from eight rows (then their NRPN numbers); the models' knob tables
+    // come this way.
+    void ApplyKnobs(const ParameterTable::ParamRow* rows);
+
+private:
+    void copySteps(const SeqTrack& track, int step);
+    void layoutButtons(double f);
+    EditSession* session_;
+    SeqPanelSurface* surface_ = nullptr;
+    bool stepsUndrawn_ = false;
+};

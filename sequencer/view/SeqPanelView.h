@@ -1,0 +1,62 @@
+#pragma once
+#include "sequencer/SeqPanel.h"
+
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+#include <array>
+
+class ZeltBut;
+
+// The sequencer panel as a widget: draws the panel (SeqPanel) through an offscreen
+// buffer, holds the twelve track buttons and feeds the panel the mouse and the wheel.
+// It opens (base size 1150 x 670, scale 1) when it is made; hosts then place it and,
+// for the main window, scale it with SQ().ScaleMe after setting its bounds.
+class SeqPanelView : public QWidget, public SeqPanelSurface {
+    Q_OBJECT
+public:
+    explicit SeqPanelView(EditSession& session, QWidget* parent = nullptr);
+    ~SeqPanelView() override;
+
+    // The panel: what the parameter paths, the commands and the windows call.
+    SeqPanel& SQ() { return sq_; }
+
+    // The track buttons, index 0..3 = track 1..4.
+    ZeltBut* FunBut(int index) const;
+    ZeltBut* ResetBut(int index) const;
+    ZeltBut* EditBut(int index) const;
+
+    void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+    // The offscreen picture and the size it was last built for.
+    const QImage& BUFF() const { return buff_; }
+    int gWidth = 0, gHeight = 0;
+
+    // The draw-mode menu at a screen point: 0 "Sliders", 1 "Pen", -1 dismissed.
+    static int PenModeMenu(int x, int y);
+
+    // SeqPanelSurface.
+    void DrawPicture(const ZeltPicture& picture, int x, int y) override;
+    void PaintBUFF() override;
+    void NewBuffer() override;
+    void reDraw(bool erase) override;
+    void reDrawRect(int x, int y, int width, int height, bool erase) override;
+    void setSize(int width, int height) override;
+    void ButtonsChanged() override;
+
+    bool Shown() const override { return isVisible(); }
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    SeqPanel sq_;
+    QImage buff_;
+    std::array<ZeltBut*, 4> fun_{}, reset_{}, edit_{};
+    bool dragging_ = false;
+};

@@ -1,0 +1,213 @@
+#include "sequencer/view/SeqTemplatesWindow.h"
+#include "model/EditSession.h"
+
+#include "model/RunState.h"
+#include "model/QuitAndSave.h"
+#include "model/TQ_Program.h"
+#include "sequencer/SequenceTemplates.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <cstdio>
+
+namespace {
+SeqTemplatesWindow* instance = nullptr;
+constexpr int GridTop = 27;
+
+std::string number(size_t k)
+{
+    char n[24];
+    std::snprintf(n, sizeof n, "%03zu", k);
+    return n;
+}
+}
+
+TemplateGrid::TemplateGrid(SeqTemplatesWindow* owner) : Listbox(owner), owner_(owner)
+{
+    setHeaderHidden(false);
+    SetColumnCount(3);
+    setHeaderLabels({"No.", "4 x Sequence", "Send"});
+    SetColumnWidths("35,*,40");
+    SetDefaultRowHeight(16);
+    SetTextFont("Helvetica");
+    SetTextSize(12);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+bool TemplateGrid::Event_CellBackgroundPaint(QPainter& g, QSize cell, int, int)
+{
+    g.fillRect(QRect(QPoint(0, 0), cell), QColor(0x28, 0x28, 0x28));
+    return false;
+}
+
+bool TemplateGrid::Event_CellTextPaint(QPainter& g, QSize, int row, int, int, int)
+{
+    g.setPen(row == ListIndex() ? QColor(0, 0, 0) : QColor(0x00, 0xFF, 0xFF));
+    return false;
+}
+
+void TemplateGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QModelIndex at = indexAt(e->position().toPoint());
+    Listbox::mousePressEvent(e);
+    if (at.isValid())
+        owner_->LBGrid_CellClick(at.row(), at.column());
+}
+
+SeqTemplatesWindow* SeqTemplatesWindow::Instance(EditSession& session)
+{
+    if (!instance) {
+        instance = new SeqTemplatesWindow(session);
+        instance->show();
+        instance->Load_From(0); // Event_Open: the first view shows bank U1
+    }
+    instance->session_ = &session;
+    return instance;
+}
+
+SeqTemplatesWindow* SeqTemplatesWindow::Existing() { return instance; }
+
+void SeqTemplatesWindow::DestroyInstance()
+{
+    delete instance;
+    instance = nullptr;
+}
+
+SeqTemplatesWindow::SeqTemplatesWindow(EditSession& session)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint), session_(&session)
+{
+    setWindowTitle("Sequencer Templates");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(240, 280);
+    setMinimumSize(240, 280);
+    setMaximumSize(240, 32000);
+    QFont f = font();
+    f.setPixelSize(12);
+
+    add_ = new QPushButton("Add", this);
+    add_->setGeometry(7, 5, 40, 18);
+    load_ = new QPushButton("Load From...", this);
+    load_->setGeometry(50, 5, 140, 18);
+    save_ = new QPushButton("Save", this);
+    save_->setGeometry(193, 5, 40, 18);
+    for (QPushButton* b : {add_, load_, save_})
+        b->setFont(f);
+    menu_ = new QMenu(load_);
+    const char* items[] = {"From Bank U1", "From Bank U2", "From Bank U3", "From File...", "Clear"};
+    for (int i = 0; i < 5; ++i)
+        menu_->addAction(items[i])->setData(i);
+    load_->setMenu(menu_);
+    connect(menu_, &QMenu::triggered, this, [this](QAction* a) { BevelB_Action(a->data().toInt()); });
+    connect(save_, &QPushButton::clicked, this, &SeqTemplatesWindow::BevelButton1_Action);
+    connect(add_, &QPushButton::clicked, this, &SeqTemplatesWindow::BevelButton2_Action);
+
+    grid_ = new TemplateGrid(this);
+    grid_->setGeometry(7, GridTop, 226, 245);
+}
+
+void SeqTemplatesWindow::LBGrid_CellClick(int row, int column)
+{
+    if (column != 2 || row < 0 || row >= grid_->ListCount())
+        return;
+    grid_->SetListIndex(row);
+    auto& h = SeqShared::TemplateHooks();
+    SeqShared::ApplyTemplate(row + 1, h.Panel ? h.Panel() : nullptr);
+    repaint();
+}
+
+void SeqTemplatesWindow::BevelB_Action(int index) { Load_From(index); }
+
+void SeqTemplatesWindow::BevelButton1_Action()
+{
+    if (auto& h = SeqShared::TemplateHooks(); h.F_SAVE)
+        h.F_SAVE(12, "", 0, {});
+}
+
+void SeqTemplatesWindow::BevelButton2_Action()
+{
+    if (!SeqShared::SEQ_COL)
+        SeqShared::NewList();
+    if (session_->EditProgram() && session_->EditProgram()->Data) {
+        const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *session_->EditProgram());
+        AddSeqTemp(t.name, t.data);
+    }
+    grid_->setVisible(true);
+}
+
+void SeqTemplatesWindow::AddSeqTemp(const std::string& name, const Bytes& data)
+{
+    SeqShared::Append(name, data);
+    grid_->AddRow({number(size_t(grid_->ListCount()) + 1), name, "->"});
+}
+
+void SeqTemplatesWindow::Display_Template()
+{
+    grid_->DeleteAllRows();
+    grid_->setVisible(false);
+    if (SeqShared::SEQ_COL) {
+        size_t k = 0;
+        for (const Bytes& item : *SeqShared::SEQ_COL) {
+            grid_->AddRow({number(++k) + "  " + std::string(item.begin(), item.begin() + SeqShared::NameBytes)});
+            QCoreApplication::processEvents();
+        }
+    }
+    grid_->setVisible(true);
+}
+
+void SeqTemplatesWindow::Load_Sequence_Templates(const Bytes& fileBytes)
+{
+    const std::vector<Bytes> records = SeqShared::ReadFile(fileBytes);
+    SeqShared::NewList();
+    grid_->DeleteAllRows();
+    for (const Bytes& r : records) {
+        AddSeqTemp(std::string(r.begin(), r.begin() + SeqShared::NameBytes), Bytes(r.begin() + SeqShared::NameBytes, r.end()));
+        QCoreApplication::processEvents();
+    }
+    grid_->setVisible(true);
+}
+
+void SeqTemplatesWindow::Load_From(int source)
+{
+    if (source >= 0 && source <= 2) {
+        SeqShared::NewList();
+        grid_->DeleteAllRows();
+        for (const auto& p : session_->BankSlots(source)) {
+            // A bank not yet filled gives no template for that slot.
+            if (p && p->Data) {
+                const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *p);
+                AddSeqTemp(t.name, t.data);
+            }
+            QCoreApplication::processEvents();
+        }
+        grid_->setVisible(true);
+    } else if (source == 3) {
+        if (auto& h = SeqShared::TemplateHooks(); h.F_LOAD)
+            h.F_LOAD(12, "", 0, 0);
+    } else if (source == 4) {
+        SeqShared::NewList();
+        grid_->DeleteAllRows();
+        grid_->setVisible(false);
+    }
+}
+
+void SeqTemplatesWindow::closeEvent(QCloseEvent* e)
+{
+    // Closing only hides the window, until the application quits.
+    if (QuitAndSave::ExitConfirmed) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    hide();
+}
+
+void SeqTemplatesWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    grid_->setGeometry(grid_->x(), GridTop, grid_->width(), height() - GridTop - 10);
+}

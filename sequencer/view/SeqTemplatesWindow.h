@@ -1,0 +1,66 @@
+#pragma once
+#include "controls/view/Listbox.h"
+#include "base/Bytes.h"
+
+#include <QtWidgets/QWidget>
+#include <string>
+
+class QPushButton;
+class QMenu;
+class SeqTemplatesWindow;
+class EditSession;
+
+// The template grid: "No.", "4 x Sequence", "Send"; a click in "Send" applies the row.
+class TemplateGrid : public Listbox {
+    Q_OBJECT
+public:
+    explicit TemplateGrid(SeqTemplatesWindow* owner);
+
+protected:
+    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    SeqTemplatesWindow* owner_;
+};
+
+// The sequence-template window: one instance, created on first use (it then loads bank
+// U1); closing only hides it.
+class SeqTemplatesWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The window shows the given session, also when it was made for an earlier one.
+    static SeqTemplatesWindow* Instance(EditSession& session); // SeqTemplatesWindow.SeqTemplatesWindow
+    static SeqTemplatesWindow* Existing();
+    static void DestroyInstance();
+
+    TemplateGrid* LBGrid() const { return grid_; }
+    QPushButton* BevelB() const { return load_; }
+    QPushButton* BevelButton1() const { return save_; }
+    QPushButton* BevelButton2() const { return add_; }
+    QMenu* BevelBMenu() const { return menu_; }
+
+    void LBGrid_CellClick(int row, int column);
+    void BevelB_Action(int index);
+    void BevelButton1_Action();
+    void BevelButton2_Action();
+
+    void AddSeqTemp(const std::string& name, const Bytes& data);
+    void Display_Template();
+    void Load_Sequence_Templates(const Bytes& fileBytes);
+    void Load_From(int source);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    explicit SeqTemplatesWindow(EditSession& session);
+    EditSession* session_;
+    TemplateGrid* grid_;
+    QPushButton* load_;
+    QPushButton* save_;
+    QPushButton* add_;
+    QMenu* menu_;
+};

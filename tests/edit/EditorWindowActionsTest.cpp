@@ -1,0 +1,299 @@
+#include "app/App.h"
+#include "support/TestSession.h"
+#include "support/MidiLinkFakes.h"
+#include "model/EditSession.h"
+#include "model/RunState.h"
+#include "midi/Transmit_Support.h"
+#include "edit/EditorWindowActions.h"
+#include "edit/ModPop.h"
+#include "edit/ParameterPaths.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Hooks.h"
+#include "model/TQ_Program.h"
+#include "support/FakeEditorCommands.h"
+#include "support/ProgramFixtures.h"
+#include "midi/BankSelection.h"
+#include "edit/MenuEdit.h"
+#include <gtest/gtest.h>
+#include <cctype>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+// Records which window operation or outside routine a handler reached.
+class ActionsFixture : public ::testing::Test, public EditorWindowActions::Window {
+protected:
+    void SetUp() override
+    {
+        TestSession().SetModel(0x29);
+        ProgramFixtures::installInitialProgram();
+        ModPop::Connect(targets);
+        EditorWindowActions::Connect(services);
+        auto& n = BankSelection::hooks();
+        n.P08_SHOW_BANKS = [this] { log.push_back("banks"); };
+        n.P08_SHOW_LIB = [this] { log.push_back("library"); };
+        n.P08_SHOW_PHAN = [this] { log.push_back("phantom"); };
+        Program_Hooks::ShowWriteWindow = [this] { log.push_back("write window"); };
+        Program_Hooks::ShowOSUpdate = [this] { log.push_back("os update"); };
+        Program_Hooks::ShowMessage = [this](const std::string& text) { log.push_back("box " + text); };
+        host = std::make_unique<miditest::FakeHostServices>();
+        host->dumpWatch = [this] { log.push_back("watchdog"); };
+        auto edit = std::make_shared<TQ_Program>();
+        edit->Data = std::make_shared<Bytes>(256, 0);
+        edit->SetName("Edit Me");
+        TestSession().SetEditProgram(edit);
+        RunState::COPY_Layer.clear();
+        clearFlags();
+        EditorWindowActions::AddMenuHandlers(handlers, *this);
+    }
+
+    void TearDown() override
+    {
+        auto& n = BankSelection::hooks();
+        n.P08_SHOW_BANKS = n.P08_SHOW_LIB = n.P08_SHOW_PHAN = nullptr;
+        Program_Hooks::ShowWriteWindow = nullptr;
+        Program_Hooks::ShowOSUpdate = nullptr;
+        Program_Hooks::ShowMessage = nullptr;
+        Program_Hooks::InitialProgramKB = nullptr;
+        host.reset();
+        clearFlags();
+    }
+
+    static void clearFlags()
+    {
+        using namespace Transmit_Support;
+        WRITE_ADD_toLIB = WRITE_ADD_toPHAN = WRITE_ADD_toWRITE = WRITE_ADD_toCOPY = WRITE_ADD_toSAVE = false;
+    }
+
+    // Chooses an item of the main window's menu bar by name, as the framework does.
+    bool choose(const std::string& name)
+    {
+        auto item = MenuEdit::Instance().Find(name);
+        EXPECT_TRUE(item) << name;
+        return item ? handlers.Choose(*item) : false;
+    }
+
+    EditSession& Session() const override { return TestSession(); }
+    void SwitchPanels() override { log.push_back("switch panels"); }
+    void CloseWindow() override { log.push_back("close window"); }
+    bool IsFullScreen() const override { return fullScreen; }
+    void SetFullScreen(bool on) override { fullScreen = on; }
+
+    // What the handlers reach elsewhere, each noted in the log.
+    struct Targets : NoOpCommandTargets {
+        std::vector<std::string>& log;
+        explicit Targets(std::vector<std::string>& l) : log(l) {}
+        void ShowGen(bool morpher) override { log.push_back(morpher ? "morpher" : "genetics"); }
+        void ShowSnap() override { log.push_back("snapshots"); }
+        void AddSnapShot(std::shared_ptr<TQ_Program>) override { log.push_back("add snapshot"); }
+        void ShowPiano() override { log.push_back("piano"); }
+        void Show_MIDI_Setup() override { log.push_back("midi setup"); }
+        void ShowGlobal(int model) override { log.push_back("global " + std::to_string(model)); }
+        void Dump_Request(int type, int, int) override { log.push_back("request " + std::to_string(type)); }
+        void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool) override { log.push_back("send edit"); }
+        void copy_Add_EditProgram() override { log.push_back("copy"); }
+        void copy_PasteToEdit() override { log.push_back("paste"); }
+        void F_LOAD(int kind, const std::string&, int, int) override { log.push_back("load " + std::to_string(kind)); }
+        void F_SAVE(int kind, const std::string& name, int, const Bytes&) override
+        {
+            log.push_back("save " + std::to_string(kind) + " " + name);
+        }
+        void Set_Rename(std::shared_ptr<TQ_Program> p, int, int, const std::string& mode) override
+        {
+            log.push_back("rename " + mode + (p == TestSession().EditProgram() ? " edit" : " other"));
+        }
+    };
+    struct Services : NoOpWindowServices {
+        std::vector<std::string>& log;
+        explicit Services(std::vector<std::string>& l) : log(l) {}
+        void ShowPreferences() override { log.push_back("preferences"); }
+        void ShowAbout() override { log.push_back("about"); }
+        void OpenHelpPage() override { log.push_back("help page"); }
+        void RepaintMainOnLine() override { log.push_back("main"); }
+        void RepaintBankOnLine() override { log.push_back("bank"); }
+    };
+
+    MenuHandlers handlers;
+    std::vector<std::string> log;
+    std::unique_ptr<miditest::FakeHostServices> host;
+    bool fullScreen = false;
+    Targets targets{log};
+    Services services{log};
+};
+}
+
+// Every leaf item of the bar reaches its own command, and reports handled or not as the
+// item's command says.
+TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
+{
+    struct Case {
+        const char* item;
+        std::vector<std::string> effect;
+        bool handled;
+    };
+    const std::vector<Case> cases = {
+        {"ProgramLoadSingleProgram", {"load 11"}, false},
+        {"ProgramSaveSingleProgram", {"save 11 Edit Me"}, false},
+        {"m_File_ProgramBanks", {"banks"}, true},
+        {"m_File_ProgramLibrary", {"library"}, true},
+        {"m_File_PhantomBanks", {"phantom"}, true},
+        {"FilePreferences", {"preferences"}, true},
+        {"FileQuit", {"close window"}, false},
+        {"ToggleControls", {"switch panels"}, true},
+        {"meuCopyP", {"copy"}, false},
+        {"EditPasteProgram", {"paste"}, false},
+        {"meuRenP", {"rename ED edit"}, false},
+        {"meuIniP", {"send edit"}, false},
+        {"meuMIDISet", {"midi setup"}, false},
+        {"MIDIGlobalSettings", {"global 41"}, false},
+        {"MIDIReceiveCurrentProgram", {"request 6"}, false},
+        {"MIDITransmitCurrentProgram", {"send edit"}, false},
+        {"OptionsProgramGenetics", {"genetics"}, false},
+        {"OptionsMorpher", {"morpher"}, false},
+        {"OptionsVPiano", {"piano"}, false},
+        {"SnapShotAddSnapshot", {"add snapshot"}, false},
+        {"SnapShotViewSnapShots", {"snapshots"}, false},
+        {"ModelVirirDesktop", {}, true},
+        {"ModelVirirKeyboard", {}, true},
+        {"ModelRereza4", {}, true}, // bound as "ModelRerezA4": names match without case
+        {"AppleAbout", {"about"}, false},
+        {"HelpHelpOnLine", {"help page"}, false},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        EXPECT_EQ(choose(c.item), c.handled) << c.item;
+        EXPECT_EQ(log, c.effect) << c.item;
+    }
+}
+
+TEST_F(ActionsFixture, WriteProgramRequestsTheEditBufferForTheWriteWindowAndArmsTheWatchdog)
+{
+    MIDI_Module::MIDI_DIS = true; // the request itself sends nothing here
+    EXPECT_FALSE(choose("ProgramWriteProgram"));
+    EXPECT_TRUE(Transmit_Support::WRITE_ADD_toWRITE);
+    EXPECT_EQ(log, std::vector<std::string>{"watchdog"});
+}
+
+// Every leaf of the bar has a handler, and the binding holds the 33 names and no others.
+TEST_F(ActionsFixture, EveryLeafItemHasAHandlerAndOnlyTheListedNamesAreBound)
+{
+    auto lower = [](std::string s) {
+        for (char& c : s)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    std::set<std::string> bound;
+    for (const auto& n : handlers.Names())
+        bound.insert(lower(n));
+    for (const auto& item : MenuEdit::Instance().AllItems()) {
+        const bool leaf = item->Children.empty() && !item->isSeparator();
+        if (leaf) {
+            EXPECT_TRUE(bound.count(lower(item->Name))) << item->Name;
+        }
+    }
+    const auto& names = EditorWindowActions::HandlerNames();
+    EXPECT_EQ(names.size(), 33u);
+    for (const auto& n : names)
+        EXPECT_TRUE(handlers.Has(n)) << n;
+    EXPECT_EQ(handlers.Names().size(), names.size());
+}
+
+TEST_F(ActionsFixture, GlobalSettingsFollowsTheModelByteAndShowsNothingForAnUnknownOne)
+{
+    for (int model : {0x25, 0x27, 0x29}) {
+        TestSession().SetModel(model);
+        log.clear();
+        choose("MIDIGlobalSettings");
+        EXPECT_EQ(log, std::vector<std::string>{"global " + std::to_string(model)});
+    }
+    TestSession().SetModel(0x30);
+    log.clear();
+    choose("MIDIGlobalSettings");
+    EXPECT_TRUE(log.empty());
+}
+
+// The handlers that no item serves (layers, full screen) and the OS update.
+TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
+{
+    auto data = [] { return *TestSession().EditProgram()->Data; };
+    for (int i = 0; i < 256; ++i)
+        (*TestSession().EditProgram()->Data)[size_t(i)] = uint8_t(i % 100);
+
+    MenuBarModel::Item layerCopy, layerPaste, fullScreenItem, osUpdate;
+    layerCopy.Name = "LayerCopyLayer";
+    layerPaste.Name = "LayerPasteLayer";
+    fullScreenItem.Name = "DisplayFullScreen";
+    osUpdate.Name = "HelpRizured08OSUpdate";
+
+    // An empty copy buffer changes and sends nothing.
+    handlers.Choose(layerPaste);
+    EXPECT_TRUE(log.empty());
+
+    handlers.Choose(layerCopy);
+    EXPECT_EQ(RunState::COPY_Layer.size(), 200u);
+    const Bytes before = data();
+    for (int i = 0; i < 256; ++i)
+        (*TestSession().EditProgram()->Data)[size_t(i)] = 7;
+    handlers.Choose(layerPaste);
+    const Bytes d = data();
+    for (int i = 0; i <= 116; ++i)
+        EXPECT_EQ(d[size_t(i)], before[size_t(i)]) << i;
+    for (int i = 117; i < 256; ++i)
+        EXPECT_EQ(d[size_t(i)], 7) << i; // category, steps and name stay
+
+    EXPECT_TRUE(handlers.Choose(fullScreenItem));
+    EXPECT_TRUE(fullScreen);
+    EXPECT_TRUE(handlers.Choose(fullScreenItem));
+    EXPECT_FALSE(fullScreen);
+
+    handlers.Choose(osUpdate);
+    EXPECT_EQ(log.back(), "os update");
+}
+
+TEST_F(ActionsFixture, WatchdogReportsPendingDestinationsThenClearsThem)
+{
+    using namespace Transmit_Support;
+    struct Case {
+        std::vector<bool*> pending;
+        std::vector<std::string> effect;
+    };
+    const std::string box = "box Check connection.";
+    const std::vector<Case> cases = {
+        {{}, {}},
+        {{&WRITE_ADD_toCOPY}, {box}},
+        {{&WRITE_ADD_toSAVE}, {box}},
+        {{&WRITE_ADD_toWRITE}, {box, "write window"}},
+        {{&WRITE_ADD_toLIB, &WRITE_ADD_toWRITE}, {box, box, "write window"}},
+        {{&WRITE_ADD_toPHAN, &WRITE_ADD_toLIB}, {box}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        for (bool* f : c.pending)
+            *f = true;
+        EditorWindowActions::TimerED_Action();
+        EXPECT_EQ(log, c.effect);
+        EXPECT_FALSE(WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toWRITE || WRITE_ADD_toCOPY || WRITE_ADD_toSAVE);
+    }
+}
+
+TEST_F(ActionsFixture, WatchdogCountsADumpHandledWhileItsFirstBoxIsUp)
+{
+    using namespace Transmit_Support;
+    WRITE_ADD_toCOPY = true;
+    WRITE_ADD_toWRITE = true;
+    // The write destination is served while the first box is up.
+    Program_Hooks::ShowMessage = [this](const std::string& text) {
+        log.push_back(text);
+        WRITE_ADD_toWRITE = false;
+    };
+    EditorWindowActions::TimerED_Action();
+    EXPECT_EQ(log, std::vector<std::string>{"Check connection."});
+}
+
+TEST_F(ActionsFixture, OnLineTimerRepaintsTheMainAndTheBankWindowMarks)
+{
+    EditorWindowActions::TimerONLINE_Action();
+    EXPECT_EQ(log, (std::vector<std::string>{"main", "bank"}));
+}

@@ -1,0 +1,365 @@
+#include "model/RunState.h"
+#include "support/TestSession.h"
+#include "model/EditSession.h"
+#include "model/ParameterControl.h"
+#include "model/EditViews.h"
+#include "edit/ParameterPaths.h"
+#include "sequencer/SeqPanel.h"
+#include "sequencer/SeqHooks.h"
+#include "model/EditorPrefs.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rect {
+    int x, y, w, h;
+    bool operator==(const Rect&) const = default;
+};
+
+// Records what the panel asks of its widget.
+class RecordingSurface : public SeqPanelSurface {
+public:
+    void DrawPicture(const ZeltPicture& p, int x, int y) override { copies.push_back({x, y, p.Width, p.Height}); }
+    void PaintBUFF() override { ++composed; }
+    void NewBuffer() override { ++buffers; }
+    void reDraw(bool) override { ++wholeRepaints; }
+    void reDrawRect(int x, int y, int w, int h, bool) override { rects.push_back({x, y, w, h}); }
+    void setSize(int w, int h) override { size = {0, 0, w, h}; }
+    void ButtonsChanged() override { ++buttonChanges; }
+    void clear()
+    {
+        copies.clear();
+        rects.clear();
+        wholeRepaints = 0;
+    }
+    std::vector<Rect> copies, rects;
+    Rect size{};
+    int composed = 0, buffers = 0, wholeRepaints = 0, buttonChanges = 0;
+};
+
+struct Sent {
+    int source, index, kind, nrpn, value;
+    bool operator==(const Sent&) const = default;
+};
+
+class PanelFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestSession().SetModel(0x29);
+        EditorPrefs::Pref_Control[0] = 1; // the wheel step start-up sets
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
+            sent.push_back({source, index, kind, nrpn, value});
+        });
+        panel.Event_Open();
+    }
+    void TearDown() override
+    {
+        EditorPrefs::Pref_Control[0] = 0;
+        SeqHooks::Reset();
+        EditViews::Reset();
+    }
+    RecordingSurface surface;
+    SeqPanel panel{TestSession(), &surface};
+    std::vector<Sent> sent;
+};
+
+TEST_F(PanelFixture, OpensAtItsBaseLayout)
+{
+    EXPECT_EQ(panel.ScaleWN, 1.0f);
+    EXPECT_EQ(surface.size, (Rect{0, 0, 1150, 670}));
+    EXPECT_EQ(surface.buffers, 1);
+    EXPECT_EQ(surface.composed, 1);
+    const int tops[4] = {2, 167, 332, 497};
+    for (int t = 0; t < 4; ++t) {
+        const SeqTrack* v = panel.SeqC(t);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->SeqIndex, t);
+        EXPECT_EQ(Rect({v->Left, v->Top, v->Width, v->Height}), (Rect{137, tops[t], 458, 158}));
+        const auto& f = panel.FunBut[size_t(t)];
+        const auto& r = panel.ResetBut[size_t(t)];
+        const auto& e = panel.EditBut[size_t(t)];
+        EXPECT_EQ(f.Caption, "Functions");
+        EXPECT_EQ(r.Caption, "Reset");
+        EXPECT_EQ(e.Caption, "Edit");
+        EXPECT_EQ(Rect({f.Left, f.Top, f.Width, f.Height}), (Rect{45, tops[t] + 80, 60, 15}));
+        EXPECT_EQ(Rect({r.Left, r.Top, r.Width, r.Height}), (Rect{45, tops[t] + 100, 60, 15}));
+        EXPECT_EQ(Rect({e.Left, e.Top, e.Width, e.Height}), (Rect{45, tops[t] + 120, 60, 15}));
+        EXPECT_EQ(f.CommandFlag, 300 + t);
+        EXPECT_EQ(r.CommandFlag, 400 + t);
+        EXPECT_EQ(f.FontSize, 10);
+        EXPECT_EQ(f.BackColor, 0x293047u);
+        EXPECT_EQ(f.UpFrame, 0x2D8CBAu);
+    }
+}
+
+TEST_F(PanelFixture, EveryTrackButtonHasItsOwnCode)
+{
+    // The genetics window's 503 must not reach a track's "Edit" button.
+    std::set<int> codes;
+    for (int t = 0; t < 4; ++t) {
+        codes.insert(panel.FunBut[size_t(t)].CommandFlag);
+        codes.insert(panel.ResetBut[size_t(t)].CommandFlag);
+        codes.insert(panel.EditBut[size_t(t)].CommandFlag);
+    }
+    EXPECT_EQ(codes.size(), 12u);
+    EXPECT_EQ(codes.count(503), 0u);
+    EXPECT_EQ(panel.EditBut[0].CommandFlag, 500);
+    EXPECT_EQ(panel.EditBut[2].CommandFlag, 502);
+    EXPECT_EQ(panel.EditBut[3].CommandFlag, SeqPanel::EditTrack4Code);
+}
+
+TEST_F(PanelFixture, KnobsOfTheX4)
+{
+    const int params[8] = {107, 108, 109, 110, 101, 102, 105, 106};
+    const int nrpns[8] = {77, 78, 79, 80, 91, 92, 94, 101};
+    const int maxima[8] = {47, 48, 47, 48, 250, 12, 4, 1};
+    for (int i = 0; i < 8; ++i) {
+        const ParameterControl& k = *panel.ParS[size_t(i)];
+        EXPECT_EQ(k.xIndex, params[i]);
+        EXPECT_EQ(k.NRPN, nrpns[i]);
+        EXPECT_EQ(k.Max, maxima[i]);
+        EXPECT_EQ(SeqPanel::KnobOf(params[i]), i);
+    }
+    EXPECT_EQ(SeqPanel::KnobOf(103), -1);
+    TestSession().SetModel(0x27);
+    SeqPanel keyboard{TestSession()};
+    keyboard.Event_Open();
+    EXPECT_EQ(keyboard.ParS[6]->Max, 5);
+    TestSession().SetModel(0x29);
+}
+
+TEST_F(PanelFixture, KnobValueCopiesItsPictureAndSendsOnRequest)
+{
+    surface.clear();
+    panel.Par_SetValue(4, 120, false, true);
+    EXPECT_EQ(panel.ParS[4]->xValue, 120);
+    const ParameterControl& k = *panel.ParS[4];
+    EXPECT_EQ(surface.copies, (std::vector<Rect>{{k.Left, k.Top, k.Width, k.Height}}));
+    EXPECT_EQ(surface.rects, (std::vector<Rect>{{734, 17, 65, 64}}));
+    EXPECT_TRUE(sent.empty());
+    panel.Par_SetValue(4, 120, true, false);
+    EXPECT_EQ(sent, (std::vector<Sent>{{1, 101, 91, 91, 120}}));
+    EXPECT_EQ(surface.rects.size(), 1u);
+}
+
+TEST_F(PanelFixture, StepIndexChoosesTrackAndStep)
+{
+    const std::vector<std::tuple<int, int, int>> cases = {{0, 0, 0}, {15, 0, 15}, {16, 1, 0}, {47, 2, 15}, {63, 3, 15}};
+    int value = 10;
+    for (auto [index, t, s] : cases) {
+        surface.clear();
+        panel.Seq_SetValue(index, ++value, false, true);
+        EXPECT_EQ(panel.SeqC(t)->xValue(s), value) << index;
+        const SeqTrack& v = *panel.SeqC(t);
+        const Rect r{v.SliderLeft[size_t(s)], v.SliderTop, 27, 153};
+        EXPECT_EQ(surface.copies, (std::vector<Rect>{r})) << index;
+        EXPECT_EQ(surface.rects, (std::vector<Rect>{r})) << index;
+    }
+    EXPECT_EQ(panel.SeqC(3)->SliderLeft[15], 562);
+    EXPECT_EQ(panel.SeqC(3)->SliderTop, 500);
+    surface.clear();
+    panel.Seq_SetValue(64, 5, true, true);
+    panel.Seq_SetValue(-1, 5, true, true);
+    EXPECT_TRUE(surface.copies.empty());
+    EXPECT_TRUE(surface.rects.empty());
+    EXPECT_TRUE(sent.empty());
+    // Without redraw the buffer still gets the picture.
+    panel.Seq_SetValue(20, 127, true, false);
+    EXPECT_EQ(surface.copies.size(), 1u);
+    EXPECT_TRUE(surface.rects.empty());
+    EXPECT_EQ(panel.SeqC(1)->xValue(4), 126);
+    EXPECT_EQ(sent, (std::vector<Sent>{{1, 140, 0, 140, 126}}));
+}
+
+TEST_F(PanelFixture, RefreshSeqRepaintsOneTrack)
+{
+    surface.clear();
+    panel.RefreshSeq(3);
+    panel.RefreshSeq(4);
+    panel.RefreshSeq(-1);
+    EXPECT_EQ(surface.rects, (std::vector<Rect>{{137, 497, 458, 158}}));
+    // Its 16 step pictures go into the buffer first: the repaint shows the buffer, and a
+    // destination change re-renders the steps in the track alone.
+    const SeqTrack& v = *panel.SeqC(3);
+    ASSERT_EQ(surface.copies.size(), 16u);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(surface.copies[size_t(i)], (Rect{v.SliderLeft[size_t(i)], v.SliderTop, v.SliderP[size_t(i)]->Width,
+                                                   v.SliderP[size_t(i)]->Height}))
+            << i;
+}
+
+TEST_F(PanelFixture, HitTestsHaveStrictBounds)
+{
+    const std::vector<std::tuple<int, int, int>> cases = {
+        {137, 80, -1}, {595, 80, -1}, {138, 80, 1000}, {594, 80, 1000}, {300, 2, -1}, {300, 3, 1000},
+        {300, 163, 1010}, {300, 160, -1}, {300, 166, -1}, {300, 200, 1001}, {300, 328, 1011},
+        {300, 400, 1002}, {300, 493, 1012}, {300, 600, 1003}, {300, 658, 1013}, {300, 661, -1},
+        {20, 50, 0}, {16, 50, -1}, {20, 220, 1}, {20, 380, 2}, {20, 540, 3},
+        {750, 50, 4}, {650, 130, 5}, {650, 90, 6}, {650, 60, 7}, {1000, 300, -1},
+    };
+    for (auto [x, y, code] : cases)
+        EXPECT_EQ(panel.FindControl(x, y), code) << x << "," << y;
+    panel.ScaleMe(2.0f);
+    EXPECT_EQ(panel.FindControl(600, 161), 1000);
+    EXPECT_EQ(panel.FindControl(600, 325), 1010);
+    EXPECT_EQ(panel.FindControl(600, 320), -1);
+    EXPECT_EQ(panel.FindControl(600, 332), -1);
+}
+
+TEST_F(PanelFixture, PopUpRows)
+{
+    const std::vector<std::tuple<int, int, int>> cases = {
+        {8, 2, 1}, {7, 50, -1}, {808, 100, 1}, {809, 100, -1}, {700, 200, -1}, {618, 200, 2},
+        {300, 400, 3}, {300, 650, 4}, {300, 651, -1}, {300, 160, -1},
+    };
+    for (auto [x, y, row] : cases)
+        EXPECT_EQ(panel.FindFlash(x, y), row) << x << "," << y;
+    panel.ScaleMe(1.5f);
+    EXPECT_EQ(panel.FindFlash(900, 300), 2);
+}
+
+TEST_F(PanelFixture, MouseGoesToThePressedTarget)
+{
+    RunState::GrMode = 0;
+    surface.clear();
+    // A press on step 2 of track 2's slider, a drag that leaves the panel.
+    EXPECT_TRUE(panel.Event_MouseDown(137 + 2 * 28 + 10, 167 + 100, false));
+    EXPECT_EQ(panel.CurControl, 1001);
+    panel.Event_MouseDrag(-50, 167 + 43);
+    EXPECT_EQ(sent, (std::vector<Sent>{{1, 138, 0, 138, 100}}));
+    panel.Event_MouseUp(-50, 167 + 43);
+    // A press outside every target is refused and keeps the target.
+    EXPECT_FALSE(panel.Event_MouseDown(1000, 600, false));
+    EXPECT_EQ(panel.CurControl, 1001);
+    // A contextual click opens the pop-up of the row and touches nothing else.
+    std::vector<int> flashed;
+    int filled = 0;
+    SeqHooks::TrackPopupWindow_ShowMe = [&](int n) { flashed.push_back(n); };
+    SeqHooks::Display_FlashSQKB = [&] { ++filled; };
+    EXPECT_FALSE(panel.Event_MouseDown(700, 100, true));
+    EXPECT_FALSE(panel.Event_MouseDown(700, 300, true));
+    EXPECT_EQ(flashed, (std::vector<int>{1}));
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(panel.CurControl, 1001);
+}
+
+TEST_F(PanelFixture, NoteAreaReleaseOpensThePicker)
+{
+    struct Picker : EditViews::NotePicker {
+        void SetTop(int) override {}
+        void SetLeft(int) override {}
+        void ShowMe(int index) override { shown.push_back(index); }
+        std::vector<int> shown;
+    } picker;
+    EditViews::NotePickerWindow = [&] { return &picker; };
+    panel.SeqC(3)->SetKeyMode(true);
+    panel.Event_MouseDown(137 + 5 * 28 + 5, 497 + 100, false); // step 5 of track 4
+    panel.Event_MouseUp(137 + 5 * 28 + 5, 497 + 100);
+    EXPECT_TRUE(panel.Event_MouseDown(400, 658, false)); // note area of track 4
+    EXPECT_EQ(panel.CurControl, 1013);
+    panel.Event_MouseDrag(10, 10);
+    panel.Event_MouseUp(1000, 10); // anywhere
+    EXPECT_EQ(picker.shown, (std::vector<int>{120 + 48 + 5}));
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(PanelFixture, WheelActsWhereTheMouseLastMoved)
+{
+    EXPECT_FALSE(panel.Event_MouseWheel(300, 80, 0, 1)); // no move yet: (0, 0)
+    EXPECT_TRUE(sent.empty());
+    panel.Event_MouseMove(137 + 28 + 10, 80);
+    EXPECT_FALSE(panel.Event_MouseWheel(0, 0, 0, 1));
+    EXPECT_EQ(sent, (std::vector<Sent>{{1, 121, 0, 121, 1}}));
+    panel.Event_MouseMove(300, 163); // note area
+    EXPECT_FALSE(panel.Event_MouseWheel(0, 0, 0, 1));
+    EXPECT_EQ(sent.size(), 1u);
+    panel.Event_MouseMove(750, 50); // tempo
+    panel.Par_SetValue(4, 120, false, false);
+    EXPECT_FALSE(panel.Event_MouseWheel(0, 0, 0, 1));
+    EXPECT_EQ(sent.back(), (Sent{1, 101, 91, 91, 121}));
+}
+
+TEST_F(PanelFixture, ScalingRelaysTheWholePanel)
+{
+    surface.clear();
+    panel.ScaleMe(1.0f);
+    EXPECT_EQ(surface.wholeRepaints, 0);
+    panel.ScaleMe(1.5f);
+    EXPECT_EQ(surface.wholeRepaints, 1);
+    const SeqTrack& t1 = *panel.SeqC(0);
+    EXPECT_EQ(Rect({t1.Left, t1.Top, t1.Width, t1.Height}), (Rect{205, 3, 687, 237}));
+    EXPECT_EQ(panel.SeqC(3)->Top, 745);
+    const auto& f = panel.FunBut[0];
+    EXPECT_EQ(Rect({f.Left, f.Top, f.Width, f.Height}), (Rect{67, 123, 90, 22}));
+    EXPECT_EQ(f.FontSize, 15);
+    EXPECT_EQ(panel.ResetBut[0].Top, 153);
+    EXPECT_EQ(panel.EditBut[0].Top, 183);
+    EXPECT_EQ(panel.ParS[4]->Left, int(1.5f * 734));
+    EXPECT_EQ(panel.SeqC(1)->ScaleWN, 1.5f);
+}
+
+TEST_F(PanelFixture, SelectionCopiesTheTouchedTracks)
+{
+    surface.clear();
+    panel.SelectSteps(0, 3, 7, true);
+    EXPECT_EQ(surface.copies.size(), 16u);
+    EXPECT_EQ(surface.wholeRepaints, 1);
+    for (int s = 0; s < 16; ++s)
+        EXPECT_EQ(panel.SeqC(0)->Selected[size_t(s)], s >= 3 && s <= 7);
+    panel.SelectSteps(2, 0, 4, true);
+    EXPECT_TRUE(panel.SeqC(0)->Selected[3]);
+    EXPECT_TRUE(panel.SeqC(2)->Selected[4]);
+    surface.clear();
+    panel.SelectSteps(-1, 0, 15, false);
+    EXPECT_EQ(surface.copies.size(), 64u);
+    for (int t = 0; t < 4; ++t)
+        for (bool b : panel.SeqC(t)->Selected)
+            EXPECT_FALSE(b);
+    surface.clear();
+    panel.SelectSteps(4, 0, 15, true);
+    panel.SelectSteps(-2, 0, 15, true);
+    EXPECT_TRUE(surface.copies.empty());
+    EXPECT_EQ(surface.wholeRepaints, 2);
+}
+
+TEST_F(PanelFixture, CloseMeClearsTheMainPanelsSelection)
+{
+    SeqPanel pop{TestSession()};
+    pop.Event_Open();
+    EditViews::EditorWindow_SQ = [&] { return &panel; };
+    panel.SelectSteps(1, 2, 9, true);
+    int hidden = 0;
+    SeqHooks::HideSeqFun = [&] { ++hidden; };
+    pop.CloseMe();
+    for (bool b : panel.SeqC(1)->Selected)
+        EXPECT_FALSE(b);
+    EXPECT_EQ(hidden, 0);
+    RunState::SeqFun_Win = 1;
+    panel.CloseMe();
+    EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(PanelFixture, DrawModeMenuSetsAllFourTracks)
+{
+    int answer = 1;
+    SeqHooks::PenModeMenu = [&](int, int) { return answer; };
+    panel.SelectPenMode(10, 10);
+    EXPECT_EQ(RunState::GrMode, 1);
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(panel.SeqC(t)->DrawMode, 1);
+    answer = -1; // dismissed
+    panel.SelectPenMode(10, 10);
+    EXPECT_EQ(panel.SeqC(0)->DrawMode, 1);
+    answer = 0;
+    panel.SelectPenMode(10, 10);
+    EXPECT_EQ(panel.SeqC(3)->DrawMode, 0);
+    EXPECT_EQ(RunState::GrMode, 0);
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "model/RunState.h"
+#include "support/TestSession.h"
+#include "model/EditSession.h"
+#include "model/StartValues.h"
+#include "app/view/AppView.h"
+#include "base/ModuleState.h"
+#include "model/ParameterControl.h"
+#include "model/EditViews.h"
+#include "edit/ModPop.h"
+#include "edit/ParameterPaths.h"
+#include "midi/ClientBackEnd.h"
+#include "model/TQ_Program.h"
+#include "platform/LoopbackMidi.h"
+#include "sequencer/SequenceTemplates.h"
+#include "sequencer/view/SeqPanelView.h"
+#include "sequencer/view/SeqTemplatesWindow.h"
+#include "support/ProgramFixtures.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The shipped wiring with the sequencer panel registered as the main window's, bank U1
+// filled, and what reaches the instrument captured on the loopback.
+class SeqTemplatesWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleState::ResetAll();
+        SeqTemplatesWindow::DestroyInstance();
+        TestSession().SetModel(0x29);
+        TestSession().SetQuiet(0);
+        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().EditProgram()->SetData(ProgramFixtures::sampleData(500, "Edit Me"));
+        for (int p = 0; p < 128; ++p) {
+            auto prg = std::make_shared<TQ_Program>();
+            Bytes d = ProgramFixtures::sampleData(unsigned(p + 1), "U1 " + std::to_string(p + 1));
+            for (int i = 0; i < 64; ++i)
+                d[size_t(120 + i)] = uint8_t((p * 3 + i * 5) % 256); // some above the tracks' maxima
+            prg->SetData(d);
+            TestSession().SetSlot(0, p, prg);
+        }
+        StartValues::LoadLabels();
+        AppView::InstallHooks();
+        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::editRequested,
+                         [](int source, int index, int kind, int nrpn, int value, bool flag) {
+                             ParameterPaths::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
+                         });
+        EditViews::EditorWindow_SQ = [this] { return &view.SQ(); };
+        StartValues::UseClientBackEnd = true;
+        hub = platform::LoopbackHub::Create();
+        synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
+        ClientBackEnd::Reset();
+        ClientBackEnd::client = std::make_unique<platform::LoopbackClient>(hub);
+        ClientBackEnd::outport = ClientBackEnd::client->CreateOutputPort("outport");
+        ClientBackEnd::outport->ConnectDestination("Rerez a4");
+    }
+    void TearDown() override
+    {
+        SeqTemplatesWindow::DestroyInstance();
+        ClientBackEnd::Reset();
+        synth.reset();
+        hub.reset();
+        EditViews::Reset();
+        TestSession().ClearBank(0);
+    }
+    void take(const Bytes& m)
+    {
+        if (m.size() != 3 || (m[0] & 0xF0) != 0xB0)
+            return;
+        parts.push_back(m[2]);
+        if (parts.size() == 4) {
+            nrpns.push_back({parts[0] * 128 + parts[1], parts[2] * 128 + parts[3]});
+            parts.clear();
+        }
+    }
+    static void clickCell(Listbox* grid, int row, int column)
+    {
+        const QRect r = grid->visualItemRect(grid->topLevelItem(row));
+        int x = 0;
+        for (int c = 0; c < column; ++c)
+            x += grid->columnWidth(c);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(x + grid->columnWidth(column) / 2, r.center().y()));
+    }
+    SeqTemplatesWindow* open()
+    {
+        ParameterPaths::SendCommandMessage(TestSession(), 0, 700, 0, 0); // the sequencer panel's "Seq Template" button
+        SeqTemplatesWindow* w = SeqTemplatesWindow::Existing();
+        EXPECT_TRUE(w && w->isVisible());
+        return w;
+    }
+
+    SeqPanelView view{TestSession()};
+    std::vector<int> parts;
+    std::vector<std::pair<int, int>> nrpns;
+    std::shared_ptr<platform::LoopbackHub> hub;
+    std::shared_ptr<platform::LoopbackDestination> synth;
+};
+
+TEST_F(SeqTemplatesWindowTest, FirstOpeningListsBankU1)
+{
+    SeqTemplatesWindow* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Sequencer Templates");
+    Listbox* g = w->LBGrid();
+    ASSERT_EQ(g->ListCount(), 128);
+    EXPECT_EQ(g->Cell(0, 0), "001");
+    EXPECT_EQ(g->Cell(127, 0), "128");
+    EXPECT_EQ(g->Cell(4, 1), "U1 5");
+    EXPECT_EQ(g->Cell(4, 2), "->");
+    ASSERT_TRUE(SeqShared::SEQ_COL);
+    EXPECT_EQ(SeqShared::SEQ_COL->size(), 128u);
+}
+
+TEST_F(SeqTemplatesWindowTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFourNrpnsInOrder)
+{
+    SeqTemplatesWindow* w = open();
+    ASSERT_TRUE(w);
+    w->LBGrid()->scrollToItem(w->LBGrid()->topLevelItem(40));
+    clickCell(w->LBGrid(), 40, 0); // the number only selects
+    EXPECT_TRUE(nrpns.empty());
+
+    const Bytes t = (*SeqShared::SEQ_COL)[40];
+    clickCell(w->LBGrid(), 40, 2);
+    EXPECT_EQ(w->LBGrid()->ListIndex(), 40);
+    ASSERT_EQ(nrpns.size(), 64u);
+    bool clamped = false;
+    for (int i = 0; i < 64; ++i) {
+        const int top = i < 16 ? 127 : 126;
+        const int want = std::min<int>(t[size_t(16 + i)], top);
+        clamped = clamped || t[size_t(16 + i)] > top;
+        EXPECT_EQ(nrpns[size_t(i)], std::make_pair(120 + i, want)) << "step " << i;
+        EXPECT_EQ((*TestSession().EditProgram()->Data)[size_t(120 + i)], want);
+        EXPECT_EQ(view.SQ().SeqC(i / 16)->xValue(i % 16), want);
+    }
+    EXPECT_TRUE(clamped);
+}
+
+TEST_F(SeqTemplatesWindowTest, ClearAddAndReopenKeepTheList)
+{
+    SeqTemplatesWindow* w = open();
+    ASSERT_TRUE(w);
+    w->BevelB_Action(4); // "Clear"
+    EXPECT_FALSE(w->LBGrid()->isVisible());
+    EXPECT_EQ(w->BevelBMenu()->actions().at(4)->text(), "Clear");
+    QTest::mouseClick(w->BevelButton2(), Qt::LeftButton); // "Add"
+    EXPECT_TRUE(w->LBGrid()->isVisible());
+    ASSERT_EQ(w->LBGrid()->ListCount(), 1);
+    EXPECT_EQ(w->LBGrid()->Cell(0, 0), "001");
+    EXPECT_EQ(w->LBGrid()->Cell(0, 1), "Edit Me");
+
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(open(), w);
+    EXPECT_EQ(w->LBGrid()->ListCount(), 1); // bank U1 is not reloaded
+
+    // A loaded file replaces the list; names show as their 16-byte fields.
+    const Bytes file = SeqShared::Save_Sequence_Templates();
+    Bytes two(file.begin(), file.end() - 13);
+    two.insert(two.end(), file.begin() + 13, file.end());
+    w->Load_Sequence_Templates(two);
+    ASSERT_EQ(w->LBGrid()->ListCount(), 2);
+    EXPECT_EQ(w->LBGrid()->Cell(1, 0), "002");
+    EXPECT_EQ(w->LBGrid()->Cell(1, 1), "Edit Me         ");
+
+    w->resize(240, 380);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->LBGrid()->height(), 343);
+    EXPECT_EQ(w->width(), 240);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "ui/view/NotePickerWindow.h"
+#include "model/RunState.h"
+#include "model/ValueCaptions.h"
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QLabel>
+
+namespace {
+NotePickerWindow* one = nullptr;
+NotePickerTargets* targets = nullptr;
+constexpr int ParamWidth = 676;
+constexpr int StepWidth = 332;
+}
+
+void NotePickerWindow::Connect(NotePickerTargets& t) { targets = &t; }
+void NotePickerWindow::Disconnect() { targets = nullptr; }
+bool NotePickerWindow::Connected() { return targets != nullptr; }
+
+NotePickerWindow* NotePickerWindow::Instance()
+{
+    if (!one)
+        one = new NotePickerWindow;
+    return one;
+}
+
+bool NotePickerWindow::Exists() { return one != nullptr; }
+
+NotePickerWindow::NotePickerWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Split Point");
+    setMinimumSize(ParamWidth, 48);
+    setMaximumSize(716, 716);
+    resize(716, 48);
+    piano_ = targets ? targets->MakePiano(this) : new QWidget(this);
+    piano_->setGeometry(0, 0, 676, 48);
+    // Bound by name: the keyboard is a control of the piano's, made by the factory above.
+    connect(piano_, SIGNAL(KeyON(int)), this, SLOT(Piano_C_KeyON(int)));
+    connect(piano_, SIGNAL(KeyOFF(int)), this, SLOT(Piano_C_KeyOFF(int)));
+    connect(piano_, SIGNAL(ShowKey(int)), this, SLOT(Piano_C_ShowKey(int)));
+    stat_ = new QLabel(QStringLiteral("C#12"), this);
+    stat_->setGeometry(676, 0, 40, 48);
+    stat_->setAlignment(Qt::AlignCenter);
+    stat_->setStyleSheet(QStringLiteral("color: #C0C0C0; background: transparent;"));
+    QFont f = stat_->font();
+    f.setBold(true);
+    f.setPixelSize(12);
+    stat_->setFont(f);
+    // Open.
+    RunState::Win_split = 1;
+}
+
+NotePickerWindow::~NotePickerWindow()
+{
+    if (one == this)
+        one = nullptr;
+}
+
+void NotePickerWindow::closeEvent(QCloseEvent* event)
+{
+    RunState::Win_split = 0;
+    if (one == this)
+        one = nullptr;
+    QWidget::closeEvent(event);
+}
+
+void NotePickerWindow::SetTop(int top) { move(x(), top); }
+void NotePickerWindow::SetLeft(int left) { move(left, y()); }
+
+void NotePickerWindow::ShowMe(int target)
+{
+    ParamX = target;
+    const int w = target < 120 ? ParamWidth : StepWidth;
+    setMinimumWidth(w);
+    setMaximumWidth(w);
+    resize(w, height());
+    show();
+    raise();
+}
+
+void NotePickerWindow::Piano_C_KeyON(int key)
+{
+    if (!targets)
+        return;
+    if (ParamX < 120) {
+        targets->Set_Silence();
+        targets->SetParameter(ParamX, key);
+        return;
+    }
+    const int value = 2 * key;
+    if (value > 125)
+        return;
+    targets->SetStep(ParamX - 120, value);
+}
+
+void NotePickerWindow::Piano_C_KeyOFF(int key)
+{
+    const bool again = key == mValue && RunState::Win_split == 1;
+    mValue = key;
+    // The keyboard is still inside its release handling: the close only schedules the
+    // deletion, so both stay valid until that handling has returned.
+    if (again)
+        close();
+}
+
+void NotePickerWindow::Piano_C_ShowKey(int key) { stat_->setText(QString::fromStdString(ValueCaptions::KeyListCol(key))); }

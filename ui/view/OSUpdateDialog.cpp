@@ -1,0 +1,62 @@
+#include "ui/view/OSUpdateDialog.h"
+#include "ui/OS_Update.h"
+#include "ui/view/OSUpdateSendWindow.h"
+#include <QtCore/QPointer>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QKeyEvent>
+
+namespace {
+QPointer<OSUpdateDialog> current;
+}
+
+OSUpdateDialog::OSUpdateDialog(EditSession& session) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), session_(session)
+{
+    setWindowTitle(QStringLiteral("Virir OS Update"));
+    setFixedSize(399, 111);
+    setModal(true);
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPixelSize(11);
+
+    fromFile_ = new PushBut(2, this);
+    fromFile_->setText(QStringLiteral("OS Update From File..."));
+    fromFile_->setGeometry(32, 39, 211, 20);
+    fromFile_->setFont(f);
+    fromFile_->setAutoDefault(false);
+    connect(fromFile_, &QPushButton::clicked, this, [this] { PushBut_Action(fromFile_); });
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setGeometry(264, 38, 75, 20);
+    cancel_->setFont(f);
+    cancel_->setAutoDefault(false);
+    connect(cancel_, &QPushButton::clicked, this, &OSUpdateDialog::PushButton1_Action);
+    setTabOrder(fromFile_, cancel_);
+}
+
+void OSUpdateDialog::ShowModal(EditSession& session)
+{
+    OSUpdateDialog dialog(session);
+    current = &dialog;
+    dialog.exec();
+}
+
+OSUpdateDialog* OSUpdateDialog::Current() { return current; }
+
+void OSUpdateDialog::PushBut_Action(PushBut* button)
+{
+    if (!button || button->Index != 2)
+        return;
+    // A cancel, an empty file or a refused one: the dialog stays for another try.
+    if (!OS_Update::LoadFile(session_))
+        return;
+    OSUpdateSendWindow::ShowModal(session_);
+    done(QDialog::Accepted);
+}
+
+void OSUpdateDialog::PushButton1_Action() { done(QDialog::Rejected); }
+
+void OSUpdateDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Neither button answers Return or Escape.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(event);
+}

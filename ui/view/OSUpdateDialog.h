@@ -1,0 +1,39 @@
+#pragma once
+
+class EditSession;
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+
+// The OS update source dialog: "OS Update From File..." picks a raw SysEx file, checks that
+// it is an update for the instrument and hands it to the transmit window.
+class OSUpdateDialog : public QDialog {
+    Q_OBJECT
+public:
+    // A member of the push-button array.
+    class PushBut : public QPushButton {
+    public:
+        PushBut(int index, QWidget* parent) : QPushButton(parent), Index(index) {}
+        const int Index;
+    };
+
+    explicit OSUpdateDialog(EditSession& session);
+
+    // Shows a fresh dialog modally; returns when it has closed.
+    static void ShowModal(EditSession& session);
+    // The dialog that is up now (null when none).
+    static OSUpdateDialog* Current();
+
+    PushBut* pushBut(int index) const { return index == 2 ? fromFile_ : nullptr; }
+    QPushButton* PushButton1() const { return cancel_; }
+
+    void PushBut_Action(PushBut* button);
+    void PushButton1_Action();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    PushBut* fromFile_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    EditSession& session_;
+};

@@ -1,0 +1,98 @@
+#include "ui/view/OSUpdateSendWindow.h"
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+QPointer<OSUpdateSendWindow> current;
+
+QFont systemFont(int pixels)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (pixels > 0)
+        f.setPixelSize(pixels);
+    return f;
+}
+
+QTimer* oneShot(QObject* parent, int ms)
+{
+    auto* t = new QTimer(parent);
+    t->setSingleShot(true);
+    t->setInterval(ms);
+    return t;
+}
+}
+
+OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint),
+      core_(session, *this)
+{
+    setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
+    setFixedSize(481, 101);
+    setModal(true);
+
+    start_ = new QPushButton(QStringLiteral("Start"), this);
+    start_->setGeometry(364, 38, 75, 20);
+    start_->setFont(systemFont(11));
+    start_->setDefault(true);
+    connect(start_, &QPushButton::clicked, this, [this] { core_.StartCom_Action(); });
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setGeometry(277, 38, 75, 20);
+    cancel_->setFont(systemFont(11));
+    cancel_->setAutoDefault(false);
+    connect(cancel_, &QPushButton::clicked, this, [this] { core_.PushButton1_Action(); });
+    timer1_ = oneShot(this, 500);
+    connect(timer1_, &QTimer::timeout, this, [this] { core_.Timer1_Action(); });
+    timerE_ = oneShot(this, 2000);
+    connect(timerE_, &QTimer::timeout, this, [this] { core_.TimerE_Action(); });
+    stat_ = new QLabel(QStringLiteral("---"), this);
+    stat_->setGeometry(43, 9, 396, 20);
+    stat_->setFont(systemFont(0));
+    QPalette pal = stat_->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    stat_->setPalette(pal);
+    connect(this, &QDialog::finished, this, [this] { core_.Event_Close(); });
+    setTabOrder(start_, cancel_);
+    start_->setFocus();
+}
+
+void OSUpdateSendWindow::ShowModal(EditSession& session)
+{
+    OSUpdateSendWindow window(session);
+    current = &window;
+    if (!window.core_.Event_Open())
+        return;
+    window.exec();
+}
+
+OSUpdateSendWindow* OSUpdateSendWindow::Current() { return current; }
+
+void OSUpdateSendWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would close the window: "Cancel" is not the cancel button.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void OSUpdateSendWindow::SetStatus(const std::string& text) { stat_->setText(QString::fromStdString(text)); }
+void OSUpdateSendWindow::DisableStart() { start_->setEnabled(false); }
+void OSUpdateSendWindow::HideCancel() { cancel_->hide(); }
+
+void OSUpdateSendWindow::ArmTimer1(int ms)
+{
+    timer1_->setInterval(ms);
+    timer1_->start();
+}
+
+void OSUpdateSendWindow::ArmTimerE(int ms)
+{
+    timerE_->setInterval(ms);
+    timerE_->start();
+}
+
+void OSUpdateSendWindow::CloseWindow() { done(QDialog::Accepted); }

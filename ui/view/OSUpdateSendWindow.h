@@ -1,0 +1,45 @@
+#pragma once
+#include "ui/OS_UpdateTransfer.h"
+#include <QtWidgets/QDialog>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The OS update transmit window: "Start" sends MIDI_Module::SYSEXSTR to the instrument,
+// holds for the line time, asks the instrument to identify itself and closes.
+class OSUpdateSendWindow : public QDialog, private OS_UpdateTransfer::Window {
+    Q_OBJECT
+public:
+    explicit OSUpdateSendWindow(EditSession& session);
+
+    // Shows a fresh window modally; returns when it has closed.
+    static void ShowModal(EditSession& session);
+    // The window that is up now (null when none).
+    static OSUpdateSendWindow* Current();
+
+    QPushButton* StartCom() const { return start_; }
+    QPushButton* PushButton1() const { return cancel_; }
+    QTimer* Timer1() const { return timer1_; }
+    QTimer* TimerE() const { return timerE_; }
+    QLabel* Stat() const { return stat_; }
+    OS_UpdateTransfer& Core() { return core_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void SetStatus(const std::string& text) override;
+    void DisableStart() override;
+    void HideCancel() override;
+    void ArmTimer1(int ms) override;
+    void ArmTimerE(int ms) override;
+    void CloseWindow() override;
+
+    OS_UpdateTransfer core_;
+    QPushButton* start_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timerE_ = nullptr;
+    QLabel* stat_ = nullptr;
+};

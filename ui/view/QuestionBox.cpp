@@ -1,0 +1,82 @@
+#include "ui/view/QuestionBox.h"
+#include "ui/QuestionBox_Keys.h"
+#include <QtCore/QPointer>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+QPointer<QuestionBox> current;
+
+QFont systemFont(int pixels)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPixelSize(pixels);
+    return f;
+}
+}
+
+QuestionBox::QuestionBox()
+{
+    setWindowTitle(QStringLiteral("Virir Quorvel"));
+    setFixedSize(327, 88);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    // Created in the order 0, 2, 1; the keyboard goes Cancel, NO, OK.
+    const struct { int member; int left; } places[] = {{QuestionBox_Keys::Cancel, 43}, {QuestionBox_Keys::NO, 130}, {QuestionBox_Keys::OK, 217}};
+    for (const auto& b : places) {
+        auto* button = new QPushButton(QString::fromUtf8(QuestionBox_Keys::Caption(b.member)), this);
+        button->setGeometry(b.left, 59, 75, 20);
+        button->setFont(systemFont(11));
+        // Return belongs to "&OK" wherever the focus is.
+        button->setAutoDefault(false);
+        const int member = b.member;
+        connect(button, &QPushButton::clicked, this, [this, member] { cmdOK_Action(member); });
+        buttons_[b.member] = button;
+    }
+    buttons_[QuestionBox_Keys::OK]->setDefault(true);
+    label_ = new QLabel(QStringLiteral("-"), this);
+    label_->setGeometry(7, 5, 316, 48);
+    label_->setWordWrap(true);
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setFont(systemFont(12));
+    QPalette pal = label_->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    label_->setPalette(pal);
+    label_->setTextInteractionFlags(Qt::NoTextInteraction);
+    setTabOrder(buttons_[QuestionBox_Keys::Cancel], buttons_[QuestionBox_Keys::NO]);
+    setTabOrder(buttons_[QuestionBox_Keys::NO], buttons_[QuestionBox_Keys::OK]);
+}
+
+QPushButton* QuestionBox::cmdOK(int member) const { return member >= 0 && member < 3 ? buttons_[member] : nullptr; }
+
+void QuestionBox::cmdOK_Action(int member)
+{
+    answer_ = member;
+    accept();
+}
+
+void QuestionBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    if (const std::optional<int> member = QuestionBox_Keys::ButtonForKey(event->key(), alt)) {
+        buttons_[*member]->click();
+        return;
+    }
+    // Escape would reject the box: only a button ends it.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+QuestionBox* QuestionBox::Current() { return current; }
+
+std::optional<int> QuestionBox::Ask(const QString& text)
+{
+    QuestionBox box;
+    current = &box;
+    box.label_->setText(text);
+    box.exec();
+    return box.answer_;
+}

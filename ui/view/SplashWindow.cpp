@@ -1,0 +1,81 @@
+#include "ui/view/SplashWindow.h"
+#include "ui/view/Menus.h"
+#include "ui/view/SplashArt.h"
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+
+std::function<void()> SplashWindow::ShowEditor;
+
+namespace {
+QPointer<SplashWindow> current;
+}
+
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    current = this;
+    setFixedSize(550, 260);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - rect().center());
+    timer3_ = new QTimer(this);
+    timer3_->setInterval(SplashTicks::PeriodMs);
+    connect(timer3_, &QTimer::timeout, this, &SplashWindow::Timer3_Action);
+    // The opening: ticks from now on, whatever the start-up took.
+    timer3_->start();
+}
+
+SplashWindow::~SplashWindow() = default;
+
+SplashWindow* SplashWindow::Current() { return current; }
+
+void SplashWindow::Timer3_Action()
+{
+    switch (ticks_.Tick()) {
+    case SplashTicks::Action::CreateMenus:
+        Menus::Instance()->setWindowTitle(QString());
+        break;
+    case SplashTicks::Action::ShowEditor:
+        if (ShowEditor)
+            ShowEditor();
+        timer3_->stop();
+        close();
+        break;
+    case SplashTicks::Action::None:
+        break;
+    }
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    auto text = [&p](int x, int y, const QString& s, QColor colour, bool bold, bool italic) {
+        p.setFont(SplashArt::Font(bold, italic));
+        p.setPen(colour);
+        p.drawText(x, y, s);
+    };
+    switch (SplashArt::Model()) {
+    case 0x29: {
+        const QImage picture = SplashArt::Picture ? SplashArt::Picture() : QImage();
+        // Without its picture the splash stays plain; it still opens the editor on time.
+        if (picture.isNull())
+            return;
+        p.drawImage(0, 0, picture);
+        text(340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
+        text(400, 108, QStringLiteral("EDITOR"), QColor(0xE8, 0xE8, 0xE8), false, true);
+        text(200, 250, SplashArt::NoticeLine(), Qt::white, true, false);
+        break;
+    }
+    case 0x27:
+        text(220, 110, QStringLiteral("EDITOR"), Qt::black, false, false);
+        text(360, 138, SplashArt::VersionText(), Qt::black, false, false);
+        text(330, 250, SplashArt::NoticeLine(), Qt::black, true, false);
+        break;
+    case 0x25:
+        text(360, 138, SplashArt::VersionText(), Qt::black, false, false);
+        text(330, 250, SplashArt::NoticeLine(), Qt::black, true, false);
+        break;
+    default: break;
+    }
+}

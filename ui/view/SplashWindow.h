@@ -1,0 +1,31 @@
+#pragma once
+#include "ui/SplashTicks.h"
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class QTimer;
+
+// The splash window: the picture and the version for six ticks of 400 ms, then the main
+// editor window, and the splash closes. No frame; it takes neither mouse nor keys.
+class SplashWindow : public QWidget {
+    Q_OBJECT
+public:
+    SplashWindow();
+    ~SplashWindow() override;
+
+    // The splash that is up now (null when none).
+    static SplashWindow* Current();
+    // Shows the main editor window; filled at start-up.
+    static std::function<void()> ShowEditor;
+
+    QTimer* Timer3() const { return timer3_; }
+    int g3() const { return ticks_.g3; }
+    void Timer3_Action();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QTimer* timer3_ = nullptr;
+    SplashTicks ticks_;
+};
