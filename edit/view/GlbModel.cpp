@@ -169,8 +169,8 @@ void GlbqSc::paintEvent(QPaintEvent*)
 
 // ---- The window ----
 
-GlbModel::GlbModel(EditSession& session, const WindowLayout& spec, GlbModel** instance)
-    : QWidget(nullptr), session_(&session), spec_(spec), instance_(instance)
+GlbModel::GlbModel(EditSession& session, const WindowLayout& layout, GlbModel** instance)
+    : QWidget(nullptr), session_(&session), layout_(layout), instance_(instance)
 {
     *instance_ = this;
     setAttribute(Qt::WA_DeleteOnClose);
@@ -203,7 +203,7 @@ GlbModel::~GlbModel()
         *instance_ = nullptr;
 }
 
-const InstrumentGlobals::Variant& GlbModel::routines() const { return *InstrumentGlobals::ForModel(spec_.model); }
+const InstrumentGlobals::Variant& GlbModel::routines() const { return *InstrumentGlobals::ForModel(layout_.model); }
 
 void GlbModel::Layout()
 {
@@ -211,7 +211,7 @@ void GlbModel::Layout()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(spec_.width, spec_.height);
+    setFixedSize(layout_.width, layout_.height);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -222,8 +222,8 @@ void GlbModel::CreateControls()
     font.setPixelSize(12);
     QFont buttonFont = font;
     buttonFont.setPixelSize(11);
-    for (size_t k = 0; k < spec_.rowCount; ++k) {
-        const Row& r = spec_.rows[k];
+    for (size_t k = 0; k < layout_.rowCount; ++k) {
+        const Row& r = layout_.rows[k];
         QWidget* c = nullptr;
         switch (r.array) {
         case 'T': {
@@ -310,7 +310,7 @@ void GlbModel::VS_ValueChanged(GlbVS* slider)
     if (session_->Quiet() == 1)
         return;
     const int64_t i = slider->Index;
-    if (i <= spec_.lastLabelledSlider)
+    if (i <= layout_.lastLabelledSlider)
         if (GlbQsp* label = Qsp(i))
             label->setText(QString::number(slider->value() - offsetOf(i)));
     routines().MAIN_Parameter(*session_, i, slider->value());
@@ -339,7 +339,7 @@ void GlbModel::qSk_Action(GlbqSk* box)
 {
     if (session_->Quiet() == 1)
         return;
-    if (box->Index == spec_.warnOffIndex && !box->isChecked()) {
+    if (box->Index == layout_.warnOffIndex && !box->isChecked()) {
         QMessageBox ask(QMessageBox::NoIcon, QString(),
                         "If " + box->text() + " is set to OFF - the editor will not communicate with the instrument!",
                         QMessageBox::Ok | QMessageBox::Cancel, this);
@@ -363,7 +363,7 @@ bool GlbModel::Event_KeyDown(const QString& key) { return EditorWindowActions::P
 void GlbModel::Event_Open()
 {
     RunState::Win_Main = 1;
-    *spec_.registry = this;
+    *layout_.registry = this;
     session_->SetQuiet(1);
     routines().Display_Main(*session_);
     session_->SetQuiet(0);
@@ -376,8 +376,8 @@ void GlbModel::Event_Close()
     // The next use makes a new window, even before this one is gone.
     if (*instance_ == this)
         *instance_ = nullptr;
-    if (*spec_.registry == this)
-        *spec_.registry = nullptr;
+    if (*layout_.registry == this)
+        *layout_.registry = nullptr;
 }
 
 void GlbModel::Event_Activate()
@@ -429,7 +429,7 @@ void GlbModel::closeEvent(QCloseEvent* e)
 
 void GlbModel::keyPressEvent(QKeyEvent* e)
 {
-    if (spec_.returnPressesOK && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    if (layout_.returnPressesOK && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         pushButton1_->click();
         return;
     }

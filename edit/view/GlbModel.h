@@ -101,7 +101,7 @@ public:
 
 protected:
     // The window's own pointer to its open instance is cleared when it closes.
-    GlbModel(EditSession& session, const WindowLayout& spec, GlbModel** instance);
+    GlbModel(EditSession& session, const WindowLayout& layout, GlbModel** instance);
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -112,7 +112,7 @@ private:
     const InstrumentGlobals::Variant& routines() const;
 
     EditSession* session_;
-    const WindowLayout& spec_;
+    const WindowLayout& layout_;
     GlbModel** instance_;
     std::map<int64_t, GlbSText*> sText_;
     std::map<int64_t, GlbVS*> vs_;
