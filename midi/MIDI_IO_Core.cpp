@@ -64,8 +64,13 @@ void ArmParTimer(EditSession& session)
 {
     EnsureWindow(session);
     QTimer& timer = PArMIDITimer();
-    QObject::disconnect(state.parAction);
-    state.parAction = QObject::connect(&timer, &QTimer::timeout, &session, [&session] { PArMIDITimer_Action(session); });
+    // Bound once per session: a burst of NRPNs only restarts the timer. The connection ends
+    // with its session, so a new session at the same address is bound again.
+    if (state.parSession != &session || !state.parAction) {
+        QObject::disconnect(state.parAction);
+        state.parAction = QObject::connect(&timer, &QTimer::timeout, &session, [&session] { PArMIDITimer_Action(session); });
+        state.parSession = &session;
+    }
     timer.start();
 }
 

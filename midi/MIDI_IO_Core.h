@@ -54,6 +54,7 @@ struct State {
     QTimer* WinMIDITimer = nullptr;
     // The receive timer's action, bound to the session of its last arming.
     QMetaObject::Connection parAction;
+    const EditSession* parSession = nullptr;
 };
 extern State state;
 
