@@ -3,7 +3,7 @@
 #include "model/StartValues.h"
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/InstrumentLink.h"
 #include "midi/MIDI_Module.h"
 #include "midi/SetupWindowView.h"
 #include "model/Program_Hooks.h"
@@ -65,7 +65,7 @@ void MIDI_IO::Uninstall()
     Program_Hooks::SetupOnLine = nullptr;
 }
 
-MIDI_IO::MIDI_IO(EditSession& session) : session_(session)
+MIDI_IO::MIDI_IO(EditSession& session) : session_(session), link_(InstrumentLink::Of(session))
 {
     sessionEnd_ = QObject::connect(&session, &QObject::destroyed, [] { Destroy(); });
     StatC.text = "-";
@@ -96,10 +96,6 @@ MIDI_IO::~MIDI_IO()
     TimerConn.stop();
 }
 
-QTimer& MIDI_IO::PArMIDITimer() { return MIDI_IO_Core::PArMIDITimer(); }
-QTimer& MIDI_IO::TimerNote() { return MIDI_IO_Core::TimerNote(); }
-QTimer& MIDI_IO::WinMIDITimer() { return MIDI_IO_Core::WinMIDITimer(); }
-
 void MIDI_IO::changed()
 {
     if (Changed)
@@ -114,7 +110,7 @@ void MIDI_IO::Gtt_Action() { MIDI_Module::Poll(session_); }
 
 void MIDI_IO::StatC_Open()
 {
-    if (StartValues::UseClientBackEnd) {
+    if (!link_ || !link_->BackEnd() || link_->BackEnd()->ShowsSetupHint()) {
         StatC.text = MacHint;
         changed();
     }
@@ -128,46 +124,56 @@ void MIDI_IO::CheckMS_Action(bool value)
     MIDI_Module::CCMapActive = value;
 }
 
-void MIDI_IO::RealCheck_Open() { RealCheck = MIDI_Module::RealTmCnt; }
-void MIDI_IO::RealCheck_Action(bool value) { MIDI_Module::RealTmCnt = RealCheck = value; }
-void MIDI_IO::SysChk_Open() { SysChk = MIDI_Module::VsysexOn; }
-void MIDI_IO::SysChk_Action(bool value) { MIDI_Module::VsysexOn = SysChk = value; }
+void MIDI_IO::RealCheck_Open() { RealCheck = link_ && link_->Ports().RealTmCnt; }
+void MIDI_IO::RealCheck_Action(bool value)
+{
+    RealCheck = value;
+    if (link_)
+        link_->Ports().RealTmCnt = value;
+}
+void MIDI_IO::SysChk_Open() { SysChk = link_ && link_->Ports().VsysexOn; }
+void MIDI_IO::SysChk_Action(bool value)
+{
+    SysChk = value;
+    if (link_)
+        link_->Ports().VsysexOn = value;
+}
 
 // ---- Port lists ----
 
 void MIDI_IO::cbi_Change()
 {
-    if (session_.Quiet() == 1 || cbi.ListIndex() < 0)
+    if (session_.Quiet() == 1 || cbi.ListIndex() < 0 || !link_)
         return;
-    MIDI_Module::MIDI_IN_NUMBER = cbi.ListIndex();
+    link_->Ports().MIDI_IN_NUMBER = cbi.ListIndex();
     if (cbk.ListIndex() == cbi.ListIndex() && ChKbd.mValue)
         ChKbd.SetValue(false);
-    MIDI_IO_Core::ActivateIn(session_);
+    link_->ActivateIn();
     MIDI_Module::Poll(session_);
 }
 
 void MIDI_IO::Cbo_Change()
 {
-    if (session_.Quiet() == 1 || Cbo.ListIndex() < 0)
+    if (session_.Quiet() == 1 || Cbo.ListIndex() < 0 || !link_)
         return;
-    MIDI_Module::MIDI_OUT_NUMBER = Cbo.ListIndex();
-    MIDI_IO_Core::ActivateOut();
+    link_->Ports().MIDI_OUT_NUMBER = Cbo.ListIndex();
+    link_->ActivateOut();
     MIDI_Module::Poll(session_);
 }
 
 void MIDI_IO::cbk_Change()
 {
-    if (session_.Quiet() == 1 || cbk.ListIndex() < 0)
+    if (session_.Quiet() == 1 || cbk.ListIndex() < 0 || !link_)
         return;
     // The controller never takes the instrument's input row.
     if (cbi.ListIndex() == cbk.ListIndex())
         return;
     if (ChKbd.mValue) {
-        MIDI_Module::MIDI_KBD_NUMBER = cbk.ListIndex();
-        MIDI_IO_Core::ActivateKbd(session_);
+        link_->Ports().MIDI_KBD_NUMBER = cbk.ListIndex();
+        link_->ActivateKbd();
     } else {
-        MIDI_IO_Core::DeactivateKbd();
-        MIDI_Module::MIDI_KBD_STRING.clear();
+        link_->DeactivateKbd();
+        link_->Ports().MIDI_KBD_STRING.clear();
     }
 }
 
@@ -177,18 +183,22 @@ void MIDI_IO::ChKbd_Clicked()
         ChKbd.SetValue(false);
         return;
     }
-    if (cbk.ListIndex() < 0)
+    if (cbk.ListIndex() < 0 || !link_)
         return;
     if (ChKbd.mValue) {
-        MIDI_Module::MIDI_KBD_NUMBER = cbk.ListIndex();
-        MIDI_IO_Core::ActivateKbd(session_);
+        link_->Ports().MIDI_KBD_NUMBER = cbk.ListIndex();
+        link_->ActivateKbd();
     } else {
-        MIDI_IO_Core::DeactivateKbd();
-        MIDI_Module::MIDI_KBD_STRING.clear();
+        link_->DeactivateKbd();
+        link_->Ports().MIDI_KBD_STRING.clear();
     }
 }
 
-void MIDI_IO::MIDIClock1_Clicked() { MIDI_Module::ClockOn = MIDIClock1.mValue; }
+void MIDI_IO::MIDIClock1_Clicked()
+{
+    if (link_)
+        link_->Ports().ClockOn = MIDIClock1.mValue;
+}
 
 void MIDI_IO::MChannel_Changed(int channel)
 {
@@ -212,7 +222,7 @@ void MIDI_IO::MChannel_Changed(int channel)
 void MIDI_IO::Event_Open()
 {
     MIDI_Module::Win_MIDI_IO = 1;
-    MIDIClock1.SetValue(MIDI_Module::ClockOn);
+    MIDIClock1.SetValue(link_ && link_->Ports().ClockOn);
     MChannel.SetChannel(session_.Channel() + 1);
     SetViews(0);
 }
@@ -221,14 +231,14 @@ void MIDI_IO::Event_Activate()
 {
     session_.SetQuiet(1);
     CheckMS_Action(MIDI_Module::CCMapActive);
-    ChKbd.SetValue(MIDI_Module::MIDI_KBD_NUMBER >= 0);
+    ChKbd.SetValue(link_ && link_->Ports().MIDI_KBD_NUMBER >= 0);
     session_.SetQuiet(0);
     DisplayDevices();
 }
 
 bool MIDI_IO::Event_CancelClose(bool appQuitting)
 {
-    if (!appQuitting && !StartValues::UseClientBackEnd)
+    if (!appQuitting && link_ && link_->BackEnd() && link_->BackEnd()->SetupWindowHides())
         return true;
     MIDI_Module::Win_MIDI_IO = 0;
     return false;
@@ -251,13 +261,15 @@ void MIDI_IO::RequestClose(bool appQuitting)
 
 void MIDI_IO::DisplayDevices()
 {
-    MIDI_IO_Core::GetDeviceNames();
+    if (!link_)
+        return;
+    link_->ListPorts();
     session_.SetQuiet(1);
-    cbk.Set_Ports_In();
-    cbi.Set_Ports_In();
-    Cbo.Set_Ports_Out();
+    cbk.Set_Ports(link_->Listing().Sources);
+    cbi.Set_Ports(link_->Listing().Sources);
+    Cbo.Set_Ports(link_->Listing().Destinations);
     const int rows = Cbo.RowCount();
-    int& out = MIDI_Module::MIDI_OUT_NUMBER;
+    int& out = link_->Ports().MIDI_OUT_NUMBER;
     if (rows > 0 && out < rows) {
         Cbo.SetListIndex(out);
     } else if (rows == 0) {
@@ -270,7 +282,7 @@ void MIDI_IO::DisplayDevices()
     MIDI_Module::Poll(session_);
 }
 
-bool MIDI_IO::DeviceList_Changed() { return MIDI_IO_Core::DeviceList_Changed(); }
+bool MIDI_IO::DeviceList_Changed() { return link_ && link_->ListChanged(); }
 
 void MIDI_IO::SetOffLine()
 {

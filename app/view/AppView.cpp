@@ -100,7 +100,9 @@ namespace {
 // The note picker's picks go to the main window's program and sequencer panels.
 class NotePicks final : public NotePickerTargets {
 public:
-    void Set_Silence() override { PlayState::Set_Silence(); }
+    // The session of the wiring run that last connected these targets.
+    EditSession* session = nullptr;
+    void Set_Silence() override { PlayState::Set_Silence(session->Out()); }
     void SetParameter(int index, int value) override
     {
         if (EditViews::ProgramPanel* ea = EditViews::EditorWindow_EA())
@@ -188,6 +190,7 @@ void WireWindows(EditSession& session)
     SeqHooks::TrackPopupWindow_ShowMe = [](int track) { TrackPopupWindow::Instance()->ShowMe(track); };
 
     static NotePicks picks;
+    picks.session = &session;
     NotePickerWindow::Connect(picks);
     EditViews::NotePickerWindow = []() -> EditViews::NotePicker* { return NotePickerWindow::Instance(); };
 }

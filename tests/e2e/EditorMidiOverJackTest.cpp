@@ -1,14 +1,13 @@
 #include "SimInstrumentProcess.h"
 #include "support/TestSession.h"
+#include "support/MidiTestSupport.h"
 #include "app/App.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "model/StartValues.h"
 #include "midi/ProgramSend.h"
 #include "model/AppFolders.h"
 #include "edit/ParameterPaths.h"
-#include "midi/InstrumentInputPort.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ClientBackEnd.h"
@@ -28,9 +27,11 @@
 
 namespace {
 
-std::vector<std::string> listed(const std::array<std::string, MIDI_Module::PortNameBound + 1>& names, int count)
+const ClientBackEnd& clientBackEnd()
 {
-    return {names.begin() + 1, names.begin() + 1 + count};
+    static const ClientBackEnd none;
+    const auto* backEnd = dynamic_cast<const ClientBackEnd*>(TestLink().BackEnd());
+    return backEnd ? *backEnd : none;
 }
 
 // A message as the instrument's report prints it: "in F0 01 ...".
@@ -65,7 +66,6 @@ protected:
         App::ConnectMidiSettingsFile();
         // Received SysEx goes where the start-up sends it.
         NrpnMap::ZidPamKB();
-        MIDI_Module::CreateQueue();
         // As the editor wires it at start-up, with every applied change noted.
         QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t index, int64_t value) {
@@ -73,12 +73,9 @@ protected:
             ParameterPaths::GetParamChangeX4(TestSession(), index, value);
         });
         Program_Hooks::SetupStatus = [this](const std::string& text) { setupStatus = text; };
-        StartValues::UseClientBackEnd = true;
-        ClientBackEnd::SetClientFactory(
-            [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
 
         ASSERT_TRUE(sim.Start()) << sim.Error();
-        auto lister = ClientBackEnd::MakeClient();
+        auto lister = JackClient();
         ASSERT_TRUE(lister->IsValid());
         ASSERT_TRUE(WaitFor([&] {
             source = sim.ListedSource(lister->SourceNames());
@@ -89,8 +86,7 @@ protected:
 
     void TearDown() override
     {
-        ClientBackEnd::Reset();
-        ClientBackEnd::SetClientFactory(nullptr);
+        miditest::StopBackEnd();
         MidiSettingsFile::Install(nullptr);
         MIDI_IO_Core::Reset();
         AppFolders::SetAppFolderOverride("");
@@ -99,10 +95,10 @@ protected:
     // Starts the MIDI core with the instrument's ports chosen, as the setup window leaves them.
     void startWithInstrument()
     {
-        MIDI_Module::MIDI_IN_STRING = source;
-        MIDI_Module::MIDI_OUT_STRING = destination;
-        MIDI_Module::MIDI_KBD_STRING.clear();
-        ClientBackEnd::Initialize_Client(TestSession());
+        TestLink().Ports().MIDI_IN_STRING = source;
+        TestLink().Ports().MIDI_OUT_STRING = destination;
+        TestLink().Ports().MIDI_KBD_STRING.clear();
+        TestLink().Open(JackBackEnd());
     }
 
     // Both directions carry: a device inquiry is answered. A connection is live from the
@@ -126,32 +122,32 @@ protected:
 TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARestart)
 {
     startWithInstrument();
-    EXPECT_TRUE(contains(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT), source));
-    EXPECT_TRUE(contains(listed(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT), destination));
-    EXPECT_EQ(ClientBackEnd::currentSource, source);
-    EXPECT_EQ(ClientBackEnd::currentDest, destination);
+    EXPECT_TRUE(contains(TestLink().Listing().Sources, source));
+    EXPECT_TRUE(contains(TestLink().Listing().Destinations, destination));
+    EXPECT_EQ(clientBackEnd().CurrentSource(), source);
+    EXPECT_EQ(clientBackEnd().CurrentDest(), destination);
 
     // Shut-down writes the settings; another device appears before the next start, so the
     // saved entry numbers may point elsewhere now, and only the names find the instrument.
-    ClientBackEnd::KillClient();
+    TestLink().Close();
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::app_App_Path() + RunState::MIDI_File_Name(TestSession()))));
     platform::RtMidiDevice other("Another Device " + sim.Client(), platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(other.IsValid());
-    MIDI_Module::MIDI_IN_STRING.clear();
-    MIDI_Module::MIDI_OUT_STRING.clear();
-    MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = -1;
+    TestLink().Ports().MIDI_IN_STRING.clear();
+    TestLink().Ports().MIDI_OUT_STRING.clear();
+    TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = -1;
 
-    ClientBackEnd::Initialize_Client(TestSession());
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, source);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, destination);
-    ASSERT_TRUE(ClientBackEnd::outport && ClientBackEnd::outport->IsConnected());
-    EXPECT_EQ(ClientBackEnd::outport->ConnectedName(), destination);
-    EXPECT_EQ(ClientBackEnd::ClientPortIn->Port().ConnectedName(), source);
+    TestLink().Open(JackBackEnd());
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, source);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, destination);
+    ASSERT_TRUE(TestLink().OutputOpen());
+    EXPECT_EQ(clientBackEnd().CurrentDest(), destination);
+    EXPECT_EQ(clientBackEnd().CurrentSource(), source);
     ASSERT_TRUE(online()) << "status: " << setupStatus;
 
     // An NRPN from the editor is applied by the instrument: NRPN 23 is parameter 28.
     ASSERT_TRUE(sim.Command("set 28 1"));
-    MIDI_Module::Send_NRPN(TestSession(), 23, 77);
+    TestSession().SendNrpn(23, 77);
     EXPECT_TRUE(sim.WaitForLine("edit 28 77", 20000));
 }
 
@@ -184,11 +180,11 @@ TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
     // Change i sets NRPN 120 + i / 256 (sequencer bytes 120..159) to i % 256.
     constexpr int count = 10000;
     ASSERT_TRUE(sim.Command("flood " + std::to_string(count) + " 120", 120000));
-    WaitFor([&] { return applied.size() >= size_t(count) && MIDI_Module::PRMC->Count == 0; }, 120000);
+    WaitFor([&] { return applied.size() >= size_t(count) && TestLink().Queue().Count == 0; }, 120000);
     ASSERT_EQ(applied.size(), size_t(count));
     for (int i = 0; i < count; ++i)
         ASSERT_EQ(applied[size_t(i)], std::make_pair(int64_t(120 + i / 256), int64_t(i % 256))) << "change " << i;
-    EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
+    EXPECT_EQ(TestLink().Queue().Count, 0);
     for (int n = 120; n < 159; ++n)
         EXPECT_EQ((*TestSession().EditProgram()->Data)[size_t(n)], 255) << n;
     EXPECT_EQ((*TestSession().EditProgram()->Data)[159], (count - 1) % 256);

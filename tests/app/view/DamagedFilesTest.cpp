@@ -77,7 +77,6 @@ protected:
 
     void start()
     {
-        ClientBackEnd::Reset();
         App::Instance().Event_Open();
     }
     void quit()

@@ -42,7 +42,7 @@ struct FirstPaintWatch : QObject {
     {
         if (!painted && e->type() == QEvent::Paint && qobject_cast<SplashWindow*>(o)) {
             painted = true;
-            portsOpen = ClientBackEnd::client != nullptr;
+            portsOpen = TestLink().BackEnd() != nullptr;
             banksRead = TestSession().Slot(3, 127) != nullptr;
         }
         return false;
@@ -92,8 +92,8 @@ TEST_F(StartOrder, TheFirstWindowPaintsBeforeTheBanksAndPortsAndTheRestFollowsAt
     EXPECT_FALSE(watch.banksRead);
     // The start-up is whole when it returns: banks read, the saved ports open, nothing sent.
     EXPECT_TRUE(TestSession().Slot(3, 127));
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
-    EXPECT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
+    EXPECT_GE(TestLink().Ports().MIDI_OUT_NUMBER, 0);
     EXPECT_TRUE(rig->Received().empty());
     EXPECT_EQ(mainWindow(), nullptr);
 }
