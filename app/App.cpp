@@ -107,14 +107,14 @@ void App::Event_Open()
         call(Services.New_PLIB);
         call(Services.New_PhC);
         ConnectMidiSettingsFile();
-        // The back end is chosen once, here, and kept until the quit closes the link; a link
-        // that already has one (a test's loopback) opens on that one again.
-        if (Link().BackEnd())
-            Link().Open(nullptr);
-        else if (StartValues::UseClientBackEnd)
-            Link().Open(std::make_unique<ClientBackEnd>());
-        else
-            Link().Open(std::make_unique<DeviceBackEnd>(&ClientBackEnd::SystemClient));
+        // The back end is chosen once: here, unless a test chose its loopback before.
+        if (!Link().BackEnd()) {
+            if (StartValues::UseClientBackEnd)
+                Link().Use(std::make_unique<ClientBackEnd>());
+            else
+                Link().Use(std::make_unique<DeviceBackEnd>(&ClientBackEnd::SystemClient));
+        }
+        Link().Open();
     } catch (const std::exception& e) {
         // A failed step ends the start-up there; the first window still opens.
         Event_UnhandledException(&e);

@@ -63,13 +63,13 @@ Folders::~Folders()
 
 QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd)
 {
-    // The start-up opens the connection again on the back end it has.
+    // The start-up opens the connection on the back end chosen here.
     if (!backEnd && folderHub) {
         auto h = folderHub;
         backEnd = std::make_unique<ClientBackEnd>([h] { return std::make_unique<platform::LoopbackClient>(h); });
     }
     if (backEnd)
-        App::Instance().Link().Open(std::move(backEnd));
+        App::Instance().Link().Use(std::move(backEnd));
     QWidget* first = AppView::Start();
     // The user's answers, as the start-up has wired the message boxes.
     Program_Hooks::AskYesNo = [](const std::string&) { return false; };

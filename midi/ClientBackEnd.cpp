@@ -82,38 +82,34 @@ void ClientBackEnd::ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& 
     ports.MIDI_OUT_STRING = currentDest_;
 }
 
-void ClientBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing)
+namespace {
+// Connects an input port to entry n of the sources (-1: none), noting what it is on.
+void connectSource(platform::MidiInputPort* port, int n, const PortListing& listing, std::string& current, std::string& saved)
 {
-    DeactivateIn();
-    const int n = ports.MIDI_IN_NUMBER;
+    if (port)
+        port->DisconnectSource();
     if (n < 0) {
-        currentSource_.clear();
-        ports.MIDI_IN_STRING.clear();
+        current.clear();
+        saved.clear();
         return;
     }
-    currentSource_ = Ports::Entry(listing.Sources, n);
-    if (currentSource_.empty())
+    current = Ports::Entry(listing.Sources, n);
+    if (current.empty())
         return;
-    if (portIn_)
-        portIn_->ConnectSource(currentSource_);
-    ports.MIDI_IN_STRING = currentSource_;
+    if (port)
+        port->ConnectSource(current);
+    saved = current;
+}
+}
+
+void ClientBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing)
+{
+    connectSource(portIn_.get(), ports.MIDI_IN_NUMBER, listing, currentSource_, ports.MIDI_IN_STRING);
 }
 
 void ClientBackEnd::ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
-    DeactivateKbd();
-    const int n = ports.MIDI_KBD_NUMBER;
-    if (n < 0) {
-        currentSourceKBD_.clear();
-        ports.MIDI_KBD_STRING.clear();
-        return;
-    }
-    currentSourceKBD_ = Ports::Entry(listing.Sources, n);
-    if (currentSourceKBD_.empty())
-        return;
-    if (portKbd_)
-        portKbd_->ConnectSource(currentSourceKBD_);
-    ports.MIDI_KBD_STRING = currentSourceKBD_;
+    connectSource(portKbd_.get(), ports.MIDI_KBD_NUMBER, listing, currentSourceKBD_, ports.MIDI_KBD_STRING);
 }
 
 void ClientBackEnd::DeactivateOut()

@@ -41,12 +41,17 @@ int savedEntry(const std::string& saved, const std::vector<std::string>& names)
 }
 }
 
-void InstrumentLink::Open(std::unique_ptr<MidiBackEnd> backEnd)
+void InstrumentLink::Use(std::unique_ptr<MidiBackEnd> backEnd)
 {
     if (backEnd_)
         backEnd_->Stop();
-    if (backEnd)
-        backEnd_ = std::move(backEnd);
+    backEnd_ = std::move(backEnd);
+}
+
+void InstrumentLink::Open()
+{
+    if (backEnd_)
+        backEnd_->Stop();
     if (MidiSettingsFile* file = MidiSettingsFile::Installed())
         file->Read(ports_);
     if (!backEnd_)
@@ -76,7 +81,6 @@ void InstrumentLink::Close()
     backEnd_->DeactivateIn();
     backEnd_->DeactivateKbd();
     backEnd_->Stop();
-    backEnd_.reset();
 }
 
 // ---- Ports ----

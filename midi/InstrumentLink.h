@@ -11,7 +11,7 @@
 class EditSession;
 
 // The connection to the instrument: the application makes one before its editing session
-// and hands it to the session as its way out. It is opened on one back end, chosen once, and
+// and hands it to the session as its way out. It opens on one back end, chosen once, and
 // every send goes through it; what the back end's input ports receive comes here: SysEx is
 // gathered and handed to the SysEx dispatcher, NRPN control changes are gathered into pairs
 // and queued, and the received-parameter timer applies them to the attached session 10 ms later.
@@ -32,13 +32,15 @@ public:
     EditSession* Session() const { return session_; }
 
     // ---- Opening and closing ----
-    // Opens on backEnd, kept until Close: reads the MIDI settings file into the ports, makes the
-    // back end's client and ports, lists the endpoints and reopens the saved ports by name.
-    // Given none, it opens again on the back end it has (a restart).
-    void Open(std::unique_ptr<MidiBackEnd> backEnd);
-    // Writes the MIDI settings file, closes the ports and drops the back end.
-    void Close();
+    // The back end the link opens on, chosen once before it opens (the start-up chooses the
+    // platform's, a test its loopback); one in use is stopped first.
+    void Use(std::unique_ptr<MidiBackEnd> backEnd);
     MidiBackEnd* BackEnd() const { return backEnd_.get(); }
+    // Reads the MIDI settings file into the ports, makes the back end's client and ports, lists
+    // the endpoints and reopens the saved ports by name. Opening again starts it anew.
+    void Open();
+    // Writes the MIDI settings file and closes the ports; the back end stays chosen.
+    void Close();
 
     // ---- Ports ----
     MidiLinks::MidiPorts& Ports() { return ports_; }

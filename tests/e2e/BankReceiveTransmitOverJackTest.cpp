@@ -80,7 +80,8 @@ protected:
         TestLink().Ports().MIDI_IN_STRING = source;
         TestLink().Ports().MIDI_OUT_STRING = destination;
         TestLink().Ports().MIDI_KBD_STRING.clear();
-        TestLink().Open(JackBackEnd());
+        TestLink().Use(JackBackEnd());
+        TestLink().Open();
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
             MIDI_Module::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);

@@ -98,7 +98,8 @@ protected:
         TestLink().Ports().MIDI_IN_STRING = source;
         TestLink().Ports().MIDI_OUT_STRING = destination;
         TestLink().Ports().MIDI_KBD_STRING.clear();
-        TestLink().Open(JackBackEnd());
+        TestLink().Use(JackBackEnd());
+        TestLink().Open();
     }
 
     // Both directions carry: a device inquiry is answered. A connection is live from the
@@ -137,7 +138,9 @@ TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARest
     TestLink().Ports().MIDI_OUT_STRING.clear();
     TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = -1;
 
-    TestLink().Open(JackBackEnd());
+    TestLink().Use(JackBackEnd());
+
+    TestLink().Open();
     EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, source);
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, destination);
     ASSERT_TRUE(TestLink().OutputOpen());

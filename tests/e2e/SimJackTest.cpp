@@ -59,7 +59,8 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     TestLink().Ports().MIDI_IN_STRING = source;
     TestLink().Ports().MIDI_OUT_STRING = destination;
     TestLink().Ports().MIDI_KBD_STRING.clear();
-    TestLink().Open(JackBackEnd());
+    TestLink().Use(JackBackEnd());
+    TestLink().Open();
     EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, source);
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, destination);
     // A connection carries from the server's next period on: ask until the instrument answers.

@@ -148,8 +148,8 @@ Editor& StartEditor()
     platform::SetPauseClock(std::make_shared<NoPause>());
     // The saved ports, and clock thru on so real-time bytes from the keys go through too.
     WriteFile(e.appDir + "zeltdsimphx.ini", toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
-    // The connection is on the loopback; the start-up opens it again there.
-    TestLink().Open(miditest::LoopbackBackEnd(e.hub));
+    // The connection is on the loopback; the start-up opens it there.
+    TestLink().Use(miditest::LoopbackBackEnd(e.hub));
 
     static const Bytes factory = factoryBanks();
     DataFiles::FactoryBanks = []() -> const Bytes& { return factory; };

@@ -20,7 +20,8 @@ protected:
         session->SetEditProgram(std::make_shared<TQ_Program>());
         link.Ports().MIDI_IN_STRING = "Peer Out";
         link.Ports().MIDI_OUT_STRING = "Peer In";
-        link.Open(miditest::LoopbackBackEnd(rig.hub));
+        link.Use(miditest::LoopbackBackEnd(rig.hub));
+        link.Open();
     }
     void TearDown() override { link.BackEnd()->Stop(); }
 
@@ -88,10 +89,12 @@ TEST(InstrumentLinkClosed, SendsNothingBeforeItOpensAndAfterItCloses)
     link.SendSysex({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
     link.SendProgramChange(0xC0, 1, 1);
     link.Ports().MIDI_OUT_STRING = "Peer In";
-    link.Open(miditest::LoopbackBackEnd(rig.hub));
+    link.Use(miditest::LoopbackBackEnd(rig.hub));
+    link.SendCC(0xB0, 9, 9); // chosen, not open yet
+    link.Open();
     link.SendCC(0xB0, 1, 2);
     link.Close();
-    EXPECT_EQ(link.BackEnd(), nullptr);
+    EXPECT_FALSE(link.OutputOpen());
     link.SendCC(0xB0, 3, 4);
     EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0xB0, 1, 2})});
     EXPECT_TRUE(rig.Pauses().empty());

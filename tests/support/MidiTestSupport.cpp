@@ -23,7 +23,8 @@ void StopBackEnd()
 void OpenOutputTo(const std::shared_ptr<platform::LoopbackHub>& hub, const std::string& destination)
 {
     InstrumentLink& link = TestLink();
-    link.Open(LoopbackBackEnd(hub));
+    link.Use(LoopbackBackEnd(hub));
+    link.Open();
     // By number, whatever a settings file of an earlier test left in the ports.
     link.Ports().MIDI_OUT_NUMBER = platform::FindLastName(link.Listing().Destinations, destination);
     link.ActivateOut();
@@ -35,6 +36,7 @@ LoopbackRig::LoopbackRig() : hub(platform::LoopbackHub::Create()), timeline(std:
     auto tl = timeline;
     peerIn = hub->AddDestination("Peer In", [tl](const Bytes& b) { tl->push_back({b, 0}); });
     platform::SetPauseClock(std::make_shared<RecordingClock>(timeline));
+    TestLink().Use(LoopbackBackEnd(hub));
 }
 
 LoopbackRig::~LoopbackRig()
@@ -44,7 +46,11 @@ LoopbackRig::~LoopbackRig()
     platform::SetPauseClock(nullptr);
 }
 
-void LoopbackRig::Start(bool deviceBackEnd) { TestLink().Open(LoopbackBackEnd(hub, deviceBackEnd)); }
+void LoopbackRig::Start(bool deviceBackEnd)
+{
+    TestLink().Use(LoopbackBackEnd(hub, deviceBackEnd));
+    TestLink().Open();
+}
 
 void LoopbackRig::Stop() { TestLink().Close(); }
 

@@ -28,8 +28,8 @@ private:
 
 // A loopback MIDI system with one simulated device ("Peer Out" source, "Peer In"
 // destination) whose received bytes and the editor's pauses land in one timeline.
-// The test's connection to the instrument is opened on it; the pause clock is restored on
-// destruction (the connection itself is the test's own, made fresh for it).
+// The test's connection to the instrument uses it (the start-up opens it there too); the pause
+// clock is restored on destruction (the connection itself is the test's own, made fresh for it).
 class LoopbackRig {
 public:
     LoopbackRig();

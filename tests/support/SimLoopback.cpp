@@ -26,7 +26,8 @@ SimLoopback::SimLoopback(int model) : sim(model)
     ports.MIDI_IN_STRING = "Sim a4 out";
     ports.MIDI_OUT_STRING = "Sim a4 in";
     ports.MIDI_KBD_STRING.clear();
-    TestLink().Open(miditest::LoopbackBackEnd(hub_));
+    TestLink().Use(miditest::LoopbackBackEnd(hub_));
+    TestLink().Open();
 }
 
 SimLoopback::~SimLoopback()

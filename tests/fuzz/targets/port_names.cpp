@@ -21,7 +21,8 @@ void restoreEditor(fuzz::Editor& e)
 {
     fuzz::WriteFile(e.appDir + RunState::MIDI_File_Name(TestSession()),
                     toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
-    TestLink().Open(miditest::LoopbackBackEnd(e.hub));
+    TestLink().Use(miditest::LoopbackBackEnd(e.hub));
+    TestLink().Open();
 }
 
 void run(const uint8_t* data, size_t size)
@@ -52,7 +53,8 @@ void run(const uint8_t* data, size_t size)
     MidiLinks::MidiPorts read;
     RunState::ReadWriteMIDI(TestSession(), read, "R");
     const std::string asRead[3] = {read.MIDI_IN_STRING, read.MIDI_KBD_STRING, read.MIDI_OUT_STRING};
-    TestLink().Open(miditest::LoopbackBackEnd(hub));
+    TestLink().Use(miditest::LoopbackBackEnd(hub));
+    TestLink().Open();
     const int numbers[3] = {TestLink().Ports().MIDI_IN_NUMBER, TestLink().Ports().MIDI_KBD_NUMBER, TestLink().Ports().MIDI_OUT_NUMBER};
     const std::string opened[3] = {TestLink().Ports().MIDI_IN_STRING, TestLink().Ports().MIDI_KBD_STRING, TestLink().Ports().MIDI_OUT_STRING};
     for (int i = 0; i < 3; ++i) {
