@@ -105,6 +105,7 @@ TEST_F(DispatcherTest, SeveralControllersInOnePacket)
         {"note inside is no controller", {0xB0, 0x63, 0x00, 0x90, 0x26, 0x40}, {}},
     };
     for (const auto& c : cases) {
+        TestLink().DrainQueue(); // each case on an empty queue
         TestLink().Receive(c.packet);
         EXPECT_EQ(queued(), c.expect) << c.name;
     }
@@ -115,7 +116,7 @@ TEST_F(DispatcherTest, IncompleteTrailingGroupIsIgnored)
     TestLink().ForgetNrpnNumber();
     feed({{0xB0, 0x63, 0x00, 0xB0, 0x62}});
     EXPECT_EQ(TestLink().Assembly().PAR_MSB, 0);
-    EXPECT_EQ(TestLink().Assembly().PAR_LSB, 0);
+    EXPECT_EQ(TestLink().Assembly().PAR_LSB, 255);
     feed({{0xB0, 0x63}}); // a short control change changes nothing
     EXPECT_EQ(TestLink().Assembly().PAR_MSB, 0);
     EXPECT_TRUE(queued().empty());

@@ -17,7 +17,7 @@ protected:
         NrpnMap::ZidPamKB();
         session = std::make_unique<EditSession>(link);
         link.Attach(*session);
-        session->SetEditProgram(std::make_shared<TQ_Program>());
+        session->TakeProgram(Bytes(256, 0));
         link.Ports().MIDI_IN_STRING = "Peer Out";
         link.Ports().MIDI_OUT_STRING = "Peer In";
         link.Use(miditest::LoopbackBackEnd(rig.hub));
