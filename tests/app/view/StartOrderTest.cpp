@@ -42,7 +42,8 @@ struct FirstPaintWatch : QObject {
     {
         if (!painted && e->type() == QEvent::Paint && qobject_cast<SplashWindow*>(o)) {
             painted = true;
-            portsOpen = TestLink().BackEnd() != nullptr;
+            const auto* backEnd = dynamic_cast<const ClientBackEnd*>(TestLink().BackEnd());
+            portsOpen = backEnd && backEnd->Client() != nullptr;
             banksRead = TestSession().Slot(3, 127) != nullptr;
         }
         return false;
