@@ -46,9 +46,11 @@ Bytes B(const std::string& s) { return toBytes(s); }
 // A section of the all-banks format. A program whose name spells a marker must not cut a
 // section short, so the end marker is taken where the section's length puts it; only when it
 // is not there (a short section, when `orShort`) is the first end marker after the start
-// searched for. Searching begins at `from`; `next` gets the position after the end marker.
+// searched for. With `orCut`, a section whose end marker is missing altogether (a file cut
+// inside it) runs from its start marker to the end of the data. Searching begins at `from`;
+// `next` gets the position after the end marker.
 Bytes section(const Bytes& data, const std::string& start, const std::string& end, size_t length, size_t from,
-              bool orShort, size_t* next = nullptr)
+              bool orShort, size_t* next = nullptr, bool orCut = false)
 {
     const Bytes s = B(start), e = B(end);
     if (from >= data.size())
@@ -71,49 +73,58 @@ Bytes section(const Bytes& data, const std::string& start, const std::string& en
         const auto at = std::search(tail.begin(), tail.end(), s.begin(), s.end());
         *next = from + size_t(at - tail.begin()) + s.size() + found.size() + e.size();
     }
+    if (found.empty() && orCut) {
+        const auto at = std::search(data.begin() + ptrdiff_t(from), data.end(), s.begin(), s.end());
+        if (at != data.end() && std::search(at + ptrdiff_t(s.size()), data.end(), e.begin(), e.end()) == data.end()) {
+            const auto body = at + ptrdiff_t(s.size());
+            return Bytes(body, body + ptrdiff_t(std::min(length, size_t(data.end() - body))));
+        }
+    }
     return found;
 }
 
 // The two sections of an all-banks file. The x4 section is looked for after the first one, so
 // that a program of the first section named like its start marker is not taken for it; a whole
 // x4 section that stands before the first one is read all the same.
-std::pair<Bytes, Bytes> sections(const Bytes& data, bool withX4)
+std::pair<Bytes, Bytes> sections(const Bytes& data, bool withX4, bool orCut = false)
 {
     size_t after = 0;
-    Bytes three = section(data, StartMarker, EndMarker, size_t(ThreeBankBytes), 0, true, &after);
+    Bytes three = section(data, StartMarker, EndMarker, size_t(ThreeBankBytes), 0, true, &after, orCut);
     if (!withX4)
         return {std::move(three), {}};
     if (three.empty())
-        return {{}, section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, true)};
-    Bytes four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), after, true);
+        return {{}, section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, true, nullptr, orCut)};
+    Bytes four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), after, true, nullptr, orCut);
     if (four.empty())
         four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, false);
     return {std::move(three), std::move(four)};
 }
 
-// The 256 bytes of one program of a bank slice; bytes the data lacks come from the fallback
-// slice, then zeros, so every program holds 256 bytes.
-Bytes programBytes(const Bytes& data, size_t offset, const Bytes* fallback, size_t fallbackOffset)
+// Fills a bank from bytes at an offset. A program the data does not hold whole comes from the
+// fallback slice (the factory bank), whole: a program is never half the user's and half the
+// factory's. Without a fallback the bytes the data lacks are zeros, so every program holds 256
+// bytes. The number of programs taken from the data.
+int fillBank(EditSession& session, int bank, const Bytes& data, size_t offset, const Bytes* fallback, size_t fallbackOffset)
 {
-    Bytes out(256, 0);
-    for (size_t i = 0; i < 256; ++i) {
-        if (offset + i < data.size())
-            out[i] = data[offset + i];
-        else if (fallback && fallbackOffset + i < fallback->size())
-            out[i] = (*fallback)[fallbackOffset + i];
-    }
-    return out;
-}
-
-// Fills a bank from bytes at an offset; short data borrows the factory program of that slot.
-void fillBank(EditSession& session, int bank, const Bytes& data, size_t offset, const Bytes* fallback, size_t fallbackOffset)
-{
+    int fromData = 0;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
+        const size_t at = offset + 256 * size_t(p), fat = fallbackOffset + 256 * size_t(p);
+        auto bytes = std::make_shared<Bytes>(256, uint8_t(0));
+        if (at + 256 <= data.size()) {
+            std::copy(data.begin() + ptrdiff_t(at), data.begin() + ptrdiff_t(at + 256), bytes->begin());
+            ++fromData;
+        } else if (fallback) {
+            if (fat < fallback->size())
+                std::copy(fallback->begin() + ptrdiff_t(fat), fallback->begin() + ptrdiff_t(std::min(fat + 256, fallback->size())), bytes->begin());
+        } else if (at < data.size()) {
+            std::copy(data.begin() + ptrdiff_t(at), data.end(), bytes->begin());
+        }
         auto prg = std::make_shared<TQ_Program>();
-        prg->Data = std::make_shared<Bytes>(programBytes(data, offset + 256 * size_t(p), fallback, fallbackOffset + 256 * size_t(p)));
+        prg->Data = std::move(bytes);
         session.SetSlot(bank, p, prg);
         giveTurn();
     }
+    return fromData;
 }
 
 Bytes formatBanks(const EditSession& session, int first, int last)
@@ -198,7 +209,7 @@ void Load_Virir_All(EditSession& session, const Bytes& data)
         Load_Virir_DataX4(session, x4);
 }
 
-bool PreLoad_App(EditSession& session, const Bytes& state)
+bool PreLoad_App(EditSession& session, const Bytes& state, int* kept)
 {
     using namespace RunState;
     for (int b = 0; b <= 7; ++b) {
@@ -212,26 +223,31 @@ bool PreLoad_App(EditSession& session, const Bytes& state)
     const size_t threshold = x4 ? 100 : 1000;
 
     Bytes three, four;
+    // A file cut inside a section keeps the programs it holds whole.
     if (state.size() >= 100)
-        std::tie(three, four) = sections(state, x4);
+        std::tie(three, four) = sections(state, x4, true);
+    int fromFile = 0;
     // A section that is present but short keeps what it has; the rest of its banks come from the factory.
     for (int b = 0; b < 3; ++b) {
         if (three.size() > threshold)
-            fillBank(session, b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
+            fromFile += fillBank(session, b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
         else
             fillBank(session, b, facThree, size_t(b) * BankBytes, nullptr, 0);
         giveTurn();
     }
     const bool whole = three.size() == size_t(ThreeBankBytes) && (!x4 || four.size() == size_t(BankBytes));
-    if (!x4)
-        return whole; // the other models keep empty objects in banks 3 to 7
-    if (four.size() > threshold)
-        fillBank(session, 3, four, 0, &facX4, 0);
-    else
-        fillBank(session, 3, facX4, 0, nullptr, 0);
-    for (int b = 4; b < 7; ++b)
-        fillBank(session, b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
-    fillBank(session, 7, facX4, 0, nullptr, 0);
+    if (x4) {
+        if (four.size() > threshold)
+            fromFile += fillBank(session, 3, four, 0, &facX4, 0);
+        else
+            fillBank(session, 3, facX4, 0, nullptr, 0);
+        for (int b = 4; b < 7; ++b)
+            fillBank(session, b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
+        fillBank(session, 7, facX4, 0, nullptr, 0);
+    }
+    // The other models keep empty objects in banks 3 to 7.
+    if (kept)
+        *kept = fromFile;
     return whole;
 }
 
