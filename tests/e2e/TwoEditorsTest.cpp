@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "XDisplay.h"
 #include "library/ProgramLibrary.h"
 #include "support/ProgramFixtures.h"
 #include <QCryptographicHash>
@@ -23,28 +24,10 @@ constexpr int Short = 20000;
 
 QString run(const QString& display, const QString& program, const QStringList& args, int ms = Short)
 {
-    QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    if (!p.waitForFinished(ms)) {
-        p.kill();
-        p.waitForFinished(1000);
-    }
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    return RunOnDisplay(display, program, args, ms);
 }
 
-struct Child {
-    QProcess proc;
-    ~Child()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.kill();
-            proc.waitForFinished(5000);
-        }
-    }
-};
+using Child = ChildProcess;
 
 // The visible windows of one process.
 QStringList windowsOf(const QString& display, const QProcess& p)
@@ -65,11 +48,7 @@ QString waitForWindow(const QString& display, const QProcess& p, const QString& 
     return found;
 }
 
-void keysTo(const QString& display, const QString& id, const QString& keys)
-{
-    run(display, "xdotool", {"windowfocus", "--sync", id});
-    run(display, "xdotool", {"key", "--clearmodifiers", keys});
-}
+const auto keysTo = KeysTo;
 
 // Every file under a folder: its size, modification time and contents' hash.
 std::map<QString, QString> filesUnder(const QString& folder)
@@ -99,12 +78,9 @@ TEST(TwoEditors, TheSecondSaysSoAndEndsWithoutWritingAndTheFirstsFilesWin)
     const QString builtEditor = build + "/virir_editor";
     ASSERT_TRUE(QFileInfo::exists(builtEditor));
 
-    Child x;
-    x.proc.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(x.proc.waitForStarted(Short));
-    WaitFor([&] { return x.proc.canReadLine() || x.proc.state() == QProcess::NotRunning; }, Long);
-    const QString display = ":" + QString::fromLocal8Bit(x.proc.readLine()).trimmed();
-    ASSERT_NE(display, ":");
+    XServer x;
+    ASSERT_TRUE(x.start()) << "Xvfb did not start";
+    const QString display = x.display;
 
     QTemporaryDir appFolder(build + "/e2e-two-XXXXXX");
     ASSERT_TRUE(appFolder.isValid());
