@@ -22,7 +22,6 @@
 #include "model/EditorPrefs.h"
 #include "app/DataFolderLock.h"
 #include <csignal>
-#include <cstdio>
 #include <QDir>
 #include <chrono>
 
@@ -90,10 +89,7 @@ bool App::Event_OpenFirstWindow()
     Session().SetModel(0x29);
     const std::string folder = AppFolders::PREFER_FOLDER(Session());
     if (DataFolderLock::Take(folder) == DataFolderLock::Result::HeldByAnother) {
-        const std::string text = DataFolderLock::AlreadyRunningMessage(folder);
-        // Also for a start from a terminal, where the box may open out of sight.
-        std::fprintf(stderr, "%s\n", text.c_str());
-        MessageBoxes::MsgBox(text);
+        MessageBoxes::MsgBox(DataFolderLock::AlreadyRunningMessage(folder));
         return false;
     }
     return true;
