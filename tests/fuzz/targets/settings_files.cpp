@@ -44,9 +44,9 @@ void readAll()
 
 auto snapshot()
 {
-    using namespace MIDI_Module;
-    return std::make_tuple(MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER, MIDI_IN_STRING, MIDI_KBD_STRING,
-                           MIDI_OUT_STRING, ClockOn, RealTmCnt, VsysexOn, TestLink().Ports().SysexOneBlock, TestSession().Channel(),
+    const MidiLinks::MidiPorts& p = TestLink().Ports();
+    return std::make_tuple(p.MIDI_IN_NUMBER, p.MIDI_OUT_NUMBER, p.MIDI_KBD_NUMBER, p.MIDI_IN_STRING, p.MIDI_KBD_STRING,
+                           p.MIDI_OUT_STRING, p.ClockOn, p.RealTmCnt, p.VsysexOn, p.SysexOneBlock, TestSession().Channel(),
                            PlayState::MIDIVolume, RunState::CubasePatchFileName,
                            RunState::CakePatchFileName, StartValues::sss[0], StartValues::sss[1],
                            StartValues::sss[48], EditorPrefs::Pref_Control, EditorPrefs::PrefColor);
