@@ -11,7 +11,13 @@
 #   mutable globals        namespace-scope variables that can be written: module State fields
 #                          exposed by reference ("inline T& X = state.X;"), other inline or
 #                          extern non-const variables in headers, and non-const static data
-#                          members of classes
+#                          members of classes, and the two below
+#     singletons           classes handing out their one instance: a static "Instance(...)"
+#                          accessor declared in a header (one a class)
+#     file-local pointers  pointers kept in a source file between calls: namespace-scope raw,
+#                          QPointer and smart pointers, and function-local "static T* x"; a
+#                          pointer to the file's own class (or its base) that backs its
+#                          Instance() is the singleton's storage and is counted there only
 # With -v each counted line is listed.
 set -euo pipefail
 verbose=0
@@ -74,4 +80,26 @@ other_inline=$(grep -HnE '^\s*inline\s+[A-Za-z_:<>, ]+\s+[A-Za-z_][A-Za-z_0-9]*\
 externs=$(grep -HnE '^\s*extern\s+' $headers | grep -vE 'extern\s+(const|constexpr)\b|std::function<|\(' || true)
 static_members=$(grep -HnE '^\s+static\s+(inline\s+)?[A-Za-z_:<>, *]+\s+[A-Za-z_][A-Za-z_0-9]*\s*(=[^;(]*|\{[^;]*\})?;' $headers \
     | grep -vE 'static\s+(inline\s+)?(constexpr|const)\b|std::function<' || true)
-show "mutable globals" "$(printf '%s\n%s\n%s\n%s' "$state_refs" "$other_inline" "$externs" "$static_members" | grep . || true)"
+variables=$(printf '%s\n%s\n%s\n%s' "$state_refs" "$other_inline" "$externs" "$static_members" | grep . || true)
+
+singleton_lines=$(grep -HnE '^\s+static\s+[A-Za-z_0-9:<>]+\s*[*&]\s*Instance\(' $headers || true)
+# Classes with an Instance() accessor, as "file-stem:Class" of the header that declares it.
+singleton_classes=$(printf '%s\n' "$singleton_lines" | grep . | sed -E 's#^([^:]*)\.h:[0-9]+:\s+static\s+([A-Za-z_0-9]+).*#\1:\2#' || true)
+file_pointers=$( { grep -HnE '^(static\s+)?[A-Za-z_:<>]+\s*\*\s*[A-Za-z_][A-Za-z_0-9]*\s*(=\s*nullptr\s*)?;' $sources
+                   grep -HnE '^(static\s+)?(std::unique_ptr|std::shared_ptr|QPointer)<[^;]*>\s+[A-Za-z_][A-Za-z_0-9]*\s*(=[^;]*|\{[^;]*\})?;' $sources
+                   grep -HnE '^\s+static\s+[A-Za-z_:<>]+\s*\*\s*[A-Za-z_][A-Za-z_0-9]*\s*(=\s*nullptr\s*)?;' $sources; } \
+    | while IFS= read -r line; do
+        file=${line%%:*}
+        type=$(printf '%s' "$line" | sed -E 's/^[^:]*:[0-9]+:\s*(static\s+)?(QPointer<|std::unique_ptr<|std::shared_ptr<)?([A-Za-z_:]+).*/\3/')
+        header=${file%.cpp}.h
+        if grep -q "^${file%.cpp}:" <<<"$singleton_classes" \
+            && { [ "$type" = "$(basename "${file%.cpp}")" ] || grep -qE "public\s+$type\b" "$header"; }; then
+            continue
+        fi
+        printf '%s\n' "$line"
+      done || true)
+show "  state and variables" "$variables"
+show "  singletons" "$singleton_lines"
+show "  file-local pointers" "$file_pointers"
+all=$(printf '%s\n%s\n%s' "$variables" "$singleton_lines" "$file_pointers" | grep . || true)
+printf '%-22s %5d\n' "mutable globals" "$(printf '%s' "$all" | grep -c . || true)"
