@@ -172,7 +172,7 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
     const int value = 77 + (k ^ 1);
     if (edit()[index] != value)
         state.SkipWithError("the NRPN did not reach the edit program");
-    if (windows && Module_GenSupport::ParV[index]->xValue != value)
+    if (windows && App::Instance().Session().Controls()[index]->xValue != value)
         state.SkipWithError("the knob does not show the received value");
     if (!editor.WindowsAsSet())
         state.SkipWithError("the windows are not as the variant says");

@@ -1,7 +1,6 @@
 #include "edit/EditorWindowActions.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
-#include "model/RunState.h"
 #include "model/QuitAndSave.h"
 #include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
@@ -44,6 +43,8 @@ void takeLayer(const EditSession& session, const Bytes& layer)
 namespace {
 MainWindowServices* services = nullptr;
 }
+
+LayerCopy& LayerCopyOf(EditSession& session) { return session.Part<LayerCopy>(); }
 
 void Connect(MainWindowServices& s) { services = &s; }
 void Disconnect() { services = nullptr; }
@@ -104,7 +105,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("LayerCopyLayer", [w] {
         if (w->Session().EditProgram()) {
             const Bytes layer = w->Session().EditProgram()->GetLayerA();
-            RunState::COPY_Layer.assign(layer.begin(), layer.end());
+            LayerCopyOf(w->Session()).Data.assign(layer.begin(), layer.end());
         }
         return false;
     });
@@ -116,7 +117,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         return false;
     });
     add("LayerPasteLayer", [w] {
-        const std::string& copy = RunState::COPY_Layer;
+        const std::string copy = LayerCopyOf(w->Session()).Data;
         // An empty copy buffer changes and sends nothing.
         if (copy.empty())
             return false;

@@ -24,6 +24,12 @@ public:
     virtual void SetFullScreen(bool on) = 0;
 };
 
+// The session's copy of a layer ("Copy Layer"; "Paste Layer" takes it): empty until the first copy.
+struct LayerCopy {
+    std::string Data;
+};
+LayerCopy& LayerCopyOf(EditSession& session);
+
 // The services the handlers and timers use; Disconnect leaves none (tests).
 void Connect(MainWindowServices& services);
 void Disconnect();

@@ -1,7 +1,6 @@
 #include "edit/ParameterPaths.h"
 #include "model/EditSession.h"
 
-#include "model/Module_GenSupport.h"
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "edit/ModelPaths.h"
@@ -35,7 +34,7 @@ bool IsEnvelopeIndex(const ModelPaths::Layout& m, int index)
 
 // Places the note picker under the note control and shows it. The control's
 // rectangle already carries the panel's scale; only the fixed offsets are scaled.
-void ShowNotePicker(const ModelPaths::Layout& m, int index)
+void ShowNotePicker(const EditSession& session, const ModelPaths::Layout& m, int index)
 {
     if (!EditViews::NotePickerWindow)
         return;
@@ -43,7 +42,7 @@ void ShowNotePicker(const ModelPaths::Layout& m, int index)
     if (!picker)
         return;
     EditViews::MainWindow* win = EditViews::EditorWindow ? EditViews::EditorWindow() : nullptr;
-    const std::shared_ptr<ParameterControl>& control = Module_GenSupport::ParV[size_t(m.NoteControl)];
+    const ParameterControl* control = session.Control(m.NoteControl);
     if (win && control) {
         const ParameterControl& note = *control;
         const double scale = static_cast<double>(win->ScaleWN());
@@ -60,7 +59,7 @@ void ShowNotePicker(const ModelPaths::Layout& m, int index)
 bool ValueMenu(EditSession& session, const ModelPaths::Layout& m, int index, int captionKind, int& value)
 {
     if (captionKind == 111) {
-        ShowNotePicker(m, index);
+        ShowNotePicker(session, m, index);
         return false;
     }
     int64_t chosen = -1;

@@ -1,6 +1,5 @@
 #include "midi/InstrumentSysex.h"
 #include "model/EditSession.h"
-#include "model/RunState.h"
 #include "model/StartValues.h"
 #include "midi/OnLineState.h"
 #include "model/ParameterPathsState.h"
@@ -43,8 +42,7 @@ void Dump_Request(EditSession& session, int kind, int bank, int program)
         return;
     }
     msg.push_back(0xF7);
-    RunState::MIDIOutXBuffer = msg;
-    session.Out().SendSysex(RunState::MIDIOutXBuffer);
+    session.Out().SendSysex(msg);
 }
 
 std::string OnLineText(int model)

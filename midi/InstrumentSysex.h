@@ -28,7 +28,7 @@ using SysexFormat::DeviceInquiry;
 // StartValues::QHEAD (F0 01 <model>); built from the model byte while QHEAD is not set yet.
 using SysexFormat::Header;
 
-// Builds a request into RunState::MIDIOutXBuffer and sends it: kind 5 program
+// Builds a request and sends it: kind 5 program
 // request (bank, program), 6 edit-buffer request, 14 global request. Kinds 6 and 14 run the
 // on-line test first. With MIDI_Module::MIDI_DIS set, clears it and sends nothing.
 void Dump_Request(EditSession& session, int kind, int bank, int program);

@@ -1,7 +1,6 @@
 #include "midi/Debug.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
-#include "model/RunState.h"
 #include "midi/MIDI_Module.h"
 #include "base/RuntimeErrors.h"
 #include "model/TQ_Program.h"
@@ -31,16 +30,16 @@ void PUSHpr(EditSession& session, const TQ_Program& program, int bank, int progr
 
 void Send_Write_Program(EditSession& session, const TQ_Program& program, int bank, int programNumber)
 {
-    RunState::MIDIOutXBuffer = Format_TQ_Program(session, program, bank, programNumber);
+    const Bytes dump = Format_TQ_Program(session, program, bank, programNumber);
     PUSHpr(session, program, bank, programNumber);
-    session.Out().SendSysex(RunState::MIDIOutXBuffer);
+    session.Out().SendSysex(dump);
 }
 
 void Send_Edit_Program(EditSession& session, const TQ_Program& program, bool redisplay)
 {
-    RunState::MIDIOutXBuffer = Format_TQ_Program_Edit(session, program);
+    const Bytes dump = Format_TQ_Program_Edit(session, program);
     session.TakeProgram(program, redisplay);
-    session.Out().SendSysex(RunState::MIDIOutXBuffer);
+    session.Out().SendSysex(dump);
 }
 
 }

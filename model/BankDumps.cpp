@@ -1,6 +1,5 @@
 #include "model/BankDumps.h"
 #include "model/EditSession.h"
-#include "base/ModuleState.h"
 #include "model/RunState.h"
 #include "model/SysexFormat.h"
 #include "model/Program_Hooks.h"
@@ -8,9 +7,6 @@
 #include "model/TQ_Program.h"
 
 namespace BankDumps {
-State state;
-static const ModuleState::Registrar reg("BankDumps", [] { state = State{}; });
-
 
 namespace {
 const char* synthName() { return "Rerez a4"; }
@@ -23,20 +19,21 @@ void showTransmit(int bank)
 }
 }
 
-void Format_Program_Set(const EditSession& session, const TQ_Program& program, int bank, int programNumber)
+void Format_Program_Set(const EditSession& session, const TQ_Program& program, int bank, int programNumber,
+                        std::vector<Bytes>& queue)
 {
-    Q_BANK_Q.push_back(SysexFormat::ProgramDump(session, program, bank, programNumber));
+    queue.push_back(SysexFormat::ProgramDump(session, program, bank, programNumber));
 }
 
-void Format_Program_Bank(const EditSession& session, int bank, bool reset)
+void Format_Program_Bank(const EditSession& session, int bank, std::vector<Bytes>& queue, bool reset)
 {
     if (reset)
-        Q_BANK_Q.clear();
+        queue.clear();
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
         const auto& slot = session.Slot(size_t(bank), p);
         if (!slot)
             throw NilObjectException("BankDumps::Format_Program_Bank: empty bank memory slot");
-        Format_Program_Set(session, *slot, bank, p);
+        Format_Program_Set(session, *slot, bank, p, queue);
     }
 }
 

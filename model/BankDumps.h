@@ -8,17 +8,12 @@ class TQ_Program;
 // Bank dumps and the entry points of bank transmits.
 namespace BankDumps {
 
-struct State {
-    std::vector<Bytes> Q_BANK_Q;
-};
-extern State state;
-// Program dumps of the last bank or banks formatted, in sending order.
-inline std::vector<Bytes>& Q_BANK_Q = state.Q_BANK_Q;
-
-// Appends the program dump of the program for (bank, program) to Q_BANK_Q.
-void Format_Program_Set(const EditSession& session, const TQ_Program& program, int bank, int programNumber);
+// Appends the program dump of the program for (bank, program) to the queue (program dumps in
+// sending order).
+void Format_Program_Set(const EditSession& session, const TQ_Program& program, int bank, int programNumber,
+                        std::vector<Bytes>& queue);
 // Appends the 128 dumps of a bank of the bank memory; reset empties the queue first.
-void Format_Program_Bank(const EditSession& session, int bank, bool reset);
+void Format_Program_Bank(const EditSession& session, int bank, std::vector<Bytes>& queue, bool reset);
 
 // Ask "Send to <synth> Bank <letter>?" and on Yes open the bank transmit window for that bank.
 void P08_TRANSMIT_BANK(int bank);

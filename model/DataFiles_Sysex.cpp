@@ -83,10 +83,11 @@ Bytes Save_Program_Bank(EditSession& session, int bank)
         return {};
     }
     // The same 128 program dumps the bank transmit sends.
-    BankDumps::Format_Program_Bank(session, bank, true);
+    std::vector<Bytes> dumps;
+    BankDumps::Format_Program_Bank(session, bank, dumps, true);
     Bytes out;
     out.reserve(128 * 300);
-    for (const Bytes& dump : BankDumps::Q_BANK_Q) {
+    for (const Bytes& dump : dumps) {
         out.insert(out.end(), dump.begin(), dump.end());
         giveTurn();
     }

@@ -4,10 +4,17 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 class TQ_Program;
+class ParameterControl;
+
+// The parameter controls of the edit program (index = parameter index = byte offset in the
+// program); entries 0..200, 0..199 used, built by ParameterTable::Construct_TQ.
+using ParameterControls = std::array<std::shared_ptr<ParameterControl>, 201>;
 
 // The one owner of a run's editing state: the edit program, the bank memory (banks 0..8,
 // programs 0..127), the model byte, the MIDI channel, the do-not-send flag and the way out
@@ -71,6 +78,27 @@ public:
     bool Quiet() const { return quiet_; }
     void SetQuiet(bool quiet) { quiet_ = quiet; }
 
+    // ---- Parameter controls: both program panels draw and edit these, each at its scale ----
+    ParameterControls& Controls() { return controls_; }
+    const ParameterControls& Controls() const { return controls_; }
+    // Control index, or null outside 0..200 or before the controls are built.
+    ParameterControl* Control(int index) const
+    {
+        return index >= 0 && index < int(controls_.size()) ? controls_[size_t(index)].get() : nullptr;
+    }
+
+    // ---- State of the editor's modules that lives as long as the session ----
+    // The session's one T, made from T's start values on first use and gone with the session
+    // (each module reaches its part through its own Of(session)).
+    template <class T>
+    T& Part()
+    {
+        std::shared_ptr<void>& slot = parts_[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // ---- Way out ----
     InstrumentOut& Out() const { return out_; }
     // One NRPN message (CC 99, 98, 6, 38) on the session's channel; shows it in the status line.
@@ -97,6 +125,8 @@ private:
     InstrumentOut& out_;
     std::shared_ptr<TQ_Program> edit_;
     std::array<Bank, BankBound + 1> banks_{};
+    ParameterControls controls_{};
+    std::map<std::type_index, std::shared_ptr<void>> parts_;
     int model_ = 0x29;
     int channel_ = 0;
     bool quiet_ = false;

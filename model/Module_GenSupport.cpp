@@ -1,12 +1,10 @@
 #include "model/Module_GenSupport.h"
 #include "base/ModuleState.h"
 #include "model/TQ_Program.h"
-#include "model/ParameterControl.h"
 
 #include <cstdio>
 
 namespace Module_GenSupport {
-std::array<std::shared_ptr<ParameterControl>, 201> ParV{};
 State genState;
 static const ModuleState::Registrar reg("Module_GenSupport", [] { genState = State{}; });
 

@@ -6,15 +6,9 @@
 #include <vector>
 
 class TQ_Program;
-class ParameterControl;
 
-// The shared parameter controls, the slot numbering and the generator results.
+// The slot numbering and the generator results.
 namespace Module_GenSupport {
-// The 200 parameter controls (index = parameter index = byte offset in the program);
-// indexes 0 to 200, 0 to 199 used. Filled once at start-up by ParameterTable::Construct_TQ
-// and kept for the whole run, so a reset leaves them.
-extern std::array<std::shared_ptr<ParameterControl>, 201> ParV;
-
 // A slot's number text: "A: 001" to "D: 128" for banks 0 to 3, else program + 1 alone.
 std::string FormatPrg(int bank, int program);
 

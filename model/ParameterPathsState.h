@@ -11,7 +11,6 @@ struct State {
     int Win_FlashEA = 0;
     int Win_FlashSQ = 0;
     int FlashTypeEA = 0;
-    int FlashTypeSQ = 0;
     bool Updating = false;
 };
 extern State state;
@@ -24,9 +23,8 @@ inline int& MenuFlag = state.MenuFlag;
 // 1 while the section pop-up / the track pop-up is up.
 inline int& Win_FlashEA = state.Win_FlashEA;
 inline int& Win_FlashSQ = state.Win_FlashSQ;
-// Section and track of the last pop-up opened; kept for the windows.
+// Section of the last section pop-up opened; kept for the windows.
 inline int& FlashTypeEA = state.FlashTypeEA;
-inline int& FlashTypeSQ = state.FlashTypeSQ;
 // True while the instrument OS update runs.
 inline bool& Updating = state.Updating;
 }

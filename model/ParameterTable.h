@@ -67,19 +67,19 @@ const std::array<ParamRow, ParamCount>& ParamTable(int modelByte = 0x29);
 // Row of one parameter index on the x4 (nullptr outside 0..199).
 const ParamRow* X4Row(int index);
 
-// Builds the group names and the 200 parameter controls of
-// Module_GenSupport::ParV (entry 200 stays empty), defines rows 0..110 by the
+// Builds the group names and the 200 parameter controls of the session
+// (EditSession::Controls, entry 200 stays empty), defines rows 0..110 by the
 // model byte (EditSession::Model), then the sequencer-step and name rows,
 // and gives descriptors 99..120 without a picture a 10 by 10 placeholder.
 // Runs once at start-up, after StartValues::LoadLabels.
 void Construct_TQ(EditSession& session);
-// Row function of the x4 and the Keyboard: rows 0..110 of ParV, their NRPN
-// numbers, and entries 0..110 of RunState::sp_max.
-void SetParametersKB(const EditSession& session);
-// Defines the panel controls 0..110 of ParV from the given rows (rows with
-// Kind Full only; NRPN numbers after all rows), then sp_max 0..110.
-void ApplyPanelRows(const ParamRow* rows, size_t count);
+// Row function of the x4 and the Keyboard: rows 0..110 of the session's controls, their
+// NRPN numbers, and entries 0..110 of RunState::sp_max.
+void SetParametersKB(EditSession& session);
+// Defines the panel controls 0..110 from the given rows (rows with Kind Full only; NRPN
+// numbers after all rows), then sp_max 0..110.
+void ApplyPanelRows(ParameterControls& controls, const ParamRow* rows, size_t count);
 // Row function of the Desktop (model byte 0x25), filled by the Desktop tables.
-extern std::function<void()> SetParametersDK;
+extern std::function<void(ParameterControls&)> SetParametersDK;
 
 }

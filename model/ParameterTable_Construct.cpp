@@ -2,18 +2,16 @@
 #include "model/EditSession.h"
 
 #include "model/RunState.h"
-#include "model/Module_GenSupport.h"
 #include "model/ParameterControl.h"
 #include "model/ParameterPathsState.h"
 #include "model/ValueCaptions.h"
 
 namespace ParameterTable {
 
-std::function<void()> SetParametersDK;
+std::function<void(ParameterControls&)> SetParametersDK;
 
-void ApplyPanelRows(const ParamRow* rows, size_t count)
+void ApplyPanelRows(ParameterControls& ParV, const ParamRow* rows, size_t count)
 {
-    auto& ParV = Module_GenSupport::ParV;
     for (size_t k = 0; k < count; ++k) {
         const ParamRow& r = rows[k];
         const auto i = size_t(r.Index);
@@ -31,24 +29,24 @@ void ApplyPanelRows(const ParamRow* rows, size_t count)
         RunState::sp_max[size_t(i)] = ParV[size_t(i)] ? ParV[size_t(i)]->Max : 0;
 }
 
-void SetParametersKB(const EditSession& session)
+void SetParametersKB(EditSession& session)
 {
     const auto& table = ParamTable(session.Model() == 0x27 ? 0x27 : 0x29);
-    ApplyPanelRows(table.data(), 111);
+    ApplyPanelRows(session.Controls(), table.data(), 111);
 }
 
 void Construct_TQ(EditSession& session)
 {
     InitGroupNames();
 
-    auto& ParV = Module_GenSupport::ParV;
+    auto& ParV = session.Controls();
     for (int i = 0; i < ParamCount; ++i)
         ParV[size_t(i)] = std::make_shared<ParameterControl>();
 
     switch (session.Model()) {
     case 0x25:
         if (SetParametersDK)
-            SetParametersDK();
+            SetParametersDK(ParV);
         break;
     case 0x27:
     case 0x29:

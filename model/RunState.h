@@ -21,20 +21,15 @@ struct State {
     std::array<int, 51> TransPar{};
     int OKSelect = 0;
     int TimeIntRP = 0;
-    Bytes MIDIOutXBuffer;
     int Win_Main = 0;
     int Win_split = 0;
-    int SeqFun_Win = 0;
     int Win_Open_SN = 0;
-    std::string COPY_Layer;
     bool LIVEEDIT = false;
     bool WoodON = false;
     int Wood_Width = 33;
     uint32_t PanelColor = 0;
     std::string CubasePatchFileName;
     std::string CakePatchFileName;
-    int LRES = 0;
-    int GrMode = 0;
 };
 extern State state;
 inline std::array<int, 401>& sp_max = state.sp_max;
@@ -42,20 +37,15 @@ inline std::array<int, 401>& sp_max = state.sp_max;
 inline std::array<int, 51>& TransPar = state.TransPar;
 inline int& OKSelect = state.OKSelect;
 inline int& TimeIntRP = state.TimeIntRP;
-inline Bytes& MIDIOutXBuffer = state.MIDIOutXBuffer;
 inline int& Win_Main = state.Win_Main;
 inline int& Win_split = state.Win_split;
-inline int& SeqFun_Win = state.SeqFun_Win;
 inline int& Win_Open_SN = state.Win_Open_SN;
-inline std::string& COPY_Layer = state.COPY_Layer;
 inline bool& LIVEEDIT = state.LIVEEDIT;
 inline bool& WoodON = state.WoodON;
 inline int& Wood_Width = state.Wood_Width;
 inline uint32_t& PanelColor = state.PanelColor; // 0xRRGGBB
 inline std::string& CubasePatchFileName = state.CubasePatchFileName;
 inline std::string& CakePatchFileName = state.CakePatchFileName;
-inline int& LRES = state.LRES; // main screen narrower than 1150 pixels
-inline int& GrMode = state.GrMode; // sequencer draw mode last chosen: 0 sliders, 1 pen
 
 // The knob film strip is a picture: the view side loads and keeps it when this is called.
 extern std::function<void()> LoadKnobFilmImage;

@@ -14,7 +14,6 @@ namespace StartValues {
 void LoadLabels();
 struct State {
     std::array<std::string, 128> KeyListSeq;
-    std::array<std::string, 101> ssA;
     Bytes QHEAD;
     bool UseClientBackEnd = false;
     std::array<std::string, 101> sss{};
@@ -23,8 +22,6 @@ struct State {
 extern State state;
 // Note names of the sequencer step values 0..127, filled by LoadLabels.
 inline std::array<std::string, 128>& KeyListSeq = state.KeyListSeq;
-// Lines of the older settings file; kept, read by nothing.
-inline std::array<std::string, 101>& ssA = state.ssA;
 // Splits text into lines (LF, CR LF or CR) and stores line n in entry n, never
 // past the table's last entry; entries after the last line keep their text.
 // An empty text gives an empty entry 0. Returns the number of entries written;

@@ -162,9 +162,9 @@ const std::array<ParameterTable::ParamRow, 8>& SeqKnobs()
     return knobs;
 }
 
-void SetParametersDK()
+void SetParametersDK(ParameterControls& controls)
 {
-    ParameterTable::ApplyPanelRows(Rows().data(), Rows().size());
+    ParameterTable::ApplyPanelRows(controls, Rows().data(), Rows().size());
 }
 
 }

@@ -16,6 +16,6 @@ const std::array<ParameterTable::ParamRow, RowCount>& Rows();
 const std::array<ParameterTable::ParamRow, 8>& SeqKnobs();
 
 // ParameterTable::SetParametersDK: defines descriptors 0..110 from Rows().
-void SetParametersDK();
+void SetParametersDK(ParameterControls& controls);
 
 }

@@ -60,13 +60,13 @@ std::array<int, 16> SeqFun::snapshot(int track) const
 
 void SeqFun::pushUndo(int track, const std::array<int, 16>& values)
 {
-    if (!SeqShared::SeqFunUndo)
-        SeqShared::SeqFunUndo.emplace();
+    if (!shared().SeqFunUndo)
+        shared().SeqFunUndo.emplace();
     SeqShared::UndoRecord record{};
     record[0] = uint8_t(track);
     for (size_t i = 0; i < 16; ++i)
         record[i + 1] = uint8_t(values[i]);
-    SeqShared::SeqFunUndo->push_back(record);
+    shared().SeqFunUndo->push_back(record);
     ButUEnabled = true;
 }
 
@@ -83,12 +83,12 @@ void SeqFun::ChangeStep(int index, int value)
 
 void SeqFun::ApplyFunction(int code)
 {
-    const int t = SeqShared::SeqFunSeq;
+    const int t = shared().SeqFunSeq;
     const std::array<int, 16> snap = snapshot(t);
     const int first = snap[0];
     pushUndo(t, snap);
     dropMoveCopy();
-    const int from = SeqShared::SeqFunFrom, to = SeqShared::SeqFunTo;
+    const int from = shared().SeqFunFrom, to = shared().SeqFunTo;
     const int base = 16 * t;
     switch (code) {
     case 0:
@@ -139,20 +139,20 @@ void SeqFun::ApplyFunction(int code)
 
 void SeqFun::ApplyChord(int chord)
 {
-    const int t = SeqShared::SeqFunSeq;
+    const int t = shared().SeqFunSeq;
     pushUndo(t, snapshot(t));
     dropMoveCopy();
     const std::array<int, 16> table = ChordTable(chord);
-    for (int s = SeqShared::SeqFunFrom; s <= SeqShared::SeqFunTo; ++s)
-        ChangeStep(16 * t + s, table[size_t(s - SeqShared::SeqFunFrom)]);
+    for (int s = shared().SeqFunFrom; s <= shared().SeqFunTo; ++s)
+        ChangeStep(16 * t + s, table[size_t(s - shared().SeqFunFrom)]);
     changed();
 }
 
 void SeqFun::ButU_Action()
 {
-    if (!SeqShared::SeqFunUndo)
-        SeqShared::SeqFunUndo.emplace();
-    auto& list = *SeqShared::SeqFunUndo;
+    if (!shared().SeqFunUndo)
+        shared().SeqFunUndo.emplace();
+    auto& list = *shared().SeqFunUndo;
     if (list.empty())
         return;
     const SeqShared::UndoRecord record = list.back();
@@ -176,11 +176,11 @@ void SeqFun::SeqNu_Click(int track)
 {
     if (track < 0 || track > 3)
         return;
-    if (track != SeqShared::SeqFunSeq)
+    if (track != shared().SeqFunSeq)
         dropMoveCopy();
-    SeqShared::SeqFunSeq = track;
+    shared().SeqFunSeq = track;
     selectSteps(-1, 0, 15, false);
-    selectSteps(track, SeqShared::SeqFunFrom, SeqShared::SeqFunTo, true);
+    selectSteps(track, shared().SeqFunFrom, shared().SeqFunTo, true);
 }
 
 bool SeqFun::List1_CellClick(int row)
@@ -228,22 +228,22 @@ void SeqFun::Set_qSM(int value)
 void SeqFun::qSv_ValueChanged(int index)
 {
     if (index == 0) {
-        SeqShared::SeqFunFrom = qSvValue[0];
-        if (SeqShared::SeqFunFrom >= SeqShared::SeqFunTo)
+        shared().SeqFunFrom = qSvValue[0];
+        if (shared().SeqFunFrom >= shared().SeqFunTo)
             Set_qSv(1, qSvValue[0] + 1);
     } else {
-        SeqShared::SeqFunTo = qSvValue[1];
-        if (SeqShared::SeqFunTo <= SeqShared::SeqFunFrom)
+        shared().SeqFunTo = qSvValue[1];
+        if (shared().SeqFunTo <= shared().SeqFunFrom)
             Set_qSv(0, qSvValue[1] - 1);
     }
     GN = true;
-    qSMMax = SeqShared::SeqFunTo - SeqShared::SeqFunFrom + 1;
+    qSMMax = shared().SeqFunTo - shared().SeqFunFrom + 1;
     Set_qSM(0);
     GN = false;
     moveCopyTaken_ = false;
-    QspText[0] = std::to_string(SeqShared::SeqFunFrom + 1);
-    QspText[1] = std::to_string(SeqShared::SeqFunTo + 1);
-    SeqNu_Click(SeqShared::SeqFunSeq);
+    QspText[0] = std::to_string(shared().SeqFunFrom + 1);
+    QspText[1] = std::to_string(shared().SeqFunTo + 1);
+    SeqNu_Click(shared().SeqFunSeq);
     changed();
 }
 
@@ -261,8 +261,8 @@ void SeqFun::qSM_GotFocus()
     // never writes a stale copy (zeros, or another track's steps) over the range.
     if (moveCopyTaken_)
         return;
-    const std::array<int, 16> snap = snapshot(SeqShared::SeqFunSeq);
-    for (int s = SeqShared::SeqFunFrom; s <= SeqShared::SeqFunTo && s < 16; ++s)
+    const std::array<int, 16> snap = snapshot(shared().SeqFunSeq);
+    for (int s = shared().SeqFunFrom; s <= shared().SeqFunTo && s < 16; ++s)
         msVal[size_t(s)] = snap[size_t(s)];
     moveCopyTaken_ = true;
 }
@@ -273,8 +273,8 @@ void SeqFun::qSM_ValueChanged()
         return;
     qSM_GotFocus();
     const int m = qSMValue;
-    const int from = SeqShared::SeqFunFrom, to = SeqShared::SeqFunTo;
-    const int base = 16 * SeqShared::SeqFunSeq;
+    const int from = shared().SeqFunFrom, to = shared().SeqFunTo;
+    const int base = 16 * shared().SeqFunSeq;
     int next = from;
     for (int i = from; i <= to - m; ++i, ++next)
         ChangeStep(base + i, int(msVal[size_t(i + m)]));
@@ -292,16 +292,16 @@ void SeqFun::ButD_Action()
 
 void SeqFun::Event_Activate()
 {
-    if (SeqShared::SeqFunTo == 0)
-        SeqShared::SeqFunTo = 15;
-    Set_qSv(0, SeqShared::SeqFunFrom);
-    Set_qSv(1, SeqShared::SeqFunTo);
+    if (shared().SeqFunTo == 0)
+        shared().SeqFunTo = 15;
+    Set_qSv(0, shared().SeqFunFrom);
+    Set_qSv(1, shared().SeqFunTo);
     // Steps may have changed elsewhere while the window was inactive.
     dropMoveCopy();
-    SeqNu_Click(SeqShared::SeqFunSeq);
+    SeqNu_Click(shared().SeqFunSeq);
     if (surface_)
         surface_->FocusWindow();
-    RunState::SeqFun_Win = 1;
+    shared().SeqFun_Win = 1;
     changed();
 }
 
@@ -310,8 +310,8 @@ void SeqFun::Event_Deactivate() { selectSteps(-1, 0, 15, false); }
 void SeqFun::Event_Close()
 {
     selectSteps(-1, 0, 15, false);
-    SeqShared::SeqFunUndo.reset();
-    RunState::SeqFun_Win = 0;
+    shared().SeqFunUndo.reset();
+    shared().SeqFun_Win = 0;
 }
 
 bool SeqFun::Event_KeyDown(const std::string& key) { return PlayNoteON ? PlayNoteON(key) : false; }

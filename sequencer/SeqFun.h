@@ -1,4 +1,5 @@
 #pragma once
+#include "sequencer/SeqShared.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,8 @@ public:
     static std::function<bool(const std::string& key)> PlayNoteON;
 
 private:
+    // The track, range and undo list of the session.
+    SeqShared::State& shared() const { return SeqShared::Of(*session_); }
     std::array<int, 16> snapshot(int track) const;
     void pushUndo(int track, const std::array<int, 16>& values);
     void selectSteps(int track, int first, int last, bool on);

@@ -4,6 +4,7 @@
 #include "model/RunState.h"
 #include "model/ParameterPathsState.h"
 #include "sequencer/SeqHooks.h"
+#include "sequencer/SeqShared.h"
 
 #include <cmath>
 
@@ -329,7 +330,7 @@ void SeqPanel::SelectPenMode(int x, int y)
     const int tag = SeqHooks::PenModeMenu(x, y);
     if (tag != 0 && tag != 1)
         return;
-    RunState::GrMode = tag;
+    SeqShared::Of(*session_).GrMode = tag;
     for (int t = 0; t < 4; ++t)
         if (auto* v = SeqC(t))
             v->DrawMode = tag;
@@ -343,7 +344,7 @@ void SeqPanel::CloseMe()
         if (auto* p = dynamic_cast<SeqPanel*>(EditViews::EditorWindow_SQ()))
             main = p;
     main->SelectSteps(-1, 0, 15, false);
-    if (RunState::SeqFun_Win > 0 && SeqHooks::HideSeqFun)
+    if (SeqShared::Of(*session_).SeqFun_Win > 0 && SeqHooks::HideSeqFun)
         SeqHooks::HideSeqFun();
 }
 

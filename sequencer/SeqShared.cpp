@@ -1,7 +1,6 @@
 #include "sequencer/SeqShared.h"
-#include "base/ModuleState.h"
+#include "model/EditSession.h"
 
 namespace SeqShared {
-State state;
-static const ModuleState::Registrar reg("SeqShared", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 }

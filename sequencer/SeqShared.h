@@ -2,11 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
-// What the sequencer functions window and its neighbours share for the whole run:
-// the chosen track, the step range and the undo list of the functions.
+class EditSession;
+
+// What the sequencer functions window and the sequencer panels share for the session: the
+// chosen track, the step range and the undo list of the functions, whether the window is up,
+// and the draw mode. The range outlives the window (closing it keeps the range), so the
+// session keeps it.
 namespace SeqShared {
 // One undo record: the track, then the values of its 16 steps before the change.
 using UndoRecord = std::array<uint8_t, 17>;
@@ -16,12 +19,9 @@ struct State {
     int SeqFunFrom = 0; // first step of the range, 0-based
     int SeqFunTo = 0;   // last step of the range; 0 until the window's first activation
     std::optional<std::vector<UndoRecord>> SeqFunUndo; // absent until first used
-    std::optional<std::vector<std::string>> SEQ_COL;    // the sequence-template list
+    int SeqFun_Win = 0; // 1 from the window's activation until it closes
+    int GrMode = 0;     // sequencer draw mode last chosen: 0 sliders, 1 pen
 };
-extern State state;
-inline int& SeqFunSeq = state.SeqFunSeq;
-inline int& SeqFunFrom = state.SeqFunFrom;
-inline int& SeqFunTo = state.SeqFunTo;
-inline std::optional<std::vector<UndoRecord>>& SeqFunUndo = state.SeqFunUndo;
-inline std::optional<std::vector<std::string>>& SEQ_COL = state.SEQ_COL;
+// The session's part.
+State& Of(EditSession& session);
 }

@@ -264,8 +264,6 @@ QWidget* Start()
     InstallHooks();
     TQ_FileTypes::_Initialize();
     App& app = App::Instance();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        RunState::LRES = screen->size().width() < 1150 ? 1 : 0;
     // The first window goes up before the rest of the start-up: the settings and data files,
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
     // instrument sees the same order: the first request goes out only when the main window

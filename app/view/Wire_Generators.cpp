@@ -37,11 +37,9 @@ bool inBankMemory(int64_t bank, int64_t program)
     return bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound;
 }
 
-ParameterControl* control(int64_t byte)
+ParameterControl* control(const EditSession& session, int64_t byte)
 {
-    if (byte < 0 || byte >= int64_t(Module_GenSupport::ParV.size()))
-        return nullptr;
-    return Module_GenSupport::ParV[size_t(byte)].get();
+    return byte >= 0 && byte <= 200 ? session.Control(int(byte)) : nullptr;
 }
 
 class ShippedGenerators final : public GeneratorServices {
@@ -52,7 +50,7 @@ public:
     ParamLimits Limits(int64_t byte) override
     {
         ParamLimits lim;
-        if (const ParameterControl* c = control(byte))
+        if (const ParameterControl* c = control(*session, byte))
             lim = {c->Min, c->Max, c->Group};
         return lim;
     }
@@ -147,13 +145,13 @@ public:
     bool Quitting() override { return QuitAndSave::ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {
-        const ParameterControl* c = control(byte);
+        const ParameterControl* c = control(*session, byte);
         return c ? c->Max : 0;
     }
     void SendParam(int64_t byte, int64_t value) override
     {
         // The pad's scale starts at 0; a parameter whose range starts higher gets its lowest value.
-        if (ParameterControl* c = control(byte))
+        if (ParameterControl* c = control(*session, byte))
             c->setValue(*session, int(std::clamp<int64_t>(value, c->Min, c->Max)), true);
     }
     bool IsMac() override { return StartValues::UseClientBackEnd; }

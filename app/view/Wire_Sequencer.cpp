@@ -20,7 +20,7 @@ void Wire_Sequencer(EditSession& session)
         SeqTemplatesWindow::Instance(session);
     // "Functions" of a track (commands 300 to 303).
     EditorHooks::ShowSeqFun = [&session](int track) {
-        SeqShared::SeqFunSeq = track;
+        SeqShared::Of(session).SeqFunSeq = track;
         SeqFunView::Instance(session)->ShowAndActivate();
     };
     // The main window left its sequencer view: hide, keeping the window's state.

@@ -3,7 +3,6 @@
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
 #include "model/view/SkinPictures.h"
-#include "model/Module_GenSupport.h"
 #include "model/ParameterControl.h"
 #include "controls/view/EnvelopeGraphControl.h"
 #include "controls/view/ZeltLed.h"
@@ -110,12 +109,7 @@ EditACon::EditACon(EditSession& session, QWidget* parent)
 
 EditACon::~EditACon() = default;
 
-ParameterControl* EditACon::control(int index) const
-{
-    if (index < 0 || index >= int(Module_GenSupport::ParV.size()))
-        return nullptr;
-    return Module_GenSupport::ParV[size_t(index)].get();
-}
+ParameterControl* EditACon::control(int index) const { return session_->Control(index); }
 
 Rect EditACon::ControlRect(int index) const
 {

@@ -148,12 +148,12 @@ TEST_F(DesktopParamPathTest, DestinationMenusTellTheMenuTheirOwnFlag)
 
 TEST_F(DesktopParamPathTest, TheNoteControlOpensThePickerBelowItself)
 {
-    Module_GenSupport::ParV[92] = std::make_shared<ParameterControl>();
-    Module_GenSupport::ParV[92]->Left = 1084;
-    Module_GenSupport::ParV[92]->Top = 198;
-    Module_GenSupport::ParV[92]->Height = 32;
+    TestSession().Controls()[92] = std::make_shared<ParameterControl>();
+    TestSession().Controls()[92]->Left = 1084;
+    TestSession().Controls()[92]->Top = 198;
+    TestSession().Controls()[92]->Height = 32;
     Edit(92, 127, 99);
-    Module_GenSupport::ParV[92].reset();
+    TestSession().Controls()[92].reset();
     EXPECT_THAT(Log(), ElementsAre("NotePickerWindow.Top=252", "NotePickerWindow.Left=474", "NotePickerWindow.ShowMe(92)"));
     EXPECT_EQ(Byte(92), 0);
 }

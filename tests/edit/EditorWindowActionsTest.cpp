@@ -44,7 +44,7 @@ protected:
         edit->Data = std::make_shared<Bytes>(256, 0);
         edit->SetName("Edit Me");
         TestSession().SetEditProgram(edit);
-        RunState::COPY_Layer.clear();
+        EditorWindowActions::LayerCopyOf(TestSession()).Data.clear();
         clearFlags();
         EditorWindowActions::AddMenuHandlers(handlers, *this);
     }
@@ -232,7 +232,7 @@ TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
     EXPECT_TRUE(log.empty());
 
     handlers.Choose(layerCopy);
-    EXPECT_EQ(RunState::COPY_Layer.size(), 200u);
+    EXPECT_EQ(EditorWindowActions::LayerCopyOf(TestSession()).Data.size(), 200u);
     const Bytes before = data();
     for (int i = 0; i < 256; ++i)
         (*TestSession().EditProgram()->Data)[size_t(i)] = 7;

@@ -37,7 +37,7 @@ protected:
             else if (r.Kind == ParameterTable::RowKind::Value)
                 c->InitializePAR(i, r.Caption, r.Min, r.Max, r.Group);
             c->NRPN = r.NRPN;
-            Module_GenSupport::ParV[size_t(i)] = c;
+            TestSession().Controls()[size_t(i)] = c;
         }
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::editRequested, [this](int, int index, int, int, int value, bool) {
@@ -57,7 +57,7 @@ protected:
     void TearDown() override
     {
         clearHooks();
-        for (auto& c : Module_GenSupport::ParV)
+        for (auto& c : TestSession().Controls())
             c.reset();
     }
 

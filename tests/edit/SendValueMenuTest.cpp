@@ -103,9 +103,9 @@ TEST_F(SendValueMenuTest, NotePickerOpensUnderTheNoteControl)
         {2.0f, 2168, 396, 64, 100 + 2168 - 1220, 50 + 396 + 64 + 44},
         {1.3f, 1409, 257, 41, 716, 376},
     };
-    auto saved = Module_GenSupport::ParV[96];
+    auto saved = TestSession().Controls()[96];
     auto note = std::make_shared<ParameterControl>();
-    Module_GenSupport::ParV[96] = note;
+    TestSession().Controls()[96] = note;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
         SetUp();
@@ -123,5 +123,5 @@ TEST_F(SendValueMenuTest, NotePickerOpensUnderTheNoteControl)
         EXPECT_THAT(views->menus.shown, IsEmpty());
         TearDown();
     }
-    Module_GenSupport::ParV[96] = saved;
+    TestSession().Controls()[96] = saved;
 }

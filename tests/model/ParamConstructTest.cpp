@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-using Module_GenSupport::ParV;
 
 namespace {
 
@@ -27,16 +26,14 @@ protected:
     }
     void TearDown() override
     {
-        ParV = savedParV;
         ParameterControl::ValueTextHook = savedHook;
     }
-    decltype(ParV) savedParV = ParV;
     decltype(ParameterControl::ValueTextHook) savedHook = ParameterControl::ValueTextHook;
 };
 
 bool hasPicture(int i, int w, int h)
 {
-    return ParV[i]->ImageX && ParV[i]->ImageX->Width == w && ParV[i]->ImageX->Height == h;
+    return TestSession().Controls()[i]->ImageX && TestSession().Controls()[i]->ImageX->Width == w && TestSession().Controls()[i]->ImageX->Height == h;
 }
 
 }
@@ -45,10 +42,10 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
 {
     build(0x29);
     for (int i = 0; i < 200; ++i)
-        ASSERT_TRUE(ParV[i]) << i;
-    EXPECT_FALSE(ParV[200]);
+        ASSERT_TRUE(TestSession().Controls()[i]) << i;
+    EXPECT_FALSE(TestSession().Controls()[200]);
 
-    const ParameterControl& d0 = *ParV[0];
+    const ParameterControl& d0 = *TestSession().Controls()[0];
     EXPECT_EQ(d0.Caption, "Osc 1 Freq");
     EXPECT_EQ(d0.CntType, 3);
     EXPECT_EQ(d0.Min, 0);
@@ -70,24 +67,24 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
     };
     for (Nrpn c : {Nrpn{5, 114}, {6, 5}, {11, 115}, {15, 93}, {18, 116}, {19, 110}, {40, 28}, {70, 98},
                    {95, 99}, {101, 91}, {104, 100}, {105, 94}, {106, 101}, {107, 77}})
-        EXPECT_EQ(ParV[c.index]->NRPN, c.nrpn) << c.index;
+        EXPECT_EQ(TestSession().Controls()[c.index]->NRPN, c.nrpn) << c.index;
 
-    EXPECT_EQ(ParV[15]->Caption, "Pitch Bend Range");
-    EXPECT_EQ(ParV[15]->CntType, 0);
-    EXPECT_EQ(ParV[15]->Group, 23);
-    EXPECT_EQ(ParV[15]->Max, 12);
-    EXPECT_EQ(ParV[15]->Param, 93);
-    EXPECT_EQ(ParV[40]->CntType, -1);
-    EXPECT_EQ(ParV[41]->Param, 29);
-    EXPECT_EQ(ParV[107]->Top, -2016);
-    EXPECT_EQ(ParV[70]->Caption, "Repeat Mode ");
+    EXPECT_EQ(TestSession().Controls()[15]->Caption, "Pitch Bend Range");
+    EXPECT_EQ(TestSession().Controls()[15]->CntType, 0);
+    EXPECT_EQ(TestSession().Controls()[15]->Group, 23);
+    EXPECT_EQ(TestSession().Controls()[15]->Max, 12);
+    EXPECT_EQ(TestSession().Controls()[15]->Param, 93);
+    EXPECT_EQ(TestSession().Controls()[40]->CntType, -1);
+    EXPECT_EQ(TestSession().Controls()[41]->Param, 29);
+    EXPECT_EQ(TestSession().Controls()[107]->Top, -2016);
+    EXPECT_EQ(TestSession().Controls()[70]->Caption, "Repeat Mode ");
 
     // Every row of the table reaches its control unchanged.
     const auto& table = ParameterTable::ParamTable(0x29);
     for (int i = 0; i < 200; ++i) {
         SCOPED_TRACE(i);
         const ParameterTable::ParamRow& r = table[i];
-        const ParameterControl& d = *ParV[i];
+        const ParameterControl& d = *TestSession().Controls()[i];
         EXPECT_EQ(d.Caption, r.Caption);
         EXPECT_EQ(d.Min, r.Min);
         EXPECT_EQ(d.Max, r.Max);
@@ -103,27 +100,27 @@ TEST_F(Construct, X4DescriptorsAndTheirRows)
 TEST_F(Construct, ValueRowsAndPlaceholders)
 {
     build(0x29);
-    EXPECT_EQ(ParV[120]->Caption, "Seq 1 Step 1");
-    EXPECT_EQ(ParV[120]->Max, 127);
-    EXPECT_EQ(ParV[120]->Group, 16);
-    EXPECT_EQ(ParV[120]->xValue, -1);
-    EXPECT_EQ(ParV[120]->CntType, 0);
+    EXPECT_EQ(TestSession().Controls()[120]->Caption, "Seq 1 Step 1");
+    EXPECT_EQ(TestSession().Controls()[120]->Max, 127);
+    EXPECT_EQ(TestSession().Controls()[120]->Group, 16);
+    EXPECT_EQ(TestSession().Controls()[120]->xValue, -1);
+    EXPECT_EQ(TestSession().Controls()[120]->CntType, 0);
     EXPECT_TRUE(hasPicture(120, 10, 10));
-    EXPECT_FALSE(ParV[121]->ImageX);
-    EXPECT_EQ(ParV[136]->Max, 126);
-    EXPECT_EQ(ParV[183]->Caption, "Seq 4 Step 16");
-    EXPECT_EQ(ParV[183]->Group, 19);
-    EXPECT_EQ(ParV[184]->Caption, "Name Character 1");
-    EXPECT_EQ(ParV[184]->Min, 32);
-    EXPECT_EQ(ParV[184]->Max, 127);
-    EXPECT_EQ(ParV[184]->Group, 100);
-    EXPECT_EQ(ParV[199]->Caption, "Name Character 16");
+    EXPECT_FALSE(TestSession().Controls()[121]->ImageX);
+    EXPECT_EQ(TestSession().Controls()[136]->Max, 126);
+    EXPECT_EQ(TestSession().Controls()[183]->Caption, "Seq 4 Step 16");
+    EXPECT_EQ(TestSession().Controls()[183]->Group, 19);
+    EXPECT_EQ(TestSession().Controls()[184]->Caption, "Name Character 1");
+    EXPECT_EQ(TestSession().Controls()[184]->Min, 32);
+    EXPECT_EQ(TestSession().Controls()[184]->Max, 127);
+    EXPECT_EQ(TestSession().Controls()[184]->Group, 100);
+    EXPECT_EQ(TestSession().Controls()[199]->Caption, "Name Character 16");
     for (int i : {99, 100, 111, 117, 119}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(ParV[i]->Caption, "");
-        EXPECT_EQ(ParV[i]->Max, 0);
-        EXPECT_EQ(ParV[i]->NRPN, 0);
-        EXPECT_EQ(ParV[i]->Group, 0);
+        EXPECT_EQ(TestSession().Controls()[i]->Caption, "");
+        EXPECT_EQ(TestSession().Controls()[i]->Max, 0);
+        EXPECT_EQ(TestSession().Controls()[i]->NRPN, 0);
+        EXPECT_EQ(TestSession().Controls()[i]->Group, 0);
         EXPECT_TRUE(hasPicture(i, 10, 10));
     }
     EXPECT_EQ(ParameterTable::GrpName[21], "UNISON");
@@ -151,25 +148,25 @@ TEST_F(Construct, KeyboardTakesItsHigherMaxima)
 {
     build(0x27);
     for (int i : {71, 74, 77, 80}) {
-        EXPECT_EQ(ParV[i]->Max, 22) << i;
+        EXPECT_EQ(TestSession().Controls()[i]->Max, 22) << i;
         EXPECT_EQ(RunState::sp_max[i], 22) << i;
     }
-    EXPECT_EQ(ParV[98]->Max, 2);
-    EXPECT_EQ(ParV[105]->Max, 5);
-    EXPECT_EQ(ParV[0]->Caption, "Osc 1 Freq");
+    EXPECT_EQ(TestSession().Controls()[98]->Max, 2);
+    EXPECT_EQ(TestSession().Controls()[105]->Max, 5);
+    EXPECT_EQ(TestSession().Controls()[0]->Caption, "Osc 1 Freq");
 }
 
 TEST_F(Construct, OtherModelBytesLeaveTheSoundRowsAsNew)
 {
     bool called = false;
-    ParameterTable::SetParametersDK = [&] { called = true; };
+    ParameterTable::SetParametersDK = [&](ParameterControls&) { called = true; };
     build(0x25);
     EXPECT_TRUE(called);
     ParameterTable::SetParametersDK = nullptr;
     build(0x11);
-    EXPECT_EQ(ParV[0]->Caption, "");
-    EXPECT_EQ(ParV[0]->Max, 0);
-    EXPECT_EQ(ParV[120]->Caption, "Seq 1 Step 1");
+    EXPECT_EQ(TestSession().Controls()[0]->Caption, "");
+    EXPECT_EQ(TestSession().Controls()[0]->Max, 0);
+    EXPECT_EQ(TestSession().Controls()[120]->Caption, "Seq 1 Step 1");
 }
 
 TEST_F(Construct, KnobsShowTheValueCaptions)
@@ -177,10 +174,10 @@ TEST_F(Construct, KnobsShowTheValueCaptions)
     // The value captions the start-up gives the knobs.
     ParameterControl::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
     build(0x29);
-    ParV[2]->setValue(TestSession(), 4, false);
-    EXPECT_EQ(ParV[2]->xCaption, "PW 00");
-    ParV[101]->setValue(TestSession(), 120, false);
-    EXPECT_EQ(ParV[101]->xCaption, "120 bpm");
+    TestSession().Controls()[2]->setValue(TestSession(), 4, false);
+    EXPECT_EQ(TestSession().Controls()[2]->xCaption, "PW 00");
+    TestSession().Controls()[101]->setValue(TestSession(), 120, false);
+    EXPECT_EQ(TestSession().Controls()[101]->xCaption, "120 bpm");
 }
 
 TEST(Labels, StepEditorNoteLabelsAreFilled)

@@ -79,7 +79,6 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
     EXPECT_EQ(*TestSession().Slot(1, 10)->Data, *p.Data);
     p.SetName("Changed");
     EXPECT_EQ(TestSession().Slot(1, 10)->trimName(), "Written");
-    EXPECT_EQ(RunState::MIDIOutXBuffer, expected);
 }
 
 TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)

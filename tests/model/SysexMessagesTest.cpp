@@ -114,20 +114,21 @@ TEST_F(SysexMessages, BankQueueHoldsOneDumpPerSlot)
         TestSession().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "B" + std::to_string(p)));
         TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 500)));
     }
-    BankDumps::Format_Program_Bank(TestSession(), 1, true);
-    BankDumps::Format_Program_Bank(TestSession(), 1, true);
-    ASSERT_EQ(BankDumps::Q_BANK_Q.size(), 128u);
+    std::vector<Bytes> queue;
+    BankDumps::Format_Program_Bank(TestSession(), 1, queue, true);
+    BankDumps::Format_Program_Bank(TestSession(), 1, queue, true);
+    ASSERT_EQ(queue.size(), 128u);
     size_t total = 0;
     for (int k = 0; k < 128; ++k) {
-        const Bytes& item = BankDumps::Q_BANK_Q[size_t(k)];
+        const Bytes& item = queue[size_t(k)];
         ASSERT_EQ(item.size(), 300u);
         EXPECT_EQ(sub(item, 0, 6), (Bytes{0xF0, 0x01, 0x29, 0x02, 0x01, uint8_t(k)}));
         EXPECT_EQ(item, ProgramSend::Format_TQ_Program(TestSession(), *TestSession().Slot(1, k), 1, k));
         total += item.size();
     }
     EXPECT_EQ(total, 38400u);
-    BankDumps::Format_Program_Bank(TestSession(), 2, false);
-    ASSERT_EQ(BankDumps::Q_BANK_Q.size(), 256u);
-    EXPECT_EQ(BankDumps::Q_BANK_Q[0][4], 1);
-    EXPECT_EQ(BankDumps::Q_BANK_Q[128][4], 2);
+    BankDumps::Format_Program_Bank(TestSession(), 2, queue, false);
+    ASSERT_EQ(queue.size(), 256u);
+    EXPECT_EQ(queue[0][4], 1);
+    EXPECT_EQ(queue[128][4], 2);
 }

@@ -72,7 +72,7 @@ TEST_F(DesktopTable, ConstructionAtTheDesktopByteTakesItsRows)
     TestSession().SetModel(0x25);
     ParameterTable::SetParametersDK = DesktopParamTable::SetParametersDK;
     ParameterTable::Construct_TQ(TestSession());
-    const auto& ParV = Module_GenSupport::ParV;
+    const auto& ParV = TestSession().Controls();
     const auto& rows = DesktopParamTable::Rows();
     for (int i = 0; i <= 110; ++i) {
         const ParameterControl& c = *ParV[size_t(i)];

@@ -71,9 +71,9 @@ protected:
     }
     void range(int t, int from, int to)
     {
-        SeqShared::SeqFunSeq = t;
-        SeqShared::SeqFunFrom = from;
-        SeqShared::SeqFunTo = to;
+        SeqShared::Of(TestSession()).SeqFunSeq = t;
+        SeqShared::Of(TestSession()).SeqFunFrom = from;
+        SeqShared::Of(TestSession()).SeqFunTo = to;
     }
     std::vector<bool> marks(int t) const { return std::vector<bool>(panel.SeqC(t)->Selected.begin(), panel.SeqC(t)->Selected.end()); }
 
@@ -107,7 +107,7 @@ TEST_F(SeqFunFixture, ChordsWriteTheirPatternFromTheRangesFirstStep)
         ASSERT_EQ(int(sent.size()), c.to - c.from + 1);
         for (size_t i = 0; i < sent.size(); ++i)
             EXPECT_EQ(sent[i].index, 120 + 16 * c.t + c.from + int(i));
-        EXPECT_EQ(SeqShared::SeqFunUndo->size(), 1u);
+        EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunUndo->size(), 1u);
         TearDown();
     }
     EXPECT_EQ(SeqFun::ChordTable(3), (Track{0, 14, 24, 32, 38, 0, 14, 24, 32, 38, 0, 14, 24, 32, 38, 0}));
@@ -153,8 +153,8 @@ TEST_F(SeqFunFixture, FunctionsOnKnownTracks)
         EXPECT_EQ(track(c.t), c.after) << c.name;
         EXPECT_EQ(int(sent.size()), c.writes) << c.name;
         // Every function pushes its record, also when it writes nothing.
-        ASSERT_TRUE(SeqShared::SeqFunUndo) << c.name;
-        EXPECT_EQ(SeqShared::SeqFunUndo->size(), 1u) << c.name;
+        ASSERT_TRUE(SeqShared::Of(TestSession()).SeqFunUndo) << c.name;
+        EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunUndo->size(), 1u) << c.name;
         EXPECT_TRUE(fun.ButUEnabled) << c.name;
         TearDown();
     }
@@ -238,7 +238,7 @@ TEST_F(SeqFunFixture, MoveTurnsTheRangeFromItsCopy)
         EXPECT_EQ(t[3], 13);
         EXPECT_EQ(t[8], 18);
     }
-    EXPECT_EQ(SeqShared::SeqFunUndo.value_or(std::vector<SeqShared::UndoRecord>{}).size(), 0u);
+    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunUndo.value_or(std::vector<SeqShared::UndoRecord>{}).size(), 0u);
 }
 
 TEST_F(SeqFunFixture, MoveNeverWritesAStaleCopy)
@@ -274,10 +274,10 @@ TEST_F(SeqFunFixture, RangeSlidersKeepTwoStepsAndMarkThePanel)
 {
     range(2, 0, 0);
     fun.Event_Activate();
-    EXPECT_EQ(SeqShared::SeqFunTo, 15);
+    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunTo, 15);
     EXPECT_EQ(fun.QspText, (std::array<std::string, 2>{"1", "16"}));
     EXPECT_EQ(fun.qSMMax, 16);
-    EXPECT_EQ(RunState::SeqFun_Win, 1);
+    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 1);
     EXPECT_EQ(marks(2), std::vector<bool>(16, true));
     EXPECT_EQ(marks(0), std::vector<bool>(16, false));
 
@@ -314,12 +314,12 @@ TEST_F(SeqFunFixture, ClosingDropsTheUndoListAndKeepsTheRange)
     fun.Event_Activate();
     fun.ApplyFunction(3);
     fun.Event_Close();
-    EXPECT_FALSE(SeqShared::SeqFunUndo);
-    EXPECT_EQ(RunState::SeqFun_Win, 0);
+    EXPECT_FALSE(SeqShared::Of(TestSession()).SeqFunUndo);
+    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 0);
     EXPECT_EQ(marks(1), std::vector<bool>(16, false));
-    EXPECT_EQ(SeqShared::SeqFunSeq, 1);
-    EXPECT_EQ(SeqShared::SeqFunFrom, 3);
-    EXPECT_EQ(SeqShared::SeqFunTo, 9);
+    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunSeq, 1);
+    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunFrom, 3);
+    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunTo, 9);
 
     SeqFun again{TestSession()};
     sent.clear();

@@ -1,5 +1,6 @@
 #include "model/RunState.h"
 #include "support/TestSession.h"
+#include "sequencer/SeqShared.h"
 #include "model/EditSession.h"
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
@@ -226,7 +227,7 @@ TEST_F(PanelFixture, PopUpRows)
 
 TEST_F(PanelFixture, MouseGoesToThePressedTarget)
 {
-    RunState::GrMode = 0;
+    SeqShared::Of(TestSession()).GrMode = 0;
     surface.clear();
     // A press on step 2 of track 2's slider, a drag that leaves the panel.
     EXPECT_TRUE(panel.Event_MouseDown(137 + 2 * 28 + 10, 167 + 100, false));
@@ -340,7 +341,7 @@ TEST_F(PanelFixture, CloseMeClearsTheMainPanelsSelection)
     for (bool b : panel.SeqC(1)->Selected)
         EXPECT_FALSE(b);
     EXPECT_EQ(hidden, 0);
-    RunState::SeqFun_Win = 1;
+    SeqShared::Of(TestSession()).SeqFun_Win = 1;
     panel.CloseMe();
     EXPECT_EQ(hidden, 1);
 }
@@ -350,7 +351,7 @@ TEST_F(PanelFixture, DrawModeMenuSetsAllFourTracks)
     int answer = 1;
     SeqHooks::PenModeMenu = [&](int, int) { return answer; };
     panel.SelectPenMode(10, 10);
-    EXPECT_EQ(RunState::GrMode, 1);
+    EXPECT_EQ(SeqShared::Of(TestSession()).GrMode, 1);
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(panel.SeqC(t)->DrawMode, 1);
     answer = -1; // dismissed
@@ -359,7 +360,7 @@ TEST_F(PanelFixture, DrawModeMenuSetsAllFourTracks)
     answer = 0;
     panel.SelectPenMode(10, 10);
     EXPECT_EQ(panel.SeqC(3)->DrawMode, 0);
-    EXPECT_EQ(RunState::GrMode, 0);
+    EXPECT_EQ(SeqShared::Of(TestSession()).GrMode, 0);
 }
 
 } // namespace

@@ -186,7 +186,7 @@ protected:
     // A left click on a control of the main window's program panel, near its top.
     void clickControl(int index)
     {
-        const ParameterControl& c = *Module_GenSupport::ParV[size_t(index)];
+        const ParameterControl& c = *TestSession().Controls()[size_t(index)];
         QTest::mouseClick(window->EA(), Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + 5));
     }
     std::string status() const { return window->StatLab()->xCaption; }
@@ -290,10 +290,10 @@ TEST_F(ShippedEditor, AListControlOpensItsMenuAndTheChosenEntryGoesToTheInstrume
 {
     const int glide = indexOf("Glide Mode");
     ASSERT_GE(glide, 0);
-    const int nrpnNumber = Module_GenSupport::ParV[size_t(glide)]->NRPN;
+    const int nrpnNumber = TestSession().Controls()[size_t(glide)]->NRPN;
     pickFromNextMenu(2); // the second entry: value 1
     clickControl(glide);
-    EXPECT_EQ(Module_GenSupport::ParV[size_t(glide)]->xValue, 1);
+    EXPECT_EQ(TestSession().Controls()[size_t(glide)]->xValue, 1);
     EXPECT_TRUE(received(nrpn(nrpnNumber, 1)));
     EXPECT_EQ(status(), "Trn NRPN Index: " + std::to_string(nrpnNumber) + " Val: 1");
 }
@@ -365,7 +365,7 @@ TEST_F(ShippedEditor, TheModelKeepsItsCheckMarkWhenChosen)
 TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
 {
     const int note = 96; // "Play Note": the one control of caption kind 111
-    ASSERT_EQ(Module_GenSupport::ParV[size_t(note)]->Param, 111);
+    ASSERT_EQ(TestSession().Controls()[size_t(note)]->Param, 111);
     clickControl(note);
     ASSERT_TRUE(NotePickerWindow::Exists());
     NotePickerWindow* picker = NotePickerWindow::Instance();
@@ -374,7 +374,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_EQ(RunState::Win_split, 1);
     // C5 (key 60): octave 5 starts at 315; the C's column 320 in the white rows.
     QTest::mouseClick(picker->Piano_C(), Qt::LeftButton, {}, QPoint(320, 40));
-    EXPECT_EQ(Module_GenSupport::ParV[96]->xValue, 60);
+    EXPECT_EQ(TestSession().Controls()[96]->xValue, 60);
     EXPECT_TRUE(received(nrpn(111, 60)));
     for (int ch = 0; ch < 16; ++ch)
         EXPECT_TRUE(received(Bytes{uint8_t(0xB0 + ch), 123, 0})) << ch;

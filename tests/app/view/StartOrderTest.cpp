@@ -116,7 +116,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
     EXPECT_TRUE(splash && splash->isVisible());
     finishSplash();
     ASSERT_NE(mainWindow(), nullptr);
-    EXPECT_EQ(Module_GenSupport::ParV[index]->xValue, 77);
+    EXPECT_EQ(TestSession().Controls()[index]->xValue, 77);
 }
 
 TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)

@@ -610,7 +610,7 @@ const WindowCase Windows[] = {
     {"note-picker",
      [] {
          const ModelPaths::Layout* m = ModelPaths::Current(TestSession());
-         const ParameterControl* note = Module_GenSupport::ParV[size_t(m->NoteControl)].get();
+         const ParameterControl* note = TestSession().Controls()[size_t(m->NoteControl)].get();
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
          return static_cast<QWidget*>(NotePickerWindow::Instance());
      }},

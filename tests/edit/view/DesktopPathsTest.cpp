@@ -35,7 +35,7 @@ protected:
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
         // What the start-up does for the model byte: the Desktop's rows and NRPN map.
-        ParameterTable::SetParametersDK();
+        ParameterTable::SetParametersDK(TestSession().Controls());
         NrpnMap::PAMP.fill(0);
         App::Instance().Services.ZidPamDK();
         link = std::make_unique<SimLoopback>(0x25);
@@ -92,7 +92,7 @@ TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
 
     receive(61, 40); // the third envelope's attack
     EXPECT_EQ(byte(65), 40);
-    EXPECT_EQ(Module_GenSupport::ParV[65]->xValue, 40);
+    EXPECT_EQ(TestSession().Controls()[65]->xValue, 40);
     EXPECT_TRUE(nrpnsReceived().empty()) << "nothing is echoed";
 }
 
@@ -107,5 +107,5 @@ TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelope
     EXPECT_THAT(nrpnsReceived(), ElementsAre("23=30", "33=70", "61=127"));
     EXPECT_EQ(byte(36), 70);
     EXPECT_EQ(byte(65), 127);
-    EXPECT_EQ(Module_GenSupport::ParV[65]->xValue, 127);
+    EXPECT_EQ(TestSession().Controls()[65]->xValue, 127);
 }

@@ -248,11 +248,11 @@ TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
     d[0] = 125;  // above "Osc 1 Freq"'s 120: the control stands at its end
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     for (int i = 0; i <= 110; ++i) {
-        const auto* c = Module_GenSupport::ParV[size_t(i)].get();
+        const auto* c = TestSession().Controls()[size_t(i)].get();
         if (c->Max > c->Min)
             EXPECT_EQ(c->xValue, std::clamp<int>(d[size_t(i)], c->Min, c->Max)) << "control " << i;
     }
-    EXPECT_EQ(Module_GenSupport::ParV[0]->xValue, 120);
+    EXPECT_EQ(TestSession().Controls()[0]->xValue, 120);
     EXPECT_EQ(panel.CurSndN()->text(), QStringLiteral("D:128"));
     EXPECT_EQ(panel.CurSndT()->text(), QStringLiteral("Warm Pad        "));
     EXPECT_TRUE(sent.empty()) << "showing a program sends nothing";

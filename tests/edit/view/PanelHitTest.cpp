@@ -76,7 +76,7 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
     EditACon panel(TestSession());
     panel.Open_Mac();
-    const auto* knob = Module_GenSupport::ParV[0].get(); // "Osc 1 Freq" at 20, 42-16, 65 x 64
+    const auto* knob = TestSession().Controls()[0].get(); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left, 20);
     ASSERT_EQ(knob->Top, 26);
     EXPECT_EQ(panel.FindControl(20, 50), -1);
@@ -112,10 +112,10 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
     // A press on the pop-up reaches the knob in the knob's own (scaled) coordinates.
     EXPECT_TRUE(popup.Event_MouseDown(40, 46, false));
     EXPECT_EQ(popup.CurControl, 0);
-    EXPECT_EQ(Module_GenSupport::ParV[0]->X_onMouseDown, 30); // (40 - 20) * 1.5
-    EXPECT_EQ(Module_GenSupport::ParV[0]->Y_onMouseDown, 30); // (46 - 26) * 1.5
+    EXPECT_EQ(TestSession().Controls()[0]->X_onMouseDown, 30); // (40 - 20) * 1.5
+    EXPECT_EQ(TestSession().Controls()[0]->Y_onMouseDown, 30); // (46 - 26) * 1.5
     // The shared control keeps the main panel's scale.
-    EXPECT_EQ(Module_GenSupport::ParV[0]->Left, 30);
+    EXPECT_EQ(TestSession().Controls()[0]->Left, 30);
 }
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
@@ -138,7 +138,7 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
     EXPECT_EQ(popup.BUFF.pixel(84, 89), 0xFF00FF00u);
     EXPECT_NE(popup.BUFF.pixel(100, 80), 0xFF00FF00u);
     EXPECT_NE(popup.BUFF.pixel(100, 80), 0xFFFF0000u);
-    EXPECT_EQ(Module_GenSupport::ParV[0]->Width, 97) << "the shared control keeps the main panel's size";
+    EXPECT_EQ(TestSession().Controls()[0]->Width, 97) << "the shared control keeps the main panel's size";
 }
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
@@ -221,7 +221,7 @@ TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
     EXPECT_EQ(panel.CurSndT()->font(), before) << "labels keep their design-time font until a real rescale";
     panel.ScaleMe(0.5f);
     EXPECT_EQ(panel.CurSndT()->geometry(), QRect(351, 55, 74, 11));
-    EXPECT_EQ(Module_GenSupport::ParV[0]->Left, 10);
+    EXPECT_EQ(TestSession().Controls()[0]->Left, 10);
 }
 
 TEST(PanelNumberLabel, BankLetterAndThreeDigits)

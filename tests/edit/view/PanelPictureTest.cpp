@@ -79,7 +79,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
         // The "LOW PASS FILTER" title is drawn in white over the box.
         EXPECT_GT(differing(img, QRect(at(21, 170), at(120, 181)), box), 0.05);
         // The first knob has its picture on the panel.
-        const auto* knob = Module_GenSupport::ParV[0].get();
+        const auto* knob = TestSession().Controls()[0].get();
         EXPECT_GT(differing(img, QRect(knob->Left, knob->Top, knob->Width, knob->Height), box), 0.05);
         // The envelope graph covers its frame's window.
         EXPECT_GT(differing(img, QRect(at(350, 175), at(560, 245)), box), 0.05);

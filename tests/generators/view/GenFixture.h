@@ -58,7 +58,6 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        savedParV = Module_GenSupport::ParV;
         savedHook = ParameterControl::ValueTextHook;
         TestSession().SetModel(0x29);
         StartValues::LoadLabels();
@@ -69,7 +68,6 @@ protected:
     }
     void TearDown() override
     {
-        Module_GenSupport::ParV = savedParV;
         ParameterControl::ValueTextHook = savedHook;
         for (int b = 0; b <= EditSession::BankBound; ++b)
             TestSession().ClearBank(b);
@@ -95,6 +93,5 @@ protected:
     static uint8_t kid(int i, int byte) { return (*Module_GenSupport::MW_Kid[size_t(i)]->Data)[size_t(byte)]; }
     static uint8_t step(int i, int byte) { return (*Module_GenSupport::Morphers[size_t(i)]->Data)[size_t(byte)]; }
 
-    decltype(Module_GenSupport::ParV) savedParV;
     decltype(ParameterControl::ValueTextHook) savedHook;
 };

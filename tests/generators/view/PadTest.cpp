@@ -24,9 +24,9 @@ protected:
     void SetUp() override
     {
         GenTest::SetUp();
-        for (size_t i = 0; i < Module_GenSupport::ParV.size(); ++i)
-            if (Module_GenSupport::ParV[i])
-                maxOf[int64_t(i)] = Module_GenSupport::ParV[i]->Max;
+        for (size_t i = 0; i < TestSession().Controls().size(); ++i)
+            if (TestSession().Controls()[i])
+                maxOf[int64_t(i)] = TestSession().Controls()[i]->Max;
     }
     std::map<int64_t, int64_t> maxOf;
     // Generator entry that drives a parameter byte.

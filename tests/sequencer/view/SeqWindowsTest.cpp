@@ -140,13 +140,13 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Sequencer Functions");
     EXPECT_EQ(w->size(), QSize(674, 142));
-    EXPECT_EQ(SeqShared::SeqFunSeq, 1);
+    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunSeq, 1);
     if (!QTest::qWaitForWindowActive(w, 500))
         w->Fun().Event_Activate(); // platforms that do not activate tool windows
     EXPECT_EQ(w->Qsp(0)->text(), "1");
     EXPECT_EQ(w->Qsp(1)->text(), "16");
     EXPECT_EQ(w->qSM()->maximum(), 16);
-    EXPECT_EQ(RunState::SeqFun_Win, 1);
+    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 1);
     EXPECT_TRUE(panel->SQ().SeqC(1)->Selected[15]);
 
     nrpns.clear();
@@ -189,8 +189,8 @@ TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
     click(w->ButD());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SeqFunView::Existing(), nullptr);
-    EXPECT_EQ(RunState::SeqFun_Win, 0);
-    EXPECT_FALSE(SeqShared::SeqFunUndo);
+    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFun_Win, 0);
+    EXPECT_FALSE(SeqShared::Of(TestSession()).SeqFunUndo);
 }
 
 TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
@@ -295,7 +295,7 @@ TEST_F(SeqWindows, FunctionListsPaintTheirRows)
     EXPECT_EQ(w->List2()->count(), 9);
     EXPECT_EQ(w->List2()->item(8)->text(), " ");
     clickRow(w->List2(), 8); // the blank row: an undo record, no step
-    EXPECT_EQ(SeqShared::SeqFunUndo->size(), 1u);
+    EXPECT_EQ(SeqShared::Of(TestSession()).SeqFunUndo->size(), 1u);
     clickRow(w->List1(), 0);
     EXPECT_EQ(w->List2()->currentRow(), -1);
     const QImage rows = w->List1()->viewport()->grab().toImage();

@@ -1,0 +1,42 @@
+#include "model/EditSession.h"
+#include "model/ParameterControl.h"
+#include "model/ParameterTable.h"
+#include "model/StartValues.h"
+#include <gtest/gtest.h>
+
+namespace {
+class NoWayOut final : public InstrumentOut {
+public:
+    void SendCC(int, int, int) override {}
+    void SendSysex(const Bytes&) override {}
+    void SendProgramChange(int, int, int) override {}
+    bool OutputOpen() const override { return false; }
+};
+// A module's part, with its start value.
+struct Probe {
+    int value = 7;
+};
+}
+
+// What lives as long as the session is the session's: a second session (as each test and
+// each start gets) starts from the start values, whatever the first one holds.
+TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
+{
+    NoWayOut out;
+    EditSession first(out);
+    StartValues::LoadLabels();
+    ParameterTable::Construct_TQ(first);
+    ASSERT_NE(first.Control(0), nullptr);
+    first.Control(0)->xValue = 99;
+    Probe& part = first.Part<Probe>();
+    part.value = 9;
+    EXPECT_EQ(&first.Part<Probe>(), &part) << "one part a session, made once";
+
+    EditSession second(out);
+    EXPECT_EQ(second.Control(0), nullptr) << "controls are built for a session, not shared";
+    EXPECT_EQ(second.Part<Probe>().value, 7);
+    EXPECT_EQ(first.Control(0)->xValue, 99);
+    EXPECT_EQ(first.Part<Probe>().value, 9);
+    EXPECT_EQ(first.Control(-1), nullptr);
+    EXPECT_EQ(first.Control(201), nullptr);
+}
