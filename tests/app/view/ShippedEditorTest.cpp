@@ -25,6 +25,7 @@
 #include "banks/view/ToolBar_Container.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "sequencer/view/SeqPanelView.h"
+#include "sequencer/view/SeqEditPiano.h"
 #include "sequencer/view/SeqEditView.h"
 #include "ui/view/NotePickerWindow.h"
 #include "app/App.h"

@@ -845,8 +845,10 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     ASSERT_TRUE(host);
     auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
     ASSERT_TRUE(libw);
-    for (int i = 0; i < 4; ++i)
-        lib().AddItem(sampleData(unsigned(900 + i), "Lib " + std::to_string(i), 11), 11);
+    for (int i = 0; i < 4; ++i) {
+        Bytes r = sampleData(unsigned(900 + i), "Lib " + std::to_string(i), 11);
+        lib().AddItem(r, 11);
+    }
     libw->LibGrid()->fun_DisplayCat(11);
     Listbox* bank = libw->PrgGrid();
     LibraryList* library = libw->LibGrid();
