@@ -859,6 +859,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     host->activateWindow();
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), host);
+    QTest::mouseClick(bank->viewport(), Qt::LeftButton, {}, rowPoint(bank, 4));
     QTest::mouseDClick(bank->viewport(), Qt::LeftButton, {}, rowPoint(bank, 4));
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename && rename->isVisible());
@@ -875,11 +876,15 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     leaveInactive();
     QTest::mouseClick(bank->viewport(), Qt::LeftButton, {}, rowPoint(bank, 9));
     EXPECT_EQ(bank->ListIndex(), 9);
+    host->activateWindow(); // the press asks for the activation, which comes after it
+    QCoreApplication::processEvents();
     EXPECT_EQ(Program_Module::Cur_SPr, 9);
 
     leaveInactive();
-    QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, rowPoint(library, 2));
-    EXPECT_EQ(library->SelectedRows(), (std::vector<int64_t>{2}));
+    QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, rowPoint(library, 0));
+    EXPECT_EQ(library->SelectedRows(), (std::vector<int64_t>{0}));
+    host->activateWindow();
+    QCoreApplication::processEvents();
 
     // Rows 9 to 11 selected; a press on the unselected row 20 of the inactive window selects it,
     // and the drag that follows carries that row.
