@@ -121,15 +121,18 @@ void scrollEnd(QPainter& p, double angleDeg)
 void scrollThumb(QPainter& p, QSize s, bool vertical)
 {
     p.fillRect(QRectF(0, 0, s.width(), s.height()), QColor(0x80, 0x80, 0x80));
+    if (!vertical) {
+        // The horizontal thumb carries its bar's caption in white across its middle: a plain
+        // dark face, no grip lines under the text.
+        bevelBox(p, QRectF(1, 1, s.width() - 2, s.height() - 2), 3, QColor(0x5c, 0x61, 0x69), QColor(0x38, 0x3b, 0x41),
+                 QColor(0x1a, 0x1b, 0x1e));
+        return;
+    }
     bevelBox(p, QRectF(1, 1, s.width() - 2, s.height() - 2), 3, QColor(0xe4, 0xe6, 0xea), QColor(0x9c, 0xa1, 0xa8),
              QColor(0x2a, 0x2b, 0x2e));
     p.setPen(QPen(QColor(0x55, 0x58, 0x5e), 1));
-    for (int i = -1; i <= 1; ++i) {
-        if (vertical)
-            p.drawLine(QPointF(4.5, s.height() / 2.0 + i * 3 + 0.5), QPointF(s.width() - 4.5, s.height() / 2.0 + i * 3 + 0.5));
-        else
-            p.drawLine(QPointF(s.width() / 2.0 + i * 3 + 0.5, 4.5), QPointF(s.width() / 2.0 + i * 3 + 0.5, s.height() - 4.5));
-    }
+    for (int i = -1; i <= 1; ++i)
+        p.drawLine(QPointF(4.5, s.height() / 2.0 + i * 3 + 0.5), QPointF(s.width() - 4.5, s.height() / 2.0 + i * 3 + 0.5));
 }
 
 // ---- displays --------------------------------------------------------------
