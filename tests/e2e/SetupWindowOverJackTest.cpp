@@ -6,8 +6,6 @@
 #include "midi/ClientBackEnd.h"
 #include "platform/RtMidiClient.h"
 #include "support/ProgramFixtures.h"
-#include "ui/view/Menus.h"
-#include "ui/view/PrefWin.h"
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
@@ -68,13 +66,7 @@ protected:
         if (!JackWanted())
             return;
         sim.Stop();
-        while (QWidget* modal = QApplication::activeModalWidget())
-            delete modal;
-        delete first.data();
-        delete Editor();
-        delete Menus::Existing();
-        delete PrefWin::Existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseWindows(first.data());
         FileH::DialogHook = nullptr;
         ClientBackEnd::Reset();
         ClientBackEnd::SetClientFactory(nullptr);

@@ -8,9 +8,6 @@
 #include "midi/MIDI_IO.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
-#include "ui/view/About.h"
-#include "ui/view/Menus.h"
-#include "ui/view/PrefWin.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -59,14 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        while (QWidget* modal = QApplication::activeModalWidget())
-            delete modal;
-        delete first.data();
-        delete Editor();
-        delete Menus::Existing();
-        delete PrefWin::Existing();
-        delete About::Existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ShippedEditorSteps::CloseWindows(first.data());
         FileH::DialogHook = nullptr;
         rig.reset();
         Program_Hooks::InitialProgramKB = nullptr;

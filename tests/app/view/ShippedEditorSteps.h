@@ -4,6 +4,9 @@
 #include "midi/MIDI_IO.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "midi/view/PortListView.h"
+#include "ui/view/About.h"
+#include "ui/view/Menus.h"
+#include "ui/view/PrefWin.h"
 #include "ui/view/SplashWindow.h"
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
@@ -47,6 +50,20 @@ inline MIDI_IOWindow* OpenSetup()
     if (w)
         w->Model().Event_Activate();
     return w;
+}
+
+// Ends every window the start-up and the steps made, a dialog left open by a failed check
+// included, so the next test starts on none.
+inline void CloseWindows(QWidget* first)
+{
+    while (QWidget* modal = QApplication::activeModalWidget())
+        delete modal;
+    delete first;
+    delete Editor();
+    delete Menus::Existing();
+    delete PrefWin::Existing();
+    delete About::Existing();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline void ClickRow(PortListView* list, int row)

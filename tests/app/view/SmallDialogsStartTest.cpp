@@ -5,6 +5,7 @@
 #include "app/FileH.h"
 #include "midi/MessageBoxes.h"
 #include "app/view/AppView.h"
+#include "app/view/ShippedEditorSteps.h"
 #include "controls/view/PictureButton.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/view/EditorWindow.h"
@@ -35,13 +36,8 @@
 #include "app/view/UserGuide.h"
 
 namespace {
-EditorWindow* editor()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = qobject_cast<EditorWindow*>(w))
-            return e;
-    return nullptr;
-}
+using ShippedEditorSteps::Editor;
+EditorWindow* editor() { return Editor(); }
 
 bool uniform(const QImage& image)
 {
@@ -87,30 +83,14 @@ protected:
     void TearDown() override
     {
         // A dialog left open by a failed check must not hold the next test.
-        while (QWidget* modal = QApplication::activeModalWidget())
-            delete modal;
-        delete first.data();
-        delete editor();
-        delete PrefWin::Existing();
-        delete About::Existing();
-        delete Menus::Existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ShippedEditorSteps::CloseWindows(first.data());
         FileH::DialogHook = nullptr;
         rig.reset();
         Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
     // The splash's six ticks, as its timer brings them.
-    EditorWindow* openEditor()
-    {
-        auto* splash = qobject_cast<SplashWindow*>(first.data());
-        if (!splash)
-            return nullptr;
-        for (int i = 0; i < 6; ++i)
-            splash->Timer3_Action();
-        QCoreApplication::processEvents();
-        return editor();
-    }
+    EditorWindow* openEditor() { return ShippedEditorSteps::OpenEditor(first.data()); }
     QAction* menu(const char* name)
     {
         EditorWindow* e = editor();
