@@ -677,3 +677,16 @@ QImage splashPicture(double scale)
     p.end();
     return img;
 }
+
+QImage appIcon(int pixels)
+{
+    // A knob on a piece of the front panel, with the lit value arc.
+    return Art::render(QSize(48, 48), pixels / 48.0, [](QPainter& p) {
+        Art::bevelBox(p, QRectF(1.5, 1.5, 45, 45), 9, QColor(0x3a, 0x3d, 0x43), Art::Colour::ChassisDark, QColor(0x05, 0x05, 0x06));
+        p.save();
+        p.translate(24 - 17.5 * 1.25, 25 - 20 * 1.25);
+        p.scale(1.25, 1.25);
+        knobFrame(p, 42);
+        p.restore();
+    });
+}
