@@ -30,7 +30,9 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        // Table cases run SetUp again: each starts with a new window's engine.
+        // Table cases run SetUp again: each starts with a new window's engine and the
+        // session's functions state (range, undo list) from its start values.
+        SeqShared::Of(TestSession()) = {};
         sent.clear();
         fun = SeqFun{TestSession()};
         TestSession().SetModel(0x29);
