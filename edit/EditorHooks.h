@@ -82,7 +82,7 @@ extern std::function<MainWindow*()> EditorWindow;
 extern std::function<SectionPopup*()> SectionPopupWindow;
 extern std::function<TrackPopup*()> TrackPopupWindow;
 
-// Sequencer tool windows: sets SeqShared::SeqFunSeq to the track (0..3) and shows SeqFun.
+// Sequencer tool windows: sets the session's SeqShared::Of(session).SeqFunSeq to the track (0..3) and shows SeqFun.
 extern std::function<void(int track)> ShowSeqFun;
 // SeqEdit.ShowMe(first, track): the step editor on a track 0..3.
 extern std::function<void(int first, int track)> SeqEdit_ShowMe;
