@@ -15,6 +15,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
+#include "midi/InstrumentLink.h"
 #include "midi/NrpnMap.h"
 #include "model/ParameterTable.h"
 #include "model/TQ_Program.h"
@@ -31,7 +32,7 @@ App& App::Instance()
     return app;
 }
 
-App::App() : out_(std::make_unique<MIDI_Module::InstrumentPort>())
+App::App()
 {
     NewSession();
     EngineLinks::Connect();
@@ -48,8 +49,12 @@ App::~App() = default;
 
 EditSession& App::NewSession()
 {
-    auto fresh = std::make_unique<EditSession>(*out_);
+    auto link = std::make_unique<InstrumentLink>();
+    auto fresh = std::make_unique<EditSession>(*link);
+    link->Attach(*fresh);
+    // The old session goes before the link it was made on.
     session_ = std::move(fresh);
+    link_ = std::move(link);
     return *session_;
 }
 
@@ -70,7 +75,8 @@ namespace {
 // The MIDI settings file the settings code keeps.
 class ShippedMidiSettingsFile final : public MidiSettingsFile {
 public:
-    void ReadWrite(const std::string& mode) override { RunState::ReadWriteMIDI(App::Instance().Session(), mode); }
+    void Read(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(App::Instance().Session(), ports, "R"); }
+    void Write(MidiLinks::MidiPorts& ports) override { RunState::ReadWriteMIDI(App::Instance().Session(), ports, "W"); }
 };
 }
 
@@ -99,7 +105,6 @@ void App::Event_Open()
 {
     try {
         call(Services.New_DRAG_P);
-        MIDI_Module::CreateQueue();
         EditorPrefs::Pref_Control[0] = 1;
         StartValues::UseClientBackEnd = true;
         MIDI_Module::Receive_TYPE = -1;
@@ -117,10 +122,14 @@ void App::Event_Open()
         call(Services.New_PLIB);
         call(Services.New_PhC);
         ConnectMidiSettingsFile();
-        if (StartValues::UseClientBackEnd)
-            ClientBackEnd::Initialize_Client(Session());
-        else
-            DeviceBackEnd::Initialize_Device(Session());
+        // The back end is chosen once: here, unless a test chose its loopback before.
+        if (!Link().BackEnd()) {
+            if (StartValues::UseClientBackEnd)
+                Link().Use(std::make_unique<ClientBackEnd>());
+            else
+                Link().Use(std::make_unique<DeviceBackEnd>(&ClientBackEnd::SystemClient));
+        }
+        Link().Open();
     } catch (const std::exception& e) {
         // A failed step ends the start-up there; the first window still opens.
         Event_UnhandledException(&e);
@@ -236,12 +245,9 @@ bool App::QuitApp()
     step(folder + RunState::Data_File_Name(Session()), [&app] { DataFiles::PreSave_App(app.Session()); });
     step(AppFolders::app_App_Path() + RunState::INI_File_Name(),
          [&app] { RunState::ReadWriteIni(app.Session(), "W"); });
-    step(AppFolders::app_App_Path() + RunState::MIDI_File_Name(Session()), [] {
+    step(AppFolders::app_App_Path() + RunState::MIDI_File_Name(Session()), [&app] {
         ConnectMidiSettingsFile();
-        if (StartValues::UseClientBackEnd)
-            ClientBackEnd::KillClient();
-        else
-            DeviceBackEnd::KillDevice();
+        app.Link().Close();
     });
     std::vector<std::string> failed = TakeSaveFailures();
     if (!failed.empty()) {

@@ -8,7 +8,7 @@
 #include <string>
 
 class EditSession;
-class InstrumentOut;
+class InstrumentLink;
 class TQ_Program;
 
 // Calls of the start-up, the quit and the file kinds into parts that are built elsewhere.
@@ -45,9 +45,12 @@ public:
 
     AppServices Services;
 
+    // The connection to the instrument, made before the editing state and handed to it as its
+    // way out; the start-up opens it, the quit closes it.
+    InstrumentLink& Link() { return *link_; }
     // The editing state of the run, made with the application and passed on from here.
     EditSession& Session() { return *session_; }
-    // A fresh editing state in place of the old one (each test starts on one).
+    // A fresh connection and editing state in place of the old ones (each test starts on them).
     EditSession& NewSession();
 
     static constexpr int MajorVersion = 3, MinorVersion = 0, BugVersion = 3;
@@ -68,8 +71,8 @@ public:
     virtual MemoryBlock Preference_File_Load_Bin(const std::string& name);
     virtual void Preference_File_Save_Bin(const std::string& name, const MemoryBlock& block);
     virtual void Constructor() {}
-    // The back ends read and write their settings file through RunState: connected by
-    // the start-up's wiring, as the run opens the back end and before the quit closes it (tests
+    // The connection reads and writes its settings file through RunState: connected by the
+    // start-up's wiring, as the run opens the connection and before the quit closes it (tests
     // that make the application without starting it keep no MIDI settings file).
     static void ConnectMidiSettingsFile();
     // QuitAndSave::QuitApp: the exit question and the saves; true keeps the program running.
@@ -77,7 +80,7 @@ public:
 
 private:
     App();
-    std::unique_ptr<InstrumentOut> out_;
+    std::unique_ptr<InstrumentLink> link_;
     std::unique_ptr<EditSession> session_;
     std::string path_Preferences() const;
 };

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "base/ModuleState.h"
 #include "midi/PlayState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/InstrumentLink.h"
 #include "midi/ProgramSend.h"
 #include "model/QuitAndSave.h"
 #include "model/MidiLinks.h"
@@ -17,30 +17,14 @@ public:
     MidiLinks::MidiSettings GetMidiSettings() override
     {
         MidiLinks::MidiSettings m;
-        m.MIDI_IN_NUMBER = MIDI_Module::MIDI_IN_NUMBER;
-        m.MIDI_OUT_NUMBER = MIDI_Module::MIDI_OUT_NUMBER;
-        m.MIDI_KBD_NUMBER = MIDI_Module::MIDI_KBD_NUMBER;
-        m.MIDI_IN_STRING = MIDI_Module::MIDI_IN_STRING;
-        m.MIDI_KBD_STRING = MIDI_Module::MIDI_KBD_STRING;
-        m.MIDI_OUT_STRING = MIDI_Module::MIDI_OUT_STRING;
-        m.ClockOn = MIDI_Module::ClockOn;
-        m.RealTmCnt = MIDI_Module::RealTmCnt;
-        m.VsysexOn = MIDI_Module::VsysexOn;
+        static_cast<MidiLinks::MidiPorts&>(m) = App::Instance().Link().Ports();
         m.MIDI_CH = App::Instance().Session().Channel();
         m.MIDIVolume = PlayState::MIDIVolume;
         return m;
     }
     void SetMidiSettings(const MidiLinks::MidiSettings& m) override
     {
-        MIDI_Module::MIDI_IN_NUMBER = m.MIDI_IN_NUMBER;
-        MIDI_Module::MIDI_OUT_NUMBER = m.MIDI_OUT_NUMBER;
-        MIDI_Module::MIDI_KBD_NUMBER = m.MIDI_KBD_NUMBER;
-        MIDI_Module::MIDI_IN_STRING = m.MIDI_IN_STRING;
-        MIDI_Module::MIDI_KBD_STRING = m.MIDI_KBD_STRING;
-        MIDI_Module::MIDI_OUT_STRING = m.MIDI_OUT_STRING;
-        MIDI_Module::ClockOn = m.ClockOn;
-        MIDI_Module::RealTmCnt = m.RealTmCnt;
-        MIDI_Module::VsysexOn = m.VsysexOn;
+        App::Instance().Link().Ports() = m;
         App::Instance().Session().SetChannel(m.MIDI_CH);
         PlayState::MIDIVolume = m.MIDIVolume;
     }

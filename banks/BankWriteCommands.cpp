@@ -59,9 +59,9 @@ void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::
     // The instrument shows the current program again once the writes are through.
     QTimer::singleShot(500, &session, [&session] {
         const int ch = session.Channel();
-        MIDI_Module::Send_CC(0xB0 + ch, 0, 0);
-        MIDI_Module::Send_CC(0xB0 + ch, 32, Program_Module::Cur_SBn);
-        MIDI_Module::Send_PR(0xC0 + ch, Program_Module::Cur_SPr, Program_Module::Cur_SPr);
+        session.Out().SendCC(0xB0 + ch, 0, 0);
+        session.Out().SendCC(0xB0 + ch, 32, Program_Module::Cur_SBn);
+        session.Out().SendProgramChange(0xC0 + ch, Program_Module::Cur_SPr, Program_Module::Cur_SPr);
     });
 }
 

@@ -94,7 +94,7 @@ void WriteSpool::Transmit_Start_PRG()
     DATA_INCR = 0;
     if (DATA_COUNT == 0)
         return;
-    MIDI_Module::Send_sysex(DATA_DAT[0]);
+    session_.Out().SendSysex(DATA_DAT[0]);
     // OK again starts the queue over; what went out before is still on the instrument.
     sent_ = std::max<int64_t>(sent_, 1);
     const std::string line = progressLine(0);
@@ -114,7 +114,7 @@ void WriteSpool::Transmit_Start_PRG()
 void WriteSpool::Transmit_Continue_PRG()
 {
     if (DATA_INCR < DATA_COUNT) {
-        MIDI_Module::Send_sysex(DATA_DAT[size_t(DATA_INCR)]);
+        session_.Out().SendSysex(DATA_DAT[size_t(DATA_INCR)]);
         sent_ = std::max(sent_, DATA_INCR + 1);
         const std::string line = progressLine(DATA_INCR);
         view_.SetLabelA(line);

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "support/TestSession.h"
 #include "app/App.h"
 #include "model/EditSession.h"
 #include "app/FileCommands.h"
@@ -86,27 +87,27 @@ namespace {
 void writeSettings()
 {
     RunState::ReadWriteIni(App::Instance().Session(), "W");
-    RunState::ReadWriteMIDI(App::Instance().Session(), "W");
+    RunState::ReadWriteMIDI(App::Instance().Session(), App::Instance().Link().Ports(), "W");
     EditorPrefs::ReadWritePref(App::Instance().Session(), "W");
 }
 void readSettings()
 {
     RunState::ReadWriteIni(App::Instance().Session(), "R");
-    RunState::ReadWriteMIDI(App::Instance().Session(), "R");
+    RunState::ReadWriteMIDI(App::Instance().Session(), App::Instance().Link().Ports(), "R");
     EditorPrefs::ReadWritePref(App::Instance().Session(), "R");
 }
 // Values of each of the three files, set before a write and looked for after a read.
 void setMarks()
 {
     PlayState::MIDIVolume = 91;
-    MIDI_Module::MIDI_OUT_STRING = "Bench Out";
+    TestLink().Ports().MIDI_OUT_STRING = "Bench Out";
     EditorPrefs::Pref_Control[1] = 1;
 }
-bool marksBack() { return PlayState::MIDIVolume == 91 && MIDI_Module::MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Pref_Control[1] == 1; }
+bool marksBack() { return PlayState::MIDIVolume == 91 && TestLink().Ports().MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Pref_Control[1] == 1; }
 void clearMarks()
 {
     PlayState::MIDIVolume = 0;
-    MIDI_Module::MIDI_OUT_STRING.clear();
+    TestLink().Ports().MIDI_OUT_STRING.clear();
     EditorPrefs::Pref_Control[1] = 0;
 }
 }

@@ -2,9 +2,8 @@
 #include "app/App.h"
 #include "midi/MidiHostServices.h"
 #include "model/EditSession.h"
-#include "SimInstrumentProcess.h"
 #include "banks/view/BankReceiveWindow.h"
-#include "midi/ClientBackEnd.h"
+#include "SimInstrumentProcess.h"
 #include "midi/BankSelection.h"
 #include "midi/OnLineState.h"
 #include "model/RunState.h"
@@ -26,8 +25,6 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     if (qEnvironmentVariableIsEmpty("ZOR_BUILD_DIR"))
         qputenv("ZOR_BUILD_DIR", ZOR_BUILD_DIR_DEFAULT);
     BenchSupport::Folders folders;
-    ClientBackEnd::SetClientFactory(
-        [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Bench", platform::RtMidiClient::Backend::Jack); });
     SimInstrumentProcess sim;
     if (!sim.Start()) {
         state.SkipWithError(sim.Error().c_str());
@@ -36,7 +33,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     // The MIDI settings file names the instrument's ports, as a user's would.
     std::string source, destination;
     {
-        auto lister = ClientBackEnd::MakeClient();
+        auto lister = JackClient();
         WaitFor([&] {
             source = sim.ListedSource(lister->SourceNames());
             destination = sim.ListedDestination(lister->DestinationNames());
@@ -50,7 +47,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     }
     ini.write(("0\n0\n0\n" + source + "\n\n" + destination + "\noff\non\noff\noff\n").c_str());
     ini.close();
-    BenchSupport::OpenMainWindow(BenchSupport::StartEditor());
+    BenchSupport::OpenMainWindow(BenchSupport::StartEditor(JackBackEnd()));
     // A late answer brings the watchdog question: answered OK (ask again) and counted.
     int repeats = 0;
     // Counts the repeat questions; the main window's timers stay with the shipped services.

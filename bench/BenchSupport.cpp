@@ -4,6 +4,7 @@
 #include "base/ModuleState.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/ClientBackEnd.h"
+#include "midi/InstrumentLink.h"
 #include "model/AppFolders.h"
 #include "model/Program_Hooks.h"
 #include "ui/view/SplashWindow.h"
@@ -16,6 +17,8 @@
 namespace BenchSupport {
 namespace {
 bool quick = false;
+// The loopback of the Folders in use.
+std::shared_ptr<platform::LoopbackHub> folderHub;
 }
 
 bool Quick() { return quick; }
@@ -46,20 +49,27 @@ Folders::Folders()
     AppFolders::SetConfigFolderOverride(path("config/"));
     QDir().mkpath(dir.path() + "/bin");
     QDir().mkpath(dir.path() + "/config");
-    auto h = hub;
-    ClientBackEnd::SetClientFactory([h] { return std::make_unique<platform::LoopbackClient>(h); });
+    folderHub = hub;
 }
 
 Folders::~Folders()
 {
-    ClientBackEnd::Reset();
-    ClientBackEnd::SetClientFactory(nullptr);
+    if (MidiBackEnd* backEnd = App::Instance().Link().BackEnd())
+        backEnd->Stop();
+    folderHub.reset();
     AppFolders::SetAppFolderOverride({});
     AppFolders::SetConfigFolderOverride({});
 }
 
-QWidget* StartEditor()
+QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd)
 {
+    // The start-up opens the connection on the back end chosen here.
+    if (!backEnd && folderHub) {
+        auto h = folderHub;
+        backEnd = std::make_unique<ClientBackEnd>([h] { return std::make_unique<platform::LoopbackClient>(h); });
+    }
+    if (backEnd)
+        App::Instance().Link().Use(std::move(backEnd));
     QWidget* first = AppView::Start();
     // The user's answers, as the start-up has wired the message boxes.
     Program_Hooks::AskYesNo = [](const std::string&) { return false; };

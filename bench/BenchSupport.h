@@ -1,4 +1,5 @@
 #pragma once
+#include "midi/MidiBackEnd.h"
 #include "platform/LoopbackMidi.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -30,7 +31,9 @@ struct Folders {
 
 // The shipped start-up on the bench folders (hooks, settings, banks, MIDI on the loopback),
 // ending with the first window shown; returns it.
-QWidget* StartEditor();
+// The shipped start-up, with the connection to the instrument on backEnd (none given: on the
+// loopback of the Folders in use).
+QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd = {});
 // What the splash does when its time is up: the main editor window opens and the splash closes.
 void OpenMainWindow(QWidget* splash);
 }

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "model/NrpnMessage.h"
 #include "app/App.h"
 #include "model/EditSession.h"
 #include "edit/view/EditorWindow.h"
@@ -54,7 +55,7 @@ void appendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int
 {
     for (int n = 0; n < 32; ++n) {
         const int number = (d + n) % 117;
-        const Bytes m = MIDI_Module::NRPNMessage(0, number, n);
+        const Bytes m = Nrpn::Message(0, number, n);
         for (size_t i = 0; i < m.size(); i += 3)
             packets.push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
         if (NrpnMap::Pairs(number, 0x29))
@@ -85,8 +86,8 @@ size_t byteCount(const std::vector<Bytes>& packets)
 [[gnu::noinline]] void deliver(const std::vector<Bytes>& packets)
 {
     for (const auto& p : packets)
-        MIDI_Module::SysexFilter(App::Instance().Session(), p);
-    MIDI_IO_Core::PArMIDITimer_Action(App::Instance().Session()); // the receive timer applies the burst
+        App::Instance().Link().Receive(p);
+    App::Instance().Link().ParameterTimerAction(); // the receive timer applies the burst
     QApplication::processEvents();
 }
 
@@ -159,7 +160,7 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
     const size_t index = size_t(NrpnMap::PAMP[number]);
     std::vector<Bytes> packets[2];
     for (int k = 0; k < 2; ++k) {
-        const Bytes m = MIDI_Module::NRPNMessage(0, number, 77 + k);
+        const Bytes m = Nrpn::Message(0, number, 77 + k);
         for (size_t i = 0; i < m.size(); i += 3)
             packets[k].push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
     }

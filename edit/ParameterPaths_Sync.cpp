@@ -86,7 +86,7 @@ void StoreAndSend(EditSession& session, const std::array<Member, N>& members, co
     if (!MaySend(session))
         return;
     for (size_t i = 0; i < N; ++i)
-        MIDI_Module::Send_NRPN(session, members[i].NRPN, values[i]);
+        session.SendNrpn(members[i].NRPN, values[i]);
 }
 }
 

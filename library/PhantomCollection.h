@@ -43,6 +43,7 @@ public:
     int phan_PROG = -1;
 
     PhantomCollection(EditSession& session, PhantomServices& services) : Srv(services), session_(session) {}
+    EditSession& Session() const { return session_; }
     // Start-up: reads the file at path, or starts with one bank "INITIAL PROGRAMS". A file that
     // cannot be read or read whole is marked damaged; one cut short keeps its whole banks.
     void Constructor(const std::string& path);

@@ -40,8 +40,8 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     if (!send)
         return;
     const int ch = session.Channel();
-    MIDI_Module::Send_CC(0xB0 + ch, 32, bank);
-    MIDI_Module::Send_PR(0xC0 + ch, program, program);
+    session.Out().SendCC(0xB0 + ch, 32, bank);
+    session.Out().SendProgramChange(0xC0 + ch, program, program);
     InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, bank, program);
 }
 

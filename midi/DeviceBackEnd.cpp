@@ -1,70 +1,44 @@
 #include "midi/DeviceBackEnd.h"
-#include "midi/MidiInputTargets.h"
-#include "midi/MidiSettingsFile.h"
-#include "model/EditSession.h"
-#include "base/ModuleState.h"
-#include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
-#include "midi/ClientBackEnd.h"
-#include "midi/PlayState.h"
-#include <QTimer>
+#include "midi/Debug.h"
+#include "platform/PauseClock.h"
 #include <algorithm>
 
-namespace DeviceBackEnd {
-
-State state;
-static const ModuleState::Registrar reg("DeviceBackEnd", [] { Reset(); });
-
 namespace {
-std::unique_ptr<platform::MidiClient>& system = state.system;
 
-platform::MidiClient* ensureSystem()
-{
-    if (!system)
-        system = ClientBackEnd::MakeClient();
-    return system.get();
-}
+constexpr size_t PieceSize = 256;
 
-std::string name(const std::vector<std::string>& list, int k)
-{
-    return (k >= 0 && size_t(k) < list.size()) ? list[size_t(k)] : std::string();
-}
+std::string name(const std::vector<std::string>& list, int k) { return PortListing::Entry(list, k); }
+int bounded(int count) { return PortListing::Bounded(count); }
 
-// Listed name of device k (positions 1..64), empty beyond.
-std::string listedName(const std::array<std::string, MIDI_Module::PortNameBound + 1>& names, int k)
-{
-    return (k >= 0 && k + 1 <= MIDI_Module::PortNameBound) ? names[size_t(k + 1)] : std::string();
-}
-}
-
-platform::MidiClient* Client() { return ensureSystem(); }
+} // namespace
 
 // ---- enumeration ----
 
-DeviceNames::DeviceNames(platform::MidiClient& client) : inputs_(client.SourceNames()), outputs_(client.DestinationNames()) {}
-std::string DeviceNames::InputDevice(int k) const { return name(inputs_, k); }
-std::string DeviceNames::OutputDevice(int k) const { return name(outputs_, k); }
+DeviceBackEnd::DeviceNames::DeviceNames(platform::MidiClient& client)
+    : inputs_(client.SourceNames()), outputs_(client.DestinationNames())
+{
+}
+std::string DeviceBackEnd::DeviceNames::InputDevice(int k) const { return name(inputs_, k); }
+std::string DeviceBackEnd::DeviceNames::OutputDevice(int k) const { return name(outputs_, k); }
 
 // ---- input devices ----
 
-void DeviceInput::Open(int device, int)
+void DeviceBackEnd::DeviceInput::Open(platform::MidiClient* system, const std::string& device, int)
 {
     Close();
-    deviceName_ = DeviceList ? DeviceList->InputDevice(device) : std::string();
-    auto* sys = ensureSystem();
-    if (deviceName_.empty() || !sys) {
+    if (device.empty() || !system) {
         lastError_ = 1;
         return;
     }
-    port_ = sys->CreateInputPort("inport");
+    port_ = system->CreateInputPort("inport");
     port_->SetReadHandler([this](const Bytes& p) {
         if (started_)
             received(p);
     });
-    lastError_ = port_->ConnectSource(deviceName_) ? 0 : 1;
+    lastError_ = port_->ConnectSource(device) ? 0 : 1;
 }
 
-void DeviceInput::Start()
+void DeviceBackEnd::DeviceInput::Start()
 {
     if (port_ && port_->IsConnected()) {
         started_ = true;
@@ -74,230 +48,242 @@ void DeviceInput::Start()
     }
 }
 
-void DeviceInput::Close()
+void DeviceBackEnd::DeviceInput::Close()
 {
     started_ = false;
     port_.reset();
 }
 
-void DeviceInput::Connect(DeviceOutput* output)
+void DeviceBackEnd::DeviceInput::Connect(DeviceOutput* output)
 {
     thru_ = output;
     thruAlive_ = output ? output->Alive() : std::weak_ptr<bool>();
     lastError_ = output ? 0 : 1;
 }
 
-void DeviceInput::received(const Bytes& p)
+void DeviceBackEnd::DeviceInput::received(const Bytes& p)
 {
     if (p.empty())
         return;
     if (thru_ && !thruAlive_.expired())
         thru_->SendData(p);
-    if (p[0] == 0xF0 || p[0] == 0xF7 || p[0] < 0x80 || p.size() > 3)
-        Event_DeviceLongData(0, p);
+    const bool longData = p[0] == 0xF0 || p[0] == 0xF7 || p[0] < 0x80 || p.size() > 3;
+    if (longData)
+        handle_(p, true);
     else
-        Event_DeviceData(0, p[0], p.size() > 1 ? p[1] : 0, p.size() > 2 ? p[2] : 0, 0);
-}
-
-void DeviceInput::Event_DeviceData(int, int status, int data1, int data2, int)
-{
-    MIDI_Module::SysexFilter(session_, Bytes{uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
-}
-
-void DeviceInput::Event_DeviceLongData(int, const Bytes& data) { MIDI_Module::SysexFilter(session_, data); }
-
-void DeviceKeyboardInput::Event_DeviceData(int, int status, int data1, int, int)
-{
-    const bool ownChannel = PlayState::VPiano_Win > 0 && status % 16 == session_.Channel();
-    if (!ownChannel)
-        return;
-    MidiInputTargets* targets = MidiInputTargets::Installed();
-    if (!targets)
-        return;
-    if (status >= 0x80 && status <= 0x8F)
-        targets->PianoNoteOff(data1 & 0x7F);
-    else if (status >= 0x90 && status <= 0x9F)
-        targets->PianoNoteOn(data1 & 0x7F);
+        handle_(Bytes{p[0], uint8_t(p.size() > 1 ? p[1] : 0), uint8_t(p.size() > 2 ? p[2] : 0)}, false);
 }
 
 // ---- output device ----
 
-DeviceOutput::DeviceOutput() : alive_(std::make_shared<bool>(true)) {}
-DeviceOutput::~DeviceOutput() = default;
+DeviceBackEnd::DeviceOutput::DeviceOutput() : alive_(std::make_shared<bool>(true)) {}
+DeviceBackEnd::DeviceOutput::~DeviceOutput() = default;
 
-void DeviceOutput::Open(int device)
+void DeviceBackEnd::DeviceOutput::Open(platform::MidiClient* system, const std::string& device)
 {
     Close();
-    const std::string dev = DeviceList ? DeviceList->OutputDevice(device) : std::string();
-    auto* sys = ensureSystem();
-    if (dev.empty() || !sys) {
+    if (device.empty() || !system) {
         lastError_ = 1;
         return;
     }
-    port_ = sys->CreateOutputPort("outport");
-    lastError_ = port_->ConnectDestination(dev) ? 0 : 1;
+    port_ = system->CreateOutputPort("outport");
+    lastError_ = port_->ConnectDestination(device) ? 0 : 1;
 }
 
-void DeviceOutput::Close() { port_.reset(); }
-bool DeviceOutput::IsOpen() const { return port_ && port_->IsConnected(); }
+void DeviceBackEnd::DeviceOutput::Close() { port_.reset(); }
+bool DeviceBackEnd::DeviceOutput::IsOpen() const { return port_ && port_->IsConnected(); }
 
-void DeviceOutput::SendData(const Bytes& block)
+void DeviceBackEnd::DeviceOutput::SendData(const Bytes& block)
 {
     if (IsOpen() && !block.empty())
         port_->Send(block);
 }
 
-void DeviceOutput::SendData(const Bytes& block, size_t size)
+void DeviceBackEnd::DeviceOutput::SendData(const Bytes& block, size_t size)
 {
     SendData(Bytes(block.begin(), block.begin() + std::min(size, block.size())));
 }
 
-void DeviceOutput::SendMessage(int status, int data1, int data2)
+void DeviceBackEnd::DeviceOutput::SendMessage(int status, int data1, int data2)
 {
     SendData(Bytes{uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
 }
 
-// ---- module ----
+// ---- the back end ----
 
-void Initialize_Device(EditSession& session)
+DeviceBackEnd::DeviceBackEnd(ClientFactory factory) : factory_(std::move(factory))
 {
-    using namespace MIDI_Module;
-    if (MidiSettingsFile* file = MidiSettingsFile::Installed())
-        file->ReadWrite("R");
-    MIDI_IO_Core::EnsureWindow(session);
-    MIDI_IO_Core::WinMIDITimer().start();
-    ListDeviceNames();
-
-    MIDI_IN_NUMBER = -1;
-    MIDI_OUT_NUMBER = -1;
-    MIDI_KBD_NUMBER = -1;
-    const int ins = std::min(MIDIPORT_IN_COUNT, PortNameBound);
-    const int outs = std::min(MIDIPORT_OUT_COUNT, PortNameBound);
-    for (int k = 0; k < ins; ++k) {
-        if (!MIDI_IN_STRING.empty() && platform::SameName(MIDI_IN_STRING, MIDIPORT_IN_NAME[size_t(k + 1)]))
-            MIDI_IN_NUMBER = k;
-        if (!MIDI_KBD_STRING.empty() && platform::SameName(MIDI_KBD_STRING, MIDIPORT_IN_NAME[size_t(k + 1)]))
-            MIDI_KBD_NUMBER = k;
-    }
-    for (int k = 0; k < outs; ++k)
-        if (!MIDI_OUT_STRING.empty() && platform::SameName(MIDI_OUT_STRING, MIDIPORT_OUT_NAME[size_t(k + 1)]))
-            MIDI_OUT_NUMBER = k;
-
-    if (MIDI_OUT_NUMBER >= 0)
-        MIDI_OUT_DEVICE_ACTIVATE();
-    if (MIDI_IN_NUMBER >= 0)
-        MIDI_IN_DEVICE_ACTIVATE(session);
-    if (MIDI_KBD_NUMBER >= 0)
-        MIDI_KBD_DEVICE_ACTIVATE(session);
+    idle_.setInterval(100);
+    QObject::connect(&idle_, &QTimer::timeout, [this] {
+        if (deviceList_)
+            deviceList_->Idle();
+    });
 }
 
-void ListDeviceNames()
+DeviceBackEnd::~DeviceBackEnd() { Stop(); }
+
+platform::MidiClient* DeviceBackEnd::system()
 {
-    using namespace MIDI_Module;
-    auto* sys = ensureSystem();
+    if (!system_ && factory_)
+        system_ = factory_();
+    return system_.get();
+}
+
+void DeviceBackEnd::Start(MidiReceiver& receiver)
+{
+    receiver_ = &receiver;
+    idle_.start();
+}
+
+void DeviceBackEnd::Stop()
+{
+    idle_.stop();
+    deviceIn_.reset();
+    deviceKbd_.reset();
+    deviceOut_.reset();
+    deviceList_.reset();
+    system_.reset();
+    inOn_.clear();
+    outOn_.clear();
+    kbdOn_.clear();
+}
+
+PortListing DeviceBackEnd::List()
+{
+    PortListing l;
+    platform::MidiClient* sys = system();
     if (!sys)
-        return;
-    DeviceList = std::make_unique<DeviceNames>(*sys);
-    MIDIPORT_IN_COUNT = std::min(DeviceList->NumberOfMidiInputDevices(), PortNameBound);
-    for (int k = 0; k < MIDIPORT_IN_COUNT; ++k) {
-        const std::string n = DeviceList->InputDevice(k);
-        if (!n.empty())
-            MIDIPORT_IN_NAME[size_t(k + 1)] = n;
-    }
-    MIDIPORT_OUT_COUNT = std::min(DeviceList->NumberOfMidiOutputDevices(), PortNameBound);
-    for (int k = 0; k < MIDIPORT_OUT_COUNT; ++k) {
-        const std::string n = DeviceList->OutputDevice(k);
-        if (!n.empty())
-            MIDIPORT_OUT_NAME[size_t(k + 1)] = n;
-    }
+        return l;
+    deviceList_ = std::make_unique<DeviceNames>(*sys);
+    const int ins = bounded(deviceList_->NumberOfMidiInputDevices());
+    for (int k = 0; k < ins; ++k)
+        l.Sources.push_back(deviceList_->InputDevice(k));
+    const int outs = bounded(deviceList_->NumberOfMidiOutputDevices());
+    for (int k = 0; k < outs; ++k)
+        l.Destinations.push_back(deviceList_->OutputDevice(k));
+    return l;
 }
 
-bool DeviceList_Changed()
+bool DeviceBackEnd::ListChanged(const PortListing& last)
 {
-    if (!system)
-        return false;
-    return std::min(system->NumberOfDestinations(), MIDI_Module::PortNameBound) != MIDI_Module::MIDIPORT_OUT_COUNT
-        || std::min(system->NumberOfSources(), MIDI_Module::PortNameBound) != MIDI_Module::MIDIPORT_IN_COUNT;
+    return system_ && last.Differs(*system_);
 }
 
-void MIDI_OUT_DEVICE_ACTIVATE()
+void DeviceBackEnd::ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
-    MIDI_OUT_DEVICE_DEACTIVATE();
-    const int n = MIDI_Module::MIDI_OUT_NUMBER;
+    DeactivateOut();
+    const int n = ports.MIDI_OUT_NUMBER;
     if (n < 0)
         return;
-    DeviceOut = std::make_unique<DeviceOutput>();
-    DeviceOut->Open(n);
-    if (DeviceOut->Lasterror() == 0)
-        MIDI_Module::MIDI_OUT_STRING = listedName(MIDI_Module::MIDIPORT_OUT_NAME, n);
+    deviceOut_ = std::make_unique<DeviceOutput>();
+    deviceOut_->Open(system(), deviceList_ ? deviceList_->OutputDevice(n) : std::string());
+    if (deviceOut_->Lasterror() == 0)
+        ports.MIDI_OUT_STRING = outOn_ = name(listing.Destinations, n);
 }
 
-void MIDI_IN_DEVICE_ACTIVATE(EditSession& session)
+void DeviceBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
-    MIDI_IN_DEVICE_DEACTIVATE();
-    const int n = MIDI_Module::MIDI_IN_NUMBER;
+    DeactivateIn();
+    const int n = ports.MIDI_IN_NUMBER;
     if (n < 0)
         return;
-    DeviceIn = std::make_unique<DeviceInput>(session);
-    DeviceIn->Open(n, 65536);
-    if (DeviceIn->Lasterror() != 0)
+    deviceIn_ = std::make_unique<DeviceInput>([this](const Bytes& packet, bool) {
+        if (receiver_)
+            receiver_->InstrumentPacket(packet);
+    });
+    deviceIn_->Open(system(), deviceList_ ? deviceList_->InputDevice(n) : std::string(), 65536);
+    if (deviceIn_->Lasterror() != 0)
         return;
-    DeviceIn->Start();
-    if (DeviceIn->Lasterror() == 0)
-        MIDI_Module::MIDI_IN_STRING = listedName(MIDI_Module::MIDIPORT_IN_NAME, n);
+    deviceIn_->Start();
+    if (deviceIn_->Lasterror() == 0)
+        ports.MIDI_IN_STRING = inOn_ = name(listing.Sources, n);
 }
 
-void MIDI_KBD_DEVICE_ACTIVATE(EditSession& session)
+void DeviceBackEnd::ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& listing)
 {
-    const int n = MIDI_Module::MIDI_KBD_NUMBER;
-    if (n < 0 || n == MIDI_Module::MIDI_IN_NUMBER)
+    const int n = ports.MIDI_KBD_NUMBER;
+    if (n < 0 || n == ports.MIDI_IN_NUMBER)
         return;
-    MIDI_KBD_DEVICE_DEACTIVATE();
-    DeviceKbd = std::make_unique<DeviceKeyboardInput>(session);
-    DeviceKbd->Open(n, 1024);
-    DeviceKbd->Connect(DeviceOut.get());
-    if (DeviceKbd->Lasterror() != 0)
+    DeactivateKbd();
+    // Long data from the controller only goes through; short messages may be notes to show.
+    deviceKbd_ = std::make_unique<DeviceInput>([this](const Bytes& packet, bool longData) {
+        if (!longData && receiver_)
+            receiver_->KeyboardNote(packet[0], packet[1]);
+    });
+    deviceKbd_->Open(system(), deviceList_ ? deviceList_->InputDevice(n) : std::string(), 1024);
+    deviceKbd_->Connect(deviceOut_.get());
+    if (deviceKbd_->Lasterror() != 0)
         return;
-    DeviceKbd->Start();
-    if (DeviceKbd->Lasterror() == 0)
-        MIDI_Module::MIDI_KBD_STRING = listedName(MIDI_Module::MIDIPORT_IN_NAME, n);
+    deviceKbd_->Start();
+    if (deviceKbd_->Lasterror() == 0)
+        ports.MIDI_KBD_STRING = kbdOn_ = name(listing.Sources, n);
 }
 
-void MIDI_OUT_DEVICE_DEACTIVATE()
+void DeviceBackEnd::DeactivateOut()
 {
-    if (DeviceOut)
-        DeviceOut->Close();
+    outOn_.clear();
+    if (deviceOut_)
+        deviceOut_->Close();
 }
 
-void MIDI_IN_DEVICE_DEACTIVATE()
+void DeviceBackEnd::DeactivateIn()
 {
-    if (DeviceIn)
-        DeviceIn->Close();
+    inOn_.clear();
+    if (deviceIn_)
+        deviceIn_->Close();
 }
 
-void MIDI_KBD_DEVICE_DEACTIVATE()
+void DeviceBackEnd::DeactivateKbd()
 {
-    if (DeviceKbd)
-        DeviceKbd->Close();
+    kbdOn_.clear();
+    if (deviceKbd_)
+        deviceKbd_->Close();
 }
 
-void KillDevice()
+DeviceBackEnd::DeviceOutput* DeviceBackEnd::openOutput() const
 {
-    if (MidiSettingsFile* file = MidiSettingsFile::Installed())
-        file->ReadWrite("W");
-    MIDI_IN_DEVICE_DEACTIVATE();
-    MIDI_OUT_DEVICE_DEACTIVATE();
-    MIDI_KBD_DEVICE_DEACTIVATE();
+    return (deviceOut_ && deviceOut_->IsOpen()) ? deviceOut_.get() : nullptr;
 }
 
-void Reset()
+bool DeviceBackEnd::OutputOpen() const { return openOutput() != nullptr; }
+
+void DeviceBackEnd::SendSysex(const Bytes& message, bool oneBlock)
 {
-    DeviceIn.reset();
-    DeviceKbd.reset();
-    DeviceOut.reset();
-    DeviceList.reset();
-    system.reset();
-    state = State{};
+    DeviceOutput* out = openOutput();
+    if (!out)
+        return;
+    const size_t n = message.size();
+    if (oneBlock) {
+        out->SendData(message);
+        platform::DelaySeconds(0.002);
+    } else if (n <= PieceSize) {
+        out->SendData(message);
+    } else {
+        ForEachSysexPiece(message, [out](const Bytes& piece) {
+            out->SendData(piece);
+            platform::DelaySeconds(0.002);
+        });
+    }
 }
 
-} // namespace DeviceBackEnd
+void DeviceBackEnd::SendShort(int status, int data1, int data2)
+{
+    if (DeviceOutput* out = openOutput()) {
+        out->SendMessage(status & 0xFF, data1 & 0xFF, data2 & 0xFF);
+        Debug::LogSent({uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
+    }
+}
+
+void DeviceBackEnd::SendProgramChange(int status, int program, int extra)
+{
+    if (DeviceOutput* out = openOutput()) {
+        out->SendData({uint8_t(status & 0xFF), uint8_t(program & 0x7F)}, 2);
+        Debug::LogSent({uint8_t(status & 0xFF), uint8_t(program & 0x7F), uint8_t(extra & 0xFF)});
+    }
+}
+
+void DeviceBackEnd::SendThru(const Bytes& message)
+{
+    if (DeviceOutput* out = openOutput())
+        out->SendData(message);
+}

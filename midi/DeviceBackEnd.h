@@ -1,124 +1,122 @@
 #pragma once
-#include "base/Bytes.h"
+#include "midi/MidiBackEnd.h"
 #include "platform/MidiClient.h"
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class EditSession;
-
-// The block-sending back end, taken when StartValues::UseClientBackEnd is off. Devices are
-// opened by number on the platform MIDI layer; the controller input is wired
-// straight through to the output device of its opening (MIDI thru).
-namespace DeviceBackEnd {
-
-// Enumerates the devices (one per listing) and answers the idle call.
-class DeviceNames {
+// The block-sending back end (the editor never opens it; tests do). Devices are opened by
+// number on the platform MIDI layer; the controller input is wired straight through to the
+// output device of its opening (MIDI thru). Nothing is sent while no output device is open.
+class DeviceBackEnd final : public MidiBackEnd {
 public:
-    explicit DeviceNames(platform::MidiClient& client);
-    int NumberOfMidiInputDevices() const { return static_cast<int>(inputs_.size()); }
-    int NumberOfMidiOutputDevices() const { return static_cast<int>(outputs_.size()); }
-    // Name of device k, empty when k is outside the listing.
-    std::string InputDevice(int k) const;
-    std::string OutputDevice(int k) const;
-    // Received data reaches the event loop by itself; nothing is left to do here.
-    void Idle() {}
+    using ClientFactory = std::function<std::unique_ptr<platform::MidiClient>()>;
+
+    // Enumerates the devices (one per listing) and answers the idle call.
+    class DeviceNames {
+    public:
+        explicit DeviceNames(platform::MidiClient& client);
+        int NumberOfMidiInputDevices() const { return static_cast<int>(inputs_.size()); }
+        int NumberOfMidiOutputDevices() const { return static_cast<int>(outputs_.size()); }
+        // Name of device k, empty when k is outside the listing.
+        std::string InputDevice(int k) const;
+        std::string OutputDevice(int k) const;
+        // Received data reaches the event loop by itself; nothing is left to do here.
+        void Idle() {}
+
+    private:
+        std::vector<std::string> inputs_;
+        std::vector<std::string> outputs_;
+    };
+
+    class DeviceOutput {
+    public:
+        DeviceOutput();
+        ~DeviceOutput();
+        void Open(platform::MidiClient* system, const std::string& device);
+        void Close();
+        bool IsOpen() const;
+        int Lasterror() const { return lastError_; }
+        void SendData(const Bytes& block);
+        void SendData(const Bytes& block, size_t size);
+        void SendMessage(int status, int data1, int data2);
+        std::weak_ptr<bool> Alive() const { return alive_; }
+
+    private:
+        std::unique_ptr<platform::MidiOutputPort> port_;
+        int lastError_ = 0;
+        std::shared_ptr<bool> alive_;
+    };
+
+    // An input device: short messages and long (SysEx) data go to handle.
+    class DeviceInput {
+    public:
+        using Handler = std::function<void(const Bytes& packet, bool longData)>;
+        explicit DeviceInput(Handler handle) : handle_(std::move(handle)) {}
+        // Opens the named input device; Lasterror tells the result.
+        void Open(platform::MidiClient* system, const std::string& device, int bufferSize);
+        void Start();
+        void Close();
+        int Lasterror() const { return lastError_; }
+        // Everything received is also written straight to this output (thru).
+        void Connect(DeviceOutput* output);
+
+    private:
+        void received(const Bytes& packet);
+        Handler handle_;
+        std::unique_ptr<platform::MidiInputPort> port_;
+        bool started_ = false;
+        int lastError_ = 0;
+        DeviceOutput* thru_ = nullptr;
+        // Shared with the output it is wired to, so a closed output is noticed.
+        std::weak_ptr<bool> thruAlive_;
+    };
+
+    explicit DeviceBackEnd(ClientFactory factory);
+    ~DeviceBackEnd() override;
+
+    void Start(MidiReceiver& receiver) override;
+    void Stop() override;
+    PortListing List() override;
+    bool ListChanged(const PortListing& last) override;
+    void ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& listing) override;
+    void ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing) override;
+    void ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& listing) override;
+    void DeactivateOut() override;
+    void DeactivateIn() override;
+    void DeactivateKbd() override;
+    bool OutputOpen() const override;
+    std::string OpenIn() const override { return inOn_; }
+    std::string OpenOut() const override { return OutputOpen() ? outOn_ : std::string(); }
+    std::string OpenKbd() const override { return kbdOn_; }
+    bool HasMidiSystem() const override { return system_ && system_->IsValid(); }
+    std::string SystemName() const override { return HasMidiSystem() ? system_->SystemName() : std::string(); }
+    void SendSysex(const Bytes& message, bool oneBlock) override;
+    void SendShort(int status, int data1, int data2) override;
+    void SendProgramChange(int status, int program, int extra) override;
+    void SendThru(const Bytes& message) override;
+    bool ShowsSetupHint() const override { return false; }
+    bool SetupWindowHides() const override { return true; }
+
+    // The idle call's timer (100 ms), running while the back end is started.
+    const QTimer& IdleTimer() const { return idle_; }
 
 private:
-    std::vector<std::string> inputs_;
-    std::vector<std::string> outputs_;
-};
-
-class DeviceOutput;
-
-// Instrument input device: short messages and long (SysEx) data go to the dispatcher, for the
-// session it was made with.
-class DeviceInput {
-public:
-    explicit DeviceInput(EditSession& session) : session_(session) {}
-    virtual ~DeviceInput() = default;
-    // Opens input device k; Lasterror tells the result.
-    void Open(int device, int bufferSize);
-    void Start();
-    void Close();
-    int Lasterror() const { return lastError_; }
-    // Everything received is also written straight to this output (thru).
-    void Connect(DeviceOutput* output);
-
-    virtual void Event_DeviceData(int a, int status, int data1, int data2, int e);
-    virtual void Event_DeviceLongData(int a, const Bytes& data);
-
-protected:
-    void received(const Bytes& packet);
-    EditSession& session_;
-    std::unique_ptr<platform::MidiInputPort> port_;
-    std::string deviceName_;
-    bool started_ = false;
-    int lastError_ = 0;
-    DeviceOutput* thru_ = nullptr;
-    // Shared with the output it is wired to, so a closed output is noticed.
-    std::weak_ptr<bool> thruAlive_;
-};
-
-// Keyboard controller input: notes on the global channel show on the piano.
-class DeviceKeyboardInput : public DeviceInput {
-public:
-    using DeviceInput::DeviceInput;
-    void Event_DeviceData(int a, int status, int data1, int data2, int e) override;
-    void Event_DeviceLongData(int a, const Bytes& data) override {}
-};
-
-class DeviceOutput {
-public:
-    DeviceOutput();
-    ~DeviceOutput();
-    void Open(int device);
-    void Close();
-    bool IsOpen() const;
-    int Lasterror() const { return lastError_; }
-    void SendData(const Bytes& block);
-    void SendData(const Bytes& block, size_t size);
-    void SendMessage(int status, int data1, int data2);
-    std::weak_ptr<bool> Alive() const { return alive_; }
-
-private:
-    std::unique_ptr<platform::MidiOutputPort> port_;
-    int lastError_ = 0;
-    std::shared_ptr<bool> alive_;
-};
-
-struct State {
-    std::unique_ptr<DeviceNames> DeviceList;
-    std::unique_ptr<DeviceInput> DeviceIn;
-    std::unique_ptr<DeviceKeyboardInput> DeviceKbd;
-    std::unique_ptr<DeviceOutput> DeviceOut;
+    platform::MidiClient* system();
+    DeviceOutput* openOutput() const;
+    ClientFactory factory_;
+    MidiReceiver* receiver_ = nullptr;
     // The platform client the devices are opened on; made on first use.
-    std::unique_ptr<platform::MidiClient> system;
+    std::unique_ptr<platform::MidiClient> system_;
+    std::unique_ptr<DeviceNames> deviceList_;
+    std::unique_ptr<DeviceInput> deviceIn_;
+    std::unique_ptr<DeviceInput> deviceKbd_;
+    std::unique_ptr<DeviceOutput> deviceOut_;
+    QTimer idle_;
+    // Listed names the devices were opened on; empty while closed.
+    std::string inOn_;
+    std::string outOn_;
+    std::string kbdOn_;
 };
-extern State state;
-inline std::unique_ptr<DeviceNames>& DeviceList = state.DeviceList;
-inline std::unique_ptr<DeviceInput>& DeviceIn = state.DeviceIn;
-inline std::unique_ptr<DeviceKeyboardInput>& DeviceKbd = state.DeviceKbd;
-inline std::unique_ptr<DeviceOutput>& DeviceOut = state.DeviceOut;
-
-// Start-up and shut-down, listing, opening and closing the three ports.
-// The input devices it opens receive for session.
-void Initialize_Device(EditSession& session);
-void ListDeviceNames();
-void MIDI_OUT_DEVICE_ACTIVATE();
-void MIDI_IN_DEVICE_ACTIVATE(EditSession& session);
-void MIDI_KBD_DEVICE_ACTIVATE(EditSession& session);
-void MIDI_OUT_DEVICE_DEACTIVATE();
-void MIDI_IN_DEVICE_DEACTIVATE();
-void MIDI_KBD_DEVICE_DEACTIVATE();
-void KillDevice();
-bool DeviceList_Changed();
-
-// The platform client this back end opens devices on (made at start-up with the
-// factory of ClientBackEnd::SetClientFactory).
-platform::MidiClient* Client();
-// Closes the devices, then drops the client (the module reset of ModuleState::ResetAll).
-void Reset();
-
-} // namespace DeviceBackEnd

@@ -126,7 +126,7 @@ void MAIN_ParameterDK(EditSession& session, int64_t index, int64_t value)
         showRow(session, *r, DKWindow);
     if (session.Quiet() == 1 || !r)
         return;
-    MIDI_Module::Send_NRPN(session, r->send, value);
+    session.SendNrpn(r->send, value);
     // The instrument listens on the new channel from now on: so does the editor.
     if (index == 2)
         followChannel(session, value);
@@ -177,7 +177,7 @@ void MAIN_ParameterKB(EditSession& session, int64_t index, int64_t value)
     if (filling(session))
         showRow(session, *r, KBWindow);
     if (session.Quiet() != 1)
-        MIDI_Module::Send_NRPN(session, r->send, value);
+        session.SendNrpn(r->send, value);
 }
 
 void MAIN_ParameterMapKB(EditSession& session, int64_t number, int64_t value)

@@ -138,7 +138,7 @@ void MAIN_ParameterX4(EditSession& session, int64_t index, int64_t value)
     if (session.Quiet() != 1) {
         const int number = SendNumberX4(index);
         if (number >= 0)
-            MIDI_Module::Send_NRPN(session, number, value);
+            session.SendNrpn(number, value);
     }
 }
 

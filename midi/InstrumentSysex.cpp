@@ -44,7 +44,7 @@ void Dump_Request(EditSession& session, int kind, int bank, int program)
     }
     msg.push_back(0xF7);
     RunState::MIDIOutXBuffer = msg;
-    MIDI_Module::Send_sysex(RunState::MIDIOutXBuffer);
+    session.Out().SendSysex(RunState::MIDIOutXBuffer);
 }
 
 std::string OnLineText(int model)

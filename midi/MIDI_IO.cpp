@@ -3,7 +3,7 @@
 #include "model/StartValues.h"
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/InstrumentLink.h"
 #include "midi/MIDI_Module.h"
 #include "midi/SetupWindowView.h"
 #include "model/Program_Hooks.h"
@@ -67,7 +67,7 @@ void MIDI_IO::Uninstall()
     Program_Hooks::SetupOnLine = nullptr;
 }
 
-MIDI_IO::MIDI_IO(EditSession& session) : session_(session)
+MIDI_IO::MIDI_IO(EditSession& session) : session_(session), link_(InstrumentLink::Of(session))
 {
     sessionEnd_ = QObject::connect(&session, &QObject::destroyed, [] { Destroy(); });
     StatC.text = "-";
@@ -98,10 +98,6 @@ MIDI_IO::~MIDI_IO()
     TimerConn.stop();
 }
 
-QTimer& MIDI_IO::PArMIDITimer() { return MIDI_IO_Core::PArMIDITimer(); }
-QTimer& MIDI_IO::TimerNote() { return MIDI_IO_Core::TimerNote(); }
-QTimer& MIDI_IO::WinMIDITimer() { return MIDI_IO_Core::WinMIDITimer(); }
-
 void MIDI_IO::changed()
 {
     if (Changed)
@@ -116,7 +112,7 @@ void MIDI_IO::Gtt_Action() { MIDI_Module::Poll(session_); }
 
 void MIDI_IO::StatC_Open()
 {
-    if (StartValues::UseClientBackEnd) {
+    if (!link_ || !link_->BackEnd() || link_->BackEnd()->ShowsSetupHint()) {
         StatC.text = MacHint;
         changed();
     }
@@ -130,46 +126,56 @@ void MIDI_IO::CheckMS_Action(bool value)
     MIDI_Module::CCMapActive = value;
 }
 
-void MIDI_IO::RealCheck_Open() { RealCheck = MIDI_Module::RealTmCnt; }
-void MIDI_IO::RealCheck_Action(bool value) { MIDI_Module::RealTmCnt = RealCheck = value; }
-void MIDI_IO::SysChk_Open() { SysChk = MIDI_Module::VsysexOn; }
-void MIDI_IO::SysChk_Action(bool value) { MIDI_Module::VsysexOn = SysChk = value; }
+void MIDI_IO::RealCheck_Open() { RealCheck = link_ && link_->Ports().RealTmCnt; }
+void MIDI_IO::RealCheck_Action(bool value)
+{
+    RealCheck = value;
+    if (link_)
+        link_->Ports().RealTmCnt = value;
+}
+void MIDI_IO::SysChk_Open() { SysChk = link_ && link_->Ports().VsysexOn; }
+void MIDI_IO::SysChk_Action(bool value)
+{
+    SysChk = value;
+    if (link_)
+        link_->Ports().VsysexOn = value;
+}
 
 // ---- Port lists ----
 
 void MIDI_IO::cbi_Change()
 {
-    if (session_.Quiet() == 1 || cbi.ListIndex() < 0)
+    if (session_.Quiet() == 1 || cbi.ListIndex() < 0 || !link_)
         return;
-    MIDI_Module::MIDI_IN_NUMBER = cbi.ListIndex();
+    link_->Ports().MIDI_IN_NUMBER = cbi.ListIndex();
     if (cbk.ListIndex() == cbi.ListIndex() && ChKbd.mValue)
         ChKbd.SetValue(false);
-    MIDI_IO_Core::ActivateIn(session_);
+    link_->ActivateIn();
     MIDI_Module::Poll(session_);
 }
 
 void MIDI_IO::Cbo_Change()
 {
-    if (session_.Quiet() == 1 || Cbo.ListIndex() < 0)
+    if (session_.Quiet() == 1 || Cbo.ListIndex() < 0 || !link_)
         return;
-    MIDI_Module::MIDI_OUT_NUMBER = Cbo.ListIndex();
-    MIDI_IO_Core::ActivateOut();
+    link_->Ports().MIDI_OUT_NUMBER = Cbo.ListIndex();
+    link_->ActivateOut();
     MIDI_Module::Poll(session_);
 }
 
 void MIDI_IO::cbk_Change()
 {
-    if (session_.Quiet() == 1 || cbk.ListIndex() < 0)
+    if (session_.Quiet() == 1 || cbk.ListIndex() < 0 || !link_)
         return;
     // The controller never takes the instrument's input row.
     if (cbi.ListIndex() == cbk.ListIndex())
         return;
     if (ChKbd.mValue) {
-        MIDI_Module::MIDI_KBD_NUMBER = cbk.ListIndex();
-        MIDI_IO_Core::ActivateKbd(session_);
+        link_->Ports().MIDI_KBD_NUMBER = cbk.ListIndex();
+        link_->ActivateKbd();
     } else {
-        MIDI_IO_Core::DeactivateKbd();
-        MIDI_Module::MIDI_KBD_STRING.clear();
+        link_->DeactivateKbd();
+        link_->Ports().MIDI_KBD_STRING.clear();
     }
 }
 
@@ -179,18 +185,22 @@ void MIDI_IO::ChKbd_Clicked()
         ChKbd.SetValue(false);
         return;
     }
-    if (cbk.ListIndex() < 0)
+    if (cbk.ListIndex() < 0 || !link_)
         return;
     if (ChKbd.mValue) {
-        MIDI_Module::MIDI_KBD_NUMBER = cbk.ListIndex();
-        MIDI_IO_Core::ActivateKbd(session_);
+        link_->Ports().MIDI_KBD_NUMBER = cbk.ListIndex();
+        link_->ActivateKbd();
     } else {
-        MIDI_IO_Core::DeactivateKbd();
-        MIDI_Module::MIDI_KBD_STRING.clear();
+        link_->DeactivateKbd();
+        link_->Ports().MIDI_KBD_STRING.clear();
     }
 }
 
-void MIDI_IO::MIDIClock1_Clicked() { MIDI_Module::ClockOn = MIDIClock1.mValue; }
+void MIDI_IO::MIDIClock1_Clicked()
+{
+    if (link_)
+        link_->Ports().ClockOn = MIDIClock1.mValue;
+}
 
 void MIDI_IO::MChannel_Changed(int channel)
 {
@@ -214,7 +224,7 @@ void MIDI_IO::MChannel_Changed(int channel)
 void MIDI_IO::Event_Open()
 {
     MIDI_Module::Win_MIDI_IO = 1;
-    MIDIClock1.SetValue(MIDI_Module::ClockOn);
+    MIDIClock1.SetValue(link_ && link_->Ports().ClockOn);
     MChannel.SetChannel(session_.Channel() + 1);
     SetViews(0);
 }
@@ -223,14 +233,14 @@ void MIDI_IO::Event_Activate()
 {
     session_.SetQuiet(1);
     CheckMS_Action(MIDI_Module::CCMapActive);
-    ChKbd.SetValue(MIDI_Module::MIDI_KBD_NUMBER >= 0);
+    ChKbd.SetValue(link_ && link_->Ports().MIDI_KBD_NUMBER >= 0);
     session_.SetQuiet(0);
     DisplayDevices();
 }
 
 bool MIDI_IO::Event_CancelClose(bool appQuitting)
 {
-    if (!appQuitting && !StartValues::UseClientBackEnd)
+    if (!appQuitting && link_ && link_->BackEnd() && link_->BackEnd()->SetupWindowHides())
         return true;
     MIDI_Module::Win_MIDI_IO = 0;
     return false;
@@ -251,21 +261,14 @@ void MIDI_IO::RequestClose(bool appQuitting)
 
 // ---- Listing and connection state ----
 
-namespace {
-// Names of the last listing, rows 0 to count - 1.
-std::vector<std::string> listing(const std::array<std::string, MIDI_Module::PortNameBound + 1>& names, int count)
-{
-    const int n = std::clamp(count, 0, MIDI_Module::PortNameBound);
-    return {names.begin() + 1, names.begin() + 1 + n};
-}
-}
-
 // A list shows as chosen the port in use, by its name: the row numbers of the last listing may
 // stand for other ports now. A port whose device came back (or that is not open on its
 // name) is opened again, so what the list shows chosen is open.
-void MIDI_IO::restorePort(PortList& list, int& number, const std::string& name, const std::vector<std::string>& before,
+void MIDI_IO::restorePort(PortList& list, int& number, const std::string& kept, const std::vector<std::string>& before,
                           const std::string& openOn, const std::function<void()>& open)
 {
+    // Activation rewrites the kept name: compare with a copy.
+    const std::string name = kept;
     const int row = list.RowOf(name);
     list.SetListIndex(row);
     if (row < 0)
@@ -277,28 +280,36 @@ void MIDI_IO::restorePort(PortList& list, int& number, const std::string& name, 
 
 void MIDI_IO::DisplayDevices()
 {
-    using namespace MIDI_Module;
-    const std::vector<std::string> sourcesBefore = listing(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-    const std::vector<std::string> destinationsBefore = listing(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
-    MIDI_IO_Core::GetDeviceNames();
+    if (!link_)
+        return;
+    const PortListing before = link_->Listing();
+    link_->ListPorts();
     session_.SetQuiet(1);
-    cbk.Set_Ports_In();
-    cbi.Set_Ports_In();
-    Cbo.Set_Ports_Out();
-    restorePort(Cbo, MIDI_OUT_NUMBER, MIDI_OUT_STRING, destinationsBefore, MIDI_IO_Core::OpenOut(), [] { MIDI_IO_Core::ActivateOut(); });
-    restorePort(cbi, MIDI_IN_NUMBER, MIDI_IN_STRING, sourcesBefore, MIDI_IO_Core::OpenIn(), [this] { MIDI_IO_Core::ActivateIn(session_); });
+    cbk.Set_Ports(link_->Listing().Sources);
+    cbi.Set_Ports(link_->Listing().Sources);
+    Cbo.Set_Ports(link_->Listing().Destinations);
+    MidiLinks::MidiPorts& ports = link_->Ports();
+    const MidiBackEnd* backEnd = link_->BackEnd();
+    const auto openOn = [backEnd](std::string (MidiBackEnd::*port)() const) {
+        return backEnd ? (backEnd->*port)() : std::string();
+    };
+    restorePort(Cbo, ports.MIDI_OUT_NUMBER, ports.MIDI_OUT_STRING, before.Destinations, openOn(&MidiBackEnd::OpenOut),
+                [this] { link_->ActivateOut(); });
+    restorePort(cbi, ports.MIDI_IN_NUMBER, ports.MIDI_IN_STRING, before.Sources, openOn(&MidiBackEnd::OpenIn),
+                [this] { link_->ActivateIn(); });
     // The controller's name is kept only while its switch is on.
-    restorePort(cbk, MIDI_KBD_NUMBER, MIDI_KBD_STRING, sourcesBefore, MIDI_IO_Core::OpenKbd(), [this] { MIDI_IO_Core::ActivateKbd(session_); });
+    restorePort(cbk, ports.MIDI_KBD_NUMBER, ports.MIDI_KBD_STRING, before.Sources, openOn(&MidiBackEnd::OpenKbd),
+                [this] { link_->ActivateKbd(); });
     session_.SetQuiet(0);
-    Poll(session_);
+    MIDI_Module::Poll(session_);
 }
 
-bool MIDI_IO::DeviceList_Changed() { return MIDI_IO_Core::DeviceList_Changed(); }
+bool MIDI_IO::DeviceList_Changed() { return link_ && link_->ListChanged(); }
 
 void MIDI_IO::SetOffLine()
 {
     StatC.visible = true;
-    StatC.text = MIDI_IO_Core::HasMidiSystem() ? NotConnected : NoMidiSystem;
+    StatC.text = link_ && link_->BackEnd() && link_->BackEnd()->HasMidiSystem() ? NotConnected : NoMidiSystem;
     StatC.colour = OffLineColour;
     StatC.bold = true;
     TimerConn.start();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class EditSession;
+class InstrumentLink;
 
 // The MIDI setup window's state and behaviour: port lists, controller and
 // clock switches, channel selector, status line and connection watch. One
@@ -69,9 +70,6 @@ public:
 
     // ---- Timers ----
     QTimer TimerConn;
-    static QTimer& PArMIDITimer();
-    static QTimer& TimerNote();
-    static QTimer& WinMIDITimer();
 
     // ---- Handlers ----
     void Welcl_Action(); // OK: closes; may end this instance
@@ -112,6 +110,8 @@ public:
 private:
     explicit MIDI_IO(EditSession& session);
     EditSession& session_;
+    // The connection the session was made on; none for a session on another way out.
+    InstrumentLink* link_;
     // Ends the instance when its session ends.
     QMetaObject::Connection sessionEnd_;
     void changed();

@@ -1,27 +1,14 @@
 #pragma once
-#include <QMetaObject>
 #include <cstdint>
-#include <functional>
-#include <string>
 
 class EditSession;
 class QTimer;
 
-// The work of the MIDI setup window that is not the window: its four timers
-// (receive, computer-keyboard note scan, idle call, connection watch), the
-// received-NRPN application and the back-end choice by StartValues::UseClientBackEnd.
-// The window (MIDI_IO) stays thin over this.
+// The work of the MIDI setup window that is not the window: applying one received NRPN pair
+// (the connection's received-parameter timer calls it) and the computer-keyboard note scan.
 namespace MIDI_IO_Core {
 
-// ---- Received parameters (10 ms one-shot receive timer) ----
-QTimer& PArMIDITimer();
-// Starts the receive timer; its action works on this session (a session gone meanwhile drops it).
-void ArmParTimer(EditSession& session);
-// The timer's action: applies the queued NRPN pairs or loads the received program.
-void PArMIDITimer_Action(EditSession& session);
-// Applies every queued pair, oldest first, with sending suppressed.
-void DrainQueue(EditSession& session);
-// Applies one received NRPN pair.
+// Applies one received NRPN pair to session.
 void FirePar(EditSession& session, int64_t number, int64_t value);
 // Global NRPN range of the served model (x4: 384..414); {0,-1} for an unknown model.
 int64_t GlobalFirst(const EditSession& session);
@@ -32,40 +19,17 @@ QTimer& TimerNote();
 void StartTimerNote(EditSession& session);
 void TimerNote_Action();
 
-// ---- Idle call of the block-sending back end (100 ms) ----
-QTimer& WinMIDITimer();
-void WinMIDITimer_Action();
+// Released computer-keyboard keys go to MidiInputTargets, received globals too.
 
-// ---- Back end in use (StartValues::UseClientBackEnd) ----
-void GetDeviceNames();
-bool DeviceList_Changed();
-void ActivateIn(EditSession& session);
-void ActivateOut();
-void ActivateKbd(EditSession& session);
-void DeactivateKbd();
-// A MIDI system was reached: the ports can be listed and opened.
-bool HasMidiSystem();
-// Listed name of the endpoint each port is open on now, empty when it is closed.
-std::string OpenIn();
-std::string OpenOut();
-std::string OpenKbd();
-
-// Received globals and released computer-keyboard keys go to MidiInputTargets.
-
-// The four timers' objects, made on first use on the GUI thread and kept for the run; the
-// module's state is whether they run, so its reset stops them.
+// The scan timer's object, made on first use on the GUI thread and kept for the run; the
+// module's state is whether it runs, so its reset stops it.
 struct State {
-    QTimer* PArMIDITimer = nullptr;
     QTimer* TimerNote = nullptr;
-    QTimer* WinMIDITimer = nullptr;
-    // The receive timer's action, bound to the session of its last arming.
-    QMetaObject::Connection parAction;
-    const EditSession* parSession = nullptr;
 };
 extern State state;
 
 // Every use of the setup window's instance goes through here: makes it (hidden) on first use.
 void EnsureWindow(EditSession& session);
-// Stops the timers (the module reset of ModuleState::ResetAll).
+// Stops the timer (the module reset of ModuleState::ResetAll).
 void Reset();
 }

@@ -1,17 +1,21 @@
 #include "midi/MIDI_Module.h"
 #include "base/ModuleState.h"
-#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_IO.h"
 #include "midi/SetupWindowView.h"
-#include "midi/InstrumentSysex.h"
+#include "model/EditSession.h"
 
 namespace MIDI_Module {
 State state;
 static const ModuleState::Registrar reg("MIDI_Module", [] { state = State{}; });
 
-void CreateQueue()
+namespace {
+const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+}
+
+void Poll(EditSession& session)
 {
-    if (!PRMC)
-        PRMC = std::make_unique<NrpnQueue>();
+    MIDI_IO::Instance(session).SetOffLine();
+    session.Out().SendSysex(DeviceInquiry);
 }
 
 void Show_MIDI_Setup(EditSession& session)

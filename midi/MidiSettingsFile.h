@@ -1,14 +1,14 @@
 #pragma once
-#include <string>
+#include "model/MidiSettings.h"
 
-// The MIDI settings file as the back ends see it: read when a back end starts, written when it
-// ends. app/ implements it; the back ends are namespace modules with no maker to hand it to,
-// so it is installed once at start-up and the start-up check names it when missing.
+// The MIDI settings file as the connection to the instrument sees it: read into its ports value
+// when it opens, written from it when it closes. app/ implements it; it is installed once at
+// start-up and the start-up check names it when missing.
 class MidiSettingsFile {
 public:
     virtual ~MidiSettingsFile() = default;
-    // Reads ("R") or writes ("W") the file.
-    virtual void ReadWrite(const std::string& mode) = 0;
+    virtual void Read(MidiLinks::MidiPorts& ports) = 0;
+    virtual void Write(MidiLinks::MidiPorts& ports) = 0;
 
     static void Install(MidiSettingsFile* file);
     static MidiSettingsFile* Installed();

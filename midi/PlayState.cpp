@@ -1,16 +1,16 @@
 #include "midi/PlayState.h"
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
-#include "midi/MIDI_Module.h"
+#include "model/InstrumentOut.h"
 
 namespace PlayState {
 State state;
 static const ModuleState::Registrar reg("PlayState", [] { state = State{}; });
 
-void Set_Silence()
+void Set_Silence(InstrumentOut& out)
 {
     // Every channel, not only the EditSession's channel: whatever sounds anywhere stops.
     for (int channel = 0; channel <= 15; ++channel)
-        MIDI_Module::Send_CC(0xB0 + channel, 123, 0);
+        out.SendCC(0xB0 + channel, 123, 0);
 }
 }

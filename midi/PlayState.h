@@ -1,6 +1,8 @@
 #pragma once
 #include "base/ModuleState.h"
 
+class InstrumentOut;
+
 // The playing state every sender shares (the MIDI channel is the EditSession's): the note velocity,
 // the computer keyboard's base note and whether the piano window exists.
 namespace PlayState {
@@ -19,5 +21,5 @@ inline constexpr int StartVolume = 100;
 inline constexpr int StartOctave = 36;
 
 // All Notes Off (control change 123, value 0) on each of the sixteen channels, 0 first.
-void Set_Silence();
+void Set_Silence(InstrumentOut& out);
 }

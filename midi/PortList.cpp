@@ -1,5 +1,5 @@
 #include "midi/PortList.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiBackEnd.h"
 #include "platform/MidiClient.h"
 #include <algorithm>
 
@@ -56,20 +56,12 @@ void PortList::add_Row(const std::string& name)
     redraw();
 }
 
-void PortList::Set_Ports_In()
+void PortList::Set_Ports(const std::vector<std::string>& names)
 {
     DeleteAllRows();
-    const int n = std::clamp(MIDI_Module::MIDIPORT_IN_COUNT, 0, MIDI_Module::PortNameBound);
-    for (int i = 1; i <= n; ++i)
-        add_Row(MIDI_Module::MIDIPORT_IN_NAME[size_t(i)]);
-}
-
-void PortList::Set_Ports_Out()
-{
-    DeleteAllRows();
-    const int n = std::clamp(MIDI_Module::MIDIPORT_OUT_COUNT, 0, MIDI_Module::PortNameBound);
-    for (int i = 1; i <= n; ++i)
-        add_Row(MIDI_Module::MIDIPORT_OUT_NAME[size_t(i)]);
+    const size_t n = std::min(names.size(), size_t(PortListing::PortNameBound));
+    for (size_t i = 0; i < n; ++i)
+        add_Row(names[i]);
 }
 
 PortList::RowLook PortList::ROW_DRAW(bool selected, int row) const

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The list of MIDI port names of the setup window: one row per listed port, in
 // the MIDI layer's order. Row r stands for port number r; the row shows r + 1.
@@ -27,9 +28,8 @@ public:
     void DeleteAllRows();
     // Appends a row showing name; a full list takes no more rows.
     void add_Row(const std::string& name);
-    // Replace all rows by the input (output) names of the last listing; nothing chosen.
-    void Set_Ports_In();
-    void Set_Ports_Out();
+    // Replace all rows by the names of a listing (at most PortNameBound of them); nothing chosen.
+    void Set_Ports(const std::vector<std::string>& names);
 
     // How one row is drawn.
     struct RowLook {

@@ -33,14 +33,14 @@ void Send_Write_Program(EditSession& session, const TQ_Program& program, int ban
 {
     RunState::MIDIOutXBuffer = Format_TQ_Program(session, program, bank, programNumber);
     PUSHpr(session, program, bank, programNumber);
-    MIDI_Module::Send_sysex(RunState::MIDIOutXBuffer);
+    session.Out().SendSysex(RunState::MIDIOutXBuffer);
 }
 
 void Send_Edit_Program(EditSession& session, const TQ_Program& program, bool redisplay)
 {
     RunState::MIDIOutXBuffer = Format_TQ_Program_Edit(session, program);
     session.TakeProgram(program, redisplay);
-    MIDI_Module::Send_sysex(RunState::MIDIOutXBuffer);
+    session.Out().SendSysex(RunState::MIDIOutXBuffer);
 }
 
 }

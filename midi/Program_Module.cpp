@@ -67,12 +67,12 @@ void SelectPrg(EditSession& session, int bank, int program)
     if (Program_Hooks::SelectInBankWindow)
         Program_Hooks::SelectInBankWindow(bank, program);
     const int ch = session.Channel();
-    MIDI_Module::Send_CC(0xB0 + ch, 32, bank);
-    MIDI_Module::Send_PR(0xC0 + ch, program, program);
+    session.Out().SendCC(0xB0 + ch, 32, bank);
+    session.Out().SendProgramChange(0xC0 + ch, program, program);
     if (Program_Hooks::SetStatusLine)
         Program_Hooks::SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
     InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, Cur_SBn, Cur_SPr);
-    MIDI_Module::Send_PR(0xC0 + ch, program, program);
+    session.Out().SendProgramChange(0xC0 + ch, program, program);
 }
 
 void Sound_Dump(EditSession& session, const Bytes& m)

@@ -1,12 +1,8 @@
 #include "model/EditSession.h"
+#include "model/NrpnMessage.h"
 #include "model/TQ_Program.h"
 #include <QtGlobal>
 #include <stdexcept>
-
-namespace {
-int nrpnMsb(long long q) { return (q < 0 || q > 511) ? 0 : int(q / 128); }
-int nrpnLsb(long long q) { return (q < 0 || q > 511) ? 0 : int(q % 128); }
-}
 
 EditSession::EditSession(InstrumentOut& out, QObject* parent) : QObject(parent), out_(out) {}
 
@@ -90,12 +86,9 @@ void EditSession::ClearBank(int bank)
 
 void EditSession::SendNrpn(long long number, long long value)
 {
-    const int status = 0xB0 + (channel_ & 0x0F);
+    const int channel = channel_; // taken before the status line's receivers run
     ShowStatus("Trn NRPN Index: " + std::to_string(number) + " Val: " + std::to_string(value));
-    out_.SendCC(status, 99, nrpnMsb(number));
-    out_.SendCC(status, 98, nrpnLsb(number));
-    out_.SendCC(status, 6, nrpnMsb(value));
-    out_.SendCC(status, 38, nrpnLsb(value));
+    Nrpn::Send(out_, channel, number, value);
 }
 
 void EditSession::ShowStatus(const std::string& text) { emit statusText(QString::fromStdString(text)); }

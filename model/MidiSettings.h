@@ -2,17 +2,23 @@
 #include <string>
 
 namespace MidiLinks {
-// The instrument's MIDI settings as the settings files store them.
-struct MidiSettings {
+// What the MIDI settings file keeps: the three logical ports (entry in the last listing from 0,
+// -1 for none, and the listed name each is connected to) and the connection's options.
+struct MidiPorts {
     int MIDI_IN_NUMBER = 0;
     int MIDI_OUT_NUMBER = 0;
     int MIDI_KBD_NUMBER = 0;
     std::string MIDI_IN_STRING;
     std::string MIDI_KBD_STRING;
     std::string MIDI_OUT_STRING;
-    bool ClockOn = false;
-    bool RealTmCnt = false;
-    bool VsysexOn = false;
+    bool ClockOn = false;       // system messages from the controller port pass to MIDI OUT
+    bool RealTmCnt = false;     // "Enable editor's controls real time update."
+    bool VsysexOn = false;      // "Use Sysex parameter messages"
+    bool SysexOneBlock = false; // the block-sending back end sends a SysEx string as one block
+};
+
+// The instrument's MIDI settings as the settings files store them.
+struct MidiSettings : MidiPorts {
     int MIDI_CH = 0;
     int MIDIVolume = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include "model/MidiSettings.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -71,6 +72,7 @@ std::string Data_File_Name(const EditSession& session);  // whole-data file, per
 // Settings file: "R" reads and applies it, "W" rewrites it (case ignored; anything else does nothing).
 // Returns false only when a write was asked for and failed.
 bool ReadWriteIni(const EditSession& session, const std::string& mode);
-// MIDI settings file, the same way; the MIDI back end calls it at its start and stop.
-bool ReadWriteMIDI(const EditSession& session, const std::string& mode);
+// MIDI settings file, the same way, into and from the ports value of the connection to the
+// instrument (read when it opens, written when it closes).
+bool ReadWriteMIDI(const EditSession& session, MidiLinks::MidiPorts& ports, const std::string& mode);
 }

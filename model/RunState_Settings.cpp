@@ -129,7 +129,7 @@ bool ReadWriteIni(const EditSession& session, const std::string& mode)
     return true;
 }
 
-bool ReadWriteMIDI(const EditSession& session, const std::string& mode)
+bool ReadWriteMIDI(const EditSession& session, MidiLinks::MidiPorts& ports, const std::string& mode)
 {
     // A model without a settings file of its own reads and writes none (not its folder).
     if (MIDI_File_Name(session).empty())
@@ -143,7 +143,7 @@ bool ReadWriteMIDI(const EditSession& session, const std::string& mode)
         // Only the first ten lines carry anything; more are ignored.
         buf.resize(10);
         // An out-of-range port number keeps the start value the settings file gave.
-        MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
+        MidiLinks::MidiPorts& m = ports;
         m.MIDI_IN_NUMBER = inRange(buf[0], PortLow, PortHigh, m.MIDI_IN_NUMBER);
         m.MIDI_OUT_NUMBER = inRange(buf[1], PortLow, PortHigh, m.MIDI_OUT_NUMBER);
         m.MIDI_KBD_NUMBER = inRange(buf[2], PortLow, PortHigh, m.MIDI_KBD_NUMBER);
@@ -154,17 +154,16 @@ bool ReadWriteMIDI(const EditSession& session, const std::string& mode)
             m.ClockOn = true;
         m.RealTmCnt = !TextCase::EqualsNoCase(buf[7], "off");
         m.VsysexOn = TextCase::EqualsNoCase(buf[8], "on");
-        StartValues::SysexOneBlock = TextCase::EqualsNoCase(buf[9], "on");
-        MidiLinks::SetMidiSettings(m);
+        m.SysexOneBlock = TextCase::EqualsNoCase(buf[9], "on");
         return true;
     }
     if (TextCase::EqualsNoCase(mode, "W")) {
         auto sw = [](bool on) { return std::string(on ? "on" : "off"); };
-        const MidiLinks::MidiSettings m = MidiLinks::CurrentMidiSettings();
+        const MidiLinks::MidiPorts& m = ports;
         return writeLines(path, {std::to_string(m.MIDI_IN_NUMBER), std::to_string(m.MIDI_OUT_NUMBER),
                                  std::to_string(m.MIDI_KBD_NUMBER), m.MIDI_IN_STRING, m.MIDI_KBD_STRING,
                                  m.MIDI_OUT_STRING, sw(m.ClockOn), sw(m.RealTmCnt), sw(m.VsysexOn),
-                                 sw(StartValues::SysexOneBlock)});
+                                 sw(m.SysexOneBlock)});
     }
     return true;
 }

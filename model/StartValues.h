@@ -17,7 +17,6 @@ struct State {
     std::array<std::string, 101> ssA;
     Bytes QHEAD;
     bool UseClientBackEnd = false;
-    bool SysexOneBlock = false;
     std::array<std::string, 101> sss{};
     bool Debugon = false;
 };
@@ -33,10 +32,9 @@ inline std::array<std::string, 101>& ssA = state.ssA;
 size_t ReadLines(std::string_view text, std::array<std::string, 101>& into, bool* more = nullptr);
 // SysEx header: F0 01 <model byte>.
 inline Bytes& QHEAD = state.QHEAD;
-// Set at start-up; off selects the block-sending back end path.
+// Set at start-up (the client back end's platform); the start-up opens the connection to the
+// instrument on the client back end when set, on the block-sending one otherwise.
 inline bool& UseClientBackEnd = state.UseClientBackEnd;
-// Block-sending back end: each SysEx string goes out as one block (MIDI settings file).
-inline bool& SysexOneBlock = state.SysexOneBlock;
 // Line buffer of the settings file: lines 0, 1 and 48 are written back as read.
 inline std::array<std::string, 101>& sss = state.sss;
 // MIDI traffic log switch; nothing sets it.

@@ -87,7 +87,7 @@ bool PlayNoteON(EditSession& session, const std::string& key)
         return false;
     const char c = key[0];
     if (c == ' ') {
-        PlayState::Set_Silence();
+        PlayState::Set_Silence(session.Out());
         return true;
     }
     const MapEntry* e = entryOfChar(c);
@@ -104,7 +104,7 @@ bool PlayNoteON(EditSession& session, const std::string& key)
 void Play_Key_Note_On(const EditSession& session, int semitone, int keyCode)
 {
     const int note = std::min(semitone + PlayState::octave, 127);
-    MIDI_Module::Send_CC(0x90 + channel(session), note, PlayState::MIDIVolume);
+    session.Out().SendCC(0x90 + channel(session), note, PlayState::MIDIVolume);
     if (validCode(keyCode)) {
         NOTE_KEY[size_t(keyCode)] = true;
         NoteOfKey[size_t(keyCode)] = note;
@@ -132,7 +132,7 @@ void Play_Key_Note_Off(const EditSession& session, int semitone, int keyCode)
         note = NoteOfKey[size_t(keyCode)];
     if (validCode(keyCode))
         NoteOfKey[size_t(keyCode)] = -1;
-    MIDI_Module::Send_CC(0x80 + channel(session), note, PlayState::MIDIVolume);
+    session.Out().SendCC(0x80 + channel(session), note, PlayState::MIDIVolume);
 }
 
 bool IsFlagged(int keyCode) { return validCode(keyCode) && NOTE_KEY[size_t(keyCode)]; }

@@ -49,7 +49,7 @@ bool VPiano::Event_KeyDown(const std::string& text) { return ComputerKeys::PlayN
 void VPiano::FirePiano(int note, int velocity)
 {
     if (note <= 127)
-        MIDI_Module::Send_CC(0x90 + channel(), note, velocity);
+        session_->Out().SendCC(0x90 + channel(), note, velocity);
 }
 
 void VPiano::GrandP_Key_ON(int key)
@@ -67,7 +67,7 @@ void VPiano::GrandP_Key_OFF(int key)
 {
     const int note = key + Transp;
     if (note <= 127)
-        MIDI_Module::Send_CC(0x80 + channel(), note, 0);
+        session_->Out().SendCC(0x80 + channel(), note, 0);
 }
 
 void VPiano::ModC11_ValueChanged()
@@ -75,7 +75,7 @@ void VPiano::ModC11_ValueChanged()
     const int v = ModC11.Value;
     Stat = "Modul: " + std::to_string(v);
     changed();
-    MIDI_Module::Send_CC(0xB0 + channel(), 1, v);
+    session_->Out().SendCC(0xB0 + channel(), 1, v);
 }
 
 void VPiano::WheelC11_ValueChanged()
@@ -83,13 +83,13 @@ void VPiano::WheelC11_ValueChanged()
     const int v = WheelC11.Value;
     Stat = "Pitch: " + std::to_string(v);
     changed();
-    MIDI_Module::Send_CC(0xE0 + channel(), 0, v);
+    session_->Out().SendCC(0xE0 + channel(), 0, v);
 }
 
 void VPiano::WheelC11_MouseUp()
 {
     WheelC11.SetValue(64);
-    MIDI_Module::Send_CC(0xE0 + channel(), 0, 64);
+    session_->Out().SendCC(0xE0 + channel(), 0, 64);
 }
 
 void VPiano::Label_MouseUp(AdjMode mode)

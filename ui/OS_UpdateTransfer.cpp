@@ -3,8 +3,6 @@
 #include "ui/OS_UpdateTransfer.h"
 #include "model/StartValues.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ClientBackEnd.h"
-#include "midi/DeviceBackEnd.h"
 #include "model/Program_Hooks.h"
 #include "platform/PauseClock.h"
 #include "ui/OS_Update.h"
@@ -16,14 +14,6 @@ void tell(const std::string& text)
         Program_Hooks::ShowMessage(text);
 }
 
-// Whether the senders reach an output port now (the instrument itself may still be off).
-bool outputOpen()
-{
-    if (StartValues::UseClientBackEnd)
-        return ClientBackEnd::outport && !ClientBackEnd::currentDest.empty();
-    const auto& out = DeviceBackEnd::DeviceOut;
-    return out && out->IsOpen();
-}
 }
 
 bool OS_UpdateTransfer::Event_Open()
@@ -57,8 +47,8 @@ void OS_UpdateTransfer::SendOS()
     const int64_t start = OS_Update::Ticks();
     const Bytes& data = MIDI_Module::SYSEXSTR;
     sent_ = data.size();
-    reached_ = outputOpen();
-    MIDI_Module::Send_sysex(data);
+    reached_ = session_.Out().OutputOpen();
+    session_.Out().SendSysex(data);
     const int64_t needed = OS_Update::NeededSeconds(sent_);
     lastPause_ = OS_Update::PauseSeconds(needed, start, OS_Update::Ticks());
     if (lastPause_ > 0)

@@ -48,6 +48,7 @@
 #include "app/view/Wire_Models.h"
 #include "app/view/Wire_XYPad.h"
 #include "midi/ClientBackEnd.h"
+#include "midi/InstrumentLink.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "model/ValueCaptions.h"
@@ -105,7 +106,9 @@ namespace {
 // The note picker's picks go to the main window's program and sequencer panels.
 class NotePicks final : public NotePickerTargets {
 public:
-    void Set_Silence() override { PlayState::Set_Silence(); }
+    // The session of the wiring run that last connected these targets.
+    EditSession* session = nullptr;
+    void Set_Silence() override { PlayState::Set_Silence(session->Out()); }
     void SetParameter(int index, int value) override
     {
         if (EditViews::ProgramPanel* ea = EditViews::EditorWindow_EA())
@@ -191,6 +194,7 @@ void WireWindows(EditSession& session)
     SeqHooks::TrackPopupWindow_ShowMe = [](int track) { TrackPopupWindow::Instance()->ShowMe(track); };
 
     static NotePicks picks;
+    picks.session = &session;
     NotePickerWindow::Connect(picks);
     EditViews::NotePickerWindow = []() -> EditViews::NotePicker* { return NotePickerWindow::Instance(); };
 }
@@ -292,7 +296,8 @@ int Run(int argc, char** argv)
     if (!Start())
         return 1;
     // The one line for the terminal: the MIDI libraries are kept quiet.
-    const std::string system = ClientBackEnd::SystemName();
+    const MidiBackEnd* backEnd = App::Instance().Link().BackEnd();
+    const std::string system = backEnd ? backEnd->SystemName() : std::string();
     std::fprintf(stderr, "%s\n",
                  system.empty() ? "Virir Editor: no MIDI system found (no JACK server running, no ALSA sequencer)"
                                 : ("Virir Editor: MIDI through " + system).c_str());

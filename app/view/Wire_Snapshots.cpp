@@ -45,7 +45,7 @@ public:
         if (p)
             ProgramSend::Send_Edit_Program(*session, *p, display);
     }
-    void Set_Silence() override { PlayState::Set_Silence(); }
+    void Set_Silence() override { PlayState::Set_Silence(session->Out()); }
     void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>& programs) override
     {
         // The first program empties the copy buffer.

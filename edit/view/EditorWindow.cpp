@@ -18,6 +18,7 @@
 #include "edit/view/OnLineIndicator.h"
 #include "edit/view/WoodPanel.h"
 #include "midi/MIDI_Module.h"
+#include "midi/InstrumentLink.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "edit/MenuEdit.h"
@@ -353,8 +354,8 @@ void EditorWindow::Constuct()
 
 void EditorWindow::Initialize()
 {
-    MIDI_Module::PAR_MSB = 255;
-    MIDI_Module::PAR_LSB = 255;
+    if (InstrumentLink* link = InstrumentLink::Of(*session_))
+        link->ForgetNrpnNumber();
 }
 
 void EditorWindow::Event_Activate()

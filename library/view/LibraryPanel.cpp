@@ -481,7 +481,7 @@ void LibraryPanel::Change_BankSelection(int n)
         return;
     if (!autoBLD_->Value) {
         Program_Module::Cur_SPr = n;
-        MIDI_Module::Send_CC(0xC0 + session_.Channel(), n, n);
+        session_.Out().SendCC(0xC0 + session_.Channel(), n, n);
         return;
     }
     if (const auto p = bankProgram(session_, Program_Module::Cur_SBn, n); p && p->Data)

@@ -1,4 +1,5 @@
 #include "library/view/PhantomPanel.h"
+#include "model/EditSession.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
 #include "library/view/PhantomListView.h"
@@ -81,7 +82,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
             const TQ_Program& p = phc.PHAN_P[size_t(row)];
             phc.Srv.SendEdit(p);
             updateStatus("Sent: " + p.Name());
-            PlayState::Set_Silence();
+            PlayState::Set_Silence(phc.Session().Out());
         }
     };
     Combo_Prog->ContextClick = [this](QPoint p) { phc.construct_PROG_Popmenu(p.x(), p.y()); };

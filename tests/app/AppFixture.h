@@ -37,12 +37,12 @@ protected:
         AppFolders::SetConfigFolderOverride(configDir);
         TestSession().SetModel(0x29);
         StartValues::sss.fill({});
-        StartValues::SysexOneBlock = false;
-        MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
-        MIDI_Module::MIDI_IN_STRING.clear();
-        MIDI_Module::MIDI_OUT_STRING.clear();
-        MIDI_Module::MIDI_KBD_STRING.clear();
-        MIDI_Module::ClockOn = MIDI_Module::RealTmCnt = MIDI_Module::VsysexOn = false;
+        TestLink().Ports().SysexOneBlock = false;
+        TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;
+        TestLink().Ports().MIDI_IN_STRING.clear();
+        TestLink().Ports().MIDI_OUT_STRING.clear();
+        TestLink().Ports().MIDI_KBD_STRING.clear();
+        TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
         MIDI_Module::MIDI_DIS = false;
         TestSession().SetChannel(0);
         PlayState::MIDIVolume = 100;

@@ -90,9 +90,9 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(*TestSession().Slot(3, 127)->Data, Bytes(256, 0x22));
     EXPECT_EQ(*TestSession().Slot(7, 0)->Data, Bytes(256, 0x22));
     // The back end read its settings after the settings file and found the saved ports by name.
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
-    EXPECT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
-    EXPECT_TRUE(MIDI_Module::RealTmCnt);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
+    EXPECT_GE(TestLink().Ports().MIDI_OUT_NUMBER, 0);
+    EXPECT_TRUE(TestLink().Ports().RealTmCnt);
     EXPECT_FALSE(exists(configDir + "Rerez A4")); // reading creates no folder
 }
 
@@ -120,7 +120,7 @@ TEST_F(StartQuit, YesWritesEveryFileInOrderOnce)
     App::Instance().Services.PreSave_Lib = [&] { order.push_back("library"); };
     App::Instance().Services.PreSave_PHANTOM = [&] { order.push_back("phantom"); };
     PlayState::MIDIVolume = 90;
-    MIDI_Module::ClockOn = true;
+    TestLink().Ports().ClockOn = true;
     answerYes = true;
     EXPECT_FALSE(QuitAndSave::QuitApp());
     EXPECT_TRUE(QuitAndSave::ExitConfirmed);
@@ -249,7 +249,7 @@ TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(9);
             start();
-            if (MIDI_Module::MIDI_OUT_STRING != "Peer In" || MIDI_Module::MIDI_OUT_NUMBER < 0)
+            if (TestLink().Ports().MIDI_OUT_STRING != "Peer In" || TestLink().Ports().MIDI_OUT_NUMBER < 0)
                 _exit(1);
             if (PlayState::MIDIVolume != velocity || TestSession().Channel() != 3)
                 _exit(2);
@@ -313,7 +313,6 @@ TEST_F(StartQuit, StartUpWithShortAndCorruptWholeData)
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
     EXPECT_EQ(*TestSession().Slot(3, 5)->Data, Bytes(256, 0x33));
     write(folder + "dunmere_x4.dat", std::string(5000, '\x7F'));
-    ClientBackEnd::Reset();
     start();
     EXPECT_EQ(*TestSession().Slot(3, 5)->Data, Bytes(256, 0x22));
 }

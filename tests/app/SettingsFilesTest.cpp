@@ -18,9 +18,9 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     StartValues::sss[0] = "first";
     StartValues::sss[1] = "second";
     StartValues::sss[48] = "reserved";
-    MIDI_Module::MIDI_IN_NUMBER = 2;
-    MIDI_Module::MIDI_OUT_NUMBER = -1;
-    MIDI_Module::MIDI_KBD_NUMBER = 7;
+    TestLink().Ports().MIDI_IN_NUMBER = 2;
+    TestLink().Ports().MIDI_OUT_NUMBER = -1;
+    TestLink().Ports().MIDI_KBD_NUMBER = 7;
     TestSession().SetChannel(15);
     PlayState::MIDIVolume = 87;
     RunState::CubasePatchFileName = "cubase names.txt";
@@ -41,15 +41,15 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     expect[49] = "41";
     EXPECT_EQ(read(appDir + "tarnwick.ini"), lines(expect));
 
-    MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
+    TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;
     TestSession().SetChannel(PlayState::MIDIVolume = 0);
     RunState::CubasePatchFileName.clear();
     RunState::CakePatchFileName.clear();
     StartValues::sss.fill({});
     ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "r")); // case is ignored
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 2);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 7);
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 2);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 7);
     EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_EQ(PlayState::MIDIVolume, 87);
     EXPECT_EQ(RunState::CubasePatchFileName, "cubase names.txt");
@@ -68,8 +68,8 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     // Ten lines: ports applied, channel and velocity read as empty lines.
     write(appDir + "tarnwick.ini", "a\r\nb\r\n4\r\n5\r\n6\r\n\r\n\r\n\r\n\r\n\r\n");
     RunState::ReadWriteIni(TestSession(), "R");
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 4);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 6);
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 4);
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 6);
     EXPECT_EQ(TestSession().Channel(), 0);
     EXPECT_EQ(PlayState::MIDIVolume, 100); // no velocity saved: the start velocity stays
 
@@ -80,7 +80,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     many[32] = "64";
     write(appDir + "tarnwick.ini", lines(many));
     RunState::ReadWriteIni(TestSession(), "R");
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 9);
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 9);
     EXPECT_EQ(TestSession().Channel(), 12);
     EXPECT_EQ(PlayState::MIDIVolume, 64);
 
@@ -89,7 +89,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     PlayState::MIDIVolume = 100;
     write(appDir + "tarnwick.ini", "");
     RunState::ReadWriteIni(TestSession(), "R");
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 0);
     EXPECT_EQ(PlayState::MIDIVolume, 100);
     EXPECT_EQ(RunState::CubasePatchFileName, "");
 
@@ -132,56 +132,56 @@ TEST(TextLinesVal, NumbersAtTheStartOfALine)
 
 TEST_F(Settings, MidiFileRoundTripKeepsNamesByteForByte)
 {
-    MIDI_Module::MIDI_IN_NUMBER = 1;
-    MIDI_Module::MIDI_OUT_NUMBER = 2;
-    MIDI_Module::MIDI_KBD_NUMBER = -1;
-    MIDI_Module::MIDI_IN_STRING = "Rerez a4 \xC3\xA9in";
-    MIDI_Module::MIDI_KBD_STRING = "Keys";
-    MIDI_Module::MIDI_OUT_STRING = "Rerez a4 out";
-    MIDI_Module::ClockOn = true;
-    MIDI_Module::RealTmCnt = false;
-    MIDI_Module::VsysexOn = true;
-    StartValues::SysexOneBlock = false;
-    ASSERT_TRUE(RunState::ReadWriteMIDI(TestSession(), "W"));
+    TestLink().Ports().MIDI_IN_NUMBER = 1;
+    TestLink().Ports().MIDI_OUT_NUMBER = 2;
+    TestLink().Ports().MIDI_KBD_NUMBER = -1;
+    TestLink().Ports().MIDI_IN_STRING = "Rerez a4 \xC3\xA9in";
+    TestLink().Ports().MIDI_KBD_STRING = "Keys";
+    TestLink().Ports().MIDI_OUT_STRING = "Rerez a4 out";
+    TestLink().Ports().ClockOn = true;
+    TestLink().Ports().RealTmCnt = false;
+    TestLink().Ports().VsysexOn = true;
+    TestLink().Ports().SysexOneBlock = false;
+    ASSERT_TRUE(RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "W"));
     // Numbers go in, out, keyboard; names go in, keyboard, out.
     EXPECT_EQ(read(appDir + "zeltdsimphx.ini"),
               lines({"1", "2", "-1", "Rerez a4 \xC3\xA9in", "Keys", "Rerez a4 out", "on", "off", "on", "off"}));
 
-    MIDI_Module::MIDI_IN_STRING.clear();
-    MIDI_Module::ClockOn = MIDI_Module::VsysexOn = false;
-    MIDI_Module::RealTmCnt = true;
-    RunState::ReadWriteMIDI(TestSession(), "R");
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Rerez a4 \xC3\xA9in");
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
-    EXPECT_TRUE(MIDI_Module::ClockOn);
-    EXPECT_FALSE(MIDI_Module::RealTmCnt);
-    EXPECT_TRUE(MIDI_Module::VsysexOn);
+    TestLink().Ports().MIDI_IN_STRING.clear();
+    TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = false;
+    TestLink().Ports().RealTmCnt = true;
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Rerez a4 \xC3\xA9in");
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, -1);
+    EXPECT_TRUE(TestLink().Ports().ClockOn);
+    EXPECT_FALSE(TestLink().Ports().RealTmCnt);
+    EXPECT_TRUE(TestLink().Ports().VsysexOn);
 }
 
 TEST_F(Settings, MidiFileSwitchDefaults)
 {
-    RunState::ReadWriteMIDI(TestSession(), "R"); // no file
-    EXPECT_FALSE(MIDI_Module::RealTmCnt);
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R"); // no file
+    EXPECT_FALSE(TestLink().Ports().RealTmCnt);
 
     // Six lines: the real-time update switches on, the others stay off.
     write(appDir + "zeltdsimphx.ini", lines({"0", "1", "2", "in", "kbd", "out"}));
-    RunState::ReadWriteMIDI(TestSession(), "R");
-    EXPECT_TRUE(MIDI_Module::RealTmCnt);
-    EXPECT_FALSE(MIDI_Module::ClockOn);
-    EXPECT_FALSE(MIDI_Module::VsysexOn);
-    EXPECT_FALSE(StartValues::SysexOneBlock);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "out");
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
+    EXPECT_TRUE(TestLink().Ports().RealTmCnt);
+    EXPECT_FALSE(TestLink().Ports().ClockOn);
+    EXPECT_FALSE(TestLink().Ports().VsysexOn);
+    EXPECT_FALSE(TestLink().Ports().SysexOneBlock);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "out");
 
     // Capitals count; any other word is not "on", and for line 7 not "off".
     std::vector<std::string> l = {"0", "1", "2", "in", "kbd", "out", "ON", "maybe", "yes", "On"};
     for (int i = 0; i < 50; ++i)
         l.push_back("extra"); // more lines than the buffer are ignored
     write(appDir + "zeltdsimphx.ini", lines(l));
-    RunState::ReadWriteMIDI(TestSession(), "R");
-    EXPECT_TRUE(MIDI_Module::ClockOn);
-    EXPECT_TRUE(MIDI_Module::RealTmCnt);
-    EXPECT_FALSE(MIDI_Module::VsysexOn);
-    EXPECT_TRUE(StartValues::SysexOneBlock);
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
+    EXPECT_TRUE(TestLink().Ports().ClockOn);
+    EXPECT_TRUE(TestLink().Ports().RealTmCnt);
+    EXPECT_FALSE(TestLink().Ports().VsysexOn);
+    EXPECT_TRUE(TestLink().Ports().SysexOneBlock);
 }
 
 TEST_F(Settings, PreferencesFile)

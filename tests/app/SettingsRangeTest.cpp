@@ -43,8 +43,8 @@ TEST_F(SettingsRange, IniValuesOutsideTheirRangeTakeStartValues)
         RunState::ReadWriteIni(TestSession(), "R");
         const int got = c.line == 29 ? TestSession().Channel()
                       : c.line == 32 ? PlayState::MIDIVolume
-                      : c.line == 2  ? MIDI_Module::MIDI_IN_NUMBER
-                                     : MIDI_Module::MIDI_KBD_NUMBER;
+                      : c.line == 2  ? TestLink().Ports().MIDI_IN_NUMBER
+                                     : TestLink().Ports().MIDI_KBD_NUMBER;
         EXPECT_EQ(got, c.expect) << "line " << c.line << ": " << c.text;
     }
 }
@@ -67,15 +67,15 @@ TEST_F(SettingsRange, BadChannelIsNeitherShownNorWrittenBack)
 
 TEST_F(SettingsRange, MidiFilePortOutOfRangeKeepsTheSettingsFileValue)
 {
-    MIDI_Module::MIDI_IN_NUMBER = 3;
-    MIDI_Module::MIDI_OUT_NUMBER = 4;
-    MIDI_Module::MIDI_KBD_NUMBER = 5;
+    TestLink().Ports().MIDI_IN_NUMBER = 3;
+    TestLink().Ports().MIDI_OUT_NUMBER = 4;
+    TestLink().Ports().MIDI_KBD_NUMBER = 5;
     write(appDir + "zeltdsimphx.ini", "-7\n4294967296\n-1\nin\nkbd\nout\n");
-    RunState::ReadWriteMIDI(TestSession(), "R");
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 3);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 4);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "in");
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 3);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 4);
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "in");
 }
 
 TEST_F(SettingsRange, PreferenceSwitchesOutsideTheirRangeTakeStartValues)

@@ -14,7 +14,7 @@
 #include "banks/view/BankTransmitWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ClientBackEnd.h"
+#include "support/MidiTestSupport.h"
 #include "midi/NrpnMap.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
@@ -57,7 +57,6 @@ protected:
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         App::ConnectMidiSettingsFile();
         NrpnMap::ZidPamKB();
-        MIDI_Module::CreateQueue();
         StartValues::UseClientBackEnd = true;
         MIDI_Module::MIDI_DIS = false;
         MIDI_Module::Receive_TYPE = -1;
@@ -71,20 +70,19 @@ protected:
             asked.push_back(t);
             return 1;
         };
-        ClientBackEnd::SetClientFactory(
-            [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
         ASSERT_TRUE(sim.Start()) << sim.Error();
-        auto lister = ClientBackEnd::MakeClient();
+        auto lister = JackClient();
         std::string source, destination;
         ASSERT_TRUE(WaitFor([&] {
             source = sim.ListedSource(lister->SourceNames());
             destination = sim.ListedDestination(lister->DestinationNames());
             return !source.empty() && !destination.empty();
         }, 20000));
-        MIDI_Module::MIDI_IN_STRING = source;
-        MIDI_Module::MIDI_OUT_STRING = destination;
-        MIDI_Module::MIDI_KBD_STRING.clear();
-        ClientBackEnd::Initialize_Client(TestSession());
+        TestLink().Ports().MIDI_IN_STRING = source;
+        TestLink().Ports().MIDI_OUT_STRING = destination;
+        TestLink().Ports().MIDI_KBD_STRING.clear();
+        TestLink().Use(JackBackEnd());
+        TestLink().Open();
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
             MIDI_Module::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
@@ -97,8 +95,7 @@ protected:
             w->close();
         if (BankTransmitWindow* w = BankTransmitWindow::Existing())
             w->close();
-        ClientBackEnd::Reset();
-        ClientBackEnd::SetClientFactory(nullptr);
+        miditest::StopBackEnd();
         MidiSettingsFile::Install(nullptr);
         MIDI_IO_Core::Reset();
         AppFolders::SetAppFolderOverride("");

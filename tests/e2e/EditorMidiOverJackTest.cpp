@@ -1,15 +1,14 @@
 #include "SimInstrumentProcess.h"
 #include "JackXruns.h"
 #include "support/TestSession.h"
+#include "support/MidiTestSupport.h"
 #include "app/App.h"
 #include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "model/StartValues.h"
 #include "midi/ProgramSend.h"
 #include "model/AppFolders.h"
 #include "edit/ParameterPaths.h"
-#include "midi/InstrumentInputPort.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ClientBackEnd.h"
@@ -29,9 +28,11 @@
 
 namespace {
 
-std::vector<std::string> listed(const std::array<std::string, MIDI_Module::PortNameBound + 1>& names, int count)
+const ClientBackEnd& clientBackEnd()
 {
-    return {names.begin() + 1, names.begin() + 1 + count};
+    static const ClientBackEnd none;
+    const auto* backEnd = dynamic_cast<const ClientBackEnd*>(TestLink().BackEnd());
+    return backEnd ? *backEnd : none;
 }
 
 // A message as the instrument's report prints it: "in F0 01 ...".
@@ -66,7 +67,6 @@ protected:
         App::ConnectMidiSettingsFile();
         // Received SysEx goes where the start-up sends it.
         NrpnMap::ZidPamKB();
-        MIDI_Module::CreateQueue();
         // As the editor wires it at start-up, with every applied change noted.
         QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t index, int64_t value) {
@@ -74,12 +74,9 @@ protected:
             ParameterPaths::GetParamChangeX4(TestSession(), index, value);
         });
         Program_Hooks::SetupStatus = [this](const std::string& text) { setupStatus = text; };
-        StartValues::UseClientBackEnd = true;
-        ClientBackEnd::SetClientFactory(
-            [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
 
         ASSERT_TRUE(sim.Start()) << sim.Error();
-        auto lister = ClientBackEnd::MakeClient();
+        auto lister = JackClient();
         ASSERT_TRUE(lister->IsValid());
         ASSERT_TRUE(WaitFor([&] {
             source = sim.ListedSource(lister->SourceNames());
@@ -90,8 +87,7 @@ protected:
 
     void TearDown() override
     {
-        ClientBackEnd::Reset();
-        ClientBackEnd::SetClientFactory(nullptr);
+        miditest::StopBackEnd();
         MidiSettingsFile::Install(nullptr);
         MIDI_IO_Core::Reset();
         AppFolders::SetAppFolderOverride("");
@@ -100,10 +96,11 @@ protected:
     // Starts the MIDI core with the instrument's ports chosen, as the setup window leaves them.
     void startWithInstrument()
     {
-        MIDI_Module::MIDI_IN_STRING = source;
-        MIDI_Module::MIDI_OUT_STRING = destination;
-        MIDI_Module::MIDI_KBD_STRING.clear();
-        ClientBackEnd::Initialize_Client(TestSession());
+        TestLink().Ports().MIDI_IN_STRING = source;
+        TestLink().Ports().MIDI_OUT_STRING = destination;
+        TestLink().Ports().MIDI_KBD_STRING.clear();
+        TestLink().Use(JackBackEnd());
+        TestLink().Open();
     }
 
     // Both directions carry: a device inquiry is answered. A connection is live from the
@@ -127,32 +124,34 @@ protected:
 TEST_F(EditorOverJack, ListsTheInstrumentAndReopensItsPortsBySavedNameAfterARestart)
 {
     startWithInstrument();
-    EXPECT_TRUE(contains(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT), source));
-    EXPECT_TRUE(contains(listed(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT), destination));
-    EXPECT_EQ(ClientBackEnd::currentSource, source);
-    EXPECT_EQ(ClientBackEnd::currentDest, destination);
+    EXPECT_TRUE(contains(TestLink().Listing().Sources, source));
+    EXPECT_TRUE(contains(TestLink().Listing().Destinations, destination));
+    EXPECT_EQ(clientBackEnd().CurrentSource(), source);
+    EXPECT_EQ(clientBackEnd().CurrentDest(), destination);
 
     // Shut-down writes the settings; another device appears before the next start, so the
     // saved entry numbers may point elsewhere now, and only the names find the instrument.
-    ClientBackEnd::KillClient();
+    TestLink().Close();
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(AppFolders::app_App_Path() + RunState::MIDI_File_Name(TestSession()))));
     platform::RtMidiDevice other("Another Device " + sim.Client(), platform::RtMidiClient::Backend::Jack);
     ASSERT_TRUE(other.IsValid());
-    MIDI_Module::MIDI_IN_STRING.clear();
-    MIDI_Module::MIDI_OUT_STRING.clear();
-    MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = -1;
+    TestLink().Ports().MIDI_IN_STRING.clear();
+    TestLink().Ports().MIDI_OUT_STRING.clear();
+    TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = -1;
 
-    ClientBackEnd::Initialize_Client(TestSession());
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, source);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, destination);
-    ASSERT_TRUE(ClientBackEnd::outport && ClientBackEnd::outport->IsConnected());
-    EXPECT_EQ(ClientBackEnd::outport->ConnectedName(), destination);
-    EXPECT_EQ(ClientBackEnd::ClientPortIn->Port().ConnectedName(), source);
+    TestLink().Use(JackBackEnd());
+
+    TestLink().Open();
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, source);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, destination);
+    ASSERT_TRUE(TestLink().OutputOpen());
+    EXPECT_EQ(clientBackEnd().CurrentDest(), destination);
+    EXPECT_EQ(clientBackEnd().CurrentSource(), source);
     ASSERT_TRUE(online()) << "status: " << setupStatus;
 
     // An NRPN from the editor is applied by the instrument: NRPN 23 is parameter 28.
     ASSERT_TRUE(sim.Command("set 28 1"));
-    MIDI_Module::Send_NRPN(TestSession(), 23, 77);
+    TestSession().SendNrpn(23, 77);
     EXPECT_TRUE(sim.WaitForLine("edit 28 77", 20000));
 }
 
@@ -199,7 +198,7 @@ TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
         ASSERT_TRUE(sim.Command("flood " + std::to_string(count) + " 120", 120000));
         ASSERT_TRUE(sim.Command("nrpn 23 " + std::to_string(attempt)));
         const std::pair<int64_t, int64_t> closing{28, attempt};
-        WaitFor([&] { return !applied.empty() && applied.back() == closing && MIDI_Module::PRMC->Count == 0; }, 120000);
+        WaitFor([&] { return !applied.empty() && applied.back() == closing && TestLink().Queue().Count == 0; }, 120000);
         const bool whole = applied.size() == size_t(count) + 1 && applied.back() == closing && inOrder();
         // The server lost a period's MIDI on a busy machine: the exchange runs again.
         if (whole || xruns.Count() == xrunsBefore || attempt == 5)
@@ -208,7 +207,7 @@ TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
     ASSERT_EQ(applied.size(), size_t(count) + 1) << xruns.Count() << " xruns reported";
     for (int i = 0; i < count; ++i)
         ASSERT_EQ(applied[size_t(i)], std::make_pair(int64_t(120 + i / 256), int64_t(i % 256))) << "change " << i;
-    EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
+    EXPECT_EQ(TestLink().Queue().Count, 0);
     for (int n = 120; n < 159; ++n)
         EXPECT_EQ((*TestSession().EditProgram()->Data)[size_t(n)], 255) << n;
     EXPECT_EQ((*TestSession().EditProgram()->Data)[159], (count - 1) % 256);

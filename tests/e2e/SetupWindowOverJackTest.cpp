@@ -3,8 +3,9 @@
 #include "app/FileH.h"
 #include "app/view/AppView.h"
 #include "app/view/ShippedEditorSteps.h"
-#include "midi/ClientBackEnd.h"
-#include "platform/RtMidiClient.h"
+#include "midi/InstrumentLink.h"
+#include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 #include "support/ProgramFixtures.h"
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
@@ -46,8 +47,7 @@ protected:
             GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
         AppFiles::SetUp();
         ProgramFixtures::installInitialProgram();
-        ClientBackEnd::SetClientFactory(
-            [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
+        TestLink().Use(JackBackEnd());
         // A dialog left open by a failed step ends, so the test fails instead of hanging.
         guard.setInterval(60000);
         QObject::connect(&guard, &QTimer::timeout, [] {
@@ -68,8 +68,7 @@ protected:
         sim.Stop();
         CloseWindows(first.data());
         FileH::DialogHook = nullptr;
-        ClientBackEnd::Reset();
-        ClientBackEnd::SetClientFactory(nullptr);
+        miditest::StopBackEnd();
         Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }

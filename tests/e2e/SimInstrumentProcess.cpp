@@ -1,4 +1,6 @@
 #include "SimInstrumentProcess.h"
+#include "midi/ClientBackEnd.h"
+#include "platform/RtMidiClient.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -17,6 +19,13 @@ bool WaitFor(const std::function<bool()>& done, int ms)
 }
 
 bool JackWanted() { return qEnvironmentVariable("ZOR_JACK") == "1"; }
+
+std::unique_ptr<platform::MidiClient> JackClient()
+{
+    return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack);
+}
+
+std::unique_ptr<MidiBackEnd> JackBackEnd() { return std::make_unique<ClientBackEnd>(&JackClient); }
 
 namespace {
 std::string findPart(const std::vector<std::string>& names, const std::string& part)

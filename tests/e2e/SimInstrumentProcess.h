@@ -1,5 +1,8 @@
 #pragma once
+#include "midi/MidiBackEnd.h"
+#include "platform/MidiClient.h"
 #include <QProcess>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +12,10 @@ bool WaitFor(const std::function<bool()>& done, int ms);
 
 // True when the JACK server of the end-to-end tests is up (ZOR_JACK=1).
 bool JackWanted();
+
+// The editor's client back end, and a client for listing, on that JACK server.
+std::unique_ptr<MidiBackEnd> JackBackEnd();
+std::unique_ptr<platform::MidiClient> JackClient();
 
 // The simulated instrument as its own program on JACK MIDI, in report mode: commands go
 // to its standard input, and every line it prints is kept.

@@ -4,7 +4,7 @@
 #include "model/StartValues.h"
 #include "midi/ProgramSend.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ClientBackEnd.h"
+#include "support/MidiTestSupport.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
@@ -45,11 +45,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     ASSERT_TRUE(WaitFor([&] { return sim.canReadLine() || sim.state() != QProcess::Running; }, 10000));
     ASSERT_EQ(sim.readLine().trimmed().toStdString(), "ready") << sim.readAllStandardError().toStdString();
 
-    StartValues::UseClientBackEnd = true;
-    // Received SysEx goes where the start-up sends it.
-    ClientBackEnd::SetClientFactory(
-        [] { return std::make_unique<platform::RtMidiClient>("Virir Editor Test", platform::RtMidiClient::Backend::Jack); });
-    auto lister = ClientBackEnd::MakeClient();
+    auto lister = JackClient();
     ASSERT_TRUE(lister->IsValid());
     std::string source, destination;
     WaitFor([&] {
@@ -60,12 +56,13 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     lister.reset();
     ASSERT_FALSE(source.empty());
     ASSERT_FALSE(destination.empty());
-    MIDI_Module::MIDI_IN_STRING = source;
-    MIDI_Module::MIDI_OUT_STRING = destination;
-    MIDI_Module::MIDI_KBD_STRING.clear();
-    ClientBackEnd::Initialize_Client(TestSession());
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, source);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, destination);
+    TestLink().Ports().MIDI_IN_STRING = source;
+    TestLink().Ports().MIDI_OUT_STRING = destination;
+    TestLink().Ports().MIDI_KBD_STRING.clear();
+    TestLink().Use(JackBackEnd());
+    TestLink().Open();
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, source);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, destination);
     // A connection carries from the server's next period on: ask until the instrument answers.
     std::string status;
     Program_Hooks::SetupStatus = [&](const std::string& text) { status = text; };
@@ -87,8 +84,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "edit-buffer dump not answered";
     EXPECT_EQ(TestSession().EditProgram()->trimName(), "Over JACK");
 
-    ClientBackEnd::Reset();
-    ClientBackEnd::SetClientFactory(nullptr);
+    miditest::StopBackEnd();
     sim.terminate();
     EXPECT_TRUE(sim.waitForFinished(5000));
     ProgramFixtures::blankPrograms();

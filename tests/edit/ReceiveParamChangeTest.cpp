@@ -244,7 +244,6 @@ TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsN
 {
     TestSession().SetQuiet(0); // the drain holds the flag itself
     NrpnMap::ZidPamKB();
-    MIDI_Module::CreateQueue();
     QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
     QObject::connect(&TestSession(), &EditSession::parameterReceived,
                      [](long long index, long long value) { ParameterPaths::GetParamChangeX4(TestSession(), index, value); });
@@ -252,9 +251,8 @@ TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsN
     // arpeggiator on (NRPN 100 = 1), then the filter attack (NRPN 23 = 77)
     for (const Bytes& packet : {Bytes{0xB0, 99, 0}, Bytes{0xB0, 98, 100}, Bytes{0xB0, 6, 0}, Bytes{0xB0, 38, 1},
                                 Bytes{0xB0, 99, 0}, Bytes{0xB0, 98, 23}, Bytes{0xB0, 6, 0}, Bytes{0xB0, 38, 77}})
-        MIDI_Module::SysexFilter(TestSession(), packet);
-    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
-    MIDI_IO_Core::Reset();
+        TestLink().Receive(packet);
+    TestLink().ParameterTimerAction();
 
     EXPECT_EQ(Byte(104), 1);
     EXPECT_EQ(Byte(106), 0);

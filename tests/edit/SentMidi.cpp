@@ -1,29 +1,24 @@
 #include "edit/SentMidi.h"
 
-#include "model/StartValues.h"
-#include "midi/ClientBackEnd.h"
+#include "midi/InstrumentLink.h"
+#include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 
 void SentMidi::Start(Report report)
 {
     report_ = std::move(report);
     messages_.clear();
     count_ = 0;
-    savedMacx_ = StartValues::UseClientBackEnd;
-    StartValues::UseClientBackEnd = true;
     hub_ = platform::LoopbackHub::Create();
     instrument_ = hub_->AddDestination("Rerez a4", [this](const Bytes& m) { Take(m); });
-    ClientBackEnd::Reset();
-    ClientBackEnd::client = std::make_unique<platform::LoopbackClient>(hub_);
-    ClientBackEnd::outport = ClientBackEnd::client->CreateOutputPort("outport");
-    ClientBackEnd::outport->ConnectDestination("Rerez a4");
+    miditest::OpenOutputTo(hub_, "Rerez a4");
 }
 
 void SentMidi::Stop()
 {
-    ClientBackEnd::Reset();
+    miditest::StopBackEnd();
     instrument_.reset();
     hub_.reset();
-    StartValues::UseClientBackEnd = savedMacx_;
 }
 
 void SentMidi::Take(const Bytes& message)

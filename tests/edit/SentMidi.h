@@ -25,5 +25,4 @@ private:
     std::vector<Bytes> messages_;
     int parts_[4] = {};
     int count_ = 0;
-    bool savedMacx_ = false;
 };

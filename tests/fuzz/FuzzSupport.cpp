@@ -8,7 +8,8 @@
 #include "model/TQ_FileTypes.h"
 #include "model/DataFiles.h"
 #include "app/view/AppView.h"
-#include "midi/ClientBackEnd.h"
+#include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "model/SysexPacking.h"
@@ -145,10 +146,10 @@ Editor& StartEditor()
         void Pause(std::chrono::microseconds) override {}
     };
     platform::SetPauseClock(std::make_shared<NoPause>());
-    auto hub = e.hub;
-    ClientBackEnd::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
     // The saved ports, and clock thru on so real-time bytes from the keys go through too.
     WriteFile(e.appDir + "zeltdsimphx.ini", toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
+    // The connection is on the loopback; the start-up opens it there.
+    TestLink().Use(miditest::LoopbackBackEnd(e.hub));
 
     static const Bytes factory = factoryBanks();
     DataFiles::FactoryBanks = []() -> const Bytes& { return factory; };

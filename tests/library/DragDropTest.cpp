@@ -60,7 +60,6 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        miditest::ResetMidiState();
         ProgLib_Commands::Hooks() = {};
         Program_Hooks::AskYesNo = [this](const std::string& q) {
             asked.push_back(q);
@@ -76,8 +75,8 @@ protected:
         StartValues::UseClientBackEnd = true;
         rig = std::make_unique<miditest::LoopbackRig>();
         rig->Start();
-        MIDI_Module::MIDI_OUT_NUMBER = 0;
-        MIDI_IO_Core::ActivateOut();
+        TestLink().Ports().MIDI_OUT_NUMBER = 0;
+        TestLink().ActivateOut();
         rig->timeline->clear();
     }
     void TearDown() override

@@ -2,7 +2,6 @@
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/StartValues.h"
-#include "midi/InstrumentInputPort.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ClientBackEnd.h"
@@ -25,7 +24,6 @@ class BackEndTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        StartValues::UseClientBackEnd = GetParam();
         // Received SysEx goes to the editor's handler: edit-buffer dumps show as program changes.
         TestSession().SetModel(0x29);
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
@@ -46,8 +44,7 @@ protected:
     }
     void start()
     {
-        StartValues::UseClientBackEnd = GetParam();
-        rig.Start();
+        rig.Start(!GetParam());
     }
 
     LoopbackRig rig;
@@ -58,46 +55,46 @@ TEST_P(BackEndTest, ListsPortsAndReopensSavedNamesAfterRestart)
 {
     auto other = rig.hub->AddSource("Other Out");
     start();
-    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 2);
-    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME[1], "Peer Out");
-    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME[2], "Other Out");
-    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 1);
-    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_NAME[1], "Peer In");
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1); // nothing saved
+    EXPECT_EQ(int(TestLink().Listing().Sources.size()), 2);
+    EXPECT_EQ(TestLink().Listing().Sources[0], "Peer Out");
+    EXPECT_EQ(TestLink().Listing().Sources[1], "Other Out");
+    EXPECT_EQ(int(TestLink().Listing().Destinations.size()), 1);
+    EXPECT_EQ(TestLink().Listing().Destinations[0], "Peer In");
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, -1); // nothing saved
 
     // The user picks ports by row, as the setup window does.
-    MIDI_Module::MIDI_IN_NUMBER = 0;
-    MIDI_IO_Core::ActivateIn(TestSession());
-    MIDI_Module::MIDI_OUT_NUMBER = 0;
-    MIDI_IO_Core::ActivateOut();
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Peer Out");
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
+    TestLink().Ports().MIDI_IN_NUMBER = 0;
+    TestLink().ActivateIn();
+    TestLink().Ports().MIDI_OUT_NUMBER = 0;
+    TestLink().ActivateOut();
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Peer Out");
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
     rig.Stop();
 
     // Restart: a new endpoint is listed first, names differ in case; the saved
     // names still find their ports.
     auto early = rig.hub->AddSource("Early Out");
-    MIDI_Module::MIDI_IN_STRING = "PEER OUT";
-    MIDI_Module::MIDI_IN_NUMBER = 7; // numbers from the settings are not used
+    TestLink().Ports().MIDI_IN_STRING = "PEER OUT";
+    TestLink().Ports().MIDI_IN_NUMBER = 7; // numbers from the settings are not used
     start();
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Peer Out");
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Peer Out");
 
     rig.peerOut->Send(editDump(1));
     rig.Deliver();
     ASSERT_EQ(programs.size(), 1u);
-    MIDI_Module::Send_CC(0xB0, 1, 2);
+    TestLink().SendCC(0xB0, 1, 2);
     EXPECT_EQ(rig.Received().back(), Bytes({0xB0, 1, 2}));
 }
 
 TEST_P(BackEndTest, MissingSavedPortStaysClosedAndKeepsItsName)
 {
-    MIDI_Module::MIDI_IN_STRING = "Gone Device";
-    MIDI_Module::MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().MIDI_IN_STRING = "Gone Device";
+    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
     start();
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Gone Device");
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Gone Device");
     rig.peerOut->Send(editDump(1));
     rig.Deliver();
     EXPECT_TRUE(programs.empty());
@@ -107,28 +104,57 @@ TEST_P(BackEndTest, LastOfEqualNamesWins)
 {
     std::vector<Bytes> second;
     auto twin = rig.hub->AddDestination("Peer In", [&](const Bytes& b) { second.push_back(b); });
-    MIDI_Module::MIDI_OUT_STRING = "peer in";
+    TestLink().Ports().MIDI_OUT_STRING = "peer in";
     start();
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 1);
-    MIDI_Module::Send_CC(0xB0, 7, 100);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 1);
+    TestLink().SendCC(0xB0, 7, 100);
     EXPECT_EQ(second, std::vector<Bytes>{Bytes({0xB0, 7, 100})});
     EXPECT_TRUE(rig.Received().empty());
+}
+
+// The setup window's refill asks each back end which endpoint each port is open on.
+TEST_P(BackEndTest, TellsWhichEndpointEachPortIsOpenOn)
+{
+    auto keys = rig.hub->AddSource("Keys Out");
+    start();
+    const MidiBackEnd& backEnd = *TestLink().BackEnd();
+    EXPECT_TRUE(backEnd.HasMidiSystem());
+    EXPECT_EQ(backEnd.OpenIn() + backEnd.OpenOut() + backEnd.OpenKbd(), "") << "nothing saved, nothing open";
+
+    TestLink().Ports().MIDI_OUT_NUMBER = 0;
+    TestLink().ActivateOut();
+    TestLink().Ports().MIDI_IN_NUMBER = 0;
+    TestLink().ActivateIn();
+    TestLink().Ports().MIDI_KBD_NUMBER = 1;
+    TestLink().ActivateKbd();
+    EXPECT_EQ(backEnd.OpenOut(), "Peer In");
+    EXPECT_EQ(backEnd.OpenIn(), "Peer Out");
+    EXPECT_EQ(backEnd.OpenKbd(), "Keys Out");
+
+    TestLink().DeactivateKbd();
+    TestLink().BackEnd()->DeactivateOut();
+    EXPECT_EQ(backEnd.OpenKbd(), "");
+    EXPECT_EQ(backEnd.OpenOut(), "");
+    EXPECT_EQ(backEnd.OpenIn(), "Peer Out");
+    rig.Stop();
+    EXPECT_EQ(backEnd.OpenIn(), "");
+    EXPECT_FALSE(backEnd.HasMidiSystem());
 }
 
 TEST_P(BackEndTest, DeviceListChangeIsNoticed)
 {
     start();
-    EXPECT_FALSE(MIDI_IO_Core::DeviceList_Changed());
+    EXPECT_FALSE(TestLink().ListChanged());
     auto plugged = rig.hub->AddSource("New Keyboard");
-    EXPECT_TRUE(MIDI_IO_Core::DeviceList_Changed());
-    MIDI_IO_Core::GetDeviceNames();
-    EXPECT_FALSE(MIDI_IO_Core::DeviceList_Changed());
-    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME[2], "New Keyboard");
+    EXPECT_TRUE(TestLink().ListChanged());
+    TestLink().ListPorts();
+    EXPECT_FALSE(TestLink().ListChanged());
+    EXPECT_EQ(TestLink().Listing().Sources[1], "New Keyboard");
 }
 
 TEST_P(BackEndTest, InputArrivesInOrder)
 {
-    MIDI_Module::MIDI_IN_STRING = "Peer Out";
+    TestLink().Ports().MIDI_IN_STRING = "Peer Out";
     start();
     std::vector<Bytes> sent;
     for (int i = 0; i < 500; ++i) {
@@ -156,10 +182,10 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
     int dispatched = 0;
     TestSession().SetEditProgram(std::make_shared<TQ_Program>());
     QObject::connect(&TestSession(), &EditSession::programChanged, [&] { ++dispatched; });
-    MIDI_Module::MIDI_OUT_STRING = "Peer In";
-    MIDI_Module::MIDI_KBD_STRING = "Controller";
+    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().MIDI_KBD_STRING = "Controller";
     rig.Start();
-    ASSERT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 1);
+    ASSERT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 1);
 
     struct Case {
         Bytes in;
@@ -184,7 +210,7 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
     for (const auto& c : cases) {
         rig.timeline->clear();
         keys.clear();
-        MIDI_Module::ClockOn = c.clockOn;
+        TestLink().Ports().ClockOn = c.clockOn;
         PlayState::VPiano_Win = c.piano;
         kbd->Send(c.in);
         rig.Deliver();
@@ -201,34 +227,34 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
 TEST(KeyboardThru, BlockSendingBackEndThruFollowsTheOutputOfItsOpening)
 {
     LoopbackRig rig;
-    StartValues::UseClientBackEnd = false;
     auto kbd = rig.hub->AddSource("Controller");
     std::vector<Bytes> second;
     auto otherDest = rig.hub->AddDestination("Other In", [&](const Bytes& b) { second.push_back(b); });
-    MIDI_Module::MIDI_OUT_STRING = "Peer In";
-    MIDI_Module::MIDI_IN_STRING = "Peer Out";
-    MIDI_Module::MIDI_KBD_STRING = "Controller";
-    rig.Start();
-    ASSERT_EQ(MIDI_Module::MIDI_KBD_STRING, "Controller");
-    EXPECT_TRUE(MIDI_IO_Core::WinMIDITimer().isActive());
+    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().MIDI_IN_STRING = "Peer Out";
+    TestLink().Ports().MIDI_KBD_STRING = "Controller";
+    rig.Start(true);
+    ASSERT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Controller");
+    auto* device = dynamic_cast<DeviceBackEnd*>(TestLink().BackEnd());
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->IdleTimer().isActive());
 
     kbd->Send({0x90, 0x40, 0x7F});
     rig.Deliver();
     EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0x90, 0x40, 0x7F})});
 
     // Another output later: the thru does not move with it.
-    MIDI_Module::MIDI_OUT_NUMBER = 1;
-    MIDI_IO_Core::ActivateOut();
+    TestLink().Ports().MIDI_OUT_NUMBER = 1;
+    TestLink().ActivateOut();
     kbd->Send({0x90, 0x41, 0x7F});
     rig.Deliver();
     EXPECT_TRUE(second.empty());
 
     // The controller on the instrument's own input is not opened.
-    MIDI_Module::MIDI_KBD_NUMBER = MIDI_Module::MIDI_IN_NUMBER;
-    MIDI_Module::MIDI_KBD_STRING = "kept";
-    MIDI_IO_Core::ActivateKbd(TestSession());
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "kept");
-    MIDI_IO_Core::Reset();
+    TestLink().Ports().MIDI_KBD_NUMBER = TestLink().Ports().MIDI_IN_NUMBER;
+    TestLink().Ports().MIDI_KBD_STRING = "kept";
+    TestLink().ActivateKbd();
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_STRING, "kept");
 }
 
 } // namespace

@@ -25,7 +25,6 @@ class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        miditest::ResetMidiState();
         TestSession().SetModel(0x29);
         QObject::connect(&TestSession(), &EditSession::programChanged,
                          [this] {
@@ -42,22 +41,21 @@ protected:
     void TearDown() override
     {
         Program_Hooks::SetupStatus = nullptr;
-        miditest::ResetMidiState();
     }
 
     static void feed(std::initializer_list<Bytes> packets)
     {
         for (const auto& p : packets)
-            MIDI_Module::SysexFilter(TestSession(), p);
+            TestLink().Receive(p);
     }
     static std::vector<Pair> queued()
     {
         std::vector<Pair> out;
-        for (int64_t i = 0; i < MIDI_Module::PRMC->Count; ++i)
-            out.emplace_back(MIDI_Module::PRMC->A[size_t(i)], MIDI_Module::PRMC->B[size_t(i)]);
+        for (int64_t i = 0; i < TestLink().Queue().Count; ++i)
+            out.emplace_back(TestLink().Queue().A[size_t(i)], TestLink().Queue().B[size_t(i)]);
         return out;
     }
-    static bool armed() { return MIDI_IO_Core::PArMIDITimer().isActive(); }
+    static bool armed() { return TestLink().ParameterTimer().isActive(); }
 
     // An edit-buffer dump whose packed bytes are all fill; its program bytes are unpacked(fill).
     static Bytes editDump(uint8_t fill)
@@ -84,7 +82,7 @@ TEST_F(DispatcherTest, NrpnPairIsQueuedWhenController38Completes)
     EXPECT_FALSE(armed());
     feed({{0xB0, 0x26, 0x05}});
     EXPECT_EQ(queued(), std::vector<Pair>{Pair(42, 5)});
-    EXPECT_EQ(MIDI_Module::PAR_ON, 1);
+    EXPECT_EQ(TestLink().PendingWork(), 1);
     EXPECT_TRUE(armed());
 
     // Later value halves reuse the last number; any channel counts.
@@ -107,20 +105,20 @@ TEST_F(DispatcherTest, SeveralControllersInOnePacket)
         {"note inside is no controller", {0xB0, 0x63, 0x00, 0x90, 0x26, 0x40}, {}},
     };
     for (const auto& c : cases) {
-        miditest::ResetMidiState();
-        MIDI_Module::SysexFilter(TestSession(), c.packet);
+        TestLink().DrainQueue(); // each case on an empty queue
+        TestLink().Receive(c.packet);
         EXPECT_EQ(queued(), c.expect) << c.name;
     }
 }
 
 TEST_F(DispatcherTest, IncompleteTrailingGroupIsIgnored)
 {
-    MIDI_Module::PAR_MSB = 255;
+    TestLink().ForgetNrpnNumber();
     feed({{0xB0, 0x63, 0x00, 0xB0, 0x62}});
-    EXPECT_EQ(MIDI_Module::PAR_MSB, 0);
-    EXPECT_EQ(MIDI_Module::PAR_LSB, 0);
+    EXPECT_EQ(TestLink().Assembly().PAR_MSB, 0);
+    EXPECT_EQ(TestLink().Assembly().PAR_LSB, 255);
     feed({{0xB0, 0x63}}); // a short control change changes nothing
-    EXPECT_EQ(MIDI_Module::PAR_MSB, 0);
+    EXPECT_EQ(TestLink().Assembly().PAR_MSB, 0);
     EXPECT_TRUE(queued().empty());
 }
 
@@ -128,17 +126,18 @@ TEST_F(DispatcherTest, BankSelectAndProgramChange)
 {
     feed({{0xB0, 0x00, 0x00, 0xB0, 0x20, 0x02}});
     EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(MIDI_Module::PAR_ON, 2);
+    EXPECT_EQ(TestLink().PendingWork(), 2);
     EXPECT_TRUE(armed());
 
     feed({{0xC3, 0x10}});
     EXPECT_EQ(Program_Module::Cur_SPr, 16);
 
     // A bank beyond the bank memory is not taken.
-    MIDI_Module::PAR_ON = 0;
+    TestLink().ParameterTimerAction(); // the empty slot loads nothing
+    ASSERT_EQ(TestLink().PendingWork(), 0);
     feed({{0xB0, 0x20, 0x09}, {0xB0, 0x20, 0x7F}});
     EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(MIDI_Module::PAR_ON, 0);
+    EXPECT_EQ(TestLink().PendingWork(), 0);
     feed({{0xB0, 0x20, RunState::BankBound}});
     EXPECT_EQ(Program_Module::Cur_SBn, RunState::BankBound);
 }
@@ -208,7 +207,7 @@ TEST_F(DispatcherTest, ClockAndOtherMessagesChangeNothing)
     EXPECT_TRUE(named.empty());
     EXPECT_TRUE(keys.empty());
     EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(MIDI_Module::PAR_ON, 0);
+    EXPECT_EQ(TestLink().PendingWork(), 0);
     EXPECT_FALSE(armed());
 }
 
@@ -222,11 +221,11 @@ TEST_F(DispatcherTest, FullQueueIsAppliedBeforeMoreIsQueuedSoNothingIsLost)
         const int v = k % 128;
         feed({{0xB0, 0x63, 0x01}, {0xB0, 0x62, 0x00}, {0xB0, 0x06, 0x00}, {0xB0, 0x26, uint8_t(v)}});
     }
-    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
+    TestLink().ParameterTimerAction();
     ASSERT_EQ(applied.size(), size_t(total));
     for (int k = 0; k < total; ++k)
         ASSERT_EQ(applied[size_t(k)], Pair(128, k % 128)) << k;
-    EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
+    EXPECT_EQ(TestLink().Queue().Count, 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "midi/ChannelSelector.h"
+#include "support/TestSession.h"
 #include "midi/MSButton.h"
 #include "midi/PortList.h"
 #include "midi/LedSwitch.h"
@@ -102,24 +103,18 @@ TEST(ChannelSelectorTest, ChoiceRaisesChangedBeforeTheCaptionFollows)
 
 class PortListTest : public ::testing::Test {
 protected:
-    static void listInputs(std::vector<std::string> names)
-    {
-        MIDI_Module::MIDIPORT_IN_COUNT = int(names.size());
-        for (size_t i = 0; i < names.size(); ++i)
-            MIDI_Module::MIDIPORT_IN_NAME[i + 1] = names[i];
-    }
+    std::vector<std::string> inputs;
+    void listInputs(std::vector<std::string> names) { inputs = std::move(names); }
 };
 
 TEST_F(PortListTest, FillsFromTheListedNamesInOrderWithNothingChosen)
 {
     listInputs({"A:one", "B:two", "C:three"});
-    MIDI_Module::MIDIPORT_OUT_COUNT = 1;
-    MIDI_Module::MIDIPORT_OUT_NAME[1] = "Out";
     PortList in, out;
     int changes = 0;
     in.Change = [&] { ++changes; };
-    in.Set_Ports_In();
-    out.Set_Ports_Out();
+    in.Set_Ports(inputs);
+    out.Set_Ports({"Out"});
     ASSERT_EQ(in.RowCount(), 3);
     EXPECT_EQ(in.ROW_DRAW(false, 0).name, "A:one");
     EXPECT_EQ(in.ROW_DRAW(false, 2).name, "C:three");
@@ -134,7 +129,7 @@ TEST_F(PortListTest, FillsFromTheListedNamesInOrderWithNothingChosen)
 
     // Refilling with fewer ports drops the old rows and the choice.
     listInputs({"Z"});
-    in.Set_Ports_In();
+    in.Set_Ports(inputs);
     EXPECT_EQ(in.RowCount(), 1);
     EXPECT_EQ(in.ListIndex(), -1);
     EXPECT_EQ(changes, 2);
@@ -142,7 +137,7 @@ TEST_F(PortListTest, FillsFromTheListedNamesInOrderWithNothingChosen)
     EXPECT_EQ(in.ListIndex(), -1) << "no such row";
 
     listInputs({});
-    in.Set_Ports_In();
+    in.Set_Ports(inputs);
     EXPECT_EQ(in.RowCount(), 0);
 }
 

@@ -1,8 +1,8 @@
 #include "support/MidiTestSupport.h"
+#include "model/NrpnMessage.h"
 #include "support/TestSession.h"
 #include "midi/MIDI_IO.h"
 #include "model/EditSession.h"
-#include "model/StartValues.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MIDI_Module.h"
 #include "midi/PlayState.h"
@@ -17,11 +17,10 @@ class SendTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        MIDI_Module::MIDI_OUT_STRING = "Peer In";
-        MIDI_Module::MIDI_IN_STRING = "Peer Out";
-        StartValues::UseClientBackEnd = GetParam();
-        rig.Start();
-        ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().MIDI_IN_STRING = "Peer Out";
+        rig.Start(!GetParam());
+        ASSERT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
         QObject::disconnect(&TestSession(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
     }
@@ -62,32 +61,32 @@ TEST(NrpnEncoding, SplitsNumberAndValueIntoSevenBitHalves)
         {3, 128, 128, {0xB3, 0x63, 0x01, 0xB3, 0x62, 0x00, 0xB3, 0x06, 0x01, 0xB3, 0x26, 0x00}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MIDI_Module::NRPNMessage(c.channel, c.number, c.value), c.expect) << c.number << "/" << c.value;
+        EXPECT_EQ(Nrpn::Message(c.channel, c.number, c.value), c.expect) << c.number << "/" << c.value;
 }
 
 TEST_P(SendTest, NrpnGoesOutAsFourThreeByteMessagesOnTheChannel)
 {
     TestSession().SetChannel(2);
-    MIDI_Module::Send_NRPN(TestSession(), 386, 5);
+    TestSession().SendNrpn(386, 5);
     const std::vector<Bytes> expect = {{0xB2, 99, 3}, {0xB2, 98, 2}, {0xB2, 6, 0}, {0xB2, 38, 5}};
     EXPECT_EQ(rig.Received(), expect);
     EXPECT_TRUE(rig.Pauses().empty());
     EXPECT_EQ(status, "Trn NRPN Index: 386 Val: 5");
 
-    MIDI_Module::Send_NRPN(TestSession(), 600, -3); // text keeps what the caller passed
+    TestSession().SendNrpn(600, -3); // text keeps what the caller passed
     EXPECT_EQ(status, "Trn NRPN Index: 600 Val: -3");
 }
 
 TEST_P(SendTest, ProgramChangeIsTwoBytes)
 {
-    MIDI_Module::Send_PR(0xC0, 5, 5);
+    TestLink().SendProgramChange(0xC0, 5, 5);
     EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0xC0, 0x05})});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, SendTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Main" : "BlockSending"; });
 
-// Piece sizes and pauses (ms) of Send_sysex on the main back end.
+// Piece sizes and pauses (ms) of a SysEx string on the main back end.
 TEST(SendSysex, MainBackEndCutsPiecesOf256AndPausesAfterPiecesEndingInF7)
 {
     struct Case {
@@ -110,9 +109,9 @@ TEST(SendSysex, MainBackEndCutsPiecesOf256AndPausesAfterPiecesEndingInF7)
     };
     for (const auto& c : cases) {
         LoopbackRig rig;
-        MIDI_Module::MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
-        MIDI_Module::Send_sysex(c.message);
+        TestLink().SendSysex(c.message);
         std::vector<std::string> got;
         Bytes joined;
         for (const auto& e : *rig.timeline) {
@@ -142,13 +141,11 @@ TEST(SendSysex, BlockSendingBackEnd)
         {"one-block switch", true, 600, {"s600", "p2"}},
     };
     for (const auto& c : cases) {
-        StartValues::UseClientBackEnd = false;
         LoopbackRig rig;
-        StartValues::UseClientBackEnd = false;
-        StartValues::SysexOneBlock = c.oneBlock;
-        MIDI_Module::MIDI_OUT_STRING = "Peer In";
-        rig.Start();
-        MIDI_Module::Send_sysex(dump(c.size));
+        TestLink().Ports().SysexOneBlock = c.oneBlock;
+        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+        rig.Start(true);
+        TestLink().SendSysex(dump(c.size));
         std::vector<std::string> got;
         for (const auto& e : *rig.timeline)
             got.push_back(e.isPause() ? "p" + std::to_string(e.pauseUs / 1000) : "s" + std::to_string(e.bytes.size()));
@@ -159,18 +156,17 @@ TEST(SendSysex, BlockSendingBackEnd)
 TEST(SendSysex, NothingWithoutAnOpenOutputOnTheBlockSendingBackEnd)
 {
     LoopbackRig rig;
-    StartValues::UseClientBackEnd = false;
-    rig.Start(); // no saved output name: nothing opens
-    MIDI_Module::Send_sysex(dump(300));
-    MIDI_Module::Send_CC(0xB0, 1, 2);
-    MIDI_Module::Send_PR(0xC0, 1, 1);
+    rig.Start(true); // no saved output name: nothing opens
+    TestLink().SendSysex(dump(300));
+    TestLink().SendCC(0xB0, 1, 2);
+    TestLink().SendProgramChange(0xC0, 1, 1);
     EXPECT_TRUE(rig.timeline->empty());
 }
 
 TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
 {
     LoopbackRig rig;
-    MIDI_Module::MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
     rig.Start();
     TestSession().SetChannel(4);
     InstrumentGlobals::SetMidiChan(TestSession(), 5);
@@ -194,7 +190,7 @@ TEST(SetMidiChan, SendsChannelAsGlobalOnOldChannelThenOnAllSixteen)
 TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
 {
     LoopbackRig rig;
-    MIDI_Module::MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
     rig.Start();
     std::vector<std::string> order;
     MIDI_IO& setup = MIDI_IO::Instance(TestSession());

@@ -16,7 +16,6 @@ class TrafficLogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        miditest::ResetMidiState();
         TestSession().SetModel(0x29);
         StartValues::QHEAD.clear();
     }
@@ -78,7 +77,7 @@ TEST_F(TrafficLogTest, OnlyReceivedAndSentLinesReachTheCopiedLog)
 
 TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitchedOn)
 {
-    MIDI_Module::SysexFilter(TestSession(), {0x90, 0x3C, 0x64});
+    TestLink().Receive({0x90, 0x3C, 0x64});
     EXPECT_EQ(Debug::Existing(), nullptr);
 
     int created = 0;
@@ -90,7 +89,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
     } view(created);
     TrafficLogView::Install(&view);
     StartValues::Debugon = true;
-    MIDI_Module::SysexFilter(TestSession(), {0x90, 0x3C, 0x64});
+    TestLink().Receive({0x90, 0x3C, 0x64});
     ASSERT_NE(Debug::Existing(), nullptr);
     EXPECT_EQ(created, 1);
     EXPECT_EQ(Debug::Existing()->DebStr, "REC (3) 90 3C 64 \r\n");
@@ -105,7 +104,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
 
     // Closing discards the log; the next line starts a new one.
     Debug::Close();
-    MIDI_Module::SysexFilter(TestSession(), {0xF8});
+    TestLink().Receive({0xF8});
     EXPECT_EQ(created, 2);
     EXPECT_EQ(Debug::Existing()->DebStr, "REC (1) F8 \r\n");
     TrafficLogView::Install(nullptr);

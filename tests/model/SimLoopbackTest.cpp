@@ -178,9 +178,9 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 {
     const int index = SimInstrument::ParameterIndexOfNrpn(37);
     ASSERT_GE(index, 0);
-    MIDI_Module::Send_NRPN(TestSession(), 37, 99);
+    TestSession().SendNrpn(37, 99);
     EXPECT_EQ(link->sim.EditBuffer[size_t(index)], 99);
-    MIDI_Module::Send_NRPN(TestSession(), 150, 60); // a sequencer step: the number is the index
+    TestSession().SendNrpn(150, 60); // a sequencer step: the number is the index
     EXPECT_EQ(link->sim.EditBuffer[150], 60);
 }
 

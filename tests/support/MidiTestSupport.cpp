@@ -1,67 +1,58 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
-#include "model/EditSession.h"
-#include "model/StartValues.h"
-#include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
-#include "midi/Program_Module.h"
-#include "midi/PlayState.h"
+#include "midi/InstrumentLink.h"
 
 namespace miditest {
 
-void ResetMidiState()
+std::unique_ptr<MidiBackEnd> LoopbackBackEnd(const std::shared_ptr<platform::LoopbackHub>& hub, bool device)
 {
-    // Whole module objects back to their start values; a test may call this between
-    // cases, after the test main's reset of every module.
-    MIDI_Module::state = {};
-    PlayState::state = {};
-    Program_Module::SeqEdit_Win = false;
-    TestSession().SetQuiet(0);
-    StartValues::SysexOneBlock = false;
-    ClientBackEnd::Reset();
-    DeviceBackEnd::Reset();
-    MIDI_IO_Core::Reset();
-    MIDI_Module::CreateQueue();
-    StartValues::UseClientBackEnd = true;
-    platform::SetPauseClock(nullptr);
+    auto factory = [hub] { return std::make_unique<platform::LoopbackClient>(hub); };
+    if (device)
+        return std::make_unique<DeviceBackEnd>(factory);
+    return std::make_unique<ClientBackEnd>(factory);
+}
+
+void StopBackEnd()
+{
+    if (MidiBackEnd* backEnd = TestLink().BackEnd())
+        backEnd->Stop();
+}
+
+void OpenOutputTo(const std::shared_ptr<platform::LoopbackHub>& hub, const std::string& destination)
+{
+    InstrumentLink& link = TestLink();
+    link.Use(LoopbackBackEnd(hub));
+    link.Open();
+    // By number, whatever a settings file of an earlier test left in the ports.
+    link.Ports().MIDI_OUT_NUMBER = platform::FindLastName(link.Listing().Destinations, destination);
+    link.ActivateOut();
 }
 
 LoopbackRig::LoopbackRig() : hub(platform::LoopbackHub::Create()), timeline(std::make_shared<std::vector<Event>>())
 {
-    ResetMidiState();
     peerOut = hub->AddSource("Peer Out");
     auto tl = timeline;
     peerIn = hub->AddDestination("Peer In", [tl](const Bytes& b) { tl->push_back({b, 0}); });
     platform::SetPauseClock(std::make_shared<RecordingClock>(timeline));
-    auto h = hub;
-    ClientBackEnd::SetClientFactory([h] { return std::make_unique<platform::LoopbackClient>(h); });
+    TestLink().Use(LoopbackBackEnd(hub));
 }
 
 LoopbackRig::~LoopbackRig()
 {
-    ResetMidiState();
-    ClientBackEnd::SetClientFactory(nullptr);
+    // The connection stops before the hub it lists goes.
+    StopBackEnd();
+    platform::SetPauseClock(nullptr);
 }
 
-void LoopbackRig::Start()
+void LoopbackRig::Start(bool deviceBackEnd)
 {
-    if (StartValues::UseClientBackEnd)
-        ClientBackEnd::Initialize_Client(TestSession());
-    else
-        DeviceBackEnd::Initialize_Device(TestSession());
+    TestLink().Use(LoopbackBackEnd(hub, deviceBackEnd));
+    TestLink().Open();
 }
 
-void LoopbackRig::Stop()
-{
-    if (StartValues::UseClientBackEnd) {
-        ClientBackEnd::KillClient();
-    } else {
-        DeviceBackEnd::KillDevice();
-        DeviceBackEnd::Reset();
-    }
-}
+void LoopbackRig::Stop() { TestLink().Close(); }
 
 void LoopbackRig::Deliver() { hub->DeliverPending(); }
 

@@ -2,6 +2,7 @@
 #include "base/Bytes.h"
 #include "platform/LoopbackMidi.h"
 #include "platform/PauseClock.h"
+#include "midi/MidiBackEnd.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,16 +28,17 @@ private:
 
 // A loopback MIDI system with one simulated device ("Peer Out" source, "Peer In"
 // destination) whose received bytes and the editor's pauses land in one timeline.
-// The MIDI back end of the editor is started on it; everything is undone on
-// destruction.
+// The test's connection to the instrument uses it (the start-up opens it there too); the pause
+// clock is restored on destruction (the connection itself is the test's own, made fresh for it).
 class LoopbackRig {
 public:
     LoopbackRig();
     ~LoopbackRig();
 
-    // Starts the back end chosen by StartValues::UseClientBackEnd (saved names are used).
-    void Start();
-    // Shuts the back end down (as at quit) without touching saved names.
+    // Opens the test's connection on the client back end, or on the block-sending device
+    // back end (saved names are used).
+    void Start(bool deviceBackEnd = false);
+    // Closes the connection (as at quit) without touching saved names.
     void Stop();
     // Runs queued deliveries from the device to the editor.
     void Deliver();
@@ -52,7 +54,15 @@ public:
     std::vector<long long> Pauses() const;
 };
 
-// Resets the shared MIDI state of the editor to its start values.
-void ResetMidiState();
+// Opens the test's connection on the client back end over hub with MIDI OUT connected to the
+// destination of that name; closing waits for the next test's fresh connection.
+void OpenOutputTo(const std::shared_ptr<platform::LoopbackHub>& hub, const std::string& destination);
+
+// Stops the test connection's back end (ports closed, nothing written), so it lists no hub
+// of a test that is ending.
+void StopBackEnd();
+
+// A back end on hub: the client one, or the block-sending device one.
+std::unique_ptr<MidiBackEnd> LoopbackBackEnd(const std::shared_ptr<platform::LoopbackHub>& hub, bool device = false);
 
 } // namespace miditest

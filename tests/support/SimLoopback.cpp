@@ -1,8 +1,5 @@
 #include "SimLoopback.h"
-#include "model/StartValues.h"
-#include "midi/MIDI_Module.h"
-#include "midi/ClientBackEnd.h"
-#include "midi/InstrumentSysex.h"
+#include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 
 class SimLoopback::Clock : public platform::PauseClock {
@@ -25,21 +22,17 @@ SimLoopback::SimLoopback(int model) : sim(model)
     sim.Output = [this](const Bytes& m) { out_->Send(m); };
 
     platform::SetPauseClock(std::make_shared<Clock>(pauses));
-    StartValues::UseClientBackEnd = true;
-    auto hub = hub_;
-    ClientBackEnd::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
-    MIDI_Module::MIDI_IN_STRING = "Sim a4 out";
-    MIDI_Module::MIDI_OUT_STRING = "Sim a4 in";
-    MIDI_Module::MIDI_KBD_STRING.clear();
-    ClientBackEnd::Initialize_Client(TestSession());
+    MidiLinks::MidiPorts& ports = TestLink().Ports();
+    ports.MIDI_IN_STRING = "Sim a4 out";
+    ports.MIDI_OUT_STRING = "Sim a4 in";
+    ports.MIDI_KBD_STRING.clear();
+    TestLink().Use(miditest::LoopbackBackEnd(hub_));
+    TestLink().Open();
 }
 
 SimLoopback::~SimLoopback()
 {
-    ClientBackEnd::Reset();
-    ClientBackEnd::SetClientFactory(nullptr);
-    MIDI_Module::MIDI_IN_STRING.clear();
-    MIDI_Module::MIDI_OUT_STRING.clear();
+    miditest::StopBackEnd();
     platform::SetPauseClock(nullptr);
 }
 

@@ -52,7 +52,6 @@ protected:
 
     void SetUp() override
     {
-        miditest::ResetMidiState();
         TestSession().SetModel(0x29);
         StartValues::QHEAD.clear();
         MIDI_Module::SYSEXSTR.clear();
@@ -63,7 +62,6 @@ protected:
     void TearDown() override
     {
         link.reset();
-        miditest::ResetMidiState();
         OS_Update::Ticks = savedTicks;
         OS_Update::OpenUpdate = nullptr;
         Program_Hooks::ShowMessage = nullptr;
@@ -209,8 +207,8 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
 
 TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
 {
-    MIDI_Module::MIDI_OUT_NUMBER = -1; // the user chose no output
-    ClientBackEnd::MIDI_OUT_CLIENT_ACTIVATE();
+    TestLink().Ports().MIDI_OUT_NUMBER = -1; // the user chose no output
+    TestLink().ActivateOut();
     MIDI_Module::SYSEXSTR = updateFile(300);
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w);

@@ -78,7 +78,6 @@ protected:
 
     void start()
     {
-        ClientBackEnd::Reset();
         App::Instance().Event_Open();
     }
     void quit()

@@ -4,7 +4,7 @@
 #include "app/view/ShippedEditorSteps.h"
 #include "midi/MessageBoxes.h"
 #include "midi/ClientBackEnd.h"
-#include "midi/InstrumentInputPort.h"
+#include "midi/InstrumentLink.h"
 #include "midi/MIDI_IO.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(FirstContact, WithoutAMidiSystemTheBoxSaysWhatToDoInFrontOfTheMainWindow)
 {
-    ClientBackEnd::SetClientFactory([] { return std::make_unique<NoMidiSystem>(); });
+    TestLink().Use(std::make_unique<ClientBackEnd>([] { return std::make_unique<NoMidiSystem>(); }));
     start();
     QCoreApplication::processEvents();
     EXPECT_TRUE(boxes.empty()) << "shown before the main window, it opened under it";
@@ -117,7 +117,7 @@ TEST_F(FirstContact, WithoutAMidiSystemTheBoxSaysWhatToDoInFrontOfTheMainWindow)
 
 TEST_F(FirstContact, TheDamagedFileMessageWaitsForTheMainWindowAfterTheClientBox)
 {
-    ClientBackEnd::SetClientFactory([] { return std::make_unique<NoMidiSystem>(); });
+    TestLink().Use(std::make_unique<ClientBackEnd>([] { return std::make_unique<NoMidiSystem>(); }));
     const std::string folder = configDir + "Rerez A4/";
     QDir().mkpath(QString::fromStdString(folder));
     write(folder + "dunmere_x4.dat", DataFiles::StartMarker + std::string(70000, '\x21'));
@@ -155,15 +155,15 @@ TEST_F(FirstContact, SavedPortsThatAppearWithTheSetupWindowOpenAreOpenedAndShown
     EXPECT_EQ(w->Model().Cbo.ListIndex(), 0);
     EXPECT_EQ(w->Model().cbi.ListIndex(), 0);
     EXPECT_EQ(w->Cbo->currentRow(), 0);
-    EXPECT_EQ(ClientBackEnd::outport->ConnectedName(), "Peer In");
-    EXPECT_EQ(ClientBackEnd::ClientPortIn->Port().ConnectedName(), "Peer Out");
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
+    EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Peer Out");
     EXPECT_GE(inquiries(), 1) << "the refill's poll reaches the instrument";
 
     // The link cut outside the editor: a click on the red row opens it again.
-    ClientBackEnd::outport->DisconnectDestination();
+    TestLink().BackEnd()->DeactivateOut();
     const int before = inquiries();
     ShippedEditorSteps::ClickRow(w->Cbo, 0);
-    EXPECT_EQ(ClientBackEnd::outport->ConnectedName(), "Peer In");
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(inquiries(), before + 1);
 }
 
@@ -184,11 +184,11 @@ TEST_F(FirstContact, PortsThatAppearWithNothingSavedAreChosenByAClick)
     ASSERT_EQ(w->Cbo->count(), 1);
     EXPECT_EQ(w->Model().Cbo.ListIndex(), -1);
     EXPECT_EQ(w->Model().cbi.ListIndex(), -1);
-    EXPECT_FALSE(ClientBackEnd::outport->IsConnected());
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "");
 
     ShippedEditorSteps::ClickRow(w->Cbo, 0);
     ShippedEditorSteps::ClickRow(w->cbi, 0);
-    EXPECT_EQ(ClientBackEnd::outport->ConnectedName(), "Peer In");
-    EXPECT_EQ(ClientBackEnd::ClientPortIn->Port().ConnectedName(), "Peer Out");
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
+    EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Peer Out");
     EXPECT_EQ(inquiries(), 2);
 }

@@ -105,8 +105,8 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 {
     App::Instance().Event_Open();
     rig->Start();
-    MIDI_Module::MIDI_OUT_NUMBER = 0;
-    MIDI_IO_Core::ActivateOut();
+    TestLink().Ports().MIDI_OUT_NUMBER = 0;
+    TestLink().ActivateOut();
     ProgramLibrary& lib = *RunLibrary::PLIB;
     const auto& source = TestSession().Slot(1, 5);
     source->SetData(sampleData(7, "Copied", 2));

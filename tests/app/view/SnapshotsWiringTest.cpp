@@ -15,7 +15,7 @@
 #include "library/QSnapShots.h"
 #include "midi/RunLibrary.h"
 #include "library/view/SnapshotWindow.h"
-#include "midi/ClientBackEnd.h"
+#include "support/MidiTestSupport.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "platform/LoopbackMidi.h"
@@ -55,19 +55,15 @@ protected:
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
-        StartValues::UseClientBackEnd = true;
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { sent.push_back(m); });
-        ClientBackEnd::Reset();
-        ClientBackEnd::client = std::make_unique<platform::LoopbackClient>(hub);
-        ClientBackEnd::outport = ClientBackEnd::client->CreateOutputPort("outport");
-        ClientBackEnd::outport->ConnectDestination("Rerez a4");
+        miditest::OpenOutputTo(hub, "Rerez a4");
     }
     void TearDown() override
     {
         SnapshotWindow::DestroyInstance();
         SeqTemplatesWindow::DestroyInstance();
-        ClientBackEnd::Reset();
+        miditest::StopBackEnd();
         synth.reset();
         hub.reset();
         ModPop::Disconnect(scripted);

@@ -44,7 +44,8 @@ struct FirstPaintWatch : QObject {
     {
         if (!painted && e->type() == QEvent::Paint && qobject_cast<SplashWindow*>(o)) {
             painted = true;
-            portsOpen = ClientBackEnd::client != nullptr;
+            const auto* backEnd = dynamic_cast<const ClientBackEnd*>(TestLink().BackEnd());
+            portsOpen = backEnd && backEnd->Client() != nullptr;
             banksRead = TestSession().Slot(3, 127) != nullptr;
         }
         return false;
@@ -96,8 +97,8 @@ TEST_F(StartOrder, TheFirstWindowPaintsBeforeTheBanksAndPortsAndTheRestFollowsAt
     EXPECT_FALSE(watch.banksRead);
     // The start-up is whole when it returns: banks read, the saved ports open, nothing sent.
     EXPECT_TRUE(TestSession().Slot(3, 127));
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
-    EXPECT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
+    EXPECT_GE(TestLink().Ports().MIDI_OUT_NUMBER, 0);
     EXPECT_TRUE(rig->Received().empty());
     EXPECT_EQ(mainWindow(), nullptr);
 }
@@ -139,8 +140,8 @@ TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
     // receive timer has applied it (the queue is empty again), nothing has changed.
     rig->peerOut->Send(nrpn(120, 100));
     rig->Deliver();
-    EXPECT_EQ(MIDI_Module::PAR_ON, 1); // queued, for the receive timer
-    EXPECT_TRUE(QTest::qWaitFor([] { return MIDI_Module::PRMC->Count == 0 && MIDI_Module::PAR_ON == 0; }, 20000));
+    EXPECT_EQ(TestLink().PendingWork(), 1); // queued, for the receive timer
+    EXPECT_TRUE(QTest::qWaitFor([] { return TestLink().Queue().Count == 0 && TestLink().PendingWork() == 0; }, 20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(sequencer->BUFF(), shown);
     // And another value draws another.

@@ -1,5 +1,6 @@
 // The shipped start-up connects every settable connection the start-up check walks.
 #include "model/QuitAndSave.h"
+#include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/MIDI_Module.h"
 #include "model/MidiLinks.h"
@@ -100,7 +101,7 @@ TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
 
     // One edit request runs the send path once: one NRPN on the wire.
     miditest::LoopbackRig rig;
-    MIDI_Module::MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
     rig.Start();
     session.RequestEdit(1, 20, 0, 18, 42, true);
     EXPECT_EQ(session.Parameter(20), 42);

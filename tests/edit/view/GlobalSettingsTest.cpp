@@ -48,7 +48,7 @@ protected:
         TestSession().SetQuiet(0);
         RunState::Win_Main = 0;
         TestSession().SetChannel(0);
-        MIDI_Module::MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
         Wire_Midi::Wire_Midi(TestSession());
     }

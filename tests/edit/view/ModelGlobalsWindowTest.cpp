@@ -38,7 +38,7 @@ protected:
         RunState::Win_Main = 0;
         TestSession().SetChannel(0);
         MIDI_Module::MIDI_DIS = false;
-        MIDI_Module::MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
         AppView::InstallHooks();
     }

@@ -72,9 +72,9 @@ void run(const uint8_t* data, size_t size)
         }
         e.hub->DeliverPending();
     }
-    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
-    MIDI_IO_Core::PArMIDITimer().stop();
-    MIDI_IO_Core::DrainQueue(TestSession());
+    TestLink().ParameterTimerAction();
+    TestLink().ParameterTimer().stop();
+    TestLink().DrainQueue();
     closeWindow();
     e.hub->DeliverPending();
     fuzz::Check(MIDI_Module::Receive_TYPE == 0, "the receive runs on after its window closed");

@@ -39,9 +39,6 @@ void run(const uint8_t* data, size_t size)
     e.output->Reset();
     e.sentMessages = 0;
     e.largestSent = 0;
-    MIDI_Module::sMIDIMes.reset();
-    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = MIDI_Module::VAL_MSB = MIDI_Module::VAL_LSB = 0;
-    MIDI_Module::PAR_ON = 0;
 
     fuzz::Input in(data, size);
     size_t packets = 0;
@@ -60,9 +57,9 @@ void run(const uint8_t* data, size_t size)
         e.hub->DeliverPending();
     }
     // What the 10 ms receive timer would do next.
-    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
-    MIDI_IO_Core::PArMIDITimer().stop();
-    MIDI_IO_Core::DrainQueue(TestSession());
+    TestLink().ParameterTimerAction();
+    TestLink().ParameterTimer().stop();
+    TestLink().DrainQueue();
     e.hub->DeliverPending();
 
     // The relays' queued calls would wait for an event loop that never runs here.
@@ -105,10 +102,10 @@ std::vector<Bytes> seeds()
     // NRPNs, program changes and requests as the editor sends them, captured on the way out.
     std::vector<Bytes> sent;
     e.toInstrument->SetHandler([&sent](const Bytes& b) { sent.push_back(b); });
-    MIDI_Module::Send_NRPN(TestSession(), 5, 64);
-    MIDI_Module::Send_NRPN(TestSession(), 390, 3);
-    MIDI_Module::Send_CC(0xB0, 32, 1);
-    MIDI_Module::Send_CC(0xC0, 7, 0);
+    TestSession().SendNrpn(5, 64);
+    TestSession().SendNrpn(390, 3);
+    TestLink().SendCC(0xB0, 32, 1);
+    TestLink().SendCC(0xC0, 7, 0);
     e.toInstrument->SetHandler([&e](const Bytes& b) { e.output->Feed(b); });
     Bytes nrpn;
     for (const Bytes& b : sent)

@@ -9,7 +9,7 @@
 #include "support/TestSession.h"
 #include "model/RunState.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ClientBackEnd.h"
+#include "support/MidiTestSupport.h"
 #include "platform/RtMidiClient.h"
 
 namespace {
@@ -19,12 +19,10 @@ std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 // The editor's own back end again, on its own loopback system.
 void restoreEditor(fuzz::Editor& e)
 {
-    ClientBackEnd::Reset();
-    auto hub = e.hub;
-    ClientBackEnd::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
     fuzz::WriteFile(e.appDir + RunState::MIDI_File_Name(TestSession()),
                     toBytes("0\n0\n1\nRerez a4 Out\nKeys Out\nRerez a4 In\non\non\noff\noff\n"));
-    ClientBackEnd::Initialize_Client(TestSession());
+    TestLink().Use(miditest::LoopbackBackEnd(e.hub));
+    TestLink().Open();
 }
 
 void run(const uint8_t* data, size_t size)
@@ -48,22 +46,22 @@ void run(const uint8_t* data, size_t size)
         destinations.push_back(hub->AddDestination(stable));
     }
 
-    ClientBackEnd::Reset();
-    ClientBackEnd::SetClientFactory([hub] { return std::make_unique<platform::LoopbackClient>(hub); });
     const std::string saved[3] = {names[listed], names[listed + 1], names[listed + 2]};
     fuzz::WriteFile(e.appDir + RunState::MIDI_File_Name(TestSession()),
                     toBytes("0\n0\n0\n" + saved[0] + "\n" + saved[1] + "\n" + saved[2] + "\noff\non\noff\noff\n"));
     // The names as the settings reader sees them.
-    RunState::ReadWriteMIDI(TestSession(), "R");
-    const std::string asRead[3] = {MIDI_Module::MIDI_IN_STRING, MIDI_Module::MIDI_KBD_STRING, MIDI_Module::MIDI_OUT_STRING};
-    ClientBackEnd::Initialize_Client(TestSession());
-    const int numbers[3] = {MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_KBD_NUMBER, MIDI_Module::MIDI_OUT_NUMBER};
-    const std::string opened[3] = {MIDI_Module::MIDI_IN_STRING, MIDI_Module::MIDI_KBD_STRING, MIDI_Module::MIDI_OUT_STRING};
+    MidiLinks::MidiPorts read;
+    RunState::ReadWriteMIDI(TestSession(), read, "R");
+    const std::string asRead[3] = {read.MIDI_IN_STRING, read.MIDI_KBD_STRING, read.MIDI_OUT_STRING};
+    TestLink().Use(miditest::LoopbackBackEnd(hub));
+    TestLink().Open();
+    const int numbers[3] = {TestLink().Ports().MIDI_IN_NUMBER, TestLink().Ports().MIDI_KBD_NUMBER, TestLink().Ports().MIDI_OUT_NUMBER};
+    const std::string opened[3] = {TestLink().Ports().MIDI_IN_STRING, TestLink().Ports().MIDI_KBD_STRING, TestLink().Ports().MIDI_OUT_STRING};
     for (int i = 0; i < 3; ++i) {
         // A saved name among the listed ones is reopened, under a listed name equal to it.
         const std::vector<std::string> list = i == 2 ? hub->DestinationNames() : hub->SourceNames();
         bool present = false;
-        for (size_t k = 0; k < std::min<size_t>(list.size(), MIDI_Module::PortNameBound); ++k)
+        for (size_t k = 0; k < std::min<size_t>(list.size(), PortListing::PortNameBound); ++k)
             present = present || (!asRead[i].empty() && platform::SameName(list[k], asRead[i]));
         if (numbers[i] >= 0)
             fuzz::Check(platform::SameName(opened[i], asRead[i]), "port reopened under another name");
@@ -73,7 +71,7 @@ void run(const uint8_t* data, size_t size)
     for (const auto& s : sources)
         s->Send({0x90, 0x3C, 0x40});
     hub->DeliverPending();
-    MIDI_Module::Send_CC(0xB0, 7, 100);
+    TestLink().SendCC(0xB0, 7, 100);
     restoreEditor(e);
 }
 

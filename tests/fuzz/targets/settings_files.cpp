@@ -20,12 +20,12 @@ namespace {
 void startValues()
 {
     StartValues::sss.fill({});
-    MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
-    MIDI_Module::MIDI_IN_STRING.clear();
-    MIDI_Module::MIDI_KBD_STRING.clear();
-    MIDI_Module::MIDI_OUT_STRING.clear();
-    MIDI_Module::ClockOn = MIDI_Module::RealTmCnt = MIDI_Module::VsysexOn = false;
-    StartValues::SysexOneBlock = false;
+    TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;
+    TestLink().Ports().MIDI_IN_STRING.clear();
+    TestLink().Ports().MIDI_KBD_STRING.clear();
+    TestLink().Ports().MIDI_OUT_STRING.clear();
+    TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
+    TestLink().Ports().SysexOneBlock = false;
     TestSession().SetChannel(0);
     PlayState::MIDIVolume = 100;
     RunState::CubasePatchFileName.clear();
@@ -38,15 +38,15 @@ void startValues()
 void readAll()
 {
     RunState::ReadWriteIni(TestSession(), "R");
-    RunState::ReadWriteMIDI(TestSession(), "R");
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "R");
     EditorPrefs::ReadWritePref(TestSession(), "R");
 }
 
 auto snapshot()
 {
-    using namespace MIDI_Module;
-    return std::make_tuple(MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER, MIDI_IN_STRING, MIDI_KBD_STRING,
-                           MIDI_OUT_STRING, ClockOn, RealTmCnt, VsysexOn, StartValues::SysexOneBlock, TestSession().Channel(),
+    const MidiLinks::MidiPorts& p = TestLink().Ports();
+    return std::make_tuple(p.MIDI_IN_NUMBER, p.MIDI_OUT_NUMBER, p.MIDI_KBD_NUMBER, p.MIDI_IN_STRING, p.MIDI_KBD_STRING,
+                           p.MIDI_OUT_STRING, p.ClockOn, p.RealTmCnt, p.VsysexOn, p.SysexOneBlock, TestSession().Channel(),
                            PlayState::MIDIVolume, RunState::CubasePatchFileName,
                            RunState::CakePatchFileName, StartValues::sss[0], StartValues::sss[1],
                            StartValues::sss[48], EditorPrefs::Pref_Control, EditorPrefs::PrefColor);
@@ -75,7 +75,7 @@ void run(const uint8_t* data, size_t size)
     const auto read = snapshot();
 
     RunState::ReadWriteIni(TestSession(), "W");
-    RunState::ReadWriteMIDI(TestSession(), "W");
+    RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "W");
     EditorPrefs::ReadWritePref(TestSession(), "W");
     startValues();
     readAll();
@@ -87,7 +87,7 @@ std::vector<Bytes> seeds()
     fuzz::Editor& e = fuzz::StartEditor();
     auto files = [&e] {
         RunState::ReadWriteIni(TestSession(), "W");
-        RunState::ReadWriteMIDI(TestSession(), "W");
+        RunState::ReadWriteMIDI(TestSession(), TestLink().Ports(), "W");
         EditorPrefs::ReadWritePref(TestSession(), "W");
         return fuzz::Join({fuzz::ReadFile(e.appDir + RunState::INI_File_Name()), {0},
                            fuzz::ReadFile(e.appDir + RunState::MIDI_File_Name(TestSession())), {0},
@@ -98,13 +98,13 @@ std::vector<Bytes> seeds()
     out.push_back(files());
     StartValues::sss[0] = "kept";
     StartValues::sss[48] = "also kept";
-    MIDI_Module::MIDI_IN_NUMBER = 2;
-    MIDI_Module::MIDI_OUT_NUMBER = -1;
-    MIDI_Module::MIDI_KBD_NUMBER = 1;
-    MIDI_Module::MIDI_IN_STRING = "Rerez a4 Out";
-    MIDI_Module::MIDI_KBD_STRING = "Keys \xC3\xA9";
-    MIDI_Module::MIDI_OUT_STRING = "Rerez a4 In";
-    MIDI_Module::ClockOn = MIDI_Module::VsysexOn = true;
+    TestLink().Ports().MIDI_IN_NUMBER = 2;
+    TestLink().Ports().MIDI_OUT_NUMBER = -1;
+    TestLink().Ports().MIDI_KBD_NUMBER = 1;
+    TestLink().Ports().MIDI_IN_STRING = "Rerez a4 Out";
+    TestLink().Ports().MIDI_KBD_STRING = "Keys \xC3\xA9";
+    TestLink().Ports().MIDI_OUT_STRING = "Rerez a4 In";
+    TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = true;
     TestSession().SetChannel(15);
     PlayState::MIDIVolume = 127;
     RunState::CubasePatchFileName = "names.txt";

@@ -60,8 +60,8 @@ protected:
                     ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "Prog " + std::to_string(b * 128 + p), 1));
             }
         Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        MIDI_Module::MIDI_OUT_STRING = "Peer In";
-        MIDI_Module::MIDI_IN_STRING = "Peer Out";
+        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().MIDI_IN_STRING = "Peer Out";
         rig.Start();
     }
     void TearDown() override

@@ -58,8 +58,8 @@ protected:
                     ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), " Prog " + std::to_string(b * 128 + p), 1));
                 (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
             }
-        MIDI_Module::MIDI_OUT_STRING = "Peer In";
-        MIDI_Module::MIDI_IN_STRING = "Peer Out";
+        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().MIDI_IN_STRING = "Peer Out";
         rig.Start();
     }
     void TearDown() override

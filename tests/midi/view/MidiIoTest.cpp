@@ -1,14 +1,13 @@
 #include "support/MidiTestSupport.h"
+#include "model/NrpnMessage.h"
 #include "support/TestSession.h"
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
-#include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ClientBackEnd.h"
-#include "midi/InstrumentInputPort.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include <gtest/gtest.h>
@@ -61,7 +60,7 @@ protected:
 
 TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndChannel)
 {
-    MIDI_Module::ClockOn = true;
+    TestLink().Ports().ClockOn = true;
     TestSession().SetChannel(4);
     ASSERT_EQ(MIDI_IO::Existing(), nullptr);
     MIDI_Module::Poll(TestSession()); // any use creates it
@@ -79,7 +78,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
 
 TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
 {
-    MIDI_Module::MIDI_KBD_NUMBER = 1;
+    TestLink().Ports().MIDI_KBD_NUMBER = 1;
     MIDI_IO& w = MIDI_IO::Instance(TestSession());
     w.Event_Activate();
     EXPECT_EQ(names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out"}));
@@ -99,31 +98,31 @@ TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
 TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
 {
     // Numbers from the settings file point at rows, but no port is open.
-    MIDI_Module::MIDI_OUT_NUMBER = 5;
-    MIDI_Module::MIDI_IN_NUMBER = 1;
+    TestLink().Ports().MIDI_OUT_NUMBER = 5;
+    TestLink().Ports().MIDI_IN_NUMBER = 1;
     MIDI_IO& w = MIDI_IO::Instance(TestSession());
     w.Event_Activate();
     EXPECT_EQ(w.Cbo.ListIndex(), -1);
     EXPECT_EQ(w.cbi.ListIndex(), -1);
-    EXPECT_FALSE(ClientBackEnd::outport->IsConnected()) << "listing opens no port of its own";
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "") << "listing opens no port of its own";
 
     w.Cbo.Click(0);
     w.cbi.Click(1);
     w.cbk.SetListIndex(0);
     w.ChKbd.MouseDown();
-    ASSERT_EQ(MIDI_Module::MIDI_KBD_STRING, "Peer Out");
+    ASSERT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Peer Out");
     // The device listed first goes away: the open ports move up a row and stay open.
     rig.peerOut.reset();
     w.Event_Activate();
     EXPECT_EQ(names(w.cbi), std::vector<std::string>{"Keys Out"});
     EXPECT_EQ(w.Cbo.ListIndex(), 0);
     EXPECT_EQ(w.cbi.ListIndex(), 0);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
-    EXPECT_EQ(ClientBackEnd::ClientPortIn->Port().ConnectedName(), "Keys Out");
-    EXPECT_EQ(ClientBackEnd::outport->ConnectedName(), "Peer In");
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Keys Out");
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     // The controller's device is gone: its row with it; its name is kept for its return.
     EXPECT_EQ(w.cbk.ListIndex(), -1);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "Peer Out");
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Peer Out");
 }
 
 // The instrument turned off and on while the window is open: the watch lists it again and
@@ -138,19 +137,19 @@ TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReo
     rig.peerIn.reset();
     w.TimerConn_Action();
     EXPECT_EQ(w.Cbo.RowCount(), 0);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
 
     auto timeline = rig.timeline;
     rig.peerIn = rig.hub->AddDestination("Peer In", [timeline](const Bytes& b) { timeline->push_back({b, 0}); });
     w.TimerConn_Action();
     EXPECT_EQ(w.Cbo.ListIndex(), 0);
-    EXPECT_EQ(ClientBackEnd::outport->ConnectedName(), "Peer In");
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(inquiriesSent(), 2) << "the refill's poll reaches the device that came back";
 
     // The link cut outside the editor: the list still shows the row; a click opens it again.
-    ClientBackEnd::outport->DisconnectDestination();
+    TestLink().BackEnd()->DeactivateOut();
     w.Cbo.Click(0);
-    EXPECT_TRUE(ClientBackEnd::outport->IsConnected());
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
     EXPECT_EQ(inquiriesSent(), 3);
     // Only a click reopens: the program choosing the same row again does nothing.
     w.Cbo.SetListIndex(0);
@@ -162,13 +161,13 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     MIDI_IO& w = MIDI_IO::Instance(TestSession());
     w.Event_Activate();
     w.Cbo.SetListIndex(0);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
     EXPECT_EQ(inquiriesSent(), 1);
 
     w.cbi.SetListIndex(1);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 1);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Keys Out");
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Keys Out");
     EXPECT_EQ(inquiriesSent(), 2);
 
     // The chosen source really is the instrument's input now.
@@ -180,14 +179,14 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
     TestSession().SetQuiet(1);
     w.cbi.SetListIndex(0);
     TestSession().SetQuiet(0);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 1);
     EXPECT_EQ(inquiriesSent(), 2);
 }
 
 TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 {
     MIDI_IO& w = MIDI_IO::Instance(TestSession());
-    MIDI_Module::MIDI_KBD_NUMBER = -1;
+    TestLink().Ports().MIDI_KBD_NUMBER = -1;
     w.Event_Activate();
     ASSERT_FALSE(w.ChKbd.mValue);
 
@@ -200,38 +199,38 @@ TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
     w.cbk.SetListIndex(0);
     w.ChKbd.MouseDown();
     EXPECT_FALSE(w.ChKbd.mValue);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, -1);
 
     // Another row with the LED on opens it as controller input.
     w.cbk.SetListIndex(1);
     w.ChKbd.MouseDown();
     EXPECT_TRUE(w.ChKbd.mValue);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 1);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "Keys Out");
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 1);
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Keys Out");
 
     // The instrument input taking the controller's row switches the LED off.
     w.cbi.SetListIndex(1);
     EXPECT_FALSE(w.ChKbd.mValue);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Keys Out");
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Keys Out");
 
     // LED off: choosing a controller row closes it and forgets its name.
     w.cbk.SetListIndex(0);
-    EXPECT_TRUE(MIDI_Module::MIDI_KBD_STRING.empty());
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 1);
+    EXPECT_TRUE(TestLink().Ports().MIDI_KBD_STRING.empty());
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 1);
 }
 
 TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
 {
     MIDI_IO& w = MIDI_IO::Instance(TestSession());
     w.MIDIClock1.MouseDown();
-    EXPECT_TRUE(MIDI_Module::ClockOn);
+    EXPECT_TRUE(TestLink().Ports().ClockOn);
     w.MIDIClock1.MouseDown();
-    EXPECT_FALSE(MIDI_Module::ClockOn);
+    EXPECT_FALSE(TestLink().Ports().ClockOn);
 
     w.RealCheck_Action(true);
     w.SysChk_Action(true);
-    EXPECT_TRUE(MIDI_Module::RealTmCnt);
-    EXPECT_TRUE(MIDI_Module::VsysexOn);
+    EXPECT_TRUE(TestLink().Ports().RealTmCnt);
+    EXPECT_TRUE(TestLink().Ports().VsysexOn);
     w.CheckMS_Action(true);
     EXPECT_TRUE(MIDI_Module::CCMapActive);
     TestSession().SetQuiet(1);
@@ -340,7 +339,7 @@ TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
     Bytes dump = {0xF0, 0x01, 0x29, 0x0F};
     dump.insert(dump.end(), 42, 0x00);
     dump.push_back(0xF7);
-    MIDI_Module::SysexFilter(TestSession(), dump);
+    TestLink().Receive(dump);
     EXPECT_EQ(w.StatC.text, InstrumentSysex::OnLineText(0x29));
     EXPECT_FALSE(w.StatC.bold);
     EXPECT_EQ(w.StatC.colour, MIDI_IO::White);
@@ -378,7 +377,9 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
     EXPECT_NE(MIDI_IO::Existing(), nullptr);
     EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
 
-    StartValues::UseClientBackEnd = false;
+    // The same on the block-sending back end: OK only hides the window.
+    MIDI_IO::Destroy();
+    rig.Start(true);
     int hidden = 0;
     struct CountingView final : SetupWindowView {
         int& hidden;
@@ -395,28 +396,34 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
     EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
     MIDI_IO::RequestClose(true);
     EXPECT_EQ(MIDI_IO::Existing(), nullptr);
-    StartValues::UseClientBackEnd = true;
 }
 
 } // namespace
 
-// The instance and a receive armed for a session end with that session: nothing is left to
-// reach it once the next one is made.
+// The instance and a receive armed for a session end with that session's connection: nothing is
+// left to reach them once the next one is made.
 TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 {
-    MIDI_Module::SysexFilter(TestSession(), MIDI_Module::NRPNMessage(0, 120, 64));
+    MIDI_Module::Poll(TestSession());
+    TestLink().Receive(Nrpn::Message(0, 120, 64));
     ASSERT_NE(MIDI_IO::Existing(), nullptr);
-    ASSERT_TRUE(MIDI_IO_Core::PArMIDITimer().isActive());
-    ASSERT_EQ(MIDI_Module::PRMC->Count, 1);
+    ASSERT_TRUE(TestLink().ParameterTimer().isActive());
+    ASSERT_EQ(TestLink().Queue().Count, 1);
+    std::vector<long long> applied;
+    QObject::connect(&TestSession(), &EditSession::parameterReceived, [&](long long i, long long) { applied.push_back(i); });
 
     App::Instance().NewSession();
     EXPECT_EQ(MIDI_IO::Existing(), nullptr);
     EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 0);
-    QTest::qWait(40); // the timer runs out with no action bound to it
-    EXPECT_EQ(MIDI_Module::PRMC->Count, 1);
+    EXPECT_EQ(TestLink().Queue().Count, 0);
+    QTest::qWait(40); // the old timer went with its connection
+    EXPECT_TRUE(applied.empty());
 
-    // The new session gets its own instance and receive.
-    MIDI_IO_Core::ArmParTimer(TestSession());
-    ASSERT_NE(MIDI_IO::Existing(), nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(MIDI_Module::PRMC->Count, int64_t(0), 1000);
+    // The new session's connection receives on its own.
+    std::vector<long long> fresh;
+    QObject receiver; // the connection ends with this test
+    QObject::connect(&TestSession(), &EditSession::parameterReceived, &receiver, [&](long long i, long long) { fresh.push_back(i); });
+    TestLink().Receive(Nrpn::Message(0, 120, 64));
+    QTRY_COMPARE_WITH_TIMEOUT(TestLink().Queue().Count, int64_t(0), 1000);
+    EXPECT_EQ(fresh, std::vector<long long>{120});
 }

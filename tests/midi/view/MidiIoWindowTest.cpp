@@ -77,12 +77,12 @@ TEST_F(MidiIoWindowTest, AClickOnTheRedRowOpensItsPortAgain)
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     w->Model().Event_Activate();
     QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, rowCentre(w->Cbo, 0));
-    ASSERT_TRUE(ClientBackEnd::outport->IsConnected());
-    ClientBackEnd::outport->DisconnectDestination();
+    ASSERT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
+    TestLink().BackEnd()->DeactivateOut();
 
     QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, rowCentre(w->Cbo, 0));
     EXPECT_EQ(w->Model().Cbo.ListIndex(), 0);
-    EXPECT_EQ(ClientBackEnd::outport->ConnectedName(), "Peer In");
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
 }
 
 TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
@@ -95,9 +95,9 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 
     QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, rowCentre(w->Cbo, 0));
     QTest::mouseClick(w->cbi->viewport(), Qt::LeftButton, {}, rowCentre(w->cbi, 1));
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Peer In");
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 1);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Keys Out");
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_STRING, "Keys Out");
     EXPECT_EQ(w->StatC->text(), "Not Connected");
 
     // The chosen row is drawn as the red bar.
@@ -114,9 +114,9 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
     QTest::mouseClick(w->cbk->viewport(), Qt::LeftButton, {}, rowCentre(w->cbk, 0));
     QTest::mouseClick(w->ChKbd, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(w->Model().ChKbd.mValue);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "Peer Out");
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Peer Out");
     QTest::mouseClick(w->MIDIClock1, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(MIDI_Module::ClockOn);
+    EXPECT_TRUE(TestLink().Ports().ClockOn);
 }
 
 TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
@@ -171,10 +171,9 @@ TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
 
 TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
 {
-    miditest::ResetMidiState();
     DebugWindow::Install();
     StartValues::Debugon = true;
-    MIDI_Module::SysexFilter(TestSession(), {0x90, 0x3C, 0x64});
+    TestLink().Receive({0x90, 0x3C, 0x64});
     DebugWindow* w = DebugWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());

@@ -94,7 +94,6 @@ class ReceiveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        miditest::ResetMidiState();
         TestSession().SetModel(0x29);
         NrpnMap::ZidPamKB();
         QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
@@ -111,15 +110,14 @@ protected:
     }
     void TearDown() override
     {
-        miditest::ResetMidiState();
     }
 
     static void nrpn(int number, int value)
     {
-        MIDI_Module::SysexFilter(TestSession(), {0xB0, 99, uint8_t(number / 128)});
-        MIDI_Module::SysexFilter(TestSession(), {0xB0, 98, uint8_t(number % 128)});
-        MIDI_Module::SysexFilter(TestSession(), {0xB0, 6, uint8_t(value / 128)});
-        MIDI_Module::SysexFilter(TestSession(), {0xB0, 38, uint8_t(value % 128)});
+        TestLink().Receive({0xB0, 99, uint8_t(number / 128)});
+        TestLink().Receive({0xB0, 98, uint8_t(number % 128)});
+        TestLink().Receive({0xB0, 6, uint8_t(value / 128)});
+        TestLink().Receive({0xB0, 38, uint8_t(value % 128)});
     }
 
     std::vector<Pair> program, global;
@@ -169,16 +167,16 @@ TEST_F(ReceiveTest, TimerDrainsQueueInOrderWithSendingSuppressed)
     nrpn(386, 3); // a global pair in the middle keeps sending off for the pairs after it
     nrpn(150, 60);
     nrpn(42, 6);
-    EXPECT_EQ(MIDI_Module::PRMC->Count, 4);
-    EXPECT_TRUE(MIDI_IO_Core::PArMIDITimer().isActive());
-    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
+    EXPECT_EQ(TestLink().Queue().Count, 4);
+    EXPECT_TRUE(TestLink().ParameterTimer().isActive());
+    TestLink().ParameterTimerAction();
     EXPECT_EQ(program, (std::vector<Pair>{{47, 5}, {150, 60}, {47, 6}}));
     EXPECT_EQ(global, (std::vector<Pair>{{386, 3}}));
     EXPECT_EQ(gonotSeen, (std::vector<int>{1, 1, 1, 1}));
-    EXPECT_EQ(MIDI_Module::PRMC->Count, 0);
-    EXPECT_EQ(MIDI_Module::PAR_ON, 0);
+    EXPECT_EQ(TestLink().Queue().Count, 0);
+    EXPECT_EQ(TestLink().PendingWork(), 0);
     EXPECT_EQ(TestSession().Quiet(), 0);
-    EXPECT_FALSE(MIDI_IO_Core::PArMIDITimer().isActive());
+    EXPECT_FALSE(TestLink().ParameterTimer().isActive());
 }
 
 TEST_F(ReceiveTest, TimerFiresOnItsOwnAfterTenMilliseconds)
@@ -203,11 +201,11 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
     QObject::connect(&TestSession(), &EditSession::programChanged, [&](bool show) { shown += show; });
 
     miditest::LoopbackRig rig; // nothing may be sent
-    MIDI_Module::MIDI_OUT_STRING = "Peer In";
+    TestLink().Ports().MIDI_OUT_STRING = "Peer In";
     rig.Start();
-    MIDI_Module::SysexFilter(TestSession(), {0xB0, 0x20, 0x01});
-    MIDI_Module::SysexFilter(TestSession(), {0xC0, 0x05});
-    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
+    TestLink().Receive({0xB0, 0x20, 0x01});
+    TestLink().Receive({0xC0, 0x05});
+    TestLink().ParameterTimerAction();
 
     EXPECT_EQ(*TestSession().EditProgram()->Data, Bytes(256, 0x33));
     EXPECT_NE(TestSession().EditProgram()->Data, slot->Data); // a copy, not the same block
@@ -221,13 +219,13 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
 TEST_F(ReceiveTest, ProgramChangeAfterNrpnLeavesPairsForTheNextController38)
 {
     nrpn(42, 5);
-    MIDI_Module::SysexFilter(TestSession(), {0xC0, 0x05});
-    EXPECT_EQ(MIDI_Module::PAR_ON, 2);
-    MIDI_IO_Core::PArMIDITimer_Action(TestSession()); // loads (nothing in the slot), pairs wait
+    TestLink().Receive({0xC0, 0x05});
+    EXPECT_EQ(TestLink().PendingWork(), 2);
+    TestLink().ParameterTimerAction(); // loads (nothing in the slot), pairs wait
     EXPECT_TRUE(program.empty());
-    EXPECT_EQ(MIDI_Module::PRMC->Count, 1);
+    EXPECT_EQ(TestLink().Queue().Count, 1);
     nrpn(43, 6);
-    MIDI_IO_Core::PArMIDITimer_Action(TestSession());
+    TestLink().ParameterTimerAction();
     EXPECT_EQ(program, (std::vector<Pair>{{47, 5}, {48, 6}}));
 }
 

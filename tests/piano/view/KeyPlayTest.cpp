@@ -177,8 +177,8 @@ TEST_F(ComputerKeyboard, AnyHeldKeyKeepsTheScanRunning)
 
 TEST_F(PianoRig, SilenceSendsAllNotesOffOnSixteenChannelsEachCall)
 {
-    PlayState::Set_Silence();
-    PlayState::Set_Silence();
+    PlayState::Set_Silence(TestLink());
+    PlayState::Set_Silence(TestLink());
     const auto got = take();
     ASSERT_EQ(got.size(), 32u);
     for (size_t i = 0; i < got.size(); ++i)

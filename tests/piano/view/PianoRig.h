@@ -20,11 +20,11 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        MIDI_Module::MIDI_OUT_STRING = "Peer In";
-        MIDI_Module::MIDI_IN_STRING = "Peer Out";
+        TestLink().Ports().MIDI_OUT_STRING = "Peer In";
+        TestLink().Ports().MIDI_IN_STRING = "Peer Out";
         StartValues::UseClientBackEnd = true;
         rig.Start();
-        ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+        ASSERT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
         PlayState::MIDIVolume = PlayState::StartVolume;
         PlayState::octave = PlayState::StartOctave;
         Wire_Piano::Wire_Piano(TestSession());

@@ -99,7 +99,7 @@ TEST_F(PianoWindowLogic, TheLabelsSliderSetsChannelVelocityAndShift)
     EXPECT_TRUE(take().empty());
     EXPECT_EQ(piano.Stat, "Play Chn: 16 Key: G10 Vel: 0");
     // The editor's parameter messages follow the channel too.
-    MIDI_Module::Send_NRPN(TestSession(), 5, 9);
+    TestSession().SendNrpn(5, 9);
     const auto nrpn = take();
     ASSERT_EQ(nrpn.size(), 4u);
     EXPECT_EQ(nrpn[0][0], 0xBF);

@@ -8,7 +8,7 @@
 #include "controls/view/ZeltBut.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
-#include "midi/ClientBackEnd.h"
+#include "support/MidiTestSupport.h"
 #include "model/TQ_Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/view/SeqPanelView.h"
@@ -119,17 +119,13 @@ protected:
                              ParameterPaths::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
                          });
         EditViews::EditorWindow_SQ = [this] { return &view.SQ(); };
-        StartValues::UseClientBackEnd = true;
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
-        ClientBackEnd::Reset();
-        ClientBackEnd::client = std::make_unique<platform::LoopbackClient>(hub);
-        ClientBackEnd::outport = ClientBackEnd::client->CreateOutputPort("outport");
-        ClientBackEnd::outport->ConnectDestination("Rerez a4");
+        miditest::OpenOutputTo(hub, "Rerez a4");
     }
     void TearDown() override
     {
-        ClientBackEnd::Reset();
+        miditest::StopBackEnd();
         synth.reset();
         hub.reset();
         EditViews::Reset();

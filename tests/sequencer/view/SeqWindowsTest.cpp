@@ -13,7 +13,7 @@
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/MIDI_Module.h"
-#include "midi/ClientBackEnd.h"
+#include "support/MidiTestSupport.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "platform/LoopbackMidi.h"
@@ -50,13 +50,9 @@ protected:
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         StartValues::LoadLabels();
-        StartValues::UseClientBackEnd = true;
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
-        ClientBackEnd::Reset();
-        ClientBackEnd::client = std::make_unique<platform::LoopbackClient>(hub);
-        ClientBackEnd::outport = ClientBackEnd::client->CreateOutputPort("outport");
-        ClientBackEnd::outport->ConnectDestination("Rerez a4");
+        miditest::OpenOutputTo(hub, "Rerez a4");
 
         AppView::InstallHooks();
         main = EditorWindow::Instance(TestSession());
@@ -71,7 +67,7 @@ protected:
             e->close();
         delete main;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ClientBackEnd::Reset();
+        miditest::StopBackEnd();
         synth.reset();
         hub.reset();
         ZeltCommand::SendCommandMessageHook = nullptr;
@@ -129,7 +125,7 @@ TEST_F(SeqWindows, StartUpWiresBothWindows)
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     EXPECT_TRUE(SeqFun::PlayNoteON);
     // A received note opens nothing.
-    MIDI_Module::SysexFilter(TestSession(), {0x90, 60, 100});
+    TestLink().Receive({0x90, 60, 100});
     EXPECT_EQ(SeqEditView::Existing(), nullptr);
 }
 
@@ -226,7 +222,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
 
     // A note from the instrument, one octave up: step 5 takes it and step 6 is selected.
     w->OfsKey()->setCurrentIndex(5);
-    MIDI_Module::SysexFilter(TestSession(), {0x93, 30, 0});
+    TestLink().Receive({0x93, 30, 0});
     EXPECT_EQ(w->Edit().StepVal[5], 84);
     EXPECT_EQ(w->Edit().Cur_Pos, 6);
     EXPECT_EQ(nrpns.back(), "173=84");

@@ -1,0 +1,146 @@
+#include "midi/InstrumentLink.h"
+#include "midi/MidiSettingsFile.h"
+#include "model/EditSession.h"
+#include "platform/MidiClient.h"
+
+InstrumentLink::InstrumentLink()
+{
+    PArMIDITimer_.setInterval(10);
+    PArMIDITimer_.setSingleShot(true);
+    QObject::connect(&PArMIDITimer_, &QTimer::timeout, [this] { ParameterTimerAction(); });
+}
+
+InstrumentLink::~InstrumentLink()
+{
+    QObject::disconnect(sessionGone_);
+    PArMIDITimer_.stop();
+    // The ports stop delivering before the link goes.
+    if (backEnd_)
+        backEnd_->Stop();
+}
+
+InstrumentLink* InstrumentLink::Of(const EditSession& session) { return dynamic_cast<InstrumentLink*>(&session.Out()); }
+
+void InstrumentLink::Attach(EditSession& session)
+{
+    QObject::disconnect(sessionGone_);
+    session_ = &session;
+    sessionGone_ = QObject::connect(&session, &QObject::destroyed, [this] {
+        session_ = nullptr;
+        PArMIDITimer_.stop();
+    });
+}
+
+// ---- Opening and closing ----
+
+namespace {
+// Among equal listed names the last one wins; -1 when the saved name is empty or not listed.
+int savedEntry(const std::string& saved, const std::vector<std::string>& names)
+{
+    return saved.empty() ? -1 : platform::FindLastName(names, saved);
+}
+}
+
+void InstrumentLink::Use(std::unique_ptr<MidiBackEnd> backEnd)
+{
+    if (backEnd_)
+        backEnd_->Stop();
+    backEnd_ = std::move(backEnd);
+}
+
+void InstrumentLink::Open()
+{
+    if (backEnd_)
+        backEnd_->Stop();
+    if (MidiSettingsFile* file = MidiSettingsFile::Installed())
+        file->Read(ports_);
+    if (!backEnd_)
+        return;
+    backEnd_->Start(*this);
+    ListPorts();
+
+    ports_.MIDI_IN_NUMBER = savedEntry(ports_.MIDI_IN_STRING, listing_.Sources);
+    ports_.MIDI_KBD_NUMBER = savedEntry(ports_.MIDI_KBD_STRING, listing_.Sources);
+    ports_.MIDI_OUT_NUMBER = savedEntry(ports_.MIDI_OUT_STRING, listing_.Destinations);
+
+    if (ports_.MIDI_OUT_NUMBER >= 0)
+        ActivateOut();
+    if (ports_.MIDI_IN_NUMBER >= 0)
+        ActivateIn();
+    if (ports_.MIDI_KBD_NUMBER >= 0)
+        ActivateKbd();
+}
+
+void InstrumentLink::Close()
+{
+    if (MidiSettingsFile* file = MidiSettingsFile::Installed())
+        file->Write(ports_);
+    if (!backEnd_)
+        return;
+    backEnd_->DeactivateOut();
+    backEnd_->DeactivateIn();
+    backEnd_->DeactivateKbd();
+    backEnd_->Stop();
+}
+
+// ---- Ports ----
+
+void InstrumentLink::ListPorts()
+{
+    if (backEnd_)
+        listing_ = backEnd_->List();
+}
+
+bool InstrumentLink::ListChanged() { return backEnd_ && backEnd_->ListChanged(listing_); }
+
+void InstrumentLink::ActivateIn()
+{
+    if (backEnd_)
+        backEnd_->ActivateIn(ports_, listing_);
+}
+
+void InstrumentLink::ActivateOut()
+{
+    if (backEnd_)
+        backEnd_->ActivateOut(ports_, listing_);
+}
+
+void InstrumentLink::ActivateKbd()
+{
+    if (backEnd_)
+        backEnd_->ActivateKbd(ports_, listing_);
+}
+
+void InstrumentLink::DeactivateKbd()
+{
+    if (backEnd_)
+        backEnd_->DeactivateKbd();
+}
+
+// ---- Sending ----
+
+void InstrumentLink::SendCC(int status, int data1, int data2)
+{
+    if (backEnd_)
+        backEnd_->SendShort(status, data1, data2);
+}
+
+void InstrumentLink::SendSysex(const Bytes& message)
+{
+    if (backEnd_ && !message.empty())
+        backEnd_->SendSysex(message, ports_.SysexOneBlock);
+}
+
+void InstrumentLink::SendProgramChange(int status, int program, int extra)
+{
+    if (backEnd_)
+        backEnd_->SendProgramChange(status, program, extra);
+}
+
+bool InstrumentLink::OutputOpen() const { return backEnd_ && backEnd_->OutputOpen(); }
+
+void InstrumentLink::SendThru(const Bytes& message)
+{
+    if (backEnd_ && !message.empty())
+        backEnd_->SendThru(message);
+}

@@ -1,0 +1,118 @@
+#pragma once
+#include "base/Bytes.h"
+#include "midi/MidiBackEnd.h"
+#include "midi/NrpnQueue.h"
+#include "model/InstrumentOut.h"
+#include "model/MidiSettings.h"
+#include <QMetaObject>
+#include <QTimer>
+#include <memory>
+
+class EditSession;
+
+// The connection to the instrument: the application makes one before its editing session
+// and hands it to the session as its way out. It opens on one back end, chosen once, and
+// every send goes through it; what the back end's input ports receive comes here: SysEx is
+// gathered and handed to the SysEx dispatcher, NRPN control changes are gathered into pairs
+// and queued, and the received-parameter timer applies them to the attached session 10 ms later.
+// It keeps the ports as a value that the MIDI settings file reads and writes.
+class InstrumentLink final : public InstrumentOut, private MidiReceiver {
+public:
+    InstrumentLink();
+    ~InstrumentLink() override;
+    InstrumentLink(const InstrumentLink&) = delete;
+    InstrumentLink& operator=(const InstrumentLink&) = delete;
+
+    // The link a session was made on; null for a session made on another way out.
+    static InstrumentLink* Of(const EditSession& session);
+
+    // The editing state received data goes to (the application attaches the session it makes on
+    // this link); none once that session is gone.
+    void Attach(EditSession& session);
+    EditSession* Session() const { return session_; }
+
+    // ---- Opening and closing ----
+    // The back end the link opens on, chosen once before it opens (the start-up chooses the
+    // platform's, a test its loopback); one in use is stopped first.
+    void Use(std::unique_ptr<MidiBackEnd> backEnd);
+    MidiBackEnd* BackEnd() const { return backEnd_.get(); }
+    // Reads the MIDI settings file into the ports, makes the back end's client and ports, lists
+    // the endpoints and reopens the saved ports by name. Opening again starts it anew.
+    void Open();
+    // Writes the MIDI settings file and closes the ports; the back end stays chosen.
+    void Close();
+
+    // ---- Ports ----
+    MidiLinks::MidiPorts& Ports() { return ports_; }
+    const PortListing& Listing() const { return listing_; }
+    // Lists the endpoints again.
+    void ListPorts();
+    // The system's counts differ from the last listing (the setup window's connection watch).
+    bool ListChanged();
+    // Connect one logical port to the entry of its number (-1: none).
+    void ActivateIn();
+    void ActivateOut();
+    void ActivateKbd();
+    void DeactivateKbd();
+
+    // ---- Sending (InstrumentOut): nothing goes out while no back end is open ----
+    void SendCC(int status, int data1, int data2) override;
+    void SendSysex(const Bytes& message) override;
+    void SendProgramChange(int status, int program, int extra) override;
+    bool OutputOpen() const override;
+    // Bytes passed from the keyboard controller to MIDI OUT as they stand.
+    void SendThru(const Bytes& message);
+
+    // ---- Receiving ----
+    // Every packet from the instrument's port (the input dispatcher).
+    void Receive(const Bytes& packet);
+    // Every packet from the keyboard controller's port: passed on to MIDI OUT (system messages
+    // only with the clock thru on), its notes on the session's channel shown on the piano.
+    void ReceiveKeyboard(const Bytes& packet);
+    // Bytes forwarded for one controller packet: the message at its start, never more than
+    // three bytes and never past the packet's end.
+    static Bytes ThruBytes(const Bytes& packet);
+
+    // The NRPN being received.
+    struct NrpnParts {
+        int PAR_MSB = 0;
+        int PAR_LSB = 0;
+        int VAL_MSB = 0;
+        int VAL_LSB = 0;
+    };
+    const NrpnParts& Assembly() const { return nrpn_; }
+    // The main window's start: no number received yet (255 in both number parts).
+    void ForgetNrpnNumber();
+    // The received pairs waiting for the timer.
+    const NrpnQueue& Queue() const { return PRMC_; }
+    // The timer's work: 0 none, 1 NRPN pairs queued, 2 a received bank select or program change.
+    int PendingWork() const { return PAR_ON_; }
+    // The SysEx being gathered; empty until the first F0.
+    const Bytes& SysexBuffer() const { return sMIDIMes_; }
+
+    // The received-parameter timer (10 ms, one shot) and its action.
+    QTimer& ParameterTimer() { return PArMIDITimer_; }
+    void ParameterTimerAction();
+    // Applies every queued pair, oldest first, with sending suppressed.
+    void DrainQueue();
+
+private:
+    void InstrumentPacket(const Bytes& packet) override { Receive(packet); }
+    void KeyboardPacket(const Bytes& packet) override { ReceiveKeyboard(packet); }
+    void KeyboardNote(int status, int data1) override;
+    void separate(const Bytes& packet);
+    bool controlChange(int controller, int value);
+    bool queuePair();
+    void handOver();
+
+    EditSession* session_ = nullptr;
+    QMetaObject::Connection sessionGone_;
+    std::unique_ptr<MidiBackEnd> backEnd_;
+    MidiLinks::MidiPorts ports_;
+    PortListing listing_;
+    NrpnParts nrpn_;
+    NrpnQueue PRMC_;
+    int PAR_ON_ = 0;
+    Bytes sMIDIMes_;
+    QTimer PArMIDITimer_;
+};

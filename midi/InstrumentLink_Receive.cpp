@@ -1,0 +1,241 @@
+#include "midi/InstrumentLink.h"
+#include "midi/Debug.h"
+#include "midi/InstrumentSysex.h"
+#include "midi/MIDI_IO_Core.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MidiInputTargets.h"
+#include "midi/PlayState.h"
+#include "midi/Program_Module.h"
+#include "model/EditSession.h"
+#include "model/QuietGuard.h"
+#include "model/RunState.h"
+#include "model/TQ_Program.h"
+#include "platform/MidiStreamSplitter.h"
+#include <algorithm>
+
+namespace {
+
+// Received SysEx longer than this is not a message of the instrument: dropped
+// rather than grown without end.
+constexpr size_t SysexLimit = 1 << 20;
+
+bool isData(uint8_t b) { return b < 0x80; }
+
+} // namespace
+
+void InstrumentLink::handOver()
+{
+    Bytes message;
+    message.swap(sMIDIMes_); // the buffer starts empty for the next message
+    if (session_)
+        InstrumentSysex::MIDIExclRec(*session_, message);
+}
+
+// False when the pair could not be queued.
+bool InstrumentLink::queuePair()
+{
+    const int64_t number = int64_t(nrpn_.PAR_MSB) * 128 + nrpn_.PAR_LSB;
+    const int64_t value = int64_t(nrpn_.VAL_MSB) * 128 + nrpn_.VAL_LSB;
+    if (!PRMC_.Add(number, value)) {
+        // Full: apply what is queued now, in order, so nothing is lost.
+        DrainQueue();
+        if (!PRMC_.Add(number, value))
+            return false;
+    }
+    return true;
+}
+
+// One control change; false ends the handling of the packet.
+bool InstrumentLink::controlChange(int controller, int value)
+{
+    switch (controller) {
+    case 99: nrpn_.PAR_MSB = value; break;
+    case 98: nrpn_.PAR_LSB = value; break;
+    case 6: nrpn_.VAL_MSB = value; break;
+    case 38:
+        PAR_ON_ = 1;
+        nrpn_.VAL_LSB = value;
+        if (!queuePair())
+            return false;
+        PArMIDITimer_.start();
+        break;
+    case 32:
+        if (value > RunState::BankBound)
+            break; // no such bank in memory
+        Program_Module::Cur_SBn = value;
+        PAR_ON_ = 2;
+        PArMIDITimer_.start();
+        break;
+    default: break;
+    }
+    return true;
+}
+
+void InstrumentLink::ForgetNrpnNumber()
+{
+    nrpn_.PAR_MSB = 255;
+    nrpn_.PAR_LSB = 255;
+}
+
+void InstrumentLink::Receive(const Bytes& packet)
+{
+    Debug::LogReceived(packet);
+    if (packet.empty() || !session_)
+        return;
+    EditSession& session = *session_;
+    const uint8_t st = packet[0];
+    MidiInputTargets* targets = MidiInputTargets::Installed();
+
+    if (st >= 0xB0 && st <= 0xBF) {
+        if (packet.size() > 3)
+            separate(packet);
+        else if (packet.size() == 3 && isData(packet[1]) && isData(packet[2]))
+            controlChange(packet[1], packet[2]);
+        return;
+    }
+    if (st >= 0xC0 && st <= 0xCF) {
+        if (packet.size() >= 2 && isData(packet[1])) {
+            Program_Module::Cur_SPr = packet[1];
+            PAR_ON_ = 2;
+            PArMIDITimer_.start();
+        }
+        return;
+    }
+    if (st >= 0x80 && st <= 0x8F) {
+        if (packet.size() >= 2 && PlayState::VPiano_Win > 0 && st % 16 == session.Channel() && targets)
+            targets->PianoNoteOff(packet[1] & 0x7F);
+        return;
+    }
+    if (st >= 0x90 && st <= 0x9F) {
+        if (packet.size() < 2)
+            return;
+        if (PlayState::VPiano_Win > 0 && st % 16 == session.Channel() && targets)
+            targets->PianoNoteOn(packet[1] & 0x7F);
+        if (Program_Module::SeqEdit_Win && targets)
+            targets->StepNote(packet[1] & 0x7F);
+        return;
+    }
+    if (st == 0xFA) {
+        MIDI_Module::Seq_Start_Stop(11);
+        return;
+    }
+    if (st == 0xFC) {
+        MIDI_Module::Seq_Start_Stop(10);
+        return;
+    }
+    if (st == 0xF0) {
+        sMIDIMes_ = packet;
+        if (packet.back() == 0xF7)
+            handOver();
+        else if (sMIDIMes_.size() > SysexLimit)
+            sMIDIMes_.clear();
+        return;
+    }
+    if (isData(st) || st == 0xF7) {
+        // Continues a message only while one is being gathered.
+        if (sMIDIMes_.empty())
+            return;
+        if (sMIDIMes_.size() + packet.size() > SysexLimit) {
+            sMIDIMes_.clear();
+            return;
+        }
+        sMIDIMes_.insert(sMIDIMes_.end(), packet.begin(), packet.end());
+        if (sMIDIMes_.back() == 0xF7)
+            handOver();
+        return;
+    }
+    // Timing clock and everything else: no effect.
+}
+
+void InstrumentLink::separate(const Bytes& packet)
+{
+    // Several messages in one packet; running status is resolved, so NRPN
+    // groups sent as B0 63 00 62 2A 06 00 26 05 are read as four controllers.
+    bool go = true;
+    platform::MidiStreamSplitter splitter([&](const Bytes& m) {
+        if (!go)
+            return;
+        if (m.size() == 3 && m[0] >= 0xB0 && m[0] <= 0xBF)
+            go = controlChange(m[1], m[2]);
+        else if (m[0] != 0xF0)
+            Receive(m);
+    });
+    splitter.Feed(packet); // a trailing incomplete message stays unsent
+}
+
+// ---- The received-parameter timer ----
+
+void InstrumentLink::DrainQueue()
+{
+    if (!session_)
+        return;
+    EditSession& session = *session_;
+    // Sending stays off for the whole drain: a global pair in the middle must not switch it
+    // back on for the pairs after it.
+    const StartValues::QuietGuard quiet(session);
+    while (PRMC_.Count > 0) {
+        const int64_t n = PRMC_.A[0];
+        const int64_t v = PRMC_.B[0];
+        MIDI_IO_Core::FirePar(session, n, v);
+        PRMC_.Remove();
+    }
+}
+
+void InstrumentLink::ParameterTimerAction()
+{
+    if (PAR_ON_ == 1) {
+        PAR_ON_ = 0;
+        DrainQueue();
+    } else if (PAR_ON_ == 2 && session_) {
+        PAR_ON_ = 0;
+        EditSession& session = *session_;
+        const int bank = Program_Module::Cur_SBn;
+        const int program = Program_Module::Cur_SPr;
+        if (bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound) {
+            const auto& slot = session.Slot(bank, program);
+            if (slot && slot->Data && session.EditProgram())
+                session.TakeProgram(*slot);
+        }
+    }
+    PArMIDITimer_.stop();
+}
+
+// ---- The keyboard controller ----
+
+Bytes InstrumentLink::ThruBytes(const Bytes& packet)
+{
+    if (packet.empty())
+        return {};
+    int len = platform::MidiStreamSplitter::MessageLength(packet[0]);
+    if (len == 0)
+        len = 3; // SysEx start or a stray byte: the first three bytes
+    return Bytes(packet.begin(), packet.begin() + std::min<size_t>(size_t(len), packet.size()));
+}
+
+void InstrumentLink::ReceiveKeyboard(const Bytes& p)
+{
+    if (p.empty())
+        return;
+    const uint8_t st = p[0];
+    const Bytes thru = ThruBytes(p);
+    if (st >= 0xF1) {
+        if (ports_.ClockOn)
+            SendThru(thru);
+        return;
+    }
+    SendThru(thru);
+    if (p.size() >= 2)
+        KeyboardNote(st, p[1]);
+}
+
+void InstrumentLink::KeyboardNote(int status, int data1)
+{
+    const bool ownChannel = session_ && PlayState::VPiano_Win > 0 && status % 16 == session_->Channel();
+    MidiInputTargets* targets = MidiInputTargets::Installed();
+    if (!ownChannel || !targets)
+        return;
+    if (status >= 0x80 && status <= 0x8F)
+        targets->PianoNoteOff(data1 & 0x7F);
+    else if (status >= 0x90 && status <= 0x9F)
+        targets->PianoNoteOn(data1 & 0x7F);
+}

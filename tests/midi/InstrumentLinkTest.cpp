@@ -1,0 +1,103 @@
+#include "midi/InstrumentLink.h"
+#include "midi/NrpnMap.h"
+#include "model/EditSession.h"
+#include "model/NrpnMessage.h"
+#include "model/TQ_Program.h"
+#include "support/MidiTestSupport.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// A connection and a session of the test's own, on the loopback: the walk from a knob to the
+// wire and from the wire to the session, with nothing shared with the application's.
+class InstrumentLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NrpnMap::ZidPamKB();
+        session = std::make_unique<EditSession>(link);
+        link.Attach(*session);
+        session->TakeProgram(Bytes(256, 0));
+        link.Ports().MIDI_IN_STRING = "Peer Out";
+        link.Ports().MIDI_OUT_STRING = "Peer In";
+        link.Use(miditest::LoopbackBackEnd(rig.hub));
+        link.Open();
+    }
+    void TearDown() override { link.BackEnd()->Stop(); }
+
+    miditest::LoopbackRig rig; // its hub and recording clock; the link opened is this test's
+    InstrumentLink link;
+    std::unique_ptr<EditSession> session;
+};
+
+TEST_F(InstrumentLinkTest, AKnobEditLeavesAsFourControlChangesOnTheSessionsChannel)
+{
+    ASSERT_TRUE(link.OutputOpen());
+    session->SetChannel(3);
+    session->EditParameter(28, 77, 23);
+    const std::vector<Bytes> nrpn = {{0xB3, 99, 0}, {0xB3, 98, 23}, {0xB3, 6, 0}, {0xB3, 38, 77}};
+    EXPECT_EQ(rig.Received(), nrpn);
+    EXPECT_EQ(session->Parameter(28), 77);
+
+    // Sending off: stored, nothing on the wire.
+    rig.timeline->clear();
+    session->SetQuiet(true);
+    session->EditParameter(28, 5, 23);
+    EXPECT_TRUE(rig.Received().empty());
+}
+
+TEST_F(InstrumentLinkTest, AnNrpnFromTheInstrumentReachesTheSessionWhenTheTimerFires)
+{
+    std::vector<std::pair<long long, long long>> received;
+    QObject::connect(session.get(), &EditSession::parameterReceived,
+                     [&](long long index, long long value) { received.emplace_back(index, value); });
+    const Bytes m = Nrpn::Message(0, 23, 99);
+    for (size_t i = 0; i < m.size(); i += 3)
+        rig.peerOut->Send(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
+    rig.Deliver();
+    EXPECT_TRUE(received.empty()); // queued, not applied yet
+    ASSERT_EQ(link.Queue().Count, 1);
+    ASSERT_TRUE(link.ParameterTimer().isActive());
+    EXPECT_EQ(link.ParameterTimer().interval(), 10);
+
+    link.ParameterTimerAction();
+    EXPECT_EQ(received, (std::vector<std::pair<long long, long long>>{{NrpnMap::PAMP[23], 99}}));
+    EXPECT_EQ(link.Queue().Count, 0);
+    EXPECT_FALSE(link.ParameterTimer().isActive());
+}
+
+TEST_F(InstrumentLinkTest, WithItsSessionGoneWhatArrivesIsDropped)
+{
+    rig.peerOut->Send({0xB0, 38, 5});
+    rig.Deliver();
+    ASSERT_TRUE(link.ParameterTimer().isActive());
+    session.reset();
+    EXPECT_FALSE(link.ParameterTimer().isActive());
+    rig.peerOut->Send({0xF0, 0x01, 0x29, 0x06, 0xF7});
+    rig.peerOut->Send({0xC0, 0x05});
+    rig.Deliver();
+    link.ParameterTimerAction(); // nothing to apply it to
+    EXPECT_EQ(link.Session(), nullptr);
+}
+
+TEST(InstrumentLinkClosed, SendsNothingBeforeItOpensAndAfterItCloses)
+{
+    miditest::LoopbackRig rig;
+    InstrumentLink link;
+    EXPECT_FALSE(link.OutputOpen());
+    link.SendCC(0xB0, 1, 2);
+    link.SendSysex({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+    link.SendProgramChange(0xC0, 1, 1);
+    link.Ports().MIDI_OUT_STRING = "Peer In";
+    link.Use(miditest::LoopbackBackEnd(rig.hub));
+    link.SendCC(0xB0, 9, 9); // chosen, not open yet
+    link.Open();
+    link.SendCC(0xB0, 1, 2);
+    link.Close();
+    EXPECT_FALSE(link.OutputOpen());
+    link.SendCC(0xB0, 3, 4);
+    EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0xB0, 1, 2})});
+    EXPECT_TRUE(rig.Pauses().empty());
+}
+
+} // namespace
