@@ -62,7 +62,7 @@ QTimer& WinMIDITimer()
 
 void ArmParTimer(EditSession& session)
 {
-    EnsureWindow(session);
+    // The receive path builds no window: the timer lives here, not on the setup window.
     QTimer& timer = PArMIDITimer();
     // Bound once per session: a burst of NRPNs only restarts the timer. The connection ends
     // with its session, so a new session at the same address is bound again.
@@ -71,7 +71,10 @@ void ArmParTimer(EditSession& session)
         state.parAction = QObject::connect(&timer, &QTimer::timeout, &session, [&session] { PArMIDITimer_Action(session); });
         state.parSession = &session;
     }
-    timer.start();
+    // A running timer is left to run: the queue of a burst is applied 10 ms after its first
+    // pair (and every 10 ms while the burst lasts), and arming costs nothing per pair.
+    if (!timer.isActive())
+        timer.start();
 }
 
 int64_t GlobalFirst(const EditSession& session)

@@ -15,7 +15,8 @@ namespace MIDI_IO_Core {
 
 // ---- Received parameters (10 ms one-shot receive timer) ----
 QTimer& PArMIDITimer();
-// Starts the receive timer; its action works on this session (a session gone meanwhile drops it).
+// Starts the receive timer unless it runs; its action works on this session (a session gone
+// meanwhile drops it).
 void ArmParTimer(EditSession& session);
 // The timer's action: applies the queued NRPN pairs or loads the received program.
 void PArMIDITimer_Action(EditSession& session);

@@ -260,7 +260,8 @@ protected:
         g->ButGen(0)->MouseUp(3, 3);
         return g->Kids()->ListCount() == 128 ? g : nullptr;
     }
-    static void selectRows(Listbox* list, std::initializer_list<int> rows)
+    template <class List>
+    static void selectRows(List* list, std::initializer_list<int> rows)
     {
         list->SetListIndex(-1);
         for (int r : rows)
@@ -669,7 +670,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     QCoreApplication::processEvents();
 
     // The picture sits at (240, 8) of each row in the expanded view.
-    const QRect row2 = list->visualItemRect(list->topLevelItem(2));
+    const QRect row2 = list->visualRect(list->model()->index(2, 0));
     const QImage shot = list->viewport()->grab().toImage();
     const QImage send = _x_SendPh_up::SendPh_up()->copy();
     ASSERT_FALSE(send.isNull());
@@ -685,7 +686,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     EXPECT_EQ(editDumpData(dumps[0]), lib().getItem(2, 6));
     // A click elsewhere on a row only selects it.
     rig->timeline->clear();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).topLeft() + QPoint(40, 12));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).topLeft() + QPoint(40, 12));
     EXPECT_EQ(list->ListIndex(), 1);
     EXPECT_TRUE(sentWhere(editDump).empty());
 
@@ -702,14 +703,14 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     list->SetSelected(1, true);
     auto seen = std::make_shared<QStringList>();
     chooseInNextMenu("none", seen);
-    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->topLevelItem(3)).center());
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualRect(list->model()->index(3, 0)).center());
     ASSERT_FALSE(seen->isEmpty());
     EXPECT_TRUE(seen->front().startsWith("Copy: 1  Row 0")) << seen->front().toStdString();
     EXPECT_EQ(list->SelectedRows(), (std::vector<int64_t>{0, 1}));
 
     // A double-click opens the rename dialog on the row; nothing is sent.
     rig->timeline->clear();
-    const QPoint name3 = list->visualItemRect(list->topLevelItem(3)).topLeft() + QPoint(40, 12);
+    const QPoint name3 = list->visualRect(list->model()->index(3, 0)).topLeft() + QPoint(40, 12);
     host->activateWindow(); // back from the menu, which this platform leaves active
     QCoreApplication::processEvents();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name3);

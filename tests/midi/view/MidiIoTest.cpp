@@ -360,13 +360,14 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 } // namespace
 
 // The instance and a receive armed for a session end with that session: nothing is left to
-// reach it once the next one is made.
+// reach it once the next one is made. Receiving builds no setup window.
 TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 {
     MIDI_Module::SysexFilter(TestSession(), MIDI_Module::NRPNMessage(0, 120, 64));
-    ASSERT_NE(MIDI_IO::Existing(), nullptr);
+    EXPECT_EQ(MIDI_IO::Existing(), nullptr) << "a received NRPN built the setup window";
     ASSERT_TRUE(MIDI_IO_Core::PArMIDITimer().isActive());
     ASSERT_EQ(MIDI_Module::PRMC->Count, 1);
+    MIDI_IO::Instance(TestSession());
 
     App::Instance().NewSession();
     EXPECT_EQ(MIDI_IO::Existing(), nullptr);
@@ -374,8 +375,8 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
     QTest::qWait(40); // the timer runs out with no action bound to it
     EXPECT_EQ(MIDI_Module::PRMC->Count, 1);
 
-    // The new session gets its own instance and receive.
+    // The new session gets its own receive.
     MIDI_IO_Core::ArmParTimer(TestSession());
-    ASSERT_NE(MIDI_IO::Existing(), nullptr);
+    EXPECT_EQ(MIDI_IO::Existing(), nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(MIDI_Module::PRMC->Count, int64_t(0), 1000);
 }
