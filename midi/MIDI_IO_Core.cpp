@@ -65,7 +65,7 @@ void ArmParTimer(EditSession& session)
 {
     // The receive path builds no window: the timer lives here, not on the setup window.
     QTimer& timer = PArMIDITimer();
-    // Bound once per session: a burst of NRPNs only restarts the timer. The connection ends
+    // Bound once per session: a burst of NRPNs only arms the timer. The connection ends
     // with its session, so a new session at the same address is bound again.
     if (state.parSession != &session || !state.parAction) {
         QObject::disconnect(state.parAction);
