@@ -175,9 +175,9 @@ void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl
         p.setClipRegion(QRegion(room).subtracted(QRegion(picture)));
         p.fillRect(room, ZeltDraw::Rgb(RunState::PanelColor));
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setFont(cap.font);
         p.setPen(ZeltDraw::Rgb(0xFFFFFF));
-        p.drawText(cap.at + QPointF(left, top), cap.shown);
+        // Shaped once: the panel draws the caption again with every new value of its control.
+        ZeltDraw::DrawText(p, p.device(), cap.font, cap.at + QPointF(left, top), cap.shown);
         p.restore();
     }
     if (panel)

@@ -853,8 +853,8 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     libw->LibGrid()->fun_DisplayCat(11);
     Listbox* bank = libw->PrgGrid();
     LibraryList* library = libw->LibGrid();
-    const auto rowPoint = [](Listbox* list, int row) {
-        return list->visualItemRect(list->topLevelItem(row)).topLeft() + QPoint(40, 10);
+    const auto rowPoint = [](auto* list, int row) {
+        return list->visualRect(list->model()->index(row, 0)).topLeft() + QPoint(40, 10);
     };
     // Rename on bank row 4 (a double-click), closed with Escape; then no window is active.
     host->activateWindow();
