@@ -110,9 +110,12 @@ TEST_F(LibraryImport, FilesThatImportNothingSaySoWithoutAsking)
     g[3] = 0x06;
     for (int i = 0; i < 4; ++i)
         append(notDumps, g);
-    // A program dump's length and command, but a byte that no SysEx message carries.
-    Bytes high = dump(2, "High", 3);
-    high[150] = 0x80;
+    // Program dumps' length and command, but a byte that no SysEx message carries (two of
+    // them: a file of one dump alone is a single program file).
+    Bytes high, h = dump(2, "High", 3);
+    h[150] = 0x80;
+    append(high, h);
+    append(high, h);
     // 50 MB of random bytes: a few hundred F0..F7 stretches of 300 bytes among them.
     std::mt19937 rng(52);
     Bytes noise(50'000'000);
