@@ -166,9 +166,9 @@ TEST_F(EnvelopeGraphControlTest, PictureShowsBackgroundFillAndHeldText)
     const QPoint p = at(2);
     ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
     env.MouseDrag(p.x() + 1, p.y());
-    EXPECT_GT(textPixels(env.SLF), before);
+    EXPECT_GT(textPixels(env.Picture()), before);
     env.MouseUp(0, 0);
-    EXPECT_EQ(textPixels(env.SLF), before);
+    EXPECT_EQ(textPixels(env.Picture()), before);
 }
 
 } // namespace
