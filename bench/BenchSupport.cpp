@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QPointer>
 #include <QWidget>
+#include <limits>
+#include <malloc.h>
 #include <vector>
 
 namespace BenchSupport {
@@ -23,6 +25,54 @@ std::shared_ptr<platform::LoopbackHub> folderHub;
 
 bool Quick() { return quick; }
 void SetQuick(bool q) { quick = q; }
+
+namespace {
+// glibc's own values, fixed (setting them stops glibc from moving its mmap threshold up to
+// the size of the last large block freed, which made a figure depend on what ran before).
+constexpr int MmapThreshold = 128 * 1024;
+constexpr int TrimThreshold = 128 * 1024;
+constexpr int MmapMax = 65536;
+}
+
+void SetAllocatorDefaults()
+{
+    mallopt(M_MMAP_THRESHOLD, MmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, TrimThreshold);
+    mallopt(M_MMAP_MAX, MmapMax);
+}
+
+MemoryRun::MemoryRun(benchmark::State& state, Memory mode) : state_(state), mode_(mode)
+{
+    if (mode == Memory::Warm) {
+        // Large blocks come from the heap and stay there when freed.
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    } else {
+        SetAllocatorDefaults();
+        malloc_trim(0);
+    }
+}
+
+MemoryRun::~MemoryRun()
+{
+    SetAllocatorDefaults();
+    malloc_trim(0);
+}
+
+void MemoryRun::Prepare()
+{
+    if (mode_ != Memory::FirstTouch)
+        return;
+    state_.PauseTiming();
+    HandBack();
+    state_.ResumeTiming();
+}
+
+void MemoryRun::HandBack()
+{
+    if (mode_ == Memory::FirstTouch)
+        malloc_trim(0);
+}
 
 void Fresh(const benchmark::State&)
 {

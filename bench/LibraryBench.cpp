@@ -43,50 +43,67 @@ Bytes dumps(int n)
 // 100,000 programs; a thousand in the quick mode.
 int big() { return BenchSupport::Quick() ? 1000 : 100000; }
 
-void BM_LibrarySave100k(benchmark::State& state)
+// The library file assembled in memory (what the auto-save and SAVE write).
+void BM_LibrarySave100k(benchmark::State& state, BenchSupport::Memory mode)
 {
     ProgramLibrary lib;
     fill(lib, big());
     Bytes file;
-    for (auto _ : state)
+    BenchSupport::MemoryRun memory(state, mode);
+    memory.WarmUp([&] { file = lib.file_Collect(); });
+    for (auto _ : state) {
+        memory.Prepare();
         file = lib.file_Collect();
+        state.PauseTiming();
+        file = Bytes(); // the next iteration's block is not this one
+        state.ResumeTiming();
+    }
     ProgramLibrary back;
-    if (!back.file_Load(file) || back.TotalCount() != lib.TotalCount())
+    if (!back.file_Load(lib.file_Collect()) || back.TotalCount() != lib.TotalCount())
         state.SkipWithError("the library file does not hold the library");
 }
-ZOR_BENCHMARK(BM_LibrarySave100k)->Unit(benchmark::kMillisecond);
+ZOR_MEMORY_BENCHMARK(BM_LibrarySave100k);
 
-void BM_LibraryLoad100k(benchmark::State& state)
+void BM_LibraryLoad100k(benchmark::State& state, BenchSupport::Memory mode)
 {
     ProgramLibrary source;
     fill(source, big());
     const Bytes file = source.file_Collect();
     bool loaded = true;
+    BenchSupport::MemoryRun memory(state, mode);
+    memory.WarmUp([&] { ProgramLibrary().file_Load(file); });
     for (auto _ : state) {
+        memory.Prepare();
         ProgramLibrary lib;
         loaded = loaded && lib.file_Load(file) && lib.TotalCount() == source.TotalCount();
     }
     if (!loaded)
         state.SkipWithError("the library did not load");
 }
-ZOR_BENCHMARK(BM_LibraryLoad100k)->Unit(benchmark::kMillisecond);
+ZOR_MEMORY_BENCHMARK(BM_LibraryLoad100k);
 
-void BM_LibraryImport100kDumps(benchmark::State& state)
+void BM_LibraryImport100kDumps(benchmark::State& state, BenchSupport::Memory mode)
 {
     const Bytes file = dumps(big());
     ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
     int64_t imported = 0;
-    for (auto _ : state) {
+    auto import = [&] {
         ProgramLibrary lib;
         SysexLibraryImport sx(lib);
         sx.Load_To_PrgLibrary(file);
         imported = lib.TotalCount();
+    };
+    BenchSupport::MemoryRun memory(state, mode);
+    memory.WarmUp(import);
+    for (auto _ : state) {
+        memory.Prepare();
+        import();
     }
     ProgramLibrary::Hooks() = {};
     if (imported != big())
         state.SkipWithError("the dumps were not imported");
 }
-ZOR_BENCHMARK(BM_LibraryImport100kDumps)->Unit(benchmark::kMillisecond);
+ZOR_MEMORY_BENCHMARK(BM_LibraryImport100kDumps);
 
 void BM_LibraryImport1001Dumps(benchmark::State& state)
 {
@@ -152,5 +169,5 @@ void BM_LibraryListShow100k(benchmark::State& state)
     if (shown.isNull())
         state.SkipWithError("the list painted nothing");
 }
-ZOR_BENCHMARK(BM_LibraryListShow100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+ZOR_BENCHMARK(BM_LibraryListShow100k)->Unit(benchmark::kMillisecond);
 }

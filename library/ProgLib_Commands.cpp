@@ -1,4 +1,5 @@
 #include "library/ProgLib_Commands.h"
+#include "base/LargeBlocks.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/TQ_FileTypes.h"
@@ -35,18 +36,32 @@ constexpr size_t BankSize = 128 * DumpSize;
 int64_t fileableCategory(int c) { return c >= 0 && c < ProgramLibrary::CatCount ? c : 0; }
 }
 
+namespace {
+// The file is read, handed to load, and let go; its memory goes back to the system.
+bool withFile(ProgramLibrary& lib, const TQ_FileType* filter, const std::function<bool(const Bytes&)>& load)
+{
+    bool result = true;
+    {
+        const auto data = lib.File_Load_As(LoadTitle, filter, "");
+        if (data && data->size() >= 1000)
+            result = load(*data);
+    }
+    LargeBlocks::GiveBack();
+    return result;
+}
+}
+
 bool Load_LibraryPrg_As(ProgramLibrary& lib)
 {
-    const auto data = lib.File_Load_As(LoadTitle, TQ_FileTypes::ApplicationDsM_l(), "");
-    if (!data || data->size() < 1000)
-        return true;
-    if (lib.file_Load(*data)) {
-        redrawAll();
-        return true;
-    }
-    if (Load_LibraryPrgSysex_File(lib, *data))
-        return true;
-    return Load_Program_Single_to_Lib(lib, *data);
+    return withFile(lib, TQ_FileTypes::ApplicationDsM_l(), [&lib](const Bytes& data) {
+        if (lib.file_Load(data)) {
+            redrawAll();
+            return true;
+        }
+        if (Load_LibraryPrgSysex_File(lib, data))
+            return true;
+        return Load_Program_Single_to_Lib(lib, data);
+    });
 }
 
 bool Load_LibraryPrg_Import_As(ProgramLibrary& lib)
@@ -58,10 +73,7 @@ bool Load_LibraryPrg_Import_As(ProgramLibrary& lib)
         t.Extensions = ".m_b;.m_p;.m_l;.syx";
         return t;
     }();
-    const auto data = lib.File_Load_As(LoadTitle, &importable, "");
-    if (!data || data->size() < 1000)
-        return true;
-    return Import_Data(lib, *data);
+    return withFile(lib, &importable, [&lib](const Bytes& data) { return Import_Data(lib, data); });
 }
 
 bool Import_Data(ProgramLibrary& lib, const Bytes& data)
@@ -131,6 +143,7 @@ bool Load_Program_Single_to_Lib(ProgramLibrary& lib, const Bytes& data)
 bool Load_LibraryPrgSysex_File(ProgramLibrary& lib, const Bytes& data)
 {
     SysexLibraryImport sx(lib);
+    sx.Progress = Hooks().ImportProgress;
     const bool ok = sx.Load_To_PrgLibrary(data);
     if (ok)
         changeCategory();

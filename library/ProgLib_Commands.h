@@ -11,13 +11,15 @@ class ProgramLibrary;
 // The library list's commands that change the library: file loading and import, adding,
 // pasting, deleting and starting a new library. They work on one library; the list view
 // answers ChangeCategory (refill from the current category, name it, redraw the category
-// boxes) and DisplayBank.
+// boxes), DisplayBank and ImportProgress (a SysEx import's programs added so far, now and
+// then while it runs and once when all are in; the view shows the count and keeps drawing).
 namespace ProgLib_Commands {
 
 struct View {
     std::function<void()> ChangeCategory;
     std::function<void()> DisplayCats;
     std::function<void()> DisplayBank;
+    std::function<void(int64_t done, int64_t total)> ImportProgress;
 };
 View& Hooks();
 

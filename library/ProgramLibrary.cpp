@@ -8,6 +8,7 @@
 #include "midi/Transmit_Support.h"
 #include "model/Program_Hooks.h"
 #include "model/RecordFrame.h"
+#include "base/LargeBlocks.h"
 #include "base/RuntimeErrors.h"
 #include "model/SysexPacking.h"
 #include <algorithm>
@@ -230,6 +231,13 @@ void ProgramLibrary::AddItem(Bytes& record, int64_t category)
     block.insert(block.end(), record.begin(), record.end());
 }
 
+void ProgramLibrary::Reserve(int64_t category, int64_t records)
+{
+    Bytes& block = cat(category, "Reserve");
+    if (records > 0)
+        LargeBlocks::Reserve(block, block.size() + size_t(records) * Rec);
+}
+
 void ProgramLibrary::DeleteItem(int64_t index, int64_t category)
 {
     DeleteItemS({index}, category);
@@ -370,29 +378,25 @@ Bytes ProgramLibrary::GET_DATA_FROM_BLOCK(const std::string& start, const std::s
     return Bytes(data.begin() + long(s + start.size()), data.begin() + long(e));
 }
 
-Bytes ProgramLibrary::file_Collect() const
+std::vector<ByteSpan> ProgramLibrary::file_Pieces(const Bytes& categoryBlock) const
 {
-    Bytes out;
-    size_t size = StartMarker.size() + EndMarker.size() + 400;
+    auto text = [](const std::string& t) { return ByteSpan(reinterpret_cast<const uint8_t*>(t.data()), t.size()); };
+    std::vector<ByteSpan> pieces{text(StartMarker)};
     for (int n = 0; n < CatCount; ++n)
-        size += DATAS[size_t(n)].size();
-    out.reserve(size);
-    out.insert(out.end(), StartMarker.begin(), StartMarker.end());
-    for (int n = 0; n < CatCount; ++n)
-        out.insert(out.end(), DATAS[size_t(n)].begin(), DATAS[size_t(n)].end());
-    out.insert(out.end(), EndMarker.begin(), EndMarker.end());
-    const Bytes names = cat_getCategories();
-    out.insert(out.end(), names.begin(), names.end());
-    return out;
+        pieces.emplace_back(DATAS[size_t(n)]);
+    pieces.push_back(text(EndMarker));
+    pieces.emplace_back(categoryBlock);
+    return pieces;
 }
+
+Bytes ProgramLibrary::file_Collect() const { return Join(file_Pieces(cat_getCategories())); }
 
 bool ProgramLibrary::file_Load(const Bytes& data)
 {
-    DATA_FILE = data;
     LastUnknownCategories = 0;
-    if (!file_Load_Data())
+    if (!file_Load_Data(data))
         return false;
-    file_Load_LibCaps(recordsStretch(DATA_FILE).end);
+    file_Load_LibCaps(data, recordsStretch(data).end);
     if (LastUnknownCategories > 0)
         tell(std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
              + " with an unknown category went to the category " + CategoryLabel(0) + ".");
@@ -401,21 +405,21 @@ bool ProgramLibrary::file_Load(const Bytes& data)
 
 // Records go to the category their own byte 117 names. A byte of 32 or more names no
 // category: such a record is filed under category 0 and counted, so nothing is lost.
-bool ProgramLibrary::file_Load_Data()
+bool ProgramLibrary::file_Load_Data(const Bytes& data)
 {
-    const RecordFrame::Stretch st = recordsStretch(DATA_FILE);
+    const RecordFrame::Stretch st = recordsStretch(data);
     if (!st.found || st.end - st.begin < Rec)
         return false;
     std::array<size_t, CatCount> adding{};
     for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
-        const uint8_t c = DATA_FILE[p + OffCat];
+        const uint8_t c = data[p + OffCat];
         adding[c < CatCount ? c : 0] += Rec;
     }
     for (int n = 0; n < CatCount; ++n)
-        DATAS[size_t(n)].reserve(DATAS[size_t(n)].size() + adding[size_t(n)]);
+        LargeBlocks::Reserve(DATAS[size_t(n)], DATAS[size_t(n)].size() + adding[size_t(n)]);
     Bytes record(Rec);
     for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
-        std::copy(DATA_FILE.begin() + long(p), DATA_FILE.begin() + long(p + Rec), record.begin());
+        std::copy(data.begin() + long(p), data.begin() + long(p + Rec), record.begin());
         int64_t c = record[OffCat];
         if (c >= CatCount) {
             c = 0;
@@ -427,11 +431,11 @@ bool ProgramLibrary::file_Load_Data()
 }
 
 // All 32 names are read back, each from its marker to the next one (the last to the end).
-void ProgramLibrary::file_Load_LibCaps(size_t afterRecords)
+void ProgramLibrary::file_Load_LibCaps(const Bytes& data, size_t afterRecords)
 {
-    const size_t from = std::min(DATA_FILE.size(), afterRecords);
-    const size_t s = find(DATA_FILE, marker(0), from);
-    CAT_DATA = s == std::string::npos ? Bytes{} : Bytes(DATA_FILE.begin() + long(s), DATA_FILE.end());
+    const size_t from = std::min(data.size(), afterRecords);
+    const size_t s = find(data, marker(0), from);
+    CAT_DATA = s == std::string::npos ? Bytes{} : Bytes(data.begin() + long(s), data.end());
     const auto names = categoryNames(CAT_DATA);
     for (int n = 0; n < CatCount; ++n)
         Cat_Label[size_t(n)] = names[size_t(n)];
@@ -443,10 +447,10 @@ bool ProgramLibrary::file_Save_Library_As(const std::string& name)
         tell("Nothing to save.");
         return false;
     }
-    const Bytes file = file_Collect();
     if (!Hooks().File_Save_As)
         return false;
-    return Hooks().File_Save_As(file, "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), name);
+    const Bytes names = cat_getCategories();
+    return Hooks().File_Save_As(file_Pieces(names), "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), name);
 }
 
 std::optional<Bytes> ProgramLibrary::File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name)
@@ -468,7 +472,8 @@ void ProgramLibrary::PreLoad_Lib(const EditSession& session)
 {
     const std::string path = AppFolders::PREFER_FOLDER(session) + AutoSaveName;
     const std::optional<Bytes> read = DamagedFiles::Read(path);
-    const Bytes data = read.value_or(Bytes{});
+    static const Bytes none;
+    const Bytes& data = read ? *read : none;
     const int64_t before = TotalCount();
     if (data.size() >= 100) {
         const size_t start = find(data, StartMarker, 0);
@@ -481,10 +486,9 @@ void ProgramLibrary::PreLoad_Lib(const EditSession& session)
             file_Load(records);
         } else if (!file_Load(data)) {
             // An empty library still keeps the names the user gave its categories.
-            DATA_FILE = data;
-            const RecordFrame::Stretch st = recordsStretch(DATA_FILE);
+            const RecordFrame::Stretch st = recordsStretch(data);
             if (st.found)
-                file_Load_LibCaps(st.end);
+                file_Load_LibCaps(data, st.end);
         }
     }
     // The auto-save always holds both markers and the category names: anything the reader
@@ -497,7 +501,8 @@ void ProgramLibrary::PreLoad_Lib(const EditSession& session)
 void ProgramLibrary::PreSave_Lib(const EditSession& session)
 {
     // The quit step reports a failed write by the file's name.
-    if (!AppFolders::Save_PREFER(session, AutoSaveName, file_Collect()))
+    const Bytes names = cat_getCategories();
+    if (!AppFolders::Save_PREFER(session, AutoSaveName, file_Pieces(names)))
         throw std::runtime_error("library auto-save not written");
 }
 

@@ -30,8 +30,10 @@ public:
 
     // What the library needs from the application: the dialogs and the bank write.
     struct Services {
-        // Save dialog and write: bytes, title, filter, suggested name -> written.
-        std::function<bool(const Bytes&, const std::string&, const TQ_FileType*, const std::string&)> File_Save_As;
+        // Save dialog and write: the file's pieces (written one after another), title, filter,
+        // suggested name -> written.
+        std::function<bool(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&)>
+            File_Save_As;
         // Open dialog: title, filter, suggested name -> whole file; empty when cancelled or
         // empty, nothing when it could not be read.
         std::function<std::optional<Bytes>(const std::string&, const TQ_FileType*, const std::string&)> File_Load_As;
@@ -47,7 +49,6 @@ public:
 
     std::array<Bytes, CatCount + 1> DATAS; // index 32 stays empty
     int64_t ItemSize = 256;
-    Bytes DATA_FILE;
     std::array<std::string, LabelCount> Cat_Label;
     int64_t Current_Cat = 0;
     std::vector<TQ_Program> COPY;           // entries 0..COPY_COUNT-1 are the buffer
@@ -61,6 +62,8 @@ public:
 
     // Items.
     void AddItem(Bytes& record, int64_t category);
+    // Room for that many more records in the category, so that adding them grows it once.
+    void Reserve(int64_t category, int64_t records);
     void DeleteItem(int64_t index, int64_t category);
     void DeleteItemS(const std::vector<int64_t>& indexes, int64_t category);
     Bytes getItem(int64_t index, int64_t category) const;
@@ -85,6 +88,10 @@ public:
     // Library file.
     static Bytes GET_DATA_FROM_BLOCK(const std::string& start, const std::string& end, const Bytes& data);
     Bytes file_Collect() const;
+    // The library file as the pieces file_Collect joins, in order: the markers, each
+    // category's records (where they lie) and names, the category block given. Saves write
+    // these pieces one after another instead of a copy of the whole library.
+    std::vector<ByteSpan> file_Pieces(const Bytes& categoryBlock) const;
     bool file_Load(const Bytes& data);
     bool file_Save_Library_As(const std::string& name);
     bool file_Load_Library_As();
@@ -111,7 +118,7 @@ private:
     Bytes CAT_DATA;
     Bytes& cat(int64_t category, const char* operation);
     const Bytes& cat(int64_t category, const char* operation) const;
-    bool file_Load_Data();
-    void file_Load_LibCaps(size_t afterRecords);
+    bool file_Load_Data(const Bytes& data);
+    void file_Load_LibCaps(const Bytes& data, size_t afterRecords);
     bool copyRoom(int64_t adding);
 };

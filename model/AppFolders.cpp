@@ -93,13 +93,18 @@ Bytes Load_PREFER(const EditSession& session, const std::string& name)
 
 bool Save_PREFER(const EditSession& session, const std::string& name, const Bytes& data)
 {
+    return Save_PREFER(session, name, std::vector<ByteSpan>{ByteSpan(data)});
+}
+
+bool Save_PREFER(const EditSession& session, const std::string& name, const std::vector<ByteSpan>& pieces)
+{
     const std::string folder = PREFER_FOLDER(session);
     try {
         if (!QDir().mkpath(QString::fromStdString(folder))) {
             QuitAndSave::NoteSaveFailure(folder + name);
             return false;
         }
-        return QuitAndSave::Save_File(folder + name, data);
+        return QuitAndSave::Save_File(folder + name, pieces);
     } catch (...) {
         return false; // Save_File has noted the failure
     }

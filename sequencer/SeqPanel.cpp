@@ -171,8 +171,13 @@ void SeqPanel::Par_SetValue(int knob, int value, bool send, bool redraw)
         return;
     ParameterControl& k = *ParS[size_t(knob)];
     k.setValue(*session_, value, send);
-    if (surface_ && k.ImageX)
-        surface_->DrawPicture(*k.ImageX, k.Left, k.Top);
+    if (surface_ && !surface_->Shown()) {
+        // As the steps: a hidden panel's knobs are drawn as it shows.
+        knobsUndrawn_ = true;
+        return;
+    }
+    if (surface_ && k.Picture())
+        surface_->DrawPicture(*k.Picture(), k.Left, k.Top);
     if (redraw)
         reDrawRect(k.Left, k.Top, k.Width, k.Height, false);
 }
@@ -401,6 +406,14 @@ void SeqPanel::SelectSteps(int track, int first, int last, bool state)
 
 void SeqPanel::SurfaceShown()
 {
+    if (knobsUndrawn_) {
+        knobsUndrawn_ = false;
+        for (const auto& k : ParS)
+            if (k && k->Picture())
+                surface_->DrawPicture(*k->Picture(), k->Left, k->Top);
+        if (!stepsUndrawn_)
+            reDraw(false);
+    }
     if (!stepsUndrawn_)
         return;
     stepsUndrawn_ = false;

@@ -138,8 +138,9 @@ void Wire_Library(EditSession& session)
     };
 
     ProgramLibrary::Services& h = ProgramLibrary::Hooks();
-    h.File_Save_As = [](const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name) {
-        return FileH::File_Save_As(data, title, filter, name);
+    h.File_Save_As = [](const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+                        const std::string& name) {
+        return FileH::File_Save_As(pieces, title, filter, name);
     };
     h.File_Load_As = [](const std::string& title, const TQ_FileType* filter, const std::string& name) -> std::optional<Bytes> {
         const auto path = FileH::Dialog_Load(title, filter, name);
@@ -194,6 +195,10 @@ void Wire_Library(EditSession& session)
     ProgLib_Commands::Hooks().ChangeCategory = redraw;
     ProgLib_Commands::Hooks().DisplayCats = redraw;
     ProgLib_Commands::Hooks().DisplayBank = redrawBank;
+    ProgLib_Commands::Hooks().ImportProgress = [](int64_t done, int64_t total) {
+        if (LibraryPanel* w = LibraryPanel::Instance())
+            w->ShowImportProgress(done, total);
+    };
 
     // The panel's bank list is the bank window's program list.
     LibraryPanel::PrgGridOps& g = LibraryPanel::PrgGridHooks();

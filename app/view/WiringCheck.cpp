@@ -112,7 +112,7 @@ std::vector<Slot> makeSlots()
         HOOK(App::Instance().Services.PreSave_Lib), HOOK(RenameRules::Hooks().Library_get_Name),
         HOOK(RenameRules::Hooks().Library_set_Name), HOOK(RenameRules::Hooks().LibraryListRedraw),
         HOOK(ProgLib_Commands::Hooks().ChangeCategory), HOOK(ProgLib_Commands::Hooks().DisplayCats),
-        HOOK(ProgLib_Commands::Hooks().DisplayBank),
+        HOOK(ProgLib_Commands::Hooks().DisplayBank), HOOK(ProgLib_Commands::Hooks().ImportProgress),
         // The librarian panel.
         HOOK(LibraryPanel::PrgGridHooks().Make), HOOK(LibraryPanel::PrgGridHooks().set_ListIndex),
         // Phantom banks.

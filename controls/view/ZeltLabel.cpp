@@ -3,6 +3,7 @@
 #include "model/EditSession.h"
 
 #include "controls/ZeltCommand.h"
+#include "controls/view/FrameUpdates.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/ParameterPathsState.h"
 
@@ -34,7 +35,8 @@ void ZeltLabel::Caption(const std::string& text)
 {
     xCaption = text;
     captionDrawn_ = false;
-    reDraw(false);
+    // A status line that changes with every received message is shown once per frame.
+    FrameUpdates::Update(this);
 }
 
 const QImage& ZeltLabel::Picture()

@@ -7,6 +7,7 @@
 #include "model/ParameterControl.h"
 #include "controls/view/EnvelopeGraphControl.h"
 #include "controls/view/ZeltLed.h"
+#include "controls/view/FrameUpdates.h"
 #include "controls/view/ParameterControlPaint.h"
 #include "edit/EditorHooks.h"
 #include "edit/ModPop.h"
@@ -165,8 +166,8 @@ void EditACon::drawControl(QPainter& p, int index)
     if (r.left == 0)
         return; // no place on the panel
     if (c->ScaleWN == ScaleWN) {
-        if (c->ImageX)
-            p.drawImage(QPoint(r.left, r.top), wrap(*c->ImageX));
+        if (const auto& picture = c->Picture())
+            p.drawImage(QPoint(r.left, r.top), wrap(*picture));
         ParameterControlPaint::DrawCaptionBeside(p, this, *c, ScaleWN, r.left, r.top);
         return;
     }
@@ -325,6 +326,23 @@ void EditACon::PaintBUFF()
 
     for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
         drawControl(p, i);
+    for (int i : pending_)
+        isPending_[size_t(i)] = false;
+    pending_.clear();
+}
+
+void EditACon::DrawPending()
+{
+    if (pending_.empty() || BUFF.isNull())
+        return;
+    QPainter p(&BUFF);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (int i : pending_) {
+        isPending_[size_t(i)] = false;
+        drawControl(p, i);
+    }
+    pending_.clear();
 }
 
 void EditACon::reDraw(bool) { update(); }
@@ -404,15 +422,15 @@ void EditACon::Par_SetValue(int index, int value, bool send, bool redraw)
     if (!c)
         return;
     c->setValue(*session_, value, send);
-    if (BUFF.isNull())
+    if (BUFF.isNull() || index > EditAConLayout::LastControl)
         return;
-    {
-        QPainter p(&BUFF);
-        drawControl(p, index);
+    if (!isPending_[size_t(index)]) {
+        isPending_[size_t(index)] = true;
+        pending_.push_back(index);
     }
     if (redraw) {
         const Rect r = ControlRect(index);
-        reDrawRect(r.left, r.top, r.width, r.height, false);
+        FrameUpdates::Update(this, QRect(r.left, r.top, r.width, r.height));
     }
 }
 
@@ -535,6 +553,7 @@ void EditACon::paintEvent(QPaintEvent*)
         gHeight = height();
         PaintBUFF();
     }
+    DrawPending();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), BUFF);
 }

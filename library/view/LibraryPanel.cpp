@@ -22,6 +22,7 @@
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "model/BankDumps.h"
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <algorithm>
@@ -207,12 +208,12 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
             ListMenuChoice(popup(libGrid_, items));
     });
     libGrid_->isAUTO = [this] { return LibGrid_isAUTO(); };
-    connect(libGrid_, &Listbox::DoubleClick, this, [this] {
+    connect(libGrid_, &LibraryList::DoubleClick, this, [this] {
         if (lib() && libGrid_->ListIndex() >= 0)
             ops_.RenameItem(int(lib()->Current_Cat), libGrid_->ListIndex());
     });
     // Auto audition: a new choice of row goes to the edit buffer.
-    connect(libGrid_, &Listbox::Change, this, [this] {
+    connect(libGrid_, &LibraryList::Change, this, [this] {
         if (LibGrid_isAUTO() && lib() && libGrid_->ListIndex() >= 0)
             lib()->SEND_Item(session_, libGrid_->ListIndex(), lib()->Current_Cat);
     });
@@ -379,6 +380,13 @@ void LibraryPanel::DISPLAY_CATS()
     TextFit::Control(curCLab_);
     for (CategoryBox* b : catBox_)
         b->refreshMe();
+}
+
+void LibraryPanel::ShowImportProgress(int64_t done, int64_t total)
+{
+    stat_->setText(done < total ? QString("Importing programs: %1 of %2").arg(done).arg(total) : QString("-"));
+    // Input waits: a command in the middle of an import would work on a library half filled.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void LibraryPanel::MarkBank(int bank)
@@ -689,10 +697,7 @@ void LibraryPanel::ListMenuChoice(int choice)
         if (libGrid_->ListIndex() >= 0)
             ops_.RenameItem(int(l->Current_Cat), libGrid_->ListIndex());
         break;
-    case 6:
-        for (int r = 0; r < libGrid_->ListCount(); ++r)
-            libGrid_->SetSelected(r, true);
-        break;
+    case 6: libGrid_->selectAll(); break;
     default: break;
     }
 }

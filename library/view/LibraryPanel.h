@@ -128,6 +128,9 @@ public:
     void ResizeMe();
     // Marks the current bank on the bank buttons.
     void MarkBank(int bank);
+    // A running import's count in the status line ("-" again once all are in); the window
+    // draws it and keeps drawing, but takes no input until the import ends.
+    void ShowImportProgress(int64_t done, int64_t total);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -239,8 +239,9 @@ TEST_F(LibraryFile, SaveOneProgramAndRefuseAnEmptyLibrary)
 {
     Bytes written;
     std::string title;
-    ProgramLibrary::Hooks().File_Save_As = [&](const Bytes& b, const std::string& t, const TQ_FileType*, const std::string&) {
-        written = b;
+    ProgramLibrary::Hooks().File_Save_As = [&](const std::vector<ByteSpan>& pieces, const std::string& t, const TQ_FileType*,
+                                               const std::string&) {
+        written = Join(pieces);
         title = t;
         return true;
     };
@@ -249,6 +250,7 @@ TEST_F(LibraryFile, SaveOneProgramAndRefuseAnEmptyLibrary)
     add(1, "Solo", 30);
     EXPECT_TRUE(lib.file_Save_Library_As(""));
     EXPECT_EQ(written.size(), 847u);
+    EXPECT_EQ(written, lib.file_Collect()) << "the pieces make the library file";
     EXPECT_EQ(title, "Save Rerez a4 Program Library");
 }
 
@@ -261,7 +263,8 @@ TEST_F(LibraryFile, NewLibraryAsksForAnyProgramAndACancelledSaveKeepsIt)
         return answer;
     };
     bool saveResult = false;
-    ProgramLibrary::Hooks().File_Save_As = [&](const Bytes&, const std::string&, const TQ_FileType*, const std::string&) {
+    ProgramLibrary::Hooks().File_Save_As = [&](const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*,
+                                               const std::string&) {
         return saveResult;
     };
     add(1, "High", 28); // only a category above 25

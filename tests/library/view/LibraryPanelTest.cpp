@@ -16,6 +16,10 @@
 #include "controls/view/ArrowButton.h"
 #include "controls/view/Zelt_ButView.h"
 #include "model/RunState.h"
+#include "app/FileH.h"
+#include "midi/ProgramSend.h"
+#include "model/QuitAndSave.h"
+#include <QtCore/QTimer>
 #include "midi/Program_Module.h"
 #include <QtWidgets/QLineEdit>
 #include "library/view/LibraryList.h"
@@ -299,6 +303,43 @@ TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)
             tempo = img.pixelColor(x, y) != QColor::fromRgb(0x0078D7);
     EXPECT_TRUE(tempo);
     EXPECT_EQ(LibraryRows::RowHeight(LibraryRows::View::Names), 20);
+}
+
+// IMPORT of a SysEx file through the shipped wiring: the status line counts the programs as
+// they come in (the window keeps drawing meanwhile), then the list holds every one of them;
+// Select All takes them all at once.
+TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryProgram)
+{
+    LibraryPanel* w = openFromMenu();
+    ASSERT_TRUE(w);
+    Bytes file;
+    TQ_Program p;
+    for (int i = 0; i < 10000; ++i) {
+        p.SetData(sampleData(unsigned(i), "Imp " + std::to_string(i), 5));
+        const Bytes d = ProgramSend::Format_TQ_Program(TestSession(), p, 0, i % 128);
+        file.insert(file.end(), d.begin(), d.end());
+    }
+    const std::string path = root.filePath("many.syx").toStdString();
+    QuitAndSave::Save_File(path, file);
+    FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return path; };
+    answerWith(2); // No: into the current category, which holds three
+    std::vector<QString> shown;
+    QTimer::singleShot(0, w, [&] { shown.push_back(w->Stat()->text()); });
+
+    w->But_LibImport()->Model()->Changed();
+    FileH::DialogHook = nullptr;
+
+    EXPECT_EQ(shown, std::vector<QString>{"Importing programs: 4096 of 10000"});
+    EXPECT_EQ(w->Stat()->text(), "-");
+    EXPECT_EQ(asked, std::vector<std::string>{"Sort bank programs into corresponding library categories?"});
+    ASSERT_EQ(w->LibGrid()->ListCount(), 10003);
+    EXPECT_EQ(RunLibrary::PLIB->get_Name(24, 10002), "Imp 9999        ");
+    w->LibGrid()->SetListIndex(10002);
+    EXPECT_EQ(w->LibGrid()->ListIndex(), 10002);
+    EXPECT_TRUE(w->LibGrid()->viewport()->rect().intersects(w->LibGrid()->visualRect(w->LibGrid()->model()->index(10002, 0))));
+    w->Execute_Com("selectall");
+    EXPECT_EQ(w->LibGrid()->SelectedRows().size(), 10003u);
+    EXPECT_EQ(w->LibGrid()->ListIndex(), 0);
 }
 
 } // namespace
