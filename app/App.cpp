@@ -160,8 +160,6 @@ void App::StartMeUp()
 
 bool App::Event_CancelClose() { return QuitApp(); }
 
-std::string App::PREF_FOLDER() const { return AppFolders::Model_Folder(*session_); }
-
 bool App::is_DoubleClick(int64_t x, int64_t y)
 {
     const int64_t now = TickCount();

@@ -51,7 +51,6 @@ public:
     EditSession& NewSession();
 
     static constexpr int MajorVersion = 3, MinorVersion = 0, BugVersion = 3;
-    std::string ShortVersion() const { return "3.0.3"; }
 
     virtual ~App();
     virtual bool Event_UnhandledException(const std::exception* error);
@@ -63,7 +62,6 @@ public:
     virtual void Event_Open();
     virtual bool Event_CancelClose();
     virtual void StartMeUp();
-    virtual std::string PREF_FOLDER() const;
     virtual bool is_DoubleClick(int64_t x, int64_t y);
     virtual MemoryBlock Preference_File_Load_Bin(const std::string& name);
     virtual void Preference_File_Save_Bin(const std::string& name, const MemoryBlock& block);

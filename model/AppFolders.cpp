@@ -28,8 +28,6 @@ QString executablePath()
 }
 }
 
-std::string FILE_SEP() { return "/"; }
-
 std::string Executable_Folder()
 {
     if (!appOverride.empty())

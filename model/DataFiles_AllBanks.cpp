@@ -188,7 +188,6 @@ Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const
 }
 
 Bytes FormatVirir(const EditSession& session) { return formatBanks(session, 0, 2); }
-Bytes FormatRerezA4(const EditSession& session) { return formatBanks(session, 3, 3); }
 
 Bytes CollectAllData(const EditSession& session)
 {
@@ -208,13 +207,6 @@ Bytes CollectAllData(const EditSession& session)
 
 Bytes Save_Virir_All_Banks(const EditSession& session) { return CollectAllData(session); }
 
-void Load_Virir_Bank_Data(EditSession& session, int bank, const Bytes& data)
-{
-    if (bank < 0 || bank > RunState::BankBound)
-        return;
-    fillBank(session, bank, view(data), 0, nullptr, 0);
-}
-
 namespace {
 void fillThree(EditSession& session, View three)
 {
@@ -224,10 +216,6 @@ void fillThree(EditSession& session, View three)
     }
 }
 }
-
-void Load_Virir_Data(EditSession& session, const Bytes& sectionBytes) { fillThree(session, view(sectionBytes)); }
-
-void Load_Virir_DataX4(EditSession& session, const Bytes& sectionBytes) { fillBank(session, 3, view(sectionBytes), 0, nullptr, 0); }
 
 void Load_Virir_All(EditSession& session, const Bytes& data)
 {

@@ -95,7 +95,6 @@ std::string TQ_Program::Category() const
 }
 
 Bytes TQ_Program::Sequence1() const { return slice(block("Sequence1"), OffSteps, 64); }
-Bytes TQ_Program::Sequence2() const { return slice(block("Sequence2"), 320, 64); }
 
 int TQ_Program::BPM(const EditSession& session) const { return BPM(session.Model()); }
 int TQ_Program::BPM(int modelByte) const { return byteAt(modelByte == 0x25 ? 95 : OffTempo, "BPM"); }
@@ -148,7 +147,8 @@ void TQ_Program::INITIALIZE(const EditSession& session)
         break;
     default:
         return;
-    }
+    const auto& hook = model.DesktopLayout() ? Program_Hooks::InitialProgramDK : Program_Hooks::InitialProgramKB;
+    const Bytes file = hook ? hook() : model.InitialProgram();
     Data = std::make_shared<Bytes>(SysexPacking::UnPackData(slice(file, 5, SysexPacking::PackedSize)));
 }
 

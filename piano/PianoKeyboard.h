@@ -57,8 +57,6 @@ public:
     void PaintKeyALL();
     void PaintKeyDN(int key, bool redraw);
     void PaintKeyUP(int key, bool redraw);
-    // Keys struck by the mouse in the press under way, not yet released.
-    bool Struck(int key) const { return key >= 0 && key <= 127 && struck_[size_t(key)]; }
 
 private:
     void strike(int key);

@@ -225,15 +225,6 @@ void GenFiltersPanel::ResizeMe(int64_t h)
     ls_->SetMax(true);
 }
 
-void GenFiltersPanel::PPGrid_Click()
-{
-    const int r = ppGrid_->ListIndex();
-    if (r < 0 || !GEN_OBJ)
-        return;
-    auto& b = GEN_OBJ->GF_FILTER[size_t(r)];
-    b = b == 0 ? 1 : 0;
-}
-
 void GenFiltersPanel::BUT_ADD_Changed()
 {
     auto edit = GeneratorLinks::Services().EditProgram();
