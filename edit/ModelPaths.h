@@ -42,6 +42,12 @@ const Layout* For(int modelByte);
 // The layout of the session's model byte.
 const Layout* Current(const EditSession& session);
 
+// One of the three envelopes' seven parameters.
+inline bool IsEnvelopeIndex(const Layout& l, int index)
+{
+    return (index >= 25 && index <= 31) || (index >= 33 && index <= 39)
+        || (index >= l.Env3First && index <= l.Env3First + 6);
+}
 // First drawn stage (attack) of the third envelope.
 inline int Env3Attack(const Layout& l) { return l.Env3First + 3; }
 }

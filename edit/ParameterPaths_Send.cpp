@@ -27,12 +27,6 @@ bool IsOscillatorIndex(int index)
     }
 }
 
-bool IsEnvelopeIndex(const ModelPaths::Layout& m, int index)
-{
-    return (index >= 25 && index <= 31) || (index >= 33 && index <= 39)
-        || (index >= m.Env3First && index <= m.Env3First + 6);
-}
-
 // Places the note picker under the note control and shows it. The control's
 // rectangle already carries the panel's scale; only the fixed offsets are scaled.
 void ShowNotePicker(const ModelPaths::Layout& m, int index)
@@ -104,7 +98,7 @@ void SendWith(EditSession& session, const ModelPaths::Layout& m, int source, int
         syncOsc(session, index, captionKind, nrpn, value, flag);
         return;
     }
-    if (SYNCenv && IsEnvelopeIndex(m, index)) {
+    if (SYNCenv && ModelPaths::IsEnvelopeIndex(m, index)) {
         syncEnv(session, index, captionKind, nrpn, value, flag);
         return;
     }
