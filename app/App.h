@@ -16,7 +16,7 @@ class TQ_Program;
 struct AppServices {
     // Start-up, inside Event_Open.
     std::function<void()> New_DRAG_P;        // Additions_Module::DRAG_P := new ProgramDrag
-    std::function<void()> ZidPamDK;          // NrpnMap::ZidPamDK (model 0x25 only)
+    std::function<void()> ZidPamDK;          // NrpnMap::ZidPamDK (the Desktop only)
     std::function<void()> New_PLIB;          // RunLibrary::PLIB := new ProgramLibrary (reads its file)
     std::function<void()> New_PhC;           // FileH::PhC := new PhantomCollection (reads its file)
     // Quit, after a Yes.

@@ -98,7 +98,7 @@ void ShowParameter(const EditSession& session, const Panels& p, int index, int v
         SequencerKnob(p.MainSQ(), 6, value);
     else if (index == m.Sequencer) {
         SequencerKnob(p.MainSQ(), 7, value);
-        if (m.ModelByte != 0x25)
+        if (ModelProfile::Of(m.Model).PopupSequencer)
             SequencerKnob(p.PopSQ(), 7, value);
     } else if (isDestination) {
         SequencerKnob(p.MainSQ(), track, value);

@@ -118,13 +118,13 @@ void SendParamChange(EditSession& session, int source, int index, int captionKin
 
 void SendParamChangeKB(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    if (const auto* m = ModelPaths::For(session.Model() == 0x27 ? 0x27 : 0x29))
+    if (const auto* m = ModelPaths::Of(session.Profile().Id == ModelId::Keyboard ? ModelId::Keyboard : ModelId::X4))
         SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_KB, SYNC_ENV_KB);
 }
 
 void SendParamChangeDK(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    if (const auto* m = ModelPaths::For(0x25))
+    if (const auto* m = ModelPaths::Of(ModelId::Desktop))
         SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_DK, SYNC_ENV_DK);
 }
 }

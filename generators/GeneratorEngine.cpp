@@ -1,4 +1,5 @@
 #include "generators/GeneratorEngine.h"
+#include "model/ModelProfile.h"
 #include "generators/GenRandom.h"
 #include "generators/GeneratorLinks.h"
 
@@ -17,13 +18,12 @@ void GeneratorEngine::Constructor()
 
 void GeneratorEngine::Init_Generator()
 {
-    const int model = GeneratorLinks::Services().ModelByte();
-    if (model == 0x25)
-        Init_Generator_DK();
-    else if (model == 0x27)
-        Init_Generator_KB();
-    else if (model == 0x29)
-        Init_Generator_X4();
+    switch (ModelProfile::For(GeneratorLinks::Services().ModelByte()).Id) {
+    case ModelId::Desktop: Init_Generator_DK(); break;
+    case ModelId::Keyboard: Init_Generator_KB(); break;
+    case ModelId::X4: Init_Generator_X4(); break;
+    default: break;
+    }
 }
 
 bool GeneratorEngine::Included(int64_t entry) const

@@ -316,7 +316,7 @@ int LibraryPanel::LibraryShift(int panelHeight) const
 
 void LibraryPanel::Event_Open()
 {
-    if (ops_.VIRIR_MODEL() != 0x29)
+    if (!ModelProfile::For(ops_.VIRIR_MODEL()).HasBankD())
         bankNo_[3]->hide();
     for (CategoryBox* b : catBox_)
         b->show();
