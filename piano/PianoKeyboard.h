@@ -62,5 +62,4 @@ private:
     void strike(int key);
     Surface* surface_ = nullptr;
     int width_ = 0;
-    std::array<bool, 128> struck_{};
 };
