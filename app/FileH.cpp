@@ -1,7 +1,6 @@
 #include "app/FileH.h"
 #include "base/ModuleState.h"
 #include "model/QuitAndSave.h"
-#include "midi/FileIO.h"
 #include "midi/MessageBoxes.h"
 #include <cctype>
 
@@ -9,15 +8,6 @@ namespace FileH {
 State state;
 static const ModuleState::Registrar reg("FileH", [] { state = State{}; });
 DialogFn DialogHook;
-
-Bytes Load_Binary_File(const std::string& path)
-{
-    try {
-        return FileIO::Open_File(path);
-    } catch (...) {
-        return {};
-    }
-}
 
 bool Save_a_File(const std::string& path, const Bytes& data) { return QuitAndSave::Save_File(path, data); }
 

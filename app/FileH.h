@@ -16,8 +16,6 @@ extern State state;
 // The Phantom banks of the run; created at start-up.
 inline std::shared_ptr<PhantomCollection>& PhC = state.PhC;
 
-// Whole file; "" when missing, empty or unreadable.
-Bytes Load_Binary_File(const std::string& path);
 // Replaces the file (temporary file, then rename). Throws FileError.
 bool Save_a_File(const std::string& path, const Bytes& data);
 

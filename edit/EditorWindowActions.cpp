@@ -74,7 +74,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("OptionsProgramGenetics", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
     add("MIDIGlobalSettings", [w] {
         const int model = w->Session().Model();
-        if (model == 0x25 || model == 0x27 || model == 0x29)
+        if (w->Session().Profile().Known())
             if (EditorCommandTargets* t = ModPop::Connected())
                 t->ShowGlobal(model);
         return false;

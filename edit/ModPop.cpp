@@ -147,7 +147,7 @@ void EditorsListMenu(EditSession& session, const std::string& name)
                 w->SwitchPanels();
     } else if (name == "Global") {
         const int m = session.Model();
-        if (m == 0x25 || m == 0x27 || m == 0x29)
+        if (session.Profile().Known())
             if (t) t->ShowGlobal(m);
     } else if (name == "Piano") {
         if (t) t->ShowPiano();

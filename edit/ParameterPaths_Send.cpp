@@ -27,12 +27,6 @@ bool IsOscillatorIndex(int index)
     }
 }
 
-bool IsEnvelopeIndex(const ModelPaths::Layout& m, int index)
-{
-    return (index >= 25 && index <= 31) || (index >= 33 && index <= 39)
-        || (index >= m.Env3First && index <= m.Env3First + 6);
-}
-
 // Places the note picker under the note control and shows it. The control's
 // rectangle already carries the panel's scale; only the fixed offsets are scaled.
 void ShowNotePicker(const ModelPaths::Layout& m, int index)
@@ -104,7 +98,7 @@ void SendWith(EditSession& session, const ModelPaths::Layout& m, int source, int
         syncOsc(session, index, captionKind, nrpn, value, flag);
         return;
     }
-    if (SYNCenv && IsEnvelopeIndex(m, index)) {
+    if (SYNCenv && ModelPaths::IsEnvelopeIndex(m, index)) {
         syncEnv(session, index, captionKind, nrpn, value, flag);
         return;
     }
@@ -124,13 +118,13 @@ void SendParamChange(EditSession& session, int source, int index, int captionKin
 
 void SendParamChangeKB(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    if (const auto* m = ModelPaths::For(session.Model() == 0x27 ? 0x27 : 0x29))
+    if (const auto* m = ModelPaths::Of(session.Profile().Id == ModelId::Keyboard ? ModelId::Keyboard : ModelId::X4))
         SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_KB, SYNC_ENV_KB);
 }
 
 void SendParamChangeDK(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    if (const auto* m = ModelPaths::For(0x25))
+    if (const auto* m = ModelPaths::Of(ModelId::Desktop))
         SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_DK, SYNC_ENV_DK);
 }
 }

@@ -43,7 +43,7 @@ constexpr Layout LayoutKB = {110, 66, 101, 102, 105, 106, 107};
 // The Desktop's two hidden rows 109 and 110 keep what they hold.
 constexpr Layout LayoutDK = {108, 65, 95, 96, 99, 100, 101};
 
-const Layout& layoutFor(int model) { return model == 0x25 ? LayoutDK : LayoutKB; }
+const Layout& layoutFor(int model) { return ModelProfile::For(model).DesktopLayout() ? LayoutDK : LayoutKB; }
 
 void setGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
 {
@@ -130,10 +130,10 @@ std::function<void(TQ_Program&)> DisplayDK;
 
 void Display(EditSession& session, TQ_Program& program, bool)
 {
-    const int m = session.Model();
-    if (m == 0x27 || m == 0x29)
+    const ModelProfile& m = session.Profile();
+    if (m.KeyboardLayout())
         Display_SoundKB(session, program, false);
-    else if (m == 0x25 && DisplayDK)
+    else if (m.DesktopLayout() && DisplayDK)
         DisplayDK(program);
 }
 

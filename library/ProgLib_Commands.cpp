@@ -3,7 +3,6 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/TQ_FileTypes.h"
-#include "midi/FileIO.h"
 #include "library/ProgramLibrary.h"
 #include "library/SysexLibraryImport.h"
 #include "model/TQ_Program.h"
@@ -148,21 +147,6 @@ bool Load_LibraryPrgSysex_File(ProgramLibrary& lib, const Bytes& data)
     if (ok)
         changeCategory();
     return ok;
-}
-
-void Drop_File_toLib(ProgramLibrary& lib, const std::string& path)
-{
-    if (path.empty())
-        return;
-    Bytes data;
-    try {
-        data = FileIO::Open_File(path);
-    } catch (...) {
-        return;
-    }
-    if (data.size() < 256)
-        return;
-    Import_Data(lib, data);
 }
 
 void Select_CurCat(ProgramLibrary& lib, int64_t category)

@@ -32,7 +32,6 @@ bool isProgramBank(const Bytes& data);
 bool Load_Program_Bank(ProgramLibrary& lib, const Bytes& data);
 bool Load_Program_Single_to_Lib(ProgramLibrary& lib, const Bytes& data);
 bool Load_LibraryPrgSysex_File(ProgramLibrary& lib, const Bytes& data);
-void Drop_File_toLib(ProgramLibrary& lib, const std::string& path);
 
 // List commands.
 void Select_CurCat(ProgramLibrary& lib, int64_t category);

@@ -242,21 +242,6 @@ void ProgramDrag::Drag_End_Lib(int64_t category)
     targets_.LibListRefresh();
 }
 
-void ProgramDrag::drop_toLibCat(const std::string& dragText, int64_t category)
-{
-    if (DRAG_COUNT == 0 || !lib())
-        return;
-    if (dragText == DragText::Lib) {
-        targets_.MoveFromCurCatToOtherCat(category);
-    } else {
-        for (int64_t i = 0; i < DRAG_COUNT; ++i) {
-            Bytes record = DRAG[size_t(i)].GetData();
-            lib()->AddItem(record, category);
-        }
-    }
-    reset();
-}
-
 bool ProgramDrag::DRAG_CANCEL(const std::string& dragText, const std::string& ownText)
 {
     if (DRAG_COUNT == 0)

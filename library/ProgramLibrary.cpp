@@ -238,11 +238,6 @@ void ProgramLibrary::Reserve(int64_t category, int64_t records)
         LargeBlocks::Reserve(block, block.size() + size_t(records) * Rec);
 }
 
-void ProgramLibrary::DeleteItem(int64_t index, int64_t category)
-{
-    DeleteItemS({index}, category);
-}
-
 void ProgramLibrary::DeleteItemS(const std::vector<int64_t>& indexes, int64_t category)
 {
     Bytes& block = cat(category, "DeleteItemS");
@@ -357,25 +352,9 @@ Bytes ProgramLibrary::cat_getCategories() const
     return toBytes(all);
 }
 
-std::string ProgramLibrary::get_CategoryName(int64_t number) const
-{
-    if (number < 0 || number >= CatCount)
-        return {};
-    return categoryNames(CAT_DATA)[size_t(number)];
-}
-
 std::string ProgramLibrary::CategoryLabel(int64_t number) const
 {
     return number >= 0 && number < LabelCount ? Cat_Label[size_t(number)] : std::string();
-}
-
-Bytes ProgramLibrary::GET_DATA_FROM_BLOCK(const std::string& start, const std::string& end, const Bytes& data)
-{
-    const size_t s = find(data, start, 0);
-    const size_t e = find(data, end, 4);
-    if (s == std::string::npos || e == std::string::npos || e <= s || e < s + start.size())
-        return {};
-    return Bytes(data.begin() + long(s + start.size()), data.begin() + long(e));
 }
 
 std::vector<ByteSpan> ProgramLibrary::file_Pieces(const Bytes& categoryBlock) const
@@ -435,8 +414,8 @@ void ProgramLibrary::file_Load_LibCaps(const Bytes& data, size_t afterRecords)
 {
     const size_t from = std::min(data.size(), afterRecords);
     const size_t s = find(data, marker(0), from);
-    CAT_DATA = s == std::string::npos ? Bytes{} : Bytes(data.begin() + long(s), data.end());
-    const auto names = categoryNames(CAT_DATA);
+    const Bytes block = s == std::string::npos ? Bytes{} : Bytes(data.begin() + long(s), data.end());
+    const auto names = categoryNames(block);
     for (int n = 0; n < CatCount; ++n)
         Cat_Label[size_t(n)] = names[size_t(n)];
 }
@@ -458,14 +437,6 @@ std::optional<Bytes> ProgramLibrary::File_Load_As(const std::string& title, cons
     if (!Hooks().File_Load_As)
         return Bytes{};
     return Hooks().File_Load_As(title, filter, name);
-}
-
-bool ProgramLibrary::file_Load_Library_As()
-{
-    const auto data = File_Load_As("Load Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), "");
-    if (!data || data->size() < Rec)
-        return false;
-    return file_Load(*data);
 }
 
 void ProgramLibrary::PreLoad_Lib(const EditSession& session)
@@ -528,16 +499,6 @@ bool ProgramLibrary::copy_Add_OneProgram(const TQ_Program& program, bool reset)
         entry.SetData(*program.Data); // a copy: later edits of the source do not reach the buffer
     COPY.push_back(std::move(entry));
     ++COPY_COUNT;
-    return true;
-}
-
-bool ProgramLibrary::copy_Add_Programs(const std::vector<TQ_Program>& programs, bool reset)
-{
-    if (reset)
-        COPY_COUNT = 0;
-    for (const TQ_Program& p : programs)
-        if (!copy_Add_OneProgram(p, false))
-            return false;
     return true;
 }
 

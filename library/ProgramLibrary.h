@@ -64,7 +64,6 @@ public:
     void AddItem(Bytes& record, int64_t category);
     // Room for that many more records in the category, so that adding them grows it once.
     void Reserve(int64_t category, int64_t records);
-    void DeleteItem(int64_t index, int64_t category);
     void DeleteItemS(const std::vector<int64_t>& indexes, int64_t category);
     Bytes getItem(int64_t index, int64_t category) const;
     void ReplaceItem(int64_t category, int64_t index, const Bytes& record);
@@ -81,12 +80,10 @@ public:
     static std::string Default_Category(int64_t number);
     std::string cat_FormatHeader(int64_t number) const;
     Bytes cat_getCategories() const;
-    std::string get_CategoryName(int64_t number) const;
     // The name of a category for display; "" outside 0..50.
     std::string CategoryLabel(int64_t number) const;
 
     // Library file.
-    static Bytes GET_DATA_FROM_BLOCK(const std::string& start, const std::string& end, const Bytes& data);
     Bytes file_Collect() const;
     // The library file as the pieces file_Collect joins, in order: the markers, each
     // category's records (where they lie) and names, the category block given. Saves write
@@ -94,7 +91,6 @@ public:
     std::vector<ByteSpan> file_Pieces(const Bytes& categoryBlock) const;
     bool file_Load(const Bytes& data);
     bool file_Save_Library_As(const std::string& name);
-    bool file_Load_Library_As();
     std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name);
     void PreLoad_Lib(const EditSession& session);
     void PreSave_Lib(const EditSession& session);
@@ -103,7 +99,6 @@ public:
 
     // Copy buffer.
     bool copy_Add_OneProgram(const TQ_Program& program, bool reset);
-    bool copy_Add_Programs(const std::vector<TQ_Program>& programs, bool reset);
     bool copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
     void copy_Add_EditProgram(EditSession& session);
     // The buffer into the bank from slot first on, through the write spool.
@@ -115,7 +110,6 @@ public:
     void SEND_Item(EditSession& session, int64_t index, int64_t category);
 
 private:
-    Bytes CAT_DATA;
     Bytes& cat(int64_t category, const char* operation);
     const Bytes& cat(int64_t category, const char* operation) const;
     bool file_Load_Data(const Bytes& data);

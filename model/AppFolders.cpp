@@ -28,8 +28,6 @@ QString executablePath()
 }
 }
 
-std::string FILE_SEP() { return "/"; }
-
 std::string Executable_Folder()
 {
     if (!appOverride.empty())
@@ -76,11 +74,7 @@ std::string app_Pref_Path()
 
 std::string Model_Folder(const EditSession& session)
 {
-    switch (session.Model()) {
-    case 0x29: return "Rerez A4";
-    case 0x27: return "Virir kbd";
-    default: return "Virir";
-    }
+    return session.Profile().Folder;
 }
 
 std::string PREFER_FOLDER(const EditSession& session) { return app_Pref_Path() + Model_Folder(session) + "/"; }

@@ -6,7 +6,6 @@ class EditSession;
 
 // Where the program keeps its files. Every folder path ends with "/".
 namespace AppFolders {
-std::string FILE_SEP();
 // Folder of the executable (the three text settings files are written there); when it cannot
 // be written, the user's configuration folder stands in.
 std::string app_App_Path();

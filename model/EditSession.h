@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Bytes.h"
 #include "model/InstrumentOut.h"
+#include "model/ModelProfile.h"
 #include <QObject>
 #include <QString>
 #include <array>
@@ -61,8 +62,9 @@ public:
     void SlotEdited(int bank, int program);
     void ClearBank(int bank);
 
-    // ---- Model byte (0x25, 0x27 or 0x29), MIDI channel (0..15) ----
+    // ---- Model byte and its profile, MIDI channel (0..15) ----
     int Model() const { return model_; }
+    const ModelProfile& Profile() const { return ModelProfile::For(model_); }
     void SetModel(int model) { model_ = model; }
     int Channel() const { return channel_; }
     void SetChannel(int channel) { channel_ = channel; }
@@ -97,7 +99,7 @@ private:
     InstrumentOut& out_;
     std::shared_ptr<TQ_Program> edit_;
     std::array<Bank, BankBound + 1> banks_{};
-    int model_ = 0x29;
+    int model_ = ModelProfile::Served().Byte;
     int channel_ = 0;
     bool quiet_ = false;
 };

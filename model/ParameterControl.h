@@ -92,8 +92,6 @@ public:
     virtual void MouseUp(EditSession& session, int x, int y);
     // delta in the framework's sense: positive when scrolling down. Always false.
     virtual bool MouseWheel(EditSession& session, int delta);
-    virtual void MouseEnter() {}
-    virtual void MouseExit() {}
 
     // Maths.
     virtual int GetValueK(int value) const;

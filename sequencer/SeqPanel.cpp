@@ -125,10 +125,10 @@ void SeqPanel::SetInitial()
 {
     for (auto& k : ParS)
         k = std::make_shared<ParameterControl>();
-    const int m = session_->Model();
-    if (m == 0x27 || m == 0x29)
+    const ModelProfile& m = session_->Profile();
+    if (m.KeyboardLayout())
         SetParametersKB();
-    else if (m == 0x25)
+    else if (m.DesktopLayout())
         SetParametersDK();
 }
 
@@ -138,7 +138,7 @@ void SeqPanel::SetParametersKB()
         const KnobRow& r = KnobsKB[i];
         int max = r.max;
         if (i == 6)
-            max = session_->Model() == 0x29 ? 4 : 5;
+            max = session_->Profile().TriggerMax;
         ParS[size_t(i)]->InitializeMe(r.parameter, r.caption, r.left, r.top, r.width, r.height, r.min, max, r.type,
                                       r.kind, r.labelWidth, r.group);
     }
@@ -315,11 +315,11 @@ bool SeqPanel::Event_MouseWheel(int, int, int, int deltaY)
 
 void SeqPanel::FlashMe(int track)
 {
-    const int m = session_->Model();
-    if (m == 0x29 || m == 0x27) {
+    const ModelProfile& m = session_->Profile();
+    if (m.KeyboardLayout()) {
         if (SeqHooks::Display_FlashSQKB)
             SeqHooks::Display_FlashSQKB();
-    } else if (m == 0x25) {
+    } else if (m.DesktopLayout()) {
         if (SeqHooks::Display_FlashSQDK)
             SeqHooks::Display_FlashSQDK();
     }

@@ -72,7 +72,6 @@ LibraryPanel* libw() { return LibraryPanel::Instance(); }
 LibrarianBankList* prgGrid() { return libw() ? dynamic_cast<LibrarianBankList*>(libw()->PrgGrid()) : nullptr; }
 BankWindow* win() { return BankWindow::Existing(); }
 
-using Wire_BankViewPanelsLinks::bankList;
 using Wire_BankViewPanelsLinks::prx;
 
 // The bank window's panels: the librarian view (the current bank beside the library), the
@@ -136,16 +135,6 @@ public:
     {
         if (BankViewPanel* c = prx())
             c->show_CATLIST();
-    }
-    void PRX_pGrid_RefreshMe(int bank) override
-    {
-        if (BankLista_pGrid* g = bankList(bank))
-            g->RefreshMe();
-    }
-    void PRX_pGrid_setListindex(int bank, int row) override
-    {
-        if (BankLista_pGrid* g = bankList(bank))
-            g->setListindex(row);
     }
 
     void LIBW_PrgGrid_SetEnabled(bool enabled) override

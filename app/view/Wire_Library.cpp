@@ -87,12 +87,6 @@ public:
         if (LibraryPanel* w = LibraryPanel::Instance())
             w->LibGrid()->viewport()->update();
     }
-    void MoveFromCurCatToOtherCat(int64_t category) override
-    {
-        LibraryPanel* w = LibraryPanel::Instance();
-        if (w && lib())
-            ProgLib_Commands::fun_MoveRowsToCat(*lib(), w->LibGrid()->SelectedRows(), category);
-    }
 };
 }
 

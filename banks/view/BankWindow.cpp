@@ -194,22 +194,6 @@ void BankWindow::Update_Captions()
         panels_.LIBW_BankNo_SetValue(i, i == Program_Module::Cur_SBn);
 }
 
-void BankWindow::Refresh_List(int bank, int program, bool select)
-{
-    BankWindowPanels& h = panels_;
-    const bool current = bank == Program_Module::Cur_SBn;
-    h.PRX_pGrid_RefreshMe(bank);
-    if (current)
-        h.LIBW_PrgGrid_RefreshMe();
-    if (!select)
-        return;
-    h.PRX_pGrid_setListindex(bank, program);
-    if (current) {
-        h.LIBW_PrgGrid_set_ListIndex(program);
-        h.PRX_pGrid_setListindex(bank, program);
-    }
-}
-
 void BankWindow::ShowWindow()
 {
     show();

@@ -42,7 +42,6 @@ public:
     void showLib();
     void showPhan();
     void Update_Captions();
-    void Refresh_List(int bank, int program, bool select);
 
     // Shown and brought to the front.
     void ShowWindow();

@@ -101,13 +101,6 @@ void UserBanksPanel::Refresh_ALL()
         pGrid(i)->RefreshMe();
 }
 
-void UserBanksPanel::Refresh_one()
-{
-    const int b = Program_Module::Cur_SBn;
-    if (b >= 0 && b < 4)
-        pGrid(b)->RefreshMe();
-}
-
 void UserBanksPanel::TimerEX_Action()
 {
     links_.TimerEX_Action();

@@ -44,9 +44,8 @@ public:
     void Open();
     // Every list in use takes the panel's height - 24.
     void ResizeMe();
-    // Repaint every list in use / the current bank's list.
+    // Repaint every list in use.
     void Refresh_ALL();
-    void Refresh_one();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -262,11 +262,8 @@ ZeltBut* EditorWindow::button(int member) const
 
 QColor EditorWindow::BackColour(int model)
 {
-    if (model == 0x29)
-        return QColor(0x46, 0x49, 0x4B);
-    if (model == 0x25 || model == 0x27)
-        return QColor(0xD2, 0x7B, 0x08);
-    return {};
+    const ModelProfile& p = ModelProfile::For(model);
+    return p.Known() ? QColor(QRgb(p.PanelRgb)) : QColor();
 }
 
 // ---- Control events ----
@@ -288,13 +285,11 @@ void EditorWindow::Event_Open()
     if (opened_)
         return;
     opened_ = true;
-    const int model = session_->Model();
-    if (model == 0x29) {
+    const ModelId model = session_->Profile().Id;
+    if (model == ModelId::X4 || model == ModelId::Keyboard)
         statOnLine_->move(34, statOnLine_->y());
+    if (model == ModelId::X4)
         setWindowTitle("Rerez a4 Quorvel");
-    } else if (model == 0x27) {
-        statOnLine_->move(34, statOnLine_->y());
-    }
     scaleWN_ = 1.0f;
     Constuct();
 

@@ -90,8 +90,8 @@ constexpr Row RowsKB[] = {
     {'C', 17, 410, 225, 149, 16, "", 0, 0, 0, true},
 };
 
-const GlbModel::WindowLayout SpecDK = {0x25, 562, 290, RowsDK, std::size(RowsDK), &InstrumentGlobals::DKWindow, -1, 1, true};
-const GlbModel::WindowLayout SpecKB = {0x27, 583, 396, RowsKB, std::size(RowsKB), &InstrumentGlobals::KBWindow, 10, 20, false};
+const GlbModel::WindowLayout SpecDK = {ModelId::Desktop, 562, 290, RowsDK, std::size(RowsDK), &InstrumentGlobals::DKWindow, -1, 1, true};
+const GlbModel::WindowLayout SpecKB = {ModelId::Keyboard, 583, 396, RowsKB, std::size(RowsKB), &InstrumentGlobals::KBWindow, 10, 20, false};
 
 GlbModel* instanceDK = nullptr;
 GlbModel* instanceKB = nullptr;
@@ -145,10 +145,10 @@ void GlbKB::ShowMe(EditSession& session) { showWindow(Instance(session)); }
 
 void ShowGlobalWindow(EditSession& session, int model)
 {
-    switch (model) {
-    case 0x25: GlbDK::ShowMe(session); break;
-    case 0x27: GlbKB::ShowMe(session); break;
-    case 0x29: GlbX4::ShowMe(session); break;
+    switch (ModelProfile::For(model).Id) {
+    case ModelId::Desktop: GlbDK::ShowMe(session); break;
+    case ModelId::Keyboard: GlbKB::ShowMe(session); break;
+    case ModelId::X4: GlbX4::ShowMe(session); break;
     default: break;
     }
 }
@@ -203,7 +203,7 @@ GlbModel::~GlbModel()
         *instance_ = nullptr;
 }
 
-const InstrumentGlobals::Variant& GlbModel::routines() const { return *InstrumentGlobals::ForModel(layout_.model); }
+const InstrumentGlobals::Variant& GlbModel::routines() const { return *InstrumentGlobals::ForModel(ModelProfile::Of(layout_.model).Byte); }
 
 void GlbModel::Layout()
 {

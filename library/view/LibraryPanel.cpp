@@ -14,11 +14,7 @@
 #include "midi/RunLibrary.h"
 #include "library/view/CategoryBox.h"
 #include "library/view/LibraryList.h"
-#include "midi/PlayState.h"
-#include "midi/MIDI_Module.h"
 #include "midi/Transmit_Support.h"
-#include "midi/ProgramSend.h"
-#include "model/RunState.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "model/BankDumps.h"
@@ -79,13 +75,6 @@ std::vector<int> selectedRows(const Listbox* list)
         if (list->Selected(r))
             rows.push_back(r);
     return rows;
-}
-
-std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, int row)
-{
-    if (bank < 0 || bank > RunState::BankBound || row < 0 || row > RunState::ProgramBound)
-        return nullptr;
-    return session.Slot(bank, row);
 }
 }
 
@@ -328,7 +317,7 @@ int LibraryPanel::LibraryShift(int panelHeight) const
 
 void LibraryPanel::Event_Open()
 {
-    if (ops_.VIRIR_MODEL() != 0x29)
+    if (!ModelProfile::For(ops_.VIRIR_MODEL()).HasBankD())
         bankNo_[3]->hide();
     for (CategoryBox* b : catBox_)
         b->show();
@@ -483,19 +472,6 @@ void LibraryPanel::BankNo_Changed(int index)
     ops_.Display_Banks();
 }
 
-void LibraryPanel::Change_BankSelection(int n)
-{
-    if (n < 0 || n > RunState::ProgramBound || prgGrid_->ListCount() == 0)
-        return;
-    if (!autoBLD_->Value) {
-        Program_Module::Cur_SPr = n;
-        session_.Out().SendCC(0xC0 + session_.Channel(), n, n);
-        return;
-    }
-    if (const auto p = bankProgram(session_, Program_Module::Cur_SBn, n); p && p->Data)
-        ProgramSend::Send_Edit_Program(session_, *p, true);
-}
-
 // ---- Arrows ----
 
 void LibraryPanel::but_ARROW_toLib_MouseEnter()
@@ -535,7 +511,6 @@ void LibraryPanel::NotifyT_MouseEnter() { CatText_Hide(); }
 
 // ---- Library side ----
 
-void LibraryPanel::LibGrid_ChangeCategory() { DISPLAY_CATS(); }
 int LibraryPanel::LibGrid_getCurProgram() const { return prgGrid_->ListIndex(); }
 int LibraryPanel::LibGrid_getParentHeight() const { return height(); }
 bool LibraryPanel::LibGrid_isAUTO() const { return autoLAA_->Value; }
@@ -660,18 +635,6 @@ void LibraryPanel::RenameCategory(const std::string& name, int category)
     DISPLAY_CATS();
 }
 
-void LibraryPanel::RenamePanel(const std::string& name, int type, int p, int category)
-{
-    if (type != 0)
-        return;
-    const auto prg = bankProgram(session_, Program_Module::Cur_SBn, p);
-    if (!prg || !prg->Data)
-        return;
-    prg->SetName(name);
-    prg->SetCat(category);
-    prg->Transmit(Program_Module::Cur_SBn, p);
-}
-
 // ---- Library list menu ----
 
 std::vector<std::string> LibraryPanel::ListMenuItems() const
@@ -700,13 +663,4 @@ void LibraryPanel::ListMenuChoice(int choice)
     case 6: libGrid_->selectAll(); break;
     default: break;
     }
-}
-
-void LibraryPanel::Execute_Com(const std::string& command)
-{
-    static const char* const words[] = {"copy", "paste", "cut", "delete", "rename", "", "selectall"};
-    const QString c = QString::fromStdString(command);
-    for (int i = 0; i < 7; ++i)
-        if (words[i][0] && c.compare(QLatin1String(words[i]), Qt::CaseInsensitive) == 0)
-            ListMenuChoice(i);
 }

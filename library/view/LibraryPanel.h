@@ -78,7 +78,6 @@ public:
     int PrgGrid_getParentTop() const;
     bool PrgGrid_KeyDown(const std::string& key);
     void BankNo_Changed(int index);
-    void Change_BankSelection(int n);
 
     // Arrows.
     void but_ARROW_toLib_MouseEnter();
@@ -89,7 +88,6 @@ public:
     void Add_FromBankToLib();
 
     // Library side.
-    void LibGrid_ChangeCategory();
     int LibGrid_getCurProgram() const;
     int LibGrid_getParentHeight() const;
     bool LibGrid_isAUTO() const;
@@ -110,15 +108,10 @@ public:
     void CatText_Hide();
     bool CatText_KeyDown(int key);
     void RenameCategory(const std::string& name, int category);
-    // Type 0: gives slot p of the current bank the name and category and writes it to the
-    // instrument; other types do nothing.
-    void RenamePanel(const std::string& name, int type, int p, int category);
 
-    // The library list's context menu (eleven texts) and its commands by position or name
-    // (copy, paste, cut, delete, rename, selectall).
+    // The library list's context menu (eleven texts) and its commands by position.
     std::vector<std::string> ListMenuItems() const;
     void ListMenuChoice(int choice);
-    void Execute_Com(const std::string& command);
 
     // Display and layout.
     void Event_Open();

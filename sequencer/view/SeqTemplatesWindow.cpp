@@ -145,20 +145,6 @@ void SeqTemplatesWindow::AddSeqTemp(const std::string& name, const Bytes& data)
     grid_->AddRow({number(size_t(grid_->ListCount()) + 1), name, "->"});
 }
 
-void SeqTemplatesWindow::Display_Template()
-{
-    grid_->DeleteAllRows();
-    grid_->setVisible(false);
-    if (SeqShared::SEQ_COL) {
-        size_t k = 0;
-        for (const Bytes& item : *SeqShared::SEQ_COL) {
-            grid_->AddRow({number(++k) + "  " + std::string(item.begin(), item.begin() + SeqShared::NameBytes)});
-            QCoreApplication::processEvents();
-        }
-    }
-    grid_->setVisible(true);
-}
-
 void SeqTemplatesWindow::Load_Sequence_Templates(const Bytes& fileBytes)
 {
     const std::vector<Bytes> records = SeqShared::ReadFile(fileBytes);

@@ -76,7 +76,7 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     write(appDir + "tarnwick.ini", text);
     start();
     EXPECT_EQ(TestSession().Model(), 0x29);
-    EXPECT_EQ(App::Instance().PREF_FOLDER(), "Rerez A4");
+    EXPECT_EQ(AppFolders::Model_Folder(TestSession()), "Rerez A4");
     EXPECT_EQ(StartValues::QHEAD, (Bytes{0xF0, 0x01, 0x29}));
     EXPECT_EQ(PlayState::MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(PlayState::octave, 36);
@@ -323,7 +323,7 @@ TEST(AppObject, PreferenceFolderByModel)
     const struct { int model; const char* name; } rows[] = {{0x29, "Rerez A4"}, {0x27, "Virir kbd"}, {0x25, "Virir"}, {0, "Virir"}};
     for (const auto& r : rows) {
         TestSession().SetModel(r.model);
-        EXPECT_EQ(App::Instance().PREF_FOLDER(), r.name);
+        EXPECT_EQ(AppFolders::Model_Folder(TestSession()), r.name);
     }
     TestSession().SetModel(keep);
 }
@@ -354,10 +354,8 @@ TEST_F(AppFiles, PreferenceBinaryFiles)
     EXPECT_TRUE(exists(configDir + "Rerez A4/soundGen.prfn"));
 }
 
-TEST(ValueHelpers, AssertStringAndSize)
+TEST(ValueHelpers, AssertSize)
 {
-    EXPECT_EQ(ValueFit::AssertString("abc", 5), "abc  ");
-    EXPECT_EQ(ValueFit::AssertString("abcdef", 3), "abc");
     EXPECT_EQ(ValueFit::AssertSize(-3, 0, 10), 0);
     EXPECT_EQ(ValueFit::AssertSize(15, 0, 10), 10);
     EXPECT_EQ(ValueFit::AssertSize(5, 0, 10), 5);

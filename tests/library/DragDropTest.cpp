@@ -27,7 +27,6 @@ struct FakeDragTargets final : ProgramDragTargets {
     int64_t phantomSelected = -1;
     std::vector<int64_t> updated;
     int refreshes = 0;
-    int64_t movedTo = -1;
 
     const TQ_Program* TopKid(int64_t) override { return nullptr; }
     const TQ_Program* Kid(int64_t) override { return kid; }
@@ -45,7 +44,6 @@ struct FakeDragTargets final : ProgramDragTargets {
     }
     void Update_Row(int64_t row) override { updated.push_back(row); }
     void LibListRefresh() override { ++refreshes; }
-    void MoveFromCurCatToOtherCat(int64_t category) override { movedTo = category; }
 };
 
 class DragDrop : public ::testing::Test {
@@ -204,16 +202,6 @@ TEST_F(DragDrop, DropsIntoTheLibrary)
     EXPECT_EQ(lib.getItem(0, 14), second);
     EXPECT_EQ(lib.getItem(1, 14), first);
     EXPECT_EQ(refreshes, 1);
-
-    // Library rows on a category box move through the list; others are added.
-    const int64_t& movedTo = targets.movedTo;
-    ASSERT_TRUE(drag.drag_row_LIBLIST({0}, text, 14, 0));
-    drag.drop_toLibCat(text, 3);
-    EXPECT_EQ(movedTo, 3);
-    text = DragText::Phan;
-    ASSERT_TRUE(drag.drag_row_PRG({1}, text, 0, 1));
-    drag.drop_toLibCat(text, 3);
-    EXPECT_EQ(lib.getCatSize(3), 1);
 }
 
 TEST_F(DragDrop, TopOffspringListTakesOnlyTheOtherKnownTexts)

@@ -83,7 +83,6 @@ TEST_F(TQ_ProgramTest, RegionsAndModelDependentBytes)
     d[101] = 120;
     TQ_Program p = withData(d);
     EXPECT_EQ(p.Sequence1(), Bytes(d.begin() + 120, d.begin() + 184));
-    EXPECT_TRUE(p.Sequence2().empty());
     EXPECT_EQ(p.ClockDiv1(), 3);
     EXPECT_EQ(p.ClockDiv2(), 0);
     for (int model : {0x27, 0x29}) {

@@ -22,5 +22,5 @@ QFont Font(bool bold, bool italic)
     return f;
 }
 
-int Model() { return ModelByte ? ModelByte() : 0; }
+ModelId Model() { return ModelProfile::For(ModelByte ? ModelByte() : 0).Id; }
 }

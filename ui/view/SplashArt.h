@@ -1,4 +1,5 @@
 #pragma once
+#include "model/ModelProfile.h"
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtCore/QString>
@@ -8,7 +9,7 @@
 // What the splash and the About window draw from the rest of the application; filled at
 // start-up. Read at every paint.
 namespace SplashArt {
-// The model byte of the served instrument (0x29 Rerez a4, 0x27, 0x25).
+// The model byte of the served instrument.
 extern std::function<int()> ModelByte;
 // The Rerez a4 splash picture, decoded anew at every call; a null picture when there is none.
 extern std::function<QImage()> Picture;
@@ -21,5 +22,6 @@ QString VersionText();
 QString NoticeLine();
 // The system font at 12 points with the given style.
 QFont Font(bool bold, bool italic);
-int Model();
+// The served model; none while ModelByte is unset.
+ModelId Model();
 }

@@ -72,7 +72,7 @@ void SplashWindow::paintEvent(QPaintEvent*)
         p.drawText(x, y, s);
     };
     switch (SplashArt::Model()) {
-    case 0x29: {
+    case ModelId::X4: {
         const QImage picture = SplashArt::Picture ? SplashArt::Picture() : QImage();
         // Without its picture the splash stays plain; it still opens the editor on time.
         if (picture.isNull())
@@ -83,12 +83,12 @@ void SplashWindow::paintEvent(QPaintEvent*)
         text(200, 250, SplashArt::NoticeLine(), Qt::white, true, false);
         break;
     }
-    case 0x27:
+    case ModelId::Keyboard:
         text(220, 110, QStringLiteral("EDITOR"), Qt::black, false, false);
         text(360, 138, SplashArt::VersionText(), Qt::black, false, false);
         text(330, 250, SplashArt::NoticeLine(), Qt::black, true, false);
         break;
-    case 0x25:
+    case ModelId::Desktop:
         text(360, 138, SplashArt::VersionText(), Qt::black, false, false);
         text(330, 250, SplashArt::NoticeLine(), Qt::black, true, false);
         break;

@@ -160,8 +160,9 @@ TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
     ProgramLibrary& lib = *RunLibrary::PLIB;
     TQ_Program p;
     p.SetData(sampleData(1, "Many", 0));
-    std::vector<TQ_Program> many(ProgramLibrary::CopyCapacity + 5, p);
-    EXPECT_FALSE(lib.copy_Add_Programs(many, true));
+    for (int64_t i = 0; i < ProgramLibrary::CopyCapacity; ++i)
+        ASSERT_TRUE(lib.copy_Add_OneProgram(p, i == 0));
+    EXPECT_FALSE(lib.copy_Add_OneProgram(p, false));
     EXPECT_EQ(lib.COPY_COUNT, ProgramLibrary::CopyCapacity);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The copy buffer holds at most 10001 programs; the rest were not copied.");

@@ -129,7 +129,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
     FileH::PhC->LIST_PROG->SetListIndex(5);
     QApplication::processEvents();
-    FileH::PhC->menu_EditRename();
+    FileH::PhC->EXE_ChangeName();
     EXPECT_EQ(FileH::PhC->phan_PROG, 5);
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);

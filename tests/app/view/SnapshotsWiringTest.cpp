@@ -274,7 +274,9 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     a.SetData(ProgramFixtures::sampleData(11, "Lead", 1));
     b.SetData(ProgramFixtures::sampleData(12, "Pad", 1));
     c.SetData(ProgramFixtures::sampleData(13, "Bass", 1));
-    lib.copy_Add_Programs({a, b, c}, true);
+    lib.copy_Add_OneProgram(a, true);
+    lib.copy_Add_OneProgram(b, false);
+    lib.copy_Add_OneProgram(c, false);
     clickCell(w->SnGrid(), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Lead ... Bass");
     ASSERT_EQ(w->SnGrid()->ListCount(), 6);

@@ -330,6 +330,30 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
 }
 
+// The start-up's window services, noting the keys that reach the note player.
+struct KeyNotingWindow : ForwardingGeneratorWindow {
+    std::vector<std::string> keys;
+    bool PlayNoteON(const std::string& key) override
+    {
+        keys.push_back(key);
+        return true;
+    }
+};
+
+TEST_F(GeneticsWindow, KeysTypedOverEitherPanelPlayThroughTheWindow)
+{
+    KeyNotingWindow noting;
+    ModPop::AccessPRO(TestSession(), 503, 0, 0);
+    SndGen* w = SndGen::Existing();
+    ASSERT_TRUE(w && w->MorpherC());
+    QTest::keyClick(w->SndMut(), Qt::Key_A);
+    ModPop::AccessPRO(TestSession(), 505, 0, 0);
+    QTest::keyClick(w->MorpherC()->Widget(), Qt::Key_S);
+    QTest::keyClick(w, Qt::Key_D);
+    QTest::keyClick(w->SndMut(), Qt::Key_Shift); // no character: not offered
+    EXPECT_EQ(noting.keys, (std::vector<std::string>{"a", "s", "d"}));
+}
+
 TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
 {
     for (int b = 0; b <= 3; ++b)

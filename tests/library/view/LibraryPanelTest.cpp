@@ -165,7 +165,7 @@ TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
     EXPECT_EQ(items[1], ""); // nothing to paste yet
     EXPECT_EQ(items[3], "Delete: " + pad0 + " ... " + pad2);
     EXPECT_EQ(items[6], "Select All");
-    w->Execute_Com("COPY");
+    w->ListMenuChoice(0); // Copy
     EXPECT_EQ(lib.Copy_RangeString(true), "Pad 0 and Pad 2");
     const auto catItems = w->CatMenuItems(3);
     EXPECT_EQ(catItems[1], "Paste: Pad 0 and Pad 2");
@@ -179,7 +179,7 @@ TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
     EXPECT_EQ(w->CatBox(3)->getNumOfItems(), "-");
 
     EXPECT_TRUE(w->LibGrid()->SelectedRows().empty()); // a command leaves the list rebuilt
-    w->Execute_Com("selectall");
+    w->ListMenuChoice(6); // Select All
     w->ListMenuChoice(3); // Delete
     EXPECT_EQ(lib.getCatSize(24), 0);
     EXPECT_EQ(w->LibGrid()->ListCount(), 0);
