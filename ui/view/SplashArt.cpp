@@ -1,5 +1,7 @@
 #include "ui/view/SplashArt.h"
 #include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetrics>
+#include <algorithm>
 
 namespace SplashArt {
 std::function<int()> ModelByte;
@@ -23,4 +25,9 @@ QFont Font(bool bold, bool italic)
 }
 
 int Model() { return ModelByte ? ModelByte() : 0; }
+
+int TextLeft(int x, const QString& text, const QFont& font)
+{
+    return std::min(x, TextRight - QFontMetrics(font).horizontalAdvance(text));
+}
 }

@@ -22,4 +22,12 @@ QString NoticeLine();
 // The system font at 12 points with the given style.
 QFont Font(bool bold, bool italic);
 int Model();
+
+// The picture's wooden strip on the right starts here; the texts drawn over the picture end
+// a little before it.
+inline constexpr int RightStrip = 532;
+inline constexpr int TextRight = RightStrip - 8;
+// Where a text laid out to start at x stands: at x, or as far left as it must go to end
+// before TextRight.
+int TextLeft(int x, const QString& text, const QFont& font);
 }
