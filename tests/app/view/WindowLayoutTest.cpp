@@ -1021,7 +1021,9 @@ TEST_F(ShippedEditorWindows, ProgressShowsAsABar)
     auto* bar = w->findChild<QProgressBar*>();
     ASSERT_TRUE(bar);
     bar->setValue(bar->maximum() / 2);
-    const QImage picture = bar->grab().toImage();
+    // As the window shows it, with whatever stands over the bar.
+    const QImage picture = w->grab().toImage().copy(QRect(bar->mapTo(w, QPoint(0, 0)), bar->size()));
+    picture.save(artifacts() + "/progress-bar.png");
     const QPalette& p = bar->palette();
     auto near = [](QRgb a, const QColor& b) {
         return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue()) < 60;
