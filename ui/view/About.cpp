@@ -127,16 +127,9 @@ void About::paintEvent(QPaintEvent*)
         const QImage picture = SplashArt::Picture ? SplashArt::Picture() : QImage();
         if (!picture.isNull())
             p.drawImage(0, 0, picture);
-        // Over the picture the texts end before its wooden strip.
-        auto pictured = [&](int x, int y, const QString& s, QColor colour, bool bold, bool italic) {
-            const QFont f = SplashArt::Font(bold, italic);
-            p.setFont(f);
-            p.setPen(colour);
-            DrawnText::DrawLine(p, this, SplashArt::TextLeft(x, s, f), y, SplashArt::TextRight, s);
-        };
-        pictured(340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
-        pictured(400, 108, QStringLiteral("EDITOR"), QColor(0xE0, 0xE0, 0xE0), false, true);
-        pictured(185, 250, SplashArt::NoticeLine(), Qt::white, true, false);
+        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
+        SplashArt::DrawOverPicture(p, this, 400, 108, QStringLiteral("EDITOR"), QColor(0xE0, 0xE0, 0xE0), false, true);
+        SplashArt::DrawOverPicture(p, this, 185, 250, SplashArt::NoticeLine(), Qt::white, true, false);
     } else if (model == 0x25 || model == 0x27) {
         if (model == 0x27)
             text(220, 110, QStringLiteral("EDITOR"), Qt::black, false, false);

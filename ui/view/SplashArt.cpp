@@ -1,4 +1,6 @@
 #include "ui/view/SplashArt.h"
+#include "model/view/DrawnText.h"
+#include <QtGui/QPainter>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetrics>
 #include <algorithm>
@@ -26,8 +28,13 @@ QFont Font(bool bold, bool italic)
 
 int Model() { return ModelByte ? ModelByte() : 0; }
 
-int TextLeft(int x, const QString& text, const QFont& font)
+void DrawOverPicture(QPainter& g, const QWidget* widget, int x, int y, const QString& text, const QColor& colour,
+                     bool bold, bool italic)
 {
-    return std::min(x, TextRight - QFontMetrics(font).horizontalAdvance(text));
+    const QFont f = Font(bold, italic);
+    g.setFont(f);
+    g.setPen(colour);
+    const int left = std::min(x, TextRight - QFontMetrics(f).horizontalAdvance(text));
+    DrawnText::DrawLine(g, widget, left, y, TextRight, text);
 }
 }

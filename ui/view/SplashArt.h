@@ -3,6 +3,9 @@
 #include <QtGui/QImage>
 #include <QtCore/QString>
 #include <functional>
+
+class QPainter;
+class QWidget;
 #include <string>
 
 // What the splash and the About window draw from the rest of the application; filled at
@@ -27,7 +30,8 @@ int Model();
 // a little before it.
 inline constexpr int RightStrip = 532;
 inline constexpr int TextRight = RightStrip - 8;
-// Where a text laid out to start at x stands: at x, or as far left as it must go to end
-// before TextRight.
-int TextLeft(int x, const QString& text, const QFont& font);
+// Draws text over the picture in Font(bold, italic), its baseline at y, from x or as far left
+// as it must start to end before TextRight, and notes it as widget's drawn text.
+void DrawOverPicture(QPainter& g, const QWidget* widget, int x, int y, const QString& text, const QColor& colour,
+                     bool bold, bool italic);
 }

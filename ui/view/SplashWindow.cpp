@@ -1,7 +1,6 @@
 #include "ui/view/SplashWindow.h"
 #include "ui/view/Menus.h"
 #include "ui/view/SplashArt.h"
-#include "model/view/DrawnText.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -63,16 +62,9 @@ void SplashWindow::paintEvent(QPaintEvent*)
         if (picture.isNull())
             return;
         p.drawImage(0, 0, picture);
-        // Over the picture the texts end before its wooden strip.
-        auto pictured = [this, &p](int x, int y, const QString& s, QColor colour, bool bold, bool italic) {
-            const QFont f = SplashArt::Font(bold, italic);
-            p.setFont(f);
-            p.setPen(colour);
-            DrawnText::DrawLine(p, this, SplashArt::TextLeft(x, s, f), y, SplashArt::TextRight, s);
-        };
-        pictured(340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
-        pictured(400, 108, QStringLiteral("EDITOR"), QColor(0xE8, 0xE8, 0xE8), false, true);
-        pictured(200, 250, SplashArt::NoticeLine(), Qt::white, true, false);
+        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
+        SplashArt::DrawOverPicture(p, this, 400, 108, QStringLiteral("EDITOR"), QColor(0xE8, 0xE8, 0xE8), false, true);
+        SplashArt::DrawOverPicture(p, this, 200, 250, SplashArt::NoticeLine(), Qt::white, true, false);
         break;
     }
     case 0x27:

@@ -55,6 +55,7 @@
 #include "support/ProgramFixtures.h"
 #include "ui/view/About.h"
 #include "ui/view/SplashWindow.h"
+#include "ui/view/SplashArt.h"
 #include "ui/view/Menus.h"
 #include "ui/view/PrefWin.h"
 #include "ui/view/OSUpdateSendWindow.h"
@@ -1007,6 +1008,25 @@ TEST_F(ShippedEditorWindows, SplashTextsFit)
     std::unique_ptr<QWidget> intro(c.open());
     intro->show();
     measure(c, intro.get());
+}
+
+// Over the splash picture (the splash and the About window) no text runs into the wooden strip
+// at the picture's right.
+TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
+{
+    std::unique_ptr<QWidget> intro(AppView::FirstWindow());
+    intro->show();
+    menu("AppleAbout");
+    settle();
+    ASSERT_TRUE(About::Existing());
+    for (QWidget* w : {intro.get(), static_cast<QWidget*>(About::Existing())}) {
+        w->grab();
+        const std::vector<DrawnText::Room> rooms = DrawnText::Of(w);
+        EXPECT_GE(rooms.size(), 3u) << w->metaObject()->className();
+        for (const DrawnText::Room& r : rooms)
+            EXPECT_LE(r.rect.left() + QFontMetrics(r.font).horizontalAdvance(r.text), SplashArt::RightStrip)
+                << w->metaObject()->className() << ": " << r.text.toStdString();
+    }
 }
 
 // The bank receive's progress shows as a bar: the part done in the highlight colour across a
