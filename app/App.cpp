@@ -20,6 +20,8 @@
 #include "model/TQ_Program.h"
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
+#include "app/DataFolderLock.h"
+#include <csignal>
 #include <QDir>
 #include <chrono>
 
@@ -78,7 +80,20 @@ void App::ConnectMidiSettingsFile()
     MidiSettingsFile::Install(&file);
 }
 
-void App::Event_OpenFirstWindow() { Session().SetModel(0x29); }
+bool App::Event_OpenFirstWindow()
+{
+    // Without this a write past `ulimit -f` ends the process at once, in the middle of the
+    // quit's saves; ignored, the write fails with EFBIG and the save is reported like one to a
+    // full disk, the old file kept.
+    std::signal(SIGXFSZ, SIG_IGN);
+    Session().SetModel(0x29);
+    const std::string folder = AppFolders::PREFER_FOLDER(Session());
+    if (DataFolderLock::Take(folder) == DataFolderLock::Result::HeldByAnother) {
+        MessageBoxes::MsgBox(DataFolderLock::AlreadyRunningMessage(folder));
+        return false;
+    }
+    return true;
+}
 
 void App::Event_Open()
 {
@@ -136,8 +151,11 @@ void App::StartMeUp()
     const std::string data = AppFolders::PREFER_FOLDER(Session()) + RunState::Data_File_Name(Session());
     const std::optional<Bytes> state = DamagedFiles::Read(data);
     // A file that is there but not read whole is kept from the quit's save.
-    if (!DataFiles::PreLoad_App(Session(), state.value_or(Bytes{})) && state)
-        DamagedFiles::Note(data);
+    int kept = 0;
+    if (!DataFiles::PreLoad_App(Session(), state.value_or(Bytes{}), &kept) && state) {
+        const int all = (Session().Model() == 0x29 ? 4 : 3) * (RunState::ProgramBound + 1);
+        DamagedFiles::Note(data, DamagedFiles::ProgramsKept(kept) + (kept < all ? ", the other " + std::to_string(all - kept) + " from the factory banks" : ""));
+    }
 }
 
 bool App::Event_CancelClose() { return QuitApp(); }

@@ -55,8 +55,11 @@ public:
 
     virtual ~App();
     virtual bool Event_UnhandledException(const std::exception* error);
-    // What the first window needs before it shows: the model this build serves.
-    void Event_OpenFirstWindow();
+    // What must be settled before the first window shows: writes past the process's file-size
+    // limit fail like a full disk instead of ending the run, the model this build serves, and
+    // the lock on the user's files. False when another editor holds them: it has said so, and
+    // this run must end without writing anything.
+    bool Event_OpenFirstWindow();
     virtual void Event_Open();
     virtual bool Event_CancelClose();
     virtual void StartMeUp();

@@ -10,6 +10,7 @@
 #include "model/SysexPacking.h"
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 const std::string Marker = "endofbanks";
@@ -79,11 +80,13 @@ void PhantomCollection::Constructor(const std::string& path)
         p.Data.reset();
     uCount = -1;
     bool loaded = false;
-    const std::optional<Bytes> file = DamagedFiles::Read(path);
+    const std::optional<WholeFile::Buffer> file = DamagedFiles::ReadBuffer(path);
     if (file) {
-        loaded = Load_Collection(*file);
-        if (!file->empty() && (!loaded || LastLoadFellBack))
-            DamagedFiles::Note(path);
+        // The editor's own file cut short (a full disk, a crash while it was written) keeps
+        // every whole bank it holds.
+        loaded = Load_Collection(*file, true);
+        if (file->Size > 0 && (!loaded || LastLoadFellBack))
+            DamagedFiles::Note(path, DamagedFiles::ProgramsKept(loaded ? int64_t(BankCount()) * Programs : 0));
     }
     if (!loaded)
         EXE_AddInitializedBank();
@@ -96,52 +99,61 @@ std::string PhantomCollection::Path_PhantomData() const
 
 bool PhantomCollection::PreLoad_PHANTOM(const std::string& path)
 {
-    Bytes file;
-    try {
-        file = FileIO::Open_File(path);
-    } catch (...) {
-        return false;
-    }
-    return Load_Collection(file);
+    // A missing or unreadable file reads as nothing.
+    const std::optional<WholeFile::Buffer> file = WholeFile::ReadBuffer(path);
+    return file && Load_Collection(*file);
 }
 
 bool PhantomCollection::Load_Collection(const Bytes& file)
 {
+    WholeFile::Buffer copy;
+    copy.Owner = std::shared_ptr<uint8_t[]>(new uint8_t[std::max<size_t>(file.size(), 1)]);
+    copy.Size = file.size();
+    std::copy(file.begin(), file.end(), copy.Data());
+    return Load_Collection(copy);
+}
+
+bool PhantomCollection::Load_Collection(const WholeFile::Buffer& file, bool orCut)
+{
     LastLoadFellBack = true;
-    auto markerAt = [&](size_t pos) {
-        return pos + Marker.size() <= file.size() && std::equal(Marker.begin(), Marker.end(), file.begin() + long(pos));
-    };
+    const uint8_t* const d = file.Data();
+    const size_t size = file.Size;
+    const auto* const m = reinterpret_cast<const uint8_t*>(Marker.data());
+    auto markerAt = [&](size_t pos) { return pos + Marker.size() <= size && std::memcmp(d + pos, m, Marker.size()) == 0; };
     // A collection emptied by the user is saved as the marker alone.
     size_t at = std::string::npos;
     if (markerAt(0)) {
         at = 0;
     } else {
-        if (file.size() < size_t(BankSize))
+        if (size < size_t(BankSize))
             return false;
         // The marker sits behind whole banks; a program may carry the same text inside a bank.
-        for (size_t pos = BankSize; pos + Marker.size() <= file.size(); pos += BankSize)
+        for (size_t pos = BankSize; pos + Marker.size() <= size; pos += BankSize)
             if (markerAt(pos)) {
                 at = pos;
                 break;
             }
         if (at == std::string::npos) {
-            auto it = std::search(file.begin() + BankSize, file.end(), Marker.begin(), Marker.end());
-            if (it == file.end())
+            const uint8_t* it = std::search(d + BankSize, d + size, m, m + Marker.size());
+            if (it != d + size)
+                at = size_t(it - d);
+            else if (orCut)
+                at = size; // no marker, no names: the banks as far as they are whole
+            else
                 return false;
-            at = size_t(it - file.begin());
         }
     }
-    bool fellBack = at % size_t(BankSize) != 0 || at / BankSize > size_t(MaxBanks);
+    bool fellBack = at % size_t(BankSize) != 0 || at / BankSize > size_t(MaxBanks) || at == size;
     const size_t n = std::min(at / BankSize, size_t(MaxBanks));
-    std::vector<MemoryBlock> data(n);
+    std::vector<std::shared_ptr<PhantomBank>> data(n);
     for (size_t i = 0; i < n; ++i)
-        data[i] = std::make_shared<Bytes>(file.begin() + long(i * BankSize), file.begin() + long((i + 1) * BankSize));
+        data[i] = std::make_shared<PhantomBank>(file.Owner, file.Data() + i * BankSize);
     std::vector<std::string> names(n);
     size_t j = 0, s = at + Marker.size();
-    for (size_t k = s; k < file.size() && j < n; ++k) {
-        if (file[k] != 13)
+    for (size_t k = s; k < size && j < n; ++k) {
+        if (d[k] != 13)
             continue;
-        names[j] = k == s ? "BANK " + std::to_string(j + 1) : std::string(file.begin() + long(s), file.begin() + long(k));
+        names[j] = k == s ? "BANK " + std::to_string(j + 1) : std::string(d + s, d + k);
         ++j;
         s = k + 2;
         k = s - 1;
@@ -204,7 +216,7 @@ void PhantomCollection::add_Bank(const Bytes& data, const std::string& name)
         DATA.resize(u + 1);
         BANK_NAME.resize(u + 1);
     }
-    DATA[u] = std::make_shared<Bytes>(data);
+    DATA[u] = std::make_shared<PhantomBank>(data.data());
     BANK_NAME[u] = name.size() < 3 ? std::to_string(uCount + 1) : name;
     if (LIST_BANK) {
         LIST_BANK->AddRow(std::to_string(LIST_BANK->RowCount() + 1) + ".");
@@ -230,21 +242,21 @@ void PhantomCollection::EXE_AddInitializedBank()
 
 Bytes PhantomCollection::get_prgData(int bank, int prog) const
 {
-    const Bytes& d = *DATA.at(size_t(bank));
-    const auto from = d.begin() + long(prog) * TQ_Program::Size;
+    const PhantomBank& d = *DATA.at(size_t(bank));
+    const uint8_t* from = d.begin() + long(prog) * TQ_Program::Size;
     return Bytes(from, from + TQ_Program::Size);
 }
 
 void PhantomCollection::set_prgData(int bank, int prog, const Bytes& block)
 {
-    Bytes& d = *DATA.at(size_t(bank));
+    PhantomBank& d = *DATA.at(size_t(bank));
     if (prog < 0 || prog >= Programs || block.size() < size_t(TQ_Program::Size))
         return;
     std::copy(block.begin(), block.begin() + TQ_Program::Size, d.begin() + long(prog) * TQ_Program::Size);
 }
 
-Bytes PhantomCollection::export_Str(int bank) const { return *DATA.at(size_t(bank)); }
-MemoryBlock PhantomCollection::export_Mem(int bank) const { return DATA.at(size_t(bank)); }
+Bytes PhantomCollection::export_Str(int bank) const { return DATA.at(size_t(bank))->ToBytes(); }
+std::shared_ptr<PhantomBank> PhantomCollection::export_Mem(int bank) const { return DATA.at(size_t(bank)); }
 
 // ---- lists ----
 
@@ -613,11 +625,12 @@ void PhantomCollection::menu_FileLoadBankCollectionFile()
     const auto path = Srv.DialogLoad("Load Program Banks Collection", TQ_FileTypes::BankCollection());
     if (!path)
         return;
-    const std::optional<Bytes> read = readChosen(*path);
-    if (!read)
+    const std::optional<WholeFile::Buffer> read = WholeFile::ReadBuffer(*path);
+    if (!read) {
+        message("The file could not be read:\n" + *path);
         return;
-    const Bytes& file = *read;
-    if (Load_Collection(file))
+    }
+    if (Load_Collection(*read))
         populate(LIST_BANK, LIST_PROG);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include "library/PhantomBank.h"
 #include "library/PhantomList.h"
 #include "library/PhantomServices.h"
 #include "base/Bytes.h"
 #include "model/TQ_Program.h"
+#include "model/WholeFile.h"
 #include <array>
 #include <optional>
 #include <string>
@@ -29,7 +31,7 @@ public:
     PhantomServices& Srv;
 
     int64_t uCount = -1;
-    std::vector<MemoryBlock> DATA;        // grows to at most MaxBanks
+    std::vector<std::shared_ptr<PhantomBank>> DATA; // grows to at most MaxBanks
     std::string NEW_LINE = "\r\n";
     std::vector<std::string> BANK_NAME;
     PhantomList* LIST_PROG = nullptr;
@@ -42,14 +44,17 @@ public:
 
     PhantomCollection(EditSession& session, PhantomServices& services) : Srv(services), session_(session) {}
     // Start-up: reads the file at path, or starts with one bank "INITIAL PROGRAMS". A file that
-    // cannot be read or read whole is marked damaged.
+    // cannot be read or read whole is marked damaged; one cut short keeps its whole banks.
     void Constructor(const std::string& path);
     std::string Path_PhantomData() const;
 
     // Collection file.
     bool PreLoad_PHANTOM(const std::string& path);
     bool Load_Collection(const Bytes& file);
-    // The last Load_Collection had to make do: marker off a bank boundary, names missing.
+    // The same from a file read into one buffer: the banks stay there, each a view into it.
+    // With orCut, a file without its marker (cut short) gives every whole bank it holds.
+    bool Load_Collection(const WholeFile::Buffer& file, bool orCut = false);
+    // The last Load_Collection had to make do: marker off a bank boundary, names missing, cut.
     bool LastLoadFellBack = false;
     void PreSave_PHANTOM(const std::string& path);
     Bytes Format_Collection() const;
@@ -60,7 +65,7 @@ public:
     Bytes get_prgData(int bank, int prog) const;
     void set_prgData(int bank, int prog, const Bytes& block);
     Bytes export_Str(int bank) const;
-    MemoryBlock export_Mem(int bank) const;
+    std::shared_ptr<PhantomBank> export_Mem(int bank) const;
     int BankCount() const { return int(uCount + 1); }
 
     // Lists.

@@ -469,20 +469,29 @@ void ProgramLibrary::PreLoad_Lib(const EditSession& session)
     const std::string path = AppFolders::PREFER_FOLDER(session) + AutoSaveName;
     const std::optional<Bytes> read = DamagedFiles::Read(path);
     const Bytes data = read.value_or(Bytes{});
+    const int64_t before = TotalCount();
+    if (data.size() >= 100) {
+        const size_t start = find(data, StartMarker, 0);
+        if (!recordsStretch(data).found && start != std::string::npos) {
+            // Cut before its end marker (a full disk, a crash while another program wrote it):
+            // every whole record after the start marker is the user's.
+            const size_t begin = start + StartMarker.size();
+            Bytes records(data.begin(), data.begin() + long(begin + (data.size() - begin) / Rec * Rec));
+            records.insert(records.end(), EndMarker.begin(), EndMarker.end());
+            file_Load(records);
+        } else if (!file_Load(data)) {
+            // An empty library still keeps the names the user gave its categories.
+            DATA_FILE = data;
+            const RecordFrame::Stretch st = recordsStretch(DATA_FILE);
+            if (st.found)
+                file_Load_LibCaps(st.end);
+        }
+    }
     // The auto-save always holds both markers and the category names: anything the reader
     // must make do without marks the file as damaged, so the quit does not write over it.
     const bool whole = data.size() >= 100 && recordsStretch(data).exact && find(data, marker(CatCount - 1), 0) != std::string::npos;
     if (read && !whole)
-        DamagedFiles::Note(path);
-    if (data.size() < 100)
-        return;
-    if (!file_Load(data)) {
-        // An empty library still keeps the names the user gave its categories.
-        DATA_FILE = data;
-        const RecordFrame::Stretch st = recordsStretch(DATA_FILE);
-        if (st.found)
-            file_Load_LibCaps(st.end);
-    }
+        DamagedFiles::Note(path, DamagedFiles::ProgramsKept(TotalCount() - before));
 }
 
 void ProgramLibrary::PreSave_Lib(const EditSession& session)

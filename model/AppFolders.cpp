@@ -30,7 +30,7 @@ QString executablePath()
 
 std::string FILE_SEP() { return "/"; }
 
-std::string app_App_Path()
+std::string Executable_Folder()
 {
     if (!appOverride.empty())
         return withSep(QString::fromStdString(appOverride));
@@ -38,11 +38,33 @@ std::string app_App_Path()
     const qsizetype cut = exe.lastIndexOf('/');
     if (cut < 0)
         return {};
-    const QString folder = exe.left(cut + 1);
+    return exe.left(cut + 1).toStdString();
+}
+
+std::string app_App_Path()
+{
+    const std::string folder = Executable_Folder();
+    if (folder.empty())
+        return {};
     // An installed copy's folder is not ours to write: keep the settings with the user.
-    if (!QFileInfo(folder).isWritable())
+    if (!QFileInfo(QString::fromStdString(folder)).isWritable())
         return app_Pref_Path();
-    return folder.toStdString();
+    return folder;
+}
+
+std::string Settings_Read_Path(const std::string& name)
+{
+    // What the editor wrote last is the newest; a read-only program folder still holds the
+    // settings it had before the editor could not write there (or a copy installed with it).
+    const std::string written = app_App_Path() + name;
+    const QFileInfo w(QString::fromStdString(written));
+    if (w.exists() || w.isSymLink())
+        return written;
+    const std::string folder = Executable_Folder();
+    const std::string beside = folder + name;
+    if (!folder.empty() && beside != written && QFileInfo::exists(QString::fromStdString(beside)))
+        return beside;
+    return written;
 }
 
 std::string app_Pref_Path()

@@ -7,9 +7,15 @@ class EditSession;
 // Where the program keeps its files. Every folder path ends with "/".
 namespace AppFolders {
 std::string FILE_SEP();
-// Folder of the executable (the three text settings files); when it cannot be written,
-// the user's configuration folder stands in.
+// Folder of the executable (the three text settings files are written there); when it cannot
+// be written, the user's configuration folder stands in.
 std::string app_App_Path();
+// The folder the executable lies in, writable or not.
+std::string Executable_Folder();
+// Where the settings file of that name is read: where it is written (app_App_Path) when it is
+// there; else beside the executable when it is there (a read-only program folder: its values
+// are read from there and carried over to the file written at quit); else where it is written.
+std::string Settings_Read_Path(const std::string& name);
 // The user's configuration folder.
 std::string app_Pref_Path();
 // The per-model folder's name ("Rerez A4" for the x4; App::PREF_FOLDER).
@@ -22,7 +28,9 @@ Bytes Load_PREFER(const EditSession& session, const std::string& name);
 // Replaces the file by name in the per-model folder, creating the folder; false on any failure.
 bool Save_PREFER(const EditSession& session, const std::string& name, const Bytes& data);
 
-// Roots for tests and odd installs; empty restores the platform's folders.
+// Roots for tests and odd installs; empty restores the platform's folders. The executable's
+// folder set so is treated as the real one: when it cannot be written, settings go to the
+// configuration folder.
 void SetAppFolderOverride(const std::string& folder);
 void SetConfigFolderOverride(const std::string& folder);
 }

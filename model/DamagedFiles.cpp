@@ -45,10 +45,25 @@ int moveNoReplace(const std::string& from, const std::string& to)
 }
 }
 
-void Note(const std::string& path)
+void Note(const std::string& path, const std::string& kept)
 {
-    if (!IsNoted(path))
-        state.Noted.push_back(normal(path));
+    const std::string p = normal(path);
+    const auto it = std::find(state.Noted.begin(), state.Noted.end(), p);
+    if (it == state.Noted.end()) {
+        state.Kept.resize(state.Noted.size());
+        state.Noted.push_back(p);
+        state.Kept.push_back(kept);
+    } else if (!kept.empty()) {
+        state.Kept.resize(state.Noted.size());
+        state.Kept[size_t(it - state.Noted.begin())] = kept;
+    }
+}
+
+std::string ProgramsKept(int64_t count)
+{
+    if (count <= 0)
+        return "no programs kept";
+    return std::to_string(count) + (count == 1 ? " program kept" : " programs kept");
 }
 
 bool IsNoted(const std::string& path)
@@ -70,6 +85,16 @@ std::optional<Bytes> Read(const std::string& path)
     return out;
 }
 
+std::optional<WholeFile::Buffer> ReadBuffer(const std::string& path)
+{
+    if (path.empty() || path.back() == '/' || !present(path))
+        return std::nullopt;
+    std::optional<WholeFile::Buffer> out = WholeFile::ReadBuffer(path);
+    if (!out)
+        Note(path);
+    return out;
+}
+
 bool KeepAside(const std::string& path)
 {
     const std::string p = normal(path);
@@ -84,7 +109,10 @@ bool KeepAside(const std::string& path)
             return false;
     }
     // Kept (or gone meanwhile): later saves replace the new file as usual.
-    state.Noted.erase(std::find(state.Noted.begin(), state.Noted.end(), p));
+    const size_t at = size_t(std::find(state.Noted.begin(), state.Noted.end(), p) - state.Noted.begin());
+    state.Noted.erase(state.Noted.begin() + long(at));
+    if (at < state.Kept.size())
+        state.Kept.erase(state.Kept.begin() + long(at));
     return true;
 }
 
@@ -94,8 +122,8 @@ std::string Message()
         return {};
     const bool one = state.Noted.size() == 1;
     std::string text = one ? "This file is damaged or could not be read:\n" : "These files are damaged or could not be read:\n";
-    for (const std::string& p : state.Noted)
-        text += p + "\n";
+    for (size_t i = 0; i < state.Noted.size(); ++i)
+        text += state.Noted[i] + (i < state.Kept.size() && !state.Kept[i].empty() ? " (" + state.Kept[i] + ")" : "") + "\n";
     text += one ? "\nWhat could be read of it is in use. Before a new one is saved, it is kept beside it under its "
                   "name followed by \".damaged\"."
                 : "\nWhat could be read of them is in use. Before a new one is saved, each is kept beside it under "

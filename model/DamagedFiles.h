@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include "model/WholeFile.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,17 +12,23 @@
 namespace DamagedFiles {
 struct State {
     std::vector<std::string> Noted; // paths, in the order they were found
+    std::vector<std::string> Kept;  // beside each: what its reader kept of it ("" when nothing to say)
 };
 extern State state;
 
-// Marks the file at a path as damaged (once).
-void Note(const std::string& path);
+// Marks the file at a path as damaged (once). `kept` says what its reader kept of it, for the
+// message ("256 programs kept"); a later note of the same file with a text replaces an empty one.
+void Note(const std::string& path, const std::string& kept = {});
+// "no programs kept", "1 program kept", "256 programs kept".
+std::string ProgramsKept(int64_t count);
 bool IsNoted(const std::string& path);
 std::vector<std::string> Noted();
 
 // The whole file; nothing when it is missing or cannot be read (a file that is present but
 // cannot be read is noted).
 std::optional<Bytes> Read(const std::string& path);
+// The same, into one shared buffer that is not filled before the read (WholeFile::ReadBuffer).
+std::optional<WholeFile::Buffer> ReadBuffer(const std::string& path);
 
 // Before a save to the path: a damaged file there is moved to a free "<path>.damaged" name.
 // False when it is there and could not be moved (the save must not go on).

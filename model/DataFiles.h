@@ -34,9 +34,9 @@ extern std::function<const Bytes&()> FactoryBanks;
 // Bytes strictly between the first start marker and the first end marker at position 15 or later.
 Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const Bytes& data);
 
-// Whole-data file. False when the bytes did not hold every section whole (the banks they lack
-// come from the factory).
-bool PreLoad_App(EditSession& session, const Bytes& state);
+// Whole-data file. False when the bytes did not hold every section whole (the programs they lack
+// come from the factory); `kept` gets the number of programs taken from the bytes.
+bool PreLoad_App(EditSession& session, const Bytes& state, int* kept = nullptr);
 void PreSave_App(const EditSession& session);
 Bytes CollectAllData(const EditSession& session);
 Bytes Save_Virir_All_Banks(const EditSession& session);

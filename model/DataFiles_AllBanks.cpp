@@ -1,4 +1,5 @@
 #include "model/DataFiles.h"
+#include "model/EventTurn.h"
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "model/RunState.h"
@@ -8,6 +9,8 @@
 #include "model/TQ_Program.h"
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstring>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -22,12 +25,7 @@ const Bytes& noFactory()
     return empty;
 }
 
-void giveTurn()
-{
-    // Long fills let timers and redraws run as they go.
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
+void giveTurn() { EventTurn::Give(); }
 
 const Bytes& factory(const EditSession& session)
 {
@@ -41,93 +39,131 @@ const Bytes& factory(const EditSession& session)
     }
 }
 
-Bytes B(const std::string& s) { return toBytes(s); }
+// The file's bytes are looked at where they are: a section is a view into them, never a copy.
+using View = std::span<const uint8_t>;
+
+View view(const Bytes& b) { return View(b.data(), b.size()); }
+
+// Position of text in data at or after from; npos when not found.
+size_t find(View data, const std::string& text, size_t from)
+{
+    if (from > data.size())
+        return std::string::npos;
+    // memmem: a whole-data file is searched several times at every start and every load.
+    const void* hit = ::memmem(data.data() + from, data.size() - from, text.data(), text.size());
+    return hit ? size_t(static_cast<const uint8_t*>(hit) - data.data()) : std::string::npos;
+}
+
+bool at(View data, size_t pos, const std::string& text)
+{
+    return pos + text.size() <= data.size() && std::memcmp(data.data() + pos, text.data(), text.size()) == 0;
+}
 
 // A section of the all-banks format. A program whose name spells a marker must not cut a
 // section short, so the end marker is taken where the section's length puts it; only when it
 // is not there (a short section, when `orShort`) is the first end marker after the start
-// searched for. Searching begins at `from`; `next` gets the position after the end marker.
-Bytes section(const Bytes& data, const std::string& start, const std::string& end, size_t length, size_t from,
-              bool orShort, size_t* next = nullptr)
+// searched for, as GET_DATA_FROM_FILE does on the data from `from` on. With `orCut`, a section
+// whose end marker is missing altogether (a file cut inside it) runs from its start marker to
+// the end of the data. `next` gets the position after the end marker.
+View section(View data, const std::string& start, const std::string& end, size_t length, size_t from, bool orShort,
+             size_t* next = nullptr, bool orCut = false)
 {
-    const Bytes s = B(start), e = B(end);
     if (from >= data.size())
         return {};
-    for (auto at = data.begin() + ptrdiff_t(from);
-         (at = std::search(at, data.end(), s.begin(), s.end())) != data.end(); ++at) {
-        const size_t body = size_t(at - data.begin()) + s.size();
-        if (body + length + e.size() <= data.size()
-            && std::equal(e.begin(), e.end(), data.begin() + ptrdiff_t(body + length))) {
+    for (size_t s = find(data, start, from); s != std::string::npos; s = find(data, start, s + 1)) {
+        const size_t body = s + start.size();
+        if (at(data, body + length, end)) {
             if (next)
-                *next = body + length + e.size();
-            return Bytes(data.begin() + ptrdiff_t(body), data.begin() + ptrdiff_t(body + length));
+                *next = body + length + end.size();
+            return data.subspan(body, length);
         }
     }
     if (!orShort)
         return {};
-    const Bytes tail(data.begin() + ptrdiff_t(from), data.end());
-    Bytes found = GET_DATA_FROM_FILE(s, e, tail);
-    if (next && !found.empty()) {
-        const auto at = std::search(tail.begin(), tail.end(), s.begin(), s.end());
-        *next = from + size_t(at - tail.begin()) + s.size() + found.size() + e.size();
+    const View tail = data.subspan(from);
+    const size_t s = find(tail, start, 0);
+    if (s == std::string::npos)
+        return {};
+    // An end marker that begins within the first 14 bytes is not seen.
+    const size_t e = tail.size() < 15 ? std::string::npos : find(tail, end, 14);
+    if (e != std::string::npos && e > s + start.size()) {
+        if (next)
+            *next = from + e + end.size();
+        return tail.subspan(s + start.size(), e - s - start.size());
     }
-    return found;
+    if (orCut && find(tail, end, s + start.size()) == std::string::npos) {
+        const View body = tail.subspan(s + start.size());
+        return body.first(std::min(length, body.size()));
+    }
+    return {};
 }
 
 // The two sections of an all-banks file. The x4 section is looked for after the first one, so
 // that a program of the first section named like its start marker is not taken for it; a whole
 // x4 section that stands before the first one is read all the same.
-std::pair<Bytes, Bytes> sections(const Bytes& data, bool withX4)
+std::pair<View, View> sections(View data, bool withX4, bool orCut = false)
 {
     size_t after = 0;
-    Bytes three = section(data, StartMarker, EndMarker, size_t(ThreeBankBytes), 0, true, &after);
+    const View three = section(data, StartMarker, EndMarker, size_t(ThreeBankBytes), 0, true, &after, orCut);
     if (!withX4)
-        return {std::move(three), {}};
+        return {three, {}};
     if (three.empty())
-        return {{}, section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, true)};
-    Bytes four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), after, true);
+        return {{}, section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, true, nullptr, orCut)};
+    View four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), after, true, nullptr, orCut);
     if (four.empty())
         four = section(data, StartMarkerX4, EndMarkerX4, size_t(BankBytes), 0, false);
-    return {std::move(three), std::move(four)};
+    return {three, four};
 }
 
-// The 256 bytes of one program of a bank slice; bytes the data lacks come from the fallback
-// slice, then zeros, so every program holds 256 bytes.
-Bytes programBytes(const Bytes& data, size_t offset, const Bytes* fallback, size_t fallbackOffset)
+// Fills a bank from bytes at an offset. A program the data does not hold whole comes from the
+// fallback slice (the factory bank), whole: a program is never half the user's and half the
+// factory's. Without a fallback the bytes the data lacks are zeros, so every program holds 256
+// bytes. The number of programs taken from the data.
+int fillBank(EditSession& session, int bank, View data, size_t offset, const View* fallback, size_t fallbackOffset)
 {
-    Bytes out(256, 0);
-    for (size_t i = 0; i < 256; ++i) {
-        if (offset + i < data.size())
-            out[i] = data[offset + i];
-        else if (fallback && fallbackOffset + i < fallback->size())
-            out[i] = (*fallback)[fallbackOffset + i];
-    }
-    return out;
-}
-
-// Fills a bank from bytes at an offset; short data borrows the factory program of that slot.
-void fillBank(EditSession& session, int bank, const Bytes& data, size_t offset, const Bytes* fallback, size_t fallbackOffset)
-{
+    int fromData = 0;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
+        const size_t at = offset + 256 * size_t(p), fat = fallbackOffset + 256 * size_t(p);
+        std::shared_ptr<Bytes> bytes;
+        if (at + 256 <= data.size()) {
+            bytes = std::make_shared<Bytes>(data.begin() + ptrdiff_t(at), data.begin() + ptrdiff_t(at + 256));
+            ++fromData;
+        } else {
+            bytes = std::make_shared<Bytes>(256, uint8_t(0));
+            if (fallback) {
+                if (fat < fallback->size())
+                    std::copy(fallback->begin() + ptrdiff_t(fat), fallback->begin() + ptrdiff_t(std::min(fat + 256, fallback->size())), bytes->begin());
+            } else if (at < data.size()) {
+                std::copy(data.begin() + ptrdiff_t(at), data.end(), bytes->begin());
+            }
+        }
         auto prg = std::make_shared<TQ_Program>();
-        prg->Data = std::make_shared<Bytes>(programBytes(data, offset + 256 * size_t(p), fallback, fallbackOffset + 256 * size_t(p)));
+        prg->Data = std::move(bytes);
         session.SetSlot(bank, p, prg);
         giveTurn();
     }
+    return fromData;
 }
 
-Bytes formatBanks(const EditSession& session, int first, int last)
+void appendBanks(Bytes& out, const EditSession& session, int first, int last)
 {
-    Bytes out;
-    out.reserve(size_t(last - first + 1) * BankBytes);
     for (int b = first; b <= last; ++b)
         for (int p = 0; p <= RunState::ProgramBound; ++p) {
             const auto& prg = session.Slot(b, p);
             if (prg && prg->Data)
                 out.insert(out.end(), prg->Data->begin(), prg->Data->end());
         }
+}
+
+Bytes formatBanks(const EditSession& session, int first, int last)
+{
+    Bytes out;
+    out.reserve(size_t(last - first + 1) * BankBytes);
+    appendBanks(out, session, first, last);
     return out;
 }
+
+void append(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
 }
 
 std::function<const Bytes&()> FactoryBanks;
@@ -156,17 +192,17 @@ Bytes FormatRerezA4(const EditSession& session) { return formatBanks(session, 3,
 
 Bytes CollectAllData(const EditSession& session)
 {
-    Bytes out = B(StartMarker);
-    const Bytes three = FormatVirir(session);
-    out.insert(out.end(), three.begin(), three.end());
-    const Bytes end = B(EndMarker);
-    out.insert(out.end(), end.begin(), end.end());
-    if (session.Model() != 0x29)
+    const bool x4 = session.Model() == 0x29;
+    Bytes out;
+    out.reserve(size_t(x4 ? 4 : 3) * BankBytes + 4 * StartMarker.size());
+    append(out, StartMarker);
+    appendBanks(out, session, 0, 2);
+    append(out, EndMarker);
+    if (!x4)
         return out;
-    const Bytes s4 = B(StartMarkerX4), x4 = FormatRerezA4(session), e4 = B(EndMarkerX4);
-    out.insert(out.end(), s4.begin(), s4.end());
-    out.insert(out.end(), x4.begin(), x4.end());
-    out.insert(out.end(), e4.begin(), e4.end());
+    append(out, StartMarkerX4);
+    appendBanks(out, session, 3, 3);
+    append(out, EndMarkerX4);
     return out;
 }
 
@@ -176,29 +212,33 @@ void Load_Virir_Bank_Data(EditSession& session, int bank, const Bytes& data)
 {
     if (bank < 0 || bank > RunState::BankBound)
         return;
-    fillBank(session, bank, data, 0, nullptr, 0);
+    fillBank(session, bank, view(data), 0, nullptr, 0);
 }
 
-void Load_Virir_Data(EditSession& session, const Bytes& sectionBytes)
+namespace {
+void fillThree(EditSession& session, View three)
 {
     for (int b = 0; b < 3; ++b) {
-        fillBank(session, b, sectionBytes, size_t(b) * BankBytes, nullptr, 0);
+        fillBank(session, b, three, size_t(b) * BankBytes, nullptr, 0);
         giveTurn();
     }
 }
+}
 
-void Load_Virir_DataX4(EditSession& session, const Bytes& sectionBytes) { fillBank(session, 3, sectionBytes, 0, nullptr, 0); }
+void Load_Virir_Data(EditSession& session, const Bytes& sectionBytes) { fillThree(session, view(sectionBytes)); }
+
+void Load_Virir_DataX4(EditSession& session, const Bytes& sectionBytes) { fillBank(session, 3, view(sectionBytes), 0, nullptr, 0); }
 
 void Load_Virir_All(EditSession& session, const Bytes& data)
 {
-    const auto [three, x4] = sections(data, session.Model() == 0x29);
+    const auto [three, x4] = sections(view(data), session.Model() == 0x29);
     if (three.size() == size_t(ThreeBankBytes))
-        Load_Virir_Data(session, three);
+        fillThree(session, three);
     if (x4.size() == size_t(BankBytes))
-        Load_Virir_DataX4(session, x4);
+        fillBank(session, 3, x4, 0, nullptr, 0);
 }
 
-bool PreLoad_App(EditSession& session, const Bytes& state)
+bool PreLoad_App(EditSession& session, const Bytes& state, int* kept)
 {
     using namespace RunState;
     for (int b = 0; b <= 7; ++b) {
@@ -207,31 +247,36 @@ bool PreLoad_App(EditSession& session, const Bytes& state)
         giveTurn();
     }
     const Bytes& fac = factory(session);
-    const auto [facThree, facX4] = sections(fac, true);
+    const auto [facThree, facX4] = sections(view(fac), true);
     const bool x4 = session.Model() == 0x29;
     const size_t threshold = x4 ? 100 : 1000;
 
-    Bytes three, four;
+    View three, four;
+    // A file cut inside a section keeps the programs it holds whole.
     if (state.size() >= 100)
-        std::tie(three, four) = sections(state, x4);
+        std::tie(three, four) = sections(view(state), x4, true);
+    int fromFile = 0;
     // A section that is present but short keeps what it has; the rest of its banks come from the factory.
     for (int b = 0; b < 3; ++b) {
         if (three.size() > threshold)
-            fillBank(session, b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
+            fromFile += fillBank(session, b, three, size_t(b) * BankBytes, &facThree, size_t(b) * BankBytes);
         else
             fillBank(session, b, facThree, size_t(b) * BankBytes, nullptr, 0);
         giveTurn();
     }
     const bool whole = three.size() == size_t(ThreeBankBytes) && (!x4 || four.size() == size_t(BankBytes));
-    if (!x4)
-        return whole; // the other models keep empty objects in banks 3 to 7
-    if (four.size() > threshold)
-        fillBank(session, 3, four, 0, &facX4, 0);
-    else
-        fillBank(session, 3, facX4, 0, nullptr, 0);
-    for (int b = 4; b < 7; ++b)
-        fillBank(session, b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
-    fillBank(session, 7, facX4, 0, nullptr, 0);
+    if (x4) {
+        if (four.size() > threshold)
+            fromFile += fillBank(session, 3, four, 0, &facX4, 0);
+        else
+            fillBank(session, 3, facX4, 0, nullptr, 0);
+        for (int b = 4; b < 7; ++b)
+            fillBank(session, b, facThree, size_t(b - 4) * BankBytes, nullptr, 0);
+        fillBank(session, 7, facX4, 0, nullptr, 0);
+    }
+    // The other models keep empty objects in banks 3 to 7.
+    if (kept)
+        *kept = fromFile;
     return whole;
 }
 

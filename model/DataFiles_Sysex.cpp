@@ -1,6 +1,7 @@
 #include "model/RunState.h"
 #include "model/EditSession.h"
 #include "model/DataFiles.h"
+#include "model/EventTurn.h"
 #include "model/BankDumps.h"
 #include "model/MidiLinks.h"
 #include "model/Program_Hooks.h"
@@ -18,11 +19,7 @@ void showMessage(const std::string& text)
         Program_Hooks::ShowMessage(text);
 }
 
-void giveTurn()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
+void giveTurn() { EventTurn::Give(); }
 
 Bytes unpackAt(const Bytes& message, size_t offset)
 {

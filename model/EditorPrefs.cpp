@@ -35,7 +35,7 @@ bool ReadWritePref(const EditSession& session, const std::string& mode)
     const std::string path = AppFolders::app_App_Path() + RunState::PREF_File_Name(session);
     if (TextCase::EqualsNoCase(mode, "R")) {
         // A file that cannot be opened keeps every preference.
-        const std::optional<Bytes> data = TextLines::ReadFile(path);
+        const std::optional<Bytes> data = TextLines::ReadFile(AppFolders::Settings_Read_Path(RunState::PREF_File_Name(session)));
         if (!data)
             return true;
         // Only the first lines carry anything; the rest are dropped.

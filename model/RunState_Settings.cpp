@@ -91,7 +91,7 @@ bool ReadWriteIni(const EditSession& session, const std::string& mode)
     const std::string path = AppFolders::app_App_Path() + INI_File_Name();
     auto& sss = StartValues::sss;
     if (TextCase::EqualsNoCase(mode, "R")) {
-        const std::optional<Bytes> data = DamagedFiles::Read(path);
+        const std::optional<Bytes> data = DamagedFiles::Read(AppFolders::Settings_Read_Path(INI_File_Name()));
         if (!data)
             return true;
         // Lines past the buffer are ignored; the settings of the first lines still apply.
@@ -136,7 +136,7 @@ bool ReadWriteMIDI(const EditSession& session, const std::string& mode)
         return true;
     const std::string path = AppFolders::app_App_Path() + MIDI_File_Name(session);
     if (TextCase::EqualsNoCase(mode, "R")) {
-        const std::optional<Bytes> data = DamagedFiles::Read(path);
+        const std::optional<Bytes> data = DamagedFiles::Read(AppFolders::Settings_Read_Path(MIDI_File_Name(session)));
         if (!data)
             return true;
         std::vector<std::string> buf = TextLines::Split(*data);

@@ -63,6 +63,7 @@
 #include "sequencer/view/SeqPanelView.h"
 #include "sequencer/view/SeqTrackPaint.h"
 #include "ui/view/NotePickerWindow.h"
+#include "ui/view/SplashWindow.h"
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -268,12 +269,15 @@ QWidget* Start()
     // the factory banks, the pictures of later windows and the MIDI ports come after it. The
     // instrument sees the same order: the first request goes out only when the main window
     // opens, long after the ports are open.
-    app.Event_OpenFirstWindow();
+    if (!app.Event_OpenFirstWindow())
+        return nullptr;
     QWidget* first = FirstWindow();
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
     WaitUntilShown(first);
     app.Event_Open();
+    if (auto* splash = qobject_cast<SplashWindow*>(first))
+        splash->StartUpDone();
     return first;
 }
 
@@ -281,7 +285,9 @@ int Run(int argc, char** argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     ZorApplication qapp(argc, argv);
-    Start();
+    // Another editor runs on the same files: this one ends having written nothing.
+    if (!Start())
+        return 1;
     return qapp.exec();
 }
 }

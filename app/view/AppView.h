@@ -19,6 +19,7 @@ void InstallHooks();
 // editor window.
 extern std::function<QWidget*()> FirstWindow;
 // The whole start-up, in its fixed order, ending with the first window shown; returns it.
+// Null when another editor runs on the same files (the user has been told; nothing is written).
 QWidget* Start();
 // Start-up, then the event loop. The program takes no command-line arguments.
 int Run(int argc, char** argv);

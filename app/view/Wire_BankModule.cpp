@@ -15,8 +15,10 @@
 namespace {
 constexpr const char* redrawTimerName = "bankListsRedraw";
 
+}
+
 // The bank lists' exchange timer: one shot, 500 ms; a new exchange starts it again.
-QTimer& exchangeTimer()
+QTimer& BankExchangeTimer()
 {
     static QTimer* t = [] {
         auto* timer = new QTimer();
@@ -28,12 +30,14 @@ QTimer& exchangeTimer()
     return *t;
 }
 
+namespace {
+
 // The bank window's views and the library, editor and write window behind the bank lists.
 class BankModuleLinks final : public BankModuleServices {
 public:
     // The session of the wiring run that last connected these links.
     EditSession* session = nullptr;
-    void TimerEX_Start() override { exchangeTimer().start(); }
+    void TimerEX_Start() override { BankExchangeTimer().start(); }
     void Refresh_ALL() override
     {
         BankWindow* w = BankWindow::Existing();

@@ -101,7 +101,9 @@ TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
     EXPECT_EQ(dataOf(7, 9), Bytes(256, 0x43));
     EXPECT_EQ(dataOf(4, 0), Bytes(256, 0x40));
 
-    // A section present but short: what it holds is used, the rest of its banks come from the factory.
+    // A section present but short: the programs it holds whole are used; one it holds only in
+    // part and the rest of its banks come from the factory, each program whole (never half
+    // the user's and half the factory's).
     Bytes shortState = toBytes(DataFiles::StartMarker);
     const Bytes p0 = program(0, 0);
     shortState.insert(shortState.end(), p0.begin(), p0.end());
@@ -110,13 +112,42 @@ TEST_F(AllBanks, StartUpTakesEachSectionOnItsOwn)
     shortState.insert(shortState.end(), e.begin(), e.end());
     DataFiles::PreLoad_App(TestSession(), shortState);
     EXPECT_EQ(dataOf(0, 0), p0);
-    Bytes second(256, 0x40);
-    std::fill(second.begin(), second.begin() + 44, 0x11);
-    EXPECT_EQ(dataOf(0, 1), second);
+    EXPECT_EQ(dataOf(0, 1), Bytes(256, 0x40));
     EXPECT_EQ(dataOf(2, 127), Bytes(256, 0x42));
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 128; ++p)
             ASSERT_EQ(TestSession().Slot(b, p)->Data->size(), 256u);
+}
+
+// A whole-data file cut short keeps every program it holds whole; the rest come from the factory.
+TEST_F(AllBanks, StartUpFromACutFileKeepsItsWholePrograms)
+{
+    fillUserBanks();
+    const Bytes all = DataFiles::CollectAllData(TestSession());
+    const struct {
+        size_t length;
+        int kept;
+    } rows[] = {
+        {all.size() / 2, 256},               // inside bank B's last program: banks A and B
+        {13 + 256 * 300 + 100, 300},         // a program and a bit into bank C
+        {98330 + 13 + 256 * 100 + 10, 484},  // the first section whole, 100 programs of bank D
+        {13 + 100, 0},                       // too little to count as a section
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.length) + " bytes");
+        int kept = -1;
+        EXPECT_FALSE(DataFiles::PreLoad_App(TestSession(), Bytes(all.begin(), all.begin() + long(r.length)), &kept));
+        EXPECT_EQ(kept, r.kept);
+        for (int i : {0, r.kept - 1, r.kept, 511}) {
+            if (i < 0)
+                continue;
+            const int b = i / 128, p = i % 128;
+            EXPECT_EQ(dataOf(b, p), i < r.kept ? program(b, p) : Bytes(256, uint8_t(0x40 + b))) << b << ":" << p;
+        }
+    }
+    int kept = -1;
+    EXPECT_TRUE(DataFiles::PreLoad_App(TestSession(), all, &kept));
+    EXPECT_EQ(kept, 512);
 }
 
 TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)

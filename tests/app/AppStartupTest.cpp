@@ -174,34 +174,102 @@ TEST_F(StartQuit, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_NE(messages[0].find("dunmere_x4.dat"), std::string::npos);
 }
 
-TEST_F(StartQuit, FullDiskAtQuitKeepsEveryOldFileAndNamesIt)
+// A file-size limit (`ulimit -f`) in a child that does not ignore SIGXFSZ itself, as a shell
+// starts the editor: the editor's first start-up step must, so that a save past the limit fails
+// like one to a full disk (old file kept, named at the end) and the saves after it still run.
+TEST_F(StartQuit, AFileSizeLimitFailsSavesLikeAFullDiskAndTheOthersStillRun)
 {
     start();
     const std::string folder = configDir + "Rerez A4/";
     QDir().mkpath(QString::fromStdString(folder));
-    const std::vector<std::string> files = {folder + "dunmere_x4.dat", appDir + "tarnwick.ini", appDir + "zeltdsimphx.ini"};
-    for (const std::string& f : files)
-        write(f, "old contents of " + f);
-    answerYes = true;
-    // The quit runs in a child whose files cannot grow: a disk without room.
-    const pid_t child = fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, 0};
-        setrlimit(RLIMIT_FSIZE, &none);
-        QuitAndSave::QuitApp();
-        int code = messages.size() == 1 ? 0 : 1;
-        for (const std::string& f : files)
-            if (code == 0 && messages[0].find(f) == std::string::npos)
-                code = 2;
-        _exit(code);
+    const std::string data = folder + "dunmere_x4.dat", ini = appDir + "tarnwick.ini", midi = appDir + "zeltdsimphx.ini";
+    const struct {
+        rlim_t limit;
+        std::vector<std::string> failed, saved;
+    } rows[] = {
+        {0, {data, ini, midi}, {}},           // no room at all
+        {131072, {data}, {ini, midi}},        // 128 KiB: the 131,124-byte whole-data file is too large
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("limit " + std::to_string(r.limit));
+        for (const std::string& f : {data, ini, midi})
+            write(f, "old contents of " + f);
+        answerYes = true;
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit l{r.limit, r.limit};
+            setrlimit(RLIMIT_FSIZE, &l);
+            messages.clear();
+            if (!App::Instance().Event_OpenFirstWindow())
+                _exit(4);
+            QuitAndSave::ExitConfirmed = false;
+            QuitAndSave::QuitApp();
+            int code = messages.size() == 1 ? 0 : 1;
+            for (const std::string& f : r.failed)
+                if (code == 0 && messages[0].find(f) == std::string::npos)
+                    code = 2;
+            for (const std::string& f : r.saved)
+                if (code == 0 && messages[0].find(f) != std::string::npos)
+                    code = 3;
+            _exit(code);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not one message, 2: a failed file not named, 3: a saved one named, 4: no start";
+        for (const std::string& f : r.failed)
+            EXPECT_EQ(read(f), "old contents of " + f);
+        for (const std::string& f : r.saved)
+            EXPECT_NE(read(f), "old contents of " + f);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not one message, 2: a file not named";
-    for (const std::string& f : files)
-        EXPECT_EQ(read(f), "old contents of " + f);
+}
+
+// Settings beside the program in a folder the editor cannot write (as a user other than root
+// sees it): read from there, carried over at quit to the user's configuration folder with the
+// ports still chosen, and read from there at the next start.
+TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
+{
+    auto ini = [](int velocity) {
+        std::string text;
+        for (int n = 0; n < 50; ++n)
+            text += (n == 32 ? std::to_string(velocity) : n == 29 ? "3" : std::string()) + "\n";
+        return text;
+    };
+    write(appDir + "tarnwick.ini", ini(90));
+    const std::string besideMidi = read(appDir + "zeltdsimphx.ini");
+    QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(QString::fromStdString(configDir), QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(QString::fromStdString(appDir), QFileDevice::Permissions(0x5555));
+    answerYes = true;
+    // A start and a quit in a child as an ordinary user; its exit code says what it saw.
+    auto run = [&](int velocity) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(9);
+            start();
+            if (MIDI_Module::MIDI_OUT_STRING != "Peer In" || MIDI_Module::MIDI_OUT_NUMBER < 0)
+                _exit(1);
+            if (PlayState::MIDIVolume != velocity || TestSession().Channel() != 3)
+                _exit(2);
+            messages.clear();
+            QuitAndSave::QuitApp();
+            _exit(messages.empty() ? 0 : 3);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+    };
+    EXPECT_EQ(run(90), 0) << "1: ports lost, 2: settings lost, 3: a save failed, 9: no ordinary user";
+    EXPECT_NE(read(configDir + "zeltdsimphx.ini").find("Peer Out\n\nPeer In\n"), std::string::npos);
+    EXPECT_NE(read(configDir + "tarnwick.ini").find("\n90\n"), std::string::npos);
+    // The copy the editor wrote is the newer one: it is read next time.
+    write(configDir + "tarnwick.ini", ini(80));
+    EXPECT_EQ(run(80), 0) << "1: ports lost, 2: settings lost, 3: a save failed, 9: no ordinary user";
+    QFile::setPermissions(QString::fromStdString(appDir), QFileDevice::Permissions(0x7755));
+    EXPECT_EQ(read(appDir + "tarnwick.ini"), ini(90));
+    EXPECT_EQ(read(appDir + "zeltdsimphx.ini"), besideMidi);
 }
 
 TEST_F(StartQuit, StartUpRemovesOnlyItsOwnSaveLeftovers)

@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "JackXruns.h"
 #include "support/TestSession.h"
 #include "app/App.h"
 #include "midi/MidiSettingsFile.h"
@@ -183,16 +184,32 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
         TestSession().SetSlot(2, p, std::make_shared<TQ_Program>());
         TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(3000 + p), "Mine C" + std::to_string(p)));
     }
-    BankDumps::P08_TRANSMIT_BANK(2);
-    QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
-    ASSERT_TRUE(w);
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
-    ASSERT_TRUE(WaitFor([&] { return !w; }, 120000));
+    JackXruns xruns;
+    ASSERT_TRUE(xruns.Listening());
     std::vector<int> sentSlots;
-    for (const std::string& line : sim.Lines())
-        if (line.rfind("in F0 01 29 02 02 ", 0) == 0)
-            sentSlots.push_back(std::stoi(line.substr(18, 2), nullptr, 16));
-    ASSERT_EQ(sentSlots.size(), 128u);
+    for (int attempt = 1;; ++attempt) {
+        const int xrunsBefore = xruns.Count();
+        const size_t from = sim.Lines().size();
+        BankDumps::P08_TRANSMIT_BANK(2);
+        QPointer<BankTransmitWindow> w = BankTransmitWindow::Existing();
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w->StartCom, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return !w; }, 120000));
+        // The last program is still on its way when the window closes.
+        auto collect = [&] {
+            sentSlots.clear();
+            const auto lines = sim.Lines();
+            for (size_t i = from; i < lines.size(); ++i)
+                if (lines[i].rfind("in F0 01 29 02 02 ", 0) == 0)
+                    sentSlots.push_back(std::stoi(lines[i].substr(18, 2), nullptr, 16));
+            return !sentSlots.empty() && sentSlots.back() == 127;
+        };
+        WaitFor(collect, 20000);
+        // The server lost a period's MIDI on a busy machine: the bank is sent again.
+        if (sentSlots.size() == 128u || xruns.Count() == xrunsBefore || attempt == 5)
+            break;
+    }
+    ASSERT_EQ(sentSlots.size(), 128u) << xruns.Count() << " xruns reported";
     for (int p = 0; p < 128; ++p)
         EXPECT_EQ(sentSlots[size_t(p)], p);
     for (int p : {0, 1, 63, 127}) {

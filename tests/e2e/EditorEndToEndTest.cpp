@@ -1,6 +1,7 @@
 #include "model/ParameterTable.h"
 #include "platform/RtMidiClient.h"
 #include "SimInstrumentProcess.h"
+#include "XDisplay.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -26,55 +27,12 @@ const QString MainTitle = "Rerez a4 Quorvel";
 constexpr int Long = 60000; // starting a program, a window appearing
 constexpr int Short = 20000; // one message or one repaint
 
-// Runs a tool on the test display and returns its standard output.
 QString run(const QString& display, const QString& program, const QStringList& args, int ms = Short)
 {
-    QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    if (!p.waitForFinished(ms)) {
-        p.kill();
-        p.waitForFinished(1000);
-    }
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    return RunOnDisplay(display, program, args, ms);
 }
 
-struct Child {
-    QProcess proc;
-    ~Child()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.kill();
-            proc.waitForFinished(5000);
-        }
-    }
-};
-
-// An X server of our own; it chooses a free display number itself and tells it on stdout.
-struct XServer : Child {
-    QString display;
-    bool start()
-    {
-        proc.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
-        if (!proc.waitForStarted(Short))
-            return false;
-        WaitFor([this] { return proc.canReadLine() || proc.state() == QProcess::NotRunning; }, Long);
-        const QString number = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        if (number.isEmpty())
-            return false;
-        display = ":" + number;
-        return true;
-    }
-    ~XServer()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.terminate();
-            proc.waitForFinished(5000);
-        }
-    }
-};
+using Child = ChildProcess;
 
 // The simulated instrument with its report on stdout, read line by line.
 struct Sim : Child {
@@ -144,12 +102,7 @@ Geometry geometryOf(const QString& display, const QString& id)
     return g;
 }
 
-// Gives a window the keyboard focus and types keys into it through the X server.
-void keysTo(const QString& display, const QString& id, const QString& keys)
-{
-    run(display, "xdotool", {"windowfocus", "--sync", id});
-    run(display, "xdotool", {"key", "--clearmodifiers", keys});
-}
+const auto keysTo = KeysTo;
 
 QString mainWindowId(const QString& display)
 {

@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "JackXruns.h"
 #include "support/TestSession.h"
 #include "app/App.h"
 #include "midi/MidiSettingsFile.h"
@@ -180,12 +181,31 @@ TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
 {
     startWithInstrument();
     ASSERT_TRUE(online()) << "status: " << setupStatus;
+    JackXruns xruns;
+    ASSERT_TRUE(xruns.Listening());
 
-    // Change i sets NRPN 120 + i / 256 (sequencer bytes 120..159) to i % 256.
+    // Change i sets NRPN 120 + i / 256 (sequencer bytes 120..159) to i % 256. A last NRPN of its
+    // own closes each flood: once it is applied, everything sent before it has come or is lost.
     constexpr int count = 10000;
-    ASSERT_TRUE(sim.Command("flood " + std::to_string(count) + " 120", 120000));
-    WaitFor([&] { return applied.size() >= size_t(count) && MIDI_Module::PRMC->Count == 0; }, 120000);
-    ASSERT_EQ(applied.size(), size_t(count));
+    auto inOrder = [&] {
+        for (int i = 0; i < count; ++i)
+            if (applied[size_t(i)] != std::make_pair(int64_t(120 + i / 256), int64_t(i % 256)))
+                return false;
+        return true;
+    };
+    for (int attempt = 1;; ++attempt) {
+        const int xrunsBefore = xruns.Count();
+        applied.clear();
+        ASSERT_TRUE(sim.Command("flood " + std::to_string(count) + " 120", 120000));
+        ASSERT_TRUE(sim.Command("nrpn 23 " + std::to_string(attempt)));
+        const std::pair<int64_t, int64_t> closing{28, attempt};
+        WaitFor([&] { return !applied.empty() && applied.back() == closing && MIDI_Module::PRMC->Count == 0; }, 120000);
+        const bool whole = applied.size() == size_t(count) + 1 && applied.back() == closing && inOrder();
+        // The server lost a period's MIDI on a busy machine: the exchange runs again.
+        if (whole || xruns.Count() == xrunsBefore || attempt == 5)
+            break;
+    }
+    ASSERT_EQ(applied.size(), size_t(count) + 1) << xruns.Count() << " xruns reported";
     for (int i = 0; i < count; ++i)
         ASSERT_EQ(applied[size_t(i)], std::make_pair(int64_t(120 + i / 256), int64_t(i % 256))) << "change " << i;
     EXPECT_EQ(MIDI_Module::PRMC->Count, 0);

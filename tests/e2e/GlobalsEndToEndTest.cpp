@@ -1,5 +1,6 @@
 #include "platform/RtMidiClient.h"
 #include "SimInstrumentProcess.h"
+#include "XDisplay.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,16 +21,7 @@ constexpr int Short = 20000;
 
 QString run(const QString& display, const QString& program, const QStringList& args, int ms = Short)
 {
-    QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    if (!p.waitForFinished(ms)) {
-        p.kill();
-        p.waitForFinished(1000);
-    }
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    return RunOnDisplay(display, program, args, ms);
 }
 
 QString windowNamed(const QString& display, const QString& title)
@@ -52,19 +44,7 @@ QPoint originOf(const QString& display, const QString& id)
     return p;
 }
 
-struct Process {
-    QProcess proc;
-    ~Process()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.terminate();
-            if (!proc.waitForFinished(5000)) {
-                proc.kill();
-                proc.waitForFinished(5000);
-            }
-        }
-    }
-};
+using Process = ChildProcess;
 
 bool seen(SimInstrumentProcess& sim, const std::string& line, size_t from)
 {
@@ -84,12 +64,9 @@ TEST(GlobalsEndToEnd, WindowAsksShowsAndSendsOverJackUnderX)
     const QString builtEditor = build + "/virir_editor";
     ASSERT_TRUE(QFileInfo::exists(builtEditor));
 
-    Process x;
-    x.proc.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(x.proc.waitForStarted(Short));
-    WaitFor([&] { return x.proc.canReadLine() || x.proc.state() == QProcess::NotRunning; }, Long);
-    const QString display = ":" + QString::fromLocal8Bit(x.proc.readLine()).trimmed();
-    ASSERT_NE(display, ":");
+    XServer x;
+    ASSERT_TRUE(x.start()) << "Xvfb did not start";
+    const QString display = x.display;
 
     // Master transpose 3 and fine tune 41 both read "-9" once the window shows them; at its
     // opening, before the instrument answers, they read "-12" and "-50".

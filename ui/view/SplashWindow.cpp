@@ -37,14 +37,30 @@ void SplashWindow::Timer3_Action()
         Menus::Instance()->setWindowTitle(QString());
         break;
     case SplashTicks::Action::ShowEditor:
-        if (ShowEditor)
-            ShowEditor();
         timer3_->stop();
-        close();
+        if (startUpDone_)
+            showEditor();
+        else
+            editorDue_ = true;
         break;
     case SplashTicks::Action::None:
         break;
     }
+}
+
+void SplashWindow::StartUpDone()
+{
+    startUpDone_ = true;
+    if (editorDue_)
+        showEditor();
+}
+
+void SplashWindow::showEditor()
+{
+    editorDue_ = false;
+    if (ShowEditor)
+        ShowEditor();
+    close();
 }
 
 void SplashWindow::paintEvent(QPaintEvent*)

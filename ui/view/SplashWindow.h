@@ -21,6 +21,10 @@ public:
     QTimer* Timer3() const { return timer3_; }
     int g3() const { return ticks_.g3; }
     void Timer3_Action();
+    // The start-up has ended. The ticks count from the opening, but the editor never opens
+    // inside the start-up (in one of its turns of the event loop): when the sixth tick came
+    // first, on a machine slow enough, it opens now.
+    void StartUpDone();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,4 +32,7 @@ protected:
 private:
     QTimer* timer3_ = nullptr;
     SplashTicks ticks_;
+    bool startUpDone_ = false;
+    bool editorDue_ = false;
+    void showEditor();
 };

@@ -1,4 +1,5 @@
 #include "app/view/AppView.h"
+#include "app/view/Wire_BankModule.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
@@ -14,6 +15,7 @@
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtCore/QMimeData>
+#include <QtCore/QTimer>
 #include <QtGui/QDragMoveEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -118,18 +120,27 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     ASSERT_EQ(link.sim.Received.size(), 2u);
     EXPECT_EQ(link.sim.Received[0][4], 2); // slot B first
     EXPECT_EQ(link.sim.Received[0][5], 3);
+    // The exchange marks its slots for 500 ms: its one-shot timer runs. The test is the clock
+    // from here on, so a busy machine cannot end the mark before the checks.
+    QTimer& exchange = BankExchangeTimer();
+    EXPECT_TRUE(BankLists::EXCH_ENA);
+    EXPECT_TRUE(exchange.isActive());
+    EXPECT_TRUE(exchange.isSingleShot());
+    EXPECT_EQ(exchange.interval(), 500);
+    exchange.stop();
+
     // The two written slots redraw the bank views once, when the event loop turns.
     EXPECT_EQ(refreshed, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return refreshed > 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return refreshed > 0; }, 20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(refreshed, 1);
+    EXPECT_TRUE(BankLists::EXCH_ENA);
 
-    // The exchange mark lasts 500 ms.
-    EXPECT_TRUE(BankLists::EXCH_ENA);
-    QTest::qWait(300);
-    EXPECT_TRUE(BankLists::EXCH_ENA);
-    // Then it ends (a busy machine may run the timer late).
-    EXPECT_TRUE(QTest::qWaitFor([] { return !BankLists::EXCH_ENA; }, 5000));
+    // The timer's end ends the mark.
+    exchange.setInterval(0);
+    exchange.start();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !BankLists::EXCH_ENA; }, 20000));
+    exchange.setInterval(500);
 }
 
 // The write window's category label opens the bank category menu of 26 categories.

@@ -552,15 +552,16 @@ TEST_F(BankWindowWiring, StartAgainAfterAnUnansweredFirstRequestAsksAgainAndTheR
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     EXPECT_EQ(requests(), (std::vector<int>{0, 0}));
     // Once programs come, Start leaves the running chain alone.
+    // The cap is for a hang only: 128 programs take long on a busy machine with sanitizers.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         link.Deliver();
         return requests().size() >= 6;
-    }, 20000));
+    }, 120000));
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         link.Deliver();
         return !w;
-    }, 20000));
+    }, 120000));
     const std::vector<int> r = requests();
     ASSERT_EQ(r.size(), 129u);
     for (int p = 1; p < 128; ++p)

@@ -13,6 +13,7 @@
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include <QFileInfo>
+#include <functional>
 
 using ProgramFixtures::sampleData;
 
@@ -104,7 +105,7 @@ TEST_F(DamagedFilesAtStart, CutAndUnreadableFilesAreNamedOnceAndKeptAtQuit)
     start();
     ASSERT_EQ(messages.size(), 1u);
     for (const std::string& f : {lib, phantom, data, midi})
-        EXPECT_NE(messages[0].find(f + "\n"), std::string::npos) << f;
+        EXPECT_NE(messages[0].find("\n" + f), std::string::npos) << f;
     EXPECT_NE(messages[0].find("damaged or could not be read"), std::string::npos);
     // Nothing written over yet.
     EXPECT_EQ(read(lib), cutLib);
@@ -167,8 +168,77 @@ TEST_F(DamagedFilesAtStart, ReadersThatMakeDoMarkTheirFile)
         start();
         // The reader may have its own word first (records off their boundary read as others).
         ASSERT_FALSE(messages.empty());
-        EXPECT_NE(messages.back().find("damaged or could not be read:\n" + folder + r.name + "\n"), std::string::npos);
+        EXPECT_NE(messages.back().find("damaged or could not be read:\n" + folder + r.name), std::string::npos);
         DamagedFiles::state = {};
+    }
+}
+
+// A file cut short (a full disk or a crash while something wrote it) keeps every whole record
+// it holds, the message says how many programs were kept, and the quit writes them back while
+// the cut file is kept aside.
+TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
+{
+    const Bytes lib = library(512);
+    Bytes userBanks = toBytes(DataFiles::StartMarker);
+    for (int i = 0; i < 384; ++i) {
+        const Bytes r = sampleData(unsigned(5000 + i), "User " + std::to_string(i));
+        userBanks.insert(userBanks.end(), r.begin(), r.end());
+    }
+    for (const std::string& m : {DataFiles::EndMarker, DataFiles::StartMarkerX4})
+        userBanks.insert(userBanks.end(), m.begin(), m.end());
+    userBanks.resize(userBanks.size() + 32768, 0x15);
+    const Bytes endX4 = toBytes(DataFiles::EndMarkerX4);
+    userBanks.insert(userBanks.end(), endX4.begin(), endX4.end());
+    const std::string halfLibrary = half(lib);
+    const size_t halfRecords = (halfLibrary.size() - 13) / 256;
+    const struct {
+        std::string name, content, kept;
+        std::function<void()> check; // on what the start-up holds
+    } rows[] = {
+        {"varnholdlib.ini", halfLibrary, DamagedFiles::ProgramsKept(int64_t(halfRecords)),
+         [&] { EXPECT_EQ(RunLibrary::PLIB->TotalCount(), int64_t(halfRecords)); }},
+        {"varnholdlib.ini", toString(Bytes(lib.begin(), lib.begin() + 13 + 300 * 256)), "300 programs kept",
+         [&] {
+             EXPECT_EQ(RunLibrary::PLIB->TotalCount(), 300);
+             EXPECT_EQ(RunLibrary::PLIB->getItem(0, 0), Bytes(lib.begin() + 13, lib.begin() + 13 + 256));
+         }},
+        {"tesk_phantombanks.dat", toString(collection(1)).substr(0, 32768), "128 programs kept",
+         [] {
+             ASSERT_EQ(FileH::PhC->BankCount(), 1);
+             EXPECT_EQ(FileH::PhC->get_prgData(0, 4), sampleData(4, "Ph4"));
+         }},
+        {"dunmere_x4.dat", toString(userBanks).substr(0, userBanks.size() / 2),
+         "256 programs kept, the other 256 from the factory banks",
+         [&] {
+             for (int p : {0, 127})
+                 for (int b : {0, 1})
+                     EXPECT_EQ(*TestSession().Slot(b, p)->Data, Bytes(userBanks.begin() + 13 + 256 * (128 * b + p), userBanks.begin() + 13 + 256 * (128 * b + p + 1)));
+             for (int p : {0, 127}) {
+                 EXPECT_EQ(*TestSession().Slot(2, p)->Data, *TestSession().Slot(6, p)->Data);
+                 EXPECT_EQ(*TestSession().Slot(3, p)->Data, *TestSession().Slot(7, p)->Data);
+             }
+         }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name + ", " + std::to_string(r.content.size()) + " bytes");
+        QDir(QString::fromStdString(folder)).removeRecursively();
+        QDir().mkpath(QString::fromStdString(folder));
+        DamagedFiles::state = {};
+        const std::string path = folder + r.name;
+        write(path, r.content);
+        messages.clear();
+        start();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(path + " (" + r.kept + ")\n"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("What could be read of it is in use."), std::string::npos);
+        r.check();
+        quit();
+        EXPECT_EQ(read(path + ".damaged"), r.content);
+        // What was kept is what the quit wrote: it reads back whole at the next start.
+        messages.clear();
+        start();
+        EXPECT_TRUE(messages.empty()) << messages[0];
+        r.check();
     }
 }
 

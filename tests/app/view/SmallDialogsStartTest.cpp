@@ -19,6 +19,8 @@
 #include "ui/view/QuestionBox.h"
 #include "ui/view/PrefWin.h"
 #include "ui/view/SplashArt.h"
+#include "app/view/SplashClock.h"
+#include <optional>
 #include "edit/view/MenuBarView.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -57,6 +59,8 @@ protected:
     QPointer<QWidget> first;
     // Ends a dialog that a failed step left waiting, so the test fails instead of hanging.
     QTimer guard;
+    // The splash's ticks come from the tests (openEditor and the tick tests).
+    std::optional<SplashClock> splashClock{std::in_place};
 
     void SetUp() override
     {
@@ -184,9 +188,10 @@ TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)
     SplashArt::Picture = [] { return QImage(); };
     ASSERT_TRUE(first);
     EXPECT_TRUE(uniform(first->grab().toImage()));
-    // Its own timer, untouched.
-    QTRY_VERIFY_WITH_TIMEOUT(editor() && editor()->isVisible(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!first, 2000);
+    // Its own timer, running on the real clock.
+    splashClock.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(editor() && editor()->isVisible(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!first, 20000);
 }
 
 TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)

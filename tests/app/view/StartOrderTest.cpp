@@ -16,6 +16,8 @@
 #include "model/ParameterControl.h"
 #include "sequencer/view/SeqPanelView.h"
 #include "ui/view/SplashWindow.h"
+#include "app/view/SplashClock.h"
+#include "midi/MIDI_Module.h"
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -54,6 +56,8 @@ class StartOrder : public AppFiles {
 protected:
     std::unique_ptr<miditest::LoopbackRig> rig;
     QPointer<QWidget> splash;
+    // The splash ticks only when a test says so (finishSplash).
+    SplashClock splashClock;
 
     void SetUp() override
     {
@@ -105,8 +109,8 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
     const size_t index = size_t(NrpnMap::PAMP[number]);
     rig->peerOut->Send(nrpn(number, 77));
     rig->Deliver();
-    QTest::qWait(40); // the 10 ms receive timer applies the queued pair
-    EXPECT_EQ((*TestSession().EditProgram()->Data)[index], 77);
+    // The 10 ms receive timer applies the queued pair.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (*TestSession().EditProgram()->Data)[index] == 77; }, 20000));
     EXPECT_EQ(mainWindow(), nullptr) << "the received parameter brought the main window up early";
     EXPECT_TRUE(splash && splash->isVisible());
     finishSplash();
@@ -126,20 +130,22 @@ TEST_F(StartOrder, StepsReceivedWhileTheSequencerIsHiddenAreDrawnWhenItShows)
     // Step 1 of track 1 is program byte 120; its NRPN number is the byte.
     rig->peerOut->Send(nrpn(120, 100));
     rig->Deliver();
-    QTest::qWait(40);
-    EXPECT_EQ((*TestSession().EditProgram()->Data)[120], 100);
+    EXPECT_TRUE(QTest::qWaitFor([] { return (*TestSession().EditProgram()->Data)[120] == 100; }, 20000));
     window->SwitchPanels();
     QCoreApplication::processEvents();
     ASSERT_TRUE(sequencer->isVisible());
     const QImage shown = sequencer->BUFF().copy();
-    // The same value set while the panel is on screen draws the same picture.
+    // The same value set while the panel is on screen draws the same picture: once the
+    // receive timer has applied it (the queue is empty again), nothing has changed.
     rig->peerOut->Send(nrpn(120, 100));
     rig->Deliver();
-    QTest::qWait(40);
+    EXPECT_EQ(MIDI_Module::PAR_ON, 1); // queued, for the receive timer
+    EXPECT_TRUE(QTest::qWaitFor([] { return MIDI_Module::PRMC->Count == 0 && MIDI_Module::PAR_ON == 0; }, 20000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(sequencer->BUFF(), shown);
     // And another value draws another.
     rig->peerOut->Send(nrpn(120, 10));
     rig->Deliver();
-    QTest::qWait(40);
-    EXPECT_NE(sequencer->BUFF(), shown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sequencer->BUFF() != shown; }, 20000));
+    EXPECT_EQ((*TestSession().EditProgram()->Data)[120], 10);
 }

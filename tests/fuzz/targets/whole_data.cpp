@@ -8,6 +8,7 @@
 #include "model/DataFiles.h"
 #include <QDir>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -15,8 +16,11 @@ bool markersOnce(const Bytes& file)
 {
     using namespace DataFiles;
     for (const std::string& m : {StartMarker, EndMarker, StartMarkerX4, EndMarkerX4}) {
-        const auto first = std::search(file.begin(), file.end(), m.begin(), m.end());
-        if (first == file.end() || std::search(first + 1, file.end(), m.begin(), m.end()) != file.end())
+        const auto* first = static_cast<const uint8_t*>(::memmem(file.data(), file.size(), m.data(), m.size()));
+        if (!first)
+            return false;
+        const size_t rest = size_t(file.data() + file.size() - (first + 1));
+        if (::memmem(first + 1, rest, m.data(), m.size()))
             return false;
     }
     return true;

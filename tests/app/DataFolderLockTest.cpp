@@ -1,0 +1,110 @@
+#include "app/DataFolderLock.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+struct Folder {
+    QTemporaryDir dir;
+    std::string path() const { return dir.path().toStdString() + "/Rerez A4/"; }
+    std::string lockFile() const { return path() + DataFolderLock::FileName; }
+    void writeLock(const std::string& text) const
+    {
+        QDir().mkpath(QString::fromStdString(path()));
+        QFile f(QString::fromStdString(lockFile()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.data(), qint64(text.size()));
+    }
+};
+
+// Another process holding the lock of a folder until it is killed.
+struct Holder {
+    pid_t pid = -1;
+    explicit Holder(const std::string& folder)
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        pid = fork();
+        if (pid == 0) {
+            const char ok = DataFolderLock::Take(folder) == DataFolderLock::Result::Taken ? 'y' : 'n';
+            (void)!write(ready[1], &ok, 1);
+            for (;;)
+                pause();
+        }
+        char got = 0;
+        close(ready[1]);
+        if (read(ready[0], &got, 1) != 1 || got != 'y')
+            pid = -1;
+        close(ready[0]);
+    }
+    void kill()
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+    }
+    ~Holder() { kill(); }
+};
+}
+
+// A running editor keeps the folder; once it is gone (killed: its lock file stays behind) the
+// next start takes the folder over.
+TEST(DataFolderLock, ARunningHolderKeepsTheFolderAndADeadOnesLockIsTakenOver)
+{
+    Folder f;
+    DataFolderLock::Release();
+    Holder other(f.path());
+    ASSERT_GT(other.pid, 0) << "the other process took no lock";
+    EXPECT_EQ(DataFolderLock::Take(f.path()), DataFolderLock::Result::HeldByAnother);
+    EXPECT_EQ(DataFolderLock::Held(), "");
+    other.kill();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(f.lockFile())));
+    EXPECT_EQ(DataFolderLock::Take(f.path()), DataFolderLock::Result::Taken);
+    EXPECT_EQ(DataFolderLock::Held(), f.path());
+    // Asked again by the same run: still its own.
+    EXPECT_EQ(DataFolderLock::Take(f.path()), DataFolderLock::Result::Taken);
+    DataFolderLock::Release();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(f.lockFile())));
+}
+
+// Lock files whose holder is gone, whatever they say: a process id that no longer runs, this
+// very process's id (ids repeat after a restart), nothing at all (lost in a power cut).
+TEST(DataFolderLock, LeftoverLockFilesAreTakenOver)
+{
+    DataFolderLock::Release();
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    const std::string self = std::to_string(getpid());
+    const std::string rows[] = {
+        "2147483000\nvirir_editor\n" + std::string(host) + "\n",
+        self + "\n" + QCoreApplication::applicationFilePath().toStdString() + "\n" + host + "\n",
+        "",
+    };
+    for (const std::string& content : rows) {
+        SCOPED_TRACE(content);
+        Folder f;
+        f.writeLock(content);
+        EXPECT_EQ(DataFolderLock::Take(f.path()), DataFolderLock::Result::Taken);
+        DataFolderLock::Release();
+    }
+}
+
+// No lock can be made (the folder cannot be): the run goes on, as it does on a read-only disk.
+TEST(DataFolderLock, NoRoomForALockIsNoReasonToStop)
+{
+    QTemporaryDir dir;
+    DataFolderLock::Release();
+    QFile block(dir.filePath("in the way"));
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.close();
+    EXPECT_EQ(DataFolderLock::Take(dir.filePath("in the way").toStdString() + "/Rerez A4/"), DataFolderLock::Result::NotPossible);
+    EXPECT_EQ(DataFolderLock::Held(), "");
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The X side of the end-to-end tests that run the built editor on an Xvfb of their own.
+
+// Runs a tool (xdotool, import) on the display; its standard output.
+QString RunOnDisplay(const QString& display, const QString& program, const QStringList& args, int ms = 20000);
+
+// Gives a window the keyboard focus and types keys into it through the X server.
+void KeysTo(const QString& display, const QString& id, const QString& keys);
+
+// A child program, killed when the test leaves it running.
+struct ChildProcess {
+    QProcess proc;
+    ChildProcess() = default;
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+};
+
+// An X server of the test's own: it chooses a free display number itself and tells it.
+struct XServer : ChildProcess {
+    QString display; // ":N" once started
+    bool start();
+    ~XServer();
+};
