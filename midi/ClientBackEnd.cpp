@@ -48,7 +48,7 @@ void Initialize_Client(EditSession& session)
         file->ReadWrite("R");
     client = factory()();
     if (!client || !client->IsValid()) {
-        MessageBoxes::MsgBox("Couldn't create a MIDI Client...");
+        MessageBoxes::MsgBox(NoClientMessage);
     }
     if (client) {
         outport = client->CreateOutputPort("outport");
@@ -78,6 +78,8 @@ void Initialize_Client(EditSession& session)
     if (MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_CLIENT_ACTIVATE();
 }
+
+std::string SystemName() { return client && client->IsValid() ? client->SystemName() : std::string(); }
 
 void GetClientDeviceNames()
 {

@@ -47,6 +47,14 @@ inline std::string& currentSource = state.currentSource;
 inline std::string& currentSourceKBD = state.currentSourceKBD;
 inline std::string& currentDest = state.currentDest;
 
+// Told once at start-up when no MIDI system could be reached.
+inline constexpr const char* NoClientMessage =
+    "Couldn't create a MIDI Client...\n\n"
+    "The editor reaches the instrument through a running JACK server or the ALSA sequencer and found "
+    "neither. Start one, start the editor again, and choose the instrument's ports in MIDI > MIDI Setup.";
+// The MIDI system the client reached ("JACK"), empty when none.
+std::string SystemName();
+
 // Start-up: reads the MIDI settings, makes the client and ports, lists the
 // endpoints and reopens the saved ports by name. The input ports receive for session.
 void Initialize_Client(EditSession& session);

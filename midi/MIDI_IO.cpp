@@ -8,6 +8,8 @@
 #include "midi/SetupWindowView.h"
 #include "model/Program_Hooks.h"
 #include "midi/PlayState.h"
+#include "platform/MidiClient.h"
+#include <algorithm>
 
 
 namespace {
@@ -249,25 +251,46 @@ void MIDI_IO::RequestClose(bool appQuitting)
 
 // ---- Listing and connection state ----
 
+namespace {
+// Names of the last listing, rows 0 to count - 1.
+std::vector<std::string> listing(const std::array<std::string, MIDI_Module::PortNameBound + 1>& names, int count)
+{
+    const int n = std::clamp(count, 0, MIDI_Module::PortNameBound);
+    return {names.begin() + 1, names.begin() + 1 + n};
+}
+}
+
+// A list shows as chosen the port in use, by its name: the row numbers of the last listing may
+// stand for other ports now. A port whose device came back (or that is not open on its
+// name) is opened again, so what the list shows chosen is open.
+void MIDI_IO::restorePort(PortList& list, int& number, const std::string& name, const std::vector<std::string>& before,
+                          const std::string& openOn, const std::function<void()>& open)
+{
+    const int row = list.RowOf(name);
+    list.SetListIndex(row);
+    if (row < 0)
+        return;
+    number = row;
+    if (!platform::SameName(openOn, name) || platform::FindLastName(before, name) < 0)
+        open();
+}
+
 void MIDI_IO::DisplayDevices()
 {
+    using namespace MIDI_Module;
+    const std::vector<std::string> sourcesBefore = listing(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    const std::vector<std::string> destinationsBefore = listing(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
     MIDI_IO_Core::GetDeviceNames();
     session_.SetQuiet(1);
     cbk.Set_Ports_In();
     cbi.Set_Ports_In();
     Cbo.Set_Ports_Out();
-    const int rows = Cbo.RowCount();
-    int& out = MIDI_Module::MIDI_OUT_NUMBER;
-    if (rows > 0 && out < rows) {
-        Cbo.SetListIndex(out);
-    } else if (rows == 0) {
-        out = 0;
-    } else {
-        Cbo.SetListIndex(0);
-        out = 0;
-    }
+    restorePort(Cbo, MIDI_OUT_NUMBER, MIDI_OUT_STRING, destinationsBefore, MIDI_IO_Core::OpenOut(), [] { MIDI_IO_Core::ActivateOut(); });
+    restorePort(cbi, MIDI_IN_NUMBER, MIDI_IN_STRING, sourcesBefore, MIDI_IO_Core::OpenIn(), [this] { MIDI_IO_Core::ActivateIn(session_); });
+    // The controller's name is kept only while its switch is on.
+    restorePort(cbk, MIDI_KBD_NUMBER, MIDI_KBD_STRING, sourcesBefore, MIDI_IO_Core::OpenKbd(), [this] { MIDI_IO_Core::ActivateKbd(session_); });
     session_.SetQuiet(0);
-    MIDI_Module::Poll(session_);
+    Poll(session_);
 }
 
 bool MIDI_IO::DeviceList_Changed() { return MIDI_IO_Core::DeviceList_Changed(); }
@@ -275,7 +298,7 @@ bool MIDI_IO::DeviceList_Changed() { return MIDI_IO_Core::DeviceList_Changed(); 
 void MIDI_IO::SetOffLine()
 {
     StatC.visible = true;
-    StatC.text = NotConnected;
+    StatC.text = MIDI_IO_Core::HasMidiSystem() ? NotConnected : NoMidiSystem;
     StatC.colour = OffLineColour;
     StatC.bold = true;
     TimerConn.start();

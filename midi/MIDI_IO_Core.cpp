@@ -5,6 +5,7 @@
 #include "model/StartValues.h"
 #include "model/QuietGuard.h"
 #include "model/ParameterPathsState.h"
+#include "midi/InstrumentInputPort.h"
 #include "midi/Keyboard.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
@@ -223,6 +224,45 @@ void DeactivateKbd()
         ClientBackEnd::MIDI_KBD_CLIENT_DEACTIVATE();
     else
         DeviceBackEnd::MIDI_KBD_DEVICE_DEACTIVATE();
+}
+
+namespace {
+std::string openOn(const std::unique_ptr<InstrumentInputPort>& port)
+{
+    return port ? port->Port().ConnectedName() : std::string();
+}
+}
+
+bool HasMidiSystem()
+{
+    if (StartValues::UseClientBackEnd)
+        return ClientBackEnd::client && ClientBackEnd::client->IsValid();
+    const auto& system = DeviceBackEnd::state.system;
+    return system && system->IsValid();
+}
+
+std::string OpenIn()
+{
+    if (StartValues::UseClientBackEnd)
+        return openOn(ClientBackEnd::ClientPortIn);
+    const auto& in = DeviceBackEnd::DeviceIn;
+    return in && in->Lasterror() == 0 ? MIDI_Module::MIDI_IN_STRING : std::string();
+}
+
+std::string OpenOut()
+{
+    if (StartValues::UseClientBackEnd)
+        return ClientBackEnd::outport ? ClientBackEnd::outport->ConnectedName() : std::string();
+    const auto& out = DeviceBackEnd::DeviceOut;
+    return out && out->IsOpen() ? MIDI_Module::MIDI_OUT_STRING : std::string();
+}
+
+std::string OpenKbd()
+{
+    if (StartValues::UseClientBackEnd)
+        return ClientBackEnd::ClientPortKbd ? ClientBackEnd::ClientPortKbd->Port().ConnectedName() : std::string();
+    const auto& kbd = DeviceBackEnd::DeviceKbd;
+    return kbd && kbd->Lasterror() == 0 ? MIDI_Module::MIDI_KBD_STRING : std::string();
 }
 
 void Reset()

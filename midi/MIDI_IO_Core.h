@@ -43,6 +43,12 @@ void ActivateIn(EditSession& session);
 void ActivateOut();
 void ActivateKbd(EditSession& session);
 void DeactivateKbd();
+// A MIDI system was reached: the ports can be listed and opened.
+bool HasMidiSystem();
+// Listed name of the endpoint each port is open on now, empty when it is closed.
+std::string OpenIn();
+std::string OpenOut();
+std::string OpenKbd();
 
 // Received globals and released computer-keyboard keys go to MidiInputTargets.
 

@@ -64,6 +64,10 @@
 #include "sequencer/view/SeqTrackPaint.h"
 #include "ui/view/NotePickerWindow.h"
 #include "ui/view/SplashWindow.h"
+#include "app/view/StartupMessages.h"
+#include <cstdio>
+#include <QIcon>
+#include "model/BundlePaths.h"
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -119,11 +123,9 @@ public:
 // Message boxes, the modal question window and the file dialogs.
 void WireMessages(EditSession& session)
 {
-    Program_Hooks::ShowMessage = [](const std::string& text) {
-        QMessageBox::information(QApplication::activeWindow(), QString(), QString::fromStdString(text));
-    };
+    Program_Hooks::ShowMessage = [](const std::string& text) { StartupMessages::Add(text); };
     Program_Hooks::AskYesNo = [](const std::string& text) {
-        return QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
+        return QMessageBox::question(StartupMessages::Parent(), QString(), QString::fromStdString(text),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     };
@@ -271,6 +273,8 @@ QWidget* Start()
     // opens, long after the ports are open.
     if (!app.Event_OpenFirstWindow())
         return nullptr;
+    // Messages of the start-up wait for the main window, which the first window opens later.
+    StartupMessages::Hold();
     QWidget* first = FirstWindow();
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
@@ -285,9 +289,15 @@ int Run(int argc, char** argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     ZorApplication qapp(argc, argv);
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(BundlePaths::ResourcesFolder() + "AppIcon256.png")));
     // Another editor runs on the same files: this one ends having written nothing.
     if (!Start())
         return 1;
+    // The one line for the terminal: the MIDI libraries are kept quiet.
+    const std::string system = ClientBackEnd::SystemName();
+    std::fprintf(stderr, "%s\n",
+                 system.empty() ? "Virir Editor: no MIDI system found (no JACK server running, no ALSA sequencer)"
+                                : ("Virir Editor: MIDI through " + system).c_str());
     return qapp.exec();
 }
 }

@@ -7,6 +7,8 @@
 #include "app/Version.h"
 #include "model/DataFiles.h"
 #include "app/view/AppView.h"
+#include "app/view/StartupMessages.h"
+#include "app/view/UserGuide.h"
 #include "model/view/SkinPictures.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/ParameterPaths.h"
@@ -18,18 +20,20 @@
 #include "ui/view/QuestionBox.h"
 #include "ui/view/PrefWin.h"
 #include "ui/view/SplashArt.h"
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 
 void Wire_SmallDialogs(EditSession& session)
 {
     SplashArt::ModelByte = [&session] { return session.Model(); };
     SplashArt::Picture = [] { return SkinPictures::get_m_x4_spl(); };
     SplashArt::LongVersion = [] { return std::string(App_Version::LongText); };
-    SplashWindow::ShowEditor = [&session] { EditorWindow::Instance(session)->ShowAndActivate(); };
+    SplashWindow::ShowEditor = [&session] {
+        EditorWindow* editor = EditorWindow::Instance(session);
+        editor->ShowAndActivate();
+        StartupMessages::ShowOver(editor);
+    };
     AppView::FirstWindow = []() -> QWidget* { return new SplashWindow; };
 
-    About::OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    About::OpenLink = [] { UserGuide::Open(); };
 
     Program_Hooks::ShowOSUpdate = [&session] { OSUpdateDialog::ShowModal(session); };
     OS_Update::OpenUpdate = [] {
