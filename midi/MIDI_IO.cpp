@@ -358,8 +358,9 @@ void MIDI_IO::SetViews(int view)
     place("MSButton1", 3, 24, 198, 16, true);
     place("MSButton2", 204, 24, 198, 16, true);
     place("MSButton3", 406, 24, 198, 16, true);
-    place("mSChanCap", 27, 180, 122, 20, true);
-    place("MChannel", 152, 180, ChannelSelector::Width, ChannelSelector::Height, true);
+    // The channel box stands far enough right for its caption to show whole.
+    place("mSChanCap", 27, 180, 130, 20, true);
+    place("MChannel", 160, 180, ChannelSelector::Width, ChannelSelector::Height, true);
     place("StatVIP", 27, 214, 516, 31, true);
     place("StaticText2", 27, 250, 245, 56, true);
     place("Gtt", 401, 294, 69, 20, true);

@@ -1,4 +1,5 @@
 #include "app/view/AppView.h"
+#include "app/view/AppLook.h"
 #include "app/App.h"
 #include "model/RunState.h"
 #include "app/FileH.h"
@@ -264,6 +265,7 @@ void WaitUntilShown(QWidget* window)
 
 QWidget* Start()
 {
+    AppLook::Apply();
     InstallHooks();
     TQ_FileTypes::_Initialize();
     App& app = App::Instance();

@@ -44,6 +44,8 @@ public:
     void Open();
     // Every list in use takes the panel's height - 24.
     void ResizeMe();
+    // Shows the lists in use that stand whole left of right, hides the others.
+    void ShowListsWithin(int right);
     // Repaint every list in use.
     void Refresh_ALL();
 

@@ -110,6 +110,7 @@ protected:
 private:
     void Layout();
     void CreateControls();
+    void alignCaptions();
     const InstrumentGlobals::Variant& routines() const;
 
     EditSession* session_;

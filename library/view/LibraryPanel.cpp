@@ -602,7 +602,7 @@ void LibraryPanel::CatText_Show()
         return;
     const CategoryBox* box = catBox_[size_t(CatToChange)];
     catText_->setText(QString::fromStdString(lib()->CategoryLabel(CatToChange)));
-    catText_->setGeometry(box->x(), box->y(), 170, box->height());
+    catText_->setGeometry(box->x(), box->y(), LibraryPanel_Rules::NameWidth, box->height());
     catText_->selectAll();
     catText_->show();
     catText_->raise();

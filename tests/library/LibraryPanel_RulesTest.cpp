@@ -44,18 +44,18 @@ TEST(LibraryPanel_Layout, OneColumnWithItsPitchWhenTallEnoughTwoOtherwise)
     EXPECT_EQ(tall.boxLeft[31], 424);
     EXPECT_EQ(tall.boxTop[1], 42);
     EXPECT_EQ(tall.boxTop[31], 702);
-    EXPECT_EQ(tall.libLeft, 658);
+    EXPECT_EQ(tall.libLeft, 678);
 
     const auto low = LibraryPanel_Rules::Place(566, 6, 352, 34);
     EXPECT_EQ(low.columns, 2);
     EXPECT_EQ(low.boxLeft[15], 424);
     EXPECT_EQ(low.boxTop[15], 350);
-    EXPECT_EQ(low.boxLeft[16], 638);
+    EXPECT_EQ(low.boxLeft[16], 658);
     EXPECT_EQ(low.boxTop[16], 20);
-    EXPECT_EQ(low.libLeft, 872);
+    EXPECT_EQ(low.libLeft, 912);
     // The rest of the library side moves right with the list.
     EXPECT_EQ(LibraryPanel_Rules::LibraryShift(722, 6, 352, 34), 0);
-    EXPECT_EQ(LibraryPanel_Rules::LibraryShift(566, 6, 352, 34), 214);
+    EXPECT_EQ(LibraryPanel_Rules::LibraryShift(566, 6, 352, 34), 234);
 }
 
 TEST(LibraryPanel_Layout, BankListShowsWholeRows)

@@ -3,6 +3,7 @@
 #include "base/ModuleState.h"
 #ifdef ZOR_TEST_WIDGETS
 #include <QApplication>
+#include <QStyle>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -15,8 +16,18 @@ namespace {
 // modules' start values, whatever the tests before it left; it leaves nothing behind when its
 // fixture is gone (no module keeps objects past the application).
 class ResetModuleState : public ::testing::EmptyTestEventListener {
+#ifdef ZOR_TEST_WIDGETS
+    // The shipped start-up sets the application's look: each test starts from the default one.
+    const QString style = QApplication::style()->name();
+    const QPalette palette = QApplication::palette();
+#endif
     void OnTestStart(const ::testing::TestInfo&) override
     {
+#ifdef ZOR_TEST_WIDGETS
+        if (QApplication::style()->name() != style)
+            QApplication::setStyle(style);
+        QApplication::setPalette(palette);
+#endif
         App::Instance().NewSession();
         ModuleState::ResetAll();
     }

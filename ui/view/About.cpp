@@ -127,9 +127,9 @@ void About::paintEvent(QPaintEvent*)
         const QImage picture = SplashArt::Picture ? SplashArt::Picture() : QImage();
         if (!picture.isNull())
             p.drawImage(0, 0, picture);
-        text(340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
-        text(400, 108, QStringLiteral("EDITOR"), QColor(0xE0, 0xE0, 0xE0), false, true);
-        text(185, 250, SplashArt::NoticeLine(), Qt::white, true, false);
+        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
+        SplashArt::DrawOverPicture(p, this, 400, 108, QStringLiteral("EDITOR"), QColor(0xE0, 0xE0, 0xE0), false, true);
+        SplashArt::DrawOverPicture(p, this, 185, 250, SplashArt::NoticeLine(), Qt::white, true, false);
     } else if (model == ModelId::Desktop || model == ModelId::Keyboard) {
         if (model == ModelId::Keyboard)
             text(220, 110, QStringLiteral("EDITOR"), Qt::black, false, false);

@@ -1,5 +1,9 @@
 #include "ui/view/SplashArt.h"
+#include "model/view/DrawnText.h"
+#include <QtGui/QPainter>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetrics>
+#include <algorithm>
 
 namespace SplashArt {
 std::function<int()> ModelByte;
@@ -23,4 +27,14 @@ QFont Font(bool bold, bool italic)
 }
 
 ModelId Model() { return ModelProfile::For(ModelByte ? ModelByte() : 0).Id; }
+
+void DrawOverPicture(QPainter& g, const QWidget* widget, int x, int y, const QString& text, const QColor& colour,
+                     bool bold, bool italic)
+{
+    const QFont f = Font(bold, italic);
+    g.setFont(f);
+    g.setPen(colour);
+    const int left = std::min(x, TextRight - QFontMetrics(f).horizontalAdvance(text));
+    DrawnText::DrawLine(g, widget, left, y, TextRight, text);
+}
 }

@@ -4,6 +4,9 @@
 #include <QtGui/QImage>
 #include <QtCore/QString>
 #include <functional>
+
+class QPainter;
+class QWidget;
 #include <string>
 
 // What the splash and the About window draw from the rest of the application; filled at
@@ -24,4 +27,13 @@ QString NoticeLine();
 QFont Font(bool bold, bool italic);
 // The served model; none while ModelByte is unset.
 ModelId Model();
+
+// The picture's wooden strip on the right starts here; the texts drawn over the picture end
+// a little before it.
+inline constexpr int RightStrip = 532;
+inline constexpr int TextRight = RightStrip - 8;
+// Draws text over the picture in Font(bold, italic), its baseline at y, from x or as far left
+// as it must start to end before TextRight, and notes it as widget's drawn text.
+void DrawOverPicture(QPainter& g, const QWidget* widget, int x, int y, const QString& text, const QColor& colour,
+                     bool bold, bool italic);
 }

@@ -78,9 +78,9 @@ void SplashWindow::paintEvent(QPaintEvent*)
         if (picture.isNull())
             return;
         p.drawImage(0, 0, picture);
-        text(340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
-        text(400, 108, QStringLiteral("EDITOR"), QColor(0xE8, 0xE8, 0xE8), false, true);
-        text(200, 250, SplashArt::NoticeLine(), Qt::white, true, false);
+        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
+        SplashArt::DrawOverPicture(p, this, 400, 108, QStringLiteral("EDITOR"), QColor(0xE8, 0xE8, 0xE8), false, true);
+        SplashArt::DrawOverPicture(p, this, 200, 250, SplashArt::NoticeLine(), Qt::white, true, false);
         break;
     }
     case ModelId::Keyboard:

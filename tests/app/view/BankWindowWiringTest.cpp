@@ -175,9 +175,9 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
     chooseInEditor("m_File_PhantomBanks");
     EXPECT_EQ(w->VIEW_TYPE(), 2);
     // The panel is too low for one column of category boxes: with two, the library side stands
-    // a column (214) further right, and the Phantom panel beside it.
-    EXPECT_EQ(rectOf(w->LIBW()), QRect(-420, 22, 1010 + 214, 718));
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
+    // a column (234) further right, and the Phantom panel beside it.
+    EXPECT_EQ(rectOf(w->LIBW()), QRect(-420, 22, 1010 + 234, 718));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
     EXPECT_TRUE(qobject_cast<PhantomPanel*>(w->PCON()));
     // Tall enough for one column, they stand where the layout puts them.
     w->resize(w->width(), w->height() + 40);
@@ -208,7 +208,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     QTest::keyClick(w, Qt::Key_F4);
     EXPECT_EQ(w->VIEW_TYPE(), 2);
     EXPECT_EQ(menuTitles(w->CurrentMenuBar()), (std::vector<std::string>{"&File", "&Edit", "MIDI"}));
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
     QTest::keyClick(w, Qt::Key_F4);
     EXPECT_EQ(rectOf(w->PCON()), QRect(0, 22, 1280, 718));
 
@@ -229,7 +229,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     EXPECT_EQ(BankWindow::Existing(), w);
     BankSelection::P08_SHOW_PHAN();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
 }
 
 TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)

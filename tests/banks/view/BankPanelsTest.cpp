@@ -252,9 +252,18 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
     EXPECT_EQ(prx.CatBank()->y(), 200); // a resize leaves the category view's top alone
     prx.show();
     UserBanksPanel* bank = prx.BankHolder();
+    auto listsShown = [bank] {
+        std::vector<bool> shown;
+        for (int i = 0; i < 4; ++i)
+            shown.push_back(bank->pGrid(i)->isVisible());
+        return shown;
+    };
     EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 494));
     EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 494));
-    EXPECT_TRUE(bank->isVisible() && prx.CatBank()->isVisible());
+    // The view on the right would be cut by the window's edge (at 1200): it is not shown.
+    EXPECT_TRUE(bank->isVisible());
+    EXPECT_FALSE(prx.CatBank()->isVisible());
+    EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, true}));
     EXPECT_EQ(bank->pGrid(0)->height(), 494 - 24);
 
     bank->pGrid(1)->setListindex(7);
@@ -263,14 +272,22 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
         EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 2, 570, 494));
         EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 494));
         EXPECT_TRUE(bank->isVisible() && prx.CatBank()->isVisible());
+        // 630 pixels right of the category view: banks A and B whole, C and D not shown.
+        EXPECT_EQ(listsShown(), std::vector<bool>({true, true, false, false}));
     }
     prx.resize(1200, 300); // the mode survives a resize
     EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 2, 570, 294));
     EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 294));
+    prx.resize(1290, 300); // room for bank C
+    EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, false}));
     prx.show_BANKLIST();
     prx.show_BANKLIST();
     EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 294));
     EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 294));
+    EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, true}));
+    EXPECT_FALSE(prx.CatBank()->isVisible());
+    prx.resize(1546, 300); // wide enough for both views whole
+    EXPECT_TRUE(prx.CatBank()->isVisible());
     EXPECT_TRUE(bank->pGrid(1)->Selected(7)); // switching changes no selection
     EXPECT_EQ(prx.grab().toImage().pixelColor(1, 1), QColor(0x28, 0x28, 0x28));
 }

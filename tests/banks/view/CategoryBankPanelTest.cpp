@@ -66,9 +66,9 @@ protected:
 
 TEST_F(CategoryView, LayoutAndCaptions)
 {
-    EXPECT_EQ(view->width(), 570);
-    EXPECT_EQ(view->ButC(0)->geometry(), QRect(258, 110, 86, 18));
-    EXPECT_EQ(view->ButC(31)->geometry(), QRect(258 + 88, 110 + 26 * 10, 86, 18));
+    EXPECT_EQ(view->width(), 560);
+    EXPECT_EQ(view->ButC(0)->geometry(), QRect(258, 110, 94, 18));
+    EXPECT_EQ(view->ButC(31)->geometry(), QRect(258 + 96, 110 + 26 * 10, 94, 18));
     EXPECT_EQ(view->ButB(3)->geometry(), QRect(258 + 66 * 3, 22, 64, 18));
     EXPECT_EQ(view->PrCat()->geometry().topLeft(), QPoint(10, 20));
     EXPECT_EQ(view->PrCat()->height(), view->height() - 20 - 10);
@@ -80,7 +80,7 @@ TEST_F(CategoryView, LayoutAndCaptions)
     EXPECT_EQ(view->ButS(1)->Model()->Caption, "Split A | B");
     EXPECT_EQ(status(), "-");
     EXPECT_EQ(view->PrCat()->ListCount(), 0);
-    view->resize(570, 600);
+    view->resize(560, 600);
     EXPECT_EQ(view->PrCat()->height(), 600 - 30);
 }
 

@@ -9,6 +9,7 @@
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
 #include "library/view/CategoryBox.h"
+#include "library/LibraryPanel_Rules.h"
 #include "library/view/LibraryRows.h"
 #include "library/view/LibraryPanel.h"
 #include "banks/view/LibrarianBankList.h"
@@ -280,6 +281,29 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     // Dragging over a box names it in the notice line.
     w->CatBox(17)->Notify("Drag to ");
     EXPECT_EQ(w->NotifyT()->text().toStdString(), "Drag to " + RunLibrary::PLIB->CategoryLabel(17));
+}
+
+// A category's count is drawn whole in the box's count part, clear of the name part and of
+// the box's right edge, also with six digits.
+TEST(CategoryBoxTest, ASixDigitCountShowsWholeInItsPart)
+{
+    for (const char* count : {"-", "(7)", "(100000)"}) {
+        CategoryBox box(3);
+        box.GetCaption = [] { return std::string("Instruments"); };
+        box.getNumOfItems = [count] { return std::string(count); };
+        box.getBackColor = [] { return 0x282828u; };
+        const QImage picture = box.DrawLab();
+        int left = picture.width(), right = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = LibraryPanel_Rules::NameWidth; x < picture.width(); ++x)
+                if (QColor(picture.pixel(x, y)).lightness() > 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << count;
+        EXPECT_GT(left, LibraryPanel_Rules::NameWidth + 1) << count;
+        EXPECT_LT(right, picture.width() - 2) << count;
+    }
 }
 
 TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)
