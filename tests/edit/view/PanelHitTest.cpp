@@ -131,6 +131,7 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
         std::fill(c.ImageX->Pixels.begin(), c.ImageX->Pixels.end(), colour);
     };
     popup.Par_SetValue(0, 10, false, false);
+    popup.DrawPending(); // what the pop-up's next paint draws
     ParameterControl::PaintCntHook = nullptr;
 
     // Knob 0 fills (20..84, 26..89) of the pop-up in its base-size picture, and nothing beyond.
