@@ -14,11 +14,16 @@ class ProgramLibrary;
 // boxes) and DisplayBank.
 namespace ProgLib_Commands {
 
-struct View {
-    std::function<void()> ChangeCategory;
-    std::function<void()> DisplayCats;
-    std::function<void()> DisplayBank;
+class View {
+public:
+    virtual ~View() = default;
+    virtual void ChangeCategory() = 0;
+    virtual void DisplayCats() = 0;
+    virtual void DisplayBank() = 0;
 };
+// app/ connects the list view at start-up; Hooks() without it stops the run (a wiring fault).
+void Connect(View* view);
+View* Connected();
 View& Hooks();
 
 // File loading.

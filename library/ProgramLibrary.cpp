@@ -1,4 +1,5 @@
 #include "library/ProgramLibrary.h"
+#include "base/Wiring.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/AppFolders.h"
@@ -43,8 +44,7 @@ bool at(const Bytes& data, size_t pos, const std::string& text)
 
 void tell(const std::string& text)
 {
-    if (Program_Hooks::ShowMessage)
-        Program_Hooks::ShowMessage(text);
+    Program_Hooks::User().ShowMessage(text);
 }
 
 std::string trimmed(const std::string& s)
@@ -187,11 +187,17 @@ std::array<std::string, ProgramLibrary::CatCount> categoryNames(const Bytes& blo
 
 } // namespace
 
-ProgramLibrary::Services& ProgramLibrary::Hooks()
+namespace {
+ProgramLibrary::Services*& servicesSlot()
 {
-    static Services services;
+    static ProgramLibrary::Services* services = nullptr;
     return services;
 }
+}
+
+void ProgramLibrary::Connect(Services* services) { servicesSlot() = services; }
+ProgramLibrary::Services* ProgramLibrary::Connected() { return servicesSlot(); }
+ProgramLibrary::Services& ProgramLibrary::Hooks() { return Wiring::Require(servicesSlot(), "ProgramLibrary::Connected()"); }
 
 ProgramLibrary::ProgramLibrary()
 {
@@ -444,15 +450,11 @@ bool ProgramLibrary::file_Save_Library_As(const std::string& name)
         return false;
     }
     const Bytes file = file_Collect();
-    if (!Hooks().File_Save_As)
-        return false;
     return Hooks().File_Save_As(file, "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), name);
 }
 
 std::optional<Bytes> ProgramLibrary::File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name)
 {
-    if (!Hooks().File_Load_As)
-        return Bytes{};
     return Hooks().File_Load_As(title, filter, name);
 }
 
@@ -580,8 +582,7 @@ void ProgramLibrary::copy_PasteToBank(const EditSession& session, int bank, int 
             break;
     if (programs.empty())
         return;
-    if (Hooks().WriteToBank)
-        Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
+    Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
 }
 
 void ProgramLibrary::copy_PasteToEdit(EditSession& session)

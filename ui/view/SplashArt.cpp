@@ -1,14 +1,19 @@
 #include "ui/view/SplashArt.h"
+#include "base/Wiring.h"
 #include <QtGui/QFontDatabase>
 
 namespace SplashArt {
-std::function<int()> ModelByte;
-std::function<QImage()> Picture;
-std::function<std::string()> LongVersion;
+namespace {
+Source* installed = nullptr;
+}
+
+void Install(Source* source) { installed = source; }
+Source* Installed() { return installed; }
+Source& Art() { return Wiring::Require(installed, "SplashArt::Installed()"); }
 
 QString VersionText()
 {
-    return QStringLiteral("Version ") + QString::fromStdString(LongVersion ? LongVersion() : std::string());
+    return QStringLiteral("Version ") + QString::fromStdString(Art().LongVersion());
 }
 
 QString NoticeLine() { return QStringLiteral("\u00A9 ZOR Instruments. All rights reserved."); }
@@ -22,5 +27,5 @@ QFont Font(bool bold, bool italic)
     return f;
 }
 
-int Model() { return ModelByte ? ModelByte() : 0; }
+int Model() { return Art().ModelByte(); }
 }

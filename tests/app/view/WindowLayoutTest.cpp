@@ -3,6 +3,7 @@
 // list scrolls sideways, and every control the user clicks can be reached by the mouse
 // everywhere on it. A picture of each window goes to <build>/artifacts/layout/.
 #include "app/AppFixture.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
@@ -566,7 +567,7 @@ const WindowCase Windows[] = {
     {"bank-transmit",
      [] {
          menu("m_File_ProgramLibrary");
-         Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
          click(LibraryPanel::Instance()->But_Trans());
          return static_cast<QWidget*>(BankTransmitWindow::Existing());
      }},
@@ -585,12 +586,12 @@ const WindowCase Windows[] = {
     {"write-program",
      [] {
          // What the edit buffer's reply to WRITE opens.
-         Program_Hooks::ShowWriteWindow();
+         Program_Hooks::Banks().ShowWriteWindow();
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
     {"write-program-phantom",
      [] {
-         Program_Hooks::ShowWriteWindow();
+         Program_Hooks::Banks().ShowWriteWindow();
          click(WriteDialog::Existing()->But_PHANTOM);
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
@@ -665,8 +666,8 @@ protected:
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         splash = AppView::Start();
         ASSERT_TRUE(splash);
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         FileH::DialogHook = [](bool, const std::string&, const TQ_FileType*, const std::string&) {
             return std::optional<std::string>();
         };
