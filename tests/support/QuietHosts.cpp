@@ -45,6 +45,24 @@ void Install()
 }
 }
 
+namespace QuietHosts {
+void Uninstall()
+{
+    MidiHostServices::Install(nullptr);
+    EditorViews::Install(nullptr);
+    Program_Hooks::Install<Program_Hooks::Questions>(nullptr);
+    Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
+    Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr);
+    Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
+    Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
+    ProgramLibrary::Connect(nullptr);
+    ProgLib_Commands::Connect(nullptr);
+    BankSelection::Connect(nullptr);
+    RenameRules::Connect(nullptr);
+    ZeltCommand::Install(nullptr);
+}
+}
+
 TestEditorViews& TestViews()
 {
     static TestEditorViews views;

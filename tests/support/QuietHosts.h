@@ -5,4 +5,7 @@
 // see a call installs its own fake over them.
 namespace QuietHosts {
 void Install();
+// Takes every stand-in out again, leaving the connections empty (what the shipped start-up
+// finds in a fresh program, for the tests of its wiring).
+void Uninstall();
 }

@@ -15,6 +15,7 @@
 #include "banks/view/ToolBar_Container.h"
 #include "app/view/AppView.h"
 #include "app/view/WiringCheck.h"
+#include "support/QuietHosts.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/LibrarianBankList.h"
@@ -58,6 +59,8 @@
 TEST(Wiring, StartUpSetsEveryConnectionItChecksAndLeavesOnlyTheTestSeams)
 {
     ModuleState::ResetAll();
+    // Nothing of the tests' own stand-ins: the start-up fills every connection itself.
+    QuietHosts::Uninstall();
     AppView::InstallHooks();
     EXPECT_EQ(WiringCheck::EmptySlots(), std::vector<std::string>{});
     std::set<std::string> names;
