@@ -456,12 +456,8 @@ public:
         FileCommands::FILEMANData = std::make_shared<Bytes>(std::move(bytes));
         return FileCommands::SetFileDial(FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
-    int AskYesNoCancel(const std::string& text) override
-    {
-        const auto b = QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-        return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
-    }
+    // The same Yes/No/Cancel box as the library's.
+    int AskYesNoCancel(const std::string& text) override { return ProgramLibrary::Hooks().AskYesNoCancel(text); }
 };
 }
 

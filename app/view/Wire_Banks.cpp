@@ -1,17 +1,11 @@
 #include "app/view/Wire_Banks.h"
-#include "banks/BankWriteCommands.h"
-#include "midi/BankSelection.h"
-#include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
-#include "banks/view/BankWriteCommands_PopMenu.h"
 #include "banks/view/WriteDialog.h"
-#include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
-#include "edit/view/RenameWindow.h"
 #include "model/Program_Hooks.h"
 #include "app/view/Wire_BankViewPanels.h"
 #include "app/view/Wire_BankWindow.h"
+#include "banks/view/BankWindowPanels.h"
 #include "banks/view/BankLista_pGrid.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/Program_Module.h"
@@ -66,7 +60,6 @@ public:
 
 void Wire_Banks(EditSession& session)
 {
-
     static Windows windows;
     windows.session = &session;
     Program_Hooks::Install<Program_Hooks::BankWindows>(&windows);
