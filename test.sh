@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with sanitizers and runs every test.
+# ZOR_JOBS sets the number of build jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 
 BUILD=${ZOR_TEST_BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOR_SANITIZE=ON -DZOR_TESTS=ON -DZOR_BENCH=ON
-cmake --build "$BUILD" -j"$(nproc)"
+jobs=${ZOR_JOBS:-$(nproc)}
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "ZOR_JOBS must be a number of build jobs (1 or more), not '$jobs'." >&2
+  exit 1
+fi
+cmake --build "$BUILD" -j"$jobs"
 
 # A JACK server with the dummy driver carries real MIDI for the end-to-end tests. Its period
 # is long (1024 frames, 21 ms): on a loaded machine a client that misses a short period

@@ -7,6 +7,17 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+// The library's question answered Yes (sort into categories) while it lives; no dialogs.
+struct AnswerYes final : ProgramLibrary::Services {
+    ProgramLibrary::Services* before = ProgramLibrary::Connected();
+    AnswerYes() { ProgramLibrary::Connect(this); }
+    ~AnswerYes() override { ProgramLibrary::Connect(before); }
+    bool File_Save_As(const Bytes&, const std::string&, const TQ_FileType*, const std::string&) override { return false; }
+    std::optional<Bytes> File_Load_As(const std::string&, const TQ_FileType*, const std::string&) override { return Bytes{}; }
+    int AskYesNoCancel(const std::string&) override { return 1; }
+    void WriteToBank(int, int, int, const std::string&, const std::string&, const std::vector<TQ_Program>&) override {}
+};
+
 
 Bytes record(int i)
 {
@@ -74,7 +85,7 @@ ZOR_BENCHMARK(BM_LibraryLoad100k)->Unit(benchmark::kMillisecond);
 void BM_LibraryImport100kDumps(benchmark::State& state)
 {
     const Bytes file = dumps(big());
-    ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    AnswerYes yes;
     int64_t imported = 0;
     for (auto _ : state) {
         ProgramLibrary lib;
@@ -82,7 +93,6 @@ void BM_LibraryImport100kDumps(benchmark::State& state)
         sx.Load_To_PrgLibrary(file);
         imported = lib.TotalCount();
     }
-    ProgramLibrary::Hooks() = {};
     if (imported != big())
         state.SkipWithError("the dumps were not imported");
 }
@@ -91,7 +101,7 @@ ZOR_BENCHMARK(BM_LibraryImport100kDumps)->Unit(benchmark::kMillisecond);
 void BM_LibraryImport1001Dumps(benchmark::State& state)
 {
     const Bytes file = dumps(1001);
-    ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    AnswerYes yes;
     int64_t imported = 0;
     for (auto _ : state) {
         ProgramLibrary lib;
@@ -99,7 +109,6 @@ void BM_LibraryImport1001Dumps(benchmark::State& state)
         sx.Load_To_PrgLibrary(file);
         imported = lib.TotalCount();
     }
-    ProgramLibrary::Hooks() = {};
     if (imported != 1001)
         state.SkipWithError("the dumps were not imported");
 }

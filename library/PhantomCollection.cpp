@@ -650,8 +650,14 @@ bool PhantomCollection::Load_Bank_File(const Bytes& file, const std::string& fil
         }
     } else {
         bank = SysexImport::getFromSysexCollection(session_, file);
-        if (bank.size() < size_t(TQ_Program::Size))
+        // A bank is exactly 128 programs: say why none is added rather than add nothing silently.
+        if (bank.size() != size_t(BankSize)) {
+            const size_t programs = bank.size() / size_t(TQ_Program::Size);
+            message("No bank was added: \"" + fileName + "\" holds " + std::to_string(programs)
+                    + (programs == 1 ? " program" : " programs") + " for the " + SynthName
+                    + "; a bank needs exactly 128.");
             return false;
+        }
     }
     const int64_t before = uCount;
     add_Bank(bank, fileName);

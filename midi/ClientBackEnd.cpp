@@ -26,7 +26,7 @@ void ClientBackEnd::Start(MidiReceiver& receiver)
 {
     client_ = factory_();
     if (!client_ || !client_->IsValid())
-        MessageBoxes::MsgBox("Couldn't create a MIDI Client...");
+        MessageBoxes::MsgBox(NoClientMessage);
     if (!client_)
         return;
     outport_ = client_->CreateOutputPort("outport");
@@ -131,6 +131,16 @@ void ClientBackEnd::DeactivateKbd()
 }
 
 bool ClientBackEnd::OutputOpen() const { return outport_ && !currentDest_.empty(); }
+
+std::string ClientBackEnd::OpenIn() const { return portIn_ ? portIn_->ConnectedName() : std::string(); }
+
+std::string ClientBackEnd::OpenOut() const { return outport_ ? outport_->ConnectedName() : std::string(); }
+
+std::string ClientBackEnd::OpenKbd() const { return portKbd_ ? portKbd_->ConnectedName() : std::string(); }
+
+bool ClientBackEnd::HasMidiSystem() const { return client_ && client_->IsValid(); }
+
+std::string ClientBackEnd::SystemName() const { return HasMidiSystem() ? client_->SystemName() : std::string(); }
 
 void ClientBackEnd::send(const Bytes& bytes)
 {

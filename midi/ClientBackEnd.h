@@ -17,6 +17,11 @@ public:
     ~ClientBackEnd() override;
     // The RtMidi client.
     static std::unique_ptr<platform::MidiClient> SystemClient();
+    // Told once at start-up when no MIDI system could be reached.
+    static constexpr const char* NoClientMessage =
+        "Couldn't create a MIDI Client...\n\n"
+        "The editor reaches the instrument through a running JACK server or the ALSA sequencer and found "
+        "neither. Start one, start the editor again, and choose the instrument's ports in MIDI > MIDI Setup.";
 
     void Start(MidiReceiver& receiver) override;
     void Stop() override;
@@ -29,6 +34,11 @@ public:
     void DeactivateIn() override;
     void DeactivateKbd() override;
     bool OutputOpen() const override;
+    std::string OpenIn() const override;
+    std::string OpenOut() const override;
+    std::string OpenKbd() const override;
+    bool HasMidiSystem() const override;
+    std::string SystemName() const override;
     void SendSysex(const Bytes& message, bool oneBlock) override;
     void SendShort(int status, int data1, int data2) override;
     void SendProgramChange(int status, int program, int extra) override;

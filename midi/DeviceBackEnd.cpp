@@ -143,6 +143,9 @@ void DeviceBackEnd::Stop()
     deviceOut_.reset();
     deviceList_.reset();
     system_.reset();
+    inOn_.clear();
+    outOn_.clear();
+    kbdOn_.clear();
 }
 
 PortListing DeviceBackEnd::List()
@@ -175,7 +178,7 @@ void DeviceBackEnd::ActivateOut(MidiLinks::MidiPorts& ports, const PortListing& 
     deviceOut_ = std::make_unique<DeviceOutput>();
     deviceOut_->Open(system(), deviceList_ ? deviceList_->OutputDevice(n) : std::string());
     if (deviceOut_->Lasterror() == 0)
-        ports.MIDI_OUT_STRING = name(listing.Destinations, n);
+        ports.MIDI_OUT_STRING = outOn_ = name(listing.Destinations, n);
 }
 
 void DeviceBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& listing)
@@ -193,7 +196,7 @@ void DeviceBackEnd::ActivateIn(MidiLinks::MidiPorts& ports, const PortListing& l
         return;
     deviceIn_->Start();
     if (deviceIn_->Lasterror() == 0)
-        ports.MIDI_IN_STRING = name(listing.Sources, n);
+        ports.MIDI_IN_STRING = inOn_ = name(listing.Sources, n);
 }
 
 void DeviceBackEnd::ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& listing)
@@ -213,23 +216,26 @@ void DeviceBackEnd::ActivateKbd(MidiLinks::MidiPorts& ports, const PortListing& 
         return;
     deviceKbd_->Start();
     if (deviceKbd_->Lasterror() == 0)
-        ports.MIDI_KBD_STRING = name(listing.Sources, n);
+        ports.MIDI_KBD_STRING = kbdOn_ = name(listing.Sources, n);
 }
 
 void DeviceBackEnd::DeactivateOut()
 {
+    outOn_.clear();
     if (deviceOut_)
         deviceOut_->Close();
 }
 
 void DeviceBackEnd::DeactivateIn()
 {
+    inOn_.clear();
     if (deviceIn_)
         deviceIn_->Close();
 }
 
 void DeviceBackEnd::DeactivateKbd()
 {
+    kbdOn_.clear();
     if (deviceKbd_)
         deviceKbd_->Close();
 }

@@ -88,6 +88,11 @@ public:
     void DeactivateIn() override;
     void DeactivateKbd() override;
     bool OutputOpen() const override;
+    std::string OpenIn() const override { return inOn_; }
+    std::string OpenOut() const override { return OutputOpen() ? outOn_ : std::string(); }
+    std::string OpenKbd() const override { return kbdOn_; }
+    bool HasMidiSystem() const override { return system_ && system_->IsValid(); }
+    std::string SystemName() const override { return HasMidiSystem() ? system_->SystemName() : std::string(); }
     void SendSysex(const Bytes& message, bool oneBlock) override;
     void SendShort(int status, int data1, int data2) override;
     void SendProgramChange(int status, int program, int extra) override;
@@ -110,4 +115,8 @@ private:
     std::unique_ptr<DeviceInput> deviceKbd_;
     std::unique_ptr<DeviceOutput> deviceOut_;
     QTimer idle_;
+    // Listed names the devices were opened on; empty while closed.
+    std::string inOn_;
+    std::string outOn_;
+    std::string kbdOn_;
 };

@@ -8,6 +8,8 @@
 #include "midi/SetupWindowView.h"
 #include "model/Program_Hooks.h"
 #include "midi/PlayState.h"
+#include "platform/MidiClient.h"
+#include <algorithm>
 
 
 namespace {
@@ -266,25 +268,45 @@ void MIDI_IO::RequestClose(bool appQuitting)
 
 // ---- Listing and connection state ----
 
+// A list shows as chosen the port in use, by its name: the row numbers of the last listing may
+// stand for other ports now. A port whose device came back (or that is not open on its
+// name) is opened again, so what the list shows chosen is open.
+void MIDI_IO::restorePort(PortList& list, int& number, const std::string& kept, const std::vector<std::string>& before,
+                          const std::string& openOn, const std::function<void()>& open)
+{
+    // Activation rewrites the kept name: compare with a copy.
+    const std::string name = kept;
+    const int row = list.RowOf(name);
+    list.SetListIndex(row);
+    if (row < 0)
+        return;
+    number = row;
+    if (!platform::SameName(openOn, name) || platform::FindLastName(before, name) < 0)
+        open();
+}
+
 void MIDI_IO::DisplayDevices()
 {
     if (!link_)
         return;
+    const PortListing before = link_->Listing();
     link_->ListPorts();
     session_.SetQuiet(1);
     cbk.Set_Ports(link_->Listing().Sources);
     cbi.Set_Ports(link_->Listing().Sources);
     Cbo.Set_Ports(link_->Listing().Destinations);
-    const int rows = Cbo.RowCount();
-    int& out = link_->Ports().MIDI_OUT_NUMBER;
-    if (rows > 0 && out < rows) {
-        Cbo.SetListIndex(out);
-    } else if (rows == 0) {
-        out = 0;
-    } else {
-        Cbo.SetListIndex(0);
-        out = 0;
-    }
+    MidiLinks::MidiPorts& ports = link_->Ports();
+    const MidiBackEnd* backEnd = link_->BackEnd();
+    const auto openOn = [backEnd](std::string (MidiBackEnd::*port)() const) {
+        return backEnd ? (backEnd->*port)() : std::string();
+    };
+    restorePort(Cbo, ports.MIDI_OUT_NUMBER, ports.MIDI_OUT_STRING, before.Destinations, openOn(&MidiBackEnd::OpenOut),
+                [this] { link_->ActivateOut(); });
+    restorePort(cbi, ports.MIDI_IN_NUMBER, ports.MIDI_IN_STRING, before.Sources, openOn(&MidiBackEnd::OpenIn),
+                [this] { link_->ActivateIn(); });
+    // The controller's name is kept only while its switch is on.
+    restorePort(cbk, ports.MIDI_KBD_NUMBER, ports.MIDI_KBD_STRING, before.Sources, openOn(&MidiBackEnd::OpenKbd),
+                [this] { link_->ActivateKbd(); });
     session_.SetQuiet(0);
     MIDI_Module::Poll(session_);
 }
@@ -294,7 +316,7 @@ bool MIDI_IO::DeviceList_Changed() { return link_ && link_->ListChanged(); }
 void MIDI_IO::SetOffLine()
 {
     StatC.visible = true;
-    StatC.text = NotConnected;
+    StatC.text = link_ && link_->BackEnd() && link_->BackEnd()->HasMidiSystem() ? NotConnected : NoMidiSystem;
     StatC.colour = OffLineColour;
     StatC.bold = true;
     TimerConn.start();

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class EditSession;
 class InstrumentLink;
@@ -25,6 +26,8 @@ public:
     static constexpr uint32_t OffLineColour = 0xFF5959;
     static constexpr uint32_t White = 0xFFFFFF;
     static constexpr const char* NotConnected = "Not Connected";
+    // The off-line text while the editor has no MIDI system (it still begins with "N").
+    static constexpr const char* NoMidiSystem = "Not Connected: no JACK server or ALSA sequencer was found";
     static constexpr const char* MacHint = "Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup";
 
     // The instance: the existing one, else a new hidden one (opened at once). It works on the
@@ -112,5 +115,7 @@ private:
     // Ends the instance when its session ends.
     QMetaObject::Connection sessionEnd_;
     void changed();
+    void restorePort(PortList& list, int& number, const std::string& name, const std::vector<std::string>& before,
+                     const std::string& openOn, const std::function<void()>& open);
     void place(const std::string& name, int left, int top, int width, int height, bool visible);
 };

@@ -61,6 +61,15 @@ public:
     virtual void DeactivateIn() = 0;
     virtual void DeactivateKbd() = 0;
     virtual bool OutputOpen() const = 0;
+    // Listed name of the endpoint each port is open on now, empty when it is closed.
+    virtual std::string OpenIn() const = 0;
+    virtual std::string OpenOut() const = 0;
+    virtual std::string OpenKbd() const = 0;
+
+    // A MIDI system was reached: the ports can be listed and opened.
+    virtual bool HasMidiSystem() const = 0;
+    // The MIDI system reached, as the editor names it to the user ("JACK"); empty when none.
+    virtual std::string SystemName() const = 0;
 
     // Senders: the bytes are written at once; the pauses block the caller.
     // message is not empty; oneBlock is the settings' one-block switch.

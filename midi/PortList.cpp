@@ -1,5 +1,6 @@
 #include "midi/PortList.h"
 #include "midi/MidiBackEnd.h"
+#include "platform/MidiClient.h"
 #include <algorithm>
 
 void PortList::redraw()
@@ -18,6 +19,25 @@ void PortList::SetListIndex(int row)
     redraw();
     if (Change)
         Change();
+}
+
+void PortList::Click(int row)
+{
+    if (row < 0 || row >= rows_)
+        return;
+    if (row != selected_) {
+        SetListIndex(row);
+        return;
+    }
+    if (Change)
+        Change();
+}
+
+int PortList::RowOf(const std::string& name) const
+{
+    if (name.empty())
+        return -1;
+    return platform::FindLastName(std::vector<std::string>(PortName.begin(), PortName.begin() + rows_), name);
 }
 
 void PortList::DeleteAllRows()

@@ -20,6 +20,11 @@ public:
     int ListIndex() const { return selected_; }
     // Chooses a row (-1: none); raises Change whenever the choice changes, by code or user.
     void SetListIndex(int row);
+    // The user's click on a row: chooses it and raises Change, also when it was chosen
+    // already (a click opens the row's port, the open one included).
+    void Click(int row);
+    // Last row showing name (letter case ignored), -1 when none.
+    int RowOf(const std::string& name) const;
     void DeleteAllRows();
     // Appends a row showing name; a full list takes no more rows.
     void add_Row(const std::string& name);

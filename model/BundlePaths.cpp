@@ -37,6 +37,10 @@ std::string ResourcesFolder()
         const QString above = QCoreApplication::applicationDirPath() + "/../resources";
         if (isFolder(above))
             return withSlash(QFileInfo(above).canonicalFilePath());
+        // the installed editor: <prefix>/bin beside <prefix>/share
+        const QString installed = QCoreApplication::applicationDirPath() + "/../" + InstalledFolder;
+        if (isFolder(installed))
+            return withSlash(QFileInfo(installed).canonicalFilePath());
     }
     return {};
 }

@@ -5,9 +5,12 @@
 namespace BundlePaths {
 // The resources folder, ending with "/", or "" when none is found.
 // Looked up in this order: the folder set by SetResourcesFolder (the test seam),
-// "resources" beside the executable, then "resources" one folder above the
-// executable (test programs in the build tree).
+// "resources" beside the executable, "resources" one folder above the executable
+// (test programs in the build tree), then InstalledFolder under the folder above the
+// executable (the editor installed in <prefix>/bin).
 std::string ResourcesFolder();
+// Where cmake --install puts the resources, under the install prefix.
+inline constexpr const char* InstalledFolder = "share/virir-editor/resources";
 
 // Points every accessor at another folder (tests); "" goes back to the search.
 void SetResourcesFolder(const std::string& folder);

@@ -33,7 +33,6 @@ int PianoKeyboard::PianoZone(int x, int y) const
 
 void PianoKeyboard::strike(int key)
 {
-    struck_[size_t(key)] = true;
     if (Key_ON)
         Key_ON(key);
     PaintKeyDN(key, true);
@@ -66,12 +65,11 @@ void PianoKeyboard::Event_MouseDrag(int x, int y)
 
 void PianoKeyboard::Event_MouseUp()
 {
-    // Only the keys this press struck go off: keys lit by the holder (notes received
-    // over MIDI) stay lit until the holder releases them, and get no note-off from here.
+    // Every key that is on goes off, also keys the holder lit (notes received over MIDI
+    // that had no note-off yet): a click on the keyboard leaves no key hanging.
     for (int key = 0; key <= 127; ++key) {
-        if (!struck_[size_t(key)])
+        if (!KON[size_t(key)])
             continue;
-        struck_[size_t(key)] = false;
         PaintKeyUP(key, true);
         if (Key_OFF)
             Key_OFF(key);

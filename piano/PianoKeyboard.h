@@ -57,12 +57,9 @@ public:
     void PaintKeyALL();
     void PaintKeyDN(int key, bool redraw);
     void PaintKeyUP(int key, bool redraw);
-    // Keys struck by the mouse in the press under way, not yet released.
-    bool Struck(int key) const { return key >= 0 && key <= 127 && struck_[size_t(key)]; }
 
 private:
     void strike(int key);
     Surface* surface_ = nullptr;
     int width_ = 0;
-    std::array<bool, 128> struck_{};
 };

@@ -59,6 +59,8 @@ public:
 
     // False when the MIDI system could not be reached.
     virtual bool IsValid() const = 0;
+    // The MIDI system reached, as the editor names it to the user ("JACK"); empty when none.
+    virtual std::string SystemName() const { return {}; }
 
     // Current names, in the system's order. Our own ports are never listed.
     virtual std::vector<std::string> SourceNames() = 0;

@@ -2,6 +2,7 @@
 #include "platform/GuiRelay.h"
 #include "platform/JackPacer.h"
 #include "platform/MidiStreamSplitter.h"
+#include "platform/MidiSystemProbe.h"
 #include <rtmidi/RtMidi.h>
 #include <atomic>
 #include <chrono>
@@ -264,8 +265,14 @@ private:
 RtMidiClient::RtMidiClient(const std::string& clientName, Backend backend) : impl_(std::make_shared<Impl>())
 {
     impl_->clientName = clientName;
+    // RtMidi prints what goes wrong while it makes a port, before an error callback can be
+    // set: it is asked to open only a system that answers, and the libraries under it are
+    // kept quiet.
+    MidiSystemProbe::QuietLibraries();
     auto tryOpen = [&](Backend b) {
         if (!compiled(toApi(b)))
+            return false;
+        if (b == Backend::Alsa ? !MidiSystemProbe::AlsaSequencerAvailable() : !MidiSystemProbe::JackServerRunning())
             return false;
         try {
             auto in = std::make_unique<RtMidiIn>(toApi(b), clientName + " list");
@@ -297,6 +304,13 @@ RtMidiClient::RtMidiClient(const std::string& clientName, Backend backend) : imp
 RtMidiClient::~RtMidiClient() { Close(); }
 
 bool RtMidiClient::IsValid() const { return impl_->valid; }
+
+std::string RtMidiClient::SystemName() const
+{
+    if (!impl_->valid)
+        return {};
+    return impl_->backend == Backend::Alsa ? "the ALSA sequencer" : "JACK";
+}
 RtMidiClient::Backend RtMidiClient::ActiveBackend() const { return impl_->backend; }
 
 std::vector<std::string> RtMidiClient::SourceNames() { return impl_->valid ? impl_->names(*impl_->listIn) : std::vector<std::string>{}; }

@@ -14,6 +14,7 @@ public:
     ~RtMidiClient() override;
 
     bool IsValid() const override;
+    std::string SystemName() const override;
     Backend ActiveBackend() const;
     std::vector<std::string> SourceNames() override;
     std::vector<std::string> DestinationNames() override;

@@ -1,4 +1,5 @@
 #include "platform/RtMidiDevice.h"
+#include "platform/MidiSystemProbe.h"
 #include "platform/GuiRelay.h"
 #include "platform/JackPacer.h"
 #include "platform/MidiStreamSplitter.h"
@@ -85,6 +86,7 @@ RtMidiDevice::RtMidiDevice(const std::string& name, RtMidiClient::Backend backen
                            const std::string& destinationPort)
     : impl_(std::make_unique<Impl>())
 {
+    MidiSystemProbe::QuietLibraries();
     impl_->name = name;
     impl_->sourcePort = sourcePort;
     impl_->destinationPort = destinationPort;

@@ -76,7 +76,10 @@ void SeqEdit::ChangeStepVal(int step, int value)
     StepVal[size_t(step)] = value;
     if (surface_)
         surface_->RepaintStep(step);
+    // Moving the bar selects its step; the value is this one, passed on once below.
+    settingBar_ = true;
     Set_SlidS(step, 127 - value);
+    settingBar_ = false;
     if (!GO_NOT) {
         const int p = int(120 + 16 * SeqN + step);
         ParameterControl::SendParamChange(*session_, 1, p, 0, p, value, true);
@@ -116,7 +119,8 @@ void SeqEdit::GrandP_Key_ON(int key)
 void SeqEdit::SlidS_ValueChanged(int step)
 {
     ChangeStepNo(step);
-    ChangeStepVal(step, 127 - SlidSValue[size_t(step)]);
+    if (!settingBar_)
+        ChangeStepVal(step, 127 - SlidSValue[size_t(step)]);
 }
 
 void SeqEdit::reload()

@@ -96,4 +96,5 @@ private:
 
     EditSession* session_;
     SeqEditSurface* surface_ = nullptr;
+    bool settingBar_ = false; // ChangeStepVal is moving a bar to the value it sets
 };

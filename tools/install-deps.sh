@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config ccache
-          qt6-base-dev libgl-dev librtmidi-dev libjack-jackd2-dev
+          qt6-base-dev libgl-dev librtmidi-dev libjack-jackd2-dev libasound2-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           jackd2 xvfb xauth fontconfig fonts-dejavu-core
           xdotool imagemagick libxcb1-dev)

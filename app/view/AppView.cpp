@@ -51,6 +51,7 @@
 #include "app/view/Wire_Models.h"
 #include "app/view/Wire_XYPad.h"
 #include "midi/ClientBackEnd.h"
+#include "midi/InstrumentLink.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "model/ValueCaptions.h"
@@ -66,6 +67,10 @@
 #include "sequencer/view/SeqTrackPaint.h"
 #include "ui/view/NotePickerWindow.h"
 #include "ui/view/SplashWindow.h"
+#include "app/view/StartupMessages.h"
+#include <cstdio>
+#include <QIcon>
+#include "model/BundlePaths.h"
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -124,13 +129,10 @@ public:
 class UserQuestions final : public Program_Hooks::Questions {
 public:
     EditSession* session = nullptr;
-    void ShowMessage(const std::string& text) override
-    {
-        QMessageBox::information(QApplication::activeWindow(), QString(), QString::fromStdString(text));
-    }
+    void ShowMessage(const std::string& text) override { StartupMessages::Add(text); }
     bool AskYesNo(const std::string& text) override
     {
-        return QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
+        return QMessageBox::question(StartupMessages::Parent(), QString(), QString::fromStdString(text),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
@@ -286,6 +288,8 @@ QWidget* Start()
     // opens, long after the ports are open.
     if (!app.Event_OpenFirstWindow())
         return nullptr;
+    // Messages of the start-up wait for the main window, which the first window opens later.
+    StartupMessages::Hold();
     QWidget* first = FirstWindow();
     first->setAttribute(Qt::WA_DeleteOnClose);
     first->show();
@@ -300,9 +304,16 @@ int Run(int argc, char** argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     ZorApplication qapp(argc, argv);
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(BundlePaths::ResourcesFolder() + "AppIcon256.png")));
     // Another editor runs on the same files: this one ends having written nothing.
     if (!Start())
         return 1;
+    // The one line for the terminal: the MIDI libraries are kept quiet.
+    const MidiBackEnd* backEnd = App::Instance().Link().BackEnd();
+    const std::string system = backEnd ? backEnd->SystemName() : std::string();
+    std::fprintf(stderr, "%s\n",
+                 system.empty() ? "Virir Editor: no MIDI system found (no JACK server running, no ALSA sequencer)"
+                                : ("Virir Editor: MIDI through " + system).c_str());
     return qapp.exec();
 }
 }

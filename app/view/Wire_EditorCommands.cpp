@@ -1,4 +1,5 @@
 #include "app/view/Wire_EditorCommands.h"
+#include "app/view/UserGuide.h"
 #include "model/EditSession.h"
 #include "app/FileCommands.h"
 #include "banks/view/BankWindow.h"
@@ -28,8 +29,6 @@
 #include "ui/view/About.h"
 #include "ui/view/PrefWin.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace {
 
@@ -126,7 +125,7 @@ public:
     EditSession* session = nullptr;
     void ShowPreferences() override { PrefWin::ShowMe(*session); }
     void ShowAbout() override { About::ShowMe(); }
-    void OpenHelpPage() override { QDesktopServices::openUrl(QUrl("https://www.example.com/support/rerez-a4")); }
+    void OpenHelpPage() override { UserGuide::Open(); }
     void RepaintMainOnLine() override { EditorWindow::RepaintOnLine(); }
     // The on-line mark of the bank window's tool bar, only while the window is open.
     void RepaintBankOnLine() override

@@ -7,6 +7,8 @@
 #include "app/Version.h"
 #include "model/DataFiles.h"
 #include "app/view/AppView.h"
+#include "app/view/StartupMessages.h"
+#include "app/view/UserGuide.h"
 #include "model/view/SkinPictures.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/ParameterPaths.h"
@@ -18,8 +20,6 @@
 #include "ui/view/QuestionBox.h"
 #include "ui/view/PrefWin.h"
 #include "ui/view/SplashArt.h"
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 
 void Wire_SmallDialogs(EditSession& session)
 {
@@ -32,10 +32,14 @@ void Wire_SmallDialogs(EditSession& session)
     static Art art;
     art.session = &session;
     SplashArt::Install(&art);
-    SplashWindow::ShowEditor = [&session] { EditorWindow::Instance(session)->ShowAndActivate(); };
+    SplashWindow::ShowEditor = [&session] {
+        EditorWindow* editor = EditorWindow::Instance(session);
+        editor->ShowAndActivate();
+        StartupMessages::ShowOver(editor);
+    };
     AppView::FirstWindow = []() -> QWidget* { return new SplashWindow; };
 
-    About::OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    About::OpenLink = [] { UserGuide::Open(); };
 
     OS_Update::OpenUpdate = [] {
         FileCommands::F_LOAD(FileCommands::KindRawSysex, "", 0, 0);

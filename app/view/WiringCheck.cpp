@@ -127,7 +127,7 @@ std::vector<Slot> makeSlots()
         HOOK(GeneratorLinks::Connected()), HOOK(GeneratorWindow::Connected()),
         HOOK(GenBarGraph::BackgroundHook), HOOK(GenScrollBar::PictureHook),
         // Preferences, about and the instrument OS update.
-        HOOK(OS_Update::OpenUpdate), HOOK(OS_Update::Ticks), HOOK(About::OpenUrl),
+        HOOK(OS_Update::OpenUpdate), HOOK(OS_Update::Ticks), HOOK(About::OpenLink),
         // The splash and the About window's picture and texts.
         HOOK(SplashArt::Installed()),
         HOOK(SplashWindow::ShowEditor),

@@ -1,4 +1,5 @@
 #include "banks/view/BankWindow.h"
+#include <QtWidgets/QApplication>
 #include "model/EditSession.h"
 #include "banks/BankWindowCommands.h"
 #include "midi/BankSelection.h"
@@ -218,6 +219,14 @@ void BankWindow::ShowWindow()
 
 bool BankWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // While another window is active the lists are disabled and a press on them would be lost.
+    // The press activates this window, so its lists take it: they are enabled before it arrives.
+    // (With no window manager nothing reactivates the window when a dialog over it closes.)
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !isActiveWindow()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        enableLists(true);
+        return false;
+    }
     if (watched == area_) {
         if (event->type() == QEvent::Resize) {
             ResizeMe();
@@ -243,9 +252,8 @@ void BankWindow::changeEvent(QEvent* event)
 
 void BankWindow::Event_Activate()
 {
-    libw_->setEnabled(true);
-    panels_.LIBW_PrgGrid_SetEnabled(true);
-    panels_.LIBW_LibGrid_SetEnabled(true);
+    qApp->removeEventFilter(this);
+    enableLists(true);
     panels_.LIBW_PrgGrid_set_ListIndex(Program_Module::Cur_SPr);
     // Typed keys reach the window, not a control of it.
     setFocus();
@@ -253,9 +261,16 @@ void BankWindow::Event_Activate()
 
 void BankWindow::Event_Deactivate()
 {
-    libw_->setEnabled(false);
-    panels_.LIBW_PrgGrid_SetEnabled(false);
-    panels_.LIBW_LibGrid_SetEnabled(false);
+    enableLists(false);
+    // Watches for the press that will activate the window again.
+    qApp->installEventFilter(this);
+}
+
+void BankWindow::enableLists(bool on)
+{
+    libw_->setEnabled(on);
+    panels_.LIBW_PrgGrid_SetEnabled(on);
+    panels_.LIBW_LibGrid_SetEnabled(on);
 }
 
 void BankWindow::closeEvent(QCloseEvent* event)

@@ -65,6 +65,7 @@ private:
     void InstallMenuBar(int view);
     void Event_Activate();
     void Event_Deactivate();
+    void enableLists(bool on);
     void place(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize);
 
     EditSession& session_;

@@ -29,7 +29,9 @@ void OffspringList::RefreshMe()
     SetColumnCount(1);
 }
 
-void OffspringList::List_CellBack(QPainter& g, QSize cell)
+void OffspringList::List_CellBack(QPainter& g, QSize cell) { PaintStrip(g, cell); }
+
+void OffspringList::PaintStrip(QPainter& g, QSize cell)
 {
     const BundlePicture strip = _x_MoLCD_2::MoLCD_2();
     if (!strip || strip->isNull())

@@ -21,6 +21,9 @@ public:
     virtual void RefreshMe();
     // Paints the cell picture into g (cell: its size).
     virtual void List_CellBack(QPainter& g, QSize cell);
+    // The skinned lists' cell picture: the LCD strip stretched over the cell. Other drawn
+    // lists of the same look paint their rows with it too.
+    static void PaintStrip(QPainter& g, QSize cell);
     // Sets g's pen for the text of (row, column); listIndex is the selected row index.
     virtual void List_CellText(QPainter& g, int row, int listIndex, int column);
 

@@ -2,6 +2,8 @@
 #include "generators/GeneratorEngine.h"
 
 #include <QtGui/QPainter>
+#include <algorithm>
+#include <cmath>
 
 std::function<std::shared_ptr<const QImage>()> GenBarGraph::BackgroundHook;
 
@@ -30,13 +32,18 @@ void GenBarGraph::tq_PaintGraph(QPainter& g)
                 p.drawImage(QPointF(0, 0), *bg);
         p.setBrush(Qt::NoBrush);
         const double w = double(e.tq_Spacer);
+        // Values 0..127 (larger lower) span the picture less a margin at either edge, so every
+        // marker shows whole: none runs off the bottom, none lies on the frame along the top.
+        const double scale = double(buffer_.height() - 2 * PlotMargin - MarkerRows) / 127.0;
         for (int64_t n = 0; n <= e.tq_Par_End; ++n) {
             const int64_t group = e.tq_Par_G[size_t(n)];
             const uint32_t rgb = group >= 0 && group <= 256 ? e.tq_Kolory[size_t(group)] : 0;
             p.setPen(QPen(QColor::fromRgb(QRgb(0xFF000000u | rgb)), 1));
             const double x = double(n) * w;
-            for (const int64_t y : {e.tq_Par_MA[size_t(n)], e.tq_Par_DA[size_t(n)], e.tq_Par_RA[size_t(n)]})
-                p.drawRect(QRectF(x, double(y), w, 4));
+            for (const int64_t v : {e.tq_Par_MA[size_t(n)], e.tq_Par_DA[size_t(n)], e.tq_Par_RA[size_t(n)]}) {
+                const double y = PlotMargin + std::round(double(std::clamp<int64_t>(v, 0, 127)) * scale);
+                p.drawRect(QRectF(x, y, w, MarkerRows - 1));
+            }
         }
     }
     g.drawImage(QPointF(0, 0), buffer_);

@@ -15,6 +15,11 @@ class QPainter;
 // morph and every slider move.
 class GenBarGraph {
 public:
+    // A marker is an outline 4 pixels high: 5 rows with its pen. The plot keeps PlotMargin rows
+    // free above and below the markers.
+    static constexpr int MarkerRows = 5;
+    static constexpr int PlotMargin = 2;
+
     explicit GenBarGraph(GeneratorEngine& engine) : engine_(engine) {}
 
     // Sets the engine's rectangle and colours and makes a new width x height buffer.

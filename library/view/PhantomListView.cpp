@@ -1,59 +1,73 @@
 #include "library/view/PhantomListView.h"
 #include "library/PhantomList.h"
-#include "controls/view/ProgramRows.h"
+#include "controls/List_BoxLook.h"
+#include "controls/view/OffspringList.h"
+#include "controls/view/ZeltDraw.h"
+#include "model/view/BundlePictures.h"
 #include <QContextMenuEvent>
-#include <QDrag>
 #include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QHeaderView>
+#include <QPainter>
 #include <QTimer>
 
-PhantomListView::PhantomListView(PhantomList& list_, int columns_, bool multi, QWidget* parent)
-    : QTableWidget(parent), list(list_), columns(columns_)
+namespace {
+constexpr int RowHeight = 22;
+// The bank list's selected row.
+constexpr uint32_t BankSelected = 0x0080C0;
+// The program list: row stripes, the selection in the number and name cells, and the
+// text of the number, name and category columns.
+constexpr uint32_t EvenRow = 0x353535, OddRow = 0x242424;
+constexpr uint32_t ProgSelected = 0x0093D9;
+constexpr uint32_t ProgText[3] = {0xEEC139, 0xFFFFFF, 0x6098D7};
+// Rows that can hold a program; the send picture stands in these, also below the last row.
+constexpr int SendRows = 128;
+}
+
+PhantomListView::PhantomListView(PhantomList& list_, Look look_, QWidget* parent)
+    : Listbox(parent), list(list_), look(look_)
 {
-    setColumnCount(columns);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(22);
-    horizontalHeader()->setStretchLastSection(true);
-    setShowGrid(false);
-    setSortingEnabled(false);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    const bool programs = look == Look::Programs;
+    SetColumnCount(programs ? 4 : 2);
+    SetColumnWidths(programs ? "30,180,*,55" : "38,*");
+    SetDefaultRowHeight(RowHeight);
+    SetMultipleSelection(programs);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    setPalette(pal);
     list.Changed = [this] { schedule(); };
-    connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+    connect(this, &Listbox::Change, this, [this] {
         if (syncing)
             return;
         std::vector<int> rows;
-        for (int r = 0; r < rowCount(); ++r)
-            if (item(r, 0) && item(r, 0)->isSelected())
+        for (int r = 0; r < ListCount(); ++r)
+            if (Selected(r))
                 rows.push_back(r);
         syncing = true;
         list.SetSelectedRows(rows);
         syncing = false;
         schedule();
     });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        if (column != 1 || !Renamed)
+    // A double-click renames the row's name in place.
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it, int) {
+        if (!Renamed || !it)
             return;
-        lastrow = row;
-        editItem(item(row, 1));
+        lastrow = indexOfTopLevelItem(it);
+        editItem(it, 1);
     });
-    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (syncing || it->column() != 1 || it->row() != lastrow)
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int column) {
+        const int row = indexOfTopLevelItem(it);
+        if (syncing || column != 1 || row != lastrow)
             return;
         syncing = true;
-        list.SetCell(it->row(), 1, it->text().toStdString());
+        list.SetCell(row, 1, it->text(1).toStdString());
         syncing = false;
         if (Renamed)
-            Renamed(it->row());
+            Renamed(row);
     });
-    connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (CellClicked)
-            CellClicked(row, column);
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it, int column) {
+        if (CellClicked && it)
+            CellClicked(indexOfTopLevelItem(it), column);
     });
     Refresh();
 }
@@ -70,28 +84,77 @@ void PhantomListView::Refresh()
 {
     pending = false;
     syncing = true;
-    setRowCount(list.RowCount());
-    for (int r = 0; r < list.RowCount(); ++r) {
-        for (int c = 0; c < columns; ++c) {
-            QString text = QString::fromStdString(list.Cell(r, c));
-            if (text.isEmpty() && c == columns - 1 && !SendSymbol.isEmpty())
-                text = SendSymbol;
-            QTableWidgetItem* it = item(r, c);
-            if (!it) {
-                it = new QTableWidgetItem(text);
-                it->setFlags(c == 1 && Renamed ? it->flags() | Qt::ItemIsEditable : it->flags() & ~Qt::ItemIsEditable);
-                setItem(r, c, it);
-            } else if (it->text() != text) {
-                it->setText(text);
-            }
+    const int rows = list.RowCount();
+    if (ListCount() != rows) {
+        DeleteAllRows();
+        for (int r = 0; r < rows; ++r)
+            AddRow({});
+    }
+    const Qt::ItemFlags editable = Renamed ? Qt::ItemIsEditable : Qt::ItemFlags();
+    for (int r = 0; r < rows; ++r) {
+        QTreeWidgetItem* it = topLevelItem(r);
+        const Qt::ItemFlags flags = (it->flags() & ~Qt::ItemIsEditable) | editable;
+        if (it->flags() != flags)
+            it->setFlags(flags);
+        for (int c = 0; c < ColumnCount(); ++c) {
+            const QString text = QString::fromStdString(list.Cell(r, c));
+            if (it->text(c) != text)
+                it->setText(c, text);
         }
     }
     QItemSelection sel;
-    for (int r = 0; r < list.RowCount(); ++r)
+    for (int r = 0; r < rows; ++r)
         if (list.Selected(r))
-            sel.select(model()->index(r, 0), model()->index(r, columns - 1));
+            sel.select(model()->index(r, 0), model()->index(r, ColumnCount() - 1));
     selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+    // A drag starts from the current row: the selected one.
+    if (const int current = list.ListIndex(); current >= 0 && currentIndex().row() != current)
+        selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
     syncing = false;
+    viewport()->update();
+}
+
+QRect PhantomListView::CellRect(int row, int column) const { return visualRect(model()->index(row, column)); }
+
+bool PhantomListView::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column)
+{
+    const QRect all(QPoint(0, 0), cell);
+    if (look == Look::Banks) {
+        if (row >= ListCount()) {
+            g.fillRect(all, Qt::black);
+            return true;
+        }
+        if (row == ListIndex()) {
+            g.fillRect(all, ZeltDraw::Rgb(BankSelected));
+            return true;
+        }
+        OffspringList::PaintStrip(g, cell);
+        return false;
+    }
+    // Stripes down to the bottom, also below the last row; only the current row's number and
+    // name cells are blue here (the text pass marks every selected row).
+    const bool current = row < ListCount() && row == ListIndex() && column <= 1;
+    g.fillRect(all, ZeltDraw::Rgb(current ? ProgSelected : row % 2 == 0 ? EvenRow : OddRow));
+    if (column == 3 && row >= 0 && row < SendRows)
+        if (const BundlePicture send = _x_SendPh_up::SendPh_up(); send && !send->isNull())
+            BundlePictures::Draw(g, QRectF(QPointF(4, 4), send->size()), send, QRectF(QPointF(0, 0), send->size()));
+    return true;
+}
+
+bool PhantomListView::Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int, int)
+{
+    if (look == Look::Banks) {
+        if (const auto colour = List_BoxLook::CellTextColour(row, ListIndex(), column))
+            g.setPen(ZeltDraw::Rgb(*colour));
+        return false;
+    }
+    if (Selected(row) && column <= 1) {
+        g.fillRect(QRect(QPoint(0, 0), cell), ZeltDraw::Rgb(ProgSelected));
+        g.setPen(Qt::black);
+    } else if (column >= 0 && column < 3) {
+        g.setPen(ZeltDraw::Rgb(ProgText[column]));
+    }
+    return false;
 }
 
 void PhantomListView::contextMenuEvent(QContextMenuEvent* e)
@@ -102,53 +165,28 @@ void PhantomListView::contextMenuEvent(QContextMenuEvent* e)
 
 void PhantomListView::EnableProgramDrag()
 {
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    viewport()->setAcceptDrops(true);
-    setDropIndicatorShown(false);
-    setDragDropMode(QAbstractItemView::DragDrop);
-}
-
-void PhantomListView::startDrag(Qt::DropActions actions)
-{
-    const int row = currentIndex().isValid() ? currentIndex().row() : list.ListIndex();
-    if (!DragRow || row < 0)
-        return;
-    std::vector<int> selected;
-    for (int r = 0; r < list.RowCount(); ++r)
-        if (list.Selected(r))
-            selected.push_back(r);
-    const std::optional<std::string> text = DragRow(selected, row);
-    if (!text)
-        return;
-    ProgramRows::StartDrag(this, *text, DragPicture ? DragPicture() : std::vector<std::string>{}, actions);
-}
-
-void PhantomListView::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (Drop && e->mimeData()->hasText())
-        e->acceptProposedAction();
-    else
-        e->ignore();
+    SetDragRow([this](int row) -> std::optional<std::string> {
+        if (!DragRow)
+            return std::nullopt;
+        std::vector<int> selected;
+        for (int r = 0; r < list.RowCount(); ++r)
+            if (list.Selected(r))
+                selected.push_back(r);
+        return DragRow(selected, row);
+    });
+    SetDragPicture([this] { return DragPicture ? DragPicture() : std::vector<std::string>{}; });
+    AcceptTextDrop();
+    connect(this, &Listbox::DropObject, this, [this](const QString& text) {
+        if (Drop)
+            Drop(text.toStdString());
+    });
 }
 
 void PhantomListView::dragMoveEvent(QDragMoveEvent* e)
 {
-    if (!Drop || !e->mimeData()->hasText()) {
-        e->ignore();
-        return;
+    Listbox::dragMoveEvent(e);
+    if (e->isAccepted() && DragOver) {
+        const QModelIndex at = indexAt(e->position().toPoint());
+        DragOver(at.isValid() ? at.row() : -1);
     }
-    e->acceptProposedAction();
-    if (DragOver)
-        DragOver(rowAt(e->position().toPoint().y()));
-}
-
-void PhantomListView::dropEvent(QDropEvent* e)
-{
-    if (!Drop || !e->mimeData()->hasText()) {
-        e->ignore();
-        return;
-    }
-    e->acceptProposedAction();
-    Drop(e->mimeData()->text().toStdString());
 }

@@ -1,20 +1,23 @@
 #pragma once
-#include <QTableWidget>
+#include "controls/view/Listbox.h"
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 class PhantomList;
-class PhantomCollection;
 
-// Draws a PhantomList and hands the user's selection, renames and clicks back. Header
-// presses never sort: row i always shows entry i.
-class PhantomListView : public QTableWidget {
+// Draws a PhantomList and hands the user's selection, renames and clicks back. It is one
+// of the drawn list boxes, in one of two looks: the bank list's (the LCD strip behind each
+// bank, the selected one solid, black below the last) or the program list's (dark stripes,
+// the send picture in the last column, the selection in the number and name cells).
+// Nothing ever sorts the rows: row i always shows entry i.
+class PhantomListView : public Listbox {
     Q_OBJECT
 public:
-    // columns: cells shown; editColumn: the cell a double-click renames in place (-1: none).
-    PhantomListView(PhantomList& list, int columns, bool multi, QWidget* parent = nullptr);
+    enum class Look { Banks, Programs };
+    // Banks: two columns, one row selectable. Programs: four columns, several rows.
+    PhantomListView(PhantomList& list, Look look, QWidget* parent = nullptr);
 
     // A name typed in place (row); a click on a cell (row, column); a contextual click.
     std::function<void(int row)> Renamed;
@@ -30,24 +33,22 @@ public:
     // Lets rows be dragged out and text drags be dropped in (once DragRow and Drop are set).
     void EnableProgramDrag();
 
-    // Shown in the last column where the list has no text (the program list's send symbol).
-    QString SendSymbol;
-
     // Draws the list's rows now (normally deferred to the next event loop turn).
     void Refresh();
+    // The cell's rectangle in the viewport.
+    QRect CellRect(int row, int column) const;
 
 protected:
+    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
-    void startDrag(Qt::DropActions actions) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
 
 private:
     PhantomList& list;
+    const Look look;
     bool syncing = false;
     bool pending = false;
-    int columns;
     int lastrow = -1;
     void schedule();
 };

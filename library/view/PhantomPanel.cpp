@@ -5,7 +5,6 @@
 #include "library/view/PhantomListView.h"
 #include "controls/view/Zelt_ButView.h"
 #include "midi/PlayState.h"
-#include <QHeaderView>
 #include <QLabel>
 
 namespace {
@@ -50,25 +49,18 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     But_Edit->setToolTip("Edit Current Program");
     Stat = label(this, "-", QRect(8, 25, 383, 16), pixelFont("System", 11), "#FFFFFF");
     label(this, "Banks:", QRect(6, 46, 106, 18), pixelFont("Helvetica", 12), "#F7F7F7");
-    Combo_Bank = new PhantomListView(BankRows, 2, false, this);
+    Combo_Bank = new PhantomListView(BankRows, PhantomListView::Look::Banks, this);
     Combo_Bank->setGeometry(6, 64, 379, 106);
-    Combo_Bank->setColumnWidth(0, 38);
-    FacList = new PhantomListView(FactoryRows, 2, false, this);
+    FacList = new PhantomListView(FactoryRows, PhantomListView::Look::Banks, this);
     FacList->setGeometry(-2000, 64, 379, 106);
-    FacList->setColumnWidth(0, 38);
+    FacList->SetColumnWidths("38");
     FacList->hide();
     for (PhantomListView* list : {Combo_Bank, FacList})
         list->setFont(pixelFont("System", 12));
     label(this, "Programs:", QRect(6, 176, 106, 20), pixelFont("Helvetica", 12), "#F7F7F7");
-    Combo_Prog = new PhantomListView(ProgRows, 4, true, this);
+    Combo_Prog = new PhantomListView(ProgRows, PhantomListView::Look::Programs, this);
     Combo_Prog->setGeometry(6, 203, 379, 254);
     Combo_Prog->setFont(pixelFont("Helvetica", 11));
-    Combo_Prog->setColumnWidth(0, 30);
-    Combo_Prog->setColumnWidth(1, 180);
-    // The category column takes what the others leave, so the list never scrolls sideways.
-    Combo_Prog->horizontalHeader()->setStretchLastSection(false);
-    Combo_Prog->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    Combo_Prog->setColumnWidth(3, 55);
 
     for (int i = 0; i < 4; ++i) {
         FactoryRows.AddRow("");
@@ -76,7 +68,6 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     }
     BankRows.SelectionChanged = [this] { phc.Select_Bank(); };
     FactoryRows.SelectionChanged = [this] { phc.Change_FactoryList(FactoryRows.ListIndex()); };
-    Combo_Prog->SendSymbol = QString::fromUtf8("\u25B6");
     Combo_Prog->Renamed = [this](int row) { phc.EXE_renamePhantomRow(row); };
     Combo_Bank->Renamed = [this](int row) { phc.EXE_renamePhantomBank(row); };
     Combo_Prog->CellClicked = [this](int row, int column) {

@@ -1,6 +1,7 @@
 #include "midi/view/PortListView.h"
 #include "model/view/DrawnText.h"
 #include "model/view/BundlePictures.h"
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyledItemDelegate>
 
@@ -47,6 +48,17 @@ PortListView::PortListView(PortList* model, QWidget* parent) : QListWidget(paren
 }
 
 PortListView::~PortListView() { model_->Redraw = nullptr; }
+
+void PortListView::mousePressEvent(QMouseEvent* event)
+{
+    const int before = model_->ListIndex();
+    QListWidget::mousePressEvent(event);
+    // A click on another row reaches the model as a changed row; one on the chosen row
+    // changes nothing in the list but still opens its port.
+    const int row = indexAt(event->position().toPoint()).row();
+    if (row >= 0 && row == before && model_->ListIndex() == row)
+        model_->Click(row);
+}
 
 void PortListView::Sync()
 {

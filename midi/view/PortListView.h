@@ -13,6 +13,9 @@ public:
     // Draws row into the rectangle.
     static void PaintRow(QPainter& g, const QRect& cell, const PortList::RowLook& look);
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     PortList* model_;
     bool syncing_ = false;

@@ -43,7 +43,9 @@ SimInstrumentProcess::SimInstrumentProcess()
     client_ = "Sim a4 " + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++serial);
 }
 
-SimInstrumentProcess::~SimInstrumentProcess()
+SimInstrumentProcess::~SimInstrumentProcess() { Stop(); }
+
+void SimInstrumentProcess::Stop()
 {
     if (process_.state() == QProcess::NotRunning)
         return;
@@ -57,6 +59,8 @@ SimInstrumentProcess::~SimInstrumentProcess()
 bool SimInstrumentProcess::Start()
 {
     const QString exe = qEnvironmentVariable("ZOR_BUILD_DIR") + "/tools/siminstrument/siminstrument";
+    lines_.clear();
+    doneSeen_ = 0;
     process_.start(exe, {"--name", QString::fromStdString(client_), "--report"});
     if (!process_.waitForStarted(10000)) {
         error_ = "cannot start " + exe.toStdString();

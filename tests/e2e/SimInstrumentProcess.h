@@ -24,8 +24,11 @@ public:
     SimInstrumentProcess();
     ~SimInstrumentProcess();
 
-    // Starts it and waits for "ready"; on failure Error() says why.
+    // Starts it and waits for "ready"; on failure Error() says why. After Stop it starts
+    // again under the same name (the instrument turned off and on).
     bool Start();
+    // Ends it; its ports go away.
+    void Stop();
     std::string Error() const { return error_; }
     // Its client name (unique to this test run).
     const std::string& Client() const { return client_; }

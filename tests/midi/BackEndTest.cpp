@@ -112,6 +112,35 @@ TEST_P(BackEndTest, LastOfEqualNamesWins)
     EXPECT_TRUE(rig.Received().empty());
 }
 
+// The setup window's refill asks each back end which endpoint each port is open on.
+TEST_P(BackEndTest, TellsWhichEndpointEachPortIsOpenOn)
+{
+    auto keys = rig.hub->AddSource("Keys Out");
+    start();
+    const MidiBackEnd& backEnd = *TestLink().BackEnd();
+    EXPECT_TRUE(backEnd.HasMidiSystem());
+    EXPECT_EQ(backEnd.OpenIn() + backEnd.OpenOut() + backEnd.OpenKbd(), "") << "nothing saved, nothing open";
+
+    TestLink().Ports().MIDI_OUT_NUMBER = 0;
+    TestLink().ActivateOut();
+    TestLink().Ports().MIDI_IN_NUMBER = 0;
+    TestLink().ActivateIn();
+    TestLink().Ports().MIDI_KBD_NUMBER = 1;
+    TestLink().ActivateKbd();
+    EXPECT_EQ(backEnd.OpenOut(), "Peer In");
+    EXPECT_EQ(backEnd.OpenIn(), "Peer Out");
+    EXPECT_EQ(backEnd.OpenKbd(), "Keys Out");
+
+    TestLink().DeactivateKbd();
+    TestLink().BackEnd()->DeactivateOut();
+    EXPECT_EQ(backEnd.OpenKbd(), "");
+    EXPECT_EQ(backEnd.OpenOut(), "");
+    EXPECT_EQ(backEnd.OpenIn(), "Peer Out");
+    rig.Stop();
+    EXPECT_EQ(backEnd.OpenIn(), "");
+    EXPECT_FALSE(backEnd.HasMidiSystem());
+}
+
 TEST_P(BackEndTest, DeviceListChangeIsNoticed)
 {
     start();

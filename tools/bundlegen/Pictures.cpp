@@ -121,15 +121,18 @@ void scrollEnd(QPainter& p, double angleDeg)
 void scrollThumb(QPainter& p, QSize s, bool vertical)
 {
     p.fillRect(QRectF(0, 0, s.width(), s.height()), QColor(0x80, 0x80, 0x80));
+    if (!vertical) {
+        // The horizontal thumb carries its bar's caption in white across its middle: a plain
+        // dark face, no grip lines under the text.
+        bevelBox(p, QRectF(1, 1, s.width() - 2, s.height() - 2), 3, QColor(0x5c, 0x61, 0x69), QColor(0x38, 0x3b, 0x41),
+                 QColor(0x1a, 0x1b, 0x1e));
+        return;
+    }
     bevelBox(p, QRectF(1, 1, s.width() - 2, s.height() - 2), 3, QColor(0xe4, 0xe6, 0xea), QColor(0x9c, 0xa1, 0xa8),
              QColor(0x2a, 0x2b, 0x2e));
     p.setPen(QPen(QColor(0x55, 0x58, 0x5e), 1));
-    for (int i = -1; i <= 1; ++i) {
-        if (vertical)
-            p.drawLine(QPointF(4.5, s.height() / 2.0 + i * 3 + 0.5), QPointF(s.width() - 4.5, s.height() / 2.0 + i * 3 + 0.5));
-        else
-            p.drawLine(QPointF(s.width() / 2.0 + i * 3 + 0.5, 4.5), QPointF(s.width() / 2.0 + i * 3 + 0.5, s.height() - 4.5));
-    }
+    for (int i = -1; i <= 1; ++i)
+        p.drawLine(QPointF(4.5, s.height() / 2.0 + i * 3 + 0.5), QPointF(s.width() - 4.5, s.height() / 2.0 + i * 3 + 0.5));
 }
 
 // ---- displays --------------------------------------------------------------
@@ -673,4 +676,17 @@ QImage splashPicture(double scale)
     }
     p.end();
     return img;
+}
+
+QImage appIcon(int pixels)
+{
+    // A knob on a piece of the front panel, with the lit value arc.
+    return Art::render(QSize(48, 48), pixels / 48.0, [](QPainter& p) {
+        Art::bevelBox(p, QRectF(1.5, 1.5, 45, 45), 9, QColor(0x3a, 0x3d, 0x43), Art::Colour::ChassisDark, QColor(0x05, 0x05, 0x06));
+        p.save();
+        p.translate(24 - 17.5 * 1.25, 25 - 20 * 1.25);
+        p.scale(1.25, 1.25);
+        knobFrame(p, 42);
+        p.restore();
+    });
 }

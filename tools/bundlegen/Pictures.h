@@ -18,3 +18,5 @@ QImage knobStrip(double scale);          // 61 frames of 48 x 48 at a 49-pixel p
 QImage editorBackground(double scale);   // 1150 x 700
 QImage sequencerBackground(double scale); // 1150 x 700
 QImage splashPicture(double scale);      // 550 x 260
+// The editor's icon for the desktop, pixels x pixels.
+QImage appIcon(int pixels);

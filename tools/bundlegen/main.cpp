@@ -16,6 +16,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QTextDocument>
+#include <QtCore/QFile>
 #include <cstdio>
 
 namespace {
@@ -227,6 +229,22 @@ QImage contactSheet(const std::vector<PictureRecipe>& pictures)
 
 }
 
+namespace {
+// The user guide as one HTML page, made from its Markdown text.
+QByteArray guidePage(const QString& markdownFile)
+{
+    QFile in(markdownFile);
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "zor_bundlegen: cannot read %s\n", qPrintable(markdownFile));
+        return {};
+    }
+    QTextDocument doc;
+    doc.setMarkdown(QString::fromUtf8(in.readAll()));
+    doc.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Virir Editor User Guide"));
+    return doc.toHtml().toUtf8();
+}
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -234,7 +252,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: zor_bundlegen <output folder> [--sheet <file.png>]\n");
+        std::fprintf(stderr, "usage: zor_bundlegen <output folder> [--guide <guide.md>] [--sheet <file.png>]\n");
         return 2;
     }
     const QDir out(args.at(1));
@@ -279,6 +297,16 @@ int main(int argc, char** argv)
     ok &= writeFile(out.filePath(QStringLiteral("InitialProgramDK.m_p")), Programs::initialProgramFile(0x25));
     ok &= writeFile(out.filePath(QStringLiteral("virirbanksKB.zid")), Programs::threeBankFile(0x27));
     ok &= writeFile(out.filePath(QStringLiteral("dudidedaziVU.dat")), Programs::threeBankFile(0x25));
+
+    // The desktop icon, at the sizes a desktop looks for.
+    for (int pixels : {48, 128, 256})
+        ok &= writeFile(out.filePath(QStringLiteral("AppIcon%1.png").arg(pixels)), encode(appIcon(pixels), "PNG"));
+
+    const qsizetype guideAt = args.indexOf(QStringLiteral("--guide"));
+    if (guideAt > 0 && guideAt + 1 < args.size()) {
+        const QByteArray page = guidePage(args.at(guideAt + 1));
+        ok &= !page.isEmpty() && writeFile(out.filePath(QStringLiteral("UserGuide.html")), page);
+    }
 
     const qsizetype sheetAt = args.indexOf(QStringLiteral("--sheet"));
     if (sheetAt > 0 && sheetAt + 1 < args.size())

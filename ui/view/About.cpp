@@ -11,8 +11,8 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 
-const char* About::ProductPage = "https://www.example.com/virir/rerez-a4";
-std::function<void(const QString& url)> About::OpenUrl;
+const char* About::LinkText = "Virir Editor User Guide";
+std::function<void()> About::OpenLink;
 
 namespace {
 QPointer<About> instance;
@@ -49,7 +49,7 @@ About::About() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Win
     staticText1_ = label(this, QRect(147, 277, 257, 21), 12, false, Qt::white);
     staticText1_->setText(QStringLiteral("For software support and updates visit:"));
     urlcap_ = label(this, QRect(126, 291, 299, 21), 14, true, QColor(0x03, 0xC4, 0xFC));
-    urlcap_->setText(QStringLiteral("www.example.com/virir"));
+    urlcap_->setText(QString::fromUtf8(LinkText));
     // The cross-hair resource holds no cursor: the link keeps the standard pointer.
     urlcap_->installEventFilter(this);
 
@@ -84,14 +84,14 @@ void About::ShowMe()
 
 void About::Event_Open()
 {
-    urlcap_->setText(QString::fromUtf8(ProductPage));
+    urlcap_->setText(QString::fromUtf8(LinkText));
     TextFit::Control(urlcap_);
 }
 
 bool About::URLCAP_MouseDown()
 {
-    if (OpenUrl)
-        OpenUrl(QString::fromUtf8(ProductPage));
+    if (OpenLink)
+        OpenLink();
     return false;
 }
 

@@ -6,14 +6,14 @@ class PictureButton;
 class QLabel;
 
 // The About window: the splash picture with the version, a support text, the link to the
-// maker's product page and a drawn OK button, the only way to close it.
+// user guide and a drawn OK button, the only way to close it.
 class About : public QDialog {
     Q_OBJECT
 public:
-    // The product page the link shows and opens.
-    static const char* ProductPage;
-    // Opens a web address in the user's browser; filled at start-up.
-    static std::function<void(const QString& url)> OpenUrl;
+    // What the link shows: the user guide installed with the editor.
+    static const char* LinkText;
+    // Opens what the link names; filled at start-up.
+    static std::function<void()> OpenLink;
 
     // The window that is open, or a new one (which shows itself).
     static About* Instance();

@@ -310,7 +310,7 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
     BankSelection::P08_SHOW_PHAN();
     QApplication::processEvents();
-    ASSERT_TRUE(Program_Hooks::PhantomProgram && Program_Hooks::Phantoms().PhantomProgram(0));
+    ASSERT_TRUE(Program_Hooks::Phantoms().PhantomProgram(0));
     const Bytes before = *TestSession().Slot(0, 5)->Data;
     answerYes = false;
     ASSERT_TRUE(item(2, "ph_DumptoUserBank", 0));

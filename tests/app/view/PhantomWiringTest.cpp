@@ -110,13 +110,13 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     auto* panel = qobject_cast<PhantomPanel*>(host->PCON());
     ASSERT_TRUE(panel);
     QApplication::processEvents();
-    ASSERT_EQ(panel->Combo_Bank->rowCount(), 2);
-    EXPECT_EQ(panel->Combo_Bank->item(1, 1)->text(), "Leads");
-    EXPECT_EQ(panel->Combo_Prog->rowCount(), 128);
-    EXPECT_EQ(panel->Combo_Prog->item(3, 0)->text(), "003");
+    ASSERT_EQ(panel->Combo_Bank->ListCount(), 2);
+    EXPECT_EQ(panel->Combo_Bank->Cell(1, 1), "Leads");
+    EXPECT_EQ(panel->Combo_Prog->ListCount(), 128);
+    EXPECT_EQ(panel->Combo_Prog->Cell(3, 0), "003");
 
     // The user picks the second bank and adds an initialised bank from the Edit menu.
-    panel->Combo_Bank->selectRow(1);
+    panel->Combo_Bank->SetListIndex(1);
     QApplication::processEvents();
     EXPECT_EQ(FileH::PhC->phan_BANK, 1);
     EXPECT_EQ(*FileH::PhC->PHAN_P[0].Data, ProgramFixtures::sampleData(200, "Prog0"));
@@ -124,8 +124,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     ASSERT_TRUE(bar);
     bar->action("ph_EditAddIntializedbank")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(panel->Combo_Bank->rowCount(), 3);
-    EXPECT_EQ(panel->Combo_Bank->item(2, 1)->text(), "INITIAL PROGRAMS");
+    EXPECT_EQ(panel->Combo_Bank->ListCount(), 3);
+    EXPECT_EQ(panel->Combo_Bank->Cell(2, 1), "INITIAL PROGRAMS");
 
     // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
     FileH::PhC->LIST_PROG->SetListIndex(5);
@@ -139,7 +139,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QTest::mouseClick(rename->PushButton2(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(FileH::PhC->PHAN_P[5].trimName(), "Warm Pad");
-    EXPECT_TRUE(panel->Combo_Prog->item(5, 1)->text().contains("Warm Pad"));
+    EXPECT_NE(panel->Combo_Prog->Cell(5, 1).find("Warm Pad"), std::string::npos);
 
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
     for (auto [button, caption] : {std::pair{panel->ButPhantomBanks, "PHANTOM BANKS"},
@@ -160,14 +160,14 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(FileH::PhC->ACTIVE);
-    EXPECT_EQ(panel->Combo_Prog->item(0, 0)->text(), "000");
+    EXPECT_EQ(panel->Combo_Prog->Cell(0, 0), "000");
 
     // Remove Bank on the first bank, then quit writes the two remaining banks.
-    panel->Combo_Bank->selectRow(0);
+    panel->Combo_Bank->SetListIndex(0);
     QApplication::processEvents();
     bar->action("ph_EditClearBank")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(panel->Combo_Bank->rowCount(), 2);
+    EXPECT_EQ(panel->Combo_Bank->ListCount(), 2);
     app.Services.PreSave_PHANTOM();
     const Bytes written = readAll(file);
     ASSERT_EQ(written.size(), 2u * 32768 + 10 + 7 + 18);
@@ -239,13 +239,13 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     ASSERT_TRUE(panel);
     QApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
-    ASSERT_EQ(list->rowCount(), 128);
+    ASSERT_EQ(list->ListCount(), 128);
     const Bytes first = *FileH::PhC->PHAN_P[0].Data;
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
         link.sim.EditBuffer = ProgramFixtures::sampleData(unsigned(300 + row), name, 4);
-        const QRect cell = list->visualItemRect(list->item(row, 1));
+        const QRect cell = list->CellRect(row, 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
         bar->action("ph_EditAddCurrentProgram")->trigger();
         return QTest::qWaitFor([&] {
@@ -256,7 +256,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
 
     EXPECT_TRUE(addCurrent("Moonster", 5));
     EXPECT_EQ(*FileH::PhC->PHAN_P[0].Data, first);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return list->item(5, 1)->text().contains("Moonster"); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->Cell(5, 1).find("Moonster") != std::string::npos; }, 1000));
     EXPECT_TRUE(addCurrent("Starling", 8));
     EXPECT_EQ(FileH::PhC->PHAN_P[5].trimName(), "Moonster");
     EXPECT_EQ(*FileH::PhC->PHAN_P[0].Data, first);

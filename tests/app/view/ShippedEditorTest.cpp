@@ -26,6 +26,7 @@
 #include "banks/view/ToolBar_Container.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "sequencer/view/SeqPanelView.h"
+#include "sequencer/view/SeqEditPiano.h"
 #include "sequencer/view/SeqEditView.h"
 #include "ui/view/NotePickerWindow.h"
 #include "app/App.h"
@@ -517,6 +518,32 @@ TEST_F(ShippedEditor, TheStepEditorsAutoIncrementGovernsWhetherAReceivedNoteMove
     note(34);
     EXPECT_EQ(editor->Edit().StepVal[1], 68);
     EXPECT_EQ(editor->Edit().Cur_Pos, 2);
+    editor->close();
+}
+
+// A key of the step editor's piano gives the selected step its note as one parameter change:
+// one NRPN per key.
+TEST_F(ShippedEditor, AKeyOfTheStepEditorsPianoSendsTheStepOnce)
+{
+    SeqPanelView* panel = showSequencer(window);
+    ASSERT_TRUE(panel);
+    QTest::mouseClick(panel->EditBut(0), Qt::LeftButton, {}, QPoint(5, 5)); // "Edit" of track 1
+    SeqEditView* editor = SeqEditView::Existing();
+    ASSERT_TRUE(editor && editor->isVisible());
+    ASSERT_EQ(editor->Edit().Cur_Pos, 0);
+    const int key = (*TestSession().EditProgram()->Data)[120] == 4 ? 3 : 2; // a note the step does not hold
+    rig->timeline->clear();
+    const QRect face = editor->GrandP()->KeyRect(key);
+    QTest::mouseClick(editor->GrandP(), Qt::LeftButton, {}, QPoint(face.center().x(), face.bottom() - 4));
+    EXPECT_EQ((*TestSession().EditProgram()->Data)[120], 2 * key);
+    Bytes all;
+    for (const Bytes& p : rig->Received())
+        all.insert(all.end(), p.begin(), p.end());
+    const Bytes change = nrpn(120, 2 * key);
+    int sent = 0;
+    for (auto at = all.begin(); (at = std::search(at, all.end(), change.begin(), change.end())) != all.end(); ++at)
+        ++sent;
+    EXPECT_EQ(sent, 1);
     editor->close();
 }
 

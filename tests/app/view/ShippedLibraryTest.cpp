@@ -46,12 +46,14 @@
 #include "midi/Transmit_Support.h"
 #include "midi/RunLibrary.h"
 #include "model/Module_GenSupport.h"
+#include "model/SysexFormat.h"
 #include "model/TQ_Program.h"
 #include "model/view/BundlePictures.h"
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtGui/QDrag>
 #include <QtGui/QDragMoveEvent>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -384,8 +386,8 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
 
     // The send column: the program goes out, then All Notes Off on all channels.
     rig->timeline->clear();
-    list->scrollToItem(list->item(4, 3));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(4, 3)).center());
+    list->scrollToItem(list->topLevelItem(4));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellRect(4, 3).center());
     const auto dumps = sentWhere(editDump), off = sentWhere(notesOff);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(editDumpData(dumps[0]), TestSession().Slot(1, 4)->GetData());
@@ -397,7 +399,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     EXPECT_EQ(QApplication::activeWindow(), host);
 
     // EDIT: the selected program goes to the editor, which comes to the front.
-    list->selectRow(9);
+    list->SetListIndex(9);
     QCoreApplication::processEvents();
     rig->timeline->clear();
     QTest::mouseClick(panel->But_Edit, Qt::LeftButton);
@@ -406,6 +408,77 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
     EXPECT_EQ(TestSession().EditProgram()->GetData(), TestSession().Slot(1, 9)->GetData());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
+// The Phantom view's lists are drawn: the banks on the LCD strip, the chosen one solid blue,
+// black below the last; the programs on dark stripes with the send picture in the last column,
+// the selected programs' number and name in black on blue, each column's text in its colour.
+TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
+{
+    BankWindow* host = bankWindow("m_File_PhantomBanks");
+    ASSERT_TRUE(host);
+    auto* panel = dynamic_cast<PhantomPanel*>(host->PCON());
+    ASSERT_TRUE(panel);
+    for (int b : {0, 1})
+        Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", b)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FileH::PhC->BankCount(), 3);
+    PhantomListView* banks = panel->Combo_Bank;
+    PhantomListView* progs = panel->Combo_Prog;
+    banks->SetListIndex(1);
+    QCoreApplication::processEvents();
+    progs->SetListIndex(3);
+    progs->SetSelected(5, true);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FileH::PhC->phan_BANK, 1);
+    progs->scrollToTop();
+    const auto rgb = [](const QImage& i, int x, int y) { return i.pixel(x, y) & 0xFFFFFFu; };
+    const auto has = [](const QImage& i, const QRect& r, QColor c) { return pixelsNear(i.copy(r), c) > 0; };
+
+    // Banks: rows 0 and 2 on the dark strip with yellow numbers and white names, row 1 blue
+    // with pale text, nothing but black under row 2.
+    const QImage b = banks->viewport()->grab().toImage();
+    const QRect chosen = banks->CellRect(1, 1), number = banks->CellRect(2, 0), name = banks->CellRect(0, 1);
+    EXPECT_EQ(rgb(b, chosen.right() - 2, chosen.top() + 1), 0x0080C0u);
+    EXPECT_EQ(rgb(b, banks->CellRect(1, 0).left() + 1, chosen.top() + 1), 0x0080C0u);
+    EXPECT_TRUE(has(b, chosen, QColor(0xFF, 0xFF, 0xEE)));
+    EXPECT_LT(qGray(b.pixel(name.right() - 2, name.top() + 1)), 80);
+    EXPECT_TRUE(has(b, number, QColor(0xD3, 0xA4, 0x12)));
+    EXPECT_TRUE(has(b, name, Qt::white));
+    EXPECT_FALSE(has(b, name, QColor(0x00, 0x80, 0xC0)));
+    for (int y = number.bottom() + 1; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            ASSERT_EQ(rgb(b, x, y), 0u) << x << ", " << y;
+
+    // Programs: stripes 0x353535 and 0x242424; the current row 3 and the selected row 5 blue in
+    // their number and name cells, with black text; their category cells keep the stripe.
+    const QImage p = progs->viewport()->grab().toImage();
+    const auto corner = [&](int row, int column) {
+        const QRect c = progs->CellRect(row, column);
+        return rgb(p, c.right() - 1, c.top() + 1);
+    };
+    EXPECT_EQ(corner(2, 2), 0x353535u);
+    EXPECT_EQ(corner(1, 2), 0x242424u);
+    EXPECT_EQ(corner(2, 3), 0x353535u);
+    for (int row : {3, 5}) {
+        EXPECT_EQ(corner(row, 0), 0x0093D9u) << row;
+        EXPECT_EQ(corner(row, 1), 0x0093D9u) << row;
+        EXPECT_EQ(corner(row, 2), 0x242424u) << row;
+        EXPECT_TRUE(has(p, progs->CellRect(row, 1), Qt::black)) << row;
+    }
+    EXPECT_TRUE(has(p, progs->CellRect(2, 0), QColor(0xEE, 0xC1, 0x39)));
+    EXPECT_TRUE(has(p, progs->CellRect(2, 1), Qt::white));
+    EXPECT_TRUE(has(p, progs->CellRect(2, 2), QColor(0x60, 0x98, 0xD7)));
+    // The send picture at (4, 4) of the last cell, at its own size.
+    const BundlePicture send = _x_SendPh_up::SendPh_up();
+    ASSERT_TRUE(send && !send->isNull());
+    QImage picture(send->size(), QImage::Format_RGB32);
+    picture.fill(QColor(0x35, 0x35, 0x35));
+    QPainter(&picture).drawImage(0, 0, *send);
+    const QPoint at = progs->CellRect(2, 3).topLeft() + QPoint(4, 4);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(rgb(p, at.x() + x, at.y() + y), picture.pixel(x, y) & 0xFFFFFFu) << x << ", " << y;
 }
 
 // "Genetics Top OffSpring" takes the genetics top offspring, filled up with initial programs.
@@ -425,6 +498,48 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
     EXPECT_EQ(FileH::PhC->get_prgData(1, 3), sampleData(99, "Init Program", 0));
 }
 
+// "Load Banks From" > "From File..." with a SysEx file one program short of a bank: the reader
+// reports the foreign message, then one message says why no bank is added. With the 128th
+// program the same file gives a bank.
+TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
+{
+    ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
+    const int banks = FileH::PhC->BankCount();
+    Bytes file;
+    const auto addDump = [&file](int k) {
+        TQ_Program p;
+        p.SetData(sampleData(unsigned(700 + k), "Dump " + std::to_string(k)));
+        const Bytes dump = SysexFormat::ProgramDump(TestSession(), p, 0, k);
+        file.insert(file.end(), dump.begin(), dump.end());
+    };
+    for (int k = 0; k < 127; ++k)
+        addDump(k);
+    const Bytes foreign = {0xF0, 0x01, 0x25, 0x02, 0x00, 0x00, 0xF7};
+    file.insert(file.end(), foreign.begin(), foreign.end());
+    const std::string path = appDir + "short.syx";
+    FileH::DialogHook = [path](bool, const std::string&, const TQ_FileType*, const std::string&) {
+        return std::optional<std::string>(path);
+    };
+    const auto load = [&] {
+        write(path, std::string(file.begin(), file.end()));
+        messages.clear();
+        Wire_BankWindowView::MenuBar(2)->action("ph_FileLoadBankFrom")->trigger();
+        QCoreApplication::processEvents();
+    };
+
+    load();
+    EXPECT_EQ(FileH::PhC->BankCount(), banks);
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "SysEx Data No: 128 is not Virir data -  size( 7 )",
+                            "No bank was added: \"short.syx\" holds 127 programs for the Rerez a4; a bank needs exactly 128."}));
+
+    addDump(127);
+    load();
+    ASSERT_EQ(FileH::PhC->BankCount(), banks + 1);
+    EXPECT_EQ(FileH::PhC->BANK_NAME[size_t(banks)], "short.syx");
+    EXPECT_EQ(messages, std::vector<std::string>{"SysEx Data No: 128 is not Virir data -  size( 7 )"});
+}
+
 // Programs are dragged out of the Phantom list (with the names picture) and dropped into it:
 // a Phantom row onto another exchanges the two, a bank-list program replaces the selected slot.
 TEST_F(ShippedLibrary, PhantomListDragAndDrop)
@@ -438,7 +553,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     list->Refresh();
     const Bytes a2 = FileH::PhC->PHAN_P[2].GetData(), a5 = FileH::PhC->PHAN_P[5].GetData();
 
-    list->selectRow(2);
+    list->SetListIndex(2);
     QCoreApplication::processEvents();
     const DragSeen drag = dragOut(list, 2);
     ASSERT_TRUE(drag.started);
@@ -459,7 +574,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
     ASSERT_TRUE(fromBank.started);
     bankWindow("m_File_PhantomBanks");
     list->Refresh();
-    list->selectRow(7);
+    list->SetListIndex(7);
     QCoreApplication::processEvents();
     asked.clear();
     dropOn(list, 30, "drag prx prg");
@@ -722,6 +837,70 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     delete rename;
 }
 
+// With no window manager, closing a dialog over the bank window does not make it active again,
+// and its lists stay disabled: the first press on either list still reaches the list, and a
+// press and drag on an unselected row drags that row.
+TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
+{
+    BankWindow* host = bankWindow("m_File_ProgramLibrary");
+    ASSERT_TRUE(host);
+    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
+    ASSERT_TRUE(libw);
+    for (int i = 0; i < 4; ++i) {
+        Bytes r = sampleData(unsigned(900 + i), "Lib " + std::to_string(i), 11);
+        lib().AddItem(r, 11);
+    }
+    libw->LibGrid()->fun_DisplayCat(11);
+    Listbox* bank = libw->PrgGrid();
+    LibraryList* library = libw->LibGrid();
+    const auto rowPoint = [](Listbox* list, int row) {
+        return list->visualItemRect(list->topLevelItem(row)).topLeft() + QPoint(40, 10);
+    };
+    // Rename on bank row 4 (a double-click), closed with Escape; then no window is active.
+    host->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), host);
+    QTest::mouseClick(bank->viewport(), Qt::LeftButton, {}, rowPoint(bank, 4));
+    QTest::mouseDClick(bank->viewport(), Qt::LeftButton, {}, rowPoint(bank, 4));
+    RenameWindow* rename = RenameWindow::Current();
+    ASSERT_TRUE(rename && rename->isVisible());
+    QCoreApplication::processEvents();
+    QTest::keyClick(rename, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(RenameWindow::Current() && RenameWindow::Current()->isVisible());
+    const auto leaveInactive = [&] {
+        window->activateWindow(); // another window active: the bank window's lists are disabled
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(host->isActiveWindow());
+        ASSERT_FALSE(bank->isEnabled());
+    };
+    leaveInactive();
+    QTest::mouseClick(bank->viewport(), Qt::LeftButton, {}, rowPoint(bank, 9));
+    EXPECT_EQ(bank->ListIndex(), 9);
+    host->activateWindow(); // the press asks for the activation, which comes after it
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Program_Module::Cur_SPr, 9);
+
+    leaveInactive();
+    QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, rowPoint(library, 0));
+    EXPECT_EQ(library->SelectedRows(), (std::vector<int64_t>{0}));
+    host->activateWindow();
+    QCoreApplication::processEvents();
+
+    // Rows 9 to 11 selected; a press on the unselected row 20 of the inactive window selects it,
+    // and the drag that follows carries that row.
+    bank->SetListIndex(9);
+    bank->SetSelected(10, true);
+    bank->SetSelected(11, true);
+    leaveInactive();
+    const DragSeen drag = dragOut(bank, 20);
+    ASSERT_TRUE(drag.started);
+    EXPECT_EQ(bank->ListIndex(), 20);
+    ASSERT_TRUE(Additions_Module::DRAG_P);
+    ASSERT_EQ(Additions_Module::DRAG_P->DRAG_COUNT, 1);
+    EXPECT_EQ(Additions_Module::DRAG_P->DRAG[0].GetData(), TestSession().Slot(size_t(Program_Module::Cur_SBn), 20)->GetData());
+}
+
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
 TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
 {
@@ -832,7 +1011,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     QCoreApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
     list->Refresh();
-    list->selectRow(7);
+    list->SetListIndex(7);
     QCoreApplication::processEvents();
     selectRows(g->Kids(), {40});
     const DragSeen toPhantom = dragOut(g->Kids(), 40);
@@ -898,7 +1077,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
          [&] { return std::vector<Bytes>{lib().getItem(0, 11), lib().getItem(2, 11)}; }},
         {"drag phan prg", [&] {
              bankWindow("m_File_PhantomBanks");
-             phanList->selectRow(9);
+             phanList->SetListIndex(9);
              QCoreApplication::processEvents();
              return dragOut(phanList, 9);
          },

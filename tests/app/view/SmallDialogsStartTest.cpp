@@ -6,6 +6,7 @@
 #include "app/FileH.h"
 #include "midi/MessageBoxes.h"
 #include "app/view/AppView.h"
+#include "app/view/ShippedEditorSteps.h"
 #include "controls/view/PictureButton.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/view/EditorWindow.h"
@@ -33,6 +34,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextBrowser>
+#include <QtGui/QDesktopServices>
+#include "app/view/UserGuide.h"
 
 namespace {
 // The shipped splash art without its picture, while it lives.
@@ -45,13 +49,8 @@ struct NoPicture final : SplashArt::Source {
     std::string LongVersion() override { return shipped->LongVersion(); }
 };
 
-EditorWindow* editor()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = qobject_cast<EditorWindow*>(w))
-            return e;
-    return nullptr;
-}
+using ShippedEditorSteps::Editor;
+EditorWindow* editor() { return Editor(); }
 
 bool uniform(const QImage& image)
 {
@@ -98,30 +97,14 @@ protected:
     void TearDown() override
     {
         // A dialog left open by a failed check must not hold the next test.
-        while (QWidget* modal = QApplication::activeModalWidget())
-            delete modal;
-        delete first.data();
-        delete editor();
-        delete PrefWin::Existing();
-        delete About::Existing();
-        delete Menus::Existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ShippedEditorSteps::CloseWindows(first.data());
         FileH::DialogHook = nullptr;
         rig.reset();
         Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
     }
     // The splash's six ticks, as its timer brings them.
-    EditorWindow* openEditor()
-    {
-        auto* splash = qobject_cast<SplashWindow*>(first.data());
-        if (!splash)
-            return nullptr;
-        for (int i = 0; i < 6; ++i)
-            splash->Timer3_Action();
-        QCoreApplication::processEvents();
-        return editor();
-    }
+    EditorWindow* openEditor() { return ShippedEditorSteps::OpenEditor(first.data()); }
     QAction* menu(const char* name)
     {
         EditorWindow* e = editor();
@@ -157,7 +140,7 @@ TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
     EXPECT_TRUE(OS_Update::OpenUpdate);
     EXPECT_TRUE(SplashWindow::ShowEditor);
     EXPECT_TRUE(SplashArt::Installed());
-    EXPECT_TRUE(About::OpenUrl);
+    EXPECT_TRUE(About::OpenLink);
 }
 
 TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
@@ -305,14 +288,15 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_EQ(read(path).substr(6, 7), "1\n2\n1\n0");
 }
 
-TEST_F(ShippedStart, AboutFromTheMenuOpensTheProductPageAndClosesOnlyOnOk)
+TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
 {
     ASSERT_TRUE(openEditor());
     QAction* item = menu("AppleAbout");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->menuRole(), QAction::AboutRole);
-    std::vector<QString> opened;
-    About::OpenUrl = [&](const QString& url) { opened.push_back(url); };
+    // The desktop's handler of files, as a browser would take the page.
+    QTextBrowser browser;
+    QDesktopServices::setUrlHandler("file", &browser, "setSource");
 
     item->trigger(); // returns at once
     About* w = About::Existing();
@@ -320,14 +304,18 @@ TEST_F(ShippedStart, AboutFromTheMenuOpensTheProductPageAndClosesOnlyOnOk)
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isModal());
     EXPECT_EQ(w->size(), QSize(550, 356));
-    EXPECT_EQ(w->URLCAP()->text(), QString(About::ProductPage));
+    EXPECT_EQ(w->URLCAP()->text(), QString(About::LinkText));
     EXPECT_EQ(w->StaticText1()->text(), "For software support and updates visit:");
     item->trigger();
     EXPECT_EQ(About::Existing(), w);
 
     QTest::mouseClick(w->URLCAP(), Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::mouseClick(w->URLCAP(), Qt::LeftButton);
-    EXPECT_EQ(opened, (std::vector<QString>{About::ProductPage, About::ProductPage}));
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_FALSE(UserGuide::Path().empty()) << "the build puts the guide into the resources";
+    EXPECT_EQ(browser.source(), QUrl::fromLocalFile(QString::fromStdString(UserGuide::Path())));
+    EXPECT_EQ(browser.documentTitle(), "Virir Editor User Guide");
+    EXPECT_TRUE(browser.toPlainText().contains("MIDI IN PORT"));
+    EXPECT_TRUE(messages.empty());
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(w->isVisible());
     // Without the picture the texts are still drawn on the backdrop.
@@ -341,6 +329,26 @@ TEST_F(ShippedStart, AboutFromTheMenuOpensTheProductPageAndClosesOnlyOnOk)
     ok->MouseUp(5, 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(About::Existing());
+}
+
+// Help On Line opens the guide the editor installs; with no program to show it, a message says
+// where the page is.
+TEST_F(ShippedStart, HelpOnLineOpensTheInstalledUserGuide)
+{
+    ASSERT_TRUE(openEditor());
+    QAction* item = menu("HelpHelpOnLine");
+    ASSERT_TRUE(item);
+    QTextBrowser browser;
+    QDesktopServices::setUrlHandler("file", &browser, "setSource");
+    item->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(browser.source(), QUrl::fromLocalFile(QString::fromStdString(UserGuide::Path())));
+    EXPECT_TRUE(messages.empty());
+
+    // The test platform has no desktop program for files.
+    item->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(UserGuide::Path()), std::string::npos) << messages[0];
 }
 
 TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)

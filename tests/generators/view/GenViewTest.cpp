@@ -180,19 +180,28 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
                     return true;
         return false;
     };
-    EXPECT_TRUE(colourNear(0, 10, 0xEDCE96));    // Mix, A
-    EXPECT_TRUE(colourNear(0, 100, 0xEDCE96));   // Mix, B
-    EXPECT_TRUE(colourNear(100, 55, 0xEDCE96));  // Mix, step 50, along the top edge
-    EXPECT_TRUE(colourNear(203, 127, 0xFF8000)); // LPF Amount, A at 254 / 2
-    EXPECT_TRUE(colourNear(203, 63, 0xFF8000));
-    EXPECT_TRUE(colourNear(405, 15, 0xC0C0C0));  // BPM Tempo, the last bar, inside the picture
-    EXPECT_TRUE(colourNear(600, 125, 0xC0C0C0));
-    EXPECT_TRUE(colourNear(500, 70, 0xC0C0C0));
+    // Values 0..127 stand from row 2 to row 123 (a marker's top edge), so that each marker is
+    // whole inside the picture with two rows to spare at the top and at the bottom.
+    EXPECT_TRUE(colourNear(0, 12, 0xEDCE96));    // Mix, A at 10
+    EXPECT_TRUE(colourNear(0, 97, 0xEDCE96));    // Mix, B at 100
+    EXPECT_TRUE(colourNear(100, 54, 0xEDCE96));  // Mix, step 50 at 55, along the top edge
+    EXPECT_TRUE(colourNear(203, 123, 0xFF8000)); // LPF Amount, A at 254 / 2
+    EXPECT_TRUE(colourNear(203, 127, 0xFF8000)); // ... and its bottom edge, inside the picture
+    EXPECT_TRUE(colourNear(203, 62, 0xFF8000));  // B at 1 / 2, step at 63
+    EXPECT_TRUE(colourNear(203, 2, 0xFF8000));
+    EXPECT_TRUE(colourNear(405, 16, 0xC0C0C0));  // BPM Tempo, the last bar, inside the picture
+    EXPECT_TRUE(colourNear(600, 121, 0xC0C0C0));
+    EXPECT_TRUE(colourNear(500, 69, 0xC0C0C0));
     EXPECT_EQ(target.pixel(5, 40) & 0xFFFFFF, graph.tq_PPP_image().pixel(5, 40) & 0xFFFFFF);
-    // Between the bars lies the bundle's background picture.
+    // Between the bars, and in the two rows along the top and the bottom, lies the bundle's
+    // background picture.
     const std::shared_ptr<const QImage> bg = GenBarGraph::BackgroundHook();
     ASSERT_TRUE(bg && !bg->isNull());
-    EXPECT_EQ(target.pixel(5, 40), bg->convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(5, 40));
+    const QImage back = bg->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(target.pixel(5, 40), back.pixel(5, 40));
+    for (int y : {0, 1, 128, 129})
+        for (int x = 0; x < 607; ++x)
+            ASSERT_EQ(target.pixel(x, y), back.pixel(x, y)) << x << ", " << y;
 
     // With one shown entry nothing is drawn and the target keeps its picture.
     for (int j : {24, 100})

@@ -25,6 +25,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 #include <QTest>
 
@@ -182,6 +183,55 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(SndGen::Existing(), w);
     EXPECT_EQ(dumps().size(), 2u);
+}
+
+// The graph of A: 051 at the top of every range and A: 094 at the bottom: each marker stands
+// whole inside the plot, the two rows along its top and bottom edges keep the background.
+TEST_F(MorpherWindow, TheGraphsMarkersStayInsideThePlot)
+{
+    for (size_t i = 0; i < 200; ++i) {
+        (*slot(0, 50)->Data)[i] = 0;
+        (*slot(0, 93)->Data)[i] = 127;
+    }
+    MorpherPanel* m = openFromMenu();
+    ASSERT_TRUE(m);
+    const QImage graph = m->Morph_Screen()->PPP.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(graph.size(), QSize(607, 130));
+    const std::shared_ptr<const QImage> bg = GenBarGraph::BackgroundHook();
+    ASSERT_TRUE(bg && !bg->isNull());
+    const QImage back = bg->convertToFormat(QImage::Format_RGB32);
+    const auto rowIsBackground = [&](int y) {
+        for (int x = 0; x < graph.width(); ++x)
+            if (graph.pixel(x, y) != back.pixel(x, y))
+                return false;
+        return true;
+    };
+    for (int y : {0, 1, 128, 129})
+        EXPECT_TRUE(rowIsBackground(y)) << "row " << y;
+    // The markers reach both ends of the plot: the top edges of the zeros, the bottom edges of the 127s.
+    EXPECT_FALSE(rowIsBackground(2));
+    EXPECT_FALSE(rowIsBackground(127));
+}
+
+// The slider's caption stands on a plain, dark thumb: across the widest caption's band each
+// row of the thumb picture is one colour (no grip lines under the text), dark under white text.
+TEST_F(MorpherWindow, TheSlidersCaptionStandsOnAPlainDarkThumb)
+{
+    MorpherPanel* m = openFromMenu();
+    ASSERT_TRUE(m);
+    ASSERT_TRUE(GenScrollBar::PictureHook);
+    const std::shared_ptr<const QImage> thumb = GenScrollBar::PictureHook("Thumb_Hor.bmp");
+    ASSERT_TRUE(thumb && thumb->size() == QSize(42, 16));
+    QFont f = m->SCR()->font();
+    f.setPixelSize(11);
+    const int w = QFontMetrics(f).horizontalAdvance("100 %");
+    const int left = (42 - w) / 2;
+    ASSERT_GT(left, 1);
+    for (int y = 3; y <= 12; ++y)
+        for (int x = left; x < left + w; ++x) {
+            ASSERT_EQ(thumb->pixel(x, y), thumb->pixel(left, y)) << x << ", " << y;
+            ASSERT_LT(qGray(thumb->pixel(x, y)), 128) << x << ", " << y;
+        }
 }
 
 TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)

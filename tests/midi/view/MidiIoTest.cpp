@@ -7,6 +7,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
+#include "midi/ClientBackEnd.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include <gtest/gtest.h>
@@ -93,27 +94,66 @@ TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
     EXPECT_EQ(w.StatC.colour, MIDI_IO::OffLineColour);
 }
 
-TEST_F(MidiIoTest, ActivationRestoresTheOutputRowWithoutOpeningIt)
+// A list shows chosen the port that is open, found by its name; nothing else is chosen.
+TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
 {
-    struct Case {
-        int outNumber;
-        bool withDestination;
-        int row;
-        int numberAfter;
-    };
-    // The case without a destination comes last: it unplugs the device's input.
-    for (const Case c : {Case{0, true, 0, 0}, Case{-1, true, -1, -1}, Case{1, true, 0, 0}, Case{5, true, 0, 0}, Case{-1, false, -1, 0}}) {
-        SCOPED_TRACE(std::to_string(c.outNumber) + (c.withDestination ? " with" : " without"));
-        if (!c.withDestination)
-            rig.peerIn.reset();
-        TestLink().Ports().MIDI_OUT_NUMBER = c.outNumber;
-        MIDI_IO& w = MIDI_IO::Instance(TestSession());
-        w.Event_Activate();
-        EXPECT_EQ(w.Cbo.ListIndex(), c.row);
-        EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, c.numberAfter);
-        EXPECT_TRUE(TestLink().Ports().MIDI_OUT_STRING.empty()) << "listing opens no port";
-        MIDI_IO::Destroy();
-    }
+    // Numbers from the settings file point at rows, but no port is open.
+    TestLink().Ports().MIDI_OUT_NUMBER = 5;
+    TestLink().Ports().MIDI_IN_NUMBER = 1;
+    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    w.Event_Activate();
+    EXPECT_EQ(w.Cbo.ListIndex(), -1);
+    EXPECT_EQ(w.cbi.ListIndex(), -1);
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "") << "listing opens no port of its own";
+
+    w.Cbo.Click(0);
+    w.cbi.Click(1);
+    w.cbk.SetListIndex(0);
+    w.ChKbd.MouseDown();
+    ASSERT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Peer Out");
+    // The device listed first goes away: the open ports move up a row and stay open.
+    rig.peerOut.reset();
+    w.Event_Activate();
+    EXPECT_EQ(names(w.cbi), std::vector<std::string>{"Keys Out"});
+    EXPECT_EQ(w.Cbo.ListIndex(), 0);
+    EXPECT_EQ(w.cbi.ListIndex(), 0);
+    EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Keys Out");
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
+    // The controller's device is gone: its row with it; its name is kept for its return.
+    EXPECT_EQ(w.cbk.ListIndex(), -1);
+    EXPECT_EQ(TestLink().Ports().MIDI_KBD_STRING, "Peer Out");
+}
+
+// The instrument turned off and on while the window is open: the watch lists it again and
+// the port it had opens again, shown chosen; a click on the chosen row reopens it too.
+TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReopensIt)
+{
+    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    w.Event_Activate();
+    w.Cbo.Click(0);
+    ASSERT_EQ(inquiriesSent(), 1);
+
+    rig.peerIn.reset();
+    w.TimerConn_Action();
+    EXPECT_EQ(w.Cbo.RowCount(), 0);
+    EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, "Peer In");
+
+    auto timeline = rig.timeline;
+    rig.peerIn = rig.hub->AddDestination("Peer In", [timeline](const Bytes& b) { timeline->push_back({b, 0}); });
+    w.TimerConn_Action();
+    EXPECT_EQ(w.Cbo.ListIndex(), 0);
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
+    EXPECT_EQ(inquiriesSent(), 2) << "the refill's poll reaches the device that came back";
+
+    // The link cut outside the editor: the list still shows the row; a click opens it again.
+    TestLink().BackEnd()->DeactivateOut();
+    w.Cbo.Click(0);
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
+    EXPECT_EQ(inquiriesSent(), 3);
+    // Only a click reopens: the program choosing the same row again does nothing.
+    w.Cbo.SetListIndex(0);
+    EXPECT_EQ(inquiriesSent(), 3);
 }
 
 TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)

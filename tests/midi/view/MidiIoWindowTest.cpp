@@ -12,6 +12,7 @@
 #include "midi/Debug.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
+#include "midi/ClientBackEnd.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
 #include "midi/PlayState.h"
@@ -67,6 +68,21 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
     EXPECT_EQ(w->ChKbd->size(), QSize(20, 20));
     EXPECT_EQ(w->MChannel->size(), QSize(110, 18));
     EXPECT_EQ(w->Gtt->toolTip(), "Request Virir Device ID");
+}
+
+// The mouse on the row that is red already: the list does not change, the port opens again.
+TEST_F(MidiIoWindowTest, AClickOnTheRedRowOpensItsPortAgain)
+{
+    MIDI_Module::Show_MIDI_Setup(TestSession());
+    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    w->Model().Event_Activate();
+    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, rowCentre(w->Cbo, 0));
+    ASSERT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
+    TestLink().BackEnd()->DeactivateOut();
+
+    QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, rowCentre(w->Cbo, 0));
+    EXPECT_EQ(w->Model().Cbo.ListIndex(), 0);
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
 }
 
 TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)

@@ -83,16 +83,14 @@ TEST_F(Keys, DraggingDownFromABlackKeyOrWithoutGlissandoStrikesNothing)
     EXPECT_EQ(raised, (Raised{"on0", "off0"}));
 }
 
-TEST_F(Keys, KeysLitByTheHolderStayLitAndGetNoReleaseFromTheMouse)
+TEST_F(Keys, TheReleaseLetsGoOfKeysLitByTheHolderToo)
 {
     keys.PaintKeyDN(5, true); // a note received over MIDI
     EXPECT_TRUE(keys.Event_MouseDown(60, 80)); // F: lit last, so nothing is struck
     keys.Event_MouseDrag(80, 80);              // G
     keys.Event_MouseUp();
-    EXPECT_EQ(raised, (Raised{"on7", "off7"}));
-    EXPECT_TRUE(keys.KON[5]);
-    keys.PaintKeyUP(5, true);
-    EXPECT_FALSE(keys.KON[5]);
+    EXPECT_EQ(raised, (Raised{"on7", "off5", "off7"}));
+    EXPECT_FALSE(keys.KON[5] || keys.KON[7]);
     // Keys outside 0..127 change nothing.
     keys.PaintKeyDN(128, true);
     keys.PaintKeyDN(-1, true);

@@ -222,14 +222,23 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     EXPECT_EQ(take(), (std::vector<Bytes>{{0xE0, 0x00, 0x7F}, {0xE0, 0x00, 0x40}}));
     EXPECT_EQ(piano->Stat()->text(), "Pitch: 127");
 
-    // A note from the instrument lights its key; the mouse release leaves it lit.
-    rig.peerOut->Send({0x90, 0x30, 0x40});
-    rig.Deliver();
-    QCoreApplication::processEvents();
+    // A note from the instrument lights its key; a mouse release releases every key that is
+    // on, that one too, with a note-off in key order.
+    const auto received = [this](uint8_t note) {
+        rig.peerOut->Send({0x90, note, 0x40});
+        rig.Deliver();
+        QCoreApplication::processEvents();
+    };
+    received(0x30);
     EXPECT_TRUE(piano->Piano().GrandP.KON[12]);
     QTest::mouseClick(piano->GrandP(), Qt::LeftButton, {}, QPoint(4, 80));
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x00}}));
-    EXPECT_TRUE(piano->Piano().GrandP.KON[12]);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x00}, {0x80, 0x30, 0x00}}));
+    EXPECT_FALSE(piano->Piano().GrandP.KON[12]);
+    // A click on the lit key itself strikes nothing, and its release lets the key go.
+    received(0x30);
+    QTest::mouseClick(piano->GrandP(), Qt::LeftButton, {}, QPoint(126 + 4, 80));
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x30, 0x00}}));
+    EXPECT_FALSE(piano->Piano().GrandP.KON[12]);
 
     // Channel 16 from the channel label; typed keys on the piano play on it.
     QTest::mouseClick(piano->MIDIbox(), Qt::LeftButton);

@@ -105,7 +105,7 @@ TEST_F(PianoWindowLogic, TheLabelsSliderSetsChannelVelocityAndShift)
     EXPECT_EQ(nrpn[0][0], 0xBF);
 }
 
-TEST_F(PianoWindowLogic, ReceivedNotesLightKeysThatTheMouseReleaseLeavesAlone)
+TEST_F(PianoWindowLogic, ReceivedNotesLightKeysThatTheMouseReleaseLetsGo)
 {
     piano.NoteON(30); // below the keyboard
     piano.NoteON(128 + 36); // above the keyboard
@@ -114,10 +114,11 @@ TEST_F(PianoWindowLogic, ReceivedNotesLightKeysThatTheMouseReleaseLeavesAlone)
     piano.NoteON(36);
     EXPECT_TRUE(piano.GrandP.KON[0]);
     click(2);
-    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x26, 0x64}, {0x80, 0x26, 0x00}}));
-    EXPECT_TRUE(piano.GrandP.KON[0]);
-    piano.NoteOFF(36);
+    EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x26, 0x64}, {0x80, 0x24, 0x00}, {0x80, 0x26, 0x00}}));
     EXPECT_FALSE(piano.GrandP.KON[0]);
+    piano.NoteOFF(36); // the instrument's own note-off later changes nothing
+    EXPECT_FALSE(piano.GrandP.KON[0]);
+    EXPECT_TRUE(take().empty());
 }
 
 TEST(PianoWindowPlaces, ResizingMovesTheControlsWithTheKeyboardsRightEdge)

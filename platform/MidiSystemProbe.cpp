@@ -1,0 +1,44 @@
+#include "platform/MidiSystemProbe.h"
+#include <alsa/asoundlib.h>
+#include <jack/jack.h>
+#include <mutex>
+
+namespace platform::MidiSystemProbe {
+
+namespace {
+void jackMessage(const char*) {}
+void alsaMessage(const char*, int, const char*, int, const char*, ...) {}
+} // namespace
+
+void QuietLibraries()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        snd_lib_error_set_handler(&alsaMessage);
+        jack_set_error_function(&jackMessage);
+        jack_set_info_function(&jackMessage);
+    });
+}
+
+bool AlsaSequencerAvailable()
+{
+    QuietLibraries();
+    snd_seq_t* seq = nullptr;
+    if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0)
+        return false;
+    snd_seq_close(seq);
+    return true;
+}
+
+bool JackServerRunning()
+{
+    QuietLibraries();
+    jack_status_t status{};
+    jack_client_t* client = jack_client_open("Virir probe", JackNoStartServer, &status);
+    if (!client)
+        return false;
+    jack_client_close(client);
+    return true;
+}
+
+} // namespace platform::MidiSystemProbe

@@ -1,0 +1,194 @@
+#include "app/AppFixture.h"
+#include "app/FileH.h"
+#include "app/view/AppView.h"
+#include "app/view/ShippedEditorSteps.h"
+#include "midi/MessageBoxes.h"
+#include "midi/ClientBackEnd.h"
+#include "midi/InstrumentLink.h"
+#include "midi/MIDI_IO.h"
+#include "support/MidiTestSupport.h"
+#include "support/ProgramFixtures.h"
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+// A new user's first minutes through the shipped start-up: the messages of the start-up and
+// the MIDI setup window's port lists.
+namespace {
+const Bytes Inquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+
+using ShippedEditorSteps::Editor;
+
+// A MIDI system that cannot be reached (no JACK server, no ALSA sequencer).
+class NoMidiSystem : public platform::LoopbackClient {
+public:
+    NoMidiSystem() : LoopbackClient(platform::LoopbackHub::Create()) {}
+    bool IsValid() const override { return false; }
+};
+
+class FirstContact : public AppFiles {
+protected:
+    struct Box {
+        QString text;
+        QWidget* parent = nullptr;
+        bool editorUp = false;
+    };
+    std::unique_ptr<miditest::LoopbackRig> rig;
+    QPointer<QWidget> first;
+    std::vector<Box> boxes;
+    // Answers each message box as it comes, noting what it said and over which window.
+    QTimer answer;
+
+    void SetUp() override
+    {
+        AppFiles::SetUp();
+        rig = std::make_unique<miditest::LoopbackRig>();
+        ProgramFixtures::installInitialProgram();
+        answer.setInterval(1);
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes.push_back({box->text(), box->parentWidget(), Editor() && Editor()->isVisible()});
+                box->done(0);
+            }
+        });
+        answer.start();
+    }
+    void TearDown() override
+    {
+        ShippedEditorSteps::CloseWindows(first.data());
+        FileH::DialogHook = nullptr;
+        rig.reset();
+        Program_Hooks::InitialProgramKB = nullptr;
+        AppFiles::TearDown();
+    }
+    void savedPorts(const std::string& in, const std::string& out)
+    {
+        write(appDir + "zeltdsimphx.ini", "0\n0\n-1\n" + in + "\n\n" + out + "\noff\non\noff\noff\n");
+    }
+    void start()
+    {
+        first = AppView::Start();
+        ASSERT_TRUE(first);
+    }
+    EditorWindow* openEditor() { return ShippedEditorSteps::OpenEditor(first.data()); }
+    void plugInstrumentIn()
+    {
+        rig->peerOut = rig->hub->AddSource("Peer Out");
+        auto timeline = rig->timeline;
+        rig->peerIn = rig->hub->AddDestination("Peer In", [timeline](const Bytes& b) { timeline->push_back({b, 0}); });
+    }
+    int inquiries() const
+    {
+        int n = 0;
+        for (const Bytes& b : rig->Received())
+            n += b == Inquiry;
+        return n;
+    }
+};
+} // namespace
+
+TEST_F(FirstContact, WithoutAMidiSystemTheBoxSaysWhatToDoInFrontOfTheMainWindow)
+{
+    TestLink().Use(std::make_unique<ClientBackEnd>([] { return std::make_unique<NoMidiSystem>(); }));
+    start();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.empty()) << "shown before the main window, it opened under it";
+
+    EditorWindow* e = openEditor();
+    ASSERT_TRUE(e);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].parent, e);
+    EXPECT_TRUE(boxes[0].editorUp);
+    EXPECT_TRUE(boxes[0].text.startsWith("Couldn't create a MIDI Client...\n")) << boxes[0].text.toStdString();
+    for (const char* words : {"JACK server", "ALSA sequencer", "MIDI > MIDI Setup"})
+        EXPECT_TRUE(boxes[0].text.contains(words)) << words;
+
+    // The setup window then says why its lists are empty.
+    MIDI_IOWindow* w = ShippedEditorSteps::OpenSetup();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Model().cbi.RowCount(), 0);
+    EXPECT_EQ(w->StatC->text().toStdString(), MIDI_IO::NoMidiSystem);
+    // A message after the start-up is shown at once, over the window in front.
+    MessageBoxes::MsgBox("later");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[1].parent == w || boxes[1].parent == e);
+}
+
+TEST_F(FirstContact, TheDamagedFileMessageWaitsForTheMainWindowAfterTheClientBox)
+{
+    TestLink().Use(std::make_unique<ClientBackEnd>([] { return std::make_unique<NoMidiSystem>(); }));
+    const std::string folder = configDir + "Rerez A4/";
+    QDir().mkpath(QString::fromStdString(folder));
+    write(folder + "dunmere_x4.dat", DataFiles::StartMarker + std::string(70000, '\x21'));
+    start();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.empty());
+
+    EditorWindow* e = openEditor();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].text.startsWith("Couldn't create a MIDI Client..."));
+    EXPECT_TRUE(boxes[1].text.contains("damaged or could not be read")) << boxes[1].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.contains("dunmere_x4.dat"));
+    for (const Box& b : boxes) {
+        EXPECT_EQ(b.parent, e);
+        EXPECT_TRUE(b.editorUp);
+    }
+}
+
+// The instrument turned on while MIDI Setup is open, its ports saved from an earlier run: the
+// refill opens them and shows them chosen; a click on the restored row opens it again.
+TEST_F(FirstContact, SavedPortsThatAppearWithTheSetupWindowOpenAreOpenedAndShownChosen)
+{
+    rig->peerOut.reset();
+    rig->peerIn.reset();
+    savedPorts("Peer Out", "Peer In");
+    start();
+    ASSERT_TRUE(openEditor());
+    MIDI_IOWindow* w = ShippedEditorSteps::OpenSetup();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Cbo->count(), 0);
+    ASSERT_EQ(w->StatC->text(), "Not Connected");
+
+    plugInstrumentIn();
+    w->Model().TimerConn_Action(); // the watch's tick
+    EXPECT_EQ(w->Model().Cbo.ListIndex(), 0);
+    EXPECT_EQ(w->Model().cbi.ListIndex(), 0);
+    EXPECT_EQ(w->Cbo->currentRow(), 0);
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
+    EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Peer Out");
+    EXPECT_GE(inquiries(), 1) << "the refill's poll reaches the instrument";
+
+    // The link cut outside the editor: a click on the red row opens it again.
+    TestLink().BackEnd()->DeactivateOut();
+    const int before = inquiries();
+    ShippedEditorSteps::ClickRow(w->Cbo, 0);
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
+    EXPECT_EQ(inquiries(), before + 1);
+}
+
+// The same without saved ports (a first run): nothing is shown chosen that is not open, and a
+// click on each row connects.
+TEST_F(FirstContact, PortsThatAppearWithNothingSavedAreChosenByAClick)
+{
+    rig->peerOut.reset();
+    rig->peerIn.reset();
+    savedPorts("", "");
+    start();
+    ASSERT_TRUE(openEditor());
+    MIDI_IOWindow* w = ShippedEditorSteps::OpenSetup();
+    ASSERT_TRUE(w);
+
+    plugInstrumentIn();
+    w->Model().TimerConn_Action();
+    ASSERT_EQ(w->Cbo->count(), 1);
+    EXPECT_EQ(w->Model().Cbo.ListIndex(), -1);
+    EXPECT_EQ(w->Model().cbi.ListIndex(), -1);
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "");
+
+    ShippedEditorSteps::ClickRow(w->Cbo, 0);
+    ShippedEditorSteps::ClickRow(w->cbi, 0);
+    EXPECT_EQ(TestLink().BackEnd()->OpenOut(), "Peer In");
+    EXPECT_EQ(TestLink().BackEnd()->OpenIn(), "Peer Out");
+    EXPECT_EQ(inquiries(), 2);
+}

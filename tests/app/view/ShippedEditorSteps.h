@@ -1,0 +1,82 @@
+#pragma once
+#include "edit/view/EditorWindow.h"
+#include "edit/view/MenuBarView.h"
+#include "midi/MIDI_IO.h"
+#include "midi/view/MIDI_IOWindow.h"
+#include "midi/view/PortListView.h"
+#include "ui/view/About.h"
+#include "ui/view/Menus.h"
+#include "ui/view/PrefWin.h"
+#include "ui/view/SplashWindow.h"
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <string>
+#include <vector>
+
+// What a user does in the first minutes, on the editor that AppView::Start made.
+namespace ShippedEditorSteps {
+
+inline EditorWindow* Editor()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<EditorWindow*>(w))
+            return e;
+    return nullptr;
+}
+
+// The splash's six ticks, as its timer brings them, then the event loop's next turn.
+inline EditorWindow* OpenEditor(QWidget* first)
+{
+    auto* splash = qobject_cast<SplashWindow*>(first);
+    if (!splash)
+        return nullptr;
+    for (int i = 0; i < 6; ++i)
+        splash->Timer3_Action();
+    QCoreApplication::processEvents();
+    return Editor();
+}
+
+// MIDI > MIDI Setup, and the window becoming the active one.
+inline MIDI_IOWindow* OpenSetup()
+{
+    EditorWindow* e = Editor();
+    QAction* item = e && e->MenuView() ? e->MenuView()->action("meuMIDISet") : nullptr;
+    if (!item)
+        return nullptr;
+    item->trigger();
+    MIDI_IOWindow* w = MIDI_IOWindow::Current();
+    if (w)
+        w->Model().Event_Activate();
+    return w;
+}
+
+// Ends every window the start-up and the steps made, a dialog left open by a failed check
+// included, so the next test starts on none.
+inline void CloseWindows(QWidget* first)
+{
+    while (QWidget* modal = QApplication::activeModalWidget())
+        delete modal;
+    delete first;
+    delete Editor();
+    delete Menus::Existing();
+    delete PrefWin::Existing();
+    delete About::Existing();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline void ClickRow(PortListView* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+inline std::vector<std::string> Rows(const PortList& list)
+{
+    std::vector<std::string> out;
+    for (int r = 0; r < list.RowCount(); ++r)
+        out.push_back(list.PortName[size_t(r)]);
+    return out;
+}
+
+} // namespace ShippedEditorSteps

@@ -1,0 +1,137 @@
+#include "SimInstrumentProcess.h"
+#include "app/AppFixture.h"
+#include "app/FileH.h"
+#include "app/view/AppView.h"
+#include "app/view/ShippedEditorSteps.h"
+#include "midi/InstrumentLink.h"
+#include "support/MidiTestSupport.h"
+#include "support/TestSession.h"
+#include "support/ProgramFixtures.h"
+#include <QtCore/QPointer>
+#include <QtCore/QProcess>
+#include <QtCore/QTimer>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+#include <algorithm>
+
+using namespace ShippedEditorSteps;
+
+namespace {
+
+// The ports that `jack_lsp -c` shows connected to port.
+std::vector<std::string> jackConnections(const std::string& port)
+{
+    QProcess lsp;
+    lsp.start("jack_lsp", {"-c"});
+    lsp.waitForFinished(10000);
+    std::vector<std::string> out;
+    bool under = false;
+    for (const QString& line : QString::fromUtf8(lsp.readAllStandardOutput()).split('\n')) {
+        if (!line.startsWith(' ') && !line.startsWith('\t'))
+            under = line.toStdString() == port;
+        else if (under)
+            out.push_back(line.trimmed().toStdString());
+    }
+    return out;
+}
+
+int rowOf(const PortList& list, const std::string& name) { return name.empty() ? -1 : list.RowOf(name); }
+
+// The shipped editor on the JACK server of test.sh, the simulated instrument turned on after
+// it, connected through MIDI > MIDI Setup as a user does.
+class SetupWindowOverJack : public AppFiles {
+protected:
+    void SetUp() override
+    {
+        if (!JackWanted())
+            GTEST_SKIP() << "needs the JACK server that test.sh starts (ZOR_JACK=1)";
+        AppFiles::SetUp();
+        ProgramFixtures::installInitialProgram();
+        TestLink().Use(JackBackEnd());
+        // A dialog left open by a failed step ends, so the test fails instead of hanging.
+        guard.setInterval(60000);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->done(0);
+        });
+        guard.start();
+        first = AppView::Start();
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(OpenEditor(first.data()));
+        w = OpenSetup();
+        ASSERT_TRUE(w);
+    }
+    void TearDown() override
+    {
+        if (!JackWanted())
+            return;
+        sim.Stop();
+        CloseWindows(first.data());
+        FileH::DialogHook = nullptr;
+        miditest::StopBackEnd();
+        Program_Hooks::InitialProgramKB = nullptr;
+        AppFiles::TearDown();
+    }
+
+    // Both of the instrument's ports are listed, by the window's own watch.
+    bool listed()
+    {
+        return WaitFor([&] {
+            source = sim.ListedSource(Rows(w->Model().cbi));
+            destination = sim.ListedDestination(Rows(w->Model().Cbo));
+            return !source.empty() && !destination.empty();
+        }, 20000);
+    }
+    // Poll, as the button does, until the instrument answers (a new connection carries from
+    // the server's next period on).
+    bool answers()
+    {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            w->Gtt->click();
+            if (WaitFor([&] { return w->StatC->text().contains("Rerez a4"); }, 500))
+                return true;
+        }
+        return false;
+    }
+
+    QTimer guard;
+    QPointer<QWidget> first;
+    MIDI_IOWindow* w = nullptr;
+    SimInstrumentProcess sim;
+    std::string source, destination;
+};
+} // namespace
+
+TEST_F(SetupWindowOverJack, TheInstrumentTurnedOnAfterTheEditorIsConnectedByAClickAndReopensItsPorts)
+{
+    ASSERT_TRUE(sim.Start()) << sim.Error();
+    ASSERT_TRUE(listed()) << "the watch did not list the instrument";
+    // Nothing is shown chosen that is not open.
+    EXPECT_EQ(w->Model().Cbo.ListIndex(), -1);
+    EXPECT_EQ(w->Model().cbi.ListIndex(), -1);
+
+    ClickRow(w->Cbo, rowOf(w->Model().Cbo, destination));
+    ClickRow(w->cbi, rowOf(w->Model().cbi, source));
+    EXPECT_FALSE(jackConnections(destination).empty()) << "jack_lsp -c shows no connection to " << destination;
+    ASSERT_TRUE(answers()) << "status: " << w->StatC->text().toStdString();
+
+    // The link cut outside the editor: a click on the red row opens it again.
+    for (const std::string& ours : jackConnections(destination))
+        QProcess::execute("jack_disconnect", {QString::fromStdString(ours), QString::fromStdString(destination)});
+    ASSERT_TRUE(jackConnections(destination).empty());
+    ClickRow(w->Cbo, w->Model().Cbo.ListIndex());
+    EXPECT_FALSE(jackConnections(destination).empty());
+    ASSERT_TRUE(answers());
+
+    // Turned off and on with the window open: the watch lists it again and the ports it had
+    // open again by themselves, shown chosen.
+    sim.Stop();
+    w->Gtt->click();
+    ASSERT_TRUE(WaitFor([&] { return rowOf(w->Model().Cbo, destination) < 0; }, 20000));
+    ASSERT_TRUE(sim.Start()) << sim.Error();
+    ASSERT_TRUE(listed());
+    EXPECT_EQ(w->Model().Cbo.ListIndex(), rowOf(w->Model().Cbo, destination));
+    EXPECT_EQ(w->Model().cbi.ListIndex(), rowOf(w->Model().cbi, source));
+    EXPECT_FALSE(jackConnections(destination).empty());
+    EXPECT_TRUE(answers()) << "status: " << w->StatC->text().toStdString();
+}
