@@ -46,7 +46,6 @@ protected:
         edit->SetName("Edit Me");
         TestSession().SetEditProgram(edit);
         RunState::COPY_Layer.clear();
-        clearFlags();
         EditorWindowActions::AddMenuHandlers(handlers, *this);
     }
 
