@@ -20,6 +20,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QDragMoveEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
