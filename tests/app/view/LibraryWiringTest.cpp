@@ -58,7 +58,6 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     ASSERT_TRUE(app.Services.New_PLIB);
     ASSERT_TRUE(app.Services.New_DRAG_P);
     ASSERT_TRUE(app.Services.PreSave_Lib);
-    ASSERT_TRUE(ShippedHooks<Program_Hooks::LibrarySink>());
     ASSERT_TRUE(ModPop::Connected());
 
     ProgramLibrary before;

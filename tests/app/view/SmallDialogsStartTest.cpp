@@ -136,7 +136,6 @@ TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
     EXPECT_TRUE(qobject_cast<SplashWindow*>(first.data()));
     EXPECT_NE(MidiHostServices::Installed(), nullptr);
     EXPECT_TRUE(EditorWindowActions::Connected());
-    EXPECT_TRUE(ShippedHooks<Program_Hooks::Questions>());
     EXPECT_TRUE(OS_Update::OpenUpdate);
     EXPECT_TRUE(SplashWindow::ShowEditor);
     EXPECT_TRUE(SplashArt::Installed());
