@@ -219,18 +219,35 @@ TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
     startWithInstrument();
     ASSERT_TRUE(online()) << "status: " << setupStatus;
 
-    std::vector<std::string> sent;
-    for (int program = 0; program < 128; ++program) {
-        TQ_Program p;
-        p.SetData(ProgramFixtures::sampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
-        ProgramSend::Send_Write_Program(TestSession(), p, 1, program);
-        sent.push_back(reported(ProgramSend::Format_TQ_Program(TestSession(), p, 1, program)));
+    JackXruns xruns;
+    ASSERT_TRUE(xruns.Listening());
+    std::vector<std::string> sent, received;
+    for (int attempt = 1;; ++attempt) {
+        const size_t from = sim.Lines().size();
+        const int xrunsBefore = xruns.Count();
+        sent.clear();
+        for (int program = 0; program < 128; ++program) {
+            TQ_Program p;
+            p.SetData(ProgramFixtures::sampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
+            ProgramSend::Send_Write_Program(TestSession(), p, 1, program);
+            sent.push_back(reported(ProgramSend::Format_TQ_Program(TestSession(), p, 1, program)));
+        }
+        // This exchange's lines only: an earlier attempt's last program must not count.
+        const auto arrived = [&] {
+            received.clear();
+            const std::vector<std::string> lines = sim.Lines();
+            for (size_t i = from; i < lines.size(); ++i)
+                if (lines[i].rfind("in F0 01 29 02 ", 0) == 0)
+                    received.push_back(lines[i]);
+            return !received.empty() && received.back() == sent.back();
+        };
+        const bool last = WaitFor(arrived, 60000);
+        // The server lost a period's MIDI on a busy machine: the exchange runs again.
+        if ((last && received == sent) || xruns.Count() == xrunsBefore || attempt == 5) {
+            ASSERT_TRUE(last) << "the last program did not arrive; " << xruns.Count() << " xruns reported";
+            break;
+        }
     }
-    ASSERT_TRUE(sim.WaitForLine(sent.back(), 60000)) << "the last program did not arrive";
-    std::vector<std::string> received;
-    for (const std::string& line : sim.Lines())
-        if (line.rfind("in F0 01 29 02 ", 0) == 0)
-            received.push_back(line);
     EXPECT_EQ(received, sent);
 }
 

@@ -148,7 +148,7 @@ TEST(GlobalsEndToEnd, WindowAsksShowsAndSendsOverJackUnderX)
     const QPoint origin = originOf(display, id);
     run(display, "xdotool", {"mousemove", "--sync", QString::number(origin.x() + 131 + 140), QString::number(origin.y() + 5 + 11)});
     run(display, "xdotool", {"click", "1"});
-    EXPECT_TRUE(WaitFor([&] { return seen(sim, "global 0 23", from); }, Short)) << [&] {
+    EXPECT_TRUE(WaitFor([&] { return seen(sim, "global 0 23", from); }, Long)) << [&] {
         std::string all;
         const auto lines = sim.Lines();
         for (size_t i = from; i < lines.size(); ++i)

@@ -304,8 +304,8 @@ TEST_F(ShippedEditor, TheStatusLineShowsAReceivedParameter)
 {
     rig->peerOut->Send(nrpn(20, 33));
     rig->Deliver();
-    QTest::qWait(40); // the 10 ms receive timer applies the queued pair
-    EXPECT_EQ(status(), "Rec. NRPN Index: 20 Val: 33");
+    // The receive timer applies the queued pair: wait for it, not for a time.
+    QTRY_COMPARE_WITH_TIMEOUT(status(), std::string("Rec. NRPN Index: 20 Val: 33"), 20000);
 }
 
 TEST_F(ShippedEditor, SaveThenLoadSingleProgramRoundTripsTheEditProgram)
@@ -471,7 +471,8 @@ TEST_F(ShippedEditor, SequencerStepsFollowADestinationChangeFromThePanelAndFromT
     rig->peerOut->Send(nrpn(79, 3));
     rig->peerOut->Send(nrpn(77, 0));
     rig->Deliver();
-    QTest::qWait(40); // the 10 ms receive timer applies the queued pairs
+    // The receive timer applies the pairs in order: the last one's effect says both are in.
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->SQ().SeqC(0)->KeyMode(), 20000);
     EXPECT_EQ((*TestSession().EditProgram()->Data)[109], 3);
     EXPECT_TRUE(panel->SQ().SeqC(2)->KeyMode());
     EXPECT_FALSE(panel->SQ().SeqC(0)->KeyMode());

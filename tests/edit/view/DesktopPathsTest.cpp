@@ -77,7 +77,8 @@ protected:
     {
         link->sim.SendNrpn(number, value);
         link->Deliver();
-        QTest::qWait(40); // the 10 ms receive timer applies the queued pairs
+        // Until the receive timer has applied the queued pairs (its work flag goes back to 0).
+        QTRY_COMPARE_WITH_TIMEOUT(MIDI_Module::PAR_ON, 0, 20000);
     }
 };
 }
