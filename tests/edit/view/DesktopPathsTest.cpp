@@ -78,7 +78,7 @@ protected:
         link->sim.SendNrpn(number, value);
         link->Deliver();
         // Until the receive timer has applied the queued pairs (its work flag goes back to 0).
-        QTRY_COMPARE_WITH_TIMEOUT(MIDI_Module::PAR_ON, 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(TestLink().PendingWork(), 0, 20000);
     }
 };
 }
