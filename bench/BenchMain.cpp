@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 #include "app/App.h"
 #include "app/EngineLinks.h"
+#include "support/QuietHosts.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -64,6 +65,8 @@ int main(int argc, char** argv)
     QApplication app(n, args.data());
     App::Instance(); // makes the editing state the benchmarks work on
     EngineLinks::Connect();
+    // What the start-up connects, as stand-ins until a benchmark starts the editor.
+    QuietHosts::Install();
     RegisterBankReceiveBench();
     RegisterStartUpBench();
     benchmark::Initialize(&n, args.data());

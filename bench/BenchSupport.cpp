@@ -121,8 +121,17 @@ QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd)
     if (backEnd)
         App::Instance().Link().Use(std::move(backEnd));
     QWidget* first = AppView::Start();
-    // The user's answers, as the start-up has wired the message boxes.
-    Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+    // The user answers No to every question; the rest is the start-up's.
+    struct AnswerNo final : Program_Hooks::Questions {
+        Program_Hooks::Questions* shipped = nullptr;
+        void ShowMessage(const std::string& text) override { shipped->ShowMessage(text); }
+        bool AskYesNo(const std::string&) override { return false; }
+        void SetStatusLine(const std::string& text) override { shipped->SetStatusLine(text); }
+        void ShowOSUpdate() override { shipped->ShowOSUpdate(); }
+    };
+    static AnswerNo answers;
+    answers.shipped = &Program_Hooks::User();
+    Program_Hooks::Install<Program_Hooks::Questions>(&answers);
     return first;
 }
 

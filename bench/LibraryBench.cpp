@@ -7,6 +7,17 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+// The library's question answered Yes (sort into categories) while it lives; no dialogs.
+struct AnswerYes final : ProgramLibrary::Services {
+    ProgramLibrary::Services* before = ProgramLibrary::Connected();
+    AnswerYes() { ProgramLibrary::Connect(this); }
+    ~AnswerYes() override { ProgramLibrary::Connect(before); }
+    bool File_Save_As(const Bytes&, const std::string&, const TQ_FileType*, const std::string&) override { return false; }
+    std::optional<Bytes> File_Load_As(const std::string&, const TQ_FileType*, const std::string&) override { return Bytes{}; }
+    int AskYesNoCancel(const std::string&) override { return 1; }
+    void WriteToBank(int, int, int, const std::string&, const std::string&, const std::vector<TQ_Program>&) override {}
+};
+
 
 Bytes record(int i)
 {
@@ -85,7 +96,7 @@ ZOR_MEMORY_BENCHMARK(BM_LibraryLoad100k);
 void BM_LibraryImport100kDumps(benchmark::State& state, BenchSupport::Memory mode)
 {
     const Bytes file = dumps(big());
-    ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    AnswerYes yes;
     int64_t imported = 0;
     auto import = [&] {
         ProgramLibrary lib;
@@ -99,7 +110,6 @@ void BM_LibraryImport100kDumps(benchmark::State& state, BenchSupport::Memory mod
         memory.Prepare();
         import();
     }
-    ProgramLibrary::Hooks() = {};
     if (imported != big())
         state.SkipWithError("the dumps were not imported");
 }
@@ -108,7 +118,7 @@ ZOR_MEMORY_BENCHMARK(BM_LibraryImport100kDumps);
 void BM_LibraryImport1001Dumps(benchmark::State& state)
 {
     const Bytes file = dumps(1001);
-    ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    AnswerYes yes;
     int64_t imported = 0;
     for (auto _ : state) {
         ProgramLibrary lib;
@@ -116,7 +126,6 @@ void BM_LibraryImport1001Dumps(benchmark::State& state)
         sx.Load_To_PrgLibrary(file);
         imported = lib.TotalCount();
     }
-    ProgramLibrary::Hooks() = {};
     if (imported != 1001)
         state.SkipWithError("the dumps were not imported");
 }

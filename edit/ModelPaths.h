@@ -8,7 +8,7 @@ namespace ModelPaths {
 
 struct DestinationMenu {
     int CaptionKind; // the calling control's caption kind
-    int MenuFlag;    // what the destination menu is told before it opens
+    int MenuFlag;    // the destination menu's flag: chooses its last entries
 };
 
 struct Layout {

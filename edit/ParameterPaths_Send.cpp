@@ -3,7 +3,7 @@
 
 #include "model/Module_GenSupport.h"
 #include "model/ParameterControl.h"
-#include "model/EditViews.h"
+#include "model/EditorViews.h"
 #include "edit/ModelPaths.h"
 #include "edit/ParamViews.h"
 #include "model/ValueCaptions.h"
@@ -31,12 +31,11 @@ bool IsOscillatorIndex(int index)
 // rectangle already carries the panel's scale; only the fixed offsets are scaled.
 void ShowNotePicker(const ModelPaths::Layout& m, int index)
 {
-    if (!EditViews::NotePickerWindow)
-        return;
-    EditViews::NotePicker* picker = EditViews::NotePickerWindow();
+    EditorViews& views = EditorViews::Required();
+    EditViews::NotePicker* picker = views.NotePicker();
     if (!picker)
         return;
-    EditViews::MainWindow* win = EditViews::EditorWindow ? EditViews::EditorWindow() : nullptr;
+    EditViews::MainWindow* win = views.ShownEditor();
     const std::shared_ptr<ParameterControl>& control = Module_GenSupport::ParV[size_t(m.NoteControl)];
     if (win && control) {
         const ParameterControl& note = *control;
@@ -61,8 +60,7 @@ bool ValueMenu(EditSession& session, const ModelPaths::Layout& m, int index, int
     const auto destination = std::find_if(m.DestinationMenus.begin(), m.DestinationMenus.end(),
                                           [captionKind](const ModelPaths::DestinationMenu& d) { return d.CaptionKind == captionKind; });
     if (destination != m.DestinationMenus.end()) {
-        MenuFlag = destination->MenuFlag;
-        chosen = ValueCaptions::DestinationMenu(session, 0, 0);
+        chosen = ValueCaptions::DestinationMenu(session, destination->MenuFlag, 0, 0);
     } else if (captionKind == 105) {
         chosen = ValueCaptions::AssignMenu(0, 0);
     } else if (captionKind == 999) {
@@ -94,11 +92,11 @@ void SendWith(EditSession& session, const ModelPaths::Layout& m, int source, int
             session.SendNrpn(nrpn, value);
         return;
     }
-    if (SYNCosc && IsOscillatorIndex(index)) {
+    if (session.SyncOsc() && IsOscillatorIndex(index)) {
         syncOsc(session, index, captionKind, nrpn, value, flag);
         return;
     }
-    if (SYNCenv && ModelPaths::IsEnvelopeIndex(m, index)) {
+    if (session.SyncEnv() && ModelPaths::IsEnvelopeIndex(m, index)) {
         syncEnv(session, index, captionKind, nrpn, value, flag);
         return;
     }

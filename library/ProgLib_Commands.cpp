@@ -1,5 +1,6 @@
 #include "library/ProgLib_Commands.h"
 #include "base/LargeBlocks.h"
+#include "base/Wiring.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/TQ_FileTypes.h"
@@ -9,23 +10,24 @@
 
 namespace ProgLib_Commands {
 
-View& Hooks()
+namespace {
+View*& viewSlot()
 {
-    static View view;
+    static View* view = nullptr;
     return view;
 }
+}
+
+void Connect(View* view) { viewSlot() = view; }
+View* Connected() { return viewSlot(); }
+View& Hooks() { return Wiring::Require(viewSlot(), "ProgLib_Commands::Connected()"); }
 
 namespace {
-void raise(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
-void changeCategory() { raise(Hooks().ChangeCategory); }
+void changeCategory() { Hooks().ChangeCategory(); }
 void redrawAll()
 {
-    raise(Hooks().DisplayCats);
-    raise(Hooks().DisplayBank);
+    Hooks().DisplayCats();
+    Hooks().DisplayBank();
 }
 const std::string LoadTitle = "Load Rerez a4 Programs";
 constexpr size_t DumpSize = 300;
@@ -88,7 +90,7 @@ bool Import_Data(ProgramLibrary& lib, const Bytes& data)
         return true;
     }
     if (Load_LibraryPrgSysex_File(lib, data)) {
-        raise(Hooks().DisplayCats);
+        Hooks().DisplayCats();
         return true;
     }
     return false;
@@ -142,7 +144,7 @@ bool Load_Program_Single_to_Lib(ProgramLibrary& lib, const Bytes& data)
 bool Load_LibraryPrgSysex_File(ProgramLibrary& lib, const Bytes& data)
 {
     SysexLibraryImport sx(lib);
-    sx.Progress = Hooks().ImportProgress;
+    sx.Progress = [](int64_t done, int64_t total) { Hooks().ImportProgress(done, total); };
     const bool ok = sx.Load_To_PrgLibrary(data);
     if (ok)
         changeCategory();
@@ -240,8 +242,7 @@ void fun_Add_ProgramsFromBankToLIB(EditSession& session, ProgramLibrary& lib, co
 
 bool fun_Add_BankToLib(EditSession& session, ProgramLibrary& lib, int bank)
 {
-    const auto& ask = ProgramLibrary::Hooks().AskYesNoCancel;
-    const int answer = ask ? ask("Sort bank programs into corresponding library categories?") : 0;
+    const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Sort bank programs into corresponding library categories?");
     if (answer != 1 && answer != 2)
         return false;
     std::vector<int64_t> all(128);
@@ -257,8 +258,7 @@ bool fun_Add_BankToLib(EditSession& session, ProgramLibrary& lib, int bank)
 void fun_New_Library(ProgramLibrary& lib)
 {
     if (lib.hasData()) {
-        const auto& ask = ProgramLibrary::Hooks().AskYesNoCancel;
-        const int answer = ask ? ask("Would you like to save changes to the library?") : 0;
+        const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Would you like to save changes to the library?");
         if (answer == 0)
             return;
         if (answer == 1 && !lib.file_Save_Library_As(""))
@@ -305,7 +305,7 @@ bool fun_WriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, i
         programs.emplace_back();
         programs.back().SetData(record);
     }
-    if (programs.empty() || !ProgramLibrary::Hooks().WriteToBank)
+    if (programs.empty())
         return false;
     // Nothing goes out before the user's OK in the write spool.
     const auto [line1, line2] = ProgramLibrary::BankWriteLines(session, bank, first, last);

@@ -15,12 +15,17 @@ class ProgramLibrary;
 // then while it runs and once when all are in; the view shows the count and keeps drawing).
 namespace ProgLib_Commands {
 
-struct View {
-    std::function<void()> ChangeCategory;
-    std::function<void()> DisplayCats;
-    std::function<void()> DisplayBank;
-    std::function<void(int64_t done, int64_t total)> ImportProgress;
+class View {
+public:
+    virtual ~View() = default;
+    virtual void ChangeCategory() = 0;
+    virtual void DisplayCats() = 0;
+    virtual void DisplayBank() = 0;
+    virtual void ImportProgress(int64_t done, int64_t total) = 0;
 };
+// app/ connects the list view at start-up; Hooks() without it stops the run (a wiring fault).
+void Connect(View* view);
+View* Connected();
 View& Hooks();
 
 // File loading.

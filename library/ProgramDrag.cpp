@@ -34,7 +34,7 @@ std::string slotName(const EditSession& session, int64_t bank, int64_t slot)
     const auto& p = session.Slot(bank, slot);
     return p && p->Data ? p->trimName() : std::string();
 }
-bool ask(const std::string& q) { return Program_Hooks::AskYesNo && Program_Hooks::AskYesNo(q); }
+bool ask(const std::string& q) { return Program_Hooks::User().AskYesNo(q); }
 }
 
 ProgramLibrary* ProgramDrag::lib() const { return lib_ ? lib_ : RunLibrary::PLIB.get(); }
@@ -223,8 +223,7 @@ void ProgramDrag::drop_toLibList(const std::string& dragText, int64_t category, 
         Bytes record = DRAG[size_t(i)].GetData();
         lib()->AddItem(record, category);
     }
-    if (ProgLib_Commands::Hooks().DisplayCats)
-        ProgLib_Commands::Hooks().DisplayCats();
+    ProgLib_Commands::Hooks().DisplayCats();
     reset();
 }
 
@@ -282,8 +281,7 @@ void ProgramDrag::add_ToPhantom()
         return;
     int64_t bank = -1, first = -1;
     if (!t.assert_BP(bank, first)) {
-        if (Program_Hooks::ShowMessage)
-            Program_Hooks::ShowMessage("Select destination.");
+        Program_Hooks::User().ShowMessage("Select destination.");
         return;
     }
     if (DRAG_COUNT == 0 || first > 127)

@@ -1,4 +1,5 @@
 #include "library/ProgramLibrary.h"
+#include "base/Wiring.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/AppFolders.h"
@@ -44,8 +45,7 @@ bool at(const Bytes& data, size_t pos, const std::string& text)
 
 void tell(const std::string& text)
 {
-    if (Program_Hooks::ShowMessage)
-        Program_Hooks::ShowMessage(text);
+    Program_Hooks::User().ShowMessage(text);
 }
 
 std::string trimmed(const std::string& s)
@@ -188,11 +188,17 @@ std::array<std::string, ProgramLibrary::CatCount> categoryNames(const Bytes& blo
 
 } // namespace
 
-ProgramLibrary::Services& ProgramLibrary::Hooks()
+namespace {
+ProgramLibrary::Services*& servicesSlot()
 {
-    static Services services;
+    static ProgramLibrary::Services* services = nullptr;
     return services;
 }
+}
+
+void ProgramLibrary::Connect(Services* services) { servicesSlot() = services; }
+ProgramLibrary::Services* ProgramLibrary::Connected() { return servicesSlot(); }
+ProgramLibrary::Services& ProgramLibrary::Hooks() { return Wiring::Require(servicesSlot(), "ProgramLibrary::Connected()"); }
 
 ProgramLibrary::ProgramLibrary()
 {
@@ -426,16 +432,12 @@ bool ProgramLibrary::file_Save_Library_As(const std::string& name)
         tell("Nothing to save.");
         return false;
     }
-    if (!Hooks().File_Save_As)
-        return false;
     const Bytes names = cat_getCategories();
     return Hooks().File_Save_As(file_Pieces(names), "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), name);
 }
 
 std::optional<Bytes> ProgramLibrary::File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name)
 {
-    if (!Hooks().File_Load_As)
-        return Bytes{};
     return Hooks().File_Load_As(title, filter, name);
 }
 
@@ -546,8 +548,7 @@ void ProgramLibrary::copy_PasteToBank(const EditSession& session, int bank, int 
             break;
     if (programs.empty())
         return;
-    if (Hooks().WriteToBank)
-        Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
+    Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
 }
 
 void ProgramLibrary::copy_PasteToEdit(EditSession& session)

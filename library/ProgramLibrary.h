@@ -28,23 +28,28 @@ public:
     static inline const std::string EndMarker = "< Virir  Libr";
     static inline const std::string AutoSaveName = "varnholdlib.ini";
 
-    // What the library needs from the application: the dialogs and the bank write.
-    struct Services {
+    // What the library needs from the application: the dialogs and the bank write. app/
+    // connects them at start-up; Hooks() without them stops the run (a wiring fault).
+    class Services {
+    public:
+        virtual ~Services() = default;
         // Save dialog and write: the file's pieces (written one after another), title, filter,
         // suggested name -> written.
-        std::function<bool(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&)>
-            File_Save_As;
+        virtual bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title,
+                                  const TQ_FileType* filter, const std::string& name) = 0;
         // Open dialog: title, filter, suggested name -> whole file; empty when cancelled or
         // empty, nothing when it could not be read.
-        std::function<std::optional<Bytes>(const std::string&, const TQ_FileType*, const std::string&)> File_Load_As;
-        // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel. Empty: Cancel.
-        std::function<int(const std::string&)> AskYesNoCancel;
+        virtual std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter,
+                                                  const std::string& name) = 0;
+        // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel.
+        virtual int AskYesNoCancel(const std::string& text) = 0;
         // The bank write spool: programs into slots first..last of bank, headed by the two
-        // lines; nothing goes out before the user's OK there. Empty: nothing is written.
-        std::function<void(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                           const std::vector<TQ_Program>& programs)>
-            WriteToBank;
+        // lines; nothing goes out before the user's OK there.
+        virtual void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
+                                 const std::vector<TQ_Program>& programs) = 0;
     };
+    static void Connect(Services* services);
+    static Services* Connected();
     static Services& Hooks();
 
     std::array<Bytes, CatCount + 1> DATAS; // index 32 stays empty

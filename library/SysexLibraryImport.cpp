@@ -58,16 +58,14 @@ bool SysexLibraryImport::Load_To_PrgLibrary(const Bytes& data)
     Added = 0;
     Extract(data);
     auto tell = [](const std::string& text) {
-        if (Program_Hooks::ShowMessage)
-            Program_Hooks::ShowMessage(text);
+        Program_Hooks::User().ShowMessage(text);
     };
     // Only a file that holds programs asks where they go.
     if (Programs == 0) {
         tell("No programs found in this file.");
         return false;
     }
-    const auto& ask = ProgramLibrary::Hooks().AskYesNoCancel;
-    const int answer = ask ? ask("Sort bank programs into corresponding library categories?") : 0;
+    const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Sort bank programs into corresponding library categories?");
     if (answer != 1 && answer != 2) {
         Cancelled = true;
         return false;

@@ -55,17 +55,24 @@ void MIDI_IO::Destroy()
     slot.reset();
 }
 
-void MIDI_IO::Install(EditSession& session)
-{
-    Program_Hooks::SetupStatus = [&session](const std::string& text) { Instance(session).SetStatusText(text); };
-    Program_Hooks::SetupOnLine = [&session] { Instance(session).SetOnLine(); };
+namespace {
+// The setup window's state as the receive path reaches it, made on first use.
+class SetupStatusOf final : public Program_Hooks::SetupWindow {
+public:
+    EditSession* session = nullptr;
+    void Status(const std::string& text) override { MIDI_IO::Instance(*session).SetStatusText(text); }
+    void OnLine() override { MIDI_IO::Instance(*session).SetOnLine(); }
+};
 }
 
-void MIDI_IO::Uninstall()
+void MIDI_IO::Install(EditSession& session)
 {
-    Program_Hooks::SetupStatus = nullptr;
-    Program_Hooks::SetupOnLine = nullptr;
+    static SetupStatusOf setup;
+    setup.session = &session;
+    Program_Hooks::Install<Program_Hooks::SetupWindow>(&setup);
 }
+
+void MIDI_IO::Uninstall() { Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr); }
 
 MIDI_IO::MIDI_IO(EditSession& session) : session_(session), link_(InstrumentLink::Of(session))
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include "base/Bytes.h"
 #include "model/InstrumentOut.h"
 #include "model/ModelProfile.h"
@@ -73,6 +74,26 @@ public:
     bool Quiet() const { return quiet_; }
     void SetQuiet(bool quiet) { quiet_ = quiet; }
 
+    // ---- Sync editing: a knob of an oscillator (editor command 600) or of an envelope (601)
+    //      moves its partners too ----
+    bool SyncOsc() const { return syncOsc_; }
+    void SetSyncOsc(bool on) { syncOsc_ = on; }
+    bool SyncEnv() const { return syncEnv_; }
+    void SetSyncEnv(bool on) { syncEnv_ = on; }
+
+    // ---- Where the next received edit-buffer dump goes (requested, not yet answered) ----
+    struct DumpDestinations {
+        bool toLibrary = false; // add it to the library
+        bool toPhantom = false; // add it to the current Phantom bank
+        bool toWrite = false;   // open the write window
+        bool toCopy = false;    // put it into the library's copy buffer
+        bool toSave = false;    // save it as a single-program file
+        bool Any() const { return toLibrary || toPhantom || toWrite || toCopy || toSave; }
+    };
+    DumpDestinations& PendingDump() { return pendingDump_; }
+    // The destinations waiting, cleared: the dump that answers them, or the time-out.
+    DumpDestinations TakePendingDump() { return std::exchange(pendingDump_, {}); }
+
     // ---- Way out ----
     InstrumentOut& Out() const { return out_; }
     // One NRPN message (CC 99, 98, 6, 38) on the session's channel; shows it in the status line.
@@ -102,4 +123,7 @@ private:
     int model_ = ModelProfile::Served().Byte;
     int channel_ = 0;
     bool quiet_ = false;
+    bool syncOsc_ = false;
+    bool syncEnv_ = false;
+    DumpDestinations pendingDump_;
 };

@@ -19,7 +19,6 @@ inline constexpr int ProgramBound = 127; // programs 0..127
 struct State {
     std::array<int, 401> sp_max{};
     std::array<int, 51> TransPar{};
-    int OKSelect = 0;
     int TimeIntRP = 0;
     Bytes MIDIOutXBuffer;
     int Win_Main = 0;
@@ -40,7 +39,6 @@ extern State state;
 inline std::array<int, 401>& sp_max = state.sp_max;
 
 inline std::array<int, 51>& TransPar = state.TransPar;
-inline int& OKSelect = state.OKSelect;
 inline int& TimeIntRP = state.TimeIntRP;
 inline Bytes& MIDIOutXBuffer = state.MIDIOutXBuffer;
 inline int& Win_Main = state.Win_Main;

@@ -86,11 +86,9 @@ void TQ_Program::SetCat(int category)
 std::string TQ_Program::Category() const
 {
     int c = Cat();
-    if (!Program_Hooks::CategoryName)
-        throw NilObjectException("TQ_Program::Category: the program library does not exist yet");
     if (c > 50)
         throw OutOfBoundsException("TQ_Program::Category: category " + std::to_string(c) + " above 50");
-    return Program_Hooks::CategoryName(c);
+    return Program_Hooks::Library().CategoryName(c);
 }
 
 Bytes TQ_Program::Sequence1() const { return slice(block("Sequence1"), OffSteps, 64); }

@@ -3,7 +3,7 @@
 
 #include "model/RunState.h"
 #include "model/ParameterPathsState.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 
 #include <cmath>
 
@@ -315,23 +315,15 @@ bool SeqPanel::Event_MouseWheel(int, int, int, int deltaY)
 
 void SeqPanel::FlashMe(int track)
 {
-    const ModelProfile& m = session_->Profile();
-    if (m.KeyboardLayout()) {
-        if (SeqHooks::Display_FlashSQKB)
-            SeqHooks::Display_FlashSQKB();
-    } else if (m.DesktopLayout()) {
-        if (SeqHooks::Display_FlashSQDK)
-            SeqHooks::Display_FlashSQDK();
-    }
-    if (SeqHooks::TrackPopupWindow_ShowMe)
-        SeqHooks::TrackPopupWindow_ShowMe(track);
+    EditorViews& views = EditorViews::Required();
+    if (session_->Profile().Known())
+        views.FillTrackPopup();
+    views.ShowTrackPopup(track);
 }
 
 void SeqPanel::SelectPenMode(int x, int y)
 {
-    if (!SeqHooks::PenModeMenu)
-        return;
-    const int tag = SeqHooks::PenModeMenu(x, y);
+    const int tag = EditorViews::Required().PenModeMenu(x, y);
     if (tag != 0 && tag != 1)
         return;
     RunState::GrMode = tag;
@@ -343,13 +335,13 @@ void SeqPanel::SelectPenMode(int x, int y)
 void SeqPanel::CloseMe()
 {
     // The selection lives on the main window's panel, whichever panel is asked.
+    EditorViews& views = EditorViews::Required();
     SeqPanel* main = this;
-    if (EditViews::EditorWindow_SQ)
-        if (auto* p = dynamic_cast<SeqPanel*>(EditViews::EditorWindow_SQ()))
-            main = p;
+    if (auto* p = dynamic_cast<SeqPanel*>(views.EditorSQ()))
+        main = p;
     main->SelectSteps(-1, 0, 15, false);
-    if (RunState::SeqFun_Win > 0 && SeqHooks::HideSeqFun)
-        SeqHooks::HideSeqFun();
+    if (RunState::SeqFun_Win > 0)
+        views.HideSeqFun();
 }
 
 void SeqPanel::copySteps(const SeqTrack& track, int step)

@@ -97,5 +97,4 @@ void Wire_BankModule(EditSession& session)
     links.session = &session;
     BankLists::Connect(links);
     // The write window's category label opens the bank category menu.
-    WriteDialog::CategoryMenu = [&session] { BankLists::PopCatMenu(session, "WR", 0, 0); };
 }

@@ -82,7 +82,7 @@ void CategoryBankPanel::ButC_OpenMe(int index)
 {
     Zelt_But& b = *ButC(index)->Model();
     b.SetMe("", -1, 0);
-    b.SetCaption(Program_Hooks::CategoryName ? Program_Hooks::CategoryName(index) : std::string());
+    b.SetCaption(Program_Hooks::Library().CategoryName(index));
 }
 
 void CategoryBankPanel::ButC_Changed(int index)

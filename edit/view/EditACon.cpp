@@ -9,7 +9,7 @@
 #include "controls/view/ZeltLed.h"
 #include "controls/view/FrameUpdates.h"
 #include "controls/view/ParameterControlPaint.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"
 #include "edit/ProgramDisplay.h"
@@ -28,7 +28,6 @@
 
 using EditAConLayout::Rect;
 
-std::function<bool()> EditACon::SequencerViewShown;
 
 struct EditACon::Parts {
     std::array<EnvelopeGraphControl*, 3> env{}; // Env0 filter, Env1 amplifier, Env2 envelope 3
@@ -406,14 +405,13 @@ void EditACon::FlashMe(int section)
 {
     ParameterPaths::FlashTypeEA = section;
     ProgramDisplay::Display_FlashEAKB(*session_);
-    if (EditViews::SectionPopupWindow_EA)
-        if (auto* pop = EditViews::SectionPopupWindow_EA()) {
-            pop->SetSyncLed(600, SyncLed(600));
-            pop->SetSyncLed(601, SyncLed(601));
-        }
-    if (EditorHooks::SectionPopupWindow)
-        if (auto* w = EditorHooks::SectionPopupWindow())
-            w->ShowMe(section);
+    EditorViews& views = EditorViews::Required();
+    if (auto* pop = views.SectionPopupEA()) {
+        pop->SetSyncLed(600, SyncLed(600));
+        pop->SetSyncLed(601, SyncLed(601));
+    }
+    if (auto* w = views.SectionPopup())
+        w->ShowMe(section);
 }
 
 void EditACon::Par_SetValue(int index, int value, bool send, bool redraw)
@@ -491,7 +489,7 @@ void EditACon::SetSyncLed(int code, int value)
 
 bool EditACon::Event_MouseDown(int x, int y, bool contextual)
 {
-    const bool sequencerShown = SequencerViewShown && SequencerViewShown();
+    const bool sequencerShown = EditorViews::Required().SequencerViewShown();
     if (!sequencerShown && contextual) {
         const int s = FindFlash(x, y);
         if (s != -1)

@@ -86,10 +86,6 @@ public:
     void CurSndT_MouseUp();
     void CurSndC_MouseUp();
 
-    // Whether the main window shows its sequencer view (then a contextual click is a plain
-    // press). Registered by the main window; empty reads as "not shown".
-    static std::function<bool()> SequencerViewShown;
-
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,5 @@
 #include "library/view/LibraryPanel.h"
+#include "base/Wiring.h"
 #include "model/view/DrawnText.h"
 #include "model/view/TextFit.h"
 #include "model/EditSession.h"
@@ -78,11 +79,13 @@ std::vector<int> selectedRows(const Listbox* list)
 }
 }
 
-LibraryPanel::PrgGridOps& LibraryPanel::PrgGridHooks()
-{
-    static PrgGridOps h;
-    return h;
+namespace {
+LibraryPanel::PrgGridOps* prgGridOps = nullptr;
 }
+
+void LibraryPanel::ConnectPrgGrid(PrgGridOps* ops) { prgGridOps = ops; }
+LibraryPanel::PrgGridOps* LibraryPanel::PrgGridConnected() { return prgGridOps; }
+LibraryPanel::PrgGridOps& LibraryPanel::PrgGridHooks() { return Wiring::Require(prgGridOps, "LibraryPanel::PrgGridConnected()"); }
 
 LibraryPanel* LibraryPanel::Instance() { return current; }
 
@@ -148,10 +151,8 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
     });
     but_Save_->setToolTip("Save Virir Bank");
 
-    const auto& make = PrgGridHooks().Make;
-    prgGrid_ = make ? make(this, [this] { return PrgGrid_isAUTO(); }, [this] { return PrgGrid_getParentLeft(); },
-                           [this] { return PrgGrid_getParentTop(); })
-                    : new Listbox(this);
+    prgGrid_ = PrgGridHooks().Make(this, [this] { return PrgGrid_isAUTO(); }, [this] { return PrgGrid_getParentLeft(); },
+                                   [this] { return PrgGrid_getParentTop(); });
     prgGrid_->setParent(this);
     prgGrid_->setGeometry(6, 78, 352, 544);
     prgGrid_->SetMultipleSelection(true);
@@ -331,8 +332,7 @@ void LibraryPanel::Event_Activate()
 {
     prgGrid_->setEnabled(true);
     libGrid_->setEnabled(true);
-    if (PrgGridHooks().set_ListIndex)
-        PrgGridHooks().set_ListIndex(prgGrid_, Program_Module::Cur_SPr);
+    PrgGridHooks().set_ListIndex(prgGrid_, Program_Module::Cur_SPr);
     setFocus();
 }
 

@@ -25,14 +25,18 @@ class LibraryPanel : public QWidget {
     Q_OBJECT
 public:
     // The bank list lives with the bank window's lists; app/ makes it and reaches its own
-    // operations. Make gets the panel's answers to the list's questions.
-    struct PrgGridOps {
-        std::function<Listbox*(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> getParentLeft,
-                               std::function<int()> getParentTop)>
-            Make;
+    // operations (connected at start-up; a panel made without them stops the run). Make gets
+    // the panel's answers to the list's questions.
+    class PrgGridOps {
+    public:
+        virtual ~PrgGridOps() = default;
+        virtual Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> getParentLeft,
+                              std::function<int()> getParentTop) = 0;
         // Selects the row without treating it as the user's choice (nothing is sent).
-        std::function<void(Listbox* list, int row)> set_ListIndex;
+        virtual void set_ListIndex(Listbox* list, int row) = 0;
     };
+    static void ConnectPrgGrid(PrgGridOps* ops);
+    static PrgGridOps* PrgGridConnected();
     static PrgGridOps& PrgGridHooks();
 
     LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWidget* parent = nullptr);

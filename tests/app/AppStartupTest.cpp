@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/TestProgramHooks.h"
 #include "model/ValueFit.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -47,8 +48,8 @@ protected:
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::installInitialProgram();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [this](const std::string& t) {
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);
             return answerYes;
         };

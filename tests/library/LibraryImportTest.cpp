@@ -1,4 +1,6 @@
 #include "support/ProgramFixtures.h"
+#include "support/TestLibraryHooks.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "midi/ProgramSend.h"
 #include "base/ModuleState.h"
@@ -32,20 +34,20 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ProgramLibrary::Hooks() = {};
-        ProgramLibrary::Hooks().AskYesNoCancel = [this](const std::string& q) {
+        TestLibrary().Reset();
+        TestLibrary().Over().AskYesNoCancel_ = [this](const std::string& q) {
             questions.push_back(q);
             return answer;
         };
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        ProgLib_Commands::Hooks() = {};
-        ProgLib_Commands::Hooks().ChangeCategory = [this] { ++changes; };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestLibrary().Reset();
+        TestLibrary().Over().ChangeCategory_ = [this] { ++changes; };
     }
     void TearDown() override
     {
-        Program_Hooks::ShowMessage = nullptr;
-        ProgramLibrary::Hooks() = {};
-        ProgLib_Commands::Hooks() = {};
+        TestHooks().Over().ShowMessage_ = nullptr;
+        TestLibrary().Reset();
+        TestLibrary().Reset();
     }
 };
 
@@ -141,7 +143,7 @@ TEST_F(LibraryImport, ALongImportReportsItsCountAsItGoes)
     for (int i = 0; i < 10000; ++i)
         append(file, dump(unsigned(i), "P" + std::to_string(i), i % 32, i % 128));
     std::vector<std::pair<int64_t, int64_t>> seen;
-    ProgLib_Commands::Hooks().ImportProgress = [&](int64_t done, int64_t total) {
+    TestLibrary().Over().ImportProgress_ = [&](int64_t done, int64_t total) {
         seen.emplace_back(done, total);
         EXPECT_EQ(lib.TotalCount(), done);
     };
@@ -210,7 +212,7 @@ TEST_F(LibraryImport, DialogCommandsTakeOnlyFilesOf1000BytesOrMore)
 {
     Bytes chosen;
     std::string title;
-    ProgramLibrary::Hooks().File_Load_As = [&](const std::string& t, const TQ_FileType*, const std::string&) -> std::optional<Bytes> {
+    TestLibrary().Over().File_Load_As_ = [&](const std::string& t, const TQ_FileType*, const std::string&) -> std::optional<Bytes> {
         title = t;
         return chosen;
     };

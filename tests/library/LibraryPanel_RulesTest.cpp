@@ -1,4 +1,5 @@
 #include "base/ModuleState.h"
+#include "support/TestLibraryHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "library/LibraryPanel_Rules.h"
@@ -112,7 +113,7 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ProgLib_Commands::Hooks() = {};
+        TestLibrary().Reset();
         // Bank B: rows 3, 7, 9 of categories 5, 40 (none of the library's) and 12.
         const int cats[] = {5, 40, 12};
         const int rows[] = {3, 7, 9};
@@ -122,7 +123,7 @@ protected:
             (*p->Data)[117] = uint8_t(cats[k]);
             TestSession().SetSlot(1, rows[k], p);
         }
-        ProgramLibrary::Hooks().AskYesNoCancel = [this](const std::string& q) {
+        TestLibrary().Over().AskYesNoCancel_ = [this](const std::string& q) {
             asked.push_back(q);
             return answer;
         };
@@ -130,7 +131,7 @@ protected:
     }
     void TearDown() override
     {
-        ProgramLibrary::Hooks().AskYesNoCancel = nullptr;
+        TestLibrary().Over().AskYesNoCancel_ = nullptr;
         ModuleState::ResetAll();
     }
     std::string lastName(int cat) { return lib.get_Name(cat, lib.getCatSize(cat) - 1); }

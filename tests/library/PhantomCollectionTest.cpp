@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -112,7 +113,7 @@ protected:
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         StartValues::QHEAD = {0xF0, 0x01, 0x29};
         initData = ProgramFixtures::installInitialProgram();
-        Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
+        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         banks.SelectionChanged = [this] { phc.Select_Bank(); };
     }
     std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/EngineLinks.h"
 #include "base/ModuleState.h"
+#include "support/QuietHosts.h"
 #ifdef ZOR_TEST_WIDGETS
 #include <QApplication>
 #include <QStyle>
@@ -30,6 +31,7 @@ class ResetModuleState : public ::testing::EmptyTestEventListener {
 #endif
         App::Instance().NewSession();
         ModuleState::ResetAll();
+        QuietHosts::Install();
     }
     void OnTestEnd(const ::testing::TestInfo&) override { ModuleState::ResetAll(); }
 };
@@ -53,6 +55,7 @@ int main(int argc, char** argv)
     // A first editing state: a death test's child process runs its test without the
     // listeners below.
     App::Instance();
+    QuietHosts::Install();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState);
     return RUN_ALL_TESTS();

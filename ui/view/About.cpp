@@ -124,7 +124,7 @@ void About::paintEvent(QPaintEvent*)
     const ModelId model = SplashArt::Model();
     if (model == ModelId::X4) {
         // A missing picture leaves the backdrop; the texts are drawn all the same.
-        const QImage picture = SplashArt::Picture ? SplashArt::Picture() : QImage();
+        const QImage picture = SplashArt::Art().Picture();
         if (!picture.isNull())
             p.drawImage(0, 0, picture);
         SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);

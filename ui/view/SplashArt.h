@@ -3,21 +3,27 @@
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtCore/QString>
-#include <functional>
+#include <string>
 
 class QPainter;
 class QWidget;
-#include <string>
 
-// What the splash and the About window draw from the rest of the application; filled at
-// start-up. Read at every paint.
+// What the splash and the About window draw from the rest of the application; app/ installs
+// it at start-up (painting without it stops the run). Read at every paint.
 namespace SplashArt {
-// The model byte of the served instrument.
-extern std::function<int()> ModelByte;
-// The Rerez a4 splash picture, decoded anew at every call; a null picture when there is none.
-extern std::function<QImage()> Picture;
-// The application's long version text.
-extern std::function<std::string()> LongVersion;
+class Source {
+public:
+    virtual ~Source() = default;
+    // The model byte of the served instrument.
+    virtual int ModelByte() = 0;
+    // The Rerez a4 splash picture, decoded anew at every call; a null picture when there is none.
+    virtual QImage Picture() = 0;
+    // The application's long version text.
+    virtual std::string LongVersion() = 0;
+};
+void Install(Source* source);
+Source* Installed();
+Source& Art();
 
 // "Version " followed by the long version text.
 QString VersionText();
@@ -25,7 +31,7 @@ QString VersionText();
 QString NoticeLine();
 // The system font at 12 points with the given style.
 QFont Font(bool bold, bool italic);
-// The served model; none while ModelByte is unset.
+// The served model; none for a model byte no profile knows.
 ModelId Model();
 
 // The picture's wooden strip on the right starts here; the texts drawn over the picture end

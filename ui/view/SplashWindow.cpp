@@ -73,7 +73,7 @@ void SplashWindow::paintEvent(QPaintEvent*)
     };
     switch (SplashArt::Model()) {
     case ModelId::X4: {
-        const QImage picture = SplashArt::Picture ? SplashArt::Picture() : QImage();
+        const QImage picture = SplashArt::Art().Picture();
         // Without its picture the splash stays plain; it still opens the editor on time.
         if (picture.isNull())
             return;

@@ -4,6 +4,8 @@
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
 #include "banks/view/WriteDialog.h"
+#include "banks/view/WritePhantomContainer.h"
+#include "banks/view/WriteProgContainer.h"
 #include "base/ModuleState.h"
 #include "controls/GridDrag.h"
 #include "controls/view/ListGridPictures.h"
@@ -18,6 +20,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QDragMoveEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -143,17 +146,20 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     exchange.setInterval(500);
 }
 
-// The write window's category label opens the bank category menu of 26 categories.
+// A click on the category label of either write page opens the bank category menu of 26
+// categories.
 TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
 {
-    ASSERT_TRUE(WriteDialog::CategoryMenu);
-    size_t offered = 0;
+    WriteDialog* dialog = WriteDialog::Instance(TestSession());
+    std::vector<size_t> offered;
     const auto keep = ValueCaptions::PopupHook;
     ValueCaptions::PopupHook = [&](const ValueCaptions::MenuItem& root, int64_t) {
-        offered = root.Children.size();
+        offered.push_back(root.Children.size());
         return int64_t(-1);
     };
-    WriteDialog::CategoryMenu();
-    EXPECT_EQ(offered, 26u);
+    QTest::mouseClick(dialog->WriteProg->Categ, Qt::LeftButton);
+    QTest::mouseClick(dialog->WritePhan->Categ, Qt::LeftButton);
+    EXPECT_EQ(offered, (std::vector<size_t>{26u, 26u}));
     ValueCaptions::PopupHook = keep;
+    delete dialog;
 }

@@ -2,6 +2,7 @@
 // to a user: the real start-up and wiring, windows opened from the menus, clicks, menus and
 // drags as the window system delivers them, the instrument at the end of a loopback port.
 #include "app/AppFixture.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
@@ -210,8 +211,8 @@ protected:
         ProgramFixtures::installInitialProgram();
         DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
         QWidget* splash = AppView::Start();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [this](const std::string& q) {
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);
             return true;
         };

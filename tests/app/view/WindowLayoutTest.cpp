@@ -5,6 +5,7 @@
 // standard controls take the application's dark palette and a label's text stands out from
 // its ground. A picture of each window goes to <build>/artifacts/layout/.
 #include "app/AppFixture.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
@@ -62,7 +63,7 @@
 #include "edit/view/TrackPopupWindow.h"
 #include "midi/Debug.h"
 #include "midi/view/DebugWindow.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -744,7 +745,7 @@ const WindowCase Windows[] = {
     {"bank-transmit",
      [] {
          menu("m_File_ProgramLibrary");
-         Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
          click(LibraryPanel::Instance()->But_Trans());
          return static_cast<QWidget*>(BankTransmitWindow::Existing());
      }},
@@ -763,12 +764,12 @@ const WindowCase Windows[] = {
     {"write-program",
      [] {
          // What the edit buffer's reply to WRITE opens.
-         Program_Hooks::ShowWriteWindow();
+         Program_Hooks::Banks().ShowWriteWindow();
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
     {"write-program-phantom",
      [] {
-         Program_Hooks::ShowWriteWindow();
+         Program_Hooks::Banks().ShowWriteWindow();
          click(WriteDialog::Existing()->But_PHANTOM);
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
@@ -831,7 +832,7 @@ const WindowCase Windows[] = {
     {"track-window",
      [] {
          command(EditorCommand::SequencerView);
-         SeqHooks::TrackPopupWindow_ShowMe(2);
+         EditorViews::Required().ShowTrackPopup(2);
          return static_cast<QWidget*>(TrackPopupWindow::Instance());
      }},
     {"traffic-log",
@@ -871,9 +872,11 @@ protected:
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         splash = AppView::Start();
         ASSERT_TRUE(splash);
-        shippedMessage = Program_Hooks::ShowMessage;
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+        Program_Hooks::Questions* shipped = Program_Hooks::Installed<Program_Hooks::Questions>();
+        ASSERT_TRUE(shipped);
+        shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         FileH::DialogHook = [](bool, const std::string&, const TQ_FileType*, const std::string&) {
             return std::optional<std::string>();
         };

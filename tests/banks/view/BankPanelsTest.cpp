@@ -1,6 +1,8 @@
 // The bank view's panels driven as widgets: the bank lists side by side, their events, the
 // container that puts the bank lists or the category view at its left edge, the tool bar.
 #include "banks/BankWriteCommands.h"
+#include "support/TestBankRoutes.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/BankSelection.h"
@@ -90,13 +92,13 @@ protected:
         TestSession().SetModel(0x29);
         TestSession().SetChannel(0);
         fillBanks();
-        Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
+        TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         link = std::make_unique<SimLoopback>();
     }
     void TearDown() override
     {
-        BankSelection::hooks() = {};
-        Program_Hooks::CategoryName = nullptr;
+        TestRoutes().Reset();
+        TestHooks().Over().CategoryName_ = nullptr;
         link.reset();
     }
 };
@@ -296,10 +298,9 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
 {
     std::vector<std::string> calls;
     auto rec = [&](const char* s) { return [&calls, s] { calls.push_back(s); }; };
-    auto& nh = BankSelection::hooks();
-    nh.P08_SHOW_BANKS = rec("banks");
-    nh.P08_SHOW_LIB = rec("lib");
-    nh.P08_SHOW_PHAN = rec("phan");
+    TestRoutes().Over().P08_SHOW_BANKS_ = rec("banks");
+    TestRoutes().Over().P08_SHOW_LIB_ = rec("lib");
+    TestRoutes().Over().P08_SHOW_PHAN_ = rec("phan");
     // Each click logged; no on-line indicator made.
     struct Links final : ToolBarLinks {
         std::vector<std::string>& calls;

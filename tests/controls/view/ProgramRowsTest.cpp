@@ -1,4 +1,5 @@
 #include "controls/view/ProgramRows.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -23,9 +24,9 @@ protected:
         prog.SetCat(5);
         (*prog.Data)[101] = 120; // tempo
         (*prog.Data)[103] = 3;   // arpeggiator mode other than "Up"
-        Program_Hooks::CategoryName = [](int c) { return c == 5 ? std::string("Basses") : std::string("?"); };
+        TestHooks().Over().CategoryName_ = [](int c) { return c == 5 ? std::string("Basses") : std::string("?"); };
     }
-    void TearDown() override { Program_Hooks::CategoryName = nullptr; }
+    void TearDown() override { TestHooks().Over().CategoryName_ = nullptr; }
 
     struct Expect {
         QString text;

@@ -1,4 +1,6 @@
 #include "edit/PanelFixture.h"
+#include "support/TestProgramHooks.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "controls/view/ParameterControlPaint.h"
@@ -43,7 +45,7 @@ protected:
         ParameterControl::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
         ParameterTable::Construct_TQ(TestSession());
         RunState::PanelColor = 0x242424;
-        Program_Hooks::CategoryName = [](int) { return std::string("Pads"); };
+        TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data)[117] = 3; // a category the library names
         Program_Module::Cur_SBn = 1;
@@ -56,7 +58,7 @@ protected:
 TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 {
     EditACon panel(TestSession());
-    EditViews::EditorWindow_EA = [&] { return &panel; };
+    TestViews().EditorWindow_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestLibraryHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/AppFolders.h"
@@ -76,7 +77,7 @@ protected:
         delete BankWindow::Existing();
         delete LibraryPanel::Instance();
         delete editor;
-        ProgramLibrary::Hooks().AskYesNoCancel = nullptr;
+        TestLibrary().Over().AskYesNoCancel_ = nullptr;
         AppFolders::SetConfigFolderOverride({});
         PanelFixture::TearDown();
     }
@@ -94,7 +95,7 @@ protected:
     void answerWith(int a)
     {
         answer = a;
-        ProgramLibrary::Hooks().AskYesNoCancel = [this](const std::string& q) {
+        TestLibrary().Over().AskYesNoCancel_ = [this](const std::string& q) {
             asked.push_back(q);
             return answer;
         };
