@@ -1,5 +1,7 @@
 #include "BenchSupport.h"
 #include "app/App.h"
+#include "support/TestLibraryHooks.h"
+#include "support/TestProgramHooks.h"
 #include "app/FileH.h"
 #include "banks/view/BankWindow.h"
 #include "controls/view/Zelt_ButView.h"
@@ -73,11 +75,16 @@ struct Librarian {
                 a->trigger();
         QApplication::processEvents();
         panel = LibraryPanel::Instance();
-        ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 2; };
+        TestLibrary().Over().AskYesNoCancel_ = [](const std::string&) { return 2; };
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
-        Program_Hooks::ShowMessage = [this](const std::string& text) { messages.push_back(text); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& text) { messages.push_back(text); };
     }
-    ~Librarian() { FileH::DialogHook = nullptr; }
+    ~Librarian()
+    {
+        FileH::DialogHook = nullptr;
+        TestHooks().ShowMessage_ = nullptr;
+        TestLibrary().AskYesNoCancel_ = nullptr;
+    }
     std::vector<std::string> messages; // what the message boxes would have said
     bool Open() const { return panel && panel->isVisible(); }
     void Empty()

@@ -12,7 +12,10 @@ struct AnswerYes final : ProgramLibrary::Services {
     ProgramLibrary::Services* before = ProgramLibrary::Connected();
     AnswerYes() { ProgramLibrary::Connect(this); }
     ~AnswerYes() override { ProgramLibrary::Connect(before); }
-    bool File_Save_As(const Bytes&, const std::string&, const TQ_FileType*, const std::string&) override { return false; }
+    bool File_Save_As(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&) override
+    {
+        return false;
+    }
     std::optional<Bytes> File_Load_As(const std::string&, const TQ_FileType*, const std::string&) override { return Bytes{}; }
     int AskYesNoCancel(const std::string&) override { return 1; }
     void WriteToBank(int, int, int, const std::string&, const std::string&, const std::vector<TQ_Program>&) override {}
