@@ -40,13 +40,11 @@ protected:
             return answer;
         };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
-        TestLibrary().Reset();
         TestLibrary().Over().ChangeCategory_ = [this] { ++changes; };
     }
     void TearDown() override
     {
         TestHooks().Over().ShowMessage_ = nullptr;
-        TestLibrary().Reset();
         TestLibrary().Reset();
     }
 };

@@ -350,6 +350,8 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
     TestViews().TrackPopupWindow_SQ = [&] { return &pop; };
     int shown = 0;
     TestViews().TrackPopupWindow_ShowMe = [&](int track) { shown = track; };
+    // The fill the main window's views run (one for every model).
+    TestViews().Display_FlashSQ = [] { ProgramDisplay::Display_FlashSQKB(TestSession()); };
     panel.FlashMe(3);
     const Bytes& d = *TestSession().EditProgram()->Data;
     EXPECT_EQ(shown, 3);

@@ -116,6 +116,11 @@ protected:
 
 TEST_F(SeqWindows, StartUpWiresBothWindows)
 {
+    EXPECT_NE(MidiInputTargets::Installed(), nullptr);
+    EXPECT_TRUE(SeqFun::PlayNoteON);
+    // A received note opens nothing.
+    TestLink().Receive({0x90, 60, 100});
+    EXPECT_EQ(SeqEditView::Existing(), nullptr);
     // The sequencer windows are the installed views' own, on the session wired.
     EditorViews::Required().ShowSeqFun(1);
     ASSERT_TRUE(SeqFunView::Existing());
@@ -124,11 +129,7 @@ TEST_F(SeqWindows, StartUpWiresBothWindows)
     EXPECT_FALSE(SeqFunView::Existing()->isVisible());
     EditorViews::Required().ShowSeqEdit(0, 2);
     ASSERT_TRUE(SeqEditView::Existing());
-    EXPECT_NE(MidiInputTargets::Installed(), nullptr);
-    EXPECT_TRUE(SeqFun::PlayNoteON);
-    // A received note opens nothing.
-    TestLink().Receive({0x90, 60, 100});
-    EXPECT_EQ(SeqEditView::Existing(), nullptr);
+    EXPECT_TRUE(SeqEditView::Existing()->isVisible());
 }
 
 TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)
