@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 #include "app/App.h"
 #include "app/view/AppView.h"
+#include "banks/view/BankWindow.h"
 #include "base/ModuleState.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/ClientBackEnd.h"
@@ -83,7 +84,8 @@ void Fresh(const benchmark::State&)
     for (QWidget* w : QApplication::topLevelWidgets())
         windows.emplace_back(w);
     for (const auto& w : windows)
-        if (w && (qobject_cast<EditorWindow*>(w) || qobject_cast<SplashWindow*>(w)))
+        // The bank window's panels hold the session the next start-up replaces.
+        if (w && (qobject_cast<EditorWindow*>(w) || qobject_cast<SplashWindow*>(w) || dynamic_cast<BankWindow*>(w.data())))
             delete w.data();
     for (const auto& w : windows)
         if (w && w->isVisible())
