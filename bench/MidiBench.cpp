@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "model/EditSession.h"
 #include "edit/view/EditorWindow.h"
+#include "midi/InstrumentLink.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NrpnMap.h"

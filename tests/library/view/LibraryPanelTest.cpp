@@ -361,7 +361,7 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     w->LibGrid()->SetListIndex(10002);
     EXPECT_EQ(w->LibGrid()->ListIndex(), 10002);
     EXPECT_TRUE(w->LibGrid()->viewport()->rect().intersects(w->LibGrid()->visualRect(w->LibGrid()->model()->index(10002, 0))));
-    w->Execute_Com("selectall");
+    w->ListMenuChoice(6); // the list menu's "Select All"
     EXPECT_EQ(w->LibGrid()->SelectedRows().size(), 10003u);
     EXPECT_EQ(w->LibGrid()->ListIndex(), 0);
 }
