@@ -3,7 +3,9 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
+#include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
+#include "app/App.h"
 #include "base/ModuleState.h"
 #include "controls/GridDrag.h"
 #include "controls/view/ListGridPictures.h"
@@ -156,4 +158,24 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
     WriteDialog::CategoryMenu();
     EXPECT_EQ(offered, 26u);
     ValueCaptions::PopupHook = keep;
+}
+
+// A bank window left (closed) from an earlier session is not reached with the next session's
+// work: its lists would count the banks of a session that is gone (the sanitizer build stops
+// on that read). Benchmarks and tests make one session after another.
+TEST_F(BankModuleWiring, ABankWindowOfAnEarlierSessionIsLeftAloneByTheNextOnesRedraw)
+{
+    BankWindow* old = BankWindow::Instance(TestSession());
+    ASSERT_NE(old, nullptr);
+    old->hide();
+    EditSession& next = App::Instance().NewSession();
+    next.SetModel(0x29);
+    AppView::InstallHooks();
+    EXPECT_EQ(BankWindow::ExistingFor(next), nullptr);
+    next.SetSlot(0, 0, std::make_shared<TQ_Program>()); // announces the slot: the lists redraw
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    BankWindow* fresh = BankWindow::Instance(next);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(BankWindow::ExistingFor(next), fresh);
 }
