@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Bytes.h"
 #include "midi/MidiBackEnd.h"
 #include "platform/LoopbackMidi.h"
 #include <QTemporaryDir>
@@ -9,6 +10,10 @@
 class QWidget;
 
 namespace BenchSupport {
+// A library record (256 bytes) of its own for program i: data, category i % 32 and the
+// name "Program i".
+Bytes LibraryRecord(int i);
+
 // The quick mode (--zor_quick): each benchmark runs a few iterations on smaller data, so that
 // the test run can tell that every benchmark still sets up, runs and gets its result.
 bool Quick();

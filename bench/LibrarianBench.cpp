@@ -32,17 +32,7 @@
 namespace {
 int programs() { return BenchSupport::Quick() ? 1000 : 100000; }
 
-Bytes record(int i)
-{
-    Bytes r(256);
-    for (int k = 0; k < 256; ++k)
-        r[size_t(k)] = uint8_t((i * 31 + k * 7) & 0x7F);
-    r[117] = uint8_t(i % 32);
-    const std::string name = "Program " + std::to_string(i) + "        ";
-    for (int k = 0; k < 16; ++k)
-        r[size_t(184 + k)] = uint8_t(name[size_t(k)]);
-    return r;
-}
+Bytes record(int i) { return BenchSupport::LibraryRecord(i); }
 
 // The resident memory of the process, in bytes.
 int64_t residentBytes()

@@ -22,17 +22,7 @@ struct AnswerYes final : ProgramLibrary::Services {
 };
 
 
-Bytes record(int i)
-{
-    Bytes r(256);
-    for (int k = 0; k < 256; ++k)
-        r[size_t(k)] = uint8_t((i * 31 + k * 7) & 0x7F);
-    r[117] = uint8_t(i % 32);
-    const std::string name = "Program " + std::to_string(i) + "        ";
-    for (int k = 0; k < 16; ++k)
-        r[size_t(184 + k)] = uint8_t(name[size_t(k)]);
-    return r;
-}
+Bytes record(int i) { return BenchSupport::LibraryRecord(i); }
 
 void fill(ProgramLibrary& lib, int n)
 {

@@ -41,6 +41,11 @@ BankWindowServices* BankWindow::Services() { return connected; }
 
 BankWindow* BankWindow::Existing() { return instance; }
 
+BankWindow* BankWindow::ExistingFor(const EditSession& session)
+{
+    return instance && &instance->session_ == &session ? instance.data() : nullptr;
+}
+
 BankWindow* BankWindow::Instance(EditSession& session)
 {
     if (instance && &instance->session_ != &session)

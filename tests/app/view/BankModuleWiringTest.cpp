@@ -3,9 +3,11 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
+#include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "banks/view/WriteProgContainer.h"
+#include "app/App.h"
 #include "base/ModuleState.h"
 #include "controls/GridDrag.h"
 #include "controls/view/ListGridPictures.h"
@@ -162,4 +164,24 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
     EXPECT_EQ(offered, (std::vector<size_t>{26u, 26u}));
     ValueCaptions::PopupHook = keep;
     delete dialog;
+}
+
+// A bank window left (closed) from an earlier session is not reached with the next session's
+// work: its lists would count the banks of a session that is gone (the sanitizer build stops
+// on that read). Benchmarks and tests make one session after another.
+TEST_F(BankModuleWiring, ABankWindowOfAnEarlierSessionIsLeftAloneByTheNextOnesRedraw)
+{
+    BankWindow* old = BankWindow::Instance(TestSession());
+    ASSERT_NE(old, nullptr);
+    old->hide();
+    EditSession& next = App::Instance().NewSession();
+    next.SetModel(0x29);
+    AppView::InstallHooks();
+    EXPECT_EQ(BankWindow::ExistingFor(next), nullptr);
+    next.SetSlot(0, 0, std::make_shared<TQ_Program>()); // announces the slot: the lists redraw
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    BankWindow* fresh = BankWindow::Instance(next);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(BankWindow::ExistingFor(next), fresh);
 }

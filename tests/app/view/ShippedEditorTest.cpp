@@ -608,7 +608,9 @@ TEST_F(ShippedEditor, OnceTheQuitIsConfirmedEveryWindowAgreesToClose)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() && (w->isVisible() || w == SnapshotWindow::Existing()))
             windows.emplace_back(w);
-    for (const QPointer<QWidget>& w : windows)
-        if (w && w->windowHandle())
+    for (const QPointer<QWidget>& w : windows) {
+        if (w && w->windowHandle()) {
             EXPECT_TRUE(w->windowHandle()->close()) << classOf(w);
+        }
+    }
 }
