@@ -92,7 +92,7 @@ bool App::Event_OpenFirstWindow()
     // quit's saves; ignored, the write fails with EFBIG and the save is reported like one to a
     // full disk, the old file kept.
     std::signal(SIGXFSZ, SIG_IGN);
-    Session().SetModel(0x29);
+    Session().SetModel(ModelProfile::Served().Byte);
     const std::string folder = AppFolders::PREFER_FOLDER(Session());
     if (DataFolderLock::Take(folder) == DataFolderLock::Result::HeldByAnother) {
         MessageBoxes::MsgBox(DataFolderLock::AlreadyRunningMessage(folder));
@@ -113,9 +113,9 @@ void App::Event_Open()
         Session().SetEditProgram(std::make_shared<TQ_Program>());
         Session().EditProgram()->INITIALIZE(Session());
         StartValues::LoadLabels();
-        if (Session().Model() == 0x25)
+        if (Session().Profile().DesktopLayout())
             call(Services.ZidPamDK);
-        else if (Session().Model() == 0x27 || Session().Model() == 0x29)
+        else if (Session().Profile().KeyboardLayout())
             NrpnMap::ZidPamKB();
         ParameterTable::Construct_TQ(Session());
         StartValues::QHEAD = {0xF0, 0x01, uint8_t(Session().Model())};
@@ -146,7 +146,7 @@ void App::StartMeUp()
     PlayState::MIDIVolume = 100;
     PlayState::octave = 36;
     RunState::ReadWriteIni(Session(), "R");
-    Session().SetModel(0x29);
+    Session().SetModel(ModelProfile::Served().Byte);
     // Temporaries of saves that were killed before their rename.
     using RunState::Data_File_Name, RunState::INI_File_Name, RunState::MIDI_File_Name,
         RunState::PREF_File_Name;
@@ -162,14 +162,12 @@ void App::StartMeUp()
     // A file that is there but not read whole is kept from the quit's save.
     int kept = 0;
     if (!DataFiles::PreLoad_App(Session(), state.value_or(Bytes{}), &kept) && state) {
-        const int all = (Session().Model() == 0x29 ? 4 : 3) * (RunState::ProgramBound + 1);
+        const int all = Session().Profile().UserBanks * (RunState::ProgramBound + 1);
         DamagedFiles::Note(data, DamagedFiles::ProgramsKept(kept) + (kept < all ? ", the other " + std::to_string(all - kept) + " from the factory banks" : ""));
     }
 }
 
 bool App::Event_CancelClose() { return QuitApp(); }
-
-std::string App::PREF_FOLDER() const { return AppFolders::Model_Folder(*session_); }
 
 bool App::is_DoubleClick(int64_t x, int64_t y)
 {

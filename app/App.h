@@ -16,7 +16,7 @@ class TQ_Program;
 struct AppServices {
     // Start-up, inside Event_Open.
     std::function<void()> New_DRAG_P;        // Additions_Module::DRAG_P := new ProgramDrag
-    std::function<void()> ZidPamDK;          // NrpnMap::ZidPamDK (model 0x25 only)
+    std::function<void()> ZidPamDK;          // NrpnMap::ZidPamDK (the Desktop only)
     std::function<void()> New_PLIB;          // RunLibrary::PLIB := new ProgramLibrary (reads its file)
     std::function<void()> New_PhC;           // FileH::PhC := new PhantomCollection (reads its file)
     // Quit, after a Yes.
@@ -54,7 +54,6 @@ public:
     EditSession& NewSession();
 
     static constexpr int MajorVersion = 3, MinorVersion = 0, BugVersion = 3;
-    std::string ShortVersion() const { return "3.0.3"; }
 
     virtual ~App();
     virtual bool Event_UnhandledException(const std::exception* error);
@@ -66,7 +65,6 @@ public:
     virtual void Event_Open();
     virtual bool Event_CancelClose();
     virtual void StartMeUp();
-    virtual std::string PREF_FOLDER() const;
     virtual bool is_DoubleClick(int64_t x, int64_t y);
     virtual MemoryBlock Preference_File_Load_Bin(const std::string& name);
     virtual void Preference_File_Save_Bin(const std::string& name, const MemoryBlock& block);

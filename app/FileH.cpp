@@ -1,7 +1,6 @@
 #include "app/FileH.h"
 #include "base/ModuleState.h"
 #include "model/QuitAndSave.h"
-#include "midi/FileIO.h"
 #include "midi/MessageBoxes.h"
 #include <cctype>
 
@@ -9,15 +8,6 @@ namespace FileH {
 State state;
 static const ModuleState::Registrar reg("FileH", [] { state = State{}; });
 DialogFn DialogHook;
-
-Bytes Load_Binary_File(const std::string& path)
-{
-    try {
-        return FileIO::Open_File(path);
-    } catch (...) {
-        return {};
-    }
-}
 
 bool Save_a_File(const std::string& path, const Bytes& data) { return QuitAndSave::Save_File(path, data); }
 
@@ -59,11 +49,17 @@ std::optional<std::string> Dialog_Save(const std::string& title, const TQ_FileTy
 
 bool File_Save_As(const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name)
 {
+    return File_Save_As(std::vector<ByteSpan>{ByteSpan(data)}, title, filter, name);
+}
+
+bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+                  const std::string& name)
+{
     const std::optional<std::string> path = Dialog_Save(title, filter, name);
     if (!path)
         return false;
     try {
-        return Save_a_File(QuitAndSave::GetFolderPath(*path), data);
+        return QuitAndSave::Save_File(QuitAndSave::GetFolderPath(*path), pieces);
     } catch (...) {
         MessageBoxes::MsgBox("The file could not be saved:\n" + *path);
         return false;

@@ -16,8 +16,6 @@ extern State state;
 // The Phantom banks of the run; created at start-up.
 inline std::shared_ptr<PhantomCollection>& PhC = state.PhC;
 
-// Whole file; "" when missing, empty or unreadable.
-Bytes Load_Binary_File(const std::string& path);
 // Replaces the file (temporary file, then rename). Throws FileError.
 bool Save_a_File(const std::string& path, const Bytes& data);
 
@@ -26,6 +24,8 @@ std::optional<std::string> Dialog_Load(const std::string& title, const TQ_FileTy
 std::optional<std::string> Dialog_Save(const std::string& title, const TQ_FileType* filter, const std::string& name);
 // Asks for a file and writes the bytes to it; false when cancelled or the write failed.
 bool File_Save_As(const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name);
+bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+                  const std::string& name);
 
 // Suggested save name: "/ \ | . , : ;" become blanks, outer white space trimmed.
 std::string CleanFileName(const std::string& name);

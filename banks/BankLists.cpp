@@ -55,7 +55,7 @@ ValueCaptions::MenuItem item(const std::string& text, int64_t tag)
 
 std::string categoryName(int category)
 {
-    return Program_Hooks::CategoryName ? Program_Hooks::CategoryName(category) : std::string();
+    return Program_Hooks::Library().CategoryName(category);
 }
 }
 

@@ -16,6 +16,16 @@ Box ListBox(int bank, int lastBank)
     return Box{ListLeft(bank), ListTop, ListWidth, 0, true};
 }
 
+int ListsWithin(int right, int lastBank)
+{
+    int n = 0;
+    while (n <= lastBank && ListLeft(n) + ListWidth <= right)
+        ++n;
+    return n;
+}
+
+bool WholeWithin(const Box& box, int right) { return box.Left + box.Width <= right; }
+
 Heading ListHeading(int bank) { return Heading{"Bank " + BankNaming::FormatBank(bank), ListLeft(bank) + 4, 16}; }
 
 ContainerViews InitialViews()

@@ -33,6 +33,13 @@ struct Heading {
 };
 Heading ListHeading(int bank);
 
+// What the window shows whole: the window's edge cuts no list, so a list that does not stand
+// whole left of right (the first x past the window's edge, in the panel's coordinates) is not
+// shown until the window is wide enough. The lists 0..lastBank shown so:
+int ListsWithin(int right, int lastBank);
+// Whether box stands whole left of right.
+bool WholeWithin(const Box& box, int right);
+
 // ---- The bank view container: bank lists and category view ----
 struct ContainerViews {
     Box Bank; // the bank lists panel

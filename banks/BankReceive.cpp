@@ -102,8 +102,7 @@ void BankReceive::Timer1_Action()
 void BankReceive::TimerREC_Action()
 {
     TimerREC.stop();
-    MessageBoxes::MOKBox("Data not received or received incomplete - request again?");
-    if (RunState::OKSelect == 1) {
+    if (MessageBoxes::MOKBox("Data not received or received incomplete - request again?") == 1) {
         InstrumentSysex::Dump_Request(session_, int(FireReq), int(FireHH), int(FireLL));
         TimerREC.start();
         return;
@@ -136,6 +135,6 @@ void BankReceive::Event_Close()
     running_ = false;
     Program_Module::Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;
-    if (cutShort && Program_Hooks::ShowMessage)
-        Program_Hooks::ShowMessage(text);
+    if (cutShort)
+        Program_Hooks::User().ShowMessage(text);
 }

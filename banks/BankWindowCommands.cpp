@@ -15,14 +15,7 @@
 namespace BankWindowCommands {
 
 namespace {
-template <class F, class... A>
-void call(const F& f, A&&... a)
-{
-    if (f)
-        f(std::forward<A>(a)...);
-}
-
-bool ask(const std::string& text) { return Program_Hooks::AskYesNo && Program_Hooks::AskYesNo(text); }
+bool ask(const std::string& text) { return Program_Hooks::User().AskYesNo(text); }
 
 
 bool validSlot(const EditSession& session, int bank, int slot)
@@ -387,7 +380,7 @@ bool _ph_DumptoUserBank_Action(BankWindowServices& s, int index) { return phc(s,
 bool _ReceiveBankAllBanks_Action()
 {
     MIDI_Module::Receive_TYPE = 7;
-    call(BankSelection::hooks().ShowReceive);
+    BankSelection::hooks().ShowReceive();
     return true;
 }
 bool _TransmitBankAllBanks_Action()

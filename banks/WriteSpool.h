@@ -52,8 +52,6 @@ public:
     void a_More(bool more);
     void refreshTheBank_Prg();
     bool Sending() const { return TimerSpool.isActive(); }
-    // Number of entries that went out since the last OK.
-    int64_t SentCount() const { return sent_; }
 
 private:
     void close();

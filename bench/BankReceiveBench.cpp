@@ -109,7 +109,8 @@ void BM_BankReceiveOverJack(benchmark::State& state)
 }
 }
 
-// Only with a JACK server; the quick mode receives once, with the shortest pause.
+// Only with a JACK server; the quick mode receives once, with the shortest pause. The time is
+// mostly the pauses, so three repetitions of one receive give a steady median.
 void RegisterBankReceiveBench()
 {
     if (!JackWanted())
@@ -119,5 +120,5 @@ void RegisterBankReceiveBench()
     if (BenchSupport::Quick())
         b->Arg(1)->Iterations(1);
     else
-        b->Arg(1)->Arg(10)->Iterations(2);
+        b->Arg(1)->Arg(10)->Iterations(1)->Repetitions(3);
 }

@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 #include "app/App.h"
 #include "app/EngineLinks.h"
+#include "support/QuietHosts.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -25,34 +26,49 @@ public:
 }
 
 void RegisterBankReceiveBench();
+void RegisterStartUpBench();
 
 // One QApplication for benchmarks that build widgets offscreen. With --zor_quick each
 // benchmark runs a few iterations on small data; the program fails when a benchmark reports
-// an error, and exits with 77 (skipped) when the filter leaves none to run.
+// an error, and exits with 77 (skipped) when the filter leaves none to run. A full run
+// repeats each benchmark (7 times unless --benchmark_repetitions says otherwise) and shows
+// the mean, median, spread and coefficient of variation of the repetitions: the median is
+// the figure.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<char*> args;
-    bool minTimeGiven = false;
+    bool minTimeGiven = false, repetitionsGiven = false, aggregatesGiven = false;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--zor_quick") == 0) {
             BenchSupport::SetQuick(true);
             continue;
         }
-        if (std::strncmp(argv[i], "--benchmark_min_time", 20) == 0)
-            minTimeGiven = true;
+        minTimeGiven = minTimeGiven || std::strncmp(argv[i], "--benchmark_min_time", 20) == 0;
+        repetitionsGiven = repetitionsGiven || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+        aggregatesGiven = aggregatesGiven || std::strstr(argv[i], "aggregates_only") != nullptr;
         args.push_back(argv[i]);
     }
     static char quickTime[] = "--benchmark_min_time=0.001";
+    static char repetitions[] = "--benchmark_repetitions=7";
+    static char aggregates[] = "--benchmark_display_aggregates_only=true";
     if (BenchSupport::Quick() && !minTimeGiven)
         args.push_back(quickTime);
+    if (!BenchSupport::Quick() && !repetitionsGiven)
+        args.push_back(repetitions);
+    if (!BenchSupport::Quick() && !aggregatesGiven)
+        args.push_back(aggregates);
+    BenchSupport::SetAllocatorDefaults();
     int n = int(args.size());
     args.push_back(nullptr);
     QApplication app(n, args.data());
     App::Instance(); // makes the editing state the benchmarks work on
     EngineLinks::Connect();
+    // What the start-up connects, as stand-ins until a benchmark starts the editor.
+    QuietHosts::Install();
     RegisterBankReceiveBench();
+    RegisterStartUpBench();
     benchmark::Initialize(&n, args.data());
     if (benchmark::ReportUnrecognizedArguments(n, args.data()))
         return 2;

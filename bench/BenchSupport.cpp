@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 #include "app/App.h"
 #include "app/view/AppView.h"
+#include "banks/view/BankWindow.h"
 #include "base/ModuleState.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/ClientBackEnd.h"
@@ -12,9 +13,24 @@
 #include <QDir>
 #include <QPointer>
 #include <QWidget>
+#include <limits>
+#include <malloc.h>
 #include <vector>
 
 namespace BenchSupport {
+
+Bytes LibraryRecord(int i)
+{
+    Bytes r(256);
+    for (int k = 0; k < 256; ++k)
+        r[size_t(k)] = uint8_t((i * 31 + k * 7) & 0x7F);
+    r[117] = uint8_t(i % 32);
+    const std::string name = "Program " + std::to_string(i) + "        ";
+    for (int k = 0; k < 16; ++k)
+        r[size_t(184 + k)] = uint8_t(name[size_t(k)]);
+    return r;
+}
+
 namespace {
 bool quick = false;
 // The loopback of the Folders in use.
@@ -23,6 +39,54 @@ std::shared_ptr<platform::LoopbackHub> folderHub;
 
 bool Quick() { return quick; }
 void SetQuick(bool q) { quick = q; }
+
+namespace {
+// glibc's own values, fixed (setting them stops glibc from moving its mmap threshold up to
+// the size of the last large block freed, which made a figure depend on what ran before).
+constexpr int MmapThreshold = 128 * 1024;
+constexpr int TrimThreshold = 128 * 1024;
+constexpr int MmapMax = 65536;
+}
+
+void SetAllocatorDefaults()
+{
+    mallopt(M_MMAP_THRESHOLD, MmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, TrimThreshold);
+    mallopt(M_MMAP_MAX, MmapMax);
+}
+
+MemoryRun::MemoryRun(benchmark::State& state, Memory mode) : state_(state), mode_(mode)
+{
+    if (mode == Memory::Warm) {
+        // Large blocks come from the heap and stay there when freed.
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    } else {
+        SetAllocatorDefaults();
+        malloc_trim(0);
+    }
+}
+
+MemoryRun::~MemoryRun()
+{
+    SetAllocatorDefaults();
+    malloc_trim(0);
+}
+
+void MemoryRun::Prepare()
+{
+    if (mode_ != Memory::FirstTouch)
+        return;
+    state_.PauseTiming();
+    HandBack();
+    state_.ResumeTiming();
+}
+
+void MemoryRun::HandBack()
+{
+    if (mode_ == Memory::FirstTouch)
+        malloc_trim(0);
+}
 
 void Fresh(const benchmark::State&)
 {
@@ -33,7 +97,8 @@ void Fresh(const benchmark::State&)
     for (QWidget* w : QApplication::topLevelWidgets())
         windows.emplace_back(w);
     for (const auto& w : windows)
-        if (w && (qobject_cast<EditorWindow*>(w) || qobject_cast<SplashWindow*>(w)))
+        // The bank window's panels hold the session the next start-up replaces.
+        if (w && (qobject_cast<EditorWindow*>(w) || qobject_cast<SplashWindow*>(w) || dynamic_cast<BankWindow*>(w.data())))
             delete w.data();
     for (const auto& w : windows)
         if (w && w->isVisible())
@@ -71,8 +136,17 @@ QWidget* StartEditor(std::unique_ptr<MidiBackEnd> backEnd)
     if (backEnd)
         App::Instance().Link().Use(std::move(backEnd));
     QWidget* first = AppView::Start();
-    // The user's answers, as the start-up has wired the message boxes.
-    Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+    // The user answers No to every question; the rest is the start-up's.
+    struct AnswerNo final : Program_Hooks::Questions {
+        Program_Hooks::Questions* shipped = nullptr;
+        void ShowMessage(const std::string& text) override { shipped->ShowMessage(text); }
+        bool AskYesNo(const std::string&) override { return false; }
+        void SetStatusLine(const std::string& text) override { shipped->SetStatusLine(text); }
+        void ShowOSUpdate() override { shipped->ShowOSUpdate(); }
+    };
+    static AnswerNo answers;
+    answers.shipped = &Program_Hooks::User();
+    Program_Hooks::Install<Program_Hooks::Questions>(&answers);
     return first;
 }
 

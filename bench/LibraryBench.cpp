@@ -7,18 +7,22 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+// The library's question answered Yes (sort into categories) while it lives; no dialogs.
+struct AnswerYes final : ProgramLibrary::Services {
+    ProgramLibrary::Services* before = ProgramLibrary::Connected();
+    AnswerYes() { ProgramLibrary::Connect(this); }
+    ~AnswerYes() override { ProgramLibrary::Connect(before); }
+    bool File_Save_As(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&) override
+    {
+        return false;
+    }
+    std::optional<Bytes> File_Load_As(const std::string&, const TQ_FileType*, const std::string&) override { return Bytes{}; }
+    int AskYesNoCancel(const std::string&) override { return 1; }
+    void WriteToBank(int, int, int, const std::string&, const std::string&, const std::vector<TQ_Program>&) override {}
+};
 
-Bytes record(int i)
-{
-    Bytes r(256);
-    for (int k = 0; k < 256; ++k)
-        r[size_t(k)] = uint8_t((i * 31 + k * 7) & 0x7F);
-    r[117] = uint8_t(i % 32);
-    const std::string name = "Program " + std::to_string(i) + "        ";
-    for (int k = 0; k < 16; ++k)
-        r[size_t(184 + k)] = uint8_t(name[size_t(k)]);
-    return r;
-}
+
+Bytes record(int i) { return BenchSupport::LibraryRecord(i); }
 
 void fill(ProgramLibrary& lib, int n)
 {
@@ -43,55 +47,71 @@ Bytes dumps(int n)
 // 100,000 programs; a thousand in the quick mode.
 int big() { return BenchSupport::Quick() ? 1000 : 100000; }
 
-void BM_LibrarySave100k(benchmark::State& state)
+// The library file assembled in memory (what the auto-save and SAVE write).
+void BM_LibrarySave100k(benchmark::State& state, BenchSupport::Memory mode)
 {
     ProgramLibrary lib;
     fill(lib, big());
     Bytes file;
-    for (auto _ : state)
+    BenchSupport::MemoryRun memory(state, mode);
+    memory.WarmUp([&] { file = lib.file_Collect(); });
+    for (auto _ : state) {
+        memory.Prepare();
         file = lib.file_Collect();
+        state.PauseTiming();
+        file = Bytes(); // the next iteration's block is not this one
+        state.ResumeTiming();
+    }
     ProgramLibrary back;
-    if (!back.file_Load(file) || back.TotalCount() != lib.TotalCount())
+    if (!back.file_Load(lib.file_Collect()) || back.TotalCount() != lib.TotalCount())
         state.SkipWithError("the library file does not hold the library");
 }
-ZOR_BENCHMARK(BM_LibrarySave100k)->Unit(benchmark::kMillisecond);
+ZOR_MEMORY_BENCHMARK(BM_LibrarySave100k);
 
-void BM_LibraryLoad100k(benchmark::State& state)
+void BM_LibraryLoad100k(benchmark::State& state, BenchSupport::Memory mode)
 {
     ProgramLibrary source;
     fill(source, big());
     const Bytes file = source.file_Collect();
     bool loaded = true;
+    BenchSupport::MemoryRun memory(state, mode);
+    memory.WarmUp([&] { ProgramLibrary().file_Load(file); });
     for (auto _ : state) {
+        memory.Prepare();
         ProgramLibrary lib;
         loaded = loaded && lib.file_Load(file) && lib.TotalCount() == source.TotalCount();
     }
     if (!loaded)
         state.SkipWithError("the library did not load");
 }
-ZOR_BENCHMARK(BM_LibraryLoad100k)->Unit(benchmark::kMillisecond);
+ZOR_MEMORY_BENCHMARK(BM_LibraryLoad100k);
 
-void BM_LibraryImport100kDumps(benchmark::State& state)
+void BM_LibraryImport100kDumps(benchmark::State& state, BenchSupport::Memory mode)
 {
     const Bytes file = dumps(big());
-    ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    AnswerYes yes;
     int64_t imported = 0;
-    for (auto _ : state) {
+    auto import = [&] {
         ProgramLibrary lib;
         SysexLibraryImport sx(lib);
         sx.Load_To_PrgLibrary(file);
         imported = lib.TotalCount();
+    };
+    BenchSupport::MemoryRun memory(state, mode);
+    memory.WarmUp(import);
+    for (auto _ : state) {
+        memory.Prepare();
+        import();
     }
-    ProgramLibrary::Hooks() = {};
     if (imported != big())
         state.SkipWithError("the dumps were not imported");
 }
-ZOR_BENCHMARK(BM_LibraryImport100kDumps)->Unit(benchmark::kMillisecond);
+ZOR_MEMORY_BENCHMARK(BM_LibraryImport100kDumps);
 
 void BM_LibraryImport1001Dumps(benchmark::State& state)
 {
     const Bytes file = dumps(1001);
-    ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    AnswerYes yes;
     int64_t imported = 0;
     for (auto _ : state) {
         ProgramLibrary lib;
@@ -99,7 +119,6 @@ void BM_LibraryImport1001Dumps(benchmark::State& state)
         sx.Load_To_PrgLibrary(file);
         imported = lib.TotalCount();
     }
-    ProgramLibrary::Hooks() = {};
     if (imported != 1001)
         state.SkipWithError("the dumps were not imported");
 }
@@ -152,5 +171,5 @@ void BM_LibraryListShow100k(benchmark::State& state)
     if (shown.isNull())
         state.SkipWithError("the list painted nothing");
 }
-ZOR_BENCHMARK(BM_LibraryListShow100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+ZOR_BENCHMARK(BM_LibraryListShow100k)->Unit(benchmark::kMillisecond);
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "model/EditSession.h"
 #include "edit/view/EditorWindow.h"
+#include "midi/InstrumentLink.h"
 #include "midi/MIDI_IO_Core.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NrpnMap.h"
@@ -115,8 +116,6 @@ void BM_DispatcherMixedStream(benchmark::State& state, bool windows)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(byteCount(packets)));
     state.counters["packets"] = double(packets.size());
 }
-#define ZOR_BENCHMARK_CAPTURE(fn, name, ...) \
-    BENCHMARK_CAPTURE(fn, name, __VA_ARGS__)->Setup(BenchSupport::Fresh)->Teardown(BenchSupport::Fresh)
 ZOR_BENCHMARK_CAPTURE(BM_DispatcherMixedStream, no_windows, false);
 ZOR_BENCHMARK_CAPTURE(BM_DispatcherMixedStream, with_windows, true);
 

@@ -5,6 +5,7 @@
 #include "support/QuietPhantomServices.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <random>
 
 namespace {
@@ -47,33 +48,48 @@ FullCollection& full()
 }
 }
 
-// Once before the timing, so that the figure is the steady cost and not the first touch of
-// the process's fresh memory (which a virtual machine can make many times dearer).
-static void BM_PhantomRead1001Banks(benchmark::State& state)
+// The collection file read as at start-up: first_touch is what a freshly started editor
+// pays, warm the cost of the reading itself.
+static void BM_PhantomRead1001Banks(benchmark::State& state, BenchSupport::Memory mode)
 {
     FullCollection& f = full();
-    PhantomCollection phc{App::Instance().Session(), quiet};
-    bool ok = phc.PreLoad_PHANTOM(f.path);
-    for (auto _ : state)
-        ok = phc.PreLoad_PHANTOM(f.path) && ok;
-    if (!ok || !f.Same(phc))
+    bool ok = true;
+    BenchSupport::MemoryRun memory(state, mode);
+    memory.WarmUp([&] {
+        PhantomCollection phc{App::Instance().Session(), quiet};
+        ok = phc.PreLoad_PHANTOM(f.path);
+    });
+    std::optional<PhantomCollection> last;
+    for (auto _ : state) {
+        state.PauseTiming();
+        last.reset(); // the blocks of the last read are freed before this one
+        last.emplace(App::Instance().Session(), quiet);
+        memory.HandBack();
+        state.ResumeTiming();
+        ok = last->PreLoad_PHANTOM(f.path) && ok;
+    }
+    if (!ok || !last || !f.Same(*last))
         state.SkipWithError("the collection read back is not the one written");
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(phc.Format_Collection().size()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.phc.Format_Collection().size()));
 }
-ZOR_BENCHMARK(BM_PhantomRead1001Banks)->Unit(benchmark::kMillisecond);
+ZOR_MEMORY_BENCHMARK(BM_PhantomRead1001Banks);
 
-static void BM_PhantomWrite1001Banks(benchmark::State& state)
+// The collection file written as at quit.
+static void BM_PhantomWrite1001Banks(benchmark::State& state, BenchSupport::Memory mode)
 {
     FullCollection& f = full();
-    f.phc.PreSave_PHANTOM(f.path);
-    for (auto _ : state)
+    BenchSupport::MemoryRun memory(state, mode);
+    memory.WarmUp([&] { f.phc.PreSave_PHANTOM(f.path); });
+    for (auto _ : state) {
+        memory.Prepare();
         f.phc.PreSave_PHANTOM(f.path);
+    }
     PhantomCollection back{App::Instance().Session(), quiet};
     if (!back.PreLoad_PHANTOM(f.path) || !f.Same(back))
         state.SkipWithError("the collection written does not read back");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.phc.Format_Collection().size()));
 }
-ZOR_BENCHMARK(BM_PhantomWrite1001Banks)->Unit(benchmark::kMillisecond);
+ZOR_MEMORY_BENCHMARK(BM_PhantomWrite1001Banks);
 
 // Choosing another bank in the bank list: 128 records unpacked and listed.
 static void BM_PhantomSwitchBank(benchmark::State& state)

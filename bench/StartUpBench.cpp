@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <unistd.h>
@@ -106,55 +108,68 @@ Display& display()
     return d;
 }
 
-void startToMapped(benchmark::State& state, const QString& program)
-{
-    Display& d = display();
-    if (!d.Start()) {
-        state.SkipWithError(d.error.c_str());
-        return;
+// A program started from a folder of its own (the editor keeps its settings beside itself),
+// timed from its start until its first window is mapped.
+class Starter {
+public:
+    std::string error;
+    explicit Starter(const QString& program)
+    {
+        Display& d = display();
+        if (!d.Start()) {
+            error = d.error;
+            return;
+        }
+        exe_ = folder_.filePath(QFileInfo(program).fileName());
+        if (::link(program.toLocal8Bit(), exe_.toLocal8Bit()) != 0 && !QFile::copy(program, exe_)) {
+            error = "cannot place " + program.toStdString();
+            return;
+        }
+        // The editor's pictures and data files lie beside it, as where it is installed.
+        const QString resources = QFileInfo(program).absolutePath() + "/resources";
+        if (QFileInfo::exists(resources))
+            QFile::link(resources, folder_.filePath("resources"));
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("DISPLAY", d.name);
+        env_.insert("QT_QPA_PLATFORM", "xcb");
+        env_.insert("HOME", folder_.path());
+        env_.insert("XDG_CONFIG_HOME", folder_.path() + "/config");
+        env_.insert("XDG_RUNTIME_DIR", folder_.path());
+        if (!JackWanted()) {
+            // No server of ours: the editor must not start one.
+            env_.insert("JACK_DEFAULT_SERVER", "zor_bench_no_server");
+            env_.insert("JACK_NO_START_SERVER", "1");
+        }
     }
-    // The program runs from a folder of its own (the editor keeps its settings beside itself).
-    QTemporaryDir folder;
-    const QString exe = folder.filePath(QFileInfo(program).fileName());
-    if (::link(program.toLocal8Bit(), exe.toLocal8Bit()) != 0 && !QFile::copy(program, exe)) {
-        state.SkipWithError(("cannot place " + program.toStdString()).c_str());
-        return;
-    }
-    // The editor's pictures and data files lie beside it, as where it is installed.
-    const QString resources = QFileInfo(program).absolutePath() + "/resources";
-    if (QFileInfo::exists(resources))
-        QFile::link(resources, folder.filePath("resources"));
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", d.name);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("HOME", folder.path());
-    env.insert("XDG_CONFIG_HOME", folder.path() + "/config");
-    env.insert("XDG_RUNTIME_DIR", folder.path());
-    if (!JackWanted()) {
-        // No server of ours: the editor must not start one.
-        env.insert("JACK_DEFAULT_SERVER", "zor_bench_no_server");
-        env.insert("JACK_NO_START_SERVER", "1");
-    }
-    for (auto _ : state) {
+
+    // Seconds to the first window, or a negative value (and error) when none came.
+    double Once()
+    {
+        Display& d = display();
         d.Drain();
         QProcess p;
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(env_);
         p.setStandardOutputFile(QProcess::nullDevice());
         p.setStandardErrorFile(QProcess::nullDevice());
         QElapsedTimer clock;
         clock.start();
-        p.start(exe, {});
+        p.start(exe_, {});
         const QSize size = d.WaitForMap(30000);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
         p.kill();
         p.waitForFinished(10000);
         if (size != QSize(550, 260)) {
-            state.SkipWithError(("no 550x260 window was mapped: " + std::to_string(size.width()) + "x"
-                                 + std::to_string(size.height())).c_str());
-            break;
+            error = "no 550x260 window was mapped: " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+            return -1;
         }
+        return seconds;
     }
-}
+
+private:
+    QTemporaryDir folder_;
+    QString exe_;
+    QProcessEnvironment env_;
+};
 
 QString built(const char* relative)
 {
@@ -164,9 +179,45 @@ QString built(const char* relative)
     return build + "/" + relative;
 }
 
-void BM_EditorStartToFirstWindowMapped(benchmark::State& state) { startToMapped(state, built("virir_editor")); }
-void BM_EmptyWindowStartToMapped(benchmark::State& state) { startToMapped(state, built("bench/zor_empty_window")); }
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-ZOR_BENCHMARK(BM_EmptyWindowStartToMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-ZOR_BENCHMARK(BM_EditorStartToFirstWindowMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// The editor against an empty Qt Widgets window of the same size, started by turns (empty
+// window, editor, empty window, ...) so that both meet the same machine; each iteration is one
+// pair, its time the editor's. The counters give both medians and their ratio.
+void BM_StartUpEditorAgainstEmptyWindow(benchmark::State& state)
+{
+    Starter editor(built("virir_editor")), empty(built("bench/zor_empty_window"));
+    if (!editor.error.empty() || !empty.error.empty()) {
+        state.SkipWithError((editor.error + empty.error).c_str());
+        return;
+    }
+    std::vector<double> editorTimes, emptyTimes;
+    for (auto _ : state) {
+        const double e = empty.Once();
+        const double t = editor.Once();
+        if (e < 0 || t < 0) {
+            state.SkipWithError((editor.error + empty.error).c_str());
+            break;
+        }
+        emptyTimes.push_back(e);
+        editorTimes.push_back(t);
+        state.SetIterationTime(t);
+    }
+    const double m = median(editorTimes), n = median(emptyTimes);
+    state.counters["editor_median_ms"] = m * 1000;
+    state.counters["empty_median_ms"] = n * 1000;
+    state.counters["ratio"] = n > 0 ? m / n : 0;
+}
+}
+
+// Eleven pairs (one in the quick mode), once: the medians are taken within the run.
+void RegisterStartUpBench()
+{
+    auto* b = benchmark::RegisterBenchmark("BM_StartUpEditorAgainstEmptyWindow", BM_StartUpEditorAgainstEmptyWindow);
+    b->Setup(BenchSupport::Fresh)->Teardown(BenchSupport::Fresh)->UseManualTime()->Unit(benchmark::kMillisecond);
+    b->Iterations(BenchSupport::Quick() ? 1 : 11)->Repetitions(1);
+}

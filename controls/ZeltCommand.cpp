@@ -1,19 +1,15 @@
 #include "controls/ZeltCommand.h"
-
+#include "base/Wiring.h"
 
 namespace ZeltCommand {
-std::function<void(int, int, int, int)> SendCommandMessageHook;
-std::function<void(int, int, int, int)> SendChangeMessageHook;
-
-void SendCommandMessage(int index, int code, int x, int value)
-{
-    if (SendCommandMessageHook)
-        SendCommandMessageHook(index, code, x, value);
+namespace {
+Dispatcher* installed = nullptr;
+Dispatcher& dispatcher() { return Wiring::Require(installed, "ZeltCommand::Installed()"); }
 }
 
-void SendChangeMessage(int index, int code, int x, int y)
-{
-    if (SendChangeMessageHook)
-        SendChangeMessageHook(index, code, x, y);
-}
+void Install(Dispatcher* d) { installed = d; }
+Dispatcher* Installed() { return installed; }
+
+void SendCommandMessage(int index, int code, int x, int value) { dispatcher().Command(index, code, x, value); }
+void SendChangeMessage(int index, int code, int x, int y) { dispatcher().Change(index, code, x, y); }
 }

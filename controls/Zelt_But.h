@@ -37,8 +37,6 @@ public:
     // Control bounds; the view keeps the size in step.
     int64_t Left = 0, Top = 0, Width = 0, Height = 0;
 
-    int64_t GetStyle() const { return Style; }
-
     // ---- Events to the owner; an empty one is skipped ----
     std::function<void()> OpenMe;
     std::function<void()> Changed;

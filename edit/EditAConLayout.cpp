@@ -1,5 +1,6 @@
 #include "edit/EditAConLayout.h"
 #include "edit/EditorCommand.h"
+#include "model/ModelProfile.h"
 #include <cmath>
 #include <cstdio>
 
@@ -54,11 +55,12 @@ int FindFlash(float scale, int x, int y)
 
 bool LabelTops(int model, int& topN, int& topC, int& topT)
 {
-    if (model == 0x25) {
+    const ModelProfile& p = ModelProfile::For(model);
+    if (p.DesktopLayout()) {
         topN = 68; topC = 68; topT = 84;
         return true;
     }
-    if (model == 0x27 || model == 0x29) {
+    if (p.KeyboardLayout()) {
         topN = 94; topC = 94; topT = 110;
         return true;
     }
@@ -84,13 +86,14 @@ OwnLayout ScaledOwnLayout(float s, int model)
 
 bool EnvelopeBinding(int model, int g, EnvBinding& out)
 {
-    if (model != 0x25 && model != 0x27 && model != 0x29)
+    const ModelProfile& p = ModelProfile::For(model);
+    if (!p.Known())
         return false;
     switch (g) {
     case 0: out = {{28, 29, 30, 31}, {23, 24, 25, 26}}; return true;
     case 1: out = {{36, 37, 38, 39}, {33, 34, 35, 36}}; return true;
     case 2:
-        out = model == 0x25 ? EnvBinding{{65, 66, 67, 68}, {61, 62, 63, 64}}
+        out = p.DesktopLayout() ? EnvBinding{{65, 66, 67, 68}, {61, 62, 63, 64}}
                             : EnvBinding{{66, 67, 68, 69}, {61, 62, 63, 64}};
         return true;
     default: return false;
@@ -144,23 +147,25 @@ const std::array<Title, 8>& Titles()
 
 const char* ModelTitle(int model)
 {
-    if (model == 0x25)
+    const ModelProfile& p = ModelProfile::For(model);
+    if (p.DesktopLayout())
         return " ASSIGN";
-    if (model == 0x27 || model == 0x29)
+    if (p.KeyboardLayout())
         return " UNISON";
     return nullptr;
 }
 
 int LcdTop(int model)
 {
-    if (model == 0x25)
+    const ModelProfile& p = ModelProfile::For(model);
+    if (p.DesktopLayout())
         return 67;
-    if (model == 0x27 || model == 0x29)
+    if (p.KeyboardLayout())
         return 93;
     return -1;
 }
 
-bool HasSubtitle(int model) { return model == 0x29; }
+bool HasSubtitle(int model) { return ModelProfile::For(model).Subtitle; }
 
 double SubtitleX(float s, int textWidth)
 {

@@ -13,16 +13,9 @@
 
 namespace EditorWindowActions {
 namespace {
-void call(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
-
 void checkConnection()
 {
-    if (Program_Hooks::ShowMessage)
-        Program_Hooks::ShowMessage("Check connection.");
+    Program_Hooks::User().ShowMessage("Check connection.");
 }
 
 void sendEdit(EditSession& session)
@@ -75,7 +68,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("OptionsProgramGenetics", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
     add("MIDIGlobalSettings", [w] {
         const int model = w->Session().Model();
-        if (model == 0x25 || model == 0x27 || model == 0x29)
+        if (w->Session().Profile().Known())
             if (EditorCommandTargets* t = ModPop::Connected())
                 t->ShowGlobal(model);
         return false;
@@ -127,7 +120,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         return false;
     });
     add("FileQuit", [w] { w->CloseWindow(); return false; });
-    add("HelpRizured08OSUpdate", [] { call(Program_Hooks::ShowOSUpdate); return false; });
+    add("HelpRizured08OSUpdate", [] { Program_Hooks::User().ShowOSUpdate(); return false; });
     add("FilePreferences", [] { if (services) services->ShowPreferences(); return true; });
     add("ToggleControls", [w] { w->SwitchPanels(); return true; });
     add("ModelVirirDesktop", [] { return true; });
@@ -141,21 +134,17 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
 
 void Timer1_Action(EditSession& session) { InstrumentSysex::Dump_Request(session, 6, 0, 0); }
 
-void TimerED_Action()
+void TimerED_Action(EditSession& session)
 {
-    using namespace Transmit_Support;
-    // Each test reads the flags afresh: a dump handled while a box is up counts.
-    if (WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toCOPY)
+    const EditSession::DumpDestinations& to = session.PendingDump();
+    // Each test reads the destinations afresh: a dump handled while a box is up counts.
+    if (to.toLibrary || to.toPhantom || to.toCopy)
         checkConnection();
-    if (WRITE_ADD_toSAVE || WRITE_ADD_toWRITE)
+    if (to.toSave || to.toWrite)
         checkConnection();
-    if (WRITE_ADD_toWRITE)
-        call(Program_Hooks::ShowWriteWindow);
-    WRITE_ADD_toSAVE = false;
-    WRITE_ADD_toLIB = false;
-    WRITE_ADD_toPHAN = false;
-    WRITE_ADD_toWRITE = false;
-    WRITE_ADD_toCOPY = false;
+    if (to.toWrite)
+        Program_Hooks::Banks().ShowWriteWindow();
+    session.TakePendingDump();
 }
 
 void TimerONLINE_Action()

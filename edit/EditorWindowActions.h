@@ -43,7 +43,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window);
 // Timer1: the edit-buffer request after an activation.
 void Timer1_Action(EditSession& session);
 // TimerED: the reply watchdog of requests that carry a destination.
-void TimerED_Action();
+void TimerED_Action(EditSession& session);
 // TimerONLINE: repaints the on-line indicators.
 void TimerONLINE_Action();
 

@@ -1,5 +1,6 @@
 #include "edit/EditorWindowToolBar.h"
 #include "edit/EditorCommand.h"
+#include "model/ModelProfile.h"
 
 namespace EditorWindowToolBar {
 int X0(bool woodOn, int woodWidth) { return woodOn ? 54 + woodWidth : 54; }
@@ -30,10 +31,6 @@ std::vector<Button> Layout(bool woodOn, int woodWidth)
 
 int64_t StyleFor(int model)
 {
-    if (model == 0x29)
-        return 1;
-    if (model == 0x25 || model == 0x27)
-        return 2;
-    return 0;
+    return ModelProfile::For(model).PanelStyle;
 }
 }

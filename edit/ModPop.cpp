@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "model/RunState.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
 #include "midi/Program_Module.h"
@@ -77,7 +77,7 @@ std::vector<MenuItem> CategoryMenu()
     std::vector<MenuItem> items;
     items.reserve(32);
     for (int n = 0; n <= 31; ++n)
-        items.push_back({Program_Hooks::CategoryName ? Program_Hooks::CategoryName(n) : std::string(), n, {}});
+        items.push_back({Program_Hooks::Library().CategoryName(n), n, {}});
     return items;
 }
 
@@ -138,16 +138,14 @@ void EditorsListMenu(EditSession& session, const std::string& name)
     } else if (name == "Write") {
         if (t) t->req_DUMP_toWRITE();
     } else if (name == "Layer A") {
-        if (EditorHooks::EditorWindow)
-            if (auto* w = EditorHooks::EditorWindow())
-                w->ShowAndActivate();
+        if (auto* w = EditorViews::Required().Editor())
+            w->ShowAndActivate();
     } else if (name == "Sequencer") {
-        if (EditorHooks::EditorWindow)
-            if (auto* w = EditorHooks::EditorWindow())
-                w->SwitchPanels();
+        if (auto* w = EditorViews::Required().Editor())
+            w->SwitchPanels();
     } else if (name == "Global") {
         const int m = session.Model();
-        if (m == 0x25 || m == 0x27 || m == 0x29)
+        if (session.Profile().Known())
             if (t) t->ShowGlobal(m);
     } else if (name == "Piano") {
         if (t) t->ShowPiano();

@@ -8,11 +8,11 @@ namespace ModelPaths {
 
 struct DestinationMenu {
     int CaptionKind; // the calling control's caption kind
-    int MenuFlag;    // what the destination menu is told before it opens
+    int MenuFlag;    // the destination menu's flag: chooses its last entries
 };
 
 struct Layout {
-    int ModelByte;
+    ModelId Model;
     // Envelopes: filter 25..31, amplifier 33..39, the third at Env3First..Env3First + 6
     // (amount, velocity, delay, then the drawn attack, decay, sustain, release).
     int Env3First;
@@ -37,11 +37,18 @@ struct Layout {
     int ArpeggiatorNrpn = 100, SequencerNrpn = 101;
 };
 
-// The layout of a model byte: 0x29 x4, 0x27 Keyboard, 0x25 Desktop; null for any other.
+// The layout of a model (of a model byte); null for a model without one.
+const Layout* Of(ModelId model);
 const Layout* For(int modelByte);
 // The layout of the session's model byte.
 const Layout* Current(const EditSession& session);
 
+// One of the three envelopes' seven parameters.
+inline bool IsEnvelopeIndex(const Layout& l, int index)
+{
+    return (index >= 25 && index <= 31) || (index >= 33 && index <= 39)
+        || (index >= l.Env3First && index <= l.Env3First + 6);
+}
 // First drawn stage (attack) of the third envelope.
 inline int Env3Attack(const Layout& l) { return l.Env3First + 3; }
 }

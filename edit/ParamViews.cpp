@@ -61,12 +61,6 @@ void ShowDestinationKeyMode(const Panels& p, int track, int value, bool popup)
         pop->RefreshSeq(track);
     }
 }
-
-bool IsEnvelopeIndex(const ModelPaths::Layout& m, int index)
-{
-    return (index >= 25 && index <= 31) || (index >= 33 && index <= 39)
-        || (index >= m.Env3First && index <= m.Env3First + 6);
-}
 }
 
 void ShowParameter(const EditSession& session, const Panels& p, int index, int value, int origin)
@@ -78,7 +72,7 @@ void ShowParameter(const EditSession& session, const Panels& p, int index, int v
     const bool isDestination = index >= m.FirstDestination && index < m.FirstDestination + 4;
     const int track = index - m.FirstDestination;
     if (origin == EditSession::FromPanel) {
-        if (IsEnvelopeIndex(m, index)) {
+        if (ModelPaths::IsEnvelopeIndex(m, index)) {
             SetEnvelopeGraphs(p, index, value, ModelPaths::Env3Attack(m));
         } else if (isDestination) {
             SequencerKnob(p.MainSQ(), track, value);
@@ -104,7 +98,7 @@ void ShowParameter(const EditSession& session, const Panels& p, int index, int v
         SequencerKnob(p.MainSQ(), 6, value);
     else if (index == m.Sequencer) {
         SequencerKnob(p.MainSQ(), 7, value);
-        if (m.ModelByte != 0x25)
+        if (ModelProfile::Of(m.Model).PopupSequencer)
             SequencerKnob(p.PopSQ(), 7, value);
     } else if (isDestination) {
         SequencerKnob(p.MainSQ(), track, value);

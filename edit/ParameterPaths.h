@@ -10,12 +10,12 @@ namespace ParameterPaths {
 void SendParamChange(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
 // Send path of the Keyboard and the x4.
 void SendParamChangeKB(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
-// Send path of the Desktop (0x25); index 999 only sends the NRPN.
+// Send path of the Desktop; index 999 only sends the NRPN.
 void SendParamChangeDK(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag);
 // Envelope and oscillator sync editing: move the linked parameters by the same delta.
 void SYNC_ENV_KB(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
 void SYNC_OSC_KB(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
-// The Desktop's (0x25): the same pairs, its third envelope at 62..68.
+// The Desktop's: the same pairs, its third envelope at 62..68.
 void SYNC_ENV_DK(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
 void SYNC_OSC_DK(EditSession& session, int index, int captionKind, int nrpn, int value, bool flag);
 

@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
 #include "model/EditViews.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ModPop.h"
 #include "edit/MainWindowLayout.h"
 #include "edit/ParameterPaths.h"
@@ -13,15 +13,9 @@ namespace ParameterPaths {
 
 namespace {
 
-EditorHooks::MainWindow* mainWindow()
-{
-    return EditorHooks::EditorWindow ? EditorHooks::EditorWindow() : nullptr;
-}
+EditorHooks::MainWindow* mainWindow() { return EditorViews::Required().Editor(); }
 
-EditViews::SequencerPanel* mainSequencer()
-{
-    return EditViews::EditorWindow_SQ ? EditViews::EditorWindow_SQ() : nullptr;
-}
+EditViews::SequencerPanel* mainSequencer() { return EditorViews::Required().EditorSQ(); }
 
 int trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
@@ -42,17 +36,16 @@ void penModeMenu()
     w->SQ_SelectPenMode(w->WindowLeft() + b.left, w->WindowTop() + b.top + b.height);
 }
 
-void syncEditing(int code, int value)
+void syncEditing(EditSession& session, int code, int value)
 {
     const bool on = value != 0;
     if (code == EditorCommand::SyncOsc)
-        SYNCosc = on;
+        session.SetSyncOsc(on);
     else
-        SYNCenv = on;
+        session.SetSyncEnv(on);
     // The main panel's LED shows the state, also when the pop-up's LED was clicked.
-    if (EditViews::EditorWindow_EA)
-        if (auto* ea = EditViews::EditorWindow_EA())
-            ea->SetSyncLed(static_cast<int>(code), static_cast<int>(value));
+    if (auto* ea = EditorViews::Required().EditorEA())
+        ea->SetSyncLed(static_cast<int>(code), static_cast<int>(value));
 }
 
 } // namespace
@@ -71,26 +64,23 @@ void SendCommandMessage(EditSession& session, int, int code, int, int value)
     case EditorCommand::Piano: ModPop::EditorsListMenu(session, "Piano"); break;
     case EditorCommand::SeqFunTrack1: case EditorCommand::SeqFunTrack1 + 1:
     case EditorCommand::SeqFunTrack1 + 2: case EditorCommand::SeqFunTrack1 + 3:
-        if (EditorHooks::ShowSeqFun)
-            EditorHooks::ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));
+        EditorViews::Required().ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));
         break;
     case EditorCommand::ResetTrack1: case EditorCommand::ResetTrack1 + 1:
     case EditorCommand::ResetTrack1 + 2: case EditorCommand::ResetTrack1 + 3:
         ResetTrack(session, code - EditorCommand::ResetTrack1);
         break;
     case EditorCommand::EditTrack1: case EditorCommand::EditTrack1 + 1: case EditorCommand::EditTrack1 + 2:
-        if (EditorHooks::SeqEdit_ShowMe)
-            EditorHooks::SeqEdit_ShowMe(0, static_cast<int>(code - EditorCommand::EditTrack1));
+        EditorViews::Required().ShowSeqEdit(0, static_cast<int>(code - EditorCommand::EditTrack1));
         break;
     case EditTrack4Code:
-        if (EditorHooks::SeqEdit_ShowMe)
-            EditorHooks::SeqEdit_ShowMe(0, 3);
+        EditorViews::Required().ShowSeqEdit(0, 3);
         break;
     case EditorCommand::Genetics: case EditorCommand::Morpher: case EditorCommand::PhantomBanks:
     case EditorCommand::SeqTemplates: case EditorCommand::XYPad: case EditorCommand::AddSnapshot:
         ModPop::AccessPRO(session, static_cast<int>(code), 0, 0);
         break;
-    case EditorCommand::SyncOsc: case EditorCommand::SyncEnv: syncEditing(code, value); break;
+    case EditorCommand::SyncOsc: case EditorCommand::SyncEnv: syncEditing(session, code, value); break;
     default: break; // unknown codes, 0 and negative ones do nothing
     }
 }

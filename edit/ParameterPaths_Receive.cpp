@@ -19,7 +19,7 @@ void GetParamChangeKB(EditSession& session, long long index, long long value)
     // Clearing the other switch goes through the send path; the caller's do-not-send flag
     // keeps it off the wire.
     if (i == 104 || i == 106)
-        ClearExcludedSwitch(session, *ModelPaths::For(0x29), i, v);
+        ClearExcludedSwitch(session, *ModelPaths::Of(ModelId::X4), i, v);
     StoreByte(session, i, v, EditSession::FromInstrument);
 }
 

@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 
 #include "model/ParameterControl.h"
-#include "model/EditViews.h"
+#include "model/EditorViews.h"
 #include "edit/ModelPaths.h"
 #include "edit/ParamViews.h"
 #include "model/ValueCaptions.h"
@@ -26,22 +26,15 @@ bool IsOscillatorIndex(int index)
     }
 }
 
-bool IsEnvelopeIndex(const ModelPaths::Layout& m, int index)
-{
-    return (index >= 25 && index <= 31) || (index >= 33 && index <= 39)
-        || (index >= m.Env3First && index <= m.Env3First + 6);
-}
-
 // Places the note picker under the note control and shows it. The control's
 // rectangle already carries the panel's scale; only the fixed offsets are scaled.
 void ShowNotePicker(const EditSession& session, const ModelPaths::Layout& m, int index)
 {
-    if (!EditViews::NotePickerWindow)
-        return;
-    EditViews::NotePicker* picker = EditViews::NotePickerWindow();
+    EditorViews& views = EditorViews::Required();
+    EditViews::NotePicker* picker = views.NotePicker();
     if (!picker)
         return;
-    EditViews::MainWindow* win = EditViews::EditorWindow ? EditViews::EditorWindow() : nullptr;
+    EditViews::MainWindow* win = views.ShownEditor();
     const ParameterControl* control = session.Control(m.NoteControl);
     if (win && control) {
         const ParameterControl& note = *control;
@@ -66,8 +59,7 @@ bool ValueMenu(EditSession& session, const ModelPaths::Layout& m, int index, int
     const auto destination = std::find_if(m.DestinationMenus.begin(), m.DestinationMenus.end(),
                                           [captionKind](const ModelPaths::DestinationMenu& d) { return d.CaptionKind == captionKind; });
     if (destination != m.DestinationMenus.end()) {
-        MenuFlag = destination->MenuFlag;
-        chosen = ValueCaptions::DestinationMenu(session, 0, 0);
+        chosen = ValueCaptions::DestinationMenu(session, destination->MenuFlag, 0, 0);
     } else if (captionKind == 105) {
         chosen = ValueCaptions::AssignMenu(0, 0);
     } else if (captionKind == 999) {
@@ -99,11 +91,11 @@ void SendWith(EditSession& session, const ModelPaths::Layout& m, int source, int
             session.SendNrpn(nrpn, value);
         return;
     }
-    if (SYNCosc && IsOscillatorIndex(index)) {
+    if (session.SyncOsc() && IsOscillatorIndex(index)) {
         syncOsc(session, index, captionKind, nrpn, value, flag);
         return;
     }
-    if (SYNCenv && IsEnvelopeIndex(m, index)) {
+    if (session.SyncEnv() && ModelPaths::IsEnvelopeIndex(m, index)) {
         syncEnv(session, index, captionKind, nrpn, value, flag);
         return;
     }
@@ -123,13 +115,13 @@ void SendParamChange(EditSession& session, int source, int index, int captionKin
 
 void SendParamChangeKB(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    if (const auto* m = ModelPaths::For(session.Model() == 0x27 ? 0x27 : 0x29))
+    if (const auto* m = ModelPaths::Of(session.Profile().Id == ModelId::Keyboard ? ModelId::Keyboard : ModelId::X4))
         SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_KB, SYNC_ENV_KB);
 }
 
 void SendParamChangeDK(EditSession& session, int source, int index, int captionKind, int nrpn, int value, bool flag)
 {
-    if (const auto* m = ModelPaths::For(0x25))
+    if (const auto* m = ModelPaths::Of(ModelId::Desktop))
         SendWith(session, *m, source, index, captionKind, nrpn, value, flag, SYNC_OSC_DK, SYNC_ENV_DK);
 }
 }

@@ -4,7 +4,7 @@
 #include "model/QuietGuard.h"
 #include "edit/EditAConLayout.h"
 #include "model/EditViews.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
 #include <QObject>
@@ -43,7 +43,7 @@ constexpr Layout LayoutKB = {110, 66, 101, 102, 105, 106, 107};
 // The Desktop's two hidden rows 109 and 110 keep what they hold.
 constexpr Layout LayoutDK = {108, 65, 95, 96, 99, 100, 101};
 
-const Layout& layoutFor(int model) { return model == 0x25 ? LayoutDK : LayoutKB; }
+const Layout& layoutFor(int model) { return ModelProfile::For(model).DesktopLayout() ? LayoutDK : LayoutKB; }
 
 void setGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
 {
@@ -55,11 +55,10 @@ void setGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
 
 void setLabels(EditViews::ProgramPanel& panel, const TQ_Program& program)
 {
-    // Without a library there are no category names yet; a category byte no name stands for
-    // (a foreign or damaged dump) shows none rather than stopping the display.
+    // Without a library there are no category names yet (""); a category byte no name stands
+    // for (a foreign or damaged dump) shows none rather than stopping the display.
     const int c = program.Cat();
-    const std::string category =
-        Program_Hooks::CategoryName && c >= 0 && c <= 50 ? program.Category() : std::string();
+    const std::string category = c >= 0 && c <= 50 ? program.Category() : std::string();
     panel.SetLabels(program.Name(), category,
                     EditAConLayout::NumberLabel(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
 }
@@ -80,12 +79,6 @@ void setSequencerKnobs(const Layout& l, EditViews::SequencerPanel& sq, const Byt
     }
 }
 
-template <typename T>
-T* get(const std::function<T*()>& accessor)
-{
-    return accessor ? accessor() : nullptr;
-}
-
 } // namespace
 
 namespace {
@@ -98,21 +91,22 @@ void displaySound(EditSession& session, TQ_Program& program, bool sendSteps)
     const Layout& l = layoutFor(session.Model());
     StartValues::QuietGuard quiet(session);
 
-    auto* ea = get(EditViews::EditorWindow_EA);
+    EditorViews& views = EditorViews::Required();
+    auto* ea = views.EditorEA();
     if (ea)
         setLabels(*ea, program);
     if (ParameterPaths::Win_FlashEA == 1)
-        if (auto* pop = get(EditViews::SectionPopupWindow_EA))
+        if (auto* pop = views.SectionPopupEA())
             setLabels(*pop, program);
     if (ea) {
         for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
             ea->Par_SetValue(i, d[i], false, false);
     }
-    if (auto* w = get(EditViews::EditorWindow))
+    if (auto* w = views.ShownEditor())
         w->reDraw(false);
     if (ea)
         setGraphs(l, *ea, d);
-    if (auto* sq = get(EditViews::EditorWindow_SQ)) {
+    if (auto* sq = views.EditorSQ()) {
         setSequencerKnobs(l, *sq, d);
         for (int i = 0; i < 64; ++i)
             sq->Seq_SetValue(i, d[120 + i], sendSteps, false);
@@ -130,10 +124,10 @@ std::function<void(TQ_Program&)> DisplayDK;
 
 void Display(EditSession& session, TQ_Program& program, bool)
 {
-    const int m = session.Model();
-    if (m == 0x27 || m == 0x29)
+    const ModelProfile& m = session.Profile();
+    if (m.KeyboardLayout())
         Display_SoundKB(session, program, false);
-    else if (m == 0x25 && DisplayDK)
+    else if (m.DesktopLayout() && DisplayDK)
         DisplayDK(program);
 }
 
@@ -152,7 +146,8 @@ void Display_FlashEAKB(EditSession& session)
     const Bytes* data = edit ? bytesOf(*edit) : nullptr;
     if (!data)
         return;
-    auto* pop = ProgramDisplay::get(EditViews::SectionPopupWindow_EA);
+    EditorViews& views = EditorViews::Required();
+    auto* pop = views.SectionPopupEA();
     if (!pop)
         return;
     StartValues::QuietGuard quiet(session);
@@ -160,7 +155,7 @@ void Display_FlashEAKB(EditSession& session)
     ProgramDisplay::setLabels(*pop, *edit);
     for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
         pop->Par_SetValue(i, (*data)[i], false, false);
-    if (auto* w = ProgramDisplay::get(EditorHooks::SectionPopupWindow))
+    if (auto* w = views.SectionPopup())
         w->reDraw(false);
     ProgramDisplay::setGraphs(l, *pop, *data);
 }
@@ -171,7 +166,7 @@ void Display_FlashSQKB(EditSession& session)
     const Bytes* data = edit ? ProgramDisplay::bytesOf(*edit) : nullptr;
     if (!data)
         return;
-    auto* sq = ProgramDisplay::get(EditViews::TrackPopupWindow_SQ);
+    auto* sq = EditorViews::Required().TrackPopupSQ();
     if (!sq)
         return;
     StartValues::QuietGuard quiet(session);

@@ -13,7 +13,7 @@ void Display(EditSession& session, TQ_Program& program, bool flag);
 // send argument), and the pop-up's labels while it is up. Sending is off meanwhile and is
 // put back to its earlier state afterwards.
 void Display_SoundKB(EditSession& session, TQ_Program& program, bool sendSteps);
-// The same update at model byte 0x25, where the Desktop's layout of the bytes holds: panel
+// The same update on the Desktop, where the Desktop's layout of the bytes holds: panel
 // controls 0..108, the sequencer settings at 95..104, envelope 3 at 65..68.
 void Display_SoundDK(EditSession& session, TQ_Program& program, bool sendSteps);
 // The Desktop's update as Display reaches it (the start-up connects it).

@@ -1,4 +1,5 @@
 #include "edit/RenameRules.h"
+#include "base/Wiring.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "edit/ModPop.h"
@@ -7,11 +8,13 @@
 
 namespace RenameRules {
 
-Targets& Hooks()
-{
-    static Targets targets;
-    return targets;
+namespace {
+Targets* connected = nullptr;
 }
+
+void Connect(Targets* targets) { connected = targets; }
+Targets* Connected() { return connected; }
+Targets& Hooks() { return Wiring::Require(connected, "RenameRules::Connected()"); }
 
 std::string Trim(const std::string& text)
 {
@@ -26,8 +29,7 @@ namespace {
 
 std::string categoryName(int category)
 {
-    const auto& name = Program_Hooks::CategoryName;
-    return name ? name(category) : std::string();
+    return Program_Hooks::Library().CategoryName(category);
 }
 
 std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, int program)
@@ -59,8 +61,7 @@ State Set_RenameLib(int category, int index, const std::string& mode)
     s.BankX = category;
     s.ProgX = index;
     s.categX = category;
-    const auto& get = Hooks().Library_get_Name;
-    s.nameText = Trim(get ? get(category, index) : std::string());
+    s.nameText = Trim(Hooks().Library_get_Name(category, index));
     s.categText = categoryName(category);
     s.categVisible = false;
     return s;
@@ -71,8 +72,7 @@ State Set_RenamePhan(int row)
     State s;
     s.Typex = "PHAN";
     s.ProgX = row;
-    const auto& get = Hooks().PhantomProgram;
-    if (auto p = get ? get(row) : nullptr) {
+    if (auto p = Hooks().PhantomProgram(row)) {
         s.categX = p->Cat();
         s.nameText = Trim(p->Name());
     }
@@ -101,11 +101,10 @@ void ApplyOK(EditSession& session, const State& s, const std::string& typedName)
                 send->Send_Write_Program(p, s.BankX, s.ProgX);
         }
     } else if (s.Typex == "SN") {
-        if (auto p = t.Snapshot ? t.Snapshot(s.ProgX) : nullptr) {
+        if (auto p = t.Snapshot(s.ProgX)) {
             p->SetName(typedName);
             p->SetCat(s.categX);
-            if (t.SnapList)
-                t.SnapList(s.ProgX);
+            t.SnapList(s.ProgX);
         }
     } else if (s.Typex == "ED") {
         if (auto& p = session.EditProgram()) {
@@ -115,15 +114,12 @@ void ApplyOK(EditSession& session, const State& s, const std::string& typedName)
                 send->Send_Edit_Program(p, true);
         }
     } else if (s.Typex == "LL") {
-        if (t.Library_set_Name)
-            t.Library_set_Name(s.BankX, s.ProgX, typedName);
-        if (t.LibraryListRedraw)
-            t.LibraryListRedraw();
+        t.Library_set_Name(s.BankX, s.ProgX, typedName);
+        t.LibraryListRedraw();
     } else if (s.Typex == "PHAN") {
-        if (auto p = t.PhantomProgram ? t.PhantomProgram(s.ProgX) : nullptr) {
+        if (auto p = t.PhantomProgram(s.ProgX)) {
             p->SetName(typedName);
-            if (t.Phantom_Update_Row)
-                t.Phantom_Update_Row(s.ProgX);
+            t.Phantom_Update_Row(s.ProgX);
         }
     }
 }

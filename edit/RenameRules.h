@@ -35,16 +35,21 @@ void ApplyOK(EditSession& session, const State& state, const std::string& typedN
 // Blanks removed at both ends.
 std::string Trim(const std::string& text);
 
-// Calls into the snapshot list, the library and the Phantom banks (filled by their owners).
-struct Targets {
-    std::function<std::shared_ptr<TQ_Program>(int index)> Snapshot;          // QSnapShots.SnapPrg(i)
-    std::function<void(int index)> SnapList;                                   // SnapshotWindow.SnapList
-    std::function<std::string(int category, int index)> Library_get_Name;      // "" when missing
-    std::function<void(int category, int index, const std::string&)> Library_set_Name;
-    std::function<void()> LibraryListRedraw;
-    std::function<std::shared_ptr<TQ_Program>(int row)> PhantomProgram;        // PHAN_P(row)
-    std::function<void(int row)> Phantom_Update_Row;
+// Calls into the snapshot list, the library and the Phantom banks. app/ connects them at
+// start-up, and Hooks() without them stops the run (a wiring fault).
+class Targets {
+public:
+    virtual ~Targets() = default;
+    virtual std::shared_ptr<TQ_Program> Snapshot(int index) = 0;   // QSnapShots.SnapPrg(i); null when none
+    virtual void SnapList(int index) = 0;                          // SnapshotWindow.SnapList
+    virtual std::string Library_get_Name(int category, int index) = 0; // "" when missing
+    virtual void Library_set_Name(int category, int index, const std::string& name) = 0;
+    virtual void LibraryListRedraw() = 0;
+    virtual std::shared_ptr<TQ_Program> PhantomProgram(int row) = 0; // PHAN_P(row); null when none
+    virtual void Phantom_Update_Row(int row) = 0;
 };
+void Connect(Targets* targets);
+Targets* Connected();
 Targets& Hooks();
 
 } // namespace RenameRules

@@ -1,4 +1,5 @@
 #include "generators/GeneratorEngine.h"
+#include "model/ModelProfile.h"
 #include "generators/GenRandom.h"
 #include "generators/GeneratorLinks.h"
 
@@ -17,13 +18,12 @@ void GeneratorEngine::Constructor()
 
 void GeneratorEngine::Init_Generator()
 {
-    const int model = GeneratorLinks::Services().ModelByte();
-    if (model == 0x25)
-        Init_Generator_DK();
-    else if (model == 0x27)
-        Init_Generator_KB();
-    else if (model == 0x29)
-        Init_Generator_X4();
+    switch (ModelProfile::For(GeneratorLinks::Services().ModelByte()).Id) {
+    case ModelId::Desktop: Init_Generator_DK(); break;
+    case ModelId::Keyboard: Init_Generator_KB(); break;
+    case ModelId::X4: Init_Generator_X4(); break;
+    default: break;
+    }
 }
 
 bool GeneratorEngine::Included(int64_t entry) const
@@ -51,93 +51,9 @@ void GeneratorEngine::set_LayerFilter(int64_t index, bool on)
         LAY_F[size_t(index)] = on;
 }
 
-// ---- parents record: one byte per field, the marker in byte 99 ----
-
-namespace {
-constexpr size_t MomBank = 60, MomProg = 61, DadBank = 70, DadProg = 71, Fun = 80, Perc = 90, Marker = 99;
-constexpr size_t NameBytes = 60;
-}
+// ---- parents record: read from a long settings file, otherwise left as it is ----
 
 void GeneratorEngine::default_MOMDAD(int64_t) {}
-
-static int64_t recordByte(const Bytes& r, size_t at) { return at < r.size() ? int64_t(r[at]) : 0; }
-
-int64_t GeneratorEngine::get_MOMDAD_BN_dad() const { return recordByte(GF_MOMDAD, DadBank); }
-int64_t GeneratorEngine::get_MOMDAD_BN_mom() const { return recordByte(GF_MOMDAD, MomBank); }
-int64_t GeneratorEngine::get_MOMDAD_fun() const { return recordByte(GF_MOMDAD, Fun); }
-int64_t GeneratorEngine::get_MOMDAD_perc() const { return recordByte(GF_MOMDAD, Perc); }
-int64_t GeneratorEngine::get_MOMDAD_PR_dad() const { return recordByte(GF_MOMDAD, DadProg); }
-int64_t GeneratorEngine::get_MOMDAD_PR_mom() const { return recordByte(GF_MOMDAD, MomProg); }
-
-std::string GeneratorEngine::get_MOMDAD_name() const
-{
-    if (GF_MOMDAD.size() < 100)
-        return {};
-    size_t end = 0;
-    for (size_t k = 0; k < NameBytes; ++k)
-        if (GF_MOMDAD[k] != 0)
-            end = k + 1;
-    return std::string(GF_MOMDAD.begin(), GF_MOMDAD.begin() + std::ptrdiff_t(end));
-}
-
-void GeneratorEngine::set_MOMDAD_name(int64_t marker, const std::string& name)
-{
-    if (marker == 0 || GF_MOMDAD.size() < 100)
-        return;
-    GF_MOMDAD[Marker] = uint8_t(marker);
-    const size_t n = std::min(name.size(), NameBytes);
-    for (size_t k = 0; k < NameBytes; ++k)
-        GF_MOMDAD[k] = k < n ? uint8_t(name[k]) : 0;
-}
-
-void GeneratorEngine::set_MOMDAD(int64_t marker, const std::string& name, int64_t bankMom, int64_t progMom,
-                                 int64_t bankDad, int64_t progDad, int64_t function, int64_t percentage)
-{
-    if (marker == 0 || GF_MOMDAD.size() < 100)
-        return;
-    GF_MOMDAD[Marker] = uint8_t(marker);
-    set_MOMDAD_name(marker, name);
-    GF_MOMDAD[MomBank] = uint8_t(bankMom);
-    GF_MOMDAD[MomProg] = uint8_t(progMom);
-    GF_MOMDAD[DadBank] = uint8_t(bankDad);
-    GF_MOMDAD[DadProg] = uint8_t(progDad);
-    GF_MOMDAD[Fun] = uint8_t(function);
-    GF_MOMDAD[Perc] = uint8_t(percentage);
-}
-
-void GeneratorEngine::set_MOMDAD_dad(int64_t marker, int64_t bank, int64_t program)
-{
-    if (marker == 0 || GF_MOMDAD.size() < 100)
-        return;
-    GF_MOMDAD[Marker] = uint8_t(marker);
-    GF_MOMDAD[DadBank] = uint8_t(bank);
-    GF_MOMDAD[DadProg] = uint8_t(program);
-}
-
-void GeneratorEngine::set_MOMDAD_mom(int64_t marker, int64_t bank, int64_t program)
-{
-    if (marker == 0 || GF_MOMDAD.size() < 100)
-        return;
-    GF_MOMDAD[Marker] = uint8_t(marker);
-    GF_MOMDAD[MomBank] = uint8_t(bank);
-    GF_MOMDAD[MomProg] = uint8_t(program);
-}
-
-void GeneratorEngine::set_MOMDAD_fun(int64_t marker, int64_t function)
-{
-    if (marker == 0 || GF_MOMDAD.size() < 100)
-        return;
-    GF_MOMDAD[Marker] = uint8_t(marker);
-    GF_MOMDAD[Fun] = uint8_t(function);
-}
-
-void GeneratorEngine::set_MOMDAD_perc(int64_t marker, int64_t percentage)
-{
-    if (marker == 0 || GF_MOMDAD.size() < 100)
-        return;
-    GF_MOMDAD[Marker] = uint8_t(marker);
-    GF_MOMDAD[Perc] = uint8_t(percentage);
-}
 
 // ---- settings files: filters (1000), group boxes (1000), pad record (100) ----
 

@@ -93,20 +93,6 @@ public:
 
     // ---- parents record ----
     virtual void default_MOMDAD(int64_t channel);
-    virtual int64_t get_MOMDAD_BN_dad() const;
-    virtual int64_t get_MOMDAD_BN_mom() const;
-    virtual int64_t get_MOMDAD_fun() const;
-    virtual std::string get_MOMDAD_name() const;
-    virtual int64_t get_MOMDAD_perc() const;
-    virtual int64_t get_MOMDAD_PR_dad() const;
-    virtual int64_t get_MOMDAD_PR_mom() const;
-    virtual void set_MOMDAD(int64_t marker, const std::string& name, int64_t bankMom, int64_t progMom,
-                            int64_t bankDad, int64_t progDad, int64_t function, int64_t percentage);
-    virtual void set_MOMDAD_dad(int64_t marker, int64_t bank, int64_t program);
-    virtual void set_MOMDAD_fun(int64_t marker, int64_t function);
-    virtual void set_MOMDAD_mom(int64_t marker, int64_t bank, int64_t program);
-    virtual void set_MOMDAD_name(int64_t marker, const std::string& name);
-    virtual void set_MOMDAD_perc(int64_t marker, int64_t percentage);
 
     virtual void set_LayerFilter(int64_t index, bool on);
     // Entry lists by model: the Desktop's has bytes and an order of its own; the Keyboard's

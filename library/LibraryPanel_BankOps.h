@@ -16,7 +16,7 @@ public:
     virtual void Display_Banks() = 0;
     // The computer keyboard as a MIDI keyboard: true when the key was played.
     virtual bool PlayNoteON(const std::string& key) = 0;
-    // The instrument's name in help tags, and its model byte (bank D exists on 0x29 only).
+    // The instrument's name in help tags, and its model byte.
     virtual std::string SYNTH_NAME() = 0;
     virtual int VIRIR_MODEL() = 0;
     // Opens the rename dialog on a library entry (category, row).

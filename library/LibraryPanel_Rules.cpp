@@ -120,8 +120,7 @@ bool Add_FromBankToLib(EditSession& session, ProgramLibrary& lib, int bank, cons
         ProgLib_Commands::fun_Add_Program(lib, p->GetData(), OwnCategory(p->Cat()));
         return true;
     }
-    const auto& ask = ProgramLibrary::Hooks().AskYesNoCancel;
-    const int answer = ask ? ask("Sort programs into corresponding library categories?") : 0;
+    const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Sort programs into corresponding library categories?");
     if (answer != 1 && answer != 2)
         return false;
     // Several rows: the shown category stays (fun_Add_ProgramsFromBankToLIB moves it for one only).

@@ -14,7 +14,9 @@ namespace LibraryPanel_Rules {
 constexpr int BoxPitch = 22;      // one category box below the next
 constexpr int BoxesTop = 20;      // top of the first box
 constexpr int BoxHeight = 20;
-constexpr int BoxWidth = 210;     // a box's width once it has opened
+constexpr int NameWidth = 170;    // a box's name part
+constexpr int CountWidth = 60;    // its count part: room for "(100000)"
+constexpr int BoxWidth = NameWidth + CountWidth; // a box's width once it has opened
 constexpr int ColumnGap = 4;      // between two columns of boxes
 
 struct Placement {

@@ -255,9 +255,6 @@ void PhantomCollection::set_prgData(int bank, int prog, const Bytes& block)
     std::copy(block.begin(), block.begin() + TQ_Program::Size, d.begin() + long(prog) * TQ_Program::Size);
 }
 
-Bytes PhantomCollection::export_Str(int bank) const { return DATA.at(size_t(bank))->ToBytes(); }
-std::shared_ptr<PhantomBank> PhantomCollection::export_Mem(int bank) const { return DATA.at(size_t(bank)); }
-
 // ---- lists ----
 
 void PhantomCollection::populate(PhantomList* bankList, PhantomList* progList)
@@ -504,15 +501,6 @@ void PhantomCollection::Send_and_edit()
         return;
     Srv.SendEdit(PHAN_P[size_t(phan_PROG)]);
     Srv.ShowEditor();
-}
-
-Bytes PhantomCollection::collectPhantomBank() const
-{
-    Bytes out;
-    for (const auto& p : PHAN_P)
-        if (p.Data)
-            out.insert(out.end(), p.Data->begin(), p.Data->end());
-    return out;
 }
 
 // ---- pop-up menu ----

@@ -65,8 +65,6 @@ public:
     void EXE_AddInitializedBank();
     Bytes get_prgData(int bank, int prog) const;
     void set_prgData(int bank, int prog, const Bytes& block);
-    Bytes export_Str(int bank) const;
-    std::shared_ptr<PhantomBank> export_Mem(int bank) const;
     int BankCount() const { return int(uCount + 1); }
 
     // Lists.
@@ -86,13 +84,11 @@ public:
     void EXE_InitializePhantom();
     void menu_EditInitialize() { EXE_InitializePhantom(); }
     void EXE_ChangeName();
-    void menu_EditRename() { EXE_ChangeName(); }
     void EXE_renamePhantomRow(int row);
     void EXE_ChangeCategory();
     void EXE_renamePhantomBank(int row);
     bool EXE_AddCurrentProg(const std::string& name, int category, bool ask);
     void Send_and_edit();
-    Bytes collectPhantomBank() const;
 
     // Pop-up menu.
     std::vector<std::pair<std::string, int>> PROG_Menu_Items();

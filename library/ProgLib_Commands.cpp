@@ -1,31 +1,33 @@
 #include "library/ProgLib_Commands.h"
+#include "base/LargeBlocks.h"
+#include "base/Wiring.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/TQ_FileTypes.h"
-#include "midi/FileIO.h"
 #include "library/ProgramLibrary.h"
 #include "library/SysexLibraryImport.h"
 #include "model/TQ_Program.h"
 
 namespace ProgLib_Commands {
 
-View& Hooks()
+namespace {
+View*& viewSlot()
 {
-    static View view;
+    static View* view = nullptr;
     return view;
 }
+}
+
+void Connect(View* view) { viewSlot() = view; }
+View* Connected() { return viewSlot(); }
+View& Hooks() { return Wiring::Require(viewSlot(), "ProgLib_Commands::Connected()"); }
 
 namespace {
-void raise(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
-void changeCategory() { raise(Hooks().ChangeCategory); }
+void changeCategory() { Hooks().ChangeCategory(); }
 void redrawAll()
 {
-    raise(Hooks().DisplayCats);
-    raise(Hooks().DisplayBank);
+    Hooks().DisplayCats();
+    Hooks().DisplayBank();
 }
 const std::string LoadTitle = "Load Rerez a4 Programs";
 constexpr size_t DumpSize = 300;
@@ -35,18 +37,32 @@ constexpr size_t BankSize = 128 * DumpSize;
 int64_t fileableCategory(int c) { return c >= 0 && c < ProgramLibrary::CatCount ? c : 0; }
 }
 
+namespace {
+// The file is read, handed to load, and let go; its memory goes back to the system.
+bool withFile(ProgramLibrary& lib, const TQ_FileType* filter, const std::function<bool(const Bytes&)>& load)
+{
+    bool result = true;
+    {
+        const auto data = lib.File_Load_As(LoadTitle, filter, "");
+        if (data && data->size() >= 1000)
+            result = load(*data);
+    }
+    LargeBlocks::GiveBack();
+    return result;
+}
+}
+
 bool Load_LibraryPrg_As(ProgramLibrary& lib)
 {
-    const auto data = lib.File_Load_As(LoadTitle, TQ_FileTypes::ApplicationDsM_l(), "");
-    if (!data || data->size() < 1000)
-        return true;
-    if (lib.file_Load(*data)) {
-        redrawAll();
-        return true;
-    }
-    if (Load_LibraryPrgSysex_File(lib, *data))
-        return true;
-    return Load_Program_Single_to_Lib(lib, *data);
+    return withFile(lib, TQ_FileTypes::ApplicationDsM_l(), [&lib](const Bytes& data) {
+        if (lib.file_Load(data)) {
+            redrawAll();
+            return true;
+        }
+        if (Load_LibraryPrgSysex_File(lib, data))
+            return true;
+        return Load_Program_Single_to_Lib(lib, data);
+    });
 }
 
 bool Load_LibraryPrg_Import_As(ProgramLibrary& lib)
@@ -58,10 +74,7 @@ bool Load_LibraryPrg_Import_As(ProgramLibrary& lib)
         t.Extensions = ".m_b;.m_p;.m_l;.syx";
         return t;
     }();
-    const auto data = lib.File_Load_As(LoadTitle, &importable, "");
-    if (!data || data->size() < 1000)
-        return true;
-    return Import_Data(lib, *data);
+    return withFile(lib, &importable, [&lib](const Bytes& data) { return Import_Data(lib, data); });
 }
 
 bool Import_Data(ProgramLibrary& lib, const Bytes& data)
@@ -77,7 +90,7 @@ bool Import_Data(ProgramLibrary& lib, const Bytes& data)
         return true;
     }
     if (Load_LibraryPrgSysex_File(lib, data)) {
-        raise(Hooks().DisplayCats);
+        Hooks().DisplayCats();
         return true;
     }
     return false;
@@ -131,25 +144,11 @@ bool Load_Program_Single_to_Lib(ProgramLibrary& lib, const Bytes& data)
 bool Load_LibraryPrgSysex_File(ProgramLibrary& lib, const Bytes& data)
 {
     SysexLibraryImport sx(lib);
+    sx.Progress = [](int64_t done, int64_t total) { Hooks().ImportProgress(done, total); };
     const bool ok = sx.Load_To_PrgLibrary(data);
     if (ok)
         changeCategory();
     return ok;
-}
-
-void Drop_File_toLib(ProgramLibrary& lib, const std::string& path)
-{
-    if (path.empty())
-        return;
-    Bytes data;
-    try {
-        data = FileIO::Open_File(path);
-    } catch (...) {
-        return;
-    }
-    if (data.size() < 256)
-        return;
-    Import_Data(lib, data);
 }
 
 void Select_CurCat(ProgramLibrary& lib, int64_t category)
@@ -243,8 +242,7 @@ void fun_Add_ProgramsFromBankToLIB(EditSession& session, ProgramLibrary& lib, co
 
 bool fun_Add_BankToLib(EditSession& session, ProgramLibrary& lib, int bank)
 {
-    const auto& ask = ProgramLibrary::Hooks().AskYesNoCancel;
-    const int answer = ask ? ask("Sort bank programs into corresponding library categories?") : 0;
+    const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Sort bank programs into corresponding library categories?");
     if (answer != 1 && answer != 2)
         return false;
     std::vector<int64_t> all(128);
@@ -260,8 +258,7 @@ bool fun_Add_BankToLib(EditSession& session, ProgramLibrary& lib, int bank)
 void fun_New_Library(ProgramLibrary& lib)
 {
     if (lib.hasData()) {
-        const auto& ask = ProgramLibrary::Hooks().AskYesNoCancel;
-        const int answer = ask ? ask("Would you like to save changes to the library?") : 0;
+        const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Would you like to save changes to the library?");
         if (answer == 0)
             return;
         if (answer == 1 && !lib.file_Save_Library_As(""))
@@ -308,7 +305,7 @@ bool fun_WriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, i
         programs.emplace_back();
         programs.back().SetData(record);
     }
-    if (programs.empty() || !ProgramLibrary::Hooks().WriteToBank)
+    if (programs.empty())
         return false;
     // Nothing goes out before the user's OK in the write spool.
     const auto [line1, line2] = ProgramLibrary::BankWriteLines(session, bank, first, last);

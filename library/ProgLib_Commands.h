@@ -11,14 +11,21 @@ class ProgramLibrary;
 // The library list's commands that change the library: file loading and import, adding,
 // pasting, deleting and starting a new library. They work on one library; the list view
 // answers ChangeCategory (refill from the current category, name it, redraw the category
-// boxes) and DisplayBank.
+// boxes), DisplayBank and ImportProgress (a SysEx import's programs added so far, now and
+// then while it runs and once when all are in; the view shows the count and keeps drawing).
 namespace ProgLib_Commands {
 
-struct View {
-    std::function<void()> ChangeCategory;
-    std::function<void()> DisplayCats;
-    std::function<void()> DisplayBank;
+class View {
+public:
+    virtual ~View() = default;
+    virtual void ChangeCategory() = 0;
+    virtual void DisplayCats() = 0;
+    virtual void DisplayBank() = 0;
+    virtual void ImportProgress(int64_t done, int64_t total) = 0;
 };
+// app/ connects the list view at start-up; Hooks() without it stops the run (a wiring fault).
+void Connect(View* view);
+View* Connected();
 View& Hooks();
 
 // File loading.
@@ -30,7 +37,6 @@ bool isProgramBank(const Bytes& data);
 bool Load_Program_Bank(ProgramLibrary& lib, const Bytes& data);
 bool Load_Program_Single_to_Lib(ProgramLibrary& lib, const Bytes& data);
 bool Load_LibraryPrgSysex_File(ProgramLibrary& lib, const Bytes& data);
-void Drop_File_toLib(ProgramLibrary& lib, const std::string& path);
 
 // List commands.
 void Select_CurCat(ProgramLibrary& lib, int64_t category);

@@ -34,7 +34,7 @@ std::string slotName(const EditSession& session, int64_t bank, int64_t slot)
     const auto& p = session.Slot(bank, slot);
     return p && p->Data ? p->trimName() : std::string();
 }
-bool ask(const std::string& q) { return Program_Hooks::AskYesNo && Program_Hooks::AskYesNo(q); }
+bool ask(const std::string& q) { return Program_Hooks::User().AskYesNo(q); }
 }
 
 ProgramLibrary* ProgramDrag::lib() const { return lib_ ? lib_ : RunLibrary::PLIB.get(); }
@@ -223,8 +223,7 @@ void ProgramDrag::drop_toLibList(const std::string& dragText, int64_t category, 
         Bytes record = DRAG[size_t(i)].GetData();
         lib()->AddItem(record, category);
     }
-    if (ProgLib_Commands::Hooks().DisplayCats)
-        ProgLib_Commands::Hooks().DisplayCats();
+    ProgLib_Commands::Hooks().DisplayCats();
     reset();
 }
 
@@ -240,21 +239,6 @@ void ProgramDrag::Drag_End_Lib(int64_t category)
     lib()->ReplaceItem(category, exPr_B, a);
     reset();
     targets_.LibListRefresh();
-}
-
-void ProgramDrag::drop_toLibCat(const std::string& dragText, int64_t category)
-{
-    if (DRAG_COUNT == 0 || !lib())
-        return;
-    if (dragText == DragText::Lib) {
-        targets_.MoveFromCurCatToOtherCat(category);
-    } else {
-        for (int64_t i = 0; i < DRAG_COUNT; ++i) {
-            Bytes record = DRAG[size_t(i)].GetData();
-            lib()->AddItem(record, category);
-        }
-    }
-    reset();
 }
 
 bool ProgramDrag::DRAG_CANCEL(const std::string& dragText, const std::string& ownText)
@@ -297,8 +281,7 @@ void ProgramDrag::add_ToPhantom()
         return;
     int64_t bank = -1, first = -1;
     if (!t.assert_BP(bank, first)) {
-        if (Program_Hooks::ShowMessage)
-            Program_Hooks::ShowMessage("Select destination.");
+        Program_Hooks::User().ShowMessage("Select destination.");
         return;
     }
     if (DRAG_COUNT == 0 || first > 127)

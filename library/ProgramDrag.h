@@ -38,7 +38,6 @@ public:
         : session_(session), targets_(targets), lib_(&library)
     {
     }
-    void SetLibrary(ProgramLibrary* library) { lib_ = library; }
     virtual ~ProgramDrag() = default;
 
     void Source_A(int64_t bank, int64_t row);
@@ -56,7 +55,6 @@ public:
     // Drops.
     void drop_toBanks(const std::string& dragText, int64_t bank, const std::string& ownText);
     void drop_toLibList(const std::string& dragText, int64_t category, const std::string& ownText);
-    void drop_toLibCat(const std::string& dragText, int64_t category);
     void drop_toTopKids(const std::string& dragText);
     void drop_toPhantom(const std::string& dragText);
     bool DRAG_CANCEL(const std::string& dragText, const std::string& ownText);

@@ -17,7 +17,6 @@ public:
     virtual bool assert_BP(int64_t& bank, int64_t& row) = 0;
     virtual TQ_Program* PhantomProgram(int64_t row) = 0;
     virtual void Update_Row(int64_t row) = 0;
-    // The library list: redraw its rows; move its selected rows to a category.
+    // The library list: redraw its rows.
     virtual void LibListRefresh() = 0;
-    virtual void MoveFromCurCatToOtherCat(int64_t category) = 0;
 };

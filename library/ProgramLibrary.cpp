@@ -1,4 +1,5 @@
 #include "library/ProgramLibrary.h"
+#include "base/Wiring.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/AppFolders.h"
@@ -8,6 +9,7 @@
 #include "midi/Transmit_Support.h"
 #include "model/Program_Hooks.h"
 #include "model/RecordFrame.h"
+#include "base/LargeBlocks.h"
 #include "base/RuntimeErrors.h"
 #include "model/SysexPacking.h"
 #include <algorithm>
@@ -43,8 +45,7 @@ bool at(const Bytes& data, size_t pos, const std::string& text)
 
 void tell(const std::string& text)
 {
-    if (Program_Hooks::ShowMessage)
-        Program_Hooks::ShowMessage(text);
+    Program_Hooks::User().ShowMessage(text);
 }
 
 std::string trimmed(const std::string& s)
@@ -187,11 +188,17 @@ std::array<std::string, ProgramLibrary::CatCount> categoryNames(const Bytes& blo
 
 } // namespace
 
-ProgramLibrary::Services& ProgramLibrary::Hooks()
+namespace {
+ProgramLibrary::Services*& servicesSlot()
 {
-    static Services services;
+    static ProgramLibrary::Services* services = nullptr;
     return services;
 }
+}
+
+void ProgramLibrary::Connect(Services* services) { servicesSlot() = services; }
+ProgramLibrary::Services* ProgramLibrary::Connected() { return servicesSlot(); }
+ProgramLibrary::Services& ProgramLibrary::Hooks() { return Wiring::Require(servicesSlot(), "ProgramLibrary::Connected()"); }
 
 ProgramLibrary::ProgramLibrary()
 {
@@ -230,9 +237,11 @@ void ProgramLibrary::AddItem(Bytes& record, int64_t category)
     block.insert(block.end(), record.begin(), record.end());
 }
 
-void ProgramLibrary::DeleteItem(int64_t index, int64_t category)
+void ProgramLibrary::Reserve(int64_t category, int64_t records)
 {
-    DeleteItemS({index}, category);
+    Bytes& block = cat(category, "Reserve");
+    if (records > 0)
+        LargeBlocks::Reserve(block, block.size() + size_t(records) * Rec);
 }
 
 void ProgramLibrary::DeleteItemS(const std::vector<int64_t>& indexes, int64_t category)
@@ -349,50 +358,30 @@ Bytes ProgramLibrary::cat_getCategories() const
     return toBytes(all);
 }
 
-std::string ProgramLibrary::get_CategoryName(int64_t number) const
-{
-    if (number < 0 || number >= CatCount)
-        return {};
-    return categoryNames(CAT_DATA)[size_t(number)];
-}
-
 std::string ProgramLibrary::CategoryLabel(int64_t number) const
 {
     return number >= 0 && number < LabelCount ? Cat_Label[size_t(number)] : std::string();
 }
 
-Bytes ProgramLibrary::GET_DATA_FROM_BLOCK(const std::string& start, const std::string& end, const Bytes& data)
+std::vector<ByteSpan> ProgramLibrary::file_Pieces(const Bytes& categoryBlock) const
 {
-    const size_t s = find(data, start, 0);
-    const size_t e = find(data, end, 4);
-    if (s == std::string::npos || e == std::string::npos || e <= s || e < s + start.size())
-        return {};
-    return Bytes(data.begin() + long(s + start.size()), data.begin() + long(e));
+    auto text = [](const std::string& t) { return ByteSpan(reinterpret_cast<const uint8_t*>(t.data()), t.size()); };
+    std::vector<ByteSpan> pieces{text(StartMarker)};
+    for (int n = 0; n < CatCount; ++n)
+        pieces.emplace_back(DATAS[size_t(n)]);
+    pieces.push_back(text(EndMarker));
+    pieces.emplace_back(categoryBlock);
+    return pieces;
 }
 
-Bytes ProgramLibrary::file_Collect() const
-{
-    Bytes out;
-    size_t size = StartMarker.size() + EndMarker.size() + 400;
-    for (int n = 0; n < CatCount; ++n)
-        size += DATAS[size_t(n)].size();
-    out.reserve(size);
-    out.insert(out.end(), StartMarker.begin(), StartMarker.end());
-    for (int n = 0; n < CatCount; ++n)
-        out.insert(out.end(), DATAS[size_t(n)].begin(), DATAS[size_t(n)].end());
-    out.insert(out.end(), EndMarker.begin(), EndMarker.end());
-    const Bytes names = cat_getCategories();
-    out.insert(out.end(), names.begin(), names.end());
-    return out;
-}
+Bytes ProgramLibrary::file_Collect() const { return Join(file_Pieces(cat_getCategories())); }
 
 bool ProgramLibrary::file_Load(const Bytes& data)
 {
-    DATA_FILE = data;
     LastUnknownCategories = 0;
-    if (!file_Load_Data())
+    if (!file_Load_Data(data))
         return false;
-    file_Load_LibCaps(recordsStretch(DATA_FILE).end);
+    file_Load_LibCaps(data, recordsStretch(data).end);
     if (LastUnknownCategories > 0)
         tell(std::to_string(LastUnknownCategories) + (LastUnknownCategories == 1 ? " program" : " programs")
              + " with an unknown category went to the category " + CategoryLabel(0) + ".");
@@ -401,21 +390,21 @@ bool ProgramLibrary::file_Load(const Bytes& data)
 
 // Records go to the category their own byte 117 names. A byte of 32 or more names no
 // category: such a record is filed under category 0 and counted, so nothing is lost.
-bool ProgramLibrary::file_Load_Data()
+bool ProgramLibrary::file_Load_Data(const Bytes& data)
 {
-    const RecordFrame::Stretch st = recordsStretch(DATA_FILE);
+    const RecordFrame::Stretch st = recordsStretch(data);
     if (!st.found || st.end - st.begin < Rec)
         return false;
     std::array<size_t, CatCount> adding{};
     for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
-        const uint8_t c = DATA_FILE[p + OffCat];
+        const uint8_t c = data[p + OffCat];
         adding[c < CatCount ? c : 0] += Rec;
     }
     for (int n = 0; n < CatCount; ++n)
-        DATAS[size_t(n)].reserve(DATAS[size_t(n)].size() + adding[size_t(n)]);
+        LargeBlocks::Reserve(DATAS[size_t(n)], DATAS[size_t(n)].size() + adding[size_t(n)]);
     Bytes record(Rec);
     for (size_t p = st.begin; p + Rec <= st.end; p += Rec) {
-        std::copy(DATA_FILE.begin() + long(p), DATA_FILE.begin() + long(p + Rec), record.begin());
+        std::copy(data.begin() + long(p), data.begin() + long(p + Rec), record.begin());
         int64_t c = record[OffCat];
         if (c >= CatCount) {
             c = 0;
@@ -427,12 +416,12 @@ bool ProgramLibrary::file_Load_Data()
 }
 
 // All 32 names are read back, each from its marker to the next one (the last to the end).
-void ProgramLibrary::file_Load_LibCaps(size_t afterRecords)
+void ProgramLibrary::file_Load_LibCaps(const Bytes& data, size_t afterRecords)
 {
-    const size_t from = std::min(DATA_FILE.size(), afterRecords);
-    const size_t s = find(DATA_FILE, marker(0), from);
-    CAT_DATA = s == std::string::npos ? Bytes{} : Bytes(DATA_FILE.begin() + long(s), DATA_FILE.end());
-    const auto names = categoryNames(CAT_DATA);
+    const size_t from = std::min(data.size(), afterRecords);
+    const size_t s = find(data, marker(0), from);
+    const Bytes block = s == std::string::npos ? Bytes{} : Bytes(data.begin() + long(s), data.end());
+    const auto names = categoryNames(block);
     for (int n = 0; n < CatCount; ++n)
         Cat_Label[size_t(n)] = names[size_t(n)];
 }
@@ -443,32 +432,21 @@ bool ProgramLibrary::file_Save_Library_As(const std::string& name)
         tell("Nothing to save.");
         return false;
     }
-    const Bytes file = file_Collect();
-    if (!Hooks().File_Save_As)
-        return false;
-    return Hooks().File_Save_As(file, "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), name);
+    const Bytes names = cat_getCategories();
+    return Hooks().File_Save_As(file_Pieces(names), "Save Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), name);
 }
 
 std::optional<Bytes> ProgramLibrary::File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name)
 {
-    if (!Hooks().File_Load_As)
-        return Bytes{};
     return Hooks().File_Load_As(title, filter, name);
-}
-
-bool ProgramLibrary::file_Load_Library_As()
-{
-    const auto data = File_Load_As("Load Rerez a4 Program Library", TQ_FileTypes::ApplicationDsM_l(), "");
-    if (!data || data->size() < Rec)
-        return false;
-    return file_Load(*data);
 }
 
 void ProgramLibrary::PreLoad_Lib(const EditSession& session)
 {
     const std::string path = AppFolders::PREFER_FOLDER(session) + AutoSaveName;
     const std::optional<Bytes> read = DamagedFiles::Read(path);
-    const Bytes data = read.value_or(Bytes{});
+    static const Bytes none;
+    const Bytes& data = read ? *read : none;
     const int64_t before = TotalCount();
     if (data.size() >= 100) {
         const size_t start = find(data, StartMarker, 0);
@@ -481,10 +459,9 @@ void ProgramLibrary::PreLoad_Lib(const EditSession& session)
             file_Load(records);
         } else if (!file_Load(data)) {
             // An empty library still keeps the names the user gave its categories.
-            DATA_FILE = data;
-            const RecordFrame::Stretch st = recordsStretch(DATA_FILE);
+            const RecordFrame::Stretch st = recordsStretch(data);
             if (st.found)
-                file_Load_LibCaps(st.end);
+                file_Load_LibCaps(data, st.end);
         }
     }
     // The auto-save always holds both markers and the category names: anything the reader
@@ -497,7 +474,8 @@ void ProgramLibrary::PreLoad_Lib(const EditSession& session)
 void ProgramLibrary::PreSave_Lib(const EditSession& session)
 {
     // The quit step reports a failed write by the file's name.
-    if (!AppFolders::Save_PREFER(session, AutoSaveName, file_Collect()))
+    const Bytes names = cat_getCategories();
+    if (!AppFolders::Save_PREFER(session, AutoSaveName, file_Pieces(names)))
         throw std::runtime_error("library auto-save not written");
 }
 
@@ -523,16 +501,6 @@ bool ProgramLibrary::copy_Add_OneProgram(const TQ_Program& program, bool reset)
         entry.SetData(*program.Data); // a copy: later edits of the source do not reach the buffer
     COPY.push_back(std::move(entry));
     ++COPY_COUNT;
-    return true;
-}
-
-bool ProgramLibrary::copy_Add_Programs(const std::vector<TQ_Program>& programs, bool reset)
-{
-    if (reset)
-        COPY_COUNT = 0;
-    for (const TQ_Program& p : programs)
-        if (!copy_Add_OneProgram(p, false))
-            return false;
     return true;
 }
 
@@ -580,8 +548,7 @@ void ProgramLibrary::copy_PasteToBank(const EditSession& session, int bank, int 
             break;
     if (programs.empty())
         return;
-    if (Hooks().WriteToBank)
-        Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
+    Hooks().WriteToBank(bank, first, first + int(programs.size()) - 1, line1, line2, programs);
 }
 
 void ProgramLibrary::copy_PasteToEdit(EditSession& session)

@@ -28,26 +28,32 @@ public:
     static inline const std::string EndMarker = "< Virir  Libr";
     static inline const std::string AutoSaveName = "varnholdlib.ini";
 
-    // What the library needs from the application: the dialogs and the bank write.
-    struct Services {
-        // Save dialog and write: bytes, title, filter, suggested name -> written.
-        std::function<bool(const Bytes&, const std::string&, const TQ_FileType*, const std::string&)> File_Save_As;
+    // What the library needs from the application: the dialogs and the bank write. app/
+    // connects them at start-up; Hooks() without them stops the run (a wiring fault).
+    class Services {
+    public:
+        virtual ~Services() = default;
+        // Save dialog and write: the file's pieces (written one after another), title, filter,
+        // suggested name -> written.
+        virtual bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title,
+                                  const TQ_FileType* filter, const std::string& name) = 0;
         // Open dialog: title, filter, suggested name -> whole file; empty when cancelled or
         // empty, nothing when it could not be read.
-        std::function<std::optional<Bytes>(const std::string&, const TQ_FileType*, const std::string&)> File_Load_As;
-        // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel. Empty: Cancel.
-        std::function<int(const std::string&)> AskYesNoCancel;
+        virtual std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter,
+                                                  const std::string& name) = 0;
+        // Question with Yes, No and Cancel: 1 Yes, 2 No, 0 Cancel.
+        virtual int AskYesNoCancel(const std::string& text) = 0;
         // The bank write spool: programs into slots first..last of bank, headed by the two
-        // lines; nothing goes out before the user's OK there. Empty: nothing is written.
-        std::function<void(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                           const std::vector<TQ_Program>& programs)>
-            WriteToBank;
+        // lines; nothing goes out before the user's OK there.
+        virtual void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
+                                 const std::vector<TQ_Program>& programs) = 0;
     };
+    static void Connect(Services* services);
+    static Services* Connected();
     static Services& Hooks();
 
     std::array<Bytes, CatCount + 1> DATAS; // index 32 stays empty
     int64_t ItemSize = 256;
-    Bytes DATA_FILE;
     std::array<std::string, LabelCount> Cat_Label;
     int64_t Current_Cat = 0;
     std::vector<TQ_Program> COPY;           // entries 0..COPY_COUNT-1 are the buffer
@@ -61,7 +67,8 @@ public:
 
     // Items.
     void AddItem(Bytes& record, int64_t category);
-    void DeleteItem(int64_t index, int64_t category);
+    // Room for that many more records in the category, so that adding them grows it once.
+    void Reserve(int64_t category, int64_t records);
     void DeleteItemS(const std::vector<int64_t>& indexes, int64_t category);
     Bytes getItem(int64_t index, int64_t category) const;
     void ReplaceItem(int64_t category, int64_t index, const Bytes& record);
@@ -78,16 +85,17 @@ public:
     static std::string Default_Category(int64_t number);
     std::string cat_FormatHeader(int64_t number) const;
     Bytes cat_getCategories() const;
-    std::string get_CategoryName(int64_t number) const;
     // The name of a category for display; "" outside 0..50.
     std::string CategoryLabel(int64_t number) const;
 
     // Library file.
-    static Bytes GET_DATA_FROM_BLOCK(const std::string& start, const std::string& end, const Bytes& data);
     Bytes file_Collect() const;
+    // The library file as the pieces file_Collect joins, in order: the markers, each
+    // category's records (where they lie) and names, the category block given. Saves write
+    // these pieces one after another instead of a copy of the whole library.
+    std::vector<ByteSpan> file_Pieces(const Bytes& categoryBlock) const;
     bool file_Load(const Bytes& data);
     bool file_Save_Library_As(const std::string& name);
-    bool file_Load_Library_As();
     std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name);
     void PreLoad_Lib(const EditSession& session);
     void PreSave_Lib(const EditSession& session);
@@ -96,7 +104,6 @@ public:
 
     // Copy buffer.
     bool copy_Add_OneProgram(const TQ_Program& program, bool reset);
-    bool copy_Add_Programs(const std::vector<TQ_Program>& programs, bool reset);
     bool copy_Add_ProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
     void copy_Add_EditProgram(EditSession& session);
     // The buffer into the bank from slot first on, through the write spool.
@@ -108,10 +115,9 @@ public:
     void SEND_Item(EditSession& session, int64_t index, int64_t category);
 
 private:
-    Bytes CAT_DATA;
     Bytes& cat(int64_t category, const char* operation);
     const Bytes& cat(int64_t category, const char* operation) const;
-    bool file_Load_Data();
-    void file_Load_LibCaps(size_t afterRecords);
+    bool file_Load_Data(const Bytes& data);
+    void file_Load_LibCaps(const Bytes& data, size_t afterRecords);
     bool copyRoom(int64_t adding);
 };

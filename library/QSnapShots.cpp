@@ -62,8 +62,7 @@ Bytes Save_SnapPrg()
         Turn();
     }
     if (out.size() < 20) {
-        if (Program_Hooks::ShowMessage)
-            Program_Hooks::ShowMessage("Nothing to save.");
+        Program_Hooks::User().ShowMessage("Nothing to save.");
         return {};
     }
     const Bytes end = toBytes(FileEnd);

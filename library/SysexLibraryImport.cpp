@@ -3,44 +3,53 @@
 #include "model/Program_Hooks.h"
 #include "model/SysexPacking.h"
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 constexpr size_t DumpSize = 300;
+constexpr size_t PackedAt = 6; // the 293 packed bytes follow F0, maker, model, command, bank, program
+// Programs added between two progress reports.
+constexpr int64_t ProgressStep = 4096;
 }
 
-void SysexLibraryImport::additem(const uint8_t* begin, const uint8_t* end)
+bool SysexLibraryImport::IsProgramDump(const uint8_t* m)
 {
-    if (size_t(end - begin) != DumpSize)
-        return;
-    SYX.resize(size_t(Count));
-    SYX.emplace_back(begin, end);
-    ++Count;
+    if (m[0] != 0xF0 || m[DumpSize - 1] != 0xF7 || m[3] != 0x02)
+        return false;
+    return std::all_of(m + 1, m + DumpSize - 1, [](uint8_t b) { return b < 0x80; });
 }
 
 void SysexLibraryImport::Extract(const Bytes& data)
 {
     Count = 0;
-    SYX.clear();
-    const uint8_t* p = data.data();
-    const uint8_t* const stop = p + data.size();
+    Programs = 0;
+    Kept.clear();
+    data_ = &data;
+    const uint8_t* const begin = data.data();
+    const uint8_t* p = begin;
+    const uint8_t* const stop = begin + data.size();
     while (p < stop) {
-        const uint8_t* f0 = std::find(p, stop, uint8_t(0xF0));
-        if (f0 == stop)
+        const auto* f0 = static_cast<const uint8_t*>(std::memchr(p, 0xF0, size_t(stop - p)));
+        if (!f0)
             break;
-        const uint8_t* f7 = std::find(f0 + 1, stop, uint8_t(0xF7));
-        if (f7 == stop)
+        const auto* f7 = static_cast<const uint8_t*>(std::memchr(f0 + 1, 0xF7, size_t(stop - f0 - 1)));
+        if (!f7)
             break;
-        additem(f0, f7 + 1);
+        if (size_t(f7 + 1 - f0) == DumpSize) {
+            Kept.push_back(size_t(f0 - begin));
+            ++Count;
+            Programs += IsProgramDump(f0) ? 1 : 0;
+        }
         p = f7 + 1;
     }
 }
 
 int SysexLibraryImport::syxType(int64_t index) const
 {
-    if (index < 0 || index >= Count)
+    if (index < 0 || index >= Count || !data_)
         return 0;
-    const Bytes& m = SYX[size_t(index)];
-    return m.size() == DumpSize && m[3] == 0x02 ? 5 : 0;
+    return IsProgramDump(data_->data() + Kept[size_t(index)]) ? 5 : 0;
 }
 
 bool SysexLibraryImport::Load_To_PrgLibrary(const Bytes& data)
@@ -49,38 +58,44 @@ bool SysexLibraryImport::Load_To_PrgLibrary(const Bytes& data)
     Added = 0;
     Extract(data);
     auto tell = [](const std::string& text) {
-        if (Program_Hooks::ShowMessage)
-            Program_Hooks::ShowMessage(text);
+        Program_Hooks::User().ShowMessage(text);
     };
-    if (Count == 0) {
+    // Only a file that holds programs asks where they go.
+    if (Programs == 0) {
         tell("No programs found in this file.");
         return false;
     }
-    const auto& ask = ProgramLibrary::Hooks().AskYesNoCancel;
-    const int answer = ask ? ask("Sort bank programs into corresponding library categories?") : 0;
+    const int answer = ProgramLibrary::Hooks().AskYesNoCancel("Sort bank programs into corresponding library categories?");
     if (answer != 1 && answer != 2) {
         Cancelled = true;
         return false;
     }
+    // A category the library cannot hold: filed under the first one, not lost.
+    auto fileable = [](int64_t c) { return c >= 0 && c < ProgramLibrary::CatCount ? c : 0; };
+    auto packed = [&](int64_t i) { return data.data() + Kept[size_t(i)] + PackedAt; };
+    // Each category makes room for all its new programs at once (no regrowth, no slack).
+    std::array<int64_t, ProgramLibrary::CatCount> adding{};
+    for (int64_t i = 0; i < Count; ++i)
+        if (syxType(i) == 5)
+            ++adding[size_t(fileable(answer == 1 ? SysexPacking::UnPackedByte(packed(i), 117) : lib_.Current_Cat))];
+    for (int c = 0; c < ProgramLibrary::CatCount; ++c)
+        lib_.Reserve(c, adding[size_t(c)]);
     int64_t unknown = 0;
+    Bytes record(SysexPacking::UnpackedSize);
     for (int64_t i = 0; i < Count; ++i) {
         if (syxType(i) != 5)
             continue;
-        const Bytes& m = SYX[size_t(i)];
-        Bytes record = SysexPacking::UnPackData(Bytes(m.begin() + 6, m.begin() + 299));
-        int64_t category = answer == 1 ? record[117] : lib_.Current_Cat;
-        if (category < 0 || category >= ProgramLibrary::CatCount) {
-            // A category the library cannot hold: filed under the first one, not lost.
-            category = 0;
+        SysexPacking::UnPackInto(packed(i), record.data());
+        const int64_t category = answer == 1 ? record[117] : lib_.Current_Cat;
+        if (fileable(category) != category)
             ++unknown;
-        }
-        lib_.AddItem(record, category);
+        lib_.AddItem(record, fileable(category));
         ++Added;
+        if (Progress && Added % ProgressStep == 0 && Added < Programs)
+            Progress(Added, Programs);
     }
-    if (Added == 0) {
-        tell("No programs found in this file.");
-        return false;
-    }
+    if (Progress)
+        Progress(Added, Programs);
     if (unknown > 0)
         tell(std::to_string(unknown) + (unknown == 1 ? " program" : " programs")
              + " with an unknown category went to the category " + lib_.CategoryLabel(0) + ".");

@@ -2,6 +2,7 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "base/ModuleState.h"
+#include "base/Wiring.h"
 #include "model/Module_GenSupport.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Hooks.h"
@@ -15,19 +16,17 @@ namespace BankSelection {
 State state;
 static const ModuleState::Registrar reg("BankSelection", [] { state = State{}; });
 
-Hooks& hooks()
+namespace {
+Hooks*& windowsSlot()
 {
-    static Hooks h;
-    return h;
+    static Hooks* windows = nullptr;
+    return windows;
+}
 }
 
-namespace {
-void call(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
-}
+void Connect(Hooks* windows) { windowsSlot() = windows; }
+Hooks* Connected() { return windowsSlot(); }
+Hooks& hooks() { return Wiring::Require(windowsSlot(), "BankSelection::Connected()"); }
 
 void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 {
@@ -35,8 +34,8 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
         return;
     Program_Module::Cur_SBn = bank;
     Program_Module::Cur_SPr = program;
-    if (BANK_WIN && Program_Hooks::SelectInBankWindow)
-        Program_Hooks::SelectInBankWindow(bank, program);
+    if (BANK_WIN)
+        Program_Hooks::Banks().SelectInBankWindow(bank, program);
     if (!send)
         return;
     const int ch = session.Channel();
@@ -48,10 +47,10 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 void P08_RECEIVE_BANK(int bank)
 {
     MIDI_Module::Receive_TYPE = bank + 1;
-    call(hooks().ShowReceive);
+    hooks().ShowReceive();
 }
 
-void P08_SHOW_BANKS() { call(hooks().P08_SHOW_BANKS); }
-void P08_SHOW_LIB() { call(hooks().P08_SHOW_LIB); }
-void P08_SHOW_PHAN() { call(hooks().P08_SHOW_PHAN); }
+void P08_SHOW_BANKS() { hooks().P08_SHOW_BANKS(); }
+void P08_SHOW_LIB() { hooks().P08_SHOW_LIB(); }
+void P08_SHOW_PHAN() { hooks().P08_SHOW_PHAN(); }
 }

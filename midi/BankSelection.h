@@ -13,13 +13,19 @@ struct State {
 extern State state;
 inline bool& BANK_WIN = state.BANK_WIN;
 
-// Windows owned elsewhere; app/ connects them. Empty: nothing is shown.
-struct Hooks {
-    std::function<void()> ShowReceive;      // the bank receive window
-    std::function<void()> P08_SHOW_BANKS;
-    std::function<void()> P08_SHOW_LIB;
-    std::function<void()> P08_SHOW_PHAN;
+// Windows owned elsewhere; app/ connects them at start-up, and hooks() without them stops
+// the run (a wiring fault).
+class Hooks {
+public:
+    virtual ~Hooks() = default;
+    virtual void ShowReceive() = 0; // the bank receive window
+    // The bank window, switched to its bank, library or Phantom view first.
+    virtual void P08_SHOW_BANKS() = 0;
+    virtual void P08_SHOW_LIB() = 0;
+    virtual void P08_SHOW_PHAN() = 0;
 };
+void Connect(Hooks* windows);
+Hooks* Connected();
 Hooks& hooks();
 
 // Makes (bank, program) current and marks it in the bank window's lists; with send also

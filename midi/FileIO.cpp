@@ -19,7 +19,7 @@ Bytes Open_File(const std::string& path)
     std::optional<Bytes> out = WholeFile::Read(path);
     if (!out)
         throw FileError(path, "cannot read");
-    return *out;
+    return std::move(*out);
 }
 
 bool Save_Settings(const std::string& path, const Bytes& data) { return QuitAndSave::Save_File(path, data); }

@@ -57,7 +57,10 @@ bool InstrumentLink::controlChange(int controller, int value)
         nrpn_.VAL_LSB = value;
         if (!queuePair())
             return false;
-        PArMIDITimer_.start();
+        // A running timer is left to run: a burst is applied 10 ms after its first pair and
+        // every 10 ms while it lasts, and arming costs nothing per pair.
+        if (!PArMIDITimer_.isActive())
+            PArMIDITimer_.start();
         break;
     case 32:
         if (value > RunState::BankBound)

@@ -79,10 +79,8 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
     case CmdGlobalDump:
         OnLineState::ON_LINE = true;
         if (MIDI_Module::Win_MIDI_IO == 1) {
-            if (Program_Hooks::SetupStatus)
-                Program_Hooks::SetupStatus(OnLineText(model));
-            if (Program_Hooks::SetupOnLine)
-                Program_Hooks::SetupOnLine();
+            Program_Hooks::Setup().Status(OnLineText(model));
+            Program_Hooks::Setup().OnLine();
         }
         InstrumentGlobals::Main_Dump(session, m);
         break;
@@ -120,8 +118,8 @@ std::optional<std::string> DeviceInqText(const Bytes& m)
 void DeviceInq(const Bytes& m)
 {
     auto text = DeviceInqText(m);
-    if (text && Program_Hooks::SetupStatus)
-        Program_Hooks::SetupStatus(*text);
+    if (text)
+        Program_Hooks::Setup().Status(*text);
 }
 
 std::string Display_Excl(const Bytes& m)

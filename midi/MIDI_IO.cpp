@@ -55,17 +55,24 @@ void MIDI_IO::Destroy()
     slot.reset();
 }
 
-void MIDI_IO::Install(EditSession& session)
-{
-    Program_Hooks::SetupStatus = [&session](const std::string& text) { Instance(session).SetStatusText(text); };
-    Program_Hooks::SetupOnLine = [&session] { Instance(session).SetOnLine(); };
+namespace {
+// The setup window's state as the receive path reaches it, made on first use.
+class SetupStatusOf final : public Program_Hooks::SetupWindow {
+public:
+    EditSession* session = nullptr;
+    void Status(const std::string& text) override { MIDI_IO::Instance(*session).SetStatusText(text); }
+    void OnLine() override { MIDI_IO::Instance(*session).SetOnLine(); }
+};
 }
 
-void MIDI_IO::Uninstall()
+void MIDI_IO::Install(EditSession& session)
 {
-    Program_Hooks::SetupStatus = nullptr;
-    Program_Hooks::SetupOnLine = nullptr;
+    static SetupStatusOf setup;
+    setup.session = &session;
+    Program_Hooks::Install<Program_Hooks::SetupWindow>(&setup);
 }
+
+void MIDI_IO::Uninstall() { Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr); }
 
 MIDI_IO::MIDI_IO(EditSession& session) : session_(session), link_(InstrumentLink::Of(session))
 {
@@ -358,8 +365,9 @@ void MIDI_IO::SetViews(int view)
     place("MSButton1", 3, 24, 198, 16, true);
     place("MSButton2", 204, 24, 198, 16, true);
     place("MSButton3", 406, 24, 198, 16, true);
-    place("mSChanCap", 27, 180, 122, 20, true);
-    place("MChannel", 152, 180, ChannelSelector::Width, ChannelSelector::Height, true);
+    // The channel box stands far enough right for its caption to show whole.
+    place("mSChanCap", 27, 180, 130, 20, true);
+    place("MChannel", 160, 180, ChannelSelector::Width, ChannelSelector::Height, true);
     place("StatVIP", 27, 214, 516, 31, true);
     place("StaticText2", 27, 250, 245, 56, true);
     place("Gtt", 401, 294, 69, 20, true);

@@ -10,17 +10,15 @@
 
 namespace MessageBoxes {
 
-void MOKBox(const std::string& text)
+int MOKBox(const std::string& text)
 {
-    if (MidiHostServices* host = MidiHostServices::Installed())
-        RunState::OKSelect = host->AskOK(text);
+    return MidiHostServices::Required().AskOK(text);
 }
 
 void MsgBox(const std::string& text)
 {
-    if (Program_Hooks::ShowMessage)
-        Program_Hooks::ShowMessage(text);
+    Program_Hooks::User().ShowMessage(text);
 }
 
-bool YesNo(const std::string& text) { return Program_Hooks::AskYesNo ? Program_Hooks::AskYesNo(text) : false; }
+bool YesNo(const std::string& text) { return Program_Hooks::User().AskYesNo(text); }
 }

@@ -1,4 +1,5 @@
 #include "midi/MidiHostServices.h"
+#include "base/Wiring.h"
 
 namespace {
 MidiHostServices*& slot()
@@ -10,3 +11,4 @@ MidiHostServices*& slot()
 
 void MidiHostServices::Install(MidiHostServices* services) { slot() = services; }
 MidiHostServices* MidiHostServices::Installed() { return slot(); }
+MidiHostServices& MidiHostServices::Required() { return Wiring::Require(slot(), "MidiHostServices"); }

@@ -7,7 +7,7 @@
 class MidiHostServices {
 public:
     virtual ~MidiHostServices() = default;
-    // A box with OK and Cancel; the answer (1 OK) becomes RunState::OKSelect.
+    // A box with Cancel (0), OK (1) and No (2); answers the button pressed, Cancel for none.
     virtual int AskOK(const std::string& text) = 0;
     // The connection test started: the main window's on-line indicator watch.
     virtual void StartOnLineWatch() = 0;
@@ -17,4 +17,6 @@ public:
 
     static void Install(MidiHostServices* services);
     static MidiHostServices* Installed();
+    // The installed services; none installed is a wiring fault and stops the run.
+    static MidiHostServices& Required();
 };

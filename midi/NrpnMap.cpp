@@ -46,7 +46,7 @@ bool Pairs(int64_t n, int modelByte)
 {
     if (n < 0 || n > 116)
         return false;
-    if (modelByte == 0x25)
+    if (ModelProfile::For(modelByte).DesktopLayout())
         return n != 28 && n != 95 && n != 99 && !(n >= 102 && n <= 104) && n != 109 && n != 110;
     // 102..109 carry no parameter on the x4 and the Keyboard.
     return !(n >= 102 && n <= 109);

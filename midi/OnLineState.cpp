@@ -9,7 +9,6 @@ static const ModuleState::Registrar reg("OnLineState", [] { state = State{}; });
 void OnLine_test()
 {
     ON_LINE = false;
-    if (MidiHostServices* host = MidiHostServices::Installed())
-        host->StartOnLineWatch();
+    MidiHostServices::Required().StartOnLineWatch();
 }
 }

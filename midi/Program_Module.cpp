@@ -37,8 +37,7 @@ Bytes packedAt(const Bytes& m, size_t offset)
 
 void endReceive()
 {
-    if (Program_Hooks::CloseReceive)
-        Program_Hooks::CloseReceive();
+    Program_Hooks::Banks().CloseReceive();
     // Closing the receive window ends the receive.
     Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;
@@ -46,10 +45,7 @@ void endReceive()
 
 void fireReq(EditSession& session, int bank, int program)
 {
-    if (Program_Hooks::FireReq)
-        Program_Hooks::FireReq(InstrumentSysex::CmdProgramRequest, bank, program);
-    else
-        InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, bank, program);
+    Program_Hooks::Banks().FireReq(session, InstrumentSysex::CmdProgramRequest, bank, program);
 }
 }
 
@@ -64,13 +60,11 @@ void SelectPrg(EditSession& session, int bank, int program)
         return;
     Cur_SBn = bank;
     Cur_SPr = program;
-    if (Program_Hooks::SelectInBankWindow)
-        Program_Hooks::SelectInBankWindow(bank, program);
+    Program_Hooks::Banks().SelectInBankWindow(bank, program);
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
-    if (Program_Hooks::SetStatusLine)
-        Program_Hooks::SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
+    Program_Hooks::User().SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
     InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, Cur_SBn, Cur_SPr);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
 }
@@ -78,8 +72,7 @@ void SelectPrg(EditSession& session, int bank, int program)
 void Sound_Dump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
-        if (Program_Hooks::ShowMessage)
-            Program_Hooks::ShowMessage(ShortDumpText(m));
+        Program_Hooks::User().ShowMessage(ShortDumpText(m));
         return;
     }
     if (m.size() != InstrumentSysex::ProgramDumpLength)
@@ -106,8 +99,7 @@ void Sound_Dump(EditSession& session, const Bytes& m)
     TQ_Program& stored = slot(session, bank, program);
     stored.SetData(data);
     session.SlotEdited(bank, program);
-    if (Program_Hooks::ReceiveProgress)
-        Program_Hooks::ReceiveProgress(program + 1, "Receiving Programs " + Module_GenSupport::FormatPrg(bank, program)
+    Program_Hooks::Banks().ReceiveProgress(program + 1, "Receiving Programs " + Module_GenSupport::FormatPrg(bank, program)
                                                         + " " + stored.trimName());
     const int kind = MIDI_Module::Receive_TYPE;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
@@ -128,8 +120,7 @@ void Sound_Dump(EditSession& session, const Bytes& m)
 void Panel_Dump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
-        if (Program_Hooks::ShowMessage)
-            Program_Hooks::ShowMessage(ShortDumpText(m));
+        Program_Hooks::User().ShowMessage(ShortDumpText(m));
         return;
     }
     if (m.size() != InstrumentSysex::EditDumpLength)
@@ -137,26 +128,14 @@ void Panel_Dump(EditSession& session, const Bytes& m)
     session.TakeProgram(SysexPacking::UnPackData(packedAt(m, InstrumentSysex::EditDumpPackedOffset)));
     TQ_Program& edit = editProgram(session);
 
-    using namespace Transmit_Support;
-    if (WRITE_ADD_toLIB) {
-        WRITE_ADD_toLIB = false;
-        if (Program_Hooks::AddToLibrary)
-            Program_Hooks::AddToLibrary(*edit.Data, edit.Cat());
-    }
-    if (WRITE_ADD_toPHAN) {
-        WRITE_ADD_toPHAN = false;
-        if (Program_Hooks::AddToPhantom)
-            Program_Hooks::AddToPhantom(edit.trimName(), edit.Cat(), true);
-    }
-    if (WRITE_ADD_toWRITE) {
-        WRITE_ADD_toWRITE = false;
-        if (Program_Hooks::ShowWriteWindow)
-            Program_Hooks::ShowWriteWindow();
-    }
-    if (WRITE_ADD_toCOPY) {
-        WRITE_ADD_toCOPY = false;
-        if (Program_Hooks::CopyToLibraryBuffer)
-            Program_Hooks::CopyToLibraryBuffer(edit, true);
-    }
+    const EditSession::DumpDestinations to = session.TakePendingDump();
+    if (to.toLibrary)
+        Program_Hooks::Library().AddToLibrary(*edit.Data, edit.Cat());
+    if (to.toPhantom)
+        Program_Hooks::Phantoms().AddToPhantom(edit.trimName(), edit.Cat(), true);
+    if (to.toWrite)
+        Program_Hooks::Banks().ShowWriteWindow();
+    if (to.toCopy)
+        Program_Hooks::Library().CopyToLibraryBuffer(edit, true);
 }
 }

@@ -28,8 +28,6 @@ QString executablePath()
 }
 }
 
-std::string FILE_SEP() { return "/"; }
-
 std::string Executable_Folder()
 {
     if (!appOverride.empty())
@@ -76,11 +74,7 @@ std::string app_Pref_Path()
 
 std::string Model_Folder(const EditSession& session)
 {
-    switch (session.Model()) {
-    case 0x29: return "Rerez A4";
-    case 0x27: return "Virir kbd";
-    default: return "Virir";
-    }
+    return session.Profile().Folder;
 }
 
 std::string PREFER_FOLDER(const EditSession& session) { return app_Pref_Path() + Model_Folder(session) + "/"; }
@@ -93,13 +87,18 @@ Bytes Load_PREFER(const EditSession& session, const std::string& name)
 
 bool Save_PREFER(const EditSession& session, const std::string& name, const Bytes& data)
 {
+    return Save_PREFER(session, name, std::vector<ByteSpan>{ByteSpan(data)});
+}
+
+bool Save_PREFER(const EditSession& session, const std::string& name, const std::vector<ByteSpan>& pieces)
+{
     const std::string folder = PREFER_FOLDER(session);
     try {
         if (!QDir().mkpath(QString::fromStdString(folder))) {
             QuitAndSave::NoteSaveFailure(folder + name);
             return false;
         }
-        return QuitAndSave::Save_File(folder + name, data);
+        return QuitAndSave::Save_File(folder + name, pieces);
     } catch (...) {
         return false; // Save_File has noted the failure
     }

@@ -6,7 +6,6 @@ class EditSession;
 
 // Where the program keeps its files. Every folder path ends with "/".
 namespace AppFolders {
-std::string FILE_SEP();
 // Folder of the executable (the three text settings files are written there); when it cannot
 // be written, the user's configuration folder stands in.
 std::string app_App_Path();
@@ -27,6 +26,7 @@ std::string PREFER_FOLDER(const EditSession& session);
 Bytes Load_PREFER(const EditSession& session, const std::string& name);
 // Replaces the file by name in the per-model folder, creating the folder; false on any failure.
 bool Save_PREFER(const EditSession& session, const std::string& name, const Bytes& data);
+bool Save_PREFER(const EditSession& session, const std::string& name, const std::vector<ByteSpan>& pieces);
 
 // Roots for tests and odd installs; empty restores the platform's folders. The executable's
 // folder set so is treated as the real one: when it cannot be written, settings go to the

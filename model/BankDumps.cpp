@@ -11,11 +11,10 @@ namespace BankDumps {
 namespace {
 const char* synthName() { return "Rerez a4"; }
 std::string bankLetter(int bank) { return std::string(1, char('A' + bank)); }
-bool ask(const std::string& text) { return Program_Hooks::AskYesNo && Program_Hooks::AskYesNo(text); }
+bool ask(const std::string& text) { return Program_Hooks::User().AskYesNo(text); }
 void showTransmit(int bank)
 {
-    if (Program_Hooks::ShowTransmit)
-        Program_Hooks::ShowTransmit(bank);
+    Program_Hooks::Banks().ShowTransmit(bank);
 }
 }
 
@@ -49,20 +48,20 @@ void P08_TRANSMIT_PHANTOM_BANK(EditSession& session, int bank)
     // slot under the Phantom bank's name.
     std::vector<const TQ_Program*> sources;
     std::string missing;
+    bool anyShown = false;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
-        const TQ_Program* source = Program_Hooks::PhantomProgram ? Program_Hooks::PhantomProgram(p) : nullptr;
+        const TQ_Program* source = Program_Hooks::Phantoms().PhantomProgram(p);
+        anyShown = anyShown || source;
         if (!source || !source->Data || source->Data->size() != size_t(TQ_Program::Size))
             missing += (missing.empty() ? "" : ", ") + std::to_string(p + 1);
         sources.push_back(source);
     }
-    if (!Program_Hooks::PhantomProgram) {
-        if (Program_Hooks::ShowMessage)
-            Program_Hooks::ShowMessage("No Phantom bank is shown. Nothing was sent.");
+    if (!anyShown) {
+        Program_Hooks::User().ShowMessage("No Phantom bank is shown. Nothing was sent.");
         return;
     }
     if (!missing.empty()) {
-        if (Program_Hooks::ShowMessage)
-            Program_Hooks::ShowMessage("The Phantom bank is missing programs " + missing + ". Nothing was sent.");
+        Program_Hooks::User().ShowMessage("The Phantom bank is missing programs " + missing + ". Nothing was sent.");
         return;
     }
     // Asked before the bank memory is touched: No leaves the user's bank as it was.

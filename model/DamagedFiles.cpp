@@ -66,12 +66,6 @@ std::string ProgramsKept(int64_t count)
     return std::to_string(count) + (count == 1 ? " program kept" : " programs kept");
 }
 
-bool IsNoted(const std::string& path)
-{
-    const std::string p = normal(path);
-    return std::find(state.Noted.begin(), state.Noted.end(), p) != state.Noted.end();
-}
-
 std::vector<std::string> Noted() { return state.Noted; }
 
 std::optional<Bytes> Read(const std::string& path)

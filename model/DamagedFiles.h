@@ -21,7 +21,6 @@ extern State state;
 void Note(const std::string& path, const std::string& kept = {});
 // "no programs kept", "1 program kept", "256 programs kept".
 std::string ProgramsKept(int64_t count);
-bool IsNoted(const std::string& path);
 std::vector<std::string> Noted();
 
 // The whole file; nothing when it is missing or cannot be read (a file that is present but

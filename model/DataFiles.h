@@ -41,11 +41,7 @@ void PreSave_App(const EditSession& session);
 Bytes CollectAllData(const EditSession& session);
 Bytes Save_Virir_All_Banks(const EditSession& session);
 Bytes FormatVirir(const EditSession& session);
-Bytes FormatRerezA4(const EditSession& session);
 void Load_Virir_All(EditSession& session, const Bytes& data);
-void Load_Virir_Data(EditSession& session, const Bytes& section);
-void Load_Virir_DataX4(EditSession& session, const Bytes& section);
-void Load_Virir_Bank_Data(EditSession& session, int bank, const Bytes& data);
 
 // Single-program and bank SysEx files.
 void Filter_Program_Single(const Bytes& data);

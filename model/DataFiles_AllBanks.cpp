@@ -3,7 +3,6 @@
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
 #include "model/RunState.h"
-#include "model/BundleFiles.h"
 #include "model/AppFolders.h"
 #include "model/ParameterPathsState.h"
 #include "model/TQ_Program.h"
@@ -19,24 +18,13 @@ State state;
 static const ModuleState::Registrar reg("DataFiles", [] { state = State{}; });
 
 namespace {
-const Bytes& noFactory()
-{
-    static const Bytes empty;
-    return empty;
-}
-
 void giveTurn() { EventTurn::Give(); }
 
 const Bytes& factory(const EditSession& session)
 {
     if (FactoryBanks)
         return FactoryBanks();
-    switch (session.Model()) {
-    case 0x29: return _x_X4_AllBanks::X4_AllBanks();
-    case 0x27: return _x_virirbanksKB::virirbanksKB();
-    case 0x25: return _x_dudidedaziVU::dudidedaziVU();
-    default: return noFactory();
-    }
+    return session.Profile().FactoryBanks();
 }
 
 // The file's bytes are looked at where they are: a section is a view into them, never a copy.
@@ -188,11 +176,10 @@ Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const
 }
 
 Bytes FormatVirir(const EditSession& session) { return formatBanks(session, 0, 2); }
-Bytes FormatRerezA4(const EditSession& session) { return formatBanks(session, 3, 3); }
 
 Bytes CollectAllData(const EditSession& session)
 {
-    const bool x4 = session.Model() == 0x29;
+    const bool x4 = session.Profile().HasBankD();
     Bytes out;
     out.reserve(size_t(x4 ? 4 : 3) * BankBytes + 4 * StartMarker.size());
     append(out, StartMarker);
@@ -208,13 +195,6 @@ Bytes CollectAllData(const EditSession& session)
 
 Bytes Save_Virir_All_Banks(const EditSession& session) { return CollectAllData(session); }
 
-void Load_Virir_Bank_Data(EditSession& session, int bank, const Bytes& data)
-{
-    if (bank < 0 || bank > RunState::BankBound)
-        return;
-    fillBank(session, bank, view(data), 0, nullptr, 0);
-}
-
 namespace {
 void fillThree(EditSession& session, View three)
 {
@@ -225,13 +205,9 @@ void fillThree(EditSession& session, View three)
 }
 }
 
-void Load_Virir_Data(EditSession& session, const Bytes& sectionBytes) { fillThree(session, view(sectionBytes)); }
-
-void Load_Virir_DataX4(EditSession& session, const Bytes& sectionBytes) { fillBank(session, 3, view(sectionBytes), 0, nullptr, 0); }
-
 void Load_Virir_All(EditSession& session, const Bytes& data)
 {
-    const auto [three, x4] = sections(view(data), session.Model() == 0x29);
+    const auto [three, x4] = sections(view(data), session.Profile().HasBankD());
     if (three.size() == size_t(ThreeBankBytes))
         fillThree(session, three);
     if (x4.size() == size_t(BankBytes))
@@ -248,7 +224,7 @@ bool PreLoad_App(EditSession& session, const Bytes& state, int* kept)
     }
     const Bytes& fac = factory(session);
     const auto [facThree, facX4] = sections(view(fac), true);
-    const bool x4 = session.Model() == 0x29;
+    const bool x4 = session.Profile().HasBankD();
     const size_t threshold = x4 ? 100 : 1000;
 
     View three, four;

@@ -15,8 +15,7 @@ namespace DataFiles {
 namespace {
 void showMessage(const std::string& text)
 {
-    if (Program_Hooks::ShowMessage)
-        Program_Hooks::ShowMessage(text);
+    Program_Hooks::User().ShowMessage(text);
 }
 
 void giveTurn() { EventTurn::Give(); }
@@ -154,7 +153,6 @@ Bytes Save_Library() { return {}; }
 
 void OSUPDATER()
 {
-    if (Program_Hooks::ShowOSUpdate)
-        Program_Hooks::ShowOSUpdate();
+    Program_Hooks::User().ShowOSUpdate();
 }
 }

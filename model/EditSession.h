@@ -1,6 +1,8 @@
 #pragma once
+#include <utility>
 #include "base/Bytes.h"
 #include "model/InstrumentOut.h"
+#include "model/ModelProfile.h"
 #include <QObject>
 #include <QString>
 #include <array>
@@ -68,8 +70,9 @@ public:
     void SlotEdited(int bank, int program);
     void ClearBank(int bank);
 
-    // ---- Model byte (0x25, 0x27 or 0x29), MIDI channel (0..15) ----
+    // ---- Model byte and its profile, MIDI channel (0..15) ----
     int Model() const { return model_; }
+    const ModelProfile& Profile() const { return ModelProfile::For(model_); }
     void SetModel(int model) { model_ = model; }
     int Channel() const { return channel_; }
     void SetChannel(int channel) { channel_ = channel; }
@@ -99,6 +102,26 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    // ---- Sync editing: a knob of an oscillator (editor command 600) or of an envelope (601)
+    //      moves its partners too ----
+    bool SyncOsc() const { return syncOsc_; }
+    void SetSyncOsc(bool on) { syncOsc_ = on; }
+    bool SyncEnv() const { return syncEnv_; }
+    void SetSyncEnv(bool on) { syncEnv_ = on; }
+
+    // ---- Where the next received edit-buffer dump goes (requested, not yet answered) ----
+    struct DumpDestinations {
+        bool toLibrary = false; // add it to the library
+        bool toPhantom = false; // add it to the current Phantom bank
+        bool toWrite = false;   // open the write window
+        bool toCopy = false;    // put it into the library's copy buffer
+        bool toSave = false;    // save it as a single-program file
+        bool Any() const { return toLibrary || toPhantom || toWrite || toCopy || toSave; }
+    };
+    DumpDestinations& PendingDump() { return pendingDump_; }
+    // The destinations waiting, cleared: the dump that answers them, or the time-out.
+    DumpDestinations TakePendingDump() { return std::exchange(pendingDump_, {}); }
+
     // ---- Way out ----
     InstrumentOut& Out() const { return out_; }
     // One NRPN message (CC 99, 98, 6, 38) on the session's channel; shows it in the status line.
@@ -127,7 +150,10 @@ private:
     std::array<Bank, BankBound + 1> banks_{};
     ParameterControls controls_{};
     std::map<std::type_index, std::shared_ptr<void>> parts_;
-    int model_ = 0x29;
+    int model_ = ModelProfile::Served().Byte;
     int channel_ = 0;
     bool quiet_ = false;
+    bool syncOsc_ = false;
+    bool syncEnv_ = false;
+    DumpDestinations pendingDump_;
 };

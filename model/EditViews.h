@@ -1,16 +1,10 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <string>
 
-// What the parameter paths need of the windows. The engine includes no widget: the
-// windows register accessors here, and the send and receive paths reach every view
-// only through these interfaces. An accessor that is not registered (no window yet,
-// a test without views) is skipped. The interfaces sit in the model layer, below the
-// editor that calls them and the sequencer, controls and note picker that implement them.
-//
-// Accessors of a pop-up window create it on first use, so the paths call them only
-// while the pop-up's flag (ParameterPaths::Win_FlashEA / Win_FlashSQ) is 1.
+// What the parameter paths need of the windows' panels, reached through EditorViews
+// (model/EditorViews.h). The interfaces sit in the model layer, below the editor that calls
+// them and the sequencer, controls and note picker that implement them.
 namespace EditViews {
 
 // An envelope graph (EnvelopeGraphControl). Stage 0 attack time, 1 decay time, 2 sustain level,
@@ -92,15 +86,4 @@ public:
     virtual void ShowMe(int index) = 0;
 };
 
-// Registered by the windows; each returns its object. The pop-ups are created on first use;
-// the main window's accessors return null until the main window has been made.
-extern std::function<ProgramPanel*()> EditorWindow_EA;     // main program panel
-extern std::function<SequencerPanel*()> EditorWindow_SQ;   // main sequencer panel
-extern std::function<ProgramPanel*()> SectionPopupWindow_EA;   // section pop-up's program panel
-extern std::function<SequencerPanel*()> TrackPopupWindow_SQ; // track pop-up's sequencer panel
-extern std::function<MainWindow*()> EditorWindow;
-extern std::function<NotePicker*()> NotePickerWindow;
-
-// Clears every registration (tests, shut-down).
-void Reset();
 }

@@ -122,7 +122,7 @@ void ParameterControl::setValue(EditSession& session, int value, bool send)
     showValue(value);
     // The text names the value the program holds, even outside the range.
     xCaption = ValueText(Param, value);
-    Paint();
+    stale_ = true;
     if (send)
         SendParamChange(session, 1, xIndex, Param, NRPN, value, true);
 }
@@ -133,7 +133,10 @@ void ParameterControl::ValueChanged(int value, const std::string& text)
     if (u == xValue)
         return;
     ValueChanging(value, text);
-    PaintCnt();
+    if (stale_)
+        Paint();
+    else
+        PaintCnt();
 }
 
 void ParameterControl::ValueChanging(int value, const std::string& text)
@@ -157,8 +160,16 @@ void ParameterControl::toggle(EditSession& session)
 
 void ParameterControl::Paint()
 {
+    stale_ = false;
     PaintCnt();
     PaintCap();
+}
+
+const std::shared_ptr<ZeltPicture>& ParameterControl::Picture()
+{
+    if (stale_)
+        Paint();
+    return ImageX;
 }
 
 void ParameterControl::PaintCnt()

@@ -79,6 +79,11 @@ public:
     virtual void Paint();
     virtual void PaintCnt();
     virtual void PaintCap();
+    // A new value marks the picture out of date instead of drawing it: ImageX as drawn for
+    // the present value, drawn now when a value came after the last drawing. Whoever copies
+    // the picture asks for it here, so a burst of values draws the control once.
+    const std::shared_ptr<ZeltPicture>& Picture();
+    bool PictureStale() const { return stale_; }
 
     // Mouse, in control coordinates. MouseDown's answer says whether the control
     // claims this press: only then may its panel pass it the drags and the release.
@@ -87,8 +92,6 @@ public:
     virtual void MouseUp(EditSession& session, int x, int y);
     // delta in the framework's sense: positive when scrolling down. Always false.
     virtual bool MouseWheel(EditSession& session, int delta);
-    virtual void MouseEnter() {}
-    virtual void MouseExit() {}
 
     // Maths.
     virtual int GetValueK(int value) const;
@@ -127,6 +130,7 @@ public:
     }
 
 private:
+    bool stale_ = false;
     // The value limited to the range, with the knob frame or slider thumb that shows it.
     void showValue(int value);
     void toggle(EditSession& session);

@@ -5,9 +5,6 @@
 // commands and send paths of the same module are in edit/ParameterPaths.h.
 namespace ParameterPaths {
 struct State {
-    bool SYNCosc = false;
-    bool SYNCenv = false;
-    int MenuFlag = 0;
     int Win_FlashEA = 0;
     int Win_FlashSQ = 0;
     int FlashTypeEA = 0;
@@ -15,11 +12,6 @@ struct State {
 };
 extern State state;
 
-// Oscillator sync editing (editor command 600) and envelope sync editing (601).
-inline bool& SYNCosc = state.SYNCosc;
-inline bool& SYNCenv = state.SYNCenv;
-// Caption kind (400, 401, 403) of the destination menu being opened.
-inline int& MenuFlag = state.MenuFlag;
 // 1 while the section pop-up / the track pop-up is up.
 inline int& Win_FlashEA = state.Win_FlashEA;
 inline int& Win_FlashSQ = state.Win_FlashSQ;

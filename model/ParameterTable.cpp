@@ -1,4 +1,5 @@
 #include "model/ParameterTable.h"
+#include "model/ModelProfile.h"
 #include "base/ModuleState.h"
 
 namespace ParameterTable {
@@ -129,16 +130,16 @@ constexpr const char* GroupNames[24] = {
     "CONTROLLERS",  "MOD CONTROLS", "ARP",        "SEQUENCER",       "SEQUENCER 1",     "SEQUENCER 2",
     "SEQUENCER 3",  "SEQUENCER 4",  "CLOCK",      "UNISON",          "A-B MODE",        "MISC."};
 
-std::array<ParamRow, ParamCount> build(int modelByte)
+std::array<ParamRow, ParamCount> build(const ModelProfile& model)
 {
     std::array<ParamRow, ParamCount> t;
     for (int i = 0; i < ParamCount; ++i)
         t[i].Index = i;
 
-    if (modelByte == 0x29 || modelByte == 0x27) {
+    if (model.KeyboardLayout()) {
         for (const RawRow& r : X4Rows)
             t[r.Index] = FullRow(r);
-        if (modelByte == 0x27) {
+        if (model.MoreModSources) {
             // The Keyboard has more modulation sources, switch modes and triggers.
             for (int i : {71, 74, 77, 80})
                 t[i].Max = 22;
@@ -196,21 +197,21 @@ void InitGroupNames()
 
 const std::array<ParamRow, ParamCount>& ParamTable(int modelByte)
 {
-    static const auto x4 = build(0x29);
-    static const auto kb = build(0x27);
-    static const auto other = build(0);
-    if (modelByte == 0x29)
-        return x4;
-    if (modelByte == 0x27)
-        return kb;
-    return other;
+    static const auto x4 = build(ModelProfile::Of(ModelId::X4));
+    static const auto kb = build(ModelProfile::Of(ModelId::Keyboard));
+    static const auto other = build(ModelProfile::Of(ModelId::None));
+    switch (ModelProfile::For(modelByte).Id) {
+    case ModelId::X4: return x4;
+    case ModelId::Keyboard: return kb;
+    default: return other;
+    }
 }
 
 const ParamRow* X4Row(int index)
 {
     if (index < 0 || index >= ParamCount)
         return nullptr;
-    return &ParamTable(0x29)[index];
+    return &ParamTable(ModelProfile::Of(ModelId::X4).Byte)[index];
 }
 
 }

@@ -59,10 +59,10 @@ extern State state;
 inline std::array<std::string, 31>& GrpName = state.GrpName;
 void InitGroupNames();
 
-// The 200 rows of the given model byte (0x29 x4, 0x27 Keyboard: the rows 0..110
-// of the shared table; any other byte: rows 0..110 stay undefined). Rows
+// The 200 rows of the given model byte (the x4 and the Keyboard: the rows 0..110
+// of the shared table; any other model: rows 0..110 stay undefined). Rows
 // 120..199 are the sequencer steps and name characters of every model.
-const std::array<ParamRow, ParamCount>& ParamTable(int modelByte = 0x29);
+const std::array<ParamRow, ParamCount>& ParamTable(int modelByte);
 
 // Row of one parameter index on the x4 (nullptr outside 0..199).
 const ParamRow* X4Row(int index);
@@ -79,7 +79,7 @@ void SetParametersKB(EditSession& session);
 // Defines the panel controls 0..110 from the given rows (rows with Kind Full only; NRPN
 // numbers after all rows), then sp_max 0..110.
 void ApplyPanelRows(ParameterControls& controls, const ParamRow* rows, size_t count);
-// Row function of the Desktop (model byte 0x25), filled by the Desktop tables.
+// Row function of the Desktop, filled by the Desktop tables.
 extern std::function<void(ParameterControls&)> SetParametersDK;
 
 }

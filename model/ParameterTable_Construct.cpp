@@ -31,7 +31,9 @@ void ApplyPanelRows(ParameterControls& ParV, const ParamRow* rows, size_t count)
 
 void SetParametersKB(EditSession& session)
 {
-    const auto& table = ParamTable(session.Model() == 0x27 ? 0x27 : 0x29);
+    // Any model but the Keyboard takes the x4's rows.
+    const ModelProfile& model = session.Profile();
+    const auto& table = ParamTable((model.Id == ModelId::Keyboard ? model : ModelProfile::Of(ModelId::X4)).Byte);
     ApplyPanelRows(session.Controls(), table.data(), 111);
 }
 
@@ -43,17 +45,11 @@ void Construct_TQ(EditSession& session)
     for (int i = 0; i < ParamCount; ++i)
         ParV[size_t(i)] = std::make_shared<ParameterControl>();
 
-    switch (session.Model()) {
-    case 0x25:
+    if (session.Profile().DesktopLayout()) {
         if (SetParametersDK)
             SetParametersDK(ParV);
-        break;
-    case 0x27:
-    case 0x29:
+    } else if (session.Profile().KeyboardLayout()) {
         SetParametersKB(session);
-        break;
-    default:
-        break;
     }
 
     const auto& table = ParamTable(session.Model());

@@ -1,62 +1,102 @@
 #pragma once
 #include "base/Bytes.h"
+#include "base/Wiring.h"
 #include <functional>
 #include <string>
 
+class EditSession;
 class TQ_Program;
 
-// Calls from the program model out to parts that are built elsewhere (windows, the library,
-// the Phantom banks, the application bundle). Engine code never calls a view: the owner
-// registers a function here when it is created. An empty hook means "not there yet"; the
-// comment of each says what the caller then does.
+// Calls from the program model up to parts that are built elsewhere (windows, the library,
+// the Phantom banks). Engine code never calls a view: each group is an interface that its
+// owner implements and the start-up installs; the engine asks for it by its accessor, and a
+// group not installed stops the run (the start-up check names it).
 namespace Program_Hooks {
 
-// Name of library category n (the program library's Cat_Label). Empty: the library does not
-// exist yet and TQ_Program::Category raises the nil-object error.
-extern std::function<std::string(int category)> CategoryName;
+// The user: message boxes, questions, the main window's status line, the OS update window.
+class Questions {
+public:
+    virtual ~Questions() = default;
+    static constexpr const char* Name = "Program_Hooks::Questions";
+    // A modal message box with one OK button (reports of bad input).
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A modal Yes/No question with the question icon; true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // The main editor window's status line (nothing while the window is not made).
+    virtual void SetStatusLine(const std::string& text) = 0;
+    // The OS update window, shown modally.
+    virtual void ShowOSUpdate() = 0;
+};
+
+// The bank window and its receive, transmit and write windows.
+class BankWindows {
+public:
+    virtual ~BankWindows() = default;
+    static constexpr const char* Name = "Program_Hooks::BankWindows";
+    // Marks (bank, program) in the bank lists and the librarian program list (only while the
+    // window is open: the window checks that itself).
+    virtual void SelectInBankWindow(int bank, int program) = 0;
+    // Receive window: progress bar value and status text.
+    virtual void ReceiveProgress(int value, const std::string& text) = 0;
+    // Receive window: the next request, after the window's pause and with its watchdog.
+    virtual void FireReq(EditSession& session, int kind, int bank, int program) = 0;
+    // Receive window: close it (the model also ends the receive itself).
+    virtual void CloseReceive() = 0;
+    // Transmit window: prepare it for a bank (0..BankCount) or all banks (100) and show it.
+    virtual void ShowTransmit(int bank) = 0;
+    // The write window.
+    virtual void ShowWriteWindow() = 0;
+};
+
+// The MIDI setup window's status line and its connected state.
+class SetupWindow {
+public:
+    virtual ~SetupWindow() = default;
+    static constexpr const char* Name = "Program_Hooks::SetupWindow";
+    virtual void Status(const std::string& text) = 0;
+    virtual void OnLine() = 0;
+};
+
+// The program library: category names, and the destinations of a received edit buffer.
+class LibrarySink {
+public:
+    virtual ~LibrarySink() = default;
+    static constexpr const char* Name = "Program_Hooks::LibrarySink";
+    // Name of library category n (the library's Cat_Label); "" while there is no library.
+    virtual std::string CategoryName(int category) = 0;
+    virtual void AddToLibrary(const Bytes& data, int category) = 0;
+    virtual void CopyToLibraryBuffer(const TQ_Program& program, bool reset) = 0;
+};
+
+// The Phantom banks: a destination of a received edit buffer, and the shown bank's programs.
+class PhantomSink {
+public:
+    virtual ~PhantomSink() = default;
+    static constexpr const char* Name = "Program_Hooks::PhantomSink";
+    virtual bool AddToPhantom(const std::string& name, int category, bool ask) = 0;
+    // Program 0..127 of the Phantom bank the Phantom view shows; null when none is shown.
+    virtual const TQ_Program* PhantomProgram(int program) = 0;
+};
+
+template <class Group>
+Group*& Slot()
+{
+    static Group* installed = nullptr;
+    return installed;
+}
+template <class Group>
+void Install(Group* group) { Slot<Group>() = group; }
+template <class Group>
+Group* Installed() { return Slot<Group>(); }
+
+inline Questions& User() { return Wiring::Require(Slot<Questions>(), Questions::Name); }
+inline BankWindows& Banks() { return Wiring::Require(Slot<BankWindows>(), BankWindows::Name); }
+inline SetupWindow& Setup() { return Wiring::Require(Slot<SetupWindow>(), SetupWindow::Name); }
+inline LibrarySink& Library() { return Wiring::Require(Slot<LibrarySink>(), LibrarySink::Name); }
+inline PhantomSink& Phantoms() { return Wiring::Require(Slot<PhantomSink>(), PhantomSink::Name); }
 
 // Replace the bundle's initial program files "InitialProgramKB.m_p" and "InitialProgramDK.m_p"
 // (tests). Empty: the bundle accessors are read.
 extern std::function<Bytes()> InitialProgramKB;
 extern std::function<Bytes()> InitialProgramDK;
-
-// A modal message box with one OK button (reports of bad input). Empty: not shown.
-extern std::function<void(const std::string& text)> ShowMessage;
-// A modal Yes/No question with the question icon; true for Yes. Empty: answered No.
-extern std::function<bool(const std::string& text)> AskYesNo;
-
-// The main editor window's status line. Empty: nothing shown.
-extern std::function<void(const std::string& text)> SetStatusLine;
-
-// Bank window: mark (bank, program) in its bank lists and its librarian program list; only
-// while the window is open (the window checks that itself). Empty: no window.
-extern std::function<void(int bank, int program)> SelectInBankWindow;
-
-// Bank receive window: progress bar value and status text.
-extern std::function<void(int value, const std::string& text)> ReceiveProgress;
-// Bank receive window: queue the next request after the window's pause, with its watchdog.
-// Empty: the request is sent at once.
-extern std::function<void(int kind, int bank, int program)> FireReq;
-// Bank receive window: close it (the model also ends the receive itself).
-extern std::function<void()> CloseReceive;
-
-// Bank transmit window: prepare it for a bank (0..BankCount) or all banks (100) and show it.
-extern std::function<void(int bank)> ShowTransmit;
-
-// Destinations of a received edit-buffer dump.
-extern std::function<void(const Bytes& data, int category)> AddToLibrary;
-extern std::function<bool(const std::string& name, int category, bool ask)> AddToPhantom;
-extern std::function<void()> ShowWriteWindow;
-extern std::function<void(const TQ_Program& program, bool reset)> CopyToLibraryBuffer;
-
-// The 128 programs of the Phantom bank the Phantom view shows. Empty: no Phantom bank.
-extern std::function<const TQ_Program*(int program)> PhantomProgram;
-
-// The OS update window, shown modally. Empty: nothing is shown.
-extern std::function<void()> ShowOSUpdate;
-
-// MIDI setup window: status line text, and its connected state.
-extern std::function<void(const std::string& text)> SetupStatus;
-extern std::function<void()> SetupOnLine;
-
 }

@@ -33,7 +33,9 @@ void syncFolder(const std::string& path)
 }
 }
 
-bool Save_File(const std::string& path, const Bytes& data)
+bool Save_File(const std::string& path, const Bytes& data) { return Save_File(path, std::vector<ByteSpan>{ByteSpan(data)}); }
+
+bool Save_File(const std::string& path, const std::vector<ByteSpan>& pieces)
 {
     // A file that was damaged at start-up is kept under another name, never written over.
     if (!DamagedFiles::KeepAside(path)) {
@@ -51,13 +53,17 @@ bool Save_File(const std::string& path, const Bytes& data)
         NoteSaveFailure(path);
         throw FileError(path, what);
     };
-    if (!data.empty() && f.write(reinterpret_cast<const char*>(data.data()), qint64(data.size())) != qint64(data.size()))
-        fail("cannot write");
+    qint64 size = 0;
+    for (const ByteSpan& data : pieces) {
+        if (!data.empty() && f.write(reinterpret_cast<const char*>(data.data()), qint64(data.size())) != qint64(data.size()))
+            fail("cannot write");
+        size += qint64(data.size());
+    }
     // Small writes wait in a buffer and commit() would rename over the old file even when
     // writing them out fails (a full disk): write them out here and check every byte landed.
     if (!f.flush())
         fail("cannot write");
-    if (f.size() != qint64(data.size()))
+    if (f.size() != size)
         fail("cannot write");
     // commit() ignores a failed sync; a disk that fills at the sync must fail the save as well.
     if (f.handle() >= 0 && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS)

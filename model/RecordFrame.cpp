@@ -1,5 +1,6 @@
 #include "model/RecordFrame.h"
 #include <algorithm>
+#include <functional>
 #include <cstring>
 
 namespace RecordFrame {
@@ -15,7 +16,8 @@ size_t find(const Bytes& data, const std::string& text, size_t from)
 {
     if (text.empty() || from >= data.size())
         return std::string::npos;
-    const auto it = std::search(data.begin() + long(from), data.end(), text.begin(), text.end());
+    // A file that is no such file is searched to its end: skip ahead as the text allows.
+    const auto it = std::search(data.begin() + long(from), data.end(), std::boyer_moore_horspool_searcher(text.begin(), text.end()));
     return it == data.end() ? std::string::npos : size_t(it - data.begin());
 }
 

@@ -19,7 +19,6 @@ inline constexpr int ProgramBound = 127; // programs 0..127
 struct State {
     std::array<int, 401> sp_max{};
     std::array<int, 51> TransPar{};
-    int OKSelect = 0;
     int TimeIntRP = 0;
     int Win_Main = 0;
     int Win_split = 0;
@@ -35,7 +34,6 @@ extern State state;
 inline std::array<int, 401>& sp_max = state.sp_max;
 
 inline std::array<int, 51>& TransPar = state.TransPar;
-inline int& OKSelect = state.OKSelect;
 inline int& TimeIntRP = state.TimeIntRP;
 inline int& Win_Main = state.Win_Main;
 inline int& Win_split = state.Win_split;

@@ -23,32 +23,17 @@ std::string INI_File_Name() { return "tarnwick.ini"; }
 
 std::string MIDI_File_Name(const EditSession& session)
 {
-    switch (session.Model()) {
-    case 0x29: return "zeltdsimphx.ini";
-    case 0x27: return "zeltdsimphk.ini";
-    case 0x25: return "zeltdsimph.ini";
-    default: return {};
-    }
+    return session.Profile().MidiFile;
 }
 
 std::string PREF_File_Name(const EditSession& session)
 {
-    switch (session.Model()) {
-    case 0x25:
-    case 0x27:
-    case 0x29: return "zarara.ini";
-    default: return {};
-    }
+    return session.Profile().PrefFile;
 }
 
 std::string Data_File_Name(const EditSession& session)
 {
-    switch (session.Model()) {
-    case 0x25: return "dunmere_dsk.dat";
-    case 0x27: return "dunmere_kbd.dat";
-    case 0x29: return "dunmere_x4.dat";
-    default: return {};
-    }
+    return session.Profile().DataFile;
 }
 
 namespace {

@@ -35,8 +35,7 @@ Bytes getFromSysexCollection(const EditSession& session, const Bytes& data, std:
     auto report = [&](const std::string& text) {
         if (reports)
             reports->push_back(text);
-        if (Program_Hooks::ShowMessage)
-            Program_Hooks::ShowMessage(text);
+        Program_Hooks::User().ShowMessage(text);
     };
     TQ_Program work;
     int n = 0;

@@ -12,6 +12,6 @@ std::vector<Bytes> Sort_Sysex_File(const Bytes& data);
 
 // Unpacks every program dump of the served model into a 256-byte record, back to back.
 // Each foreign, cut-off or corrupted message adds one report text, in message order; each is
-// also shown through Program_Hooks::ShowMessage when the hook is set.
+// also shown in a message box (Program_Hooks::User()).
 Bytes getFromSysexCollection(const EditSession& session, const Bytes& data, std::vector<std::string>* reports = nullptr);
 }

@@ -25,33 +25,31 @@ Bytes PackData(const Bytes& data)
     return out;
 }
 
+namespace {
+// Bit 7 of the k-th byte of a group. A flag of 128 or more marks every byte of its group.
+bool high(uint8_t flag, size_t k) { return flag >= 128 || ((flag >> k) & 1) != 0; }
+}
+
 Bytes UnPackData(const Bytes& packed)
 {
     if (packed.size() != PackedSize)
         return {};
     Bytes out(UnpackedSize, 0);
-    for (size_t g = 0; 8 * g < PackedSize; ++g) {
-        int n = packed[8 * g];
-        // Descending thresholds: a flag of 128 or more marks every byte of its group.
-        static constexpr int thresholds[7] = {63, 31, 15, 7, 3, 1, 0};
-        static constexpr int weights[7] = {64, 32, 16, 8, 4, 2, 1};
-        bool high[7] = {};
-        for (int t = 0; t < 7; ++t) {
-            if (n > thresholds[t]) {
-                high[6 - t] = true;
-                n -= weights[t];
-            }
-        }
-        for (int k = 0; k < 7; ++k) {
-            size_t src = 8 * g + 1 + k;
-            size_t dst = 7 * g + k;
-            if (src >= PackedSize || dst >= UnpackedSize)
-                break;
-            // A data byte that already has bit 7 keeps the low eight bits of the sum.
-            out[dst] = uint8_t(packed[src] + (high[k] ? 128 : 0));
-        }
-    }
+    UnPackInto(packed.data(), out.data());
     return out;
+}
+
+void UnPackInto(const uint8_t* packed, uint8_t* out)
+{
+    for (size_t dst = 0; dst < UnpackedSize; ++dst)
+        out[dst] = UnPackedByte(packed, dst);
+}
+
+uint8_t UnPackedByte(const uint8_t* packed, size_t index)
+{
+    const size_t g = index / 7, k = index % 7;
+    // A data byte that already has bit 7 keeps the low eight bits of the sum.
+    return uint8_t(packed[8 * g + 1 + k] + (high(packed[8 * g], k) ? 128 : 0));
 }
 
 }

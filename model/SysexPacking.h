@@ -11,4 +11,8 @@ inline constexpr size_t UnpackedSize = 256;
 Bytes PackData(const Bytes& data);
 // 256 bytes when given exactly 293, otherwise empty.
 Bytes UnPackData(const Bytes& packed);
+// The same unpacking from 293 packed bytes into 256 bytes at out, with no allocation.
+void UnPackInto(const uint8_t* packed, uint8_t* out);
+// Byte index (0..255) of the unpacked program, read from the 293 packed bytes alone.
+uint8_t UnPackedByte(const uint8_t* packed, size_t index);
 }

@@ -1,6 +1,5 @@
 #include "model/TQ_Program.h"
 #include "model/EditSession.h"
-#include "model/BundleFiles.h"
 #include "model/ParameterPathsState.h"
 #include "model/Program_Hooks.h"
 #include "base/RuntimeErrors.h"
@@ -87,18 +86,15 @@ void TQ_Program::SetCat(int category)
 std::string TQ_Program::Category() const
 {
     int c = Cat();
-    if (!Program_Hooks::CategoryName)
-        throw NilObjectException("TQ_Program::Category: the program library does not exist yet");
     if (c > 50)
         throw OutOfBoundsException("TQ_Program::Category: category " + std::to_string(c) + " above 50");
-    return Program_Hooks::CategoryName(c);
+    return Program_Hooks::Library().CategoryName(c);
 }
 
 Bytes TQ_Program::Sequence1() const { return slice(block("Sequence1"), OffSteps, 64); }
-Bytes TQ_Program::Sequence2() const { return slice(block("Sequence2"), 320, 64); }
 
 int TQ_Program::BPM(const EditSession& session) const { return BPM(session.Model()); }
-int TQ_Program::BPM(int modelByte) const { return byteAt(modelByte == 0x25 ? 95 : OffTempo, "BPM"); }
+int TQ_Program::BPM(int modelByte) const { return byteAt(ModelProfile::For(modelByte).TempoByte, "BPM"); }
 
 int TQ_Program::ClockDiv1() const
 {
@@ -135,20 +131,11 @@ Bytes TQ_Program::GetData() const { return block("GetData"); }
 
 void TQ_Program::INITIALIZE(const EditSession& session)
 {
-    Bytes file;
-    switch (session.Model()) {
-    case 0x27:
-    case 0x29:
-        file = Program_Hooks::InitialProgramKB ? Program_Hooks::InitialProgramKB()
-                                               : _x_InitialProgramKB::InitialProgramKB();
-        break;
-    case 0x25:
-        file = Program_Hooks::InitialProgramDK ? Program_Hooks::InitialProgramDK()
-                                               : _x_InitialProgramDK::InitialProgramDK();
-        break;
-    default:
+    const ModelProfile& model = session.Profile();
+    if (!model.InitialProgram)
         return;
-    }
+    const auto& hook = model.DesktopLayout() ? Program_Hooks::InitialProgramDK : Program_Hooks::InitialProgramKB;
+    const Bytes file = hook ? hook() : model.InitialProgram();
     Data = std::make_shared<Bytes>(SysexPacking::UnPackData(slice(file, 5, SysexPacking::PackedSize)));
 }
 
@@ -162,7 +149,7 @@ void TQ_Program::CopyFrom(const TQ_Program& source)
 void TQ_Program::SetData(const Bytes& bytes) { Data = std::make_shared<Bytes>(bytes); }
 
 bool TQ_Program::Arp_ON(const EditSession& session) const { return Arp_ON(session.Model()); }
-bool TQ_Program::Arp_ON(int modelByte) const { return byteAt(modelByte == 0x25 ? 97 : OffArpMode, "Arp_ON") > 0; }
+bool TQ_Program::Arp_ON(int modelByte) const { return byteAt(ModelProfile::For(modelByte).ArpModeByte, "Arp_ON") > 0; }
 
 void TQ_Program::SetSyxdata(const Bytes& message)
 {

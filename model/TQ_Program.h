@@ -36,7 +36,6 @@ public:
     void SetCat(int category);
     std::string Category() const;
     Bytes Sequence1() const;
-    Bytes Sequence2() const;
     int BPM(const EditSession& session) const;
     int BPM(int modelByte) const;
     int ClockDiv1() const;

@@ -41,7 +41,7 @@ std::string destination(const EditSession& session, int64_t v, const char* at47,
     if (v < 0 || v > 48)
         return {};
     if (v == 44)
-        return session.Model() == 0x29 ? "Feedback Amount" : "Audio In Vol";
+        return session.Profile().Source44;
     if (v == 47)
         return at47;
     if (v == 48)

@@ -154,9 +154,9 @@ int64_t ClockMenu(int64_t offsetX, int64_t)
     return show(BuildClockMenu(), offsetX);
 }
 
-int64_t DestinationMenu(const EditSession& session, int64_t offsetX, int64_t)
+int64_t DestinationMenu(const EditSession& session, int64_t menuFlag, int64_t offsetX, int64_t)
 {
-    return show(BuildDestinationMenu(session, ParameterPaths::MenuFlag), offsetX);
+    return show(BuildDestinationMenu(session, menuFlag), offsetX);
 }
 
 int64_t AssignMenu(int64_t offsetX, int64_t)

@@ -1,4 +1,5 @@
 #include "model/WholeFile.h"
+#include "base/LargeBlocks.h"
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -13,7 +14,7 @@ std::optional<Bytes> Read(const std::string& path)
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     const qint64 size = std::max<qint64>(QFileInfo(p).size(), 0);
-    Bytes out(size_t(size), 0);
+    Bytes out = LargeBlocks::Zeroed(size_t(size));
     size_t got = 0;
     while (got < out.size()) {
         const qint64 n = f.read(reinterpret_cast<char*>(out.data() + got), qint64(out.size() - got));

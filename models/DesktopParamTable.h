@@ -3,7 +3,7 @@
 
 #include <array>
 
-// Panel rows 0..110 of the Desktop (model byte 0x25): its own layout of the
+// Panel rows 0..110 of the Desktop: its own layout of the
 // sound parameters, then 95..104 clock, arpeggiator and sequencer, 105..108 the
 // four parameter knobs and two hidden rows.
 namespace DesktopParamTable {

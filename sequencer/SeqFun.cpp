@@ -1,7 +1,7 @@
 #include "sequencer/SeqFun.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "model/EditViews.h"
+#include "model/EditorViews.h"
 #include "model/TQ_Program.h"
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SeqShared.h"
@@ -32,7 +32,7 @@ int randomIn(int low, int high)
 
 SeqPanel* mainPanel()
 {
-    return EditViews::EditorWindow_SQ ? dynamic_cast<SeqPanel*>(EditViews::EditorWindow_SQ()) : nullptr;
+    return dynamic_cast<SeqPanel*>(EditorViews::Required().EditorSQ());
 }
 }
 
@@ -76,9 +76,8 @@ void SeqFun::ChangeStep(int index, int value)
         return;
     value = std::min(value, RunState::sp_max[size_t(index + 120)]);
     value = std::max(value, 0);
-    if (EditViews::EditorWindow_SQ)
-        if (auto* sq = EditViews::EditorWindow_SQ())
-            sq->Seq_SetValue(index, value, true, true);
+    if (auto* sq = EditorViews::Required().EditorSQ())
+        sq->Seq_SetValue(index, value, true, true);
 }
 
 void SeqFun::ApplyFunction(int code)

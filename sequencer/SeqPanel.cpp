@@ -3,7 +3,7 @@
 
 #include "model/RunState.h"
 #include "model/ParameterPathsState.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 #include "sequencer/SeqShared.h"
 
 #include <cmath>
@@ -126,10 +126,10 @@ void SeqPanel::SetInitial()
 {
     for (auto& k : ParS)
         k = std::make_shared<ParameterControl>();
-    const int m = session_->Model();
-    if (m == 0x27 || m == 0x29)
+    const ModelProfile& m = session_->Profile();
+    if (m.KeyboardLayout())
         SetParametersKB();
-    else if (m == 0x25)
+    else if (m.DesktopLayout())
         SetParametersDK();
 }
 
@@ -139,7 +139,7 @@ void SeqPanel::SetParametersKB()
         const KnobRow& r = KnobsKB[i];
         int max = r.max;
         if (i == 6)
-            max = session_->Model() == 0x29 ? 4 : 5;
+            max = session_->Profile().TriggerMax;
         ParS[size_t(i)]->InitializeMe(r.parameter, r.caption, r.left, r.top, r.width, r.height, r.min, max, r.type,
                                       r.kind, r.labelWidth, r.group);
     }
@@ -172,8 +172,13 @@ void SeqPanel::Par_SetValue(int knob, int value, bool send, bool redraw)
         return;
     ParameterControl& k = *ParS[size_t(knob)];
     k.setValue(*session_, value, send);
-    if (surface_ && k.ImageX)
-        surface_->DrawPicture(*k.ImageX, k.Left, k.Top);
+    if (surface_ && !surface_->Shown()) {
+        // As the steps: a hidden panel's knobs are drawn as it shows.
+        knobsUndrawn_ = true;
+        return;
+    }
+    if (surface_ && k.Picture())
+        surface_->DrawPicture(*k.Picture(), k.Left, k.Top);
     if (redraw)
         reDrawRect(k.Left, k.Top, k.Width, k.Height, false);
 }
@@ -311,23 +316,15 @@ bool SeqPanel::Event_MouseWheel(int, int, int, int deltaY)
 
 void SeqPanel::FlashMe(int track)
 {
-    const int m = session_->Model();
-    if (m == 0x29 || m == 0x27) {
-        if (SeqHooks::Display_FlashSQKB)
-            SeqHooks::Display_FlashSQKB();
-    } else if (m == 0x25) {
-        if (SeqHooks::Display_FlashSQDK)
-            SeqHooks::Display_FlashSQDK();
-    }
-    if (SeqHooks::TrackPopupWindow_ShowMe)
-        SeqHooks::TrackPopupWindow_ShowMe(track);
+    EditorViews& views = EditorViews::Required();
+    if (session_->Profile().Known())
+        views.FillTrackPopup();
+    views.ShowTrackPopup(track);
 }
 
 void SeqPanel::SelectPenMode(int x, int y)
 {
-    if (!SeqHooks::PenModeMenu)
-        return;
-    const int tag = SeqHooks::PenModeMenu(x, y);
+    const int tag = EditorViews::Required().PenModeMenu(x, y);
     if (tag != 0 && tag != 1)
         return;
     SeqShared::Of(*session_).GrMode = tag;
@@ -339,13 +336,13 @@ void SeqPanel::SelectPenMode(int x, int y)
 void SeqPanel::CloseMe()
 {
     // The selection lives on the main window's panel, whichever panel is asked.
+    EditorViews& views = EditorViews::Required();
     SeqPanel* main = this;
-    if (EditViews::EditorWindow_SQ)
-        if (auto* p = dynamic_cast<SeqPanel*>(EditViews::EditorWindow_SQ()))
-            main = p;
+    if (auto* p = dynamic_cast<SeqPanel*>(views.EditorSQ()))
+        main = p;
     main->SelectSteps(-1, 0, 15, false);
-    if (SeqShared::Of(*session_).SeqFun_Win > 0 && SeqHooks::HideSeqFun)
-        SeqHooks::HideSeqFun();
+    if (SeqShared::Of(*session_).SeqFun_Win > 0)
+        views.HideSeqFun();
 }
 
 void SeqPanel::copySteps(const SeqTrack& track, int step)
@@ -402,6 +399,14 @@ void SeqPanel::SelectSteps(int track, int first, int last, bool state)
 
 void SeqPanel::SurfaceShown()
 {
+    if (knobsUndrawn_) {
+        knobsUndrawn_ = false;
+        for (const auto& k : ParS)
+            if (k && k->Picture())
+                surface_->DrawPicture(*k->Picture(), k->Left, k->Top);
+        if (!stepsUndrawn_)
+            reDraw(false);
+    }
     if (!stepsUndrawn_)
         return;
     stepsUndrawn_ = false;

@@ -117,4 +117,5 @@ private:
     EditSession* session_;
     SeqPanelSurface* surface_ = nullptr;
     bool stepsUndrawn_ = false;
+    bool knobsUndrawn_ = false;
 };

@@ -1,4 +1,5 @@
 #include "sequencer/SeqTrack.h"
+#include "model/EditorViews.h"
 
 #include <cmath>
 
@@ -187,9 +188,7 @@ void SeqTrack::PopPianoKey()
     // With no current step there is nothing of this track to enter a note for.
     if (!keyMode_ || CurrentCnt < 0 || CurrentCnt > 15)
         return;
-    if (!EditViews::NotePickerWindow)
-        return;
-    if (auto* picker = EditViews::NotePickerWindow())
+    if (auto* picker = EditorViews::Required().NotePicker())
         picker->ShowMe(ParamIndex(CurrentCnt));
 }
 

@@ -4,6 +4,7 @@
 #include "model/RecordFrame.h"
 #include "model/DataFiles.h"
 #include "base/ModuleState.h"
+#include "base/Wiring.h"
 #include "model/EditViews.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -15,11 +16,13 @@ TemplatesState templates;
 static const ModuleState::Registrar reg("SequenceTemplates", [] { templates = TemplatesState{}; });
 
 namespace {
-TemplateTargets targets;
+TemplateTargets* files = nullptr;
 void Turn() { QCoreApplication::processEvents(); }
 }
 
-TemplateTargets& TemplateHooks() { return targets; }
+void ConnectTemplateFiles(TemplateTargets* connected) { files = connected; }
+TemplateTargets* TemplateFilesConnected() { return files; }
+TemplateTargets& TemplateHooks() { return Wiring::Require(files, "SeqShared::TemplateFilesConnected()"); }
 
 Template MakeTemplate(const EditSession& session, const TQ_Program& program)
 {
@@ -71,8 +74,7 @@ Bytes Save_Sequence_Templates()
         Turn();
     }
     if (text.size() < 20) {
-        if (Program_Hooks::ShowMessage)
-            Program_Hooks::ShowMessage("Nothing to save.");
+        Program_Hooks::User().ShowMessage("Nothing to save.");
         return {};
     }
     const Bytes end = toBytes(DataFiles::EndMarker);

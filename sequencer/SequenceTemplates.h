@@ -26,14 +26,17 @@ struct TemplatesState {
 extern TemplatesState templates;
 inline std::optional<std::vector<Bytes>>& SEQ_COL = templates.SEQ_COL;
 
-// What the templates need of other parts; connected at start-up. Empty: skipped.
-struct TemplateTargets {
-    // The main editor window's sequencer panel (EditorWindow.SQ).
-    std::function<EditViews::SequencerPanel*()> Panel;
-    // FileCommands: load and save by file kind.
-    std::function<void(int kind, const std::string& name, int bank, int unused)> F_LOAD;
-    std::function<void(int kind, const std::string& name, int bank, const Bytes& data)> F_SAVE;
+// The template files, which the application's file commands load and save; app/ connects
+// them at start-up, and TemplateHooks() without them stops the run (a wiring fault).
+class TemplateTargets {
+public:
+    virtual ~TemplateTargets() = default;
+    // The file commands by file kind (12: the template list).
+    virtual void F_LOAD(int kind, const std::string& name, int bank, int unused) = 0;
+    virtual void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) = 0;
 };
+void ConnectTemplateFiles(TemplateTargets* files);
+TemplateTargets* TemplateFilesConnected();
 TemplateTargets& TemplateHooks();
 
 // The template's name as passed and its 66 data bytes (steps, tempo, ClockDiv1).

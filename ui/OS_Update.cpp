@@ -15,8 +15,7 @@ std::function<int64_t()> Ticks = [] {
 namespace {
 void tell(const std::string& text)
 {
-    if (Program_Hooks::ShowMessage)
-        Program_Hooks::ShowMessage(text);
+    Program_Hooks::User().ShowMessage(text);
 }
 }
 

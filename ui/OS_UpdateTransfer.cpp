@@ -10,8 +10,7 @@
 namespace {
 void tell(const std::string& text)
 {
-    if (Program_Hooks::ShowMessage)
-        Program_Hooks::ShowMessage(text);
+    Program_Hooks::User().ShowMessage(text);
 }
 
 }

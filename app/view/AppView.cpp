@@ -1,4 +1,6 @@
 #include "app/view/AppView.h"
+#include "app/view/AppLook.h"
+#include "app/view/Wire_EditorViews.h"
 #include "app/App.h"
 #include "model/RunState.h"
 #include "app/FileH.h"
@@ -15,6 +17,7 @@
 #include "edit/ParameterPaths.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/EditorWindow.h"
+#include "ui/view/OSUpdateDialog.h"
 #include "edit/view/TrackPopupWindow.h"
 #include "edit/view/ModPopView.h"
 #include "midi/MIDI_IO_Core.h"
@@ -24,6 +27,7 @@
 #include "app/view/Wire_Session.h"
 #include "model/EditSession.h"
 #include "app/view/WiringCheck.h"
+#include "app/view/Wire_EditorViews.h"
 #include "model/QuitAndSave.h"
 #include "model/TQ_FileTypes.h"
 #include "ui/view/QuestionBox.h"
@@ -59,7 +63,7 @@
 #include "model/view/ValueMenuPopup.h"
 #include "midi/PlayState.h"
 #include "piano/view/GrandPiano_Roll.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 #include "sequencer/view/SeqPanelView.h"
 #include "sequencer/view/SeqTrackPaint.h"
 #include "ui/view/NotePickerWindow.h"
@@ -111,26 +115,38 @@ public:
     void Set_Silence() override { PlayState::Set_Silence(session->Out()); }
     void SetParameter(int index, int value) override
     {
-        if (EditViews::ProgramPanel* ea = EditViews::EditorWindow_EA())
+        if (EditViews::ProgramPanel* ea = EditorViews::Required().EditorEA())
             ea->Par_SetValue(index, value, true, true);
     }
     void SetStep(int step, int value) override
     {
-        if (EditViews::SequencerPanel* sq = EditViews::EditorWindow_SQ())
+        if (EditViews::SequencerPanel* sq = EditorViews::Required().EditorSQ())
             sq->Seq_SetValue(step, value, true, true);
     }
     QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
 };
 
-// Message boxes, the modal question window and the file dialogs.
-void WireMessages(EditSession& session)
-{
-    Program_Hooks::ShowMessage = [](const std::string& text) { StartupMessages::Add(text); };
-    Program_Hooks::AskYesNo = [](const std::string& text) {
+// What the program model asks of the user.
+class UserQuestions final : public Program_Hooks::Questions {
+public:
+    EditSession* session = nullptr;
+    void ShowMessage(const std::string& text) override { StartupMessages::Add(text); }
+    bool AskYesNo(const std::string& text) override
+    {
         return QMessageBox::question(StartupMessages::Parent(), QString(), QString::fromStdString(text),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
-    };
+    }
+    void SetStatusLine(const std::string& text) override { EditorWindow::SetStatusLine(text); }
+    void ShowOSUpdate() override { OSUpdateDialog::ShowModal(*session); }
+};
+
+// Message boxes, the modal question window and the file dialogs.
+void WireMessages(EditSession& session)
+{
+    static UserQuestions questions;
+    questions.session = &session;
+    Program_Hooks::Install<Program_Hooks::Questions>(&questions);
     FileH::DialogHook = [](bool save, const std::string& title, const TQ_FileType* filter,
                            const std::string& name) -> std::optional<std::string> {
         const QString t = QString::fromStdString(title);
@@ -153,7 +169,6 @@ void WireControls(EditSession& session)
     SeqTrackPaint::Install();
     ParameterControl::ValueTextHook = [&session](int kind, int value) { return ValueCaptions::SndValDes(session, kind, value); };
     ValueMenuPopup::Install();
-    SeqHooks::PenModeMenu = &SeqPanelView::PenModeMenu;
 }
 
 // The MIDI setup window and the traffic log.
@@ -188,15 +203,14 @@ void WireWindows(EditSession& session)
         slot.SelectPenMode = [sq](int x, int y) { sq->SelectPenMode(x, y); };
         return slot;
     };
-    // The window's accessors, its status line and timers, and the drawn buttons' commands.
+    // The windows and pop-ups as the engine reaches them, the status line and the drawn
+    // buttons' commands.
+    Wire_EditorViews(session);
     EditorWindow::RegisterHooks(session);
-    SeqHooks::Display_FlashSQKB = [&session] { ProgramDisplay::Display_FlashSQKB(session); };
-    SeqHooks::TrackPopupWindow_ShowMe = [](int track) { TrackPopupWindow::Instance()->ShowMe(track); };
 
     static NotePicks picks;
     picks.session = &session;
     NotePickerWindow::Connect(picks);
-    EditViews::NotePickerWindow = []() -> EditViews::NotePicker* { return NotePickerWindow::Instance(); };
 }
 }
 
@@ -264,6 +278,7 @@ void WaitUntilShown(QWidget* window)
 
 QWidget* Start()
 {
+    AppLook::Apply();
     InstallHooks();
     TQ_FileTypes::_Initialize();
     App& app = App::Instance();

@@ -40,18 +40,20 @@ public:
     void TimerEX_Start() override { BankExchangeTimer().start(); }
     void Refresh_ALL() override
     {
-        BankWindow* w = BankWindow::Existing();
+        BankWindow* w = session ? BankWindow::ExistingFor(*session) : nullptr;
         if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->PRX()) : nullptr; c && c->BankHolder())
             c->BankHolder()->Refresh_ALL();
     }
     void PrgGrid_RefreshMe() override
     {
+        if (BankWindow::Existing() && !(session && BankWindow::ExistingFor(*session)))
+            return; // the window of an earlier session
         if (BankWindowPanels* p = BankWindow::Panels())
             p->LIBW_PrgGrid_RefreshMe();
     }
     void Update_Captions() override
     {
-        if (BankWindow* w = BankWindow::Existing())
+        if (BankWindow* w = session ? BankWindow::ExistingFor(*session) : nullptr)
             w->Update_Captions();
     }
     void ProgramListMenu(int code, int bank, int slot) override { ModPop::ProgramListMenu(*session, code, bank, slot); }
@@ -97,5 +99,4 @@ void Wire_BankModule(EditSession& session)
     links.session = &session;
     BankLists::Connect(links);
     // The write window's category label opens the bank category menu.
-    WriteDialog::CategoryMenu = [&session] { BankLists::PopCatMenu(session, "WR", 0, 0); };
 }

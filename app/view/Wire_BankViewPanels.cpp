@@ -12,7 +12,7 @@
 #include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ToolBar_Container.h"
 #include "banks/view/WriteSpoolWindow.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
 #include "model/Program_Hooks.h"
@@ -71,9 +71,8 @@ public:
     void ShowProgSearch() override { showSearch(*session); }
     void ShowEditX() override
     {
-        if (EditorHooks::EditorWindow)
-            if (auto* w = EditorHooks::EditorWindow())
-                w->ShowAndActivate();
+        if (auto* w = EditorViews::Required().Editor())
+            w->ShowAndActivate();
     }
     QWidget* MakeOnLine(QWidget* parent) override { return new OnLineIndicator(*session, parent); }
 };
@@ -110,15 +109,6 @@ public:
 
 void fillRefresh(EditSession& session)
 {
-    // The selected program's row in every list of the bank window; the others lose theirs.
-    Program_Hooks::SelectInBankWindow = [&session](int bank, int program) {
-        for (int i = 0; i <= Program_Module::BankCount(session); ++i)
-            if (BankLista_pGrid* g = bankList(i))
-                g->setListindex(i == bank ? program : -1);
-        if (bank == Program_Module::Cur_SBn)
-            Wire_BankWindowView::Panels().LIBW_PrgGrid_set_ListIndex(program);
-    };
-
     static BankWriteLinks links;
     links.session = &session;
     BankWriteCommands::Connect(links);

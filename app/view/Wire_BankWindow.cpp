@@ -1,4 +1,7 @@
 #include "model/Program_Hooks.h"
+#include "banks/view/BankReceiveWindow.h"
+#include "banks/view/BankWriteCommands_PopMenu.h"
+#include "edit/view/RenameWindow.h"
 #include "model/EditSession.h"
 #include "app/view/Wire_BankWindow.h"
 #include "app/view/Wire_Library.h"
@@ -58,13 +61,6 @@ public:
     MenuHandlers Handlers;
 };
 
-template <class F, class... A>
-void call(const F& f, A&&... a)
-{
-    if (f)
-        f(std::forward<A>(a)...);
-}
-
 ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
@@ -72,7 +68,6 @@ LibraryPanel* libw() { return LibraryPanel::Instance(); }
 LibrarianBankList* prgGrid() { return libw() ? dynamic_cast<LibrarianBankList*>(libw()->PrgGrid()) : nullptr; }
 BankWindow* win() { return BankWindow::Existing(); }
 
-using Wire_BankViewPanelsLinks::bankList;
 using Wire_BankViewPanelsLinks::prx;
 
 // The bank window's panels: the librarian view (the current bank beside the library), the
@@ -136,16 +131,6 @@ public:
     {
         if (BankViewPanel* c = prx())
             c->show_CATLIST();
-    }
-    void PRX_pGrid_RefreshMe(int bank) override
-    {
-        if (BankLista_pGrid* g = bankList(bank))
-            g->RefreshMe();
-    }
-    void PRX_pGrid_setListindex(int bank, int row) override
-    {
-        if (BankLista_pGrid* g = bankList(bank))
-            g->setListindex(row);
     }
 
     void LIBW_PrgGrid_SetEnabled(bool enabled) override
@@ -438,7 +423,7 @@ public:
         if (MainWindowServices* s = EditorWindowActions::Connected())
             s->OpenHelpPage();
     }
-    void OSUPDATER() override { call(Program_Hooks::ShowOSUpdate); }
+    void OSUPDATER() override { Program_Hooks::User().ShowOSUpdate(); }
     void Show_MIDI_Setup() override
     {
         if (EditorCommandTargets* t = ModPop::Connected())
@@ -460,12 +445,52 @@ public:
         FileCommands::FILEMANData = std::make_shared<Bytes>(std::move(bytes));
         return FileCommands::SetFileDial(FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
-    int AskYesNoCancel(const std::string& text) override
+    // The same Yes/No/Cancel box as the library's.
+    int AskYesNoCancel(const std::string& text) override { return ProgramLibrary::Hooks().AskYesNoCancel(text); }
+};
+}
+
+namespace {
+// The bank program list's copy and paste share the library's copy buffer; a paste goes
+// through the write spool as the bank window's Paste does. Its menu and rename dialog.
+class BankListServices final : public LibrarianBankList::Hooks {
+public:
+    EditSession* session = nullptr;
+    void CopyClear() override
     {
-        const auto b = QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-        return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
+        if (lib())
+            lib()->COPY_COUNT = 0;
     }
+    void CopyAdd(const TQ_Program& p) override
+    {
+        if (lib())
+            lib()->copy_Add_OneProgram(p, false);
+    }
+    int CopyCount() override { return lib() ? int(lib()->COPY_COUNT) : 0; }
+    std::string CopyRangeString() override { return lib() ? lib()->Copy_RangeString(true) : std::string(); }
+    void CopyPasteToBank(int bank, int first) override { pasteToBank(*session, bank, first); }
+    void Rename(std::shared_ptr<TQ_Program> program, int bank, int slot) override
+    {
+        RenameWindow::Set_Rename(*session, std::move(program), bank, slot, "BN");
+    }
+    int PopMenu(const std::vector<std::string>& items, int x, int y) override { return BankWriteCommands::PopMenu(items, x, y); }
+};
+
+// Every route into the bank window switches its view first, then shows it; the receive
+// window comes up in front.
+class BankRoutes final : public BankSelection::Hooks {
+public:
+    EditSession* session = nullptr;
+    void ShowReceive() override
+    {
+        BankReceiveWindow* w = BankReceiveWindow::Instance(*session);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    void P08_SHOW_BANKS() override { showView(*session, &BankWindow::showBank); }
+    void P08_SHOW_LIB() override { showView(*session, &BankWindow::showLib); }
+    void P08_SHOW_PHAN() override { showView(*session, &BankWindow::showPhan); }
 };
 }
 
@@ -481,23 +506,10 @@ void Wire_BankWindow(EditSession& session)
     panels().session = &session;
     BankWindow::Connect(panels(), services);
 
-    // Every route into the bank window switches its view first, then shows it.
-    BankSelection::Hooks& n = BankSelection::hooks();
-    n.P08_SHOW_BANKS = [&session] { showView(session, &BankWindow::showBank); };
-    n.P08_SHOW_LIB = [&session] { showView(session, &BankWindow::showLib); };
-    n.P08_SHOW_PHAN = [&session] { showView(session, &BankWindow::showPhan); };
-    // The bank program list's copy and paste share the library's copy buffer; a paste goes
-    // through the write spool as the bank window's Paste does.
-    LibrarianBankList::Hooks& list = LibrarianBankList::hooks();
-    list.CopyClear = [] {
-        if (lib())
-            lib()->COPY_COUNT = 0;
-    };
-    list.CopyAdd = [](const TQ_Program& p) {
-        if (lib())
-            lib()->copy_Add_OneProgram(p, false);
-    };
-    list.CopyCount = [] { return lib() ? int(lib()->COPY_COUNT) : 0; };
-    list.CopyRangeString = [] { return lib() ? lib()->Copy_RangeString(true) : std::string(); };
-    list.CopyPasteToBank = [&session](int bank, int first) { pasteToBank(session, bank, first); };
+    static BankRoutes routes;
+    routes.session = &session;
+    BankSelection::Connect(&routes);
+    static BankListServices list;
+    list.session = &session;
+    LibrarianBankList::Connect(&list);
 }

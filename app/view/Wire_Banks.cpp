@@ -1,55 +1,66 @@
 #include "app/view/Wire_Banks.h"
-#include "banks/BankWriteCommands.h"
-#include "midi/BankSelection.h"
-#include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
-#include "banks/view/BankWriteCommands_PopMenu.h"
 #include "banks/view/WriteDialog.h"
-#include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
-#include "edit/view/RenameWindow.h"
 #include "model/Program_Hooks.h"
+#include "app/view/Wire_BankViewPanels.h"
+#include "app/view/Wire_BankWindow.h"
+#include "banks/view/BankWindowPanels.h"
+#include "banks/view/BankLista_pGrid.h"
+#include "midi/InstrumentSysex.h"
+#include "midi/Program_Module.h"
 
 namespace {
-void showReceive(EditSession& session)
-{
-    BankReceiveWindow* w = BankReceiveWindow::Instance(session);
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-}
+// The bank window and its transfer windows, as the program model reaches them.
+class Windows final : public Program_Hooks::BankWindows {
+public:
+    EditSession* session = nullptr;
 
-void Wire_Banks(EditSession& session)
-{
-    BankSelection::hooks().ShowReceive = [&session] { showReceive(session); };
-
-    // The receive is driven from the program-dump handler while the window is open.
-    Program_Hooks::FireReq = [](int kind, int bank, int program) {
+    // The selected program's row in every list of the bank window; the others lose theirs.
+    void SelectInBankWindow(int bank, int program) override
+    {
+        for (int i = 0; i <= Program_Module::BankCount(*session); ++i)
+            if (BankLista_pGrid* g = Wire_BankViewPanelsLinks::bankList(i))
+                g->setListindex(i == bank ? program : -1);
+        if (bank == Program_Module::Cur_SBn)
+            Wire_BankWindowView::Panels().LIBW_PrgGrid_set_ListIndex(program);
+    }
+    // The receive is driven from the program-dump handler while the window is open; without
+    // the window the request goes out at once.
+    void FireReq(EditSession& s, int kind, int bank, int program) override
+    {
         if (BankReceiveWindow* w = BankReceiveWindow::Existing())
             w->Receive.Fire_Req(kind, bank, program);
-    };
-    Program_Hooks::ReceiveProgress = [](int value, const std::string& text) {
+        else
+            InstrumentSysex::Dump_Request(s, kind, bank, program);
+    }
+    void ReceiveProgress(int value, const std::string& text) override
+    {
         if (BankReceiveWindow* w = BankReceiveWindow::Existing())
             w->Receive.Progress(value, text);
-    };
-    Program_Hooks::CloseReceive = [] {
+    }
+    void CloseReceive() override
+    {
         if (BankReceiveWindow* w = BankReceiveWindow::Existing()) {
             w->Receive.Finished();
             w->close();
         }
-    };
-    Program_Hooks::ShowTransmit = [&session](int bank) {
-        BankTransmitWindow* w = BankTransmitWindow::Instance(session);
+    }
+    void ShowTransmit(int bank) override
+    {
+        BankTransmitWindow* w = BankTransmitWindow::Instance(*session);
         w->Transmit.ShowMe(bank);
         w->show();
         w->raise();
-    };
+    }
+    void ShowWriteWindow() override { WriteDialog::ShowIt(*session); }
+};
 
-    Program_Hooks::ShowWriteWindow = [&session] { WriteDialog::ShowIt(session); };
-    LibrarianBankList::hooks().PopMenu = BankWriteCommands::PopMenu;
-    LibrarianBankList::hooks().Rename = [&session](std::shared_ptr<TQ_Program> program, int bank, int slot) {
-        RenameWindow::Set_Rename(session, std::move(program), bank, slot, "BN");
-    };
+}
+
+void Wire_Banks(EditSession& session)
+{
+    static Windows windows;
+    windows.session = &session;
+    Program_Hooks::Install<Program_Hooks::BankWindows>(&windows);
 }

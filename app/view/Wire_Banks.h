@@ -2,6 +2,6 @@
 
 class EditSession;
 
-// Connects the bank write spool, bank receive and transmit windows and the write dialog to
-// the hooks through which the editor reaches them.
+// Installs the bank window, its receive and transmit windows and the write dialog as the
+// program model reaches them (Program_Hooks::BankWindows).
 void Wire_Banks(EditSession& session);

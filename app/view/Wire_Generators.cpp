@@ -97,14 +97,14 @@ public:
     // program model's hooks, which the library connects.
     std::string LibraryCategoryName(int64_t category) override
     {
-        if (!Program_Hooks::CategoryName || category < 0 || category > 50)
+        if (category < 0 || category > 50)
             return {};
-        return Program_Hooks::CategoryName(int(category));
+        return Program_Hooks::Library().CategoryName(int(category));
     }
     void LibraryAddItem(const Bytes& block, int64_t category) override
     {
-        if (Program_Hooks::AddToLibrary && category >= 0 && category <= 31)
-            Program_Hooks::AddToLibrary(block, int(category));
+        if (category >= 0 && category <= 31)
+            Program_Hooks::Library().AddToLibrary(block, int(category));
     }
     // The kids and Top Offspring lists drag and take drops through the editor's one program
     // drag controller, so their programs reach the bank, library and Phantom lists and back.
@@ -140,7 +140,7 @@ class ShippedGeneratorWindow final : public GeneratorWindowServices {
 public:
     // The session of the wiring run that last connected these services.
     EditSession* session = nullptr;
-    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<MorpherPanel>(&window); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<MorpherPanel>(window, &window); }
     bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(key); }
     bool Quitting() override { return QuitAndSave::ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override

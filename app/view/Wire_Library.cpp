@@ -37,6 +37,82 @@
 namespace {
 ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
 
+// Category names everywhere (the panel's label, the menus, the rename dialog), and a
+// received edit buffer bound for the library or for the copy buffer.
+// The library's dialogs, and its programs and copy buffer into a bank through the write spool.
+class LibraryServices final : public ProgramLibrary::Services {
+public:
+    bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+                      const std::string& name) override
+    {
+        return FileH::File_Save_As(pieces, title, filter, name);
+    }
+    std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name) override
+    {
+        const auto path = FileH::Dialog_Load(title, filter, name);
+        if (!path)
+            return Bytes{};
+        try {
+            return FileIO::Open_File(*path);
+        } catch (...) {
+            MessageBoxes::MsgBox("The file could not be read:\n" + *path);
+            return std::nullopt;
+        }
+    }
+    int AskYesNoCancel(const std::string& text) override
+    {
+        const auto b = QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
+    }
+    void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
+                     const std::vector<TQ_Program>& programs) override
+    {
+        std::vector<std::shared_ptr<TQ_Program>> copy;
+        for (const TQ_Program& p : programs) {
+            copy.push_back(std::make_shared<TQ_Program>());
+            copy.back()->CopyFrom(p);
+        }
+        BankWriteCommands::EXE_PasteToProgramBank(bank, first, last, line1, line2, copy);
+    }
+};
+
+// The library panel (the bank window's librarian view) is redrawn after every command.
+class LibraryListView final : public ProgLib_Commands::View {
+public:
+    void ChangeCategory() override { DisplayCats(); }
+    void DisplayCats() override
+    {
+        if (LibraryPanel* w = LibraryPanel::Instance())
+            w->DISPLAY_CATS();
+    }
+    void DisplayBank() override
+    {
+        if (LibraryPanel* w = LibraryPanel::Instance())
+            w->DISPLAY_BANK();
+    }
+    void ImportProgress(int64_t done, int64_t total) override
+    {
+        if (LibraryPanel* w = LibraryPanel::Instance())
+            w->ShowImportProgress(done, total);
+    }
+};
+
+class LibrarySink final : public Program_Hooks::LibrarySink {
+public:
+    std::string CategoryName(int category) override { return lib() ? lib()->CategoryLabel(category) : std::string(); }
+    void AddToLibrary(const Bytes& data, int category) override
+    {
+        if (lib())
+            ProgLib_Commands::fun_Add_Program(*lib(), data, category);
+    }
+    void CopyToLibraryBuffer(const TQ_Program& program, bool reset) override
+    {
+        if (lib())
+            lib()->copy_Add_OneProgram(program, reset);
+    }
+};
+
 // The drag controller's reach into the genetics lists, the shown Phantom bank and the library
 // list.
 class WiredProgramDrag final : public ProgramDragTargets {
@@ -87,12 +163,6 @@ public:
         if (LibraryPanel* w = LibraryPanel::Instance())
             w->LibGrid()->viewport()->update();
     }
-    void MoveFromCurCatToOtherCat(int64_t category) override
-    {
-        LibraryPanel* w = LibraryPanel::Instance();
-        if (w && lib())
-            ProgLib_Commands::fun_MoveRowsToCat(*lib(), w->LibGrid()->SelectedRows(), category);
-    }
 };
 }
 
@@ -137,88 +207,31 @@ void Wire_Library(EditSession& session)
             lib()->PreSave_Lib(session);
     };
 
-    ProgramLibrary::Services& h = ProgramLibrary::Hooks();
-    h.File_Save_As = [](const Bytes& data, const std::string& title, const TQ_FileType* filter, const std::string& name) {
-        return FileH::File_Save_As(data, title, filter, name);
-    };
-    h.File_Load_As = [](const std::string& title, const TQ_FileType* filter, const std::string& name) -> std::optional<Bytes> {
-        const auto path = FileH::Dialog_Load(title, filter, name);
-        if (!path)
-            return Bytes{};
-        try {
-            return FileIO::Open_File(*path);
-        } catch (...) {
-            MessageBoxes::MsgBox("The file could not be read:\n" + *path);
-            return std::nullopt;
-        }
-    };
-    h.AskYesNoCancel = [](const std::string& text) {
-        const auto b = QMessageBox::question(QApplication::activeWindow(), QString(), QString::fromStdString(text),
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-        return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
-    };
-
-    // Library programs and the copy buffer go into a bank through the write spool.
-    h.WriteToBank = [](int bank, int first, int last, const std::string& line1, const std::string& line2,
-                       const std::vector<TQ_Program>& programs) {
-        std::vector<std::shared_ptr<TQ_Program>> copy;
-        for (const TQ_Program& p : programs) {
-            copy.push_back(std::make_shared<TQ_Program>());
-            copy.back()->CopyFrom(p);
-        }
-        BankWriteCommands::EXE_PasteToProgramBank(bank, first, last, line1, line2, copy);
-    };
-
-    // Category names everywhere (the panel's label, the menus, the rename dialog).
-    Program_Hooks::CategoryName = [](int category) { return lib() ? lib()->CategoryLabel(category) : std::string(); };
-
-    // A received edit buffer bound for the library or for the copy buffer.
-    Program_Hooks::AddToLibrary = [](const Bytes& data, int category) {
-        if (lib())
-            ProgLib_Commands::fun_Add_Program(*lib(), data, category);
-    };
-    Program_Hooks::CopyToLibraryBuffer = [](const TQ_Program& program, bool reset) {
-        if (lib())
-            lib()->copy_Add_OneProgram(program, reset);
-    };
-
-    // The library panel (the bank window's librarian view) is redrawn after every command.
-    auto redraw = [] {
-        if (LibraryPanel* w = LibraryPanel::Instance())
-            w->DISPLAY_CATS();
-    };
-    auto redrawBank = [] {
-        if (LibraryPanel* w = LibraryPanel::Instance())
-            w->DISPLAY_BANK();
-    };
-    ProgLib_Commands::Hooks().ChangeCategory = redraw;
-    ProgLib_Commands::Hooks().DisplayCats = redraw;
-    ProgLib_Commands::Hooks().DisplayBank = redrawBank;
+    static LibraryServices services;
+    ProgramLibrary::Connect(&services);
+    static LibrarySink sink;
+    Program_Hooks::Install<Program_Hooks::LibrarySink>(&sink);
+    static LibraryListView listView;
+    ProgLib_Commands::Connect(&listView);
 
     // The panel's bank list is the bank window's program list.
-    LibraryPanel::PrgGridOps& g = LibraryPanel::PrgGridHooks();
-    g.Make = [&session](QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left,
-                        std::function<int()> top) {
-        auto* list = new LibrarianBankList(session, parent);
-        list->isAUTO = std::move(isAUTO);
-        list->getParentLeft = std::move(left);
-        list->getParentTop = std::move(top);
-        return static_cast<Listbox*>(list);
+    struct BankList final : LibraryPanel::PrgGridOps {
+        EditSession* session = nullptr;
+        Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> left, std::function<int()> top) override
+        {
+            auto* list = new LibrarianBankList(*session, parent);
+            list->isAUTO = std::move(isAUTO);
+            list->getParentLeft = std::move(left);
+            list->getParentTop = std::move(top);
+            return list;
+        }
+        void set_ListIndex(Listbox* list, int row) override
+        {
+            if (auto* p = dynamic_cast<LibrarianBankList*>(list))
+                p->set_ListIndex(row);
+        }
     };
-    g.set_ListIndex = [](Listbox* list, int row) {
-        if (auto* p = dynamic_cast<LibrarianBankList*>(list))
-            p->set_ListIndex(row);
-    };
-
-    RenameRules::Targets& r = RenameRules::Hooks();
-    r.LibraryListRedraw = redraw;
-    r.Library_get_Name = [](int category, int index) {
-        if (!lib() || category < 0 || category >= ProgramLibrary::CatCount)
-            return std::string();
-        return lib()->get_Name(category, index);
-    };
-    r.Library_set_Name = [](int category, int index, const std::string& name) {
-        if (lib() && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib()->getCatSize(category))
-            lib()->set_Name(category, index, name);
-    };
+    static BankList bankList;
+    bankList.session = &session;
+    LibraryPanel::ConnectPrgGrid(&bankList);
 }

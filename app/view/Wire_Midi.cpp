@@ -37,11 +37,8 @@ public:
 
 class HostServices final : public MidiHostServices {
 public:
-    // A box ended without a button keeps the previous answer.
-    int AskOK(const std::string& text) override
-    {
-        return QuestionBox::Ask(QString::fromStdString(text)).value_or(RunState::OKSelect);
-    }
+    // A box ended without a button answers Cancel.
+    int AskOK(const std::string& text) override { return QuestionBox::Ask(QString::fromStdString(text)).value_or(0); }
     void StartOnLineWatch() override { EditorWindow::StartOnLineWatch(); }
     void StartDumpWatch() override { EditorWindow::StartDumpWatch(); }
 };

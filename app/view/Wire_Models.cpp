@@ -8,13 +8,12 @@
 #include "model/ParameterTable.h"
 #include "models/DesktopParamTable.h"
 #include "sequencer/SeqPanel.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 
 void Wire_Models(EditSession& session)
 {
     ParameterTable::SetParametersDK = DesktopParamTable::SetParametersDK;
     App::Instance().Services.ZidPamDK = NrpnMap::ZidPamDK;
     ProgramDisplay::DisplayDK = [&session](TQ_Program& program) { ProgramDisplay::Display_SoundDK(session, program, false); };
-    SeqHooks::Display_FlashSQDK = [&session] { ProgramDisplay::Display_FlashSQKB(session); };
     SeqPanel::SetParametersDKHook = [](SeqPanel& panel) { panel.ApplyKnobs(DesktopParamTable::SeqKnobs().data()); };
 }

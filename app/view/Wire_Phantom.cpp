@@ -18,7 +18,7 @@
 #include "model/BankDumps.h"
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "banks/WritePhantomStore.h"
 #include "model/RunState.h"
 #include "model/Module_GenSupport.h"
@@ -36,6 +36,17 @@ PhantomPanel* panel()
 }
 
 QWidget* active() { return QApplication::activeWindow(); }
+
+// A received edit buffer bound for the collection, and the shown bank's programs once the
+// Phantom panel has shown one.
+class PhantomSink final : public Program_Hooks::PhantomSink {
+public:
+    bool AddToPhantom(const std::string& name, int category, bool ask) override
+    {
+        return FileH::PhC && FileH::PhC->EXE_AddCurrentProg(name, category, ask);
+    }
+    const TQ_Program* PhantomProgram(int p) override { return FileH::PhC && panel() ? FileH::PhC->Shown_Program(p) : nullptr; }
+};
 
 // The write dialog's Phantom page: the edit program into the collection.
 class PhantomWriteLinks final : public WritePhantomStore {
@@ -121,9 +132,8 @@ public:
     void SendEdit(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
     void ShowEditor() override
     {
-        if (EditorHooks::EditorWindow)
-            if (auto* w = EditorHooks::EditorWindow())
-                w->ShowAndActivate();
+        if (auto* w = EditorViews::Required().Editor())
+            w->ShowAndActivate();
     }
     std::vector<Bytes> TopKids() override
     {
@@ -137,7 +147,7 @@ public:
     {
         QMenu menu;
         for (int c = 0; c < 32; ++c) {
-            std::string name = Program_Hooks::CategoryName ? Program_Hooks::CategoryName(c) : std::to_string(c);
+            std::string name = Program_Hooks::Library().CategoryName(c);
             menu.addAction(QString::fromStdString(name))->setData(c);
         }
         QAction* a = menu.exec(QCursor::pos());
@@ -184,27 +194,11 @@ void Wire_Phantom(EditSession& session)
         if (FileH::PhC)
             FileH::PhC->PreSave_PHANTOM(FileH::PhC->Path_PhantomData());
     };
-    Program_Hooks::AddToPhantom = [](const std::string& name, int category, bool ask) {
-        return FileH::PhC && FileH::PhC->EXE_AddCurrentProg(name, category, ask);
-    };
-    // The rename dialog on a row of the shown Phantom bank: the program is the collection's own
-    // (not owned by the pointer), and its row is redrawn after OK.
-    RenameRules::Hooks().PhantomProgram = [](int row) -> std::shared_ptr<TQ_Program> {
-        if (!FileH::PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
-            return nullptr;
-        return std::shared_ptr<TQ_Program>(std::shared_ptr<TQ_Program>(), &FileH::PhC->PHAN_P[size_t(row)]);
-    };
-    RenameRules::Hooks().Phantom_Update_Row = [](int row) {
-        if (FileH::PhC)
-            FileH::PhC->Update_Row(row);
-    };
     // The write dialog's Phantom page writes the edit program into the collection.
     static PhantomWriteLinks phantomWrite;
     phantomWrite.session = &session;
     WritePhantomStore::Connect(phantomWrite);
 
-    // The shown bank's programs, once the Phantom panel has shown one.
-    Program_Hooks::PhantomProgram = [](int p) -> const TQ_Program* {
-        return FileH::PhC && panel() ? FileH::PhC->Shown_Program(p) : nullptr;
-    };
+    static PhantomSink sink;
+    Program_Hooks::Install<Program_Hooks::PhantomSink>(&sink);
 }

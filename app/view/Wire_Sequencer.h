@@ -2,6 +2,6 @@
 
 class EditSession;
 
-// Connects the sequencer functions window and the step editor to the editor: the
-// track buttons' commands, the panel's hide request, received notes and key playing.
+// Puts open sequencer windows on the session given and connects key playing to the editor
+// (the windows themselves are reached through EditorViews).
 void Wire_Sequencer(EditSession& session);

@@ -23,9 +23,15 @@
 
 void Wire_SmallDialogs(EditSession& session)
 {
-    SplashArt::ModelByte = [&session] { return session.Model(); };
-    SplashArt::Picture = [] { return SkinPictures::get_m_x4_spl(); };
-    SplashArt::LongVersion = [] { return std::string(App_Version::LongText); };
+    struct Art final : SplashArt::Source {
+        EditSession* session = nullptr;
+        int ModelByte() override { return session->Model(); }
+        QImage Picture() override { return SkinPictures::get_m_x4_spl(); }
+        std::string LongVersion() override { return App_Version::LongText; }
+    };
+    static Art art;
+    art.session = &session;
+    SplashArt::Install(&art);
     SplashWindow::ShowEditor = [&session] {
         EditorWindow* editor = EditorWindow::Instance(session);
         editor->ShowAndActivate();
@@ -35,7 +41,6 @@ void Wire_SmallDialogs(EditSession& session)
 
     About::OpenLink = [] { UserGuide::Open(); };
 
-    Program_Hooks::ShowOSUpdate = [&session] { OSUpdateDialog::ShowModal(session); };
     OS_Update::OpenUpdate = [] {
         FileCommands::F_LOAD(FileCommands::KindRawSysex, "", 0, 0);
         return OS_Update::Chosen{FileCommands::FILEMANData, DataFiles::FILEMANFileName};

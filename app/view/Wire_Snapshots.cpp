@@ -10,12 +10,15 @@
 #include "model/view/BundlePictures.h"
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ModPop.h"
 #include "edit/RenameRules.h"
 #include "library/ProgramLibrary.h"
 #include "library/QSnapShots.h"
 #include "library/view/SnapshotWindow.h"
+#include "library/view/LibraryPanel.h"
+#include "library/PhantomCollection.h"
+#include "app/FileH.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/RunLibrary.h"
 #include "model/TQ_Program.h"
@@ -93,15 +96,58 @@ public:
     }
     void ShowEditor() override
     {
-        if (EditorHooks::EditorWindow)
-            if (auto* w = EditorHooks::EditorWindow())
-                w->ShowAndActivate();
+        if (auto* w = EditorViews::Required().Editor())
+            w->ShowAndActivate();
     }
     bool PlayNoteON(const std::string& key) override
     {
         return EditorWindowActions::PlayKey(key);
     }
     std::shared_ptr<const QImage> SendPicture() override { return _x_SendPh_up::SendPh_up(); }
+};
+}
+
+namespace {
+// What the rename dialog renames besides bank programs: snapshots, library entries and the
+// rows of the shown Phantom bank, each redrawn after OK.
+class RenameTargets final : public RenameRules::Targets {
+public:
+    std::shared_ptr<TQ_Program> Snapshot(int i) override { return QSnapShots::At(i); }
+    void SnapList(int i) override
+    {
+        if (SnapshotWindow* w = SnapshotWindow::Existing())
+            w->SnapList(i);
+    }
+    std::string Library_get_Name(int category, int index) override
+    {
+        ProgramLibrary* lib = RunLibrary::PLIB.get();
+        if (!lib || category < 0 || category >= ProgramLibrary::CatCount)
+            return std::string();
+        return lib->get_Name(category, index);
+    }
+    void Library_set_Name(int category, int index, const std::string& name) override
+    {
+        ProgramLibrary* lib = RunLibrary::PLIB.get();
+        if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->getCatSize(category))
+            lib->set_Name(category, index, name);
+    }
+    void LibraryListRedraw() override
+    {
+        if (LibraryPanel* w = LibraryPanel::Instance())
+            w->DISPLAY_CATS();
+    }
+    // The collection's own program (not owned by the pointer).
+    std::shared_ptr<TQ_Program> PhantomProgram(int row) override
+    {
+        if (!FileH::PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
+            return nullptr;
+        return std::shared_ptr<TQ_Program>(std::shared_ptr<TQ_Program>(), &FileH::PhC->PHAN_P[size_t(row)]);
+    }
+    void Phantom_Update_Row(int row) override
+    {
+        if (FileH::PhC)
+            FileH::PhC->Update_Row(row);
+    }
 };
 }
 
@@ -113,19 +159,18 @@ void Wire_Snapshots(EditSession& session)
     s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqTemplatesWindow::Instance(session)->Load_Sequence_Templates(data); };
     s.Save_Sequence_Templates = [] { return SeqShared::Save_Sequence_Templates(); };
 
-    RenameRules::Targets& r = RenameRules::Hooks();
-    r.Snapshot = [](int i) { return QSnapShots::At(i); };
-    r.SnapList = [](int i) {
-        if (SnapshotWindow* w = SnapshotWindow::Existing())
-            w->SnapList(i);
-    };
+    static RenameTargets renameTargets;
+    RenameRules::Connect(&renameTargets);
 
     static WiredSnapshotServices services;
     services.session = &session;
     QSnapShots::Connect(services);
 
-    SeqShared::TemplateTargets& t = SeqShared::TemplateHooks();
-    t.Panel = []() -> EditViews::SequencerPanel* { return EditViews::EditorWindow_SQ ? EditViews::EditorWindow_SQ() : nullptr; };
-    t.F_LOAD = [](int kind, const std::string& name, int bank, int unused) { FileCommands::F_LOAD(kind, name, bank, unused); };
-    t.F_SAVE = [](int kind, const std::string& name, int bank, const Bytes& data) { FileCommands::F_SAVE(kind, name, bank, data); };
+    // The template list's files.
+    struct TemplateFiles final : SeqShared::TemplateTargets {
+        void F_LOAD(int kind, const std::string& name, int bank, int unused) override { FileCommands::F_LOAD(kind, name, bank, unused); }
+        void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override { FileCommands::F_SAVE(kind, name, bank, data); }
+    };
+    static TemplateFiles templateFiles;
+    SeqShared::ConnectTemplateFiles(&templateFiles);
 }

@@ -9,7 +9,7 @@
 #include "controls/GridDrag.h"
 #include "controls/ZeltCommand.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ModPop.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/RenameRules.h"
@@ -40,19 +40,28 @@
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
 #include "model/EditSession.h"
-#include "model/EditViews.h"
+#include "model/EditorViews.h"
 #include "model/MidiLinks.h"
 #include "model/QuitAndSave.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
 #include "model/ParameterControl.h"
 #include "sequencer/SeqPanel.h"
+#include "sequencer/SequenceTemplates.h"
 #include "sequencer/SeqTrack.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 #include "ui/OS_Update.h"
 #include "ui/view/SplashArt.h"
 #include "ui/view/NotePickerWindow.h"
 #include "app/App.h"
+#include "ui/view/SplashWindow.h"
+#include "ui/view/About.h"
+#include "generators/view/GenScrollBar.h"
+#include "generators/view/GenBarGraph.h"
+#include "controls/ProgramGrid.h"
+#include "sequencer/SeqFun.h"
+#include "piano/view/PianoPictures.h"
+#include "piano/ComputerKeys.h"
 #include "model/DataFiles.h"
 #include <QtGlobal>
 
@@ -64,73 +73,66 @@ std::vector<Slot> makeSlots()
 {
     return {
         // Messages, dialogs, start-up.
-        HOOK(Program_Hooks::ShowMessage), HOOK(Program_Hooks::AskYesNo),
+        HOOK(Program_Hooks::Installed<Program_Hooks::Questions>()),
         HOOK(FileH::DialogHook),
         HOOK(AppView::FirstWindow), HOOK(RunState::LoadKnobFilmImage), HOOK(App::Instance().TickCount),
         // Drawn controls.
         HOOK(ParameterControl::PaintCntHook), HOOK(ParameterControl::PaintCapHook), HOOK(ParameterControl::ValueTextHook),
-        HOOK(ZeltCommand::SendCommandMessageHook),
-        HOOK(ZeltCommand::SendChangeMessageHook), HOOK(ValueCaptions::PopupHook), HOOK(SeqTrack::PaintHook),
-        HOOK(SeqHooks::PenModeMenu), HOOK(ChannelSelectorView::RunMenu),
+        HOOK(ZeltCommand::Installed()), HOOK(ValueCaptions::PopupHook), HOOK(SeqTrack::PaintHook),
+        HOOK(ChannelSelectorView::RunMenu),
         // MIDI setup window and traffic log, the MIDI settings file.
         HOOK(SetupWindowView::Installed()), HOOK(TrafficLogView::Installed()), HOOK(MidiSettingsFile::Installed()),
-        HOOK(Program_Hooks::SetupStatus), HOOK(Program_Hooks::SetupOnLine),
+        HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
         HOOK(ModPop::Connected()), HOOK(ModPop::ConnectedMenus()), HOOK(EditorWindowActions::Connected()),
         HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed()),
         HOOK(QuitAndSave::QuitAppHook),
         // Main window, pop-ups, sequencer panel, note picker.
-        HOOK(EditorWindow::MakeSQ), HOOK(EditorWindow::TrackPopupHide), HOOK(EditACon::SequencerViewShown),
-        HOOK(EditorHooks::EditorWindow), HOOK(EditorHooks::SectionPopupWindow), HOOK(EditorHooks::TrackPopupWindow), HOOK(EditViews::EditorWindow),
-        HOOK(EditViews::EditorWindow_EA), HOOK(EditViews::EditorWindow_SQ), HOOK(EditViews::SectionPopupWindow_EA),
-        HOOK(EditViews::TrackPopupWindow_SQ), HOOK(EditViews::NotePickerWindow), HOOK(Program_Hooks::SetStatusLine),
-        HOOK(SeqHooks::Display_FlashSQKB), HOOK(SeqHooks::TrackPopupWindow_ShowMe), HOOK(NotePickerWindow::Connected()),
+        HOOK(EditorWindow::MakeSQ), HOOK(EditorViews::Installed()),
+        HOOK(NotePickerWindow::Connected()),
         // The library's bank writes, the snapshots' services, the Phantom write page.
-        HOOK(ProgramLibrary::Hooks().WriteToBank), HOOK(QSnapShots::Connected()),
+        HOOK(ProgramLibrary::Connected()), HOOK(QSnapShots::Connected()),
         HOOK(WritePhantomStore::Connected()),
 
         // Piano window and computer-keyboard playing.
-        // Sequencer step editor and sequencer functions.
-        HOOK(EditorHooks::ShowSeqFun), HOOK(EditorHooks::SeqEdit_ShowMe), HOOK(SeqHooks::HideSeqFun),
+        HOOK(ComputerKeys::ShowStat), HOOK(ComputerKeys::StartReleaseScan), HOOK(PianoPictures::Open),
+        // Sequencer functions: a key plays its note.
+        HOOK(SeqFun::PlayNoteON),
+        // Program lists: the double click's clock.
+        HOOK(ProgramGrid::is_DoubleClick),
         // Global settings window.
         // Bank window, bank receive, transmit and write dialogs.
-        HOOK(Program_Hooks::SelectInBankWindow), HOOK(Program_Hooks::ReceiveProgress), HOOK(Program_Hooks::FireReq),
-        HOOK(Program_Hooks::CloseReceive), HOOK(Program_Hooks::ShowTransmit), HOOK(Program_Hooks::ShowWriteWindow),
+        HOOK(Program_Hooks::Installed<Program_Hooks::BankWindows>()),
         HOOK(App::Instance().Services.New_DRAG_P),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
         HOOK(GridDrag::Exchanger.Execute), HOOK(BankLists::Services()),
-        HOOK(BankSelection::hooks().P08_SHOW_BANKS), HOOK(BankSelection::hooks().P08_SHOW_LIB),
-        HOOK(BankSelection::hooks().P08_SHOW_PHAN), HOOK(BankWindow::Panels()), HOOK(BankWindow::Services()),
-        HOOK(LibrarianBankList::hooks().CopyClear),
-        HOOK(LibrarianBankList::hooks().CopyAdd), HOOK(LibrarianBankList::hooks().CopyCount),
-        HOOK(LibrarianBankList::hooks().CopyRangeString), HOOK(LibrarianBankList::hooks().CopyPasteToBank), HOOK(BankWriteCommands::Views()),
+        HOOK(BankSelection::Connected()), HOOK(BankWindow::Panels()), HOOK(BankWindow::Services()),
+        HOOK(LibrarianBankList::Connected()), HOOK(BankWriteCommands::Views()),
         // Program library.
-        HOOK(Program_Hooks::CategoryName), HOOK(Program_Hooks::AddToLibrary),
-        HOOK(Program_Hooks::CopyToLibraryBuffer),
+        HOOK(Program_Hooks::Installed<Program_Hooks::LibrarySink>()),
         HOOK(App::Instance().Services.New_PLIB),
-        HOOK(App::Instance().Services.PreSave_Lib), HOOK(RenameRules::Hooks().Library_get_Name),
-        HOOK(RenameRules::Hooks().Library_set_Name), HOOK(RenameRules::Hooks().LibraryListRedraw),
-        HOOK(ProgLib_Commands::Hooks().ChangeCategory), HOOK(ProgLib_Commands::Hooks().DisplayCats),
-        HOOK(ProgLib_Commands::Hooks().DisplayBank),
+        HOOK(App::Instance().Services.PreSave_Lib), HOOK(RenameRules::Connected()),
+        HOOK(ProgLib_Commands::Connected()),
         // The librarian panel.
-        HOOK(LibraryPanel::PrgGridHooks().Make), HOOK(LibraryPanel::PrgGridHooks().set_ListIndex),
+        HOOK(LibraryPanel::PrgGridConnected()),
         // Phantom banks.
-        HOOK(Program_Hooks::AddToPhantom), HOOK(Program_Hooks::PhantomProgram),
+        HOOK(Program_Hooks::Installed<Program_Hooks::PhantomSink>()),
         HOOK(App::Instance().Services.New_PhC), HOOK(App::Instance().Services.PreSave_PHANTOM),
-        HOOK(RenameRules::Hooks().PhantomProgram), HOOK(RenameRules::Hooks().Phantom_Update_Row),
         // Snapshots and sequence templates.
         HOOK(App::Instance().Services.Load_ProgramSnaps), HOOK(App::Instance().Services.Save_SnapPrg),
         HOOK(App::Instance().Services.Load_Sequence_Templates), HOOK(App::Instance().Services.Save_Sequence_Templates),
-        HOOK(RenameRules::Hooks().Snapshot), HOOK(RenameRules::Hooks().SnapList),
+        HOOK(SeqShared::TemplateFilesConnected()),
         // Genetics, morpher and XY pad.
         HOOK(GeneratorLinks::Connected()), HOOK(GeneratorWindow::Connected()),
+        HOOK(GenBarGraph::BackgroundHook), HOOK(GenScrollBar::PictureHook),
         // Preferences, about and the instrument OS update.
-        HOOK(Program_Hooks::ShowOSUpdate), HOOK(OS_Update::OpenUpdate),
+        HOOK(OS_Update::OpenUpdate), HOOK(OS_Update::Ticks), HOOK(About::OpenLink),
         // The splash and the About window's picture and texts.
-        HOOK(SplashArt::ModelByte), HOOK(SplashArt::Picture), HOOK(SplashArt::LongVersion),
+        HOOK(SplashArt::Installed()),
+        HOOK(SplashWindow::ShowEditor),
         // The Desktop and Keyboard models, which this build never selects.
-        HOOK(ParameterTable::SetParametersDK), HOOK(ProgramDisplay::DisplayDK), HOOK(SeqHooks::Display_FlashSQDK),
+        HOOK(ParameterTable::SetParametersDK), HOOK(ProgramDisplay::DisplayDK),
         HOOK(SeqPanel::SetParametersDKHook), HOOK(App::Instance().Services.ZidPamDK),
         // Seams for tests only: the start-up leaves them empty and reads the bundle.
         SEAM(Program_Hooks::InitialProgramKB), SEAM(Program_Hooks::InitialProgramDK),

@@ -63,7 +63,13 @@ void BankReceiveWindow::SetHeading(const std::string& text) { SType->setText(QSt
 void BankReceiveWindow::SetStat(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
 void BankReceiveWindow::SetPause(const std::string& text) { SSPanel1->setText(QString::fromStdString(text)); }
 void BankReceiveWindow::SetProgressMax(int max) { PBar->setMaximum(max); }
-void BankReceiveWindow::SetProgress(int value) { PBar->setValue(value); }
+void BankReceiveWindow::SetProgress(int value)
+{
+    PBar->setValue(value);
+    // The bar repaints itself at once, which an X11 screen does not always show; a queued
+    // update shows it as it stands.
+    PBar->update();
+}
 
 void BankReceiveWindow::SetSlider(int n)
 {

@@ -63,7 +63,13 @@ BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)
 void BankTransmitWindow::SetHeading(const std::string& text) { SendCap->setText(QString::fromStdString(text)); }
 void BankTransmitWindow::SetStat(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
 void BankTransmitWindow::SetDelayCaption(const std::string& text) { DelTimeCap->setText(QString::fromStdString(text)); }
-void BankTransmitWindow::SetProgress(int value) { PBar->setValue(value); }
+void BankTransmitWindow::SetProgress(int value)
+{
+    PBar->setValue(value);
+    // The bar repaints itself at once, which an X11 screen does not always show; a queued
+    // update shows it as it stands.
+    PBar->update();
+}
 
 void BankTransmitWindow::Started()
 {

@@ -40,6 +40,19 @@ void BankViewPanel::ResizeMe()
     auto v = current();
     BankPanelsLayout::ResizeMe(v, height());
     apply(v);
+    showWhatFits();
+}
+
+void BankViewPanel::showWhatFits()
+{
+    if (!opened_)
+        return;
+    const QWidget* w = window();
+    const int right = w == this ? width() : w->width() - mapTo(w, QPoint(0, 0)).x();
+    // The view at the left edge is the chosen one; the other stands to its right.
+    if (catBank_->x() != 0)
+        catBank_->setVisible(BankPanelsLayout::WholeWithin(current().Cat, right));
+    bankHolder_->ShowListsWithin(right - bankHolder_->x());
 }
 
 void BankViewPanel::show_CATLIST()
@@ -50,6 +63,7 @@ void BankViewPanel::show_CATLIST()
     apply(v);
     catBank_->show();
     bankHolder_->show();
+    showWhatFits();
 }
 
 void BankViewPanel::show_BANKLIST()
@@ -61,6 +75,7 @@ void BankViewPanel::show_BANKLIST()
     apply(v);
     bankHolder_->show();
     catBank_->show();
+    showWhatFits();
 }
 
 void BankViewPanel::Open()
@@ -83,6 +98,12 @@ void BankViewPanel::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     ResizeMe();
+}
+
+void BankViewPanel::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    showWhatFits();
 }
 
 void BankViewPanel::paintEvent(QPaintEvent*)

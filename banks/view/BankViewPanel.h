@@ -29,8 +29,12 @@ protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
+    // The window's edge cuts nothing: the view on the right, or those of its lists, that do
+    // not stand whole inside the window are not shown until they do.
+    void showWhatFits();
     BankPanelsLayout::ContainerViews current() const;
     void apply(const BankPanelsLayout::ContainerViews& v);
     UserBanksPanel* bankHolder_ = nullptr;

@@ -41,6 +41,11 @@ BankWindowServices* BankWindow::Services() { return connected; }
 
 BankWindow* BankWindow::Existing() { return instance; }
 
+BankWindow* BankWindow::ExistingFor(const EditSession& session)
+{
+    return instance && &instance->session_ == &session ? instance.data() : nullptr;
+}
+
 BankWindow* BankWindow::Instance(EditSession& session)
 {
     if (instance && &instance->session_ != &session)
@@ -192,22 +197,6 @@ void BankWindow::Update_Captions()
 {
     for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
         panels_.LIBW_BankNo_SetValue(i, i == Program_Module::Cur_SBn);
-}
-
-void BankWindow::Refresh_List(int bank, int program, bool select)
-{
-    BankWindowPanels& h = panels_;
-    const bool current = bank == Program_Module::Cur_SBn;
-    h.PRX_pGrid_RefreshMe(bank);
-    if (current)
-        h.LIBW_PrgGrid_RefreshMe();
-    if (!select)
-        return;
-    h.PRX_pGrid_setListindex(bank, program);
-    if (current) {
-        h.LIBW_PrgGrid_set_ListIndex(program);
-        h.PRX_pGrid_setListindex(bank, program);
-    }
 }
 
 void BankWindow::ShowWindow()

@@ -21,6 +21,9 @@ public:
     static BankWindow* Instance(EditSession& session);
     // The window when it exists, else null; never creates it.
     static BankWindow* Existing();
+    // The window if it is made and works on session: a window left from an earlier session
+    // (tests and benchmarks make one after another) must not be reached with a new one's work.
+    static BankWindow* ExistingFor(const EditSession& session);
     // The panels and what the menu commands reach outside this folder; app/ connects them
     // once, before the window is first built, and the window keeps them for its life.
     static void Connect(BankWindowPanels& panels, BankWindowServices& services);
@@ -42,7 +45,6 @@ public:
     void showLib();
     void showPhan();
     void Update_Captions();
-    void Refresh_List(int bank, int program, bool select);
 
     // Shown and brought to the front.
     void ShowWindow();

@@ -23,11 +23,9 @@ public:
     virtual void LIBW_ResizeMe() = 0;
     virtual void PCON_ResizeMe() = 0;
 
-    // The bank view: bank lists or category view; one bank's list.
+    // The bank view: bank lists or category view.
     virtual void PRX_show_BANKLIST() = 0;
     virtual void PRX_show_CATLIST() = 0;
-    virtual void PRX_pGrid_RefreshMe(int bank) = 0;
-    virtual void PRX_pGrid_setListindex(int bank, int row) = 0;
 
     // The librarian panel's lists and bank buttons.
     virtual void LIBW_PrgGrid_SetEnabled(bool enabled) = 0;

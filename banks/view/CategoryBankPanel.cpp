@@ -13,11 +13,18 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
+namespace {
+// The view's width and its category buttons: wide enough for "- Not Assigned -", and the view
+// narrow enough for three bank lists beside it in the bank window's first width.
+constexpr int ViewWidth = 560;
+constexpr int CatButtonWidth = 94, CatButtonPitch = 96;
+}
+
 CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QWidget(parent), session_(session)
 {
-    resize(570, 534);
+    resize(ViewWidth, 534);
     auto catButton = [this](int i) {
-        butC_[size_t(i)] = makeButton(258 + 88 * (i % 3), 110 + 26 * (i / 3), 86);
+        butC_[size_t(i)] = makeButton(258 + CatButtonPitch * (i % 3), 110 + 26 * (i / 3), CatButtonWidth);
         Zelt_But& b = *butC_[size_t(i)]->Model();
         b.OpenMe = [this, i] { ButC_OpenMe(i); };
         b.Changed = [this, i] { ButC_Changed(i); };
@@ -75,7 +82,7 @@ void CategoryBankPanel::ButC_OpenMe(int index)
 {
     Zelt_But& b = *ButC(index)->Model();
     b.SetMe("", -1, 0);
-    b.SetCaption(Program_Hooks::CategoryName ? Program_Hooks::CategoryName(index) : std::string());
+    b.SetCaption(Program_Hooks::Library().CategoryName(index));
 }
 
 void CategoryBankPanel::ButC_Changed(int index)
@@ -151,7 +158,7 @@ void CategoryBankPanel::Event_Open()
     for (Zelt_ButView* b : butS_)
         b->Open();
     prCat_->move(prCat_->x(), 20);
-    resize(570, height());
+    resize(ViewWidth, height());
     // Three-bank models have no fourth bank.
     ButB(3)->setVisible(Program_Module::BankCount(session_) >= 3);
     prCat_->resize(prCat_->width(), height() - prCat_->y() - 10);

@@ -1,4 +1,5 @@
 #include "banks/view/LibrarianBankList.h"
+#include "base/Wiring.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "banks/BankWriteCommands.h"
@@ -24,11 +25,17 @@ std::string current(EditSession& session)
 }
 }
 
-LibrarianBankList::Hooks& LibrarianBankList::hooks()
+namespace {
+LibrarianBankList::Hooks*& servicesSlot()
 {
-    static Hooks h;
-    return h;
+    static LibrarianBankList::Hooks* services = nullptr;
+    return services;
 }
+}
+
+void LibrarianBankList::Connect(Hooks* services) { servicesSlot() = services; }
+LibrarianBankList::Hooks* LibrarianBankList::Connected() { return servicesSlot(); }
+LibrarianBankList::Hooks& LibrarianBankList::hooks() { return Wiring::Require(servicesSlot(), "LibrarianBankList::Connected()"); }
 
 LibrarianBankList::LibrarianBankList(EditSession& session, QWidget* parent) : Listbox(parent), session_(session)
 {
@@ -142,9 +149,9 @@ std::vector<std::string> LibrarianBankList::menuItems()
     const std::string range = BankNaming::String_ProgramRange(session_, bank, rows.front(), bank, rows.back());
     if (rows.size() == 1) {
         items[0] = "Copy: " + current(session_);
-        const Hooks& h = hooks();
-        if (h.CopyCount && h.CopyCount() > 0 && h.CopyPasteToBank)
-            items[1] = "Paste: " + (h.CopyRangeString ? h.CopyRangeString() : std::string());
+        Hooks& h = hooks();
+        if (h.CopyCount() > 0)
+            items[1] = "Paste: " + h.CopyRangeString();
         items[2] = "Rename: " + current(session_);
         items[3] = "Initialize: " + current(session_);
     } else {
@@ -161,8 +168,6 @@ bool LibrarianBankList::PopUp(int x, int y)
     if (ListIndex() != Program_Module::Cur_SPr)
         Action(ListIndex());
     const auto items = menuItems();
-    if (!hooks().PopMenu)
-        return true;
     const int X = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
     const int Y = (getParentTop ? getParentTop() : 0) + this->y() + y;
     ExecuteMe(hooks().PopMenu(items, X, Y));
@@ -197,7 +202,7 @@ void LibrarianBankList::EXE_CopyFromBank()
 {
     const auto rows = get_Selected();
     // Without a selection the copy buffer keeps what it holds.
-    if (rows.empty() || !hooks().CopyClear || !hooks().CopyAdd)
+    if (rows.empty())
         return;
     hooks().CopyClear();
     for (int r : rows)
@@ -206,7 +211,7 @@ void LibrarianBankList::EXE_CopyFromBank()
 
 void LibrarianBankList::EXE_PasteToBank()
 {
-    if (!assert_() || !hooks().CopyPasteToBank)
+    if (!assert_())
         return;
     hooks().CopyPasteToBank(Program_Module::Cur_SBn, ListIndex());
 }
@@ -217,9 +222,8 @@ void LibrarianBankList::EXE_RenameProgram()
         return;
     if (ListIndex() != Program_Module::Cur_SPr)
         Action(ListIndex());
-    if (hooks().Rename)
-        hooks().Rename(slot(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr), Program_Module::Cur_SBn,
-                       Program_Module::Cur_SPr);
+    hooks().Rename(slot(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr), Program_Module::Cur_SBn,
+                   Program_Module::Cur_SPr);
 }
 
 void LibrarianBankList::EXE_InitializeInBank()

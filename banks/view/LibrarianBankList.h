@@ -24,17 +24,21 @@ public:
     std::function<int()> getParentTop;
 
     // Services owned elsewhere (the library's copy buffer, the rename dialog, the pop-up
-    // menu); app/ connects them. An empty hook leaves its command out.
-    struct Hooks {
-        std::function<void()> CopyClear;
-        std::function<void(const TQ_Program&)> CopyAdd;
-        std::function<int()> CopyCount;
-        std::function<std::string()> CopyRangeString;            // Copy_RangeString(true)
-        std::function<void(int bank, int first)> CopyPasteToBank; // copy_PasteToBank
-        std::function<void(std::shared_ptr<TQ_Program>, int bank, int slot)> Rename;
+    // menu); app/ connects them at start-up, and hooks() without them stops the run.
+    class Hooks {
+    public:
+        virtual ~Hooks() = default;
+        virtual void CopyClear() = 0;
+        virtual void CopyAdd(const TQ_Program& program) = 0;
+        virtual int CopyCount() = 0;
+        virtual std::string CopyRangeString() = 0;              // Copy_RangeString(true)
+        virtual void CopyPasteToBank(int bank, int first) = 0; // copy_PasteToBank
+        virtual void Rename(std::shared_ptr<TQ_Program> program, int bank, int slot) = 0;
         // Shows items at (x, y) on the screen; the chosen index or -1.
-        std::function<int(const std::vector<std::string>& items, int x, int y)> PopMenu;
+        virtual int PopMenu(const std::vector<std::string>& items, int x, int y) = 0;
     };
+    static void Connect(Hooks* services);
+    static Hooks* Connected();
     static Hooks& hooks();
 
     bool assert_() const; // a row is selected

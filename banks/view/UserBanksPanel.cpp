@@ -95,17 +95,19 @@ void UserBanksPanel::ResizeMe()
         pGrid(i)->resize(pGrid(i)->width(), h);
 }
 
+void UserBanksPanel::ShowListsWithin(int right)
+{
+    const int last = Program_Module::BankCount(session_);
+    const int whole = BankPanelsLayout::ListsWithin(right, last);
+    for (int i = 0; i <= last; ++i)
+        pGrid(i)->setVisible(i < whole);
+    update();
+}
+
 void UserBanksPanel::Refresh_ALL()
 {
     for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
         pGrid(i)->RefreshMe();
-}
-
-void UserBanksPanel::Refresh_one()
-{
-    const int b = Program_Module::Cur_SBn;
-    if (b >= 0 && b < 4)
-        pGrid(b)->RefreshMe();
 }
 
 void UserBanksPanel::TimerEX_Action()
@@ -207,6 +209,8 @@ void UserBanksPanel::paintEvent(QPaintEvent*)
     g.setFont(ZeltDraw::SystemFont(this, 14, true));
     g.setPen(QColor(0xD7, 0xD7, 0xD7));
     for (int i = 0; i <= Program_Module::BankCount(session_); ++i) {
+        if (pGrid(i)->isHidden())
+            continue; // its heading goes with it
         const BankPanelsLayout::Heading h = BankPanelsLayout::ListHeading(i);
         DrawnText::DrawLine(g, this, h.X, h.Y, width(), QString::fromStdString(h.Text));
     }

@@ -44,9 +44,10 @@ public:
     void Open();
     // Every list in use takes the panel's height - 24.
     void ResizeMe();
-    // Repaint every list in use / the current bank's list.
+    // Shows the lists in use that stand whole left of right, hides the others.
+    void ShowListsWithin(int right);
+    // Repaint every list in use.
     void Refresh_ALL();
-    void Refresh_one();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -22,7 +22,6 @@ public:
 };
 }
 
-std::function<void()> WriteDialog::CategoryMenu;
 
 WriteDialog* WriteDialog::Existing() { return instance.data(); }
 

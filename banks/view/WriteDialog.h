@@ -19,8 +19,6 @@ public:
     static WriteDialog* Existing();
     // Shows it (modal, not blocking the caller).
     static void ShowIt(EditSession& session);
-    // Opens the category menu for the write panels (its choice comes back via SetCategory).
-    static std::function<void()> CategoryMenu;
 
     QPushButton* oks;
     QPushButton* scl;

@@ -1,3 +1,4 @@
+#include "banks/BankLists.h"
 #include "banks/view/WritePhantomContainer.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -80,7 +81,7 @@ void WritePhantomContainer::bankChanged()
 void WritePhantomContainer::SetCategory(int category)
 {
     categX = category;
-    Categ->setText(QString::fromStdString(Program_Hooks::CategoryName ? Program_Hooks::CategoryName(category) : ""));
+    Categ->setText(QString::fromStdString(Program_Hooks::Library().CategoryName(category)));
     TextFit::Control(Categ);
 }
 
@@ -122,8 +123,7 @@ bool WritePhantomContainer::action()
 bool WritePhantomContainer::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Categ && e->type() == QEvent::MouseButtonPress) {
-        if (WriteDialog::CategoryMenu)
-            WriteDialog::CategoryMenu();
+        BankLists::PopCatMenu(session_, "WR", 0, 0);
         return true;
     }
     return QWidget::eventFilter(o, e);

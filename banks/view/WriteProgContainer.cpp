@@ -1,3 +1,4 @@
+#include "banks/BankLists.h"
 #include "banks/view/WriteProgContainer.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -20,7 +21,7 @@ namespace {
 // The category's name in the library; empty while there is no library.
 std::string categoryName(int category)
 {
-    return Program_Hooks::CategoryName ? Program_Hooks::CategoryName(category) : std::string();
+    return Program_Hooks::Library().CategoryName(category);
 }
 
 QFont helvetica(int pixels, bool bold = false)
@@ -135,8 +136,7 @@ bool WriteProgContainer::Action()
 bool WriteProgContainer::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Categ && e->type() == QEvent::MouseButtonPress) {
-        if (WriteDialog::CategoryMenu)
-            WriteDialog::CategoryMenu();
+        BankLists::PopCatMenu(session_, "WR", 0, 0);
         return true;
     }
     return QWidget::eventFilter(o, e);

@@ -3,6 +3,7 @@
 
 #include "model/view/BundlePictures.h"
 #include "model/ParameterControl.h"
+#include "controls/view/FrameUpdates.h"
 #include "controls/view/ZeltDraw.h"
 
 #include <QtGui/QMouseEvent>
@@ -104,8 +105,21 @@ void EnvelopeGraphControl::SetValue(int stage, int value)
     case 3: SetValueX(4, value); break;
     default: break;
     }
-    PaintMeP();
-    reDraw(false);
+    showLater();
+}
+
+void EnvelopeGraphControl::showLater()
+{
+    // Drawn when painted: a burst of values draws the graph once, at the next frame.
+    stale_ = true;
+    FrameUpdates::Update(this);
+}
+
+const QImage& EnvelopeGraphControl::Picture()
+{
+    if (stale_)
+        PaintMeP();
+    return SLF;
 }
 
 void EnvelopeGraphControl::SetValueS(int attack, int decay, int sustain, int release)
@@ -114,8 +128,7 @@ void EnvelopeGraphControl::SetValueS(int attack, int decay, int sustain, int rel
     SetValueX(2, decay);
     SetValueY(2, sustain);
     SetValueX(4, release);
-    PaintMeP();
-    reDraw(false);
+    showLater();
 }
 
 void EnvelopeGraphControl::ValueChangedX(int point, int time)
@@ -227,6 +240,7 @@ void EnvelopeGraphControl::drawEnvelope(QPainter& g)
 
 void EnvelopeGraphControl::PaintMeP()
 {
+    stale_ = false;
     if (SLF.isNull())
         return;
     SLF.fill(Qt::transparent);
@@ -247,6 +261,7 @@ void EnvelopeGraphControl::PaintMeP()
 
 void EnvelopeGraphControl::PaintMe()
 {
+    stale_ = false;
     if (SLF.isNull())
         return;
     QPainter g(&SLF);
@@ -275,7 +290,7 @@ void EnvelopeGraphControl::PaintMe()
 
 void EnvelopeGraphControl::paintEvent(QPaintEvent*)
 {
-    if (SLF.isNull())
+    if (Picture().isNull())
         return;
     QPainter g(this);
     g.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -56,6 +56,9 @@ public:
 
     void PaintMeP();
     void PaintMe();
+    // SLF as drawn for the present values: a value set from outside only marks it (SetValue,
+    // SetValueS); it is drawn when painted or asked for here.
+    const QImage& Picture();
     void reDraw(bool eraseBackground);
 
     // The canvas events, callable directly (canvas coordinates).
@@ -71,5 +74,7 @@ protected:
 
 private:
     void drawEnvelope(QPainter& g);
+    void showLater();
+    bool stale_ = false;
     EditSession* session_ = nullptr;
 };

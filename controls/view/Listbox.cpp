@@ -60,12 +60,6 @@ void Listbox::DeleteAllRows()
         emit Change();
 }
 
-void Listbox::RemoveRow(int row)
-{
-    if (row >= 0 && row < ListCount())
-        delete takeTopLevelItem(row);
-}
-
 int Listbox::ListCount() const { return topLevelItemCount(); }
 
 std::string Listbox::Cell(int row, int column) const

@@ -17,7 +17,6 @@ public:
     // Rows and cells.
     void AddRow(const std::vector<std::string>& cells);
     void DeleteAllRows();
-    void RemoveRow(int row);
     int ListCount() const;
     std::string Cell(int row, int column) const;
     void SetCell(int row, int column, const std::string& text);

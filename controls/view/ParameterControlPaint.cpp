@@ -90,8 +90,9 @@ void SetKnobFilmImage(const QImage& strip)
     knobFilmTried = true;
 }
 
-QImage Image(const ParameterControl& c)
+QImage Image(ParameterControl& c)
 {
+    c.Picture();
     if (!c.ImageX || c.ImageX->Width <= 0 || c.ImageX->Height <= 0)
         return QImage();
     const ZeltPicture& pic = *c.ImageX;
@@ -99,7 +100,7 @@ QImage Image(const ParameterControl& c)
                   QImage::Format_ARGB32_Premultiplied);
 }
 
-void DrawInto(QPainter& p, const ParameterControl& c, const QWidget* panel)
+void DrawInto(QPainter& p, ParameterControl& c, const QWidget* panel)
 {
     const QImage img = Image(c);
     if (img.isNull())
@@ -147,13 +148,14 @@ CaptionPlace Caption(const ParameterControl& c, float s)
     const int right = width + int(besideRight * s);
     cap.room = QRect(left, int(baseline) - fm.ascent(), std::max(right - left, 0), fm.height());
     // A caption wider than all that shows shortened; the whole one is the control's tooltip.
-    cap.shown = fm.horizontalAdvance(cap.whole) <= cap.room.width()
+    // (Its widths are measured once: a control draws its caption with every value.)
+    cap.shown = ZeltDraw::Advance(cap.font, cap.whole) <= cap.room.width()
                     ? cap.whole
-                    : fm.elidedText(cap.whole, Qt::ElideRight, cap.room.width());
+                    : ZeltDraw::ElidedRight(cap.font, cap.whole, cap.room.width());
     int x = left;
     if (centre) {
         // Centred under the control, moved aside only as far as its neighbours make it.
-        const int w = fm.horizontalAdvance(cap.shown);
+        const int w = ZeltDraw::Advance(cap.font, cap.shown);
         x = std::clamp(centred(nullptr, cap.font, cap.shown, c.mWidth, s), left, std::max(left, right - w));
     }
     cap.at = QPointF(x, baseline);
@@ -173,9 +175,9 @@ void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl
         p.setClipRegion(QRegion(room).subtracted(QRegion(picture)));
         p.fillRect(room, ZeltDraw::Rgb(RunState::PanelColor));
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setFont(cap.font);
         p.setPen(ZeltDraw::Rgb(0xFFFFFF));
-        p.drawText(cap.at + QPointF(left, top), cap.shown);
+        // Shaped once: the panel draws the caption again with every new value of its control.
+        ZeltDraw::DrawText(p, p.device(), cap.font, cap.at + QPointF(left, top), cap.shown);
         p.restore();
     }
     if (panel)

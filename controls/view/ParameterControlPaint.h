@@ -15,13 +15,13 @@ class ParameterControl;
 namespace ParameterControlPaint {
 void Install();
 
-// The control's picture as an image (shares the pixels; valid while ImageX is kept).
-// Null when the control has no picture.
-QImage Image(const ParameterControl& c);
+// The control's picture, drawn for its present value, as an image (shares the pixels; valid
+// while ImageX is kept). Null when the control has no picture.
+QImage Image(ParameterControl& c);
 
-// Copies the control's picture to (Left, Top) at its own size; with a panel, as
-// DrawCaptionBeside then does.
-void DrawInto(QPainter& p, const ParameterControl& c, const QWidget* panel = nullptr);
+// Copies the control's picture, drawn for its present value, to (Left, Top) at its own size;
+// with a panel, as DrawCaptionBeside then does.
+void DrawInto(QPainter& p, ParameterControl& c, const QWidget* panel = nullptr);
 
 // Where a control draws its caption at a scale: the room its picture gives it, the font, the
 // baseline's start, and the caption as shown, shortened with "…" when the whole one is wider

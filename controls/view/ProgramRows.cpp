@@ -73,20 +73,6 @@ void ROW_DRAW_nn(const TQ_Program& p, bool selected, int bank, int program, QPai
     row(0, p, Layout::Nn, selected, bank, program, g, size, 0);
 }
 
-QImage Drag_Program(int modelByte, const TQ_Program& p, int bank, int program, int width, int height)
-{
-    QImage pic = ZeltDraw::NewPicture(width, height);
-    QPainter g(&pic);
-    const QSize size(width, height);
-    if (height == 20)
-        ROW_DRAW_nn(p, false, bank, program, g, size);
-    else if (height == 32)
-        ROW_DRAW_ncat(p, false, bank, program, g, size);
-    else
-        ROW_DRAW_exp(modelByte, p, false, bank, program, g, size, 0);
-    return pic;
-}
-
 QImage Drag_Names(const std::vector<std::string>& lines)
 {
     QImage pic(160, 48, QImage::Format_ARGB32_Premultiplied);

@@ -18,8 +18,6 @@ void ROW_DRAW_exp(int modelByte, const TQ_Program& p, bool selected, int bank, i
 void ROW_DRAW_ncat(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize row);
 // Short row (20): number and name only.
 void ROW_DRAW_nn(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize row);
-// The row, unselected, in a new picture: height 20 short, 32 middle, any other tall with margin 0.
-QImage Drag_Program(int modelByte, const TQ_Program& p, int bank, int program, int width, int height);
 // What a program drag shows: the dragged names, one a line, on black, 160 x 48.
 QImage Drag_Names(const std::vector<std::string>& lines);
 // Starts a program drag from source carrying dragText, with the names picture when there are names.

@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPaintDevice>
@@ -45,7 +46,22 @@ struct Caches {
     std::map<std::pair<double, bool>, QFont> fonts;
     std::unordered_map<TextKey, double, TextKeyHash> widths;
     std::unordered_map<TextKey, Shaped, TextKeyHash> shaped;
+    // Keyed with no device; the elided texts with the width in place of the device's dots.
+    std::unordered_map<TextKey, int, TextKeyHash> advances;
+    std::unordered_map<TextKey, QString, TextKeyHash> elided;
 };
+
+// A cache that forgets everything once it holds too many texts (value texts change often).
+template <class Map, class Make>
+auto& remembered(Map& map, TextKey&& key, Make make)
+{
+    if (const auto it = map.find(key); it != map.end())
+        return it->second;
+    if (map.size() > 4096)
+        map.clear();
+    auto value = make();
+    return map.emplace(std::move(key), std::move(value)).first->second;
+}
 Caches*& cachesPtr()
 {
     static Caches* c = nullptr;
@@ -95,6 +111,17 @@ double TextWidth(QPaintDevice* device, const QFont& font, const QString& text)
     const double w = QFontMetricsF(font, device).horizontalAdvance(text);
     widths.emplace(std::move(key), w);
     return w;
+}
+
+int Advance(const QFont& font, const QString& text)
+{
+    return remembered(caches().advances, textKey(nullptr, font, text), [&] { return QFontMetrics(font).horizontalAdvance(text); });
+}
+
+QString ElidedRight(const QFont& font, const QString& text, int width)
+{
+    return remembered(caches().elided, TextKey{font, width, -1, text},
+                      [&] { return QFontMetrics(font).elidedText(text, Qt::ElideRight, width); });
 }
 
 void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const QPointF& baseline, const QString& text)

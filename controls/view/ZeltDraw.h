@@ -20,6 +20,10 @@ QFont SystemFont(QPaintDevice* device, double size, bool bold = false);
 
 // Width of a text in a font on a device.
 double TextWidth(QPaintDevice* device, const QFont& font, const QString& text);
+// What QFontMetrics(font) gives for the text's advance and for the text elided at its right
+// end to width, measured once for each text and font (and width).
+int Advance(const QFont& font, const QString& text);
+QString ElidedRight(const QFont& font, const QString& text, int width);
 
 // Draws one line of text with its baseline starting at the point, in the painter's pen, as
 // QPainter::drawText does (the same pixels), shaping each text only once.

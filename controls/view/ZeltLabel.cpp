@@ -3,6 +3,7 @@
 #include "model/EditSession.h"
 
 #include "controls/ZeltCommand.h"
+#include "controls/view/FrameUpdates.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/ParameterPathsState.h"
 
@@ -34,7 +35,8 @@ void ZeltLabel::Caption(const std::string& text)
 {
     xCaption = text;
     captionDrawn_ = false;
-    reDraw(false);
+    // A status line that changes with every received message is shown once per frame.
+    FrameUpdates::Update(this);
 }
 
 const QImage& ZeltLabel::Picture()
@@ -51,13 +53,7 @@ void ZeltLabel::drawCaption()
         return;
     QPainter g(&PPP);
     g.setRenderHint(QPainter::TextAntialiasing);
-    const int model = session_->Model();
-    if (model == 0x29)
-        g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0x46494B));
-    else if (model == 0x25 || model == 0x27)
-        g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0xD27B08));
-    else
-        g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(0x000000));
+    g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(session_->Profile().PanelRgb));
     g.setFont(ZeltDraw::SystemFont(&PPP, double(FontSize), Bold));
     g.setPen(ZeltDraw::Rgb(ForeColor));
     g.drawText(QPointF(2, double(OffsetTop + FontSize)), ZeltDraw::Text(xCaption));

@@ -7,8 +7,9 @@
 class EditSession;
 
 // A one-line status label: its caption is rendered into an off-screen picture on the model's
-// colour when it is painted after a change (a burst of captions renders only the last);
-// painting otherwise only copies that picture.
+// colour when it is painted after a change (a burst of captions renders only the last, and
+// the screen shows a new caption at the next frame); painting otherwise only copies that
+// picture.
 class ZeltLabel : public ZeltControl {
     Q_OBJECT
 public:

@@ -6,8 +6,9 @@
 #include "model/ParameterControl.h"
 #include "controls/view/EnvelopeGraphControl.h"
 #include "controls/view/ZeltLed.h"
+#include "controls/view/FrameUpdates.h"
 #include "controls/view/ParameterControlPaint.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"
 #include "edit/ProgramDisplay.h"
@@ -26,7 +27,6 @@
 
 using EditAConLayout::Rect;
 
-std::function<bool()> EditACon::SequencerViewShown;
 
 struct EditACon::Parts {
     std::array<EnvelopeGraphControl*, 3> env{}; // Env0 filter, Env1 amplifier, Env2 envelope 3
@@ -159,8 +159,8 @@ void EditACon::drawControl(QPainter& p, int index)
     if (r.left == 0)
         return; // no place on the panel
     if (c->ScaleWN == ScaleWN) {
-        if (c->ImageX)
-            p.drawImage(QPoint(r.left, r.top), wrap(*c->ImageX));
+        if (const auto& picture = c->Picture())
+            p.drawImage(QPoint(r.left, r.top), wrap(*picture));
         ParameterControlPaint::DrawCaptionBeside(p, this, *c, ScaleWN, r.left, r.top);
         return;
     }
@@ -319,6 +319,23 @@ void EditACon::PaintBUFF()
 
     for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
         drawControl(p, i);
+    for (int i : pending_)
+        isPending_[size_t(i)] = false;
+    pending_.clear();
+}
+
+void EditACon::DrawPending()
+{
+    if (pending_.empty() || BUFF.isNull())
+        return;
+    QPainter p(&BUFF);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (int i : pending_) {
+        isPending_[size_t(i)] = false;
+        drawControl(p, i);
+    }
+    pending_.clear();
 }
 
 void EditACon::reDraw(bool) { update(); }
@@ -382,14 +399,13 @@ void EditACon::FlashMe(int section)
 {
     ParameterPaths::FlashTypeEA = section;
     ProgramDisplay::Display_FlashEAKB(*session_);
-    if (EditViews::SectionPopupWindow_EA)
-        if (auto* pop = EditViews::SectionPopupWindow_EA()) {
-            pop->SetSyncLed(600, SyncLed(600));
-            pop->SetSyncLed(601, SyncLed(601));
-        }
-    if (EditorHooks::SectionPopupWindow)
-        if (auto* w = EditorHooks::SectionPopupWindow())
-            w->ShowMe(section);
+    EditorViews& views = EditorViews::Required();
+    if (auto* pop = views.SectionPopupEA()) {
+        pop->SetSyncLed(600, SyncLed(600));
+        pop->SetSyncLed(601, SyncLed(601));
+    }
+    if (auto* w = views.SectionPopup())
+        w->ShowMe(section);
 }
 
 void EditACon::Par_SetValue(int index, int value, bool send, bool redraw)
@@ -398,15 +414,15 @@ void EditACon::Par_SetValue(int index, int value, bool send, bool redraw)
     if (!c)
         return;
     c->setValue(*session_, value, send);
-    if (BUFF.isNull())
+    if (BUFF.isNull() || index > EditAConLayout::LastControl)
         return;
-    {
-        QPainter p(&BUFF);
-        drawControl(p, index);
+    if (!isPending_[size_t(index)]) {
+        isPending_[size_t(index)] = true;
+        pending_.push_back(index);
     }
     if (redraw) {
         const Rect r = ControlRect(index);
-        reDrawRect(r.left, r.top, r.width, r.height, false);
+        FrameUpdates::Update(this, QRect(r.left, r.top, r.width, r.height));
     }
 }
 
@@ -467,7 +483,7 @@ void EditACon::SetSyncLed(int code, int value)
 
 bool EditACon::Event_MouseDown(int x, int y, bool contextual)
 {
-    const bool sequencerShown = SequencerViewShown && SequencerViewShown();
+    const bool sequencerShown = EditorViews::Required().SequencerViewShown();
     if (!sequencerShown && contextual) {
         const int s = FindFlash(x, y);
         if (s != -1)
@@ -529,6 +545,7 @@ void EditACon::paintEvent(QPaintEvent*)
         gHeight = height();
         PaintBUFF();
     }
+    DrawPending();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), BUFF);
 }

@@ -3,8 +3,10 @@
 #include "model/EditViews.h"
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class EditSession;
 class EnvelopeGraphControl;
@@ -14,7 +16,9 @@ class ParameterControl;
 
 // The drawn front panel of the edit program: a background with section boxes and titles,
 // the pictures of the shared parameter controls 0..110, three labels, three envelope graphs
-// and two sync LEDs. The whole panel is composed into BUFF; painting only copies it.
+// and two sync LEDs. The whole panel is composed into BUFF; painting only copies it. A new
+// value only marks its control: the control is drawn into BUFF when the panel is next
+// painted, and the screen asks for that once per frame (FrameUpdates).
 // Two instances exist: the main window's and the section pop-up's. Each works at its own
 // scale, also for the shared controls it draws and hit-tests.
 class EditACon : public QWidget, public EditViews::ProgramPanel {
@@ -45,6 +49,9 @@ public:
     void SetInitial();
     // Composes the whole panel into BUFF at the present scale.
     void PaintBUFF();
+    // Draws the controls whose values changed since BUFF was last drawn into it; BUFF then
+    // shows every present value.
+    void DrawPending();
     void reDraw(bool erase);
     void reDrawRect(int left, int top, int width, int height, bool erase);
 
@@ -79,10 +86,6 @@ public:
     void CurSndT_MouseUp();
     void CurSndC_MouseUp();
 
-    // Whether the main window shows its sequencer view (then a contextual click is a plain
-    // press). Registered by the main window; empty reads as "not shown".
-    static std::function<bool()> SequencerViewShown;
-
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -115,4 +118,7 @@ private:
     std::unique_ptr<Parts> parts_;
     bool opened_ = false;
     bool pressTaken_ = false;
+    // Controls with a value not yet drawn into BUFF, and their marks.
+    std::vector<int> pending_;
+    std::array<bool, EditAConLayout::LastControl + 1> isPending_{};
 };

@@ -32,7 +32,6 @@
 #include <cmath>
 
 std::function<EditorWindow::SequencerSlot(QWidget*)> EditorWindow::MakeSQ;
-std::function<void()> EditorWindow::TrackPopupHide;
 
 namespace {
 EditorWindow* instance = nullptr;
@@ -76,6 +75,8 @@ EditorWindow* EditorWindow::Instance(EditSession& session)
     return instance;
 }
 
+EditorWindow* EditorWindow::Existing() { return instance; }
+
 void EditorWindow::StartOnLineWatch()
 {
     if (instance)
@@ -96,29 +97,17 @@ void EditorWindow::RegisterHooks(EditSession& session)
     if (SectionPopupWindow* pop = SectionPopupWindow::Existing())
         pop->SetSession(session);
     // The drawn buttons and LEDs hand their codes to the editor's dispatcher.
-    ZeltCommand::SendCommandMessageHook = [&session](int index, int code, int x, int value) {
-        ParameterPaths::SendCommandMessage(session, index, code, x, value);
+    struct Dispatcher final : ZeltCommand::Dispatcher {
+        EditSession* session = nullptr;
+        void Command(int index, int code, int x, int value) override
+        {
+            ParameterPaths::SendCommandMessage(*session, index, code, x, value);
+        }
+        void Change(int index, int code, int x, int y) override { ParameterPaths::SendChangeMessage(index, code, x, y); }
     };
-    ZeltCommand::SendChangeMessageHook = [](int index, int code, int x, int y) {
-        ParameterPaths::SendChangeMessage(index, code, x, y);
-    };
-    EditorHooks::EditorWindow = [&session]() -> EditorHooks::MainWindow* { return Instance(session); };
-    EditorHooks::SectionPopupWindow = [&session]() -> EditorHooks::SectionPopup* { return SectionPopupWindow::Instance(session); };
-    // The send and receive paths reach the main window only once the splash has made it: a
-    // message received before then is kept in the edit program, which the window shows as
-    // it opens, instead of bringing the window up early.
-    EditViews::EditorWindow = []() -> EditViews::MainWindow* { return instance; };
-    EditViews::EditorWindow_EA = []() -> EditViews::ProgramPanel* { return instance ? instance->EA() : nullptr; };
-    EditViews::SectionPopupWindow_EA = [&session]() -> EditViews::ProgramPanel* { return SectionPopupWindow::Instance(session)->EA(); };
-    EditViews::EditorWindow_SQ = []() -> EditViews::SequencerPanel* { return instance ? instance->sq_.panel : nullptr; };
-    EditorHooks::TrackPopupWindow = []() -> EditorHooks::TrackPopup* { return TrackPopupWindow::Instance(); };
-    EditViews::TrackPopupWindow_SQ = []() -> EditViews::SequencerPanel* { return TrackPopupWindow::Instance()->Panel(); };
-    TrackPopupHide = [] {
-        if (TrackPopupWindow::Exists())
-            TrackPopupWindow::Instance()->hide();
-    };
-    EditACon::SequencerViewShown = [] { return instance && instance->Panel_Mode() == 1; };
-    Program_Hooks::SetStatusLine = &EditorWindow::SetStatusLine;
+    static Dispatcher dispatcher;
+    dispatcher.session = &session;
+    ZeltCommand::Install(&dispatcher);
 }
 
 void EditorWindow::RepaintOnLine()
@@ -262,11 +251,8 @@ ZeltBut* EditorWindow::button(int member) const
 
 QColor EditorWindow::BackColour(int model)
 {
-    if (model == 0x29)
-        return QColor(0x46, 0x49, 0x4B);
-    if (model == 0x25 || model == 0x27)
-        return QColor(0xD2, 0x7B, 0x08);
-    return {};
+    const ModelProfile& p = ModelProfile::For(model);
+    return p.Known() ? QColor(QRgb(p.PanelRgb)) : QColor();
 }
 
 // ---- Control events ----
@@ -278,7 +264,7 @@ void EditorWindow::TBar_BANK_Changed()
 }
 void EditorWindow::TBar_SEQ_Changed() { Instance(*session_)->SwitchPanels(); }
 void EditorWindow::StatLab_Open() { statLab_->InitializeMe("Trn", "System", 10, 0xFFFFFF, false, 0, 0x000000); }
-void EditorWindow::TimerED_Action() { EditorWindowActions::TimerED_Action(); }
+void EditorWindow::TimerED_Action() { EditorWindowActions::TimerED_Action(*session_); }
 void EditorWindow::TimerONLINE_Action() { EditorWindowActions::TimerONLINE_Action(); }
 
 // ---- Window events ----
@@ -288,13 +274,11 @@ void EditorWindow::Event_Open()
     if (opened_)
         return;
     opened_ = true;
-    const int model = session_->Model();
-    if (model == 0x29) {
+    const ModelId model = session_->Profile().Id;
+    if (model == ModelId::X4 || model == ModelId::Keyboard)
         statOnLine_->move(34, statOnLine_->y());
+    if (model == ModelId::X4)
         setWindowTitle("Rerez a4 Quorvel");
-    } else if (model == 0x27) {
-        statOnLine_->move(34, statOnLine_->y());
-    }
     scaleWN_ = 1.0f;
     Constuct();
 
@@ -360,15 +344,14 @@ void EditorWindow::Initialize()
 
 void EditorWindow::Event_Activate()
 {
-    if (RunState::Win_split == 1 && EditViews::NotePickerWindow) {
-        if (auto* picker = EditViews::NotePickerWindow())
-            if (auto* w = dynamic_cast<QWidget*>(picker))
-                w->close();
-    }
+    EditorViews& views = EditorViews::Required();
+    if (RunState::Win_split == 1)
+        if (auto* w = dynamic_cast<QWidget*>(views.NotePicker()))
+            w->close();
     if (ParameterPaths::Win_FlashEA == 1)
         SectionPopupWindow::Instance(*session_)->hide();
-    if (ParameterPaths::Win_FlashSQ == 1 && TrackPopupHide)
-        TrackPopupHide();
+    if (ParameterPaths::Win_FlashSQ == 1)
+        views.HideTrackPopup();
     ParameterPaths::Win_FlashEA = 0;
     ParameterPaths::Win_FlashSQ = 0;
     timer1_->start();

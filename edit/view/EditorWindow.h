@@ -2,7 +2,7 @@
 #include "edit/ParamViews.h"
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/MenuBarModel.h"
 #include <QtWidgets/QMainWindow>
 #include <functional>
@@ -37,13 +37,14 @@ public:
         std::function<void(int x, int y)> SelectPenMode;
     };
     static std::function<SequencerSlot(QWidget* parent)> MakeSQ;
-    // Hides the track pop-up (registered with it).
-    static std::function<void()> TrackPopupHide;
 
     // The one instance, created (and shown) on first use; a window that outlives a session
     // shows the one given last.
     static EditorWindow* Instance(EditSession& session);
-    // Registers the window's accessors in the engine hooks, on the session given.
+    // The instance once it has been made, else null.
+    static EditorWindow* Existing();
+    // Makes the windows an earlier start-up made work on the session given, and connects the
+    // drawn buttons' commands and the status line to it.
     static void RegisterHooks(EditSession& session);
     // The status line's text, when the window exists.
     static void SetStatusLine(const std::string& text);
@@ -63,6 +64,7 @@ public:
     static void StartOnLineWatch();
     QTimer* TimerONLINE() const { return timerONLINE_; }
     QWidget* SQ() const { return sq_.widget; }
+    EditViews::SequencerPanel* SQPanel() const { return sq_.panel; }
     ZeltBut* TBar(int index) const;
     ZeltBut* TBar_WRITE() const { return tbarWrite_; }
     ZeltBut* TBar_BANK() const { return tbarBank_; }

@@ -90,8 +90,8 @@ constexpr Row RowsKB[] = {
     {'C', 17, 410, 225, 149, 16, "", 0, 0, 0, true},
 };
 
-const GlbModel::WindowLayout SpecDK = {0x25, 562, 290, RowsDK, std::size(RowsDK), &InstrumentGlobals::DKWindow, -1, 1, true};
-const GlbModel::WindowLayout SpecKB = {0x27, 583, 396, RowsKB, std::size(RowsKB), &InstrumentGlobals::KBWindow, 10, 20, false};
+const GlbModel::WindowLayout SpecDK = {ModelId::Desktop, 562, 290, RowsDK, std::size(RowsDK), &InstrumentGlobals::DKWindow, -1, 1, true};
+const GlbModel::WindowLayout SpecKB = {ModelId::Keyboard, 583, 396, RowsKB, std::size(RowsKB), &InstrumentGlobals::KBWindow, 10, 20, false};
 
 GlbModel* instanceDK = nullptr;
 GlbModel* instanceKB = nullptr;
@@ -145,10 +145,10 @@ void GlbKB::ShowMe(EditSession& session) { showWindow(Instance(session)); }
 
 void ShowGlobalWindow(EditSession& session, int model)
 {
-    switch (model) {
-    case 0x25: GlbDK::ShowMe(session); break;
-    case 0x27: GlbKB::ShowMe(session); break;
-    case 0x29: GlbX4::ShowMe(session); break;
+    switch (ModelProfile::For(model).Id) {
+    case ModelId::Desktop: GlbDK::ShowMe(session); break;
+    case ModelId::Keyboard: GlbKB::ShowMe(session); break;
+    case ModelId::X4: GlbX4::ShowMe(session); break;
     default: break;
     }
 }
@@ -162,7 +162,7 @@ void GlbqSc::paintEvent(QPaintEvent*)
     p.drawComplexControl(QStyle::CC_ComboBox, opt);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
     const QString whole = opt.currentText;
-    opt.currentText = fontMetrics().elidedText(whole, Qt::ElideRight, field.width());
+    opt.currentText = fontMetrics().elidedText(whole, Qt::ElideRight, field.width() - 2); // drawn a pixel inside
     setToolTip(opt.currentText == whole ? QString() : whole);
     p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
@@ -180,8 +180,12 @@ GlbModel::GlbModel(EditSession& session, const WindowLayout& layout, GlbModel** 
     // only once every pop-up has them.
     for (auto& [index, menu] : qSc_)
         qSc_Open(menu);
-    // Captions and rows get the room their font needs where the layout leaves it.
-    TextFit::Children(this);
+    // Captions get the room their font needs where the layout leaves it; the menus keep their
+    // widths and show a row too long for them shortened.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!qobject_cast<QComboBox*>(w))
+            TextFit::Control(w);
+    alignCaptions();
     for (auto& [index, slider] : vs_)
         connect(slider, &QSlider::valueChanged, this, [this, s = slider] { VS_ValueChanged(s); });
     for (auto& [index, menu] : qSc_)
@@ -195,6 +199,19 @@ GlbModel::GlbModel(EditSession& session, const WindowLayout& layout, GlbModel** 
     show();
 }
 
+void GlbModel::alignCaptions()
+{
+    // A caption stands level with the text of the menu to its right.
+    for (auto& [i, caption] : sText_)
+        for (auto& [k, menu] : qSc_) {
+            const QRect c = caption->geometry(), m = menu->geometry();
+            if (m.left() > c.left() && m.top() <= c.bottom() && m.bottom() >= c.top()) {
+                caption->move(c.left(), m.top() + (m.height() - c.height()) / 2);
+                break;
+            }
+        }
+}
+
 GlbModel::~GlbModel()
 {
     if (!closed_)
@@ -203,7 +220,7 @@ GlbModel::~GlbModel()
         *instance_ = nullptr;
 }
 
-const InstrumentGlobals::Variant& GlbModel::routines() const { return *InstrumentGlobals::ForModel(layout_.model); }
+const InstrumentGlobals::Variant& GlbModel::routines() const { return *InstrumentGlobals::ForModel(ModelProfile::Of(layout_.model).Byte); }
 
 void GlbModel::Layout()
 {
@@ -282,12 +299,8 @@ void GlbModel::CreateControls()
             break;
         }
         }
+        // The layout's black captions are the default text colour: the palette's.
         c->setFont(r.array == '1' || r.array == '2' ? buttonFont : font);
-        if (r.array == 'T' || r.array == 'Q') {
-            QPalette p = c->palette();
-            p.setColor(QPalette::WindowText, Qt::black);
-            c->setPalette(p);
-        }
         c->setGeometry(r.left, r.top, r.width, r.height);
         c->setVisible(r.shown);
         c->setEnabled(r.enabled);

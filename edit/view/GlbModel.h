@@ -1,5 +1,6 @@
 #pragma once
 #include "midi/InstrumentGlobals.h"
+#include "model/ModelProfile.h"
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -55,7 +56,7 @@ public:
         bool enabled = true;
     };
     struct WindowLayout {
-        int model;
+        ModelId model;
         int width, height;
         const Row* rows;
         size_t rowCount;
@@ -109,6 +110,7 @@ protected:
 private:
     void Layout();
     void CreateControls();
+    void alignCaptions();
     const InstrumentGlobals::Variant& routines() const;
 
     EditSession* session_;

@@ -3,7 +3,8 @@
 namespace {
 using Row = GlbModel::Row;
 
-// The controls in creation order, which is also the tab order.
+// The controls in creation order, which is also the tab order. The left column's menus stand
+// beside the sliders, leaving their captions the room the font needs.
 constexpr Row Rows[] = {
     {'T', 0, 7, 5, 112, 20, "Master Transpose:", 0, 0, 0, true},
     {'T', 1, 7, 35, 112, 20, "Master Fine Tune:", 0, 0, 0, true},
@@ -12,21 +13,21 @@ constexpr Row Rows[] = {
     {'T', 6, 7, 67, 77, 20, "MIDI Channel:", 0, 0, 0, true},
     {'V', 0, 131, 5, 148, 23, "", 0, 24, 12, true},
     {'V', 1, 131, 35, 148, 23, "", 0, 100, 0, true},
-    {'C', 2, 122, 63, 150, 16, "", 0, 0, 0, true},
-    {'C', 3, 122, 99, 150, 16, "", 0, 0, 0, true},
+    {'C', 2, 131, 63, 150, 16, "", 0, 0, 0, true},
+    {'C', 3, 131, 99, 150, 16, "", 0, 0, 0, true},
     {'T', 7, 7, 261, 106, 20, "MIDI Out Select: ", 0, 0, 0, true},
     {'T', 8, 7, 165, 112, 20, "Parameter Receive:", 0, 0, 0, true},
     {'T', 9, 7, 133, 100, 20, "Parameter Send:", 0, 0, 0, true},
-    {'C', 9, 121, 292, 150, 16, "", 0, 0, 0, true},
-    {'C', 4, 122, 130, 150, 16, "", 0, 0, 0, true},
-    {'C', 5, 121, 163, 150, 16, "", 0, 0, 0, true},
-    {'C', 8, 122, 258, 149, 16, "", 0, 0, 0, true},
+    {'C', 9, 131, 292, 150, 16, "", 0, 0, 0, true},
+    {'C', 4, 131, 130, 150, 16, "", 0, 0, 0, true},
+    {'C', 5, 131, 163, 150, 16, "", 0, 0, 0, true},
+    {'C', 8, 131, 258, 149, 16, "", 0, 0, 0, true},
     {'K', 7, 7, 229, 258, 18, "MIDI Sysex Send/Receive Off/On", 0, 0, 0, true},
     {'1', -1, 476, 396, 80, 20, "OK", 0, 0, 0, true},
     {'Q', 0, 291, 5, 59, 20, "0", 0, 0, 0, true},
     {'Q', 1, 291, 35, 59, 20, "0", 0, 0, 0, true},
     {'K', 6, 7, 198, 258, 18, "MIDI Controller Send/Receive Off/On", 0, 0, 0, true},
-    {'C', 11, 122, 360, 149, 16, "", 0, 0, 0, true},
+    {'C', 11, 131, 360, 149, 16, "", 0, 0, 0, true},
     {'T', 13, 7, 362, 79, 20, "Audio Out:", 0, 0, 0, true},
     {'C', 12, 407, 63, 149, 16, "", 0, 0, 0, true},
     {'T', 14, 292, 67, 113, 20, "Pot Mode:", 0, 0, 0, true},
@@ -62,7 +63,7 @@ constexpr Row Rows[] = {
     {'T', 15, 7, 396, 146, 20, "Arpeggiator Latch Mode:", 0, 0, 0, true},
 };
 
-const GlbModel::WindowLayout SpecX4 = {0x29, 583, 427, Rows, std::size(Rows), &InstrumentGlobals::X4Window, 10, 20, false};
+const GlbModel::WindowLayout SpecX4 = {ModelId::X4, 583, 427, Rows, std::size(Rows), &InstrumentGlobals::X4Window, 10, 20, false};
 
 GlbModel* instance = nullptr;
 }

@@ -42,7 +42,7 @@ RenameWindow::RenameWindow(EditSession& session, QWidget* parent) : QDialog(pare
     text_ = new QLineEdit(this);
     text_->setGeometry(42, 14, 209, 23);
     text_->setFont(systemFont(12, false));
-    text_->setStyleSheet(QStringLiteral("background: white"));
+    text_->setStyleSheet(QStringLiteral("background: white; color: black"));
     categ1_ = new QLabel(QStringLiteral("Program Category:"), this);
     categ1_->setGeometry(40, 40, 111, 20);
     categ1_->setFont(systemFont(12, false));

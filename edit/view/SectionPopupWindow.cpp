@@ -53,7 +53,7 @@ bool SectionPopupWindow::SectionOf(int section, int model, Section& out)
     if (section < 1 || section > 10)
         return false;
     out = table[section - 1];
-    if (section == 10 && model == 0x25)
+    if (section == 10 && ModelProfile::For(model).DesktopLayout())
         out.title = "ASSIGN";
     return true;
 }

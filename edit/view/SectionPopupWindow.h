@@ -1,5 +1,5 @@
 #pragma once
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include <QtWidgets/QWidget>
 
 class EditACon;

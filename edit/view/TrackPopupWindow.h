@@ -1,5 +1,5 @@
 #pragma once
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/view/EditorWindow.h"
 #include <QtWidgets/QWidget>
 

@@ -70,7 +70,9 @@ AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt:
     categ_->setGeometry(163, 55, 108, 20);
     categ_->setFont(systemFont(12, true));
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
-    categ_->setStyleSheet(dark ? "color: #000000" : "color: #000040");
+    // Dark: the other labels' colour, the palette's text colour.
+    if (!dark)
+        categ_->setStyleSheet("color: #000040");
     categ_->installEventFilter(this);
     categ1_ = new QLabel("Program Category:", this);
     categ1_->setGeometry(40, 55, 111, 20);

@@ -1,5 +1,6 @@
 #include "generators/view/GenFiltersPanel.h"
 #include "model/view/DrawnText.h"
+#include "model/ModelProfile.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/ZeltBut.h"
 #include "generators/GeneratorEngine.h"
@@ -119,7 +120,7 @@ void GenFiltersPanel::Open()
     for (int64_t i = 0; i <= NoOfFilters; ++i)
         if (auto* led = EXCLF(i))
             led->GroupType = i;
-    if (modelByte() == 0x25)
+    if (ModelProfile::For(modelByte()).DesktopLayout())
         EXCLF(21)->setVisible(false);
     EXCLF(100)->GroupType = 100;
     ppGrid_->DeleteAllRows();
@@ -225,15 +226,6 @@ void GenFiltersPanel::ResizeMe(int64_t h)
     ls_->SetMax(true);
 }
 
-void GenFiltersPanel::PPGrid_Click()
-{
-    const int r = ppGrid_->ListIndex();
-    if (r < 0 || !GEN_OBJ)
-        return;
-    auto& b = GEN_OBJ->GF_FILTER[size_t(r)];
-    b = b == 0 ? 1 : 0;
-}
-
 void GenFiltersPanel::BUT_ADD_Changed()
 {
     auto edit = GeneratorLinks::Services().EditProgram();
@@ -262,7 +254,7 @@ void GenFiltersPanel::paintEvent(QPaintEvent*)
     DrawnText::DrawLine(g, this, L + 8, T - 5, L + 38, "No.");
     DrawnText::DrawLine(g, this, L + 40, T - 5, L + 68, "E");
     DrawnText::DrawLine(g, this, L + 70, T - 5, L + ppGrid_->width(), "Parameters");
-    const int64_t last = modelByte() == 0x25 ? NoOfFilters - 1 : NoOfFilters;
+    const int64_t last = ModelProfile::For(modelByte()).DesktopLayout() ? NoOfFilters - 1 : NoOfFilters;
     for (int64_t i = 0; i <= last; ++i)
         if (auto* led = EXCLF(i)) {
             const int64_t grp = led->GroupType;

@@ -43,7 +43,6 @@ public:
     void ExcludeParameters(int64_t button, int64_t group, bool on);
     void ResizeMe(int64_t h);
     void LoadPref();
-    void PPGrid_Click();
 
     // Handlers of the controls (callable as the controls would).
     void PPGrid_CellAction(int row, int column);

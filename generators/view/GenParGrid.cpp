@@ -32,8 +32,6 @@ void GenParGrid::SetCellCheck(int row, bool on)
 }
 
 int GenParGrid::ScrollPosition() const { return verticalScrollBar()->value(); }
-void GenParGrid::SetScrollPosition(int row) { verticalScrollBar()->setValue(row); }
-
 int GenParGrid::RowAt(int y) const
 {
     const QModelIndex i = indexAt(QPoint(1, y));

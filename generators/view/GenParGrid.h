@@ -16,7 +16,6 @@ public:
     bool CellCheck(int row) const;
     void SetCellCheck(int row, bool on);
     int ScrollPosition() const;
-    void SetScrollPosition(int row);
     // Row and column under a point of the list, -1 where none.
     int RowAt(int y) const;
     int ColumnAt(int x) const;

@@ -12,7 +12,6 @@
 #include "generators/view/GenGridFill.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
-#include "generators/view/SndGen.h"
 #include "model/TQ_Program.h"
 
 #include <QtCore/QCoreApplication>
@@ -62,7 +61,7 @@ void setupOffspringList(OffspringList* list)
 }
 }
 
-GeneticsPanel::GeneticsPanel(QWidget* parent) : QWidget(parent)
+GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), keys_(keys)
 {
     resize(1191, 600);
     setFocusPolicy(Qt::NoFocus);
@@ -416,6 +415,6 @@ void GeneticsPanel::paintEvent(QPaintEvent*)
 
 void GeneticsPanel::keyPressEvent(QKeyEvent* e)
 {
-    if (!SndGen::KeyDown(e))
+    if (!keys_.KeyDown(e))
         QWidget::keyPressEvent(e);
 }

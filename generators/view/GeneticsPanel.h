@@ -1,5 +1,6 @@
 #pragma once
 #include "generators/GeneticsCore.h"
+#include "generators/view/GenKeys.h"
 #include "generators/view/GenViewPanel.h"
 
 #include <QtWidgets/QWidget>
@@ -24,7 +25,8 @@ class TQ_Program;
 class GeneticsPanel : public QWidget, public GenViewPanel {
     Q_OBJECT
 public:
-    explicit GeneticsPanel(QWidget* parent = nullptr);
+    // keys: the generator window's, for the keys typed over the panel.
+    GeneticsPanel(GenKeys& keys, QWidget* parent);
     ~GeneticsPanel() override;
 
     GeneticsCore& Core() { return core_; }
@@ -77,6 +79,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    GenKeys& keys_;
     void sourceChosen(ProgramGridView* grid, int index);
     void parentChosen(ProgramGridView* grid, int64_t row);
     std::string gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;

@@ -12,7 +12,6 @@
 #include "generators/view/GenGridFill.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
-#include "generators/view/SndGen.h"
 #include "model/TQ_Program.h"
 
 #include <QtGui/QKeyEvent>
@@ -72,7 +71,7 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
 
 // ---- the panel ----
 
-MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent)
+MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), keys_(keys)
 {
     resize(1089, 632);
     setFocusPolicy(Qt::NoFocus);
@@ -367,6 +366,6 @@ void MorpherPanel::resizeEvent(QResizeEvent* e)
 
 void MorpherPanel::keyPressEvent(QKeyEvent* e)
 {
-    if (!SndGen::KeyDown(e))
+    if (!keys_.KeyDown(e))
         QWidget::keyPressEvent(e);
 }

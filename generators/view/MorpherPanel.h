@@ -1,5 +1,6 @@
 #pragma once
 #include "generators/MorpherCore.h"
+#include "generators/view/GenKeys.h"
 #include "generators/view/GenViewPanel.h"
 
 #include <QtGui/QImage>
@@ -38,7 +39,8 @@ protected:
 class MorpherPanel : public QWidget, public GenViewPanel {
     Q_OBJECT
 public:
-    explicit MorpherPanel(QWidget* parent = nullptr);
+    // keys: the generator window's, for the keys typed over the panel.
+    MorpherPanel(GenKeys& keys, QWidget* parent);
     ~MorpherPanel() override;
 
     MorpherCore& Core() { return core_; }
@@ -86,6 +88,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    GenKeys& keys_;
     void sourceChosen(ProgramGridView* grid, int index);
     std::string gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
     void redrawGraph(int64_t step);

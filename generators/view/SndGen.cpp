@@ -38,7 +38,7 @@ SndGen::SndGen() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt:
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setWindowTitle("Program Genetics");
-    sndMut_ = new GeneticsPanel(this);
+    sndMut_ = new GeneticsPanel(*this, this);
     sndMut_->setGeometry(0, 0, 1060, 237);
     morpher_ = GeneratorWindow::Services().MakeMorpher(*this);
     if (morpher_ && morpher_->Widget()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include "generators/view/GenKeys.h"
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ class GeneticsPanel;
 //
 // The morpher panel plugs in through GeneratorWindowServices::MakeMorpher, which builds it
 // inside the window. Without one the window has no morpher view and ShowGen(true) does nothing.
-class SndGen : public QWidget {
+class SndGen : public QWidget, public GenKeys {
     Q_OBJECT
 public:
     // The one window, created (and shown) on first use.
@@ -33,7 +34,7 @@ public:
     void SaveSettings();
 
     // The key handler of the window and its panels: true when the key was used.
-    static bool KeyDown(QKeyEvent* e);
+    bool KeyDown(QKeyEvent* e) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

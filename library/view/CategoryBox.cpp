@@ -1,34 +1,44 @@
 #include "library/view/CategoryBox.h"
+#include "library/LibraryPanel_Rules.h"
 #include "model/view/DrawnText.h"
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtCore/QMimeData>
+#include <algorithm>
+
+namespace {
+using LibraryPanel_Rules::BoxWidth;
+using LibraryPanel_Rules::CountWidth;
+using LibraryPanel_Rules::NameWidth;
+}
 
 CategoryBox::CategoryBox(int index, QWidget* parent) : QWidget(parent), index_(index)
 {
-    setFixedSize(210, 20);
+    setFixedSize(BoxWidth, 20);
     setAcceptDrops(true);
 }
 
 QImage CategoryBox::DrawLab() const
 {
-    QImage img(210, height(), QImage::Format_RGB32);
+    QImage img(BoxWidth, height(), QImage::Format_RGB32);
     QPainter g(&img);
     const int h = height();
     const bool cur = getCurCat && getCurCat() == index_;
-    g.fillRect(0, 0, 170, h, QColor::fromRgb(cur ? 0x0078D7 : 0x000000));
+    g.fillRect(0, 0, NameWidth, h, QColor::fromRgb(cur ? 0x0078D7 : 0x000000));
     g.setPen(QColor::fromRgb(cur ? 0x000000 : 0x2C2C2C));
-    g.drawRect(0, 0, 169, h - 1);
-    g.fillRect(170, 0, 40, h, QColor::fromRgb(getBackColor ? getBackColor() : 0));
+    g.drawRect(0, 0, NameWidth - 1, h - 1);
+    g.fillRect(NameWidth, 0, CountWidth, h, QColor::fromRgb(getBackColor ? getBackColor() : 0));
     QFont f("System");
     f.setPixelSize(12);
     g.setFont(f);
     g.setPen(QColor::fromRgb(textcolor));
-    DrawnText::DrawLine(g, this, 6, 14, 170, QString::fromStdString(GetCaption ? GetCaption() : std::string()));
+    DrawnText::DrawLine(g, this, 6, 14, NameWidth, QString::fromStdString(GetCaption ? GetCaption() : std::string()));
     const QString n = QString::fromStdString(getNumOfItems ? getNumOfItems() : std::string());
     g.setPen(Qt::white);
-    g.drawText(170 + (40 - g.fontMetrics().horizontalAdvance(n)) / 2, 14, n);
+    const int advance = g.fontMetrics().horizontalAdvance(n);
+    g.drawText(NameWidth + (CountWidth - advance) / 2, 14, n);
+    DrawnText::Note(this, DrawnText::Line(NameWidth + std::max(0, (CountWidth - advance) / 2), 14, BoxWidth, f), n, f);
     return img;
 }
 
@@ -41,13 +51,13 @@ void CategoryBox::paintEvent(QPaintEvent*)
 void CategoryBox::enterEvent(QEnterEvent*)
 {
     textcolor = 0xFFE9D2;
-    update(0, 0, 170, height());
+    update(0, 0, NameWidth, height());
 }
 
 void CategoryBox::leaveEvent(QEvent*)
 {
     textcolor = 0xFFFFFF;
-    update(0, 0, 170, height());
+    update(0, 0, NameWidth, height());
     if (Notify)
         Notify("");
 }
@@ -56,10 +66,10 @@ void CategoryBox::mousePressEvent(QMouseEvent* e)
 {
     const int x = int(e->position().x()), y = int(e->position().y());
     if (e->button() == Qt::RightButton) {
-        if (x < 170 && PopUp_Name)
+        if (x < NameWidth && PopUp_Name)
             PopUp_Name(x, y);
     } else {
-        if (x < 170 && MouseDown_Name)
+        if (x < NameWidth && MouseDown_Name)
             MouseDown_Name();
         if (MouseDown_NUM)
             MouseDown_NUM();

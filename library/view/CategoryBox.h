@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-// The drawn box of one library category: the name part (0..169) and the count part
-// (170..209). It knows nothing of the library: it asks its container through the events.
+// The drawn box of one library category: the name part (0..169) and the count part right of
+// it. It knows nothing of the library: it asks its container through the events.
 class CategoryBox : public QWidget {
     Q_OBJECT
 public:

@@ -3,56 +3,123 @@
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
 #include "model/view/BundlePictures.h"
+#include "controls/view/ProgramRows.h"
+#include <QtCore/QAbstractListModel>
+#include <QtCore/QMimeData>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDragMoveEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QHeaderView>
+#include <algorithm>
 
-LibraryList::LibraryList(EditSession& session, QWidget* parent) : Listbox(parent), session_(session)
-{
-    SetColumnCount(1);
-    SetMultipleSelection(true);
-    SetDefaultRowHeight(LibraryRows::RowHeight(RowView));
-    AcceptTextDrop();
-    SetDragRow([this](int row) -> std::optional<std::string> {
-        ProgramLibrary* lib = RunLibrary::PLIB.get();
-        auto& drag = Additions_Module::DRAG_P;
-        if (!lib || !drag)
-            return std::nullopt;
-        std::string text;
-        if (!drag->drag_row_LIBLIST(SelectedRows(), text, lib->Current_Cat, row))
-            return std::nullopt;
-        return text;
-    });
-    SetDragPicture([] { return Additions_Module::DRAG_P ? Additions_Module::DRAG_P->PictureLines() : std::vector<std::string>{}; });
-    connect(this, &Listbox::DropObject, this, [](const QString& text) {
-        ProgramLibrary* lib = RunLibrary::PLIB.get();
-        if (lib && Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P->drop_toLibList(text.toStdString(), lib->Current_Cat, DragText::Lib);
-    });
+namespace {
+// The rows of the shown category: only their number and height; every row draws itself
+// from its record when it is painted.
+class Rows final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int count = 0;
+    int height = 48;
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count; }
+    QVariant data(const QModelIndex&, int role) const override
+    {
+        return role == Qt::SizeHintRole ? QVariant(QSize(10, height)) : QVariant();
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled : Qt::NoItemFlags;
+    }
+    void Show(int rows)
+    {
+        beginResetModel();
+        count = rows;
+        endResetModel();
+    }
+};
+
+Rows& rowsOf(QAbstractListModel* m) { return *static_cast<Rows*>(m); }
+ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
 }
+
+LibraryList::LibraryList(EditSession& session, QWidget* parent)
+    : QTreeView(parent), session_(session), rows_(new Rows(this))
+{
+    setModel(rows_);
+    setHeaderHidden(true);
+    header()->setStretchLastSection(true);
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetDefaultRowHeight(LibraryRows::RowHeight(RowView));
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &LibraryList::Change);
+    connect(this, &QAbstractItemView::doubleClicked, this, &LibraryList::DoubleClick);
+}
+
+LibraryList::~LibraryList() = default;
 
 void LibraryList::fun_DisplayCat(int64_t category)
 {
-    ProgramLibrary* lib = RunLibrary::PLIB.get();
-    if (!lib)
+    ProgramLibrary* l = lib();
+    if (!l)
         return;
-    lib->Current_Cat = category;
+    l->Current_Cat = category;
     SetDefaultRowHeight(LibraryRows::RowHeight(RowView));
-    DeleteAllRows();
-    const int64_t n = lib->getCatSize(category);
-    setUpdatesEnabled(false);
-    for (int64_t i = 0; i < n; ++i)
-        AddRow({""});
-    setUpdatesEnabled(true);
+    const bool hadSelection = selectionModel()->hasSelection();
+    rowsOf(rows_).Show(int(l->getCatSize(category)));
+    if (hadSelection)
+        emit Change();
+}
+
+int LibraryList::ListCount() const { return rowsOf(rows_).count; }
+
+int LibraryList::ListIndex() const
+{
+    int lowest = -1;
+    for (const QItemSelectionRange& r : selectionModel()->selection())
+        if (lowest < 0 || r.top() < lowest)
+            lowest = r.top();
+    return lowest;
+}
+
+void LibraryList::SetListIndex(int row)
+{
+    if (row < 0 || row >= ListCount()) {
+        clearSelection();
+        return;
+    }
+    const QModelIndex i = rows_->index(row, 0);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(i);
+}
+
+bool LibraryList::Selected(int row) const
+{
+    return row >= 0 && row < ListCount() && selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+void LibraryList::SetSelected(int row, bool selected)
+{
+    if (row >= 0 && row < ListCount())
+        selectionModel()->select(rows_->index(row, 0),
+                                 (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
 }
 
 std::vector<int64_t> LibraryList::SelectedRows() const
 {
     std::vector<int64_t> rows;
-    for (const QModelIndex& i : selectionModel()->selectedRows())
-        rows.push_back(i.row());
+    for (const QItemSelectionRange& r : selectionModel()->selection())
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            rows.push_back(row);
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
@@ -62,18 +129,20 @@ int LibraryList::RowAt(const QPoint& pos) const
     return i.isValid() ? i.row() : -1;
 }
 
-bool LibraryList::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int)
+void LibraryList::SetDefaultRowHeight(int height)
 {
-    ProgramLibrary* lib = RunLibrary::PLIB.get();
-    if (!lib || row >= ListCount()) {
-        g.fillRect(0, 0, cell.width(), cell.height(), Qt::black);
-        return true;
-    }
-    LibraryRows::Draw(session_, RowView, *lib, g, Selected(row), int(lib->Current_Cat), row, cell);
-    if (!autoAudition())
-        if (const BundlePicture pic = _x_SendPh_up::SendPh_up(); pic && !pic->isNull())
-            g.drawImage(SendSpot(cell), *pic);
-    return true;
+    rowHeight_ = std::max(height, 1);
+    if (rowsOf(rows_).height == rowHeight_)
+        return;
+    rowsOf(rows_).height = rowHeight_;
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+QImage LibraryList::Grab()
+{
+    doItemsLayout();
+    return grab().toImage();
 }
 
 QPointF LibraryList::SendSpot(QSize cell) const
@@ -82,6 +151,46 @@ QPointF LibraryList::SendSpot(QSize cell) const
         return {240, 8};
     return {double(width() - 80), (cell.height() - 15) / 2.0};
 }
+
+// ---- Painting ----
+
+void LibraryList::paintRow(QPainter& g, const QRect& rect, int row) const
+{
+    g.save();
+    g.translate(rect.topLeft());
+    g.setClipRect(QRect(QPoint(0, 0), rect.size()));
+    ProgramLibrary* l = lib();
+    if (!l || row >= ListCount()) {
+        g.fillRect(QRect(QPoint(0, 0), rect.size()), Qt::black);
+    } else {
+        LibraryRows::Draw(session_, RowView, *l, g, Selected(row), int(l->Current_Cat), row, rect.size());
+        if (!autoAudition())
+            if (const BundlePicture pic = _x_SendPh_up::SendPh_up(); pic && !pic->isNull())
+                g.drawImage(SendSpot(rect.size()), *pic);
+    }
+    g.restore();
+}
+
+void LibraryList::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    paintRow(*painter, QRect(0, option.rect.top(), viewport()->width(), rowHeight_), index.row());
+}
+
+void LibraryList::paintEvent(QPaintEvent* e)
+{
+    QTreeView::paintEvent(e);
+    // The space below the last row is drawn as empty rows.
+    int top = 0;
+    if (ListCount() > 0) {
+        const QRect last = visualRect(rows_->index(ListCount() - 1, 0));
+        top = last.isValid() ? last.bottom() + 1 : 0;
+    }
+    QPainter g(viewport());
+    for (int row = ListCount(); top < viewport()->height(); ++row, top += rowHeight_)
+        paintRow(g, QRect(0, top, viewport()->width(), rowHeight_), row);
+}
+
+// ---- Mouse ----
 
 void LibraryList::mousePressEvent(QMouseEvent* e)
 {
@@ -96,7 +205,7 @@ void LibraryList::mousePressEvent(QMouseEvent* e)
     }
     const int row = RowAt(pos);
     if (e->button() == Qt::LeftButton && row >= 0) {
-        const QRect cell = visualItemRect(topLevelItem(row));
+        const QRect cell = visualRect(rows_->index(row, 0));
         const double x = pos.x() - cell.left(), y = pos.y() - cell.top();
         const int w = width(), h = DefaultRowHeight();
         const double top = (h - 15) / 2.0;
@@ -105,14 +214,14 @@ void LibraryList::mousePressEvent(QMouseEvent* e)
         if (inSpot) {
             if (ListIndex() != row)
                 SetListIndex(row); // with auto audition the change handler sends it
-            ProgramLibrary* lib = RunLibrary::PLIB.get();
-            if (!autoAudition() && lib && ListIndex() >= 0)
-                lib->SEND_Item(session_, ListIndex(), lib->Current_Cat);
+            ProgramLibrary* l = lib();
+            if (!autoAudition() && l && ListIndex() >= 0)
+                l->SEND_Item(session_, ListIndex(), l->Current_Cat);
             e->accept();
             return;
         }
     }
-    Listbox::mousePressEvent(e);
+    QTreeView::mousePressEvent(e);
 }
 
 void LibraryList::contextMenuEvent(QContextMenuEvent* e)
@@ -123,12 +232,47 @@ void LibraryList::contextMenuEvent(QContextMenuEvent* e)
     e->accept();
 }
 
-bool LibraryList::Event_CellTextPaint(QPainter&, QSize, int, int, int, int) { return true; }
+// ---- Drag and drop ----
+
+void LibraryList::startDrag(Qt::DropActions actions)
+{
+    const int row = currentIndex().isValid() ? currentIndex().row() : ListIndex();
+    ProgramLibrary* l = lib();
+    auto& drag = Additions_Module::DRAG_P;
+    std::string text;
+    if (row < 0 || !l || !drag || !drag->drag_row_LIBLIST(SelectedRows(), text, l->Current_Cat, row))
+        return;
+    ProgramRows::StartDrag(this, text, drag->PictureLines(), actions);
+}
+
+void LibraryList::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
 
 void LibraryList::dragMoveEvent(QDragMoveEvent* e)
 {
-    Listbox::dragMoveEvent(e);
-    ProgramLibrary* lib = RunLibrary::PLIB.get();
-    if (lib && Additions_Module::DRAG_P)
-        Additions_Module::DRAG_P->Source_B(lib->Current_Cat, RowAt(e->position().toPoint()));
+    if (!e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    ProgramLibrary* l = lib();
+    if (l && Additions_Module::DRAG_P)
+        Additions_Module::DRAG_P->Source_B(l->Current_Cat, RowAt(e->position().toPoint()));
+}
+
+void LibraryList::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    ProgramLibrary* l = lib();
+    if (l && Additions_Module::DRAG_P)
+        Additions_Module::DRAG_P->drop_toLibList(e->mimeData()->text().toStdString(), l->Current_Cat, DragText::Lib);
 }

@@ -1,4 +1,5 @@
 #include "library/view/LibraryPanel.h"
+#include "base/Wiring.h"
 #include "model/view/DrawnText.h"
 #include "model/view/TextFit.h"
 #include "model/EditSession.h"
@@ -14,14 +15,11 @@
 #include "midi/RunLibrary.h"
 #include "library/view/CategoryBox.h"
 #include "library/view/LibraryList.h"
-#include "midi/PlayState.h"
-#include "midi/MIDI_Module.h"
 #include "midi/Transmit_Support.h"
-#include "midi/ProgramSend.h"
-#include "model/RunState.h"
 #include "midi/Program_Module.h"
 #include "model/TQ_Program.h"
 #include "model/BankDumps.h"
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <algorithm>
@@ -79,20 +77,15 @@ std::vector<int> selectedRows(const Listbox* list)
             rows.push_back(r);
     return rows;
 }
-
-std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, int row)
-{
-    if (bank < 0 || bank > RunState::BankBound || row < 0 || row > RunState::ProgramBound)
-        return nullptr;
-    return session.Slot(bank, row);
-}
 }
 
-LibraryPanel::PrgGridOps& LibraryPanel::PrgGridHooks()
-{
-    static PrgGridOps h;
-    return h;
+namespace {
+LibraryPanel::PrgGridOps* prgGridOps = nullptr;
 }
+
+void LibraryPanel::ConnectPrgGrid(PrgGridOps* ops) { prgGridOps = ops; }
+LibraryPanel::PrgGridOps* LibraryPanel::PrgGridConnected() { return prgGridOps; }
+LibraryPanel::PrgGridOps& LibraryPanel::PrgGridHooks() { return Wiring::Require(prgGridOps, "LibraryPanel::PrgGridConnected()"); }
 
 LibraryPanel* LibraryPanel::Instance() { return current; }
 
@@ -158,10 +151,8 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
     });
     but_Save_->setToolTip("Save Virir Bank");
 
-    const auto& make = PrgGridHooks().Make;
-    prgGrid_ = make ? make(this, [this] { return PrgGrid_isAUTO(); }, [this] { return PrgGrid_getParentLeft(); },
-                           [this] { return PrgGrid_getParentTop(); })
-                    : new Listbox(this);
+    prgGrid_ = PrgGridHooks().Make(this, [this] { return PrgGrid_isAUTO(); }, [this] { return PrgGrid_getParentLeft(); },
+                                   [this] { return PrgGrid_getParentTop(); });
     prgGrid_->setParent(this);
     prgGrid_->setGeometry(6, 78, 352, 544);
     prgGrid_->SetMultipleSelection(true);
@@ -207,12 +198,12 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
             ListMenuChoice(popup(libGrid_, items));
     });
     libGrid_->isAUTO = [this] { return LibGrid_isAUTO(); };
-    connect(libGrid_, &Listbox::DoubleClick, this, [this] {
+    connect(libGrid_, &LibraryList::DoubleClick, this, [this] {
         if (lib() && libGrid_->ListIndex() >= 0)
             ops_.RenameItem(int(lib()->Current_Cat), libGrid_->ListIndex());
     });
     // Auto audition: a new choice of row goes to the edit buffer.
-    connect(libGrid_, &Listbox::Change, this, [this] {
+    connect(libGrid_, &LibraryList::Change, this, [this] {
         if (LibGrid_isAUTO() && lib() && libGrid_->ListIndex() >= 0)
             lib()->SEND_Item(session_, libGrid_->ListIndex(), lib()->Current_Cat);
     });
@@ -327,7 +318,7 @@ int LibraryPanel::LibraryShift(int panelHeight) const
 
 void LibraryPanel::Event_Open()
 {
-    if (ops_.VIRIR_MODEL() != 0x29)
+    if (!ModelProfile::For(ops_.VIRIR_MODEL()).HasBankD())
         bankNo_[3]->hide();
     for (CategoryBox* b : catBox_)
         b->show();
@@ -341,8 +332,7 @@ void LibraryPanel::Event_Activate()
 {
     prgGrid_->setEnabled(true);
     libGrid_->setEnabled(true);
-    if (PrgGridHooks().set_ListIndex)
-        PrgGridHooks().set_ListIndex(prgGrid_, Program_Module::Cur_SPr);
+    PrgGridHooks().set_ListIndex(prgGrid_, Program_Module::Cur_SPr);
     setFocus();
 }
 
@@ -379,6 +369,13 @@ void LibraryPanel::DISPLAY_CATS()
     TextFit::Control(curCLab_);
     for (CategoryBox* b : catBox_)
         b->refreshMe();
+}
+
+void LibraryPanel::ShowImportProgress(int64_t done, int64_t total)
+{
+    stat_->setText(done < total ? QString("Importing programs: %1 of %2").arg(done).arg(total) : QString("-"));
+    // Input waits: a command in the middle of an import would work on a library half filled.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void LibraryPanel::MarkBank(int bank)
@@ -475,19 +472,6 @@ void LibraryPanel::BankNo_Changed(int index)
     ops_.Display_Banks();
 }
 
-void LibraryPanel::Change_BankSelection(int n)
-{
-    if (n < 0 || n > RunState::ProgramBound || prgGrid_->ListCount() == 0)
-        return;
-    if (!autoBLD_->Value) {
-        Program_Module::Cur_SPr = n;
-        session_.Out().SendCC(0xC0 + session_.Channel(), n, n);
-        return;
-    }
-    if (const auto p = bankProgram(session_, Program_Module::Cur_SBn, n); p && p->Data)
-        ProgramSend::Send_Edit_Program(session_, *p, true);
-}
-
 // ---- Arrows ----
 
 void LibraryPanel::but_ARROW_toLib_MouseEnter()
@@ -527,7 +511,6 @@ void LibraryPanel::NotifyT_MouseEnter() { CatText_Hide(); }
 
 // ---- Library side ----
 
-void LibraryPanel::LibGrid_ChangeCategory() { DISPLAY_CATS(); }
 int LibraryPanel::LibGrid_getCurProgram() const { return prgGrid_->ListIndex(); }
 int LibraryPanel::LibGrid_getParentHeight() const { return height(); }
 bool LibraryPanel::LibGrid_isAUTO() const { return autoLAA_->Value; }
@@ -619,7 +602,7 @@ void LibraryPanel::CatText_Show()
         return;
     const CategoryBox* box = catBox_[size_t(CatToChange)];
     catText_->setText(QString::fromStdString(lib()->CategoryLabel(CatToChange)));
-    catText_->setGeometry(box->x(), box->y(), 170, box->height());
+    catText_->setGeometry(box->x(), box->y(), LibraryPanel_Rules::NameWidth, box->height());
     catText_->selectAll();
     catText_->show();
     catText_->raise();
@@ -652,18 +635,6 @@ void LibraryPanel::RenameCategory(const std::string& name, int category)
     DISPLAY_CATS();
 }
 
-void LibraryPanel::RenamePanel(const std::string& name, int type, int p, int category)
-{
-    if (type != 0)
-        return;
-    const auto prg = bankProgram(session_, Program_Module::Cur_SBn, p);
-    if (!prg || !prg->Data)
-        return;
-    prg->SetName(name);
-    prg->SetCat(category);
-    prg->Transmit(Program_Module::Cur_SBn, p);
-}
-
 // ---- Library list menu ----
 
 std::vector<std::string> LibraryPanel::ListMenuItems() const
@@ -689,19 +660,7 @@ void LibraryPanel::ListMenuChoice(int choice)
         if (libGrid_->ListIndex() >= 0)
             ops_.RenameItem(int(l->Current_Cat), libGrid_->ListIndex());
         break;
-    case 6:
-        for (int r = 0; r < libGrid_->ListCount(); ++r)
-            libGrid_->SetSelected(r, true);
-        break;
+    case 6: libGrid_->selectAll(); break;
     default: break;
     }
-}
-
-void LibraryPanel::Execute_Com(const std::string& command)
-{
-    static const char* const words[] = {"copy", "paste", "cut", "delete", "rename", "", "selectall"};
-    const QString c = QString::fromStdString(command);
-    for (int i = 0; i < 7; ++i)
-        if (words[i][0] && c.compare(QLatin1String(words[i]), Qt::CaseInsensitive) == 0)
-            ListMenuChoice(i);
 }

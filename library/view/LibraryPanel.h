@@ -25,14 +25,18 @@ class LibraryPanel : public QWidget {
     Q_OBJECT
 public:
     // The bank list lives with the bank window's lists; app/ makes it and reaches its own
-    // operations. Make gets the panel's answers to the list's questions.
-    struct PrgGridOps {
-        std::function<Listbox*(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> getParentLeft,
-                               std::function<int()> getParentTop)>
-            Make;
+    // operations (connected at start-up; a panel made without them stops the run). Make gets
+    // the panel's answers to the list's questions.
+    class PrgGridOps {
+    public:
+        virtual ~PrgGridOps() = default;
+        virtual Listbox* Make(QWidget* parent, std::function<bool()> isAUTO, std::function<int()> getParentLeft,
+                              std::function<int()> getParentTop) = 0;
         // Selects the row without treating it as the user's choice (nothing is sent).
-        std::function<void(Listbox* list, int row)> set_ListIndex;
+        virtual void set_ListIndex(Listbox* list, int row) = 0;
     };
+    static void ConnectPrgGrid(PrgGridOps* ops);
+    static PrgGridOps* PrgGridConnected();
     static PrgGridOps& PrgGridHooks();
 
     LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWidget* parent = nullptr);
@@ -78,7 +82,6 @@ public:
     int PrgGrid_getParentTop() const;
     bool PrgGrid_KeyDown(const std::string& key);
     void BankNo_Changed(int index);
-    void Change_BankSelection(int n);
 
     // Arrows.
     void but_ARROW_toLib_MouseEnter();
@@ -89,7 +92,6 @@ public:
     void Add_FromBankToLib();
 
     // Library side.
-    void LibGrid_ChangeCategory();
     int LibGrid_getCurProgram() const;
     int LibGrid_getParentHeight() const;
     bool LibGrid_isAUTO() const;
@@ -110,15 +112,10 @@ public:
     void CatText_Hide();
     bool CatText_KeyDown(int key);
     void RenameCategory(const std::string& name, int category);
-    // Type 0: gives slot p of the current bank the name and category and writes it to the
-    // instrument; other types do nothing.
-    void RenamePanel(const std::string& name, int type, int p, int category);
 
-    // The library list's context menu (eleven texts) and its commands by position or name
-    // (copy, paste, cut, delete, rename, selectall).
+    // The library list's context menu (eleven texts) and its commands by position.
     std::vector<std::string> ListMenuItems() const;
     void ListMenuChoice(int choice);
-    void Execute_Com(const std::string& command);
 
     // Display and layout.
     void Event_Open();
@@ -128,6 +125,9 @@ public:
     void ResizeMe();
     // Marks the current bank on the bank buttons.
     void MarkBank(int bank);
+    // A running import's count in the status line ("-" again once all are in); the window
+    // draws it and keeps drawing, but takes no input until the import ends.
+    void ShowImportProgress(int64_t done, int64_t total);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -48,9 +48,8 @@ void Draw(const EditSession& session, View view, ProgramLibrary& lib, QPainter& 
         text(g, 11, 0x8BB5E2, view == View::Expanded ? 16 : 100, view == View::Expanded ? 42 : 28, cat);
     }
     if (view == View::Expanded) {
-        const bool dk = session.Model() == 0x25;
-        const int arp = recordByte(lib, category, index, dk ? 97 : 103);
-        const int bpm = recordByte(lib, category, index, dk ? 95 : 101);
+        const int arp = recordByte(lib, category, index, session.Profile().ArpModeByte);
+        const int bpm = recordByte(lib, category, index, session.Profile().TempoByte);
         if (arp > 0)
             text(g, 10, 0xE18324, w - 100, 42, "ARP");
         if (bpm >= 0)

@@ -45,7 +45,8 @@ QRect textRoom(const QWidget* w)
         QStyleOptionComboBox opt;
         opt.initFrom(c);
         opt.editable = c->isEditable();
-        return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        // The style draws the chosen row a pixel inside the field on either side.
+        return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).adjusted(1, 0, -1, 0);
     }
     auto* b = qobject_cast<const QAbstractButton*>(w);
     if (!b)

@@ -30,7 +30,7 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     QFont f = label_->font();
     f.setPixelSize(12);
     label_->setFont(f);
-    label_->setStyleSheet("color: #000000; background: transparent;");
+    label_->setStyleSheet("background: transparent;");
     // Bound after the start value, so creating the box changes no window.
     connect(slider_, &QSlider::valueChanged, this, [this](int v) { Slider1_ValueChanged(v); });
     setFixedSize(160, 35);

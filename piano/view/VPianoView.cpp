@@ -3,6 +3,8 @@
 #include "piano/view/ParameterPView.h"
 #include "piano/view/PianoPictures.h"
 #include "piano/view/TransWin.h"
+#include "model/QuitAndSave.h"
+#include "model/StartValues.h"
 #include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QCloseEvent>
@@ -12,8 +14,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
 
-std::function<bool()> VPianoView::ShowTransButton;
-std::function<bool()> VPianoView::Quitting;
 
 namespace {
 QPointer<VPianoView>& instance()
@@ -119,7 +119,7 @@ VPianoView::VPianoView(EditSession& session)
     trans->setGeometry(856, 10, 17, 18);
     trans->setToolTip("Window Transparency");
     trans->Pressed = [this] { TransWin::Instance()->ShowMe(this, VPiano::TransparencyIndex); };
-    trans->setVisible(ShowTransButton && ShowTransButton());
+    trans->setVisible(StartValues::UseClientBackEnd);
     cTrans_ = trans;
     slid_ = new QSlider(Qt::Vertical, this);
     slid_->setGeometry(870, 30, 30, 82);
@@ -181,7 +181,7 @@ void VPianoView::resizeEvent(QResizeEvent*)
 
 void VPianoView::closeEvent(QCloseEvent* e)
 {
-    if (Quitting && Quitting()) {
+    if (QuitAndSave::ExitConfirmed) {
         e->accept();
         return;
     }

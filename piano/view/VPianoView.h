@@ -15,11 +15,6 @@ class ParameterPView;
 // One instance for the run; closing it only hides it.
 class VPianoView : public QWidget {
 public:
-    // Whether the transparency button is shown (set at start-up).
-    static std::function<bool()> ShowTransButton;
-    // True while the application quits: the close then goes ahead.
-    static std::function<bool()> Quitting;
-
     // The window, created (opened and shown) on first use.
     // The window plays into the given session, also when it was made for an earlier one.
     static VPianoView* Instance(EditSession& session);

@@ -38,7 +38,6 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h, int
     QFont f = l->font();
     f.setPixelSize(pixels);
     l->setFont(f);
-    l->setStyleSheet("color: black");
     l->setGeometry(x, y, w, h);
     // The headings reach over the tops of the lists: clicks go through to them.
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -122,16 +121,18 @@ void SeqFunView::createControls()
     };
     list1_ = makeList(332, SeqFun::ChordRows, true);
     list2_ = makeList(444, SeqFun::FunctionRows, false);
-    label(this, "Chords", 332, -4, 100, 20);
-    label(this, "Functions", 444, -4, 100, 20);
+    // The headings stand over the lists, inside the window's top edge.
+    label(this, "Chords", 332, 0, 100, 14);
+    label(this, "Functions", 444, 0, 100, 14);
     label(this, "From Step:", 97, 40, 60, 20);
     label(this, "To Step:", 97, 68, 60, 20);
-    qSv_[0] = slider(this, 160, 45, 0, 14, 0);
-    qSv_[1] = slider(this, 160, 73, 1, 15, 1);
+    // The sliders and their values stand far enough right for "From Step:" to show whole.
+    qSv_[0] = slider(this, 170, 45, 0, 14, 0);
+    qSv_[1] = slider(this, 170, 73, 1, 15, 1);
     for (int i = 0; i < 2; ++i)
         connect(qSv_[size_t(i)], &QSlider::valueChanged, this, [this, i](int v) { fun_.Set_qSv(i, v); });
     for (int i = 0; i < 2; ++i) {
-        qsp_[size_t(i)] = label(this, "-", 266, 40 + 28 * i, 30, 20);
+        qsp_[size_t(i)] = label(this, "-", 276, 40 + 28 * i, 30, 20);
         qsp_[size_t(i)]->setAlignment(Qt::AlignCenter);
     }
     QLabel* title = label(this, "Sequencer Functions", 118, 13, 186, 20, 14);
@@ -142,9 +143,9 @@ void SeqFunView::createControls()
     arrows_->setGeometry(556, 16, 13, 23);
     arrows_->Up = [this] { fun_.LittleArrows1_Up(); };
     arrows_->Down = [this] { fun_.LittleArrows1_Down(); };
-    label(this, "Control Adjust", 543, -4, 93, 20);
+    label(this, "Control Adjust", 543, 0, 93, 14);
     label(this, "Move <>", 97, 102, 60, 20);
-    qSM_ = slider(this, 160, 107, 0, 15, 0);
+    qSM_ = slider(this, 170, 107, 0, 15, 0);
     // A move starts when the slider is pressed or gets the focus: the copy is taken then.
     connect(qSM_, &QSlider::sliderPressed, this, [this] { fun_.qSM_GotFocus(); });
     qSM_->installEventFilter(this);

@@ -6,7 +6,7 @@
 #include "controls/view/ZeltBut.h"
 #include "controls/view/ZeltDraw.h"
 #include "controls/view/ParameterControlPaint.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 #include "sequencer/view/SeqTrackPaint.h"
 #include "model/view/DrawnText.h"
 #include <QtGui/QHelpEvent>

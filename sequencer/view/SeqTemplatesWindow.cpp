@@ -5,6 +5,7 @@
 #include "model/QuitAndSave.h"
 #include "model/TQ_Program.h"
 #include "sequencer/SequenceTemplates.h"
+#include "model/EditorViews.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
@@ -115,8 +116,7 @@ void SeqTemplatesWindow::LBGrid_CellClick(int row, int column)
     if (column != 2 || row < 0 || row >= grid_->ListCount())
         return;
     grid_->SetListIndex(row);
-    auto& h = SeqShared::TemplateHooks();
-    SeqShared::ApplyTemplate(row + 1, h.Panel ? h.Panel() : nullptr);
+    SeqShared::ApplyTemplate(row + 1, EditorViews::Required().EditorSQ());
     repaint();
 }
 
@@ -124,8 +124,7 @@ void SeqTemplatesWindow::BevelB_Action(int index) { Load_From(index); }
 
 void SeqTemplatesWindow::BevelButton1_Action()
 {
-    if (auto& h = SeqShared::TemplateHooks(); h.F_SAVE)
-        h.F_SAVE(12, "", 0, {});
+    SeqShared::TemplateHooks().F_SAVE(12, "", 0, {});
 }
 
 void SeqTemplatesWindow::BevelButton2_Action()
@@ -143,20 +142,6 @@ void SeqTemplatesWindow::AddSeqTemp(const std::string& name, const Bytes& data)
 {
     SeqShared::Append(name, data);
     grid_->AddRow({number(size_t(grid_->ListCount()) + 1), name, "->"});
-}
-
-void SeqTemplatesWindow::Display_Template()
-{
-    grid_->DeleteAllRows();
-    grid_->setVisible(false);
-    if (SeqShared::SEQ_COL) {
-        size_t k = 0;
-        for (const Bytes& item : *SeqShared::SEQ_COL) {
-            grid_->AddRow({number(++k) + "  " + std::string(item.begin(), item.begin() + SeqShared::NameBytes)});
-            QCoreApplication::processEvents();
-        }
-    }
-    grid_->setVisible(true);
 }
 
 void SeqTemplatesWindow::Load_Sequence_Templates(const Bytes& fileBytes)
@@ -186,8 +171,7 @@ void SeqTemplatesWindow::Load_From(int source)
         }
         grid_->setVisible(true);
     } else if (source == 3) {
-        if (auto& h = SeqShared::TemplateHooks(); h.F_LOAD)
-            h.F_LOAD(12, "", 0, 0);
+        SeqShared::TemplateHooks().F_LOAD(12, "", 0, 0);
     } else if (source == 4) {
         SeqShared::NewList();
         grid_->DeleteAllRows();

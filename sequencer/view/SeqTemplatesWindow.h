@@ -47,7 +47,6 @@ public:
     void BevelButton2_Action();
 
     void AddSeqTemp(const std::string& name, const Bytes& data);
-    void Display_Template();
     void Load_Sequence_Templates(const Bytes& fileBytes);
     void Load_From(int source);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/App.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -52,15 +53,15 @@ protected:
         EditorPrefs::PrefColor.fill(std::nullopt);
         QuitAndSave::ExitConfirmed = false;
         QuitAndSave::TakeSaveFailures();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
     }
 
     void TearDown() override
     {
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
-        Program_Hooks::ShowMessage = nullptr;
-        Program_Hooks::AskYesNo = nullptr;
+        TestHooks().Over().ShowMessage_ = nullptr;
+        TestHooks().Over().AskYesNo_ = nullptr;
         DataFiles::FactoryBanks = nullptr;
     }
 

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/TestProgramHooks.h"
 #include "model/ValueFit.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -47,8 +48,8 @@ protected:
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::installInitialProgram();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [this](const std::string& t) {
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);
             return answerYes;
         };
@@ -76,7 +77,7 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     write(appDir + "tarnwick.ini", text);
     start();
     EXPECT_EQ(TestSession().Model(), 0x29);
-    EXPECT_EQ(App::Instance().PREF_FOLDER(), "Rerez A4");
+    EXPECT_EQ(AppFolders::Model_Folder(TestSession()), "Rerez A4");
     EXPECT_EQ(StartValues::QHEAD, (Bytes{0xF0, 0x01, 0x29}));
     EXPECT_EQ(PlayState::MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(PlayState::octave, 36);
@@ -323,7 +324,7 @@ TEST(AppObject, PreferenceFolderByModel)
     const struct { int model; const char* name; } rows[] = {{0x29, "Rerez A4"}, {0x27, "Virir kbd"}, {0x25, "Virir"}, {0, "Virir"}};
     for (const auto& r : rows) {
         TestSession().SetModel(r.model);
-        EXPECT_EQ(App::Instance().PREF_FOLDER(), r.name);
+        EXPECT_EQ(AppFolders::Model_Folder(TestSession()), r.name);
     }
     TestSession().SetModel(keep);
 }
@@ -354,10 +355,8 @@ TEST_F(AppFiles, PreferenceBinaryFiles)
     EXPECT_TRUE(exists(configDir + "Rerez A4/soundGen.prfn"));
 }
 
-TEST(ValueHelpers, AssertStringAndSize)
+TEST(ValueHelpers, AssertSize)
 {
-    EXPECT_EQ(ValueFit::AssertString("abc", 5), "abc  ");
-    EXPECT_EQ(ValueFit::AssertString("abcdef", 3), "abc");
     EXPECT_EQ(ValueFit::AssertSize(-3, 0, 10), 0);
     EXPECT_EQ(ValueFit::AssertSize(15, 0, 10), 10);
     EXPECT_EQ(ValueFit::AssertSize(5, 0, 10), 5);

@@ -1,4 +1,5 @@
 #include "banks/BankLists.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "base/ModuleState.h"
@@ -39,7 +40,7 @@ protected:
         put(0, 3, "  Bright Pad  ", 4);
         put(2, 100, "Deep Bass", 9);
         put(1, 7, "                ", 2);
-        Program_Hooks::CategoryName = [](int n) { return "Cat" + std::to_string(n); };
+        TestHooks().Over().CategoryName_ = [](int n) { return "Cat" + std::to_string(n); };
         // The bank lists redraw from the slots the session announces.
         QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [this](int bank, int program) {
             log.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));

@@ -1,4 +1,6 @@
 #include "model/RunState.h"
+#include "support/TestBankRoutes.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/BankNaming.h"
@@ -76,7 +78,7 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     SimLoopback link;
     TestSession().SetChannel(0);
     std::vector<std::pair<int, int>> marked;
-    Program_Hooks::SelectInBankWindow = [&](int b, int p) { marked.emplace_back(b, p); };
+    TestHooks().Over().SelectInBankWindow_ = [&](int b, int p) { marked.emplace_back(b, p); };
 
     BankSelection::SelectBankProgram(TestSession(), 2, -1, true);
     EXPECT_TRUE(link.sim.Received.empty());
@@ -91,18 +93,18 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     BankSelection::SelectBankProgram(TestSession(), 1, 10, true);
     EXPECT_EQ(link.sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x01}, {0xC0, 0x0A}, {0xF0, 0x01, 0x29, 0x05, 0x01, 0x0A, 0xF7}}));
     EXPECT_EQ(marked, (std::vector<std::pair<int, int>>{{1, 10}}));
-    Program_Hooks::SelectInBankWindow = nullptr;
+    TestHooks().Over().SelectInBankWindow_ = nullptr;
 }
 
 TEST_F(BankNamingTexts, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
 {
     int shown = 0;
-    BankSelection::hooks().ShowReceive = [&] { ++shown; };
+    TestRoutes().Over().ShowReceive_ = [&] { ++shown; };
     BankSelection::P08_RECEIVE_BANK(0);
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 1);
     BankSelection::P08_RECEIVE_BANK(6);
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 7);
     EXPECT_EQ(shown, 2);
-    BankSelection::hooks().ShowReceive = nullptr;
+    TestRoutes().Over().ShowReceive_ = nullptr;
     MIDI_Module::Receive_TYPE = -1;
 }

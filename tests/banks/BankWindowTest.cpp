@@ -1,4 +1,6 @@
 #include "banks/BankWindowCommands.h"
+#include "support/TestBankRoutes.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankWindowLayout.h"
@@ -191,8 +193,8 @@ protected:
             TestSession().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Name" + std::to_string(p)));
         Program_Module::Cur_SBn = 1;
         Program_Module::Cur_SPr = 4;
-        BankSelection::hooks() = {};
-        Program_Hooks::AskYesNo = [this](const std::string& t) {
+        TestRoutes().Reset();
+        TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             questions.push_back(t);
             return yes;
         };
@@ -201,7 +203,7 @@ protected:
     }
     void TearDown() override
     {
-        BankSelection::hooks() = {};
+        TestRoutes().Reset();
         link.reset();
     }
     // (bank, slot) of each program dump the instrument received.
@@ -352,7 +354,7 @@ TEST_F(BankWindowCommandsTest, EditProgramFromLibSendsOnlyAnAssertedRowThenShows
 TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 {
     std::vector<int> receiveTypes;
-    BankSelection::hooks().ShowReceive = [&] { receiveTypes.push_back(MIDI_Module::Receive_TYPE); };
+    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(MIDI_Module::Receive_TYPE); };
     yes = false;
 
     C::_m_Banks_Load_Action(w, 2);

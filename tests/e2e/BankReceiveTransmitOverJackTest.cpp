@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "support/TestProgramHooks.h"
 #include "JackXruns.h"
 #include "support/TestSession.h"
 #include "app/App.h"
@@ -62,9 +63,9 @@ protected:
         MIDI_Module::Receive_TYPE = -1;
         RunState::TimeIntRP = 0;
         AppView::InstallHooks();
-        Program_Hooks::SetupStatus = [this](const std::string& text) { setupStatus = text; };
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+        TestHooks().Over().SetupStatus_ = [this](const std::string& text) { setupStatus = text; };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         host = std::make_unique<miditest::FakeHostServices>();
         host->ask = [this](const std::string& t) {
             asked.push_back(t);
@@ -99,7 +100,7 @@ protected:
         MidiSettingsFile::Install(nullptr);
         MIDI_IO_Core::Reset();
         AppFolders::SetAppFolderOverride("");
-        Program_Hooks::ShowMessage = nullptr;
+        TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();
         MidiHostServices::Install(nullptr);
     }

@@ -225,12 +225,7 @@ TEST(EditorEndToEnd, EditsTheInstrumentProgramOverJackUnderX)
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_RUNTIME_DIR", home.path());
+    const QProcessEnvironment env = EditorEnvironment(display, home.path());
 
     // First start: activation asks for the edit buffer.
     auto editor = std::make_unique<Child>();

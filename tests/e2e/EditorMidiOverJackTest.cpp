@@ -1,4 +1,5 @@
 #include "SimInstrumentProcess.h"
+#include "support/TestProgramHooks.h"
 #include "JackXruns.h"
 #include "support/TestSession.h"
 #include "support/MidiTestSupport.h"
@@ -73,7 +74,7 @@ protected:
             applied.emplace_back(index, value);
             ParameterPaths::GetParamChangeX4(TestSession(), index, value);
         });
-        Program_Hooks::SetupStatus = [this](const std::string& text) { setupStatus = text; };
+        TestHooks().Over().SetupStatus_ = [this](const std::string& text) { setupStatus = text; };
 
         ASSERT_TRUE(sim.Start()) << sim.Error();
         auto lister = JackClient();

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -65,7 +66,7 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_STRING, destination);
     // A connection carries from the server's next period on: ask until the instrument answers.
     std::string status;
-    Program_Hooks::SetupStatus = [&](const std::string& text) { status = text; };
+    TestHooks().Over().SetupStatus_ = [&](const std::string& text) { status = text; };
     for (int attempt = 0; attempt < 40 && status.empty(); ++attempt) {
         MIDI_Module::Poll(TestSession());
         WaitFor([&] { return !status.empty(); }, 500);

@@ -49,3 +49,14 @@ XServer::~XServer()
         proc.waitForFinished(5000);
     }
 }
+
+QProcessEnvironment EditorEnvironment(const QString& display, const QString& home)
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("XDG_RUNTIME_DIR", home);
+    return env;
+}

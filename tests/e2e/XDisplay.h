@@ -1,5 +1,6 @@
 #pragma once
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,9 @@
 
 // Runs a tool (xdotool, import) on the display; its standard output.
 QString RunOnDisplay(const QString& display, const QString& program, const QStringList& args, int ms = 20000);
+
+// The environment of an editor started on the display with home as its home and config folder.
+QProcessEnvironment EditorEnvironment(const QString& display, const QString& home);
 
 // Gives a window the keyboard focus and types keys into it through the X server.
 void KeysTo(const QString& display, const QString& id, const QString& keys);

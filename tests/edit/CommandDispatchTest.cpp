@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
@@ -109,11 +110,11 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        EditorHooks::EditorWindow = [this] { return &window; };
-        EditViews::EditorWindow_SQ = [this] { return &sq; };
+        TestViews().EditorWindow = [this] { return &window; };
+        TestViews().EditorWindow_SQ = [this] { return &sq; };
         ModPop::Connect(targets);
-        EditorHooks::ShowSeqFun = [this](int t) { hits.push_back("SeqFun " + std::to_string(t)); };
-        EditorHooks::SeqEdit_ShowMe = [this](int first, int t) {
+        TestViews().ShowSeqFunWindow = [this](int t) { hits.push_back("SeqFun " + std::to_string(t)); };
+        TestViews().SeqEdit_ShowMe = [this](int first, int t) {
             hits.push_back("SeqEdit " + std::to_string(first) + "," + std::to_string(t));
         };
     }
@@ -197,15 +198,15 @@ TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
         void SetSyncLed(int code, int value) override { leds[code] = value; }
         std::map<int, int> leds;
     } panel;
-    EditViews::EditorWindow_EA = [&] { return &panel; };
+    TestViews().EditorWindow_EA = [&] { return &panel; };
     ParameterPaths::SendCommandMessage(TestSession(), 0, 600, 0, 1);
-    EXPECT_TRUE(ParameterPaths::SYNCosc);
-    EXPECT_FALSE(ParameterPaths::SYNCenv);
+    EXPECT_TRUE(TestSession().SyncOsc());
+    EXPECT_FALSE(TestSession().SyncEnv());
     EXPECT_EQ(panel.leds[600], 1);
     ParameterPaths::SendCommandMessage(TestSession(), 0, 601, 0, 1);
-    EXPECT_TRUE(ParameterPaths::SYNCenv);
+    EXPECT_TRUE(TestSession().SyncEnv());
     ParameterPaths::SendCommandMessage(TestSession(), 0, 600, 0, 0);
-    EXPECT_FALSE(ParameterPaths::SYNCosc);
+    EXPECT_FALSE(TestSession().SyncOsc());
     EXPECT_EQ(panel.leds[600], 0);
 }
 

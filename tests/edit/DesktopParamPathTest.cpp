@@ -37,7 +37,7 @@ protected:
 
 TEST_F(DesktopParamPathTest, EnvelopeSyncOnTheFilterAttackSendsAllThreeInEnvelopeOrder)
 {
-    ParameterPaths::SYNCenv = true;
+    TestSession().SetSyncEnv(true);
     SetByte(28, 10);
     SetByte(36, 50);
     SetByte(65, 120);
@@ -131,10 +131,10 @@ TEST_F(DesktopParamPathTest, DestinationMenusTellTheMenuTheirOwnFlag)
     for (const Case& c : {Case{40, 0}, Case{441, 441}, Case{442, 442}}) {
         SCOPED_TRACE(c.kind);
         SetUp();
-        ParameterPaths::MenuFlag = 77;
         views->menus.answer = 5;
         ParameterPaths::SendParamChange(TestSession(), 99, 102, c.kind, 78, 47, true);
-        EXPECT_EQ(views->menus.menuFlagSeen, c.flag);
+        ASSERT_EQ(views->menus.shown.size(), 1u);
+        EXPECT_TRUE(views->menus.shown[0] == ValueCaptions::BuildDestinationMenu(TestSession(), c.flag));
         EXPECT_EQ(Byte(102), 5);
         EXPECT_THAT(Sent(), ElementsAre("NRPN 78=5"));
         TearDown();
@@ -160,7 +160,7 @@ TEST_F(DesktopParamPathTest, TheNoteControlOpensThePickerBelowItself)
 
 TEST_F(DesktopParamPathTest, OscillatorSyncAndNoParameter)
 {
-    ParameterPaths::SYNCosc = true;
+    TestSession().SetSyncOsc(true);
     SetByte(0, 60);
     SetByte(6, 72);
     Edit(0, 64);
@@ -203,7 +203,7 @@ TEST_F(DesktopParamPathTest, ReceivedChangesMoveTheDesktopViewsAndSendNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ParameterPaths::SYNCenv = true; // not read here
+        TestSession().SetSyncEnv(true); // not read here
         SetByte(98, 1);
         ParameterPaths::GetParamChange(TestSession(), c.index, c.value);
         EXPECT_EQ(Log(), c.log);

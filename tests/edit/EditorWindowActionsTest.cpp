@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "support/TestBankRoutes.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
@@ -31,13 +33,12 @@ protected:
         ProgramFixtures::installInitialProgram();
         ModPop::Connect(targets);
         EditorWindowActions::Connect(services);
-        auto& n = BankSelection::hooks();
-        n.P08_SHOW_BANKS = [this] { log.push_back("banks"); };
-        n.P08_SHOW_LIB = [this] { log.push_back("library"); };
-        n.P08_SHOW_PHAN = [this] { log.push_back("phantom"); };
-        Program_Hooks::ShowWriteWindow = [this] { log.push_back("write window"); };
-        Program_Hooks::ShowOSUpdate = [this] { log.push_back("os update"); };
-        Program_Hooks::ShowMessage = [this](const std::string& text) { log.push_back("box " + text); };
+        TestRoutes().Over().P08_SHOW_BANKS_ = [this] { log.push_back("banks"); };
+        TestRoutes().Over().P08_SHOW_LIB_ = [this] { log.push_back("library"); };
+        TestRoutes().Over().P08_SHOW_PHAN_ = [this] { log.push_back("phantom"); };
+        TestHooks().Over().ShowWriteWindow_ = [this] { log.push_back("write window"); };
+        TestHooks().Over().ShowOSUpdate_ = [this] { log.push_back("os update"); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& text) { log.push_back("box " + text); };
         host = std::make_unique<miditest::FakeHostServices>();
         host->dumpWatch = [this] { log.push_back("watchdog"); };
         auto edit = std::make_shared<TQ_Program>();
@@ -45,26 +46,17 @@ protected:
         edit->SetName("Edit Me");
         TestSession().SetEditProgram(edit);
         EditorWindowActions::LayerCopyOf(TestSession()).Data.clear();
-        clearFlags();
         EditorWindowActions::AddMenuHandlers(handlers, *this);
     }
 
     void TearDown() override
     {
-        auto& n = BankSelection::hooks();
-        n.P08_SHOW_BANKS = n.P08_SHOW_LIB = n.P08_SHOW_PHAN = nullptr;
-        Program_Hooks::ShowWriteWindow = nullptr;
-        Program_Hooks::ShowOSUpdate = nullptr;
-        Program_Hooks::ShowMessage = nullptr;
+        TestRoutes().Reset();
+        TestHooks().Over().ShowWriteWindow_ = nullptr;
+        TestHooks().Over().ShowOSUpdate_ = nullptr;
+        TestHooks().Over().ShowMessage_ = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
         host.reset();
-        clearFlags();
-    }
-
-    static void clearFlags()
-    {
-        using namespace Transmit_Support;
-        WRITE_ADD_toLIB = WRITE_ADD_toPHAN = WRITE_ADD_toWRITE = WRITE_ADD_toCOPY = WRITE_ADD_toSAVE = false;
     }
 
     // Chooses an item of the main window's menu bar by name, as the framework does.
@@ -172,7 +164,7 @@ TEST_F(ActionsFixture, WriteProgramRequestsTheEditBufferForTheWriteWindowAndArms
 {
     MIDI_Module::MIDI_DIS = true; // the request itself sends nothing here
     EXPECT_FALSE(choose("ProgramWriteProgram"));
-    EXPECT_TRUE(Transmit_Support::WRITE_ADD_toWRITE);
+    EXPECT_TRUE(TestSession().PendingDump().toWrite);
     EXPECT_EQ(log, std::vector<std::string>{"watchdog"});
 }
 
@@ -254,41 +246,40 @@ TEST_F(ActionsFixture, LayerHandlersCopyPasteAndInitialiseOnlyTheSoundBytes)
 
 TEST_F(ActionsFixture, WatchdogReportsPendingDestinationsThenClearsThem)
 {
-    using namespace Transmit_Support;
+    using To = EditSession::DumpDestinations;
     struct Case {
-        std::vector<bool*> pending;
+        std::vector<bool To::*> pending;
         std::vector<std::string> effect;
     };
     const std::string box = "box Check connection.";
     const std::vector<Case> cases = {
         {{}, {}},
-        {{&WRITE_ADD_toCOPY}, {box}},
-        {{&WRITE_ADD_toSAVE}, {box}},
-        {{&WRITE_ADD_toWRITE}, {box, "write window"}},
-        {{&WRITE_ADD_toLIB, &WRITE_ADD_toWRITE}, {box, box, "write window"}},
-        {{&WRITE_ADD_toPHAN, &WRITE_ADD_toLIB}, {box}},
+        {{&To::toCopy}, {box}},
+        {{&To::toSave}, {box}},
+        {{&To::toWrite}, {box, "write window"}},
+        {{&To::toLibrary, &To::toWrite}, {box, box, "write window"}},
+        {{&To::toPhantom, &To::toLibrary}, {box}},
     };
     for (const Case& c : cases) {
         log.clear();
-        for (bool* f : c.pending)
-            *f = true;
-        EditorWindowActions::TimerED_Action();
+        for (bool To::*f : c.pending)
+            TestSession().PendingDump().*f = true;
+        EditorWindowActions::TimerED_Action(TestSession());
         EXPECT_EQ(log, c.effect);
-        EXPECT_FALSE(WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toWRITE || WRITE_ADD_toCOPY || WRITE_ADD_toSAVE);
+        EXPECT_FALSE(TestSession().PendingDump().Any());
     }
 }
 
 TEST_F(ActionsFixture, WatchdogCountsADumpHandledWhileItsFirstBoxIsUp)
 {
-    using namespace Transmit_Support;
-    WRITE_ADD_toCOPY = true;
-    WRITE_ADD_toWRITE = true;
+    TestSession().PendingDump().toCopy = true;
+    TestSession().PendingDump().toWrite = true;
     // The write destination is served while the first box is up.
-    Program_Hooks::ShowMessage = [this](const std::string& text) {
+    TestHooks().Over().ShowMessage_ = [this](const std::string& text) {
         log.push_back(text);
-        WRITE_ADD_toWRITE = false;
+        TestSession().PendingDump().toWrite = false;
     };
-    EditorWindowActions::TimerED_Action();
+    EditorWindowActions::TimerED_Action(TestSession());
     EXPECT_EQ(log, std::vector<std::string>{"Check connection."});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "edit/ProgramDisplay.h"
+#include "support/TestProgramHooks.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -7,7 +9,7 @@
 #include "model/Module_GenSupport.h"
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ModPop.h"
 #include "edit/ParameterPaths.h"
 #include "model/ParameterTable.h"
@@ -63,12 +65,11 @@ protected:
 
     static void clearHooks()
     {
-        EditViews::Reset();
-        EditorHooks::Reset();
+        TestViews().Reset();
         ModPop::Disconnect();
-        Program_Hooks::CategoryName = nullptr;
-        ParameterPaths::SYNCosc = false;
-        ParameterPaths::SYNCenv = false;
+        TestHooks().Over().CategoryName_ = nullptr;
+        TestSession().SetSyncOsc(false);
+        TestSession().SetSyncEnv(false);
         ParameterPaths::Win_FlashEA = 0;
         ParameterPaths::Win_FlashSQ = 0;
         RunState::WoodON = false;

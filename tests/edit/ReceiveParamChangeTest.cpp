@@ -112,8 +112,8 @@ TEST_F(ReceiveParamChangeTest, EnvelopeStagesMoveTheirGraphsFirst)
 
 TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
 {
-    ParameterPaths::SYNCenv = true;
-    ParameterPaths::SYNCosc = true;
+    TestSession().SetSyncEnv(true);
+    TestSession().SetSyncOsc(true);
     SetByte(29, 30);
     SetByte(67, 100);
     SetByte(6, 31);

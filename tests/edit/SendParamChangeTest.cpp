@@ -207,7 +207,7 @@ TEST_F(SendParamChangeTest, EnvelopeIndexesReachTheirGraphStage)
 
 TEST_F(SendParamChangeTest, EnvelopeSyncLeavesVcaLevelToTheGenericPath)
 {
-    ParameterPaths::SYNCenv = true;
+    TestSession().SetSyncEnv(true);
     SetByte(25, 100);
     ParameterPaths::SendParamChange(TestSession(), 1, 32, 27, 27, 64, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(32,64,0,1)", "NRPN 27=64"));

@@ -26,8 +26,8 @@ protected:
     {
         SCOPED_TRACE(c.name);
         SetUp();
-        ParameterPaths::SYNCosc = osc;
-        ParameterPaths::SYNCenv = env;
+        TestSession().SetSyncOsc(osc);
+        TestSession().SetSyncEnv(env);
         for (const auto& [i, v] : c.before)
             SetByte(i, v);
         ParameterPaths::SendParamChange(TestSession(), 1, c.index, 0, 999, c.value, true);
@@ -80,7 +80,7 @@ TEST_F(SendSyncEditTest, OscillatorPairsMoveByTheSameDeltaEachClampedOnItsOwn)
 
 TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
 {
-    ParameterPaths::SYNCosc = true;
+    TestSession().SetSyncOsc(true);
     SetByte(1, 40);
     SetByte(7, 90);
     ParameterPaths::SendParamChange(TestSession(), 1, 1, 0, 1, 60, true);
@@ -88,7 +88,7 @@ TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
     EXPECT_EQ(Byte(1), 40);
     EXPECT_EQ(Byte(7), 80);
 
-    ParameterPaths::SYNCenv = true;
+    TestSession().SetSyncEnv(true);
     SetByte(29, 30);
     SetByte(37, 60);
     SetByte(67, 100);
@@ -101,7 +101,7 @@ TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
 
 TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
 {
-    ParameterPaths::SYNCenv = true;
+    TestSession().SetSyncEnv(true);
     ParameterPaths::Win_FlashEA = 1;
     SetByte(28, 40);
     SetByte(36, 120);
@@ -119,7 +119,7 @@ TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
 
 TEST_F(SendSyncEditTest, UndrawnEnvelopeStagesMoveNoGraph)
 {
-    ParameterPaths::SYNCenv = true;
+    TestSession().SetSyncEnv(true);
     ParameterPaths::SendParamChange(TestSession(), 1, 27, 22, 22, 5, true);
     EXPECT_THAT(RecordingViews::With(Log(), "EA.Env"), IsEmpty());
     EXPECT_EQ(Sent().size(), 3u);
@@ -127,7 +127,7 @@ TEST_F(SendSyncEditTest, UndrawnEnvelopeStagesMoveNoGraph)
 
 TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
 {
-    ParameterPaths::SYNCosc = true;
+    TestSession().SetSyncOsc(true);
     ParameterPaths::Win_FlashEA = 1;
     ParameterPaths::SendParamChange(TestSession(), 1, 6, 0, 5, 10, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(0,10,0,1)", "SectionPopupWindow.Par_SetValue(0,10,0,1)",
@@ -138,8 +138,8 @@ TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
 TEST_F(SendSyncEditTest, DoNotSendKeepsViewsAndBytes)
 {
     TestSession().SetQuiet(1);
-    ParameterPaths::SYNCosc = true;
-    ParameterPaths::SYNCenv = true;
+    TestSession().SetSyncOsc(true);
+    TestSession().SetSyncEnv(true);
     SetByte(6, 31);
     ParameterPaths::SendParamChange(TestSession(), 1, 0, 0, 0, 5, true);
     ParameterPaths::SendParamChange(TestSession(), 1, 30, 25, 25, 5, true);
@@ -151,8 +151,8 @@ TEST_F(SendSyncEditTest, DoNotSendKeepsViewsAndBytes)
 
 TEST_F(SendSyncEditTest, UnlinkedIndexesTakeTheGenericPath)
 {
-    ParameterPaths::SYNCosc = true;
-    ParameterPaths::SYNCenv = true;
+    TestSession().SetSyncOsc(true);
+    TestSession().SetSyncEnv(true);
     for (int index : {4, 10, 12, 32, 62, 70}) {
         SCOPED_TRACE(index);
         Log().clear();

@@ -39,10 +39,6 @@ TEST_F(SendValueMenuTest, TheCaptionKindChoosesTheMenuAndTheChoiceIsSent)
         EXPECT_EQ(Byte(c.index), c.chosen);
         EXPECT_EQ(views->mainEA.values[c.index], c.chosen);
         EXPECT_THAT(Sent(), ElementsAre("NRPN " + std::to_string(c.nrpn) + "=" + std::to_string(c.chosen)));
-        if (c.kind == 400 || c.kind == 401 || c.kind == 403) {
-            EXPECT_EQ(views->menus.menuFlagSeen, c.kind);
-            EXPECT_EQ(ParameterPaths::MenuFlag, c.kind);
-        }
         TearDown();
     }
 }
@@ -57,7 +53,6 @@ TEST_F(SendValueMenuTest, AClosedMenuChangesNothing)
     EXPECT_EQ(Byte(13), 1);
     EXPECT_THAT(RecordingViews::With(Log(), "EA."), IsEmpty());
     EXPECT_THAT(midi.Messages(), IsEmpty());
-    EXPECT_EQ(ParameterPaths::MenuFlag, 403); // the last destination kind stays
 }
 
 TEST_F(SendValueMenuTest, NoScreenCountsAsClosed)
@@ -81,7 +76,7 @@ TEST_F(SendValueMenuTest, TheCurrentValueChosenIsSentAgain)
 TEST_F(SendValueMenuTest, AChosenValueTakesTheRoadOfAChange)
 {
     // With envelope sync on, a menu choice on an envelope knob goes to the sync editor.
-    ParameterPaths::SYNCenv = true;
+    TestSession().SetSyncEnv(true);
     SetByte(26, 10);
     SetByte(34, 20);
     SetByte(64, 30);

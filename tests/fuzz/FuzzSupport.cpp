@@ -1,4 +1,6 @@
 #include "fuzz/FuzzSupport.h"
+#include "support/TestLibraryHooks.h"
+#include "support/TestProgramHooks.h"
 #include "support/MidiLinkFakes.h"
 #include "app/App.h"
 #include "model/StartValues.h"
@@ -159,8 +161,8 @@ Editor& StartEditor()
     // The shipped start-up without its first window; questions and messages answer at
     // once (a modal box would wait for a user), and file dialogs pick dialogAnswer.
     AppView::InstallHooks();
-    Program_Hooks::ShowMessage = [](const std::string&) {};
-    Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+    TestHooks().Over().ShowMessage_ = [](const std::string&) {};
+    TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
     static miditest::FakeHostServices host; // stays installed for the run
     host.ask = [](const std::string&) { return 1; };
     FileH::DialogHook = [&e](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
@@ -172,7 +174,7 @@ Editor& StartEditor()
     App::Instance().Event_Open();
     // The start-up wires the library's questions to message boxes. (The Phantom banks' messages
     // go through ShowMessage above; the files they read ask nothing.)
-    ProgramLibrary::Hooks().AskYesNoCancel = [](const std::string&) { return 1; };
+    TestLibrary().Over().AskYesNoCancel_ = [](const std::string&) { return 1; };
     e.hub->DeliverPending();
     live = true;
     return e;

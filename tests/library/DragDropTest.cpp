@@ -1,4 +1,6 @@
 #include "model/RunState.h"
+#include "support/TestLibraryHooks.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -27,7 +29,6 @@ struct FakeDragTargets final : ProgramDragTargets {
     int64_t phantomSelected = -1;
     std::vector<int64_t> updated;
     int refreshes = 0;
-    int64_t movedTo = -1;
 
     const TQ_Program* TopKid(int64_t) override { return nullptr; }
     const TQ_Program* Kid(int64_t) override { return kid; }
@@ -45,7 +46,6 @@ struct FakeDragTargets final : ProgramDragTargets {
     }
     void Update_Row(int64_t row) override { updated.push_back(row); }
     void LibListRefresh() override { ++refreshes; }
-    void MoveFromCurCatToOtherCat(int64_t category) override { movedTo = category; }
 };
 
 class DragDrop : public ::testing::Test {
@@ -60,12 +60,12 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ProgLib_Commands::Hooks() = {};
-        Program_Hooks::AskYesNo = [this](const std::string& q) {
+        TestLibrary().Reset();
+        TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);
             return yes;
         };
-        Program_Hooks::ShowMessage = [this](const std::string& m) { messages.push_back(m); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& m) { messages.push_back(m); };
         for (int b = 0; b < 4; ++b)
             for (int s = 0; s < 128; ++s) {
                 auto p = std::make_shared<TQ_Program>();
@@ -82,8 +82,8 @@ protected:
     void TearDown() override
     {
         rig.reset();
-        Program_Hooks::AskYesNo = nullptr;
-        Program_Hooks::ShowMessage = nullptr;
+        TestHooks().Over().AskYesNo_ = nullptr;
+        TestHooks().Over().ShowMessage_ = nullptr;
     }
     // (bank, slot) of every program dump the instrument received, in order.
     std::vector<std::pair<int, int>> dumps() const
@@ -187,7 +187,7 @@ TEST_F(DragDrop, DropsIntoTheLibrary)
 {
     int redraws = 0;
     const int& refreshes = targets.refreshes;
-    ProgLib_Commands::Hooks().DisplayCats = [&] { ++redraws; };
+    TestLibrary().Over().DisplayCats_ = [&] { ++redraws; };
     std::string text = DragText::Bank;
     ASSERT_TRUE(drag.drag_row_PRG({5, 6}, text, 3, 5));
     drag.drop_toLibList(text, 14, DragText::Lib);
@@ -204,16 +204,6 @@ TEST_F(DragDrop, DropsIntoTheLibrary)
     EXPECT_EQ(lib.getItem(0, 14), second);
     EXPECT_EQ(lib.getItem(1, 14), first);
     EXPECT_EQ(refreshes, 1);
-
-    // Library rows on a category box move through the list; others are added.
-    const int64_t& movedTo = targets.movedTo;
-    ASSERT_TRUE(drag.drag_row_LIBLIST({0}, text, 14, 0));
-    drag.drop_toLibCat(text, 3);
-    EXPECT_EQ(movedTo, 3);
-    text = DragText::Phan;
-    ASSERT_TRUE(drag.drag_row_PRG({1}, text, 0, 1));
-    drag.drop_toLibCat(text, 3);
-    EXPECT_EQ(lib.getCatSize(3), 1);
 }
 
 TEST_F(DragDrop, TopOffspringListTakesOnlyTheOtherKnownTexts)
@@ -282,7 +272,7 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
         std::vector<Bytes> programs;
     };
     std::vector<Spooled> spooled;
-    ProgramLibrary::Hooks().WriteToBank = [&](int bank, int first, int last, const std::string& l1, const std::string& l2,
+    TestLibrary().Over().WriteToBank_ = [&](int bank, int first, int last, const std::string& l1, const std::string& l2,
                                              const std::vector<TQ_Program>& programs) {
         spooled.push_back({bank, first, last, l1, l2, {}});
         for (const TQ_Program& p : programs)
@@ -306,14 +296,14 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
     EXPECT_EQ(spooled.size(), 2u);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(dumps().empty());
-    ProgramLibrary::Hooks().WriteToBank = nullptr;
+    TestLibrary().Over().WriteToBank_ = nullptr;
 }
 
 TEST_F(DragDrop, BankProgramsIntoTheLibrary)
 {
     int answer = 1, changes = 0;
-    ProgramLibrary::Hooks().AskYesNoCancel = [&](const std::string&) { return answer; };
-    ProgLib_Commands::Hooks().ChangeCategory = [&] { ++changes; };
+    TestLibrary().Over().AskYesNoCancel_ = [&](const std::string&) { return answer; };
+    TestLibrary().Over().ChangeCategory_ = [&] { ++changes; };
     TestSession().Slot(2, 5)->SetCat(7);
     TestSession().Slot(2, 6)->SetCat(200); // no such category: filed under the first
     ProgLib_Commands::fun_Add_ProgramsFromBankToLIB(TestSession(), lib, {5, 6}, 2, -1);
@@ -328,7 +318,7 @@ TEST_F(DragDrop, BankProgramsIntoTheLibrary)
     answer = 0;
     EXPECT_FALSE(ProgLib_Commands::fun_Add_BankToLib(TestSession(), lib, 3));
     EXPECT_EQ(changes, 3);
-    ProgramLibrary::Hooks() = {};
+    TestLibrary().Reset();
 }
 
 } // namespace

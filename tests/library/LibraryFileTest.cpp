@@ -1,4 +1,6 @@
 #include "support/ProgramFixtures.h"
+#include "support/TestLibraryHooks.h"
+#include "support/TestProgramHooks.h"
 #include "base/ModuleState.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
@@ -19,13 +21,13 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ProgramLibrary::Hooks() = {};
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        TestLibrary().Reset();
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
     }
     void TearDown() override
     {
-        Program_Hooks::ShowMessage = nullptr;
-        ProgramLibrary::Hooks() = {};
+        TestHooks().Over().ShowMessage_ = nullptr;
+        TestLibrary().Reset();
     }
     void add(unsigned seed, const std::string& name, int category)
     {
@@ -239,8 +241,9 @@ TEST_F(LibraryFile, SaveOneProgramAndRefuseAnEmptyLibrary)
 {
     Bytes written;
     std::string title;
-    ProgramLibrary::Hooks().File_Save_As = [&](const Bytes& b, const std::string& t, const TQ_FileType*, const std::string&) {
-        written = b;
+    TestLibrary().Over().File_Save_As_ = [&](const std::vector<ByteSpan>& pieces, const std::string& t, const TQ_FileType*,
+                                             const std::string&) {
+        written = Join(pieces);
         title = t;
         return true;
     };
@@ -249,19 +252,21 @@ TEST_F(LibraryFile, SaveOneProgramAndRefuseAnEmptyLibrary)
     add(1, "Solo", 30);
     EXPECT_TRUE(lib.file_Save_Library_As(""));
     EXPECT_EQ(written.size(), 847u);
+    EXPECT_EQ(written, lib.file_Collect()) << "the pieces make the library file";
     EXPECT_EQ(title, "Save Rerez a4 Program Library");
 }
 
 TEST_F(LibraryFile, NewLibraryAsksForAnyProgramAndACancelledSaveKeepsIt)
 {
     int asked = 0, answer = 1;
-    ProgramLibrary::Hooks().AskYesNoCancel = [&](const std::string& q) {
+    TestLibrary().Over().AskYesNoCancel_ = [&](const std::string& q) {
         ++asked;
         EXPECT_EQ(q, "Would you like to save changes to the library?");
         return answer;
     };
     bool saveResult = false;
-    ProgramLibrary::Hooks().File_Save_As = [&](const Bytes&, const std::string&, const TQ_FileType*, const std::string&) {
+    TestLibrary().Over().File_Save_As_ = [&](const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*,
+                                             const std::string&) {
         return saveResult;
     };
     add(1, "High", 28); // only a category above 25

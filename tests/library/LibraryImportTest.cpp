@@ -1,4 +1,6 @@
 #include "support/ProgramFixtures.h"
+#include "support/TestLibraryHooks.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "midi/ProgramSend.h"
 #include "base/ModuleState.h"
@@ -8,6 +10,7 @@
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include <gtest/gtest.h>
+#include <random>
 
 using ProgramFixtures::sampleData;
 
@@ -31,20 +34,18 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ProgramLibrary::Hooks() = {};
-        ProgramLibrary::Hooks().AskYesNoCancel = [this](const std::string& q) {
+        TestLibrary().Reset();
+        TestLibrary().Over().AskYesNoCancel_ = [this](const std::string& q) {
             questions.push_back(q);
             return answer;
         };
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        ProgLib_Commands::Hooks() = {};
-        ProgLib_Commands::Hooks().ChangeCategory = [this] { ++changes; };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestLibrary().Over().ChangeCategory_ = [this] { ++changes; };
     }
     void TearDown() override
     {
-        Program_Hooks::ShowMessage = nullptr;
-        ProgramLibrary::Hooks() = {};
-        ProgLib_Commands::Hooks() = {};
+        TestHooks().Over().ShowMessage_ = nullptr;
+        TestLibrary().Reset();
     }
 };
 
@@ -99,7 +100,8 @@ TEST_F(LibraryImport, MoreThan1001DumpsAllArrive)
     EXPECT_EQ(lib.get_Name(5, 1), "P37             ");
 }
 
-TEST_F(LibraryImport, FilesThatImportNothingSaySo)
+// Only a file that holds programs asks where they go.
+TEST_F(LibraryImport, FilesThatImportNothingSaySoWithoutAsking)
 {
     Bytes noF7 = dump(1, "Cut", 2);
     noF7.pop_back();
@@ -108,15 +110,48 @@ TEST_F(LibraryImport, FilesThatImportNothingSaySo)
     g[3] = 0x06;
     for (int i = 0; i < 4; ++i)
         append(notDumps, g);
+    // Program dumps' length and command, but a byte that no SysEx message carries (two of
+    // them: a file of one dump alone is a single program file).
+    Bytes high, h = dump(2, "High", 3);
+    h[150] = 0x80;
+    append(high, h);
+    append(high, h);
+    // 50 MB of random bytes: a few hundred F0..F7 stretches of 300 bytes among them.
+    std::mt19937 rng(52);
+    Bytes noise(50'000'000);
+    for (auto& b : noise)
+        b = uint8_t(rng());
     const std::vector<std::pair<const char*, Bytes>> cases = {
-        {"empty", {}}, {"tiny", {0xF0, 0xF7}}, {"text", toBytes(std::string(2000, 'a'))}, {"no F7", noF7}, {"no program dump", notDumps}};
+        {"empty", {}}, {"tiny", {0xF0, 0xF7}}, {"text", toBytes(std::string(2000, 'a'))}, {"no F7", noF7},
+        {"no program dump", notDumps}, {"a byte of 80", high}, {"random bytes", noise}};
     for (const auto& [what, data] : cases) {
         messages.clear();
         EXPECT_FALSE(ProgLib_Commands::Import_Data(lib, data)) << what;
         EXPECT_EQ(messages, std::vector<std::string>{"No programs found in this file."}) << what;
+        EXPECT_TRUE(questions.empty()) << what;
     }
     EXPECT_EQ(lib.TotalCount(), 0);
-    EXPECT_EQ(questions.size(), 1u); // only the file that held 300-byte messages asked
+}
+
+// A long import tells the view how many programs are in, as they come; each category makes
+// room for its new programs once, so the library holds no spare room after it.
+TEST_F(LibraryImport, ALongImportReportsItsCountAsItGoes)
+{
+    Bytes file;
+    for (int i = 0; i < 10000; ++i)
+        append(file, dump(unsigned(i), "P" + std::to_string(i), i % 32, i % 128));
+    std::vector<std::pair<int64_t, int64_t>> seen;
+    TestLibrary().Over().ImportProgress_ = [&](int64_t done, int64_t total) {
+        seen.emplace_back(done, total);
+        EXPECT_EQ(lib.TotalCount(), done);
+    };
+    answer = 2; // No: all into the current category
+    lib.Current_Cat = 7;
+    ASSERT_TRUE(ProgLib_Commands::Import_Data(lib, file));
+    EXPECT_EQ(seen, (std::vector<std::pair<int64_t, int64_t>>{{4096, 10000}, {8192, 10000}, {10000, 10000}}));
+    EXPECT_EQ(lib.getCatSize(7), 10000);
+    EXPECT_EQ(lib.get_Name(7, 9999), "P9999           ");
+    EXPECT_EQ(lib.DATAS[7].capacity(), lib.DATAS[7].size());
 }
 
 TEST_F(LibraryImport, BankFileIsOnly128ProgramDumps)
@@ -175,7 +210,7 @@ TEST_F(LibraryImport, DialogCommandsTakeOnlyFilesOf1000BytesOrMore)
 {
     Bytes chosen;
     std::string title;
-    ProgramLibrary::Hooks().File_Load_As = [&](const std::string& t, const TQ_FileType*, const std::string&) -> std::optional<Bytes> {
+    TestLibrary().Over().File_Load_As_ = [&](const std::string& t, const TQ_FileType*, const std::string&) -> std::optional<Bytes> {
         title = t;
         return chosen;
     };

@@ -1,4 +1,5 @@
 #include "base/ModuleState.h"
+#include "support/TestLibraryHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "library/LibraryPanel_Rules.h"
@@ -44,18 +45,18 @@ TEST(LibraryPanel_Layout, OneColumnWithItsPitchWhenTallEnoughTwoOtherwise)
     EXPECT_EQ(tall.boxLeft[31], 424);
     EXPECT_EQ(tall.boxTop[1], 42);
     EXPECT_EQ(tall.boxTop[31], 702);
-    EXPECT_EQ(tall.libLeft, 658);
+    EXPECT_EQ(tall.libLeft, 678);
 
     const auto low = LibraryPanel_Rules::Place(566, 6, 352, 34);
     EXPECT_EQ(low.columns, 2);
     EXPECT_EQ(low.boxLeft[15], 424);
     EXPECT_EQ(low.boxTop[15], 350);
-    EXPECT_EQ(low.boxLeft[16], 638);
+    EXPECT_EQ(low.boxLeft[16], 658);
     EXPECT_EQ(low.boxTop[16], 20);
-    EXPECT_EQ(low.libLeft, 872);
+    EXPECT_EQ(low.libLeft, 912);
     // The rest of the library side moves right with the list.
     EXPECT_EQ(LibraryPanel_Rules::LibraryShift(722, 6, 352, 34), 0);
-    EXPECT_EQ(LibraryPanel_Rules::LibraryShift(566, 6, 352, 34), 214);
+    EXPECT_EQ(LibraryPanel_Rules::LibraryShift(566, 6, 352, 34), 234);
 }
 
 TEST(LibraryPanel_Layout, BankListShowsWholeRows)
@@ -112,7 +113,7 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        ProgLib_Commands::Hooks() = {};
+        TestLibrary().Reset();
         // Bank B: rows 3, 7, 9 of categories 5, 40 (none of the library's) and 12.
         const int cats[] = {5, 40, 12};
         const int rows[] = {3, 7, 9};
@@ -122,7 +123,7 @@ protected:
             (*p->Data)[117] = uint8_t(cats[k]);
             TestSession().SetSlot(1, rows[k], p);
         }
-        ProgramLibrary::Hooks().AskYesNoCancel = [this](const std::string& q) {
+        TestLibrary().Over().AskYesNoCancel_ = [this](const std::string& q) {
             asked.push_back(q);
             return answer;
         };
@@ -130,7 +131,7 @@ protected:
     }
     void TearDown() override
     {
-        ProgramLibrary::Hooks().AskYesNoCancel = nullptr;
+        TestLibrary().Over().AskYesNoCancel_ = nullptr;
         ModuleState::ResetAll();
     }
     std::string lastName(int cat) { return lib.get_Name(cat, lib.getCatSize(cat) - 1); }

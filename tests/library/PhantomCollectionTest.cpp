@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -36,6 +37,16 @@ void writeFile(const std::string& path, const Bytes& b)
 }
 
 Bytes text(const std::string& s) { return toBytes(s); }
+
+// The shown bank's programs joined in slot order.
+Bytes shownBank(const PhantomCollection& phc)
+{
+    Bytes out;
+    for (const auto& p : phc.PHAN_P)
+        if (p.Data)
+            out.insert(out.end(), p.Data->begin(), p.Data->end());
+    return out;
+}
 
 class Phantom : public ::testing::Test {
 protected:
@@ -102,7 +113,7 @@ protected:
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         StartValues::QHEAD = {0xF0, 0x01, 0x29};
         initData = ProgramFixtures::installInitialProgram();
-        Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
+        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         banks.SelectionChanged = [this] { phc.Select_Bank(); };
     }
     std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
@@ -135,7 +146,7 @@ TEST_F(Phantom, CollectionFileLayoutAndReadBack)
     ASSERT_TRUE(other.PreLoad_PHANTOM(path("c.dat")));
     EXPECT_EQ(other.uCount, 2);
     EXPECT_EQ(other.Bank_Names(), (std::vector<std::string>{"Strings", "BANK 2", "Leads"}));
-    EXPECT_EQ(other.export_Str(2), bankOf(3));
+    EXPECT_EQ(other.DATA.at(2)->ToBytes(), bankOf(3));
 }
 
 TEST_F(Phantom, ReaderChecks)
@@ -180,7 +191,7 @@ TEST_F(Phantom, ReaderChecks)
             EXPECT_EQ(phc2.BankCount(), c.banks) << c.what;
             EXPECT_EQ(phc2.Bank_Names(), c.names) << c.what;
             if (c.banks > 0) {
-                EXPECT_EQ(phc2.export_Str(0), std::string(c.what) == "marker text inside bank 0" ? inner : b0) << c.what;
+                EXPECT_EQ(phc2.DATA.at(0)->ToBytes(), std::string(c.what) == "marker text inside bank 0" ? inner : b0) << c.what;
             }
         } else {
             EXPECT_EQ(phc2.Bank_Names(), std::vector<std::string>{"Keep"}) << c.what;
@@ -383,7 +394,7 @@ TEST_F(Phantom, ExportAndLoadBack)
         EXPECT_EQ(saved[size_t(300 * k + 299)], 0xF7);
     }
     ASSERT_TRUE(phc.Load_Bank_File(saved, "back.syx"));
-    EXPECT_EQ(phc.export_Str(3), bankOf(1));
+    EXPECT_EQ(phc.DATA.at(3)->ToBytes(), bankOf(1));
     EXPECT_EQ(phc.BANK_NAME[3], "back.syx");
     EXPECT_TRUE(phc.Load_Bank_File(bankOf(4), "raw.m_b"));
     EXPECT_FALSE(phc.Load_Bank_File(Bytes(300 * 127, 0), "short.syx"));
@@ -435,10 +446,10 @@ TEST_F(Phantom, FactoryBanks)
     EXPECT_EQ(progs.Cell(0, 0), "1");
     EXPECT_EQ(progs.Cell(127, 0), "128");
     EXPECT_EQ(progs.ListIndex(), 0);
-    EXPECT_EQ(phc.collectPhantomBank(), bankOf(12, "F"));
+    EXPECT_EQ(shownBank(phc), bankOf(12, "F"));
     phc.Change_FactoryList(3);
-    EXPECT_EQ(phc.collectPhantomBank(), bankOf(14, "D"));
+    EXPECT_EQ(shownBank(phc), bankOf(14, "D"));
     // Nothing of the factory bank reaches the collection.
     phc.EXE_renamePhantomRow(0);
-    EXPECT_EQ(phc.export_Str(0), bankOf(1));
+    EXPECT_EQ(phc.DATA.at(0)->ToBytes(), bankOf(1));
 }

@@ -1,4 +1,5 @@
 #include "base/ModuleState.h"
+#include "support/TestProgramHooks.h"
 #include "library/QSnapShots.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -37,12 +38,12 @@ protected:
     {
         ModuleState::ResetAll();
         QSnapShots::Connect(services);
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
     }
     void TearDown() override
     {
         QSnapShots::Disconnect();
-        Program_Hooks::ShowMessage = nullptr;
+        TestHooks().Over().ShowMessage_ = nullptr;
     }
     static TQ_Program program(unsigned seed, const std::string& name)
     {

@@ -1,4 +1,5 @@
 #include "support/MidiTestSupport.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
@@ -31,7 +32,7 @@ protected:
                              if (const auto& p = TestSession().EditProgram(); p && p->Data)
                                  programs.push_back(*p->Data);
                          });
-        Program_Hooks::SetupStatus = [this](const std::string& text) { named.push_back(text); };
+        TestHooks().Over().SetupStatus_ = [this](const std::string& text) { named.push_back(text); };
         targets.noteOn = [this](int n) { keys.push_back("on" + std::to_string(n)); };
         targets.noteOff = [this](int n) { keys.push_back("off" + std::to_string(n)); };
         targets.step = [this](int n) { steps.push_back(n); };
@@ -40,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        Program_Hooks::SetupStatus = nullptr;
+        TestHooks().Over().SetupStatus_ = nullptr;
     }
 
     static void feed(std::initializer_list<Bytes> packets)

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -24,8 +25,6 @@ protected:
     void SetUp() override
     {
         ProgramFixtures::blankPrograms();
-        Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toPHAN = false;
-        Transmit_Support::WRITE_ADD_toWRITE = Transmit_Support::WRITE_ADD_toCOPY = false;
         OnLineState::ON_LINE = false;
         MIDI_Module::Receive_TYPE = -1;
         MIDI_Module::Win_MIDI_IO = 0;
@@ -38,27 +37,27 @@ protected:
         QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [this](int bank, int program) {
             calls.push_back("slot " + std::to_string(bank) + " " + std::to_string(program));
         });
-        Program_Hooks::ShowMessage = [this](const std::string& t) { calls.push_back("box " + t); };
-        Program_Hooks::FireReq = [this](int kind, int bank, int program) {
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { calls.push_back("box " + t); };
+        TestHooks().Over().FireReq_ = [this](int kind, int bank, int program) {
             calls.push_back("req " + std::to_string(kind) + " " + std::to_string(bank) + " " + std::to_string(program));
         };
-        Program_Hooks::CloseReceive = [this] { calls.push_back("close"); };
-        Program_Hooks::ReceiveProgress = [this](int v, const std::string& t) {
+        TestHooks().Over().CloseReceive_ = [this] { calls.push_back("close"); };
+        TestHooks().Over().ReceiveProgress_ = [this](int v, const std::string& t) {
             calls.push_back("progress " + std::to_string(v) + " " + t);
         };
-        Program_Hooks::AddToLibrary = [this](const Bytes& d, int cat) {
+        TestHooks().Over().AddToLibrary_ = [this](const Bytes& d, int cat) {
             calls.push_back("library " + std::to_string(d.size()) + " " + std::to_string(cat));
         };
-        Program_Hooks::AddToPhantom = [this](const std::string& name, int cat, bool ask) {
+        TestHooks().Over().AddToPhantom_ = [this](const std::string& name, int cat, bool ask) {
             calls.push_back("phantom " + name + " " + std::to_string(cat) + (ask ? " ask" : ""));
             return true;
         };
-        Program_Hooks::ShowWriteWindow = [this] { calls.push_back("write"); };
-        Program_Hooks::CopyToLibraryBuffer = [this](const TQ_Program& p, bool reset) {
+        TestHooks().Over().ShowWriteWindow_ = [this] { calls.push_back("write"); };
+        TestHooks().Over().CopyToLibraryBuffer_ = [this](const TQ_Program& p, bool reset) {
             calls.push_back("copy " + p.trimName() + (reset ? " reset" : ""));
         };
-        Program_Hooks::SetupStatus = [this](const std::string& t) { calls.push_back("status " + t); };
-        Program_Hooks::SetupOnLine = [this] { calls.push_back("online"); };
+        TestHooks().Over().SetupStatus_ = [this](const std::string& t) { calls.push_back("status " + t); };
+        TestHooks().Over().SetupOnLine_ = [this] { calls.push_back("online"); };
     }
 
     static Bytes programDump(int bank, int program, const std::string& name, int model = 0x29)
@@ -209,13 +208,12 @@ TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)
     EXPECT_EQ(TestSession().EditProgram()->trimName(), "Unrequested");
     calls.clear();
 
-    Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toPHAN = true;
-    Transmit_Support::WRITE_ADD_toWRITE = Transmit_Support::WRITE_ADD_toCOPY = true;
+    EditSession::DumpDestinations& to = TestSession().PendingDump();
+    to.toLibrary = to.toPhantom = to.toWrite = to.toCopy = true;
     TestSession().Slot(0, 0)->SetData(Bytes(256, 1));
     InstrumentSysex::MIDIExclRec(TestSession(), editDump("Wanted"));
     EXPECT_EQ(calls, (std::vector<std::string>{"display Wanted", "library 256 6", "phantom Wanted 6 ask", "write",
                                                "copy Wanted reset"}));
-    EXPECT_FALSE(Transmit_Support::WRITE_ADD_toLIB || Transmit_Support::WRITE_ADD_toPHAN
-                 || Transmit_Support::WRITE_ADD_toWRITE || Transmit_Support::WRITE_ADD_toCOPY);
+    EXPECT_FALSE(TestSession().PendingDump().Any());
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 1));
 }

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Program_Hooks.h"
@@ -18,14 +19,14 @@ protected:
     void SetUp() override
     {
         ProgramFixtures::blankPrograms();
-        Program_Hooks::AskYesNo = [this](const std::string& q) {
+        TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             questions.push_back(q);
             return answer;
         };
-        Program_Hooks::ShowTransmit = [this](int bank) { opened.push_back(bank); };
+        TestHooks().Over().ShowTransmit_ = [this](int bank) { opened.push_back(bank); };
         for (int p = 0; p < 128; ++p)
             phantom[size_t(p)].SetData(ProgramFixtures::sampleData(unsigned(1000 + p), "Phantom " + std::to_string(p)));
-        Program_Hooks::PhantomProgram = [this](int p) { return &phantom[size_t(p)]; };
+        TestHooks().Over().PhantomProgram_ = [this](int p) { return &phantom[size_t(p)]; };
         for (int p = 0; p < 128; ++p)
             TestSession().Slot(0, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "User " + std::to_string(p)));
     }
@@ -43,7 +44,7 @@ TEST_F(BankTransmitQuestions, QuestionsAndAnswers)
     BankDumps::P08_TRANSMIT_ALL_BANKS();
     EXPECT_EQ(opened, (std::vector<int>{0, 100}));
     // No question box at all: answered No.
-    Program_Hooks::AskYesNo = nullptr;
+    TestHooks().Over().AskYesNo_ = nullptr;
     BankDumps::P08_TRANSMIT_BANK(1);
     EXPECT_EQ(opened.size(), 2u);
 }
@@ -83,7 +84,7 @@ TEST_F(BankTransmitQuestions, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
 TEST_F(BankTransmitQuestions, PhantomBankWithMissingProgramsSendsNothing)
 {
     std::vector<std::string> messages;
-    Program_Hooks::ShowMessage = [&](const std::string& m) { messages.push_back(m); };
+    TestHooks().Over().ShowMessage_ = [&](const std::string& m) { messages.push_back(m); };
     std::vector<Bytes> before;
     for (int p = 0; p < 128; ++p)
         before.push_back(*TestSession().Slot(0, p)->Data);
@@ -92,7 +93,7 @@ TEST_F(BankTransmitQuestions, PhantomBankWithMissingProgramsSendsNothing)
     phantom[9].Data = std::make_shared<Bytes>(100, 0);
     BankDumps::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
     // No Phantom store at all.
-    Program_Hooks::PhantomProgram = nullptr;
+    TestHooks().Over().PhantomProgram_ = nullptr;
     BankDumps::P08_TRANSMIT_PHANTOM_BANK(TestSession(), 0);
 
     EXPECT_TRUE(opened.empty());

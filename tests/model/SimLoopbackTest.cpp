@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
@@ -29,8 +30,8 @@ protected:
         MIDI_Module::Receive_TYPE = -1;
         OnLineState::ON_LINE = false;
         QObject::connect(&TestSession(), &EditSession::programChanged, [this](bool shown) { displays += shown; });
-        Program_Hooks::SetStatusLine = [this](const std::string& t) { status.push_back(t); };
-        Program_Hooks::SetupStatus = [this](const std::string& t) { status.push_back(t); };
+        TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
+        TestHooks().Over().SetupStatus_ = [this](const std::string& t) { status.push_back(t); };
         link = std::make_unique<SimLoopback>();
     }
     void TearDown() override

@@ -1,4 +1,5 @@
 #include "model/DataFiles.h"
+#include "support/TestProgramHooks.h"
 #include "model/SysexImport.h"
 #include "support/TestSession.h"
 #include "midi/ProgramSend.h"
@@ -53,7 +54,7 @@ TEST_F(SysexImportFile, ABankWithStrayBytesGives128RecordsSilently)
     }
     std::vector<std::string> reports;
     int shown = 0;
-    Program_Hooks::ShowMessage = [&](const std::string&) { ++shown; };
+    TestHooks().Over().ShowMessage_ = [&](const std::string&) { ++shown; };
     Bytes result = SysexImport::getFromSysexCollection(TestSession(), file, &reports);
     EXPECT_EQ(result.size(), 32768u);
     EXPECT_EQ(result, expected);
@@ -79,7 +80,7 @@ TEST_F(SysexImportFile, ReportsForeignCutOffAndCorruptedMessages)
     append(file, {0xF0, 0x01, 0x29, 0x02, 0x00, 0x00, 0x11, 0xF7}); // 8 bytes of this model
 
     std::vector<std::string> reports, shown;
-    Program_Hooks::ShowMessage = [&](const std::string& t) { shown.push_back(t); };
+    TestHooks().Over().ShowMessage_ = [&](const std::string& t) { shown.push_back(t); };
     Bytes result = SysexImport::getFromSysexCollection(TestSession(), file, &reports);
     EXPECT_EQ(reports, (std::vector<std::string>{
                            "SysEx Data No: 2 is not Virir data -  size( 300 )",

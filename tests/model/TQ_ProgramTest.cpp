@@ -1,4 +1,5 @@
 #include "support/ProgramFixtures.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "edit/ParameterPaths.h"
@@ -83,7 +84,6 @@ TEST_F(TQ_ProgramTest, RegionsAndModelDependentBytes)
     d[101] = 120;
     TQ_Program p = withData(d);
     EXPECT_EQ(p.Sequence1(), Bytes(d.begin() + 120, d.begin() + 184));
-    EXPECT_TRUE(p.Sequence2().empty());
     EXPECT_EQ(p.ClockDiv1(), 3);
     EXPECT_EQ(p.ClockDiv2(), 0);
     for (int model : {0x27, 0x29}) {
@@ -178,8 +178,8 @@ TEST_F(TQ_ProgramTest, InitializeLoadsTheModelsInitialProgram)
 TEST_F(TQ_ProgramTest, CategoryComesFromTheLibrary)
 {
     TQ_Program p = withData(ProgramFixtures::sampleData(2, "x", 3));
-    EXPECT_THROW(p.Category(), NilObjectException);
-    Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
+    EXPECT_EQ(p.Category(), ""); // no library yet: no names
+    TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
     EXPECT_EQ(p.Category(), "Cat3");
     p.SetCat(51);
     EXPECT_THROW(p.Category(), OutOfBoundsException);

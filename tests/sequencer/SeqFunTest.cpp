@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -9,7 +10,7 @@
 #include "model/TQ_Program.h"
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SeqFun.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 #include "sequencer/SeqShared.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +48,11 @@ protected:
             sent.push_back({index, value});
         });
         panel.Event_Open();
-        EditViews::EditorWindow_SQ = [this] { return &panel; };
+        TestViews().EditorWindow_SQ = [this] { return &panel; };
     }
     void TearDown() override
     {
-        EditViews::Reset();
-        SeqHooks::Reset();
+        TestViews().Reset();
         SeqFun::PlayNoteON = nullptr;
         ModuleState::ResetAll();
     }

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "sequencer/SeqShared.h"
 #include "model/EditSession.h"
@@ -6,7 +7,7 @@
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
 #include "sequencer/SeqPanel.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 #include "model/EditorPrefs.h"
 
 #include <gtest/gtest.h>
@@ -62,8 +63,7 @@ protected:
     void TearDown() override
     {
         EditorPrefs::Pref_Control[0] = 0;
-        SeqHooks::Reset();
-        EditViews::Reset();
+        TestViews().Reset();
     }
     RecordingSurface surface;
     SeqPanel panel{TestSession(), &surface};
@@ -241,8 +241,8 @@ TEST_F(PanelFixture, MouseGoesToThePressedTarget)
     // A contextual click opens the pop-up of the row and touches nothing else.
     std::vector<int> flashed;
     int filled = 0;
-    SeqHooks::TrackPopupWindow_ShowMe = [&](int n) { flashed.push_back(n); };
-    SeqHooks::Display_FlashSQKB = [&] { ++filled; };
+    TestViews().TrackPopupWindow_ShowMe = [&](int n) { flashed.push_back(n); };
+    TestViews().Display_FlashSQ = [&] { ++filled; };
     EXPECT_FALSE(panel.Event_MouseDown(700, 100, true));
     EXPECT_FALSE(panel.Event_MouseDown(700, 300, true));
     EXPECT_EQ(flashed, (std::vector<int>{1}));
@@ -258,7 +258,7 @@ TEST_F(PanelFixture, NoteAreaReleaseOpensThePicker)
         void ShowMe(int index) override { shown.push_back(index); }
         std::vector<int> shown;
     } picker;
-    EditViews::NotePickerWindow = [&] { return &picker; };
+    TestViews().NotePickerWindow = [&] { return &picker; };
     panel.SeqC(3)->SetKeyMode(true);
     panel.Event_MouseDown(137 + 5 * 28 + 5, 497 + 100, false); // step 5 of track 4
     panel.Event_MouseUp(137 + 5 * 28 + 5, 497 + 100);
@@ -333,10 +333,10 @@ TEST_F(PanelFixture, CloseMeClearsTheMainPanelsSelection)
 {
     SeqPanel pop{TestSession()};
     pop.Event_Open();
-    EditViews::EditorWindow_SQ = [&] { return &panel; };
+    TestViews().EditorWindow_SQ = [&] { return &panel; };
     panel.SelectSteps(1, 2, 9, true);
     int hidden = 0;
-    SeqHooks::HideSeqFun = [&] { ++hidden; };
+    TestViews().HideSeqFunWindow = [&] { ++hidden; };
     pop.CloseMe();
     for (bool b : panel.SeqC(1)->Selected)
         EXPECT_FALSE(b);
@@ -349,7 +349,7 @@ TEST_F(PanelFixture, CloseMeClearsTheMainPanelsSelection)
 TEST_F(PanelFixture, DrawModeMenuSetsAllFourTracks)
 {
     int answer = 1;
-    SeqHooks::PenModeMenu = [&](int, int) { return answer; };
+    TestViews().PenMode = [&](int, int) { return answer; };
     panel.SelectPenMode(10, 10);
     EXPECT_EQ(SeqShared::Of(TestSession()).GrMode, 1);
     for (int t = 0; t < 4; ++t)

@@ -1,4 +1,5 @@
 #include "base/ModuleState.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -14,9 +15,9 @@ protected:
     void SetUp() override
     {
         ModuleState::ResetAll();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
     }
-    void TearDown() override { Program_Hooks::ShowMessage = nullptr; }
+    void TearDown() override { TestHooks().Over().ShowMessage_ = nullptr; }
     static Bytes framed(const Bytes& body)
     {
         Bytes f = toBytes("Virir  Data >");

@@ -1,4 +1,5 @@
 #include "model/ParameterControl.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/EditViews.h"
@@ -30,7 +31,7 @@ protected:
     void TearDown() override
     {
         ParameterControl::PrefControlHook = nullptr;
-        EditViews::Reset();
+        TestViews().Reset();
     }
     SeqTrack track(int index, float scale = 1.0f)
     {
@@ -261,7 +262,7 @@ public:
 TEST_F(TrackFixture, PianoKeyOpensThePickerForTheCurrentStep)
 {
     Picker picker;
-    EditViews::NotePickerWindow = [&] { return &picker; };
+    TestViews().NotePickerWindow = [&] { return &picker; };
     SeqTrack v = track(2);
     v.MouseDown(4 * 28 + 5, 100);
     v.PopPianoKey(); // note display off

@@ -1,4 +1,5 @@
 #include "support/RecordingViews.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "edit/ParamViews.h"
 #include "model/EditSession.h"
@@ -132,7 +133,6 @@ Menus::Menus(Log& log)
 {
     ValueCaptions::PopupHook = [this, &log](const ValueCaptions::MenuItem& root, int64_t offsetX) {
         shown.push_back(root);
-        menuFlagSeen = ParameterPaths::MenuFlag;
         log.push_back("Popup(" + std::to_string(offsetX) + ")");
         return answer;
     };
@@ -145,12 +145,12 @@ Menus::~Menus()
 
 Windows::Windows()
 {
-    EditViews::EditorWindow_EA = [this] { return &mainEA; };
-    EditViews::EditorWindow_SQ = [this] { return &mainSQ; };
-    EditViews::SectionPopupWindow_EA = [this] { ++popEAAsked; return &popEA; };
-    EditViews::TrackPopupWindow_SQ = [this] { ++popSQAsked; return &popSQ; };
-    EditViews::EditorWindow = [this] { return &editX; };
-    EditViews::NotePickerWindow = [this] { return &picker; };
+    TestViews().EditorWindow_EA = [this] { return &mainEA; };
+    TestViews().EditorWindow_SQ = [this] { return &mainSQ; };
+    TestViews().SectionPopupWindow_EA = [this] { ++popEAAsked; return &popEA; };
+    TestViews().TrackPopupWindow_SQ = [this] { ++popSQAsked; return &popSQ; };
+    TestViews().ShownEditorWindow = [this] { return &editX; };
+    TestViews().NotePickerWindow = [this] { return &picker; };
     shown = QObject::connect(&TestSession(), &EditSession::parameterChanged,
                              [this](int index, int value, int origin) { ParamViews::ShowParameter(TestSession(), panels, index, value, origin); });
 }
@@ -175,7 +175,7 @@ EditViews::SequencerPanel* Windows::Shown::PopSQ() const
 Windows::~Windows()
 {
     QObject::disconnect(shown);
-    EditViews::Reset();
+    TestViews().Reset();
 }
 
 std::vector<std::string> With(const Log& log, const std::string& prefix)

@@ -107,7 +107,6 @@ public:
     Menus& operator=(const Menus&) = delete;
     int64_t answer = -1;
     std::vector<ValueCaptions::MenuItem> shown; // every root popped up
-    int menuFlagSeen = 0; // ParameterPaths::MenuFlag when the last menu popped up
 private:
     std::function<int64_t(const ValueCaptions::MenuItem&, int64_t)> saved_;
 };

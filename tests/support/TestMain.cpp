@@ -1,8 +1,10 @@
 #include "app/App.h"
 #include "app/EngineLinks.h"
 #include "base/ModuleState.h"
+#include "support/QuietHosts.h"
 #ifdef ZOR_TEST_WIDGETS
 #include <QApplication>
+#include <QStyle>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -15,10 +17,21 @@ namespace {
 // modules' start values, whatever the tests before it left; it leaves nothing behind when its
 // fixture is gone (no module keeps objects past the application).
 class ResetModuleState : public ::testing::EmptyTestEventListener {
+#ifdef ZOR_TEST_WIDGETS
+    // The shipped start-up sets the application's look: each test starts from the default one.
+    const QString style = QApplication::style()->name();
+    const QPalette palette = QApplication::palette();
+#endif
     void OnTestStart(const ::testing::TestInfo&) override
     {
+#ifdef ZOR_TEST_WIDGETS
+        if (QApplication::style()->name() != style)
+            QApplication::setStyle(style);
+        QApplication::setPalette(palette);
+#endif
         App::Instance().NewSession();
         ModuleState::ResetAll();
+        QuietHosts::Install();
     }
     void OnTestEnd(const ::testing::TestInfo&) override { ModuleState::ResetAll(); }
 };
@@ -42,6 +55,7 @@ int main(int argc, char** argv)
     // A first editing state: a death test's child process runs its test without the
     // listeners below.
     App::Instance();
+    QuietHosts::Install();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetModuleState);
     return RUN_ALL_TESTS();

@@ -1,4 +1,5 @@
 #include "model/ParameterPathsState.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -55,7 +56,7 @@ protected:
         TestSession().SetModel(0x29);
         StartValues::QHEAD.clear();
         MIDI_Module::SYSEXSTR.clear();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         OS_Update::Ticks = [this] { return now; };
         link = std::make_unique<SimLoopback>();
     }
@@ -64,7 +65,7 @@ protected:
         link.reset();
         OS_Update::Ticks = savedTicks;
         OS_Update::OpenUpdate = nullptr;
-        Program_Hooks::ShowMessage = nullptr;
+        TestHooks().Over().ShowMessage_ = nullptr;
     }
     std::vector<Bytes> packets()
     {

@@ -121,19 +121,19 @@ void About::paintEvent(QPaintEvent*)
         p.setPen(colour);
         DrawnText::DrawLine(p, this, x, y, width(), s);
     };
-    const int model = SplashArt::Model();
-    if (model == 0x29) {
+    const ModelId model = SplashArt::Model();
+    if (model == ModelId::X4) {
         // A missing picture leaves the backdrop; the texts are drawn all the same.
-        const QImage picture = SplashArt::Picture ? SplashArt::Picture() : QImage();
+        const QImage picture = SplashArt::Art().Picture();
         if (!picture.isNull())
             p.drawImage(0, 0, picture);
-        text(340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
-        text(400, 108, QStringLiteral("EDITOR"), QColor(0xE0, 0xE0, 0xE0), false, true);
-        text(185, 250, SplashArt::NoticeLine(), Qt::white, true, false);
-    } else if (model == 0x25 || model == 0x27) {
-        if (model == 0x27)
+        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
+        SplashArt::DrawOverPicture(p, this, 400, 108, QStringLiteral("EDITOR"), QColor(0xE0, 0xE0, 0xE0), false, true);
+        SplashArt::DrawOverPicture(p, this, 185, 250, SplashArt::NoticeLine(), Qt::white, true, false);
+    } else if (model == ModelId::Desktop || model == ModelId::Keyboard) {
+        if (model == ModelId::Keyboard)
             text(220, 110, QStringLiteral("EDITOR"), Qt::black, false, false);
         text(360, 138, SplashArt::VersionText(), Qt::black, false, false);
-        text(330, 250, SplashArt::NoticeLine(), model == 0x27 ? Qt::white : Qt::black, true, false);
+        text(330, 250, SplashArt::NoticeLine(), model == ModelId::Keyboard ? Qt::white : Qt::black, true, false);
     }
 }

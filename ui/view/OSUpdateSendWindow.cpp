@@ -52,9 +52,6 @@ OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
     stat_ = new QLabel(QStringLiteral("---"), this);
     stat_->setGeometry(43, 9, 396, 20);
     stat_->setFont(systemFont(0));
-    QPalette pal = stat_->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    stat_->setPalette(pal);
     connect(this, &QDialog::finished, this, [this] { core_.Event_Close(); });
     setTabOrder(start_, cancel_);
     start_->setFocus();

@@ -41,9 +41,6 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
         auto* label = new ST(r.member + 4, this);
         label->setText(QString::fromUtf8(r.text));
         label->setGeometry(43, r.top, 201, 20);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(pal);
         st_[r.member] = label;
 
         ec_[r.member] = box(r.member, QRect(256, r.top, 202, 20));

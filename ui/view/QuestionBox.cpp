@@ -41,9 +41,6 @@ QuestionBox::QuestionBox()
     label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignCenter);
     label_->setFont(systemFont(12));
-    QPalette pal = label_->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    label_->setPalette(pal);
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
     setTabOrder(buttons_[QuestionBox_Keys::Cancel], buttons_[QuestionBox_Keys::NO]);
     setTabOrder(buttons_[QuestionBox_Keys::NO], buttons_[QuestionBox_Keys::OK]);

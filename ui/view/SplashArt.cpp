@@ -1,14 +1,23 @@
 #include "ui/view/SplashArt.h"
+#include "base/Wiring.h"
+#include "model/view/DrawnText.h"
+#include <QtGui/QPainter>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetrics>
+#include <algorithm>
 
 namespace SplashArt {
-std::function<int()> ModelByte;
-std::function<QImage()> Picture;
-std::function<std::string()> LongVersion;
+namespace {
+Source* installed = nullptr;
+}
+
+void Install(Source* source) { installed = source; }
+Source* Installed() { return installed; }
+Source& Art() { return Wiring::Require(installed, "SplashArt::Installed()"); }
 
 QString VersionText()
 {
-    return QStringLiteral("Version ") + QString::fromStdString(LongVersion ? LongVersion() : std::string());
+    return QStringLiteral("Version ") + QString::fromStdString(Art().LongVersion());
 }
 
 QString NoticeLine() { return QStringLiteral("\u00A9 ZOR Instruments. All rights reserved."); }
@@ -22,5 +31,15 @@ QFont Font(bool bold, bool italic)
     return f;
 }
 
-int Model() { return ModelByte ? ModelByte() : 0; }
+ModelId Model() { return ModelProfile::For(Art().ModelByte()).Id; }
+
+void DrawOverPicture(QPainter& g, const QWidget* widget, int x, int y, const QString& text, const QColor& colour,
+                     bool bold, bool italic)
+{
+    const QFont f = Font(bold, italic);
+    g.setFont(f);
+    g.setPen(colour);
+    const int left = std::min(x, TextRight - QFontMetrics(f).horizontalAdvance(text));
+    DrawnText::DrawLine(g, widget, left, y, TextRight, text);
+}
 }

@@ -72,23 +72,23 @@ void SplashWindow::paintEvent(QPaintEvent*)
         p.drawText(x, y, s);
     };
     switch (SplashArt::Model()) {
-    case 0x29: {
-        const QImage picture = SplashArt::Picture ? SplashArt::Picture() : QImage();
+    case ModelId::X4: {
+        const QImage picture = SplashArt::Art().Picture();
         // Without its picture the splash stays plain; it still opens the editor on time.
         if (picture.isNull())
             return;
         p.drawImage(0, 0, picture);
-        text(340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
-        text(400, 108, QStringLiteral("EDITOR"), QColor(0xE8, 0xE8, 0xE8), false, true);
-        text(200, 250, SplashArt::NoticeLine(), Qt::white, true, false);
+        SplashArt::DrawOverPicture(p, this, 340, 126, SplashArt::VersionText(), QColor(0xF0, 0xF0, 0xF0), false, false);
+        SplashArt::DrawOverPicture(p, this, 400, 108, QStringLiteral("EDITOR"), QColor(0xE8, 0xE8, 0xE8), false, true);
+        SplashArt::DrawOverPicture(p, this, 200, 250, SplashArt::NoticeLine(), Qt::white, true, false);
         break;
     }
-    case 0x27:
+    case ModelId::Keyboard:
         text(220, 110, QStringLiteral("EDITOR"), Qt::black, false, false);
         text(360, 138, SplashArt::VersionText(), Qt::black, false, false);
         text(330, 250, SplashArt::NoticeLine(), Qt::black, true, false);
         break;
-    case 0x25:
+    case ModelId::Desktop:
         text(360, 138, SplashArt::VersionText(), Qt::black, false, false);
         text(330, 250, SplashArt::NoticeLine(), Qt::black, true, false);
         break;

@@ -3,7 +3,11 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankLists.h"
+#include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
+#include "banks/view/WritePhantomContainer.h"
+#include "banks/view/WriteProgContainer.h"
+#include "app/App.h"
 #include "base/ModuleState.h"
 #include "controls/GridDrag.h"
 #include "controls/view/ListGridPictures.h"
@@ -18,6 +22,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QDragMoveEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -143,17 +148,40 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     exchange.setInterval(500);
 }
 
-// The write window's category label opens the bank category menu of 26 categories.
+// A click on the category label of either write page opens the bank category menu of 26
+// categories.
 TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
 {
-    ASSERT_TRUE(WriteDialog::CategoryMenu);
-    size_t offered = 0;
+    WriteDialog* dialog = WriteDialog::Instance(TestSession());
+    std::vector<size_t> offered;
     const auto keep = ValueCaptions::PopupHook;
     ValueCaptions::PopupHook = [&](const ValueCaptions::MenuItem& root, int64_t) {
-        offered = root.Children.size();
+        offered.push_back(root.Children.size());
         return int64_t(-1);
     };
-    WriteDialog::CategoryMenu();
-    EXPECT_EQ(offered, 26u);
+    QTest::mouseClick(dialog->WriteProg->Categ, Qt::LeftButton);
+    QTest::mouseClick(dialog->WritePhan->Categ, Qt::LeftButton);
+    EXPECT_EQ(offered, (std::vector<size_t>{26u, 26u}));
     ValueCaptions::PopupHook = keep;
+    delete dialog;
+}
+
+// A bank window left (closed) from an earlier session is not reached with the next session's
+// work: its lists would count the banks of a session that is gone (the sanitizer build stops
+// on that read). Benchmarks and tests make one session after another.
+TEST_F(BankModuleWiring, ABankWindowOfAnEarlierSessionIsLeftAloneByTheNextOnesRedraw)
+{
+    BankWindow* old = BankWindow::Instance(TestSession());
+    ASSERT_NE(old, nullptr);
+    old->hide();
+    EditSession& next = App::Instance().NewSession();
+    next.SetModel(0x29);
+    AppView::InstallHooks();
+    EXPECT_EQ(BankWindow::ExistingFor(next), nullptr);
+    next.SetSlot(0, 0, std::make_shared<TQ_Program>()); // announces the slot: the lists redraw
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    BankWindow* fresh = BankWindow::Instance(next);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(BankWindow::ExistingFor(next), fresh);
 }

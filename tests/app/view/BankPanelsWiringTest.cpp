@@ -2,6 +2,7 @@
 // lists and from the other program lists runs the one drag controller of the run, and the
 // tool bar carries the real on-line indicator and leads back to the main editor window.
 #include "app/App.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
@@ -12,7 +13,7 @@
 #include "banks/view/ToolBar_Container.h"
 #include "base/ModuleState.h"
 #include "controls/view/Zelt_ButView.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
@@ -51,7 +52,7 @@ protected:
         link = std::make_unique<SimLoopback>();
         AppView::InstallHooks();
         App::Instance().Services.New_DRAG_P(); // as the start-up makes it
-        Program_Hooks::AskYesNo = [this](const std::string& q) {
+        TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);
             return true;
         };

@@ -2,6 +2,8 @@
 // switched by F2/F3/F4 with the menu bar following, its menus reaching the receive, transmit
 // and write-spool windows.
 #include "app/AppFixture.h"
+#include "support/TestBankRoutes.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
@@ -85,10 +87,10 @@ protected:
         writeCollection();
         AppView::InstallHooks();
         TQ_FileTypes::_Initialize();
-        Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         App::Instance().Event_Open();
-        Program_Hooks::AskYesNo = [this](const std::string& t) {
+        TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);
             return answerYes;
         };
@@ -104,8 +106,8 @@ protected:
         delete BankWindow::Existing();
         FileH::DialogHook = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
-        Program_Hooks::CategoryName = nullptr;
-        Program_Hooks::AskYesNo = nullptr;
+        TestHooks().Over().CategoryName_ = nullptr;
+        TestHooks().Over().AskYesNo_ = nullptr;
         AppFiles::TearDown();
     }
     // A Phantom collection of one bank "Pads", read at start-up.
@@ -148,7 +150,7 @@ protected:
 
 TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
 {
-    ASSERT_TRUE(BankSelection::hooks().P08_SHOW_BANKS);
+    ASSERT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
     EXPECT_FALSE(BankWindow::Existing());
     // The tool bar's BANKS button.
     BankSelection::P08_SHOW_BANKS();
@@ -175,9 +177,9 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
     chooseInEditor("m_File_PhantomBanks");
     EXPECT_EQ(w->VIEW_TYPE(), 2);
     // The panel is too low for one column of category boxes: with two, the library side stands
-    // a column (214) further right, and the Phantom panel beside it.
-    EXPECT_EQ(rectOf(w->LIBW()), QRect(-420, 22, 1010 + 214, 718));
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
+    // a column (234) further right, and the Phantom panel beside it.
+    EXPECT_EQ(rectOf(w->LIBW()), QRect(-420, 22, 1010 + 234, 718));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
     EXPECT_TRUE(qobject_cast<PhantomPanel*>(w->PCON()));
     // Tall enough for one column, they stand where the layout puts them.
     w->resize(w->width(), w->height() + 40);
@@ -208,7 +210,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     QTest::keyClick(w, Qt::Key_F4);
     EXPECT_EQ(w->VIEW_TYPE(), 2);
     EXPECT_EQ(menuTitles(w->CurrentMenuBar()), (std::vector<std::string>{"&File", "&Edit", "MIDI"}));
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
     QTest::keyClick(w, Qt::Key_F4);
     EXPECT_EQ(rectOf(w->PCON()), QRect(0, 22, 1280, 718));
 
@@ -229,7 +231,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     EXPECT_EQ(BankWindow::Existing(), w);
     BankSelection::P08_SHOW_PHAN();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 214, 22, 393, 718));
+    EXPECT_EQ(rectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
 }
 
 TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
@@ -308,7 +310,7 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 {
     BankSelection::P08_SHOW_PHAN();
     QApplication::processEvents();
-    ASSERT_TRUE(Program_Hooks::PhantomProgram && Program_Hooks::PhantomProgram(0));
+    ASSERT_TRUE(Program_Hooks::Phantoms().PhantomProgram(0));
     const Bytes before = *TestSession().Slot(0, 5)->Data;
     answerYes = false;
     ASSERT_TRUE(item(2, "ph_DumptoUserBank", 0));
@@ -376,7 +378,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
 
     // A program selected elsewhere is selected in its bank's list only.
     prx->BankHolder()->pGrid(0)->setListindex(3);
-    Program_Hooks::SelectInBankWindow(2, 5);
+    Program_Hooks::Banks().SelectInBankWindow(2, 5);
     EXPECT_EQ(prx->BankHolder()->pGrid(2)->ListIndex(), 5);
     EXPECT_EQ(prx->BankHolder()->pGrid(0)->ListIndex(), -1);
 
@@ -414,7 +416,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     for (int b = 0; b < 4; ++b)
         EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == Program_Module::Cur_SBn) << b;
     ASSERT_TRUE(lib->PrgGrid());
-    Program_Hooks::SelectInBankWindow(Program_Module::Cur_SBn, 7);
+    Program_Hooks::Banks().SelectInBankWindow(Program_Module::Cur_SBn, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.

@@ -1,4 +1,6 @@
 #include "app/view/AppView.h"
+#include "support/TestBankRoutes.h"
+#include "support/TestProgramHooks.h"
 #include "banks/BankWriteCommands.h"
 #include "midi/BankSelection.h"
 #include "banks/view/LibrarianBankList.h"
@@ -14,33 +16,20 @@
 TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 {
     ModuleState::ResetAll();
-    BankSelection::hooks() = {};
     BankWriteCommands::Disconnect();
-    LibrarianBankList::hooks() = {};
-    Program_Hooks::FireReq = nullptr;
-    Program_Hooks::ReceiveProgress = nullptr;
-    Program_Hooks::CloseReceive = nullptr;
-    Program_Hooks::ShowTransmit = nullptr;
-    Program_Hooks::ShowWriteWindow = nullptr;
+    LibrarianBankList::Connect(nullptr);
     ModPop::Disconnect();
-    WriteDialog::CategoryMenu = nullptr;
 
     AppView::InstallHooks();
 
-    EXPECT_TRUE(BankSelection::hooks().ShowReceive);
+    EXPECT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
     EXPECT_TRUE(BankWriteCommands::Views());
-    EXPECT_TRUE(LibrarianBankList::hooks().PopMenu);
-    EXPECT_TRUE(LibrarianBankList::hooks().Rename);
-    EXPECT_TRUE(Program_Hooks::FireReq);
-    EXPECT_TRUE(Program_Hooks::ReceiveProgress);
-    EXPECT_TRUE(Program_Hooks::CloseReceive);
-    EXPECT_TRUE(Program_Hooks::ShowTransmit);
-    EXPECT_TRUE(Program_Hooks::ShowWriteWindow);
+    EXPECT_TRUE(LibrarianBankList::Connected());
+    EXPECT_TRUE(ShippedHooks<Program_Hooks::BankWindows>());
     EXPECT_TRUE(ModPop::Connected());
-    EXPECT_TRUE(WriteDialog::CategoryMenu);
 
     // The write window opens from the hook the edit-buffer dump calls.
-    Program_Hooks::ShowWriteWindow();
+    Program_Hooks::Banks().ShowWriteWindow();
     ASSERT_TRUE(WriteDialog::Existing());
     EXPECT_TRUE(WriteDialog::Existing()->isVisible());
     delete WriteDialog::Existing();

@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/FileH.h"
@@ -31,8 +32,8 @@ protected:
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::installInitialProgram();
         AppView::InstallHooks();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         TestSession().SetModel(0);
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         folder = configDir + "Rerez A4/";

@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
@@ -34,8 +35,8 @@ protected:
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::installInitialProgram();
         AppView::InstallHooks();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [this](const std::string& t) {
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             asked.push_back(t);
             return answerYes;
         };
@@ -57,7 +58,6 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     ASSERT_TRUE(app.Services.New_PLIB);
     ASSERT_TRUE(app.Services.New_DRAG_P);
     ASSERT_TRUE(app.Services.PreSave_Lib);
-    ASSERT_TRUE(Program_Hooks::CategoryName);
     ASSERT_TRUE(ModPop::Connected());
 
     ProgramLibrary before;
@@ -76,7 +76,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     ProgramLibrary& lib = *RunLibrary::PLIB;
     EXPECT_EQ(lib.getCatSize(3), 1);
     EXPECT_EQ(lib.getCatSize(29), 1);
-    EXPECT_EQ(Program_Hooks::CategoryName(29), "Low End");
+    EXPECT_EQ(Program_Hooks::Library().CategoryName(29), "Low End");
     TQ_Program p;
     p.SetData(sampleData(3, "Shown", 3));
     EXPECT_EQ(p.Category(), "Violins"); // what the panel's category label shows
@@ -160,8 +160,9 @@ TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
     ProgramLibrary& lib = *RunLibrary::PLIB;
     TQ_Program p;
     p.SetData(sampleData(1, "Many", 0));
-    std::vector<TQ_Program> many(ProgramLibrary::CopyCapacity + 5, p);
-    EXPECT_FALSE(lib.copy_Add_Programs(many, true));
+    for (int64_t i = 0; i < ProgramLibrary::CopyCapacity; ++i)
+        ASSERT_TRUE(lib.copy_Add_OneProgram(p, i == 0));
+    EXPECT_FALSE(lib.copy_Add_OneProgram(p, false));
     EXPECT_EQ(lib.COPY_COUNT, ProgramLibrary::CopyCapacity);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The copy buffer holds at most 10001 programs; the rest were not copied.");

@@ -1,4 +1,6 @@
 #include "app/AppFixture.h"
+#include "support/TestBankRoutes.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/FileH.h"
@@ -52,14 +54,14 @@ protected:
     {
         AppFiles::SetUp();
         ProgramFixtures::installInitialProgram();
-        Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
+        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestSession().SetModel(0);
     }
     void TearDown() override
     {
         delete BankWindow::Existing();
         Program_Hooks::InitialProgramKB = nullptr;
-        Program_Hooks::CategoryName = nullptr;
+        TestHooks().Over().CategoryName_ = nullptr;
         AppFiles::TearDown();
     }
 };
@@ -73,9 +75,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     App& app = App::Instance();
     ASSERT_TRUE(app.Services.New_PhC);
     ASSERT_TRUE(app.Services.PreSave_PHANTOM);
-    ASSERT_TRUE(Program_Hooks::AddToPhantom);
-    ASSERT_TRUE(Program_Hooks::PhantomProgram);
-    ASSERT_TRUE(BankSelection::hooks().P08_SHOW_PHAN);
+    ASSERT_TRUE(ShippedHooks<Program_Hooks::PhantomSink>());
+    ASSERT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
 
     // A collection of two banks saved in an earlier run.
     QDir().mkpath(QString::fromStdString(configDir + "Rerez A4"));
@@ -129,7 +130,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
     FileH::PhC->LIST_PROG->SetListIndex(5);
     QApplication::processEvents();
-    FileH::PhC->menu_EditRename();
+    FileH::PhC->EXE_ChangeName();
     EXPECT_EQ(FileH::PhC->phan_PROG, 5);
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
@@ -192,8 +193,8 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     EXPECT_EQ(FileH::PhC->get_prgData(1, 5), ProgramFixtures::sampleData(5, "C5"));
     EXPECT_EQ(FileH::PhC->phan_BANK, 1);
     // The shown bank is what a bank transmit sends.
-    ASSERT_TRUE(Program_Hooks::PhantomProgram(5));
-    EXPECT_EQ(*Program_Hooks::PhantomProgram(5)->Data, ProgramFixtures::sampleData(5, "C5"));
+    ASSERT_TRUE(Program_Hooks::Phantoms().PhantomProgram(5));
+    EXPECT_EQ(*Program_Hooks::Phantoms().PhantomProgram(5)->Data, ProgramFixtures::sampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(RunLibrary::PLIB);

@@ -2,6 +2,7 @@
 // drives it, the instrument at the other end of a loopback MIDI port. Only the file dialog
 // is a seam.
 #include "app/AppFixture.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
@@ -18,7 +19,7 @@
 #include "midi/MIDI_IO_Core.h"
 #include "model/ParameterTable.h"
 #include "model/TQ_Program.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 #include "edit/view/MenuBarView.h"
 #include "edit/view/OnLineIndicator.h"
 #include "banks/view/BankWindow.h"
@@ -155,8 +156,8 @@ protected:
         ProgramFixtures::installInitialProgram();
         DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
         splash = AppView::Start();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) {
             return std::optional<std::string>(dialogPath);
         };
@@ -199,7 +200,7 @@ protected:
     {
         std::vector<std::string> faults;
         int questions = 0;
-        Program_Hooks::AskYesNo = [&](const std::string& q) {
+        TestHooks().Over().AskYesNo_ = [&](const std::string& q) {
             questions += q == "Are you sure you want to exit?";
             return true;
         };
@@ -266,8 +267,8 @@ protected:
                          int(EditorCommand::EditTrack1)})
             ParameterPaths::SendCommandMessage(TestSession(), 0, code, 0, 0);
         clickControl(96); // "Play Note": the note picker
-        SeqHooks::Display_FlashSQKB();
-        SeqHooks::TrackPopupWindow_ShowMe(2);
+        EditorViews::Required().FillTrackPopup();
+        EditorViews::Required().ShowTrackPopup(2);
         ASSERT_TRUE(Wire_BankWindowView::MenuBar(0));
         QAction* receive = Wire_BankWindowView::MenuBar(0)->action("m_MIDI_Receive_Banks", 3);
         ASSERT_TRUE(receive);
@@ -334,8 +335,8 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
     };
     const Row rows[4] = {{802, 165, 1}, {612, 165, 166}, {612, 165, 331}, {612, 165, 496}};
     for (int track = 1; track <= 4; ++track) {
-        SeqHooks::Display_FlashSQKB();
-        SeqHooks::TrackPopupWindow_ShowMe(track);
+        EditorViews::Required().FillTrackPopup();
+        EditorViews::Required().ShowTrackPopup(track);
         QCoreApplication::processEvents();
         TrackPopupWindow* pop = TrackPopupWindow::Instance();
         const Row& r = rows[track - 1];
@@ -601,13 +602,15 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
 TEST_F(ShippedEditor, OnceTheQuitIsConfirmedEveryWindowAgreesToClose)
 {
     openEveryToolWindow();
-    Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+    TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
     ASSERT_FALSE(QuitAndSave::QuitApp());
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() && (w->isVisible() || w == SnapshotWindow::Existing()))
             windows.emplace_back(w);
-    for (const QPointer<QWidget>& w : windows)
-        if (w && w->windowHandle())
+    for (const QPointer<QWidget>& w : windows) {
+        if (w && w->windowHandle()) {
             EXPECT_TRUE(w->windowHandle()->close()) << classOf(w);
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // to a user: the real start-up and wiring, windows opened from the menus, clicks, menus and
 // drags as the window system delivers them, the instrument at the end of a loopback port.
 #include "app/AppFixture.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
@@ -210,8 +211,8 @@ protected:
         ProgramFixtures::installInitialProgram();
         DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
         QWidget* splash = AppView::Start();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [this](const std::string& q) {
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [this](const std::string& q) {
             asked.push_back(q);
             return true;
         };
@@ -262,7 +263,8 @@ protected:
         g->ButGen(0)->MouseUp(3, 3);
         return g->Kids()->ListCount() == 128 ? g : nullptr;
     }
-    static void selectRows(Listbox* list, std::initializer_list<int> rows)
+    template <class List>
+    static void selectRows(List* list, std::initializer_list<int> rows)
     {
         list->SetListIndex(-1);
         for (int r : rows)
@@ -784,7 +786,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     QCoreApplication::processEvents();
 
     // The picture sits at (240, 8) of each row in the expanded view.
-    const QRect row2 = list->visualItemRect(list->topLevelItem(2));
+    const QRect row2 = list->visualRect(list->model()->index(2, 0));
     const QImage shot = list->viewport()->grab().toImage();
     const QImage send = _x_SendPh_up::SendPh_up()->copy();
     ASSERT_FALSE(send.isNull());
@@ -800,7 +802,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     EXPECT_EQ(editDumpData(dumps[0]), lib().getItem(2, 6));
     // A click elsewhere on a row only selects it.
     rig->timeline->clear();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).topLeft() + QPoint(40, 12));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).topLeft() + QPoint(40, 12));
     EXPECT_EQ(list->ListIndex(), 1);
     EXPECT_TRUE(sentWhere(editDump).empty());
 
@@ -817,14 +819,14 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
     list->SetSelected(1, true);
     auto seen = std::make_shared<QStringList>();
     chooseInNextMenu("none", seen);
-    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->topLevelItem(3)).center());
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualRect(list->model()->index(3, 0)).center());
     ASSERT_FALSE(seen->isEmpty());
     EXPECT_TRUE(seen->front().startsWith("Copy: 1  Row 0")) << seen->front().toStdString();
     EXPECT_EQ(list->SelectedRows(), (std::vector<int64_t>{0, 1}));
 
     // A double-click opens the rename dialog on the row; nothing is sent.
     rig->timeline->clear();
-    const QPoint name3 = list->visualItemRect(list->topLevelItem(3)).topLeft() + QPoint(40, 12);
+    const QPoint name3 = list->visualRect(list->model()->index(3, 0)).topLeft() + QPoint(40, 12);
     host->activateWindow(); // back from the menu, which this platform leaves active
     QCoreApplication::processEvents();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name3);
@@ -852,8 +854,8 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     libw->LibGrid()->fun_DisplayCat(11);
     Listbox* bank = libw->PrgGrid();
     LibraryList* library = libw->LibGrid();
-    const auto rowPoint = [](Listbox* list, int row) {
-        return list->visualItemRect(list->topLevelItem(row)).topLeft() + QPoint(40, 10);
+    const auto rowPoint = [](auto* list, int row) {
+        return list->visualRect(list->model()->index(row, 0)).topLeft() + QPoint(40, 10);
     };
     // Rename on bank row 4 (a double-click), closed with Escape; then no window is active.
     host->activateWindow();

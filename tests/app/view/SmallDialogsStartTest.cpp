@@ -1,4 +1,5 @@
 #include "model/ParameterPathsState.h"
+#include "support/TestProgramHooks.h"
 #include "midi/MidiHostServices.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
@@ -38,6 +39,16 @@
 #include "app/view/UserGuide.h"
 
 namespace {
+// The shipped splash art without its picture, while it lives.
+struct NoPicture final : SplashArt::Source {
+    SplashArt::Source* shipped = SplashArt::Installed();
+    NoPicture() { SplashArt::Install(this); }
+    ~NoPicture() override { SplashArt::Install(shipped); }
+    int ModelByte() override { return shipped->ModelByte(); }
+    QImage Picture() override { return QImage(); }
+    std::string LongVersion() override { return shipped->LongVersion(); }
+};
+
 using ShippedEditorSteps::Editor;
 EditorWindow* editor() { return Editor(); }
 
@@ -66,9 +77,8 @@ protected:
         AppFiles::SetUp();
         rig = std::make_unique<miditest::LoopbackRig>();
         ProgramFixtures::installInitialProgram();
-        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+        TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
-        RunState::OKSelect = 0;
         MIDI_Module::SYSEXSTR.clear();
         guard.setInterval(20000);
         QObject::connect(&guard, &QTimer::timeout, [] {
@@ -81,8 +91,8 @@ protected:
         first = AppView::Start();
         ASSERT_TRUE(first);
         // The start-up connects the real message boxes; these tests read the texts instead.
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
     }
     void TearDown() override
     {
@@ -126,10 +136,9 @@ TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
     EXPECT_TRUE(qobject_cast<SplashWindow*>(first.data()));
     EXPECT_NE(MidiHostServices::Installed(), nullptr);
     EXPECT_TRUE(EditorWindowActions::Connected());
-    EXPECT_TRUE(Program_Hooks::ShowOSUpdate);
     EXPECT_TRUE(OS_Update::OpenUpdate);
     EXPECT_TRUE(SplashWindow::ShowEditor);
-    EXPECT_TRUE(SplashArt::Picture && SplashArt::ModelByte && SplashArt::LongVersion);
+    EXPECT_TRUE(SplashArt::Installed());
     EXPECT_TRUE(About::OpenLink);
 }
 
@@ -168,7 +177,7 @@ TEST_F(ShippedStart, SplashShowsTheEditorOnTheSixthTickAt2400ms)
 
 TEST_F(ShippedStart, WithoutItsPictureTheSplashStaysPlainAndStillOpensTheEditor)
 {
-    SplashArt::Picture = [] { return QImage(); };
+    NoPicture art;
     ASSERT_TRUE(first);
     EXPECT_TRUE(uniform(first->grab().toImage()));
     // Its own timer, running on the real clock.
@@ -185,8 +194,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         ASSERT_TRUE(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    MessageBoxes::MOKBox(question);
-    EXPECT_EQ(RunState::OKSelect, 1);
+    EXPECT_EQ(MessageBoxes::MOKBox(question), 1);
 
     soon([&] {
         QuestionBox* box = QuestionBox::Current();
@@ -198,8 +206,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         EXPECT_TRUE(box->isVisible());
         box->cmdOK(2)->click();
     });
-    MessageBoxes::MOKBox(question);
-    EXPECT_EQ(RunState::OKSelect, 2);
+    EXPECT_EQ(MessageBoxes::MOKBox(question), 2);
 
     // Return with the focus on "&Cancel" still answers "&OK"; a fresh box each time.
     soon([] {
@@ -208,12 +215,16 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         box->cmdOK(0)->setFocus();
         QTest::keyClick(box->cmdOK(0), Qt::Key_Return);
     });
-    MessageBoxes::MOKBox("again");
-    EXPECT_EQ(RunState::OKSelect, 1);
+    EXPECT_EQ(MessageBoxes::MOKBox("again"), 1);
 
     soon([] { QuestionBox::Current()->cmdOK(0)->click(); });
-    MessageBoxes::MOKBox("again");
-    EXPECT_EQ(RunState::OKSelect, 0);
+    EXPECT_EQ(MessageBoxes::MOKBox("again"), 0);
+
+    // A box the window system ends answers Cancel, not the OK of the box before it.
+    soon([] { QuestionBox::Current()->cmdOK(1)->click(); });
+    EXPECT_EQ(MessageBoxes::MOKBox("again"), 1);
+    soon([] { QuestionBox::Current()->reject(); });
+    EXPECT_EQ(MessageBoxes::MOKBox("again"), 0);
 }
 
 TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
@@ -307,7 +318,7 @@ TEST_F(ShippedStart, AboutFromTheMenuNamesTheUserGuideOpensItAndClosesOnlyOnOk)
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(w->isVisible());
     // Without the picture the texts are still drawn on the backdrop.
-    SplashArt::Picture = [] { return QImage(); };
+    NoPicture art;
     EXPECT_FALSE(uniform(w->grab(QRect(0, 0, 550, 270)).toImage()));
 
     PictureButton* ok = w->ButtonClass1();
@@ -426,7 +437,7 @@ TEST_F(ShippedStart, OSUpdateRefusesWhatIsNoUpdateAndStaysOpen)
         EXPECT_TRUE(source->isVisible());
         source->PushButton1()->click();
     });
-    Program_Hooks::ShowOSUpdate();
+    Program_Hooks::User().ShowOSUpdate();
     EXPECT_EQ(presses, 3);
     // Neither the refused file nor an inquiry went out (the editor's own requests may have).
     for (const Bytes& p : rig->Received()) {

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
@@ -43,8 +44,8 @@ protected:
         setEdit("First Sound", 3);
         AppView::InstallHooks();
         TQ_FileTypes::_Initialize(); // as AppView::Start does next
-        Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         scripted.choose = [this](const std::vector<ModPop::MenuItem>& items) {
             menus.push_back({});
             for (const auto& i : items)
@@ -68,8 +69,8 @@ protected:
         hub.reset();
         ModPop::Disconnect(scripted);
         FileH::DialogHook = nullptr;
-        Program_Hooks::CategoryName = nullptr;
-        Program_Hooks::ShowMessage = nullptr;
+        TestHooks().Over().CategoryName_ = nullptr;
+        TestHooks().Over().ShowMessage_ = nullptr;
     }
     void setEdit(const std::string& name, int category)
     {
@@ -114,7 +115,7 @@ TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
     EXPECT_TRUE(ModPop::Connected());
     const AppServices& s = App::Instance().Services;
     EXPECT_TRUE(s.Load_ProgramSnaps && s.Save_SnapPrg && s.Load_Sequence_Templates && s.Save_Sequence_Templates);
-    EXPECT_TRUE(RenameRules::Hooks().Snapshot && RenameRules::Hooks().SnapList);
+    EXPECT_NE(RenameRules::Connected(), nullptr);
     EXPECT_TRUE(QSnapShots::Connected());
 }
 
@@ -274,7 +275,9 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     a.SetData(ProgramFixtures::sampleData(11, "Lead", 1));
     b.SetData(ProgramFixtures::sampleData(12, "Pad", 1));
     c.SetData(ProgramFixtures::sampleData(13, "Bass", 1));
-    lib.copy_Add_Programs({a, b, c}, true);
+    lib.copy_Add_OneProgram(a, true);
+    lib.copy_Add_OneProgram(b, false);
+    lib.copy_Add_OneProgram(c, false);
     clickCell(w->SnGrid(), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Lead ... Bass");
     ASSERT_EQ(w->SnGrid()->ListCount(), 6);

@@ -1,8 +1,11 @@
 // Every window the shipped editor opens, at its default size with the default font: each
-// label's, button's and drawn text fits its room (or is shortened with "…" on purpose), no
-// list scrolls sideways, and every control the user clicks can be reached by the mouse
-// everywhere on it. A picture of each window goes to <build>/artifacts/layout/.
+// label's, button's and drawn text fits its room (shortened with "…" only where no free room
+// beside it would show it whole), no list scrolls sideways, no control is cut by the window's
+// edge, every control the user clicks can be reached by the mouse everywhere on it, the
+// standard controls take the application's dark palette and a label's text stands out from
+// its ground. A picture of each window goes to <build>/artifacts/layout/.
 #include "app/AppFixture.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
@@ -53,8 +56,14 @@
 #include "support/ProgramFixtures.h"
 #include "ui/view/About.h"
 #include "ui/view/SplashWindow.h"
+#include "ui/view/SplashArt.h"
 #include "ui/view/Menus.h"
 #include "ui/view/PrefWin.h"
+#include "ui/view/OSUpdateSendWindow.h"
+#include "edit/view/TrackPopupWindow.h"
+#include "midi/Debug.h"
+#include "midi/view/DebugWindow.h"
+#include "model/EditorViews.h"
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -77,8 +86,14 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolTip>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -120,9 +135,33 @@ QRect shownPart(const QWidget* w, const QWidget* window)
 
 bool shown(const QWidget* w, const QWidget* window) { return w->isVisibleTo(window) && !shownPart(w, window).isEmpty(); }
 
-bool elidedOnPurpose(const QString& text, const QWidget* w)
+// The whole text a control shows shortened (kept in its tooltip), or none.
+QString shortenedFrom(const QString& text, const QWidget* w)
 {
-    return text.endsWith(Ellipsis) && !w->toolTip().isEmpty();
+    return text.endsWith(Ellipsis) && !w->toolTip().isEmpty() ? w->toolTip() : QString();
+}
+
+QRect inWindow(const QWidget* w, const QWidget* window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+
+// Relative luminance of a colour, as contrast ratios are measured.
+double luminance(QRgb c)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+bool light(const QColor& c) { return c.lightness() >= 128; }
+
+bool standardControl(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+           qobject_cast<const QProgressBar*>(w) || qobject_cast<const QTabBar*>(w) ||
+           qobject_cast<const QTabWidget*>(w) || qobject_cast<const QMenuBar*>(w) || qobject_cast<const QDialog*>(w);
 }
 
 // A one-line text of width advance laid into room by alignment must lie inside the part of
@@ -142,10 +181,11 @@ bool fits(int advance, const QRect& room, Qt::Alignment align, const QRect& visi
 struct Checker {
     QWidget* window;
     // Class or object names of parts that the layout shows cut or scaled down on purpose (a
-    // panel that reaches past the window's edge, a miniature of another panel).
+    // section cut at its own edges, a miniature of another panel).
     std::vector<QString> asLaidOut;
     QStringList faults;
     std::map<const QWidget*, int> perWidget;
+    QImage picture = window->grab().toImage();
 
     void add(const QWidget* w, const QString& what)
     {
@@ -198,22 +238,147 @@ struct Checker {
     {
         if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
             return;
-        if (elidedOnPurpose(l->text(), l))
-            return;
         const int m = l->margin() + std::max(l->indent(), 0);
         const QRect room = l->contentsRect().adjusted(m, l->margin(), -m, -l->margin());
         if (l->wordWrap()) {
             if (l->heightForWidth(l->width()) > l->height())
                 add(l, "wrapped text taller than the label");
+            readable(l, room);
             return;
         }
-        textIn(l, QString(l->text()).remove('&'), l->font(), room, l->alignment());
+        const QString text = QString(l->text()).remove('&');
+        if (const QString whole = shortenedFrom(text, l); !whole.isEmpty())
+            shortenedWithRoom(l, whole, l->font(), room, l->alignment());
+        else
+            textIn(l, text, l->font(), room, l->alignment());
+        const QSize size(QFontMetrics(l->font()).horizontalAdvance(text), QFontMetrics(l->font()).height());
+        readable(l, QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, room) & room);
+    }
+
+    // The label's text (inside textRoom) stands out from what lies behind it: the lightest and
+    // the darkest pixel there differ at least as much as grey text on a dark panel does.
+    void readable(QLabel* l, const QRect& textRoom)
+    {
+        if (l->text().trimmed().isEmpty())
+            return;
+        const QRect area = textRoom.translated(l->mapTo(window, QPoint(0, 0))) & picture.rect() &
+                           shownPart(l, window).translated(l->mapTo(window, QPoint(0, 0)));
+        if (area.isEmpty())
+            return;
+        double darkest = 1, lightest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const double v = luminance(picture.pixel(x, y));
+                darkest = std::min(darkest, v);
+                lightest = std::max(lightest, v);
+            }
+        const double contrast = (lightest + 0.05) / (darkest + 0.05);
+        if (contrast < 2.5)
+            add(l, QStringLiteral("text hardly stands out from its ground (contrast %1:1)").arg(contrast, 0, 'f', 1));
+    }
+
+    // A text shortened with "…" where the line it stands on has the room to show it whole:
+    // the control could grow into free room beside it, or its neighbours move along into the
+    // free room further on.
+    void shortenedWithRoom(const QWidget* w, const QString& whole, const QFont& font, const QRect& room, Qt::Alignment align)
+    {
+        const int missing = QFontMetrics(font).horizontalAdvance(whole) - room.width();
+        if (missing <= 0) {
+            add(w, QStringLiteral("\"%1\" shortened, though its room holds it whole").arg(whole));
+            return;
+        }
+        int free = 0;
+        if (!(align & Qt::AlignRight))
+            free += freeBeside(w, true);
+        if (align & (Qt::AlignRight | Qt::AlignHCenter))
+            free += freeBeside(w, false);
+        if (free >= missing)
+            add(w, QStringLiteral("\"%1\" shortened by %2 px, but its line has %3 px free")
+                       .arg(whole)
+                       .arg(missing)
+                       .arg(free));
+    }
+
+    // The free width on w's line right (or left) of it up to the window's edge: what the other
+    // controls there leave, each keeping two pixels from its neighbours.
+    int freeBeside(const QWidget* w, bool right) const
+    {
+        const QRect r = inWindow(w, window) & window->rect();
+        std::vector<std::pair<int, int>> taken;
+        for (QWidget* o : window->findChildren<QWidget*>()) {
+            if (o == w || o->isAncestorOf(w) || w->isAncestorOf(o) || !o->isVisibleTo(window) || !shown(o, window) ||
+                !(control(o) || leaf(o)))
+                continue;
+            const QRect q = inWindow(o, window) & window->rect();
+            if (q.isEmpty() || q.bottom() < r.top() || q.top() > r.bottom())
+                continue;
+            if (right ? q.left() > r.right() : q.right() < r.left())
+                taken.emplace_back(q.left(), q.right());
+        }
+        std::sort(taken.begin(), taken.end());
+        int free = right ? window->width() - r.right() - 1 : r.left();
+        int end = right ? r.right() : -1; // the last column taken so far
+        int gaps = 1;
+        for (auto [from, to] : taken) {
+            if (from > end + 1)
+                ++gaps;
+            if (to > end) {
+                free -= to - std::max(from - 1, end);
+                end = to;
+            }
+        }
+        return std::max(0, free - 2 * gaps);
+    }
+
+    static bool leaf(const QWidget* w)
+    {
+        for (const QObject* c : w->children())
+            if (auto* cw = qobject_cast<const QWidget*>(c); cw && !cw->isWindow() && cw->isVisibleTo(w))
+                return false;
+        return true;
+    }
+
+    static bool control(const QWidget* w)
+    {
+        return clickable(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const ZeltControl*>(w) ||
+               qobject_cast<const QProgressBar*>(w);
+    }
+
+    // What is shown of a control is whole: the window's edge cuts none (one wholly beyond the
+    // edge is laid out out of sight).
+    void uncut(const QWidget* w)
+    {
+        if (inScrolledArea(w))
+            return;
+        const QRect r = inWindow(w, window);
+        if (r.intersects(window->rect()) && !window->rect().contains(r))
+            add(w, QStringLiteral("cut by the window's edge: %1x%2 of %3x%4 inside")
+                       .arg((r & window->rect()).width())
+                       .arg((r & window->rect()).height())
+                       .arg(r.width())
+                       .arg(r.height()));
+    }
+
+    // A standard control takes the application's dark palette, not the light default one (a
+    // field whose own style sheet gives its ground keeps that ground).
+    void darkPalette(const QWidget* w)
+    {
+        if (w->styleSheet().contains(QStringLiteral("background")))
+            return;
+        const QPalette& p = w->palette();
+        QStringList lightRoles;
+        if (light(p.color(QPalette::Window)))
+            lightRoles << "window";
+        if (light(p.color(QPalette::Button)))
+            lightRoles << "button";
+        if (light(p.color(QPalette::Base)))
+            lightRoles << "base";
+        if (!lightRoles.isEmpty())
+            add(w, "keeps a light palette (" + lightRoles.join(", ") + ")");
     }
 
     void button(QAbstractButton* b)
     {
-        if (elidedOnPurpose(b->text(), b))
-            return;
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = b->text();
@@ -231,7 +396,11 @@ struct Checker {
         } else {
             return;
         }
-        textIn(b, QString(b->text()).remove('&'), b->font(), room, align);
+        const QString text = QString(b->text()).remove('&');
+        if (const QString whole = shortenedFrom(text, b); !whole.isEmpty())
+            shortenedWithRoom(b, QString(whole).remove('&'), b->font(), room, align);
+        else
+            textIn(b, text, b->font(), room, align);
     }
 
     void combo(QComboBox* c)
@@ -239,7 +408,9 @@ struct Checker {
         QStyleOptionComboBox opt;
         opt.initFrom(c);
         opt.editable = c->isEditable();
-        const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        // The style draws the chosen row a pixel inside the field on either side.
+        const QRect room =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).adjusted(1, 0, -1, 0);
         // The layouts give choice boxes 16 pixels, less than a line: their height is not measured.
         // A row too wide must show shortened, with the whole row in the tooltip, when chosen.
         const QFontMetrics fm(c->font());
@@ -269,8 +440,12 @@ struct Checker {
     {
         for (const DrawnText::Room& r : DrawnText::Of(w)) {
             textIn(w, r.text, r.font, r.rect, Qt::AlignLeft);
-            if (r.elided())
-                hoverShowsWhole(w, r);
+            if (!r.elided())
+                continue;
+            hoverShowsWhole(w, r);
+            // A drawn control's caption: the control could grow; a canvas's rooms are its own.
+            if (qobject_cast<const ZeltControl*>(w))
+                shortenedWithRoom(w, r.whole, r.font, r.rect, Qt::AlignLeft);
         }
     }
 
@@ -338,9 +513,14 @@ struct Checker {
     void run()
     {
         drawn(window);
+        darkPalette(window);
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || laidOutSo(w))
                 continue;
+            if (standardControl(w))
+                darkPalette(w);
+            if (control(w))
+                uncut(w);
             if (!shown(w, window)) {
                 if (clickable(w))
                     reachable(w); // wholly cut off by its panel's edge?
@@ -452,6 +632,9 @@ EditACon* programPanel()
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
+// The message box the shipped start-up shows (the fixture records messages instead).
+std::function<void(const std::string&)> shippedMessage;
+
 const WindowCase Windows[] = {
     {"main-window", [] { return static_cast<QWidget*>(editor()); }},
     {"main-window-sequencer",
@@ -512,13 +695,11 @@ const WindowCase Windows[] = {
          menu("AppleAbout");
          return static_cast<QWidget*>(About::Existing());
      }},
-    // The category view stands right of the four bank lists, past the window's right edge.
     {"bank-window-banks",
      [] {
          menu("m_File_ProgramBanks");
          return static_cast<QWidget*>(BankWindow::Existing());
-     },
-     {"CatBank"}},
+     }},
     {"bank-window-librarian",
      [] {
          menu("m_File_ProgramLibrary");
@@ -530,8 +711,7 @@ const WindowCase Windows[] = {
      [] {
          menu("m_File_PhantomBanks");
          return static_cast<QWidget*>(BankWindow::Existing());
-     },
-     {"CatBank"}},
+     }},
     {"bank-window-phantom-from-librarian",
      [] {
          menu("m_File_ProgramLibrary");
@@ -549,8 +729,7 @@ const WindowCase Windows[] = {
          menu("m_File_ProgramBanks");
          click(bankToolBar()->BUT_CAT());
          return static_cast<QWidget*>(BankWindow::Existing());
-     },
-     {"BankHolder"}},
+     }},
     {"program-search",
      [] {
          menu("m_File_ProgramBanks");
@@ -566,7 +745,7 @@ const WindowCase Windows[] = {
     {"bank-transmit",
      [] {
          menu("m_File_ProgramLibrary");
-         Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
          click(LibraryPanel::Instance()->But_Trans());
          return static_cast<QWidget*>(BankTransmitWindow::Existing());
      }},
@@ -585,12 +764,12 @@ const WindowCase Windows[] = {
     {"write-program",
      [] {
          // What the edit buffer's reply to WRITE opens.
-         Program_Hooks::ShowWriteWindow();
+         Program_Hooks::Banks().ShowWriteWindow();
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
     {"write-program-phantom",
      [] {
-         Program_Hooks::ShowWriteWindow();
+         Program_Hooks::Banks().ShowWriteWindow();
          click(WriteDialog::Existing()->But_PHANTOM);
          return static_cast<QWidget*>(WriteDialog::Existing());
      }},
@@ -649,6 +828,34 @@ const WindowCase Windows[] = {
          menu("meuMIDISet");
          return static_cast<QWidget*>(MIDI_IOWindow::Current());
      }},
+    // A track's own window, as a click on its name in the sequencer panel opens it.
+    {"track-window",
+     [] {
+         command(EditorCommand::SequencerView);
+         EditorViews::Required().ShowTrackPopup(2);
+         return static_cast<QWidget*>(TrackPopupWindow::Instance());
+     }},
+    {"traffic-log",
+     [] {
+         Debug::Instance();
+         return static_cast<QWidget*>(DebugWindow::Current());
+     }},
+    {"message",
+     [] {
+         shippedMessage("The Phantom bank is missing programs A:001 ... A:004. Nothing was sent.");
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
+    // What the OS update opens once a file is chosen.
+    {"os-update-send",
+     [] {
+         MIDI_Module::SYSEXSTR = {0xF0, 0x7D, 0x01, 0xF7};
+         OSUpdateSendWindow::ShowModal(TestSession());
+         return static_cast<QWidget*>(nullptr);
+     },
+     {},
+     true},
 };
 
 // The editor as the program starts it, on temporary folders and a MIDI loopback.
@@ -665,8 +872,11 @@ protected:
         write(appDir + "zeltdsimphx.ini", "0\n0\n-1\nPeer Out\n\nPeer In\noff\non\noff\noff\n");
         splash = AppView::Start();
         ASSERT_TRUE(splash);
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+        Program_Hooks::Questions* shipped = Program_Hooks::Installed<Program_Hooks::Questions>();
+        ASSERT_TRUE(shipped);
+        shippedMessage = [shipped](const std::string& t) { shipped->ShowMessage(t); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
         FileH::DialogHook = [](bool, const std::string&, const TQ_FileType*, const std::string&) {
             return std::optional<std::string>();
         };
@@ -701,6 +911,9 @@ protected:
         delete BankTransmitWindow::Existing();
         delete WriteDialog::Existing();
         delete RenameWindow::Current();
+        if (TrackPopupWindow::Exists())
+            TrackPopupWindow::Instance()->hide();
+        Debug::Close();
         SectionPopupWindow::Instance(TestSession())->hide();
         if (NotePickerWindow::Exists())
             NotePickerWindow::Instance()->hide();
@@ -709,6 +922,7 @@ protected:
         delete Menus::Existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FileH::DialogHook = nullptr;
+        shippedMessage = nullptr;
         rig.reset();
         Program_Hooks::InitialProgramKB = nullptr;
         AppFiles::TearDown();
@@ -789,6 +1003,68 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, ShippedWindows, ::testing::ValuesIn(Window
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
                          });
+
+// The splash as the start-up makes its first window.
+TEST_F(ShippedEditorWindows, SplashTextsFit)
+{
+    const WindowCase c{"splash", [] { return AppView::FirstWindow(); }};
+    std::unique_ptr<QWidget> intro(c.open());
+    intro->show();
+    measure(c, intro.get());
+}
+
+// Over the splash picture (the splash and the About window) no text runs into the wooden strip
+// at the picture's right.
+TEST_F(ShippedEditorWindows, TextsOverTheSplashPictureEndBeforeItsWoodenStrip)
+{
+    std::unique_ptr<QWidget> intro(AppView::FirstWindow());
+    intro->show();
+    menu("AppleAbout");
+    settle();
+    ASSERT_TRUE(About::Existing());
+    for (QWidget* w : {intro.get(), static_cast<QWidget*>(About::Existing())}) {
+        w->grab();
+        const std::vector<DrawnText::Room> rooms = DrawnText::Of(w);
+        EXPECT_GE(rooms.size(), 3u) << w->metaObject()->className();
+        for (const DrawnText::Room& r : rooms)
+            EXPECT_LE(r.rect.left() + QFontMetrics(r.font).horizontalAdvance(r.text), SplashArt::RightStrip)
+                << w->metaObject()->className() << ": " << r.text.toStdString();
+    }
+}
+
+// The bank receive's progress shows as a bar: the part done in the highlight colour across a
+// ground that stands apart from the window, the rest in that ground.
+TEST_F(ShippedEditorWindows, ProgressShowsAsABar)
+{
+    menu("m_File_ProgramLibrary");
+    click(LibraryPanel::Instance()->But_Recv());
+    BankReceiveWindow* w = BankReceiveWindow::Existing();
+    ASSERT_TRUE(w);
+    settle();
+    auto* bar = w->findChild<QProgressBar*>();
+    ASSERT_TRUE(bar);
+    bar->setValue(bar->maximum() / 2);
+    // As the window shows it, with whatever stands over the bar.
+    const QImage picture = w->grab().toImage().copy(QRect(bar->mapTo(w, QPoint(0, 0)), bar->size()));
+    picture.save(artifacts() + "/progress-bar.png");
+    const QPalette& p = bar->palette();
+    auto near = [](QRgb a, const QColor& b) {
+        return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue()) < 60;
+    };
+    auto share = [&](int from, int to, const QColor& colour) {
+        int hits = 0, all = 0;
+        for (int y = 4; y < picture.height() - 4; ++y)
+            for (int x = from; x < to; ++x, ++all)
+                hits += near(picture.pixel(x, y), colour);
+        return double(hits) / all;
+    };
+    const int w2 = picture.width() / 2;
+    EXPECT_GT(share(6, w2 - 6, p.color(QPalette::Highlight)), 0.8);
+    EXPECT_LT(share(w2 + 6, picture.width() - 6, p.color(QPalette::Highlight)), 0.05);
+    const QColor window = w->palette().color(QPalette::Window);
+    EXPECT_LT(share(w2 + 6, picture.width() - 6, window), 0.05) << "the empty part looks like the window";
+    EXPECT_LT(p.color(QPalette::Window).lightness(), 128);
+}
 
 TEST_F(ShippedEditorWindows, DashInAMenuIsASeparator)
 {

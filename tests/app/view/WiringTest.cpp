@@ -15,6 +15,7 @@
 #include "banks/view/ToolBar_Container.h"
 #include "app/view/AppView.h"
 #include "app/view/WiringCheck.h"
+#include "support/QuietHosts.h"
 #include "banks/BankWriteCommands.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/LibrarianBankList.h"
@@ -27,7 +28,7 @@
 #include "midi/view/ChannelSelectorView.h"
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ModPop.h"
 #include "midi/InstrumentGlobals.h"
 #include "edit/ProgramDisplay.h"
@@ -48,7 +49,7 @@
 #include "model/ParameterTable.h"
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SeqTrack.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 #include "generators/view/SndGen.h"
 #include "ui/view/NotePickerWindow.h"
 #include <QtWidgets/QApplication>
@@ -58,6 +59,8 @@
 TEST(Wiring, StartUpSetsEveryConnectionItChecksAndLeavesOnlyTheTestSeams)
 {
     ModuleState::ResetAll();
+    // Nothing of the tests' own stand-ins: the start-up fills every connection itself.
+    QuietHosts::Uninstall();
     AppView::InstallHooks();
     EXPECT_EQ(WiringCheck::EmptySlots(), std::vector<std::string>{});
     std::set<std::string> names;
@@ -75,15 +78,17 @@ TEST(WiringDeathTest, AnEmptyConnectionIsNamedAndStopsTheStartUp)
 {
     ModuleState::ResetAll();
     AppView::InstallHooks();
-    ProgramLibrary::Hooks().WriteToBank = nullptr;
+    ProgramLibrary::Connect(nullptr);
     QSnapShots::Disconnect();
     const std::vector<std::string> empty = WiringCheck::EmptySlots();
-    EXPECT_EQ(empty, (std::vector<std::string>{"ProgramLibrary::Hooks().WriteToBank", "QSnapShots::Connected()"}));
+    EXPECT_EQ(empty, (std::vector<std::string>{"ProgramLibrary::Connected()", "QSnapShots::Connected()"}));
     EXPECT_EQ(WiringCheck::Message(empty), "The start-up left 2 connection(s) empty:\n"
-                                           "  ProgramLibrary::Hooks().WriteToBank\n  QSnapShots::Connected()");
+                                           "  ProgramLibrary::Connected()\n  QSnapShots::Connected()");
     ASSERT_TRUE(qEnvironmentVariableIsSet("ZOR_STRICT_WIRING"));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(WiringCheck::Verify(), "ProgramLibrary::Hooks\\(\\)\\.WriteToBank");
+    EXPECT_DEATH(WiringCheck::Verify(), "ProgramLibrary::Connected\\(\\)");
+    // A call through it stops the run with its name instead of doing nothing.
+    EXPECT_DEATH(ProgramLibrary::Hooks(), "connection empty: ProgramLibrary::Connected\\(\\)");
     AppView::InstallHooks();
     EXPECT_TRUE(WiringCheck::EmptySlots().empty());
 }

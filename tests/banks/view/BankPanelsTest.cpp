@@ -1,6 +1,8 @@
 // The bank view's panels driven as widgets: the bank lists side by side, their events, the
 // container that puts the bank lists or the category view at its left edge, the tool bar.
 #include "banks/BankWriteCommands.h"
+#include "support/TestBankRoutes.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/BankSelection.h"
@@ -90,13 +92,13 @@ protected:
         TestSession().SetModel(0x29);
         TestSession().SetChannel(0);
         fillBanks();
-        Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
+        TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         link = std::make_unique<SimLoopback>();
     }
     void TearDown() override
     {
-        BankSelection::hooks() = {};
-        Program_Hooks::CategoryName = nullptr;
+        TestRoutes().Reset();
+        TestHooks().Over().CategoryName_ = nullptr;
         link.reset();
     }
 };
@@ -252,9 +254,18 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
     EXPECT_EQ(prx.CatBank()->y(), 200); // a resize leaves the category view's top alone
     prx.show();
     UserBanksPanel* bank = prx.BankHolder();
+    auto listsShown = [bank] {
+        std::vector<bool> shown;
+        for (int i = 0; i < 4; ++i)
+            shown.push_back(bank->pGrid(i)->isVisible());
+        return shown;
+    };
     EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 494));
     EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 494));
-    EXPECT_TRUE(bank->isVisible() && prx.CatBank()->isVisible());
+    // The view on the right would be cut by the window's edge (at 1200): it is not shown.
+    EXPECT_TRUE(bank->isVisible());
+    EXPECT_FALSE(prx.CatBank()->isVisible());
+    EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, true}));
     EXPECT_EQ(bank->pGrid(0)->height(), 494 - 24);
 
     bank->pGrid(1)->setListindex(7);
@@ -263,14 +274,22 @@ TEST_F(BankPanels, ContainerPutsEitherViewAtItsLeftEdgeAndFitsBothToItsHeight)
         EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 2, 570, 494));
         EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 494));
         EXPECT_TRUE(bank->isVisible() && prx.CatBank()->isVisible());
+        // 630 pixels right of the category view: banks A and B whole, C and D not shown.
+        EXPECT_EQ(listsShown(), std::vector<bool>({true, true, false, false}));
     }
     prx.resize(1200, 300); // the mode survives a resize
     EXPECT_EQ(prx.CatBank()->geometry(), QRect(0, 2, 570, 294));
     EXPECT_EQ(bank->geometry(), QRect(570, 2, 976, 294));
+    prx.resize(1290, 300); // room for bank C
+    EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, false}));
     prx.show_BANKLIST();
     prx.show_BANKLIST();
     EXPECT_EQ(bank->geometry(), QRect(0, 2, 976, 294));
     EXPECT_EQ(prx.CatBank()->geometry(), QRect(976, 2, 570, 294));
+    EXPECT_EQ(listsShown(), std::vector<bool>({true, true, true, true}));
+    EXPECT_FALSE(prx.CatBank()->isVisible());
+    prx.resize(1546, 300); // wide enough for both views whole
+    EXPECT_TRUE(prx.CatBank()->isVisible());
     EXPECT_TRUE(bank->pGrid(1)->Selected(7)); // switching changes no selection
     EXPECT_EQ(prx.grab().toImage().pixelColor(1, 1), QColor(0x28, 0x28, 0x28));
 }
@@ -279,10 +298,9 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
 {
     std::vector<std::string> calls;
     auto rec = [&](const char* s) { return [&calls, s] { calls.push_back(s); }; };
-    auto& nh = BankSelection::hooks();
-    nh.P08_SHOW_BANKS = rec("banks");
-    nh.P08_SHOW_LIB = rec("lib");
-    nh.P08_SHOW_PHAN = rec("phan");
+    TestRoutes().Over().P08_SHOW_BANKS_ = rec("banks");
+    TestRoutes().Over().P08_SHOW_LIB_ = rec("lib");
+    TestRoutes().Over().P08_SHOW_PHAN_ = rec("phan");
     // Each click logged; no on-line indicator made.
     struct Links final : ToolBarLinks {
         std::vector<std::string>& calls;

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/BankWriteCommands.h"
@@ -16,8 +17,23 @@
 #include <gtest/gtest.h>
 
 namespace {
+class BankProgramList;
+// The copy buffer and the menu, recorded by the fixture.
+struct RecordingServices final : LibrarianBankList::Hooks {
+    BankProgramList* test = nullptr;
+    void CopyClear() override;
+    void CopyAdd(const TQ_Program& p) override;
+    int CopyCount() override;
+    std::string CopyRangeString() override;
+    void CopyPasteToBank(int, int) override {}
+    void Rename(std::shared_ptr<TQ_Program>, int, int) override {}
+    int PopMenu(const std::vector<std::string>& items, int, int) override;
+};
+
 class BankProgramList : public ::testing::Test {
 protected:
+    friend struct RecordingServices;
+    RecordingServices services;
     std::unique_ptr<SimLoopback> link;
     std::unique_ptr<LibrarianBankList> list;
     std::vector<std::string> copied;
@@ -30,7 +46,7 @@ protected:
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         ProgramFixtures::installInitialProgram();
-        Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
+        TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
                 TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
@@ -40,17 +56,8 @@ protected:
         Program_Module::Cur_SPr = 0;
         TestSession().SetChannel(0);
         link = std::make_unique<SimLoopback>();
-        auto& h = LibrarianBankList::hooks();
-        h = {};
-        h.CopyClear = [this] { ++cleared, copied.clear(); };
-        h.CopyAdd = [this](const TQ_Program& p) { copied.push_back(p.trimName()); };
-        h.CopyCount = [this] { return int(copied.size()); };
-        h.CopyRangeString = [this] { return copied.empty() ? std::string() : copied.front(); };
-        h.CopyPasteToBank = [](int, int) {};
-        h.PopMenu = [this](const std::vector<std::string>& items, int, int) {
-            menus.push_back(items);
-            return choice;
-        };
+        services.test = this;
+        LibrarianBankList::Connect(&services);
         list = std::make_unique<LibrarianBankList>(TestSession());
         list->resize(352, 544);
         list->show();
@@ -60,7 +67,7 @@ protected:
     void TearDown() override
     {
         list.reset();
-        LibrarianBankList::hooks() = {};
+        LibrarianBankList::Connect(nullptr);
         link.reset();
     }
     static std::vector<std::string> shown(const std::vector<std::string>& items)
@@ -72,6 +79,16 @@ protected:
         return r;
     }
 };
+
+void RecordingServices::CopyClear() { ++test->cleared, test->copied.clear(); }
+void RecordingServices::CopyAdd(const TQ_Program& p) { test->copied.push_back(p.trimName()); }
+int RecordingServices::CopyCount() { return int(test->copied.size()); }
+std::string RecordingServices::CopyRangeString() { return test->copied.empty() ? std::string() : test->copied.front(); }
+int RecordingServices::PopMenu(const std::vector<std::string>& items, int, int)
+{
+    test->menus.push_back(items);
+    return test->choice;
+}
 }
 
 TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoesNot)

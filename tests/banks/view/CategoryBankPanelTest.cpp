@@ -1,4 +1,5 @@
 #include "banks/BankWriteCommands.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "banks/view/CategoryBankPanel.h"
@@ -29,7 +30,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().SetChannel(0);
         // Category 0 is left unused by the fixture; repeated names for 30 and 31.
-        Program_Hooks::CategoryName = [](int c) { return c >= 30 ? std::string("Other") : "Cat" + std::to_string(c); };
+        TestHooks().Over().CategoryName_ = [](int c) { return c >= 30 ? std::string("Other") : "Cat" + std::to_string(c); };
         for (int b = 0; b <= 7; ++b)
             for (int p = 0; p < 128; ++p) {
                 auto prog = std::make_shared<TQ_Program>();
@@ -66,9 +67,9 @@ protected:
 
 TEST_F(CategoryView, LayoutAndCaptions)
 {
-    EXPECT_EQ(view->width(), 570);
-    EXPECT_EQ(view->ButC(0)->geometry(), QRect(258, 110, 86, 18));
-    EXPECT_EQ(view->ButC(31)->geometry(), QRect(258 + 88, 110 + 26 * 10, 86, 18));
+    EXPECT_EQ(view->width(), 560);
+    EXPECT_EQ(view->ButC(0)->geometry(), QRect(258, 110, 94, 18));
+    EXPECT_EQ(view->ButC(31)->geometry(), QRect(258 + 96, 110 + 26 * 10, 94, 18));
     EXPECT_EQ(view->ButB(3)->geometry(), QRect(258 + 66 * 3, 22, 64, 18));
     EXPECT_EQ(view->PrCat()->geometry().topLeft(), QPoint(10, 20));
     EXPECT_EQ(view->PrCat()->height(), view->height() - 20 - 10);
@@ -80,7 +81,7 @@ TEST_F(CategoryView, LayoutAndCaptions)
     EXPECT_EQ(view->ButS(1)->Model()->Caption, "Split A | B");
     EXPECT_EQ(status(), "-");
     EXPECT_EQ(view->PrCat()->ListCount(), 0);
-    view->resize(570, 600);
+    view->resize(560, 600);
     EXPECT_EQ(view->PrCat()->height(), 600 - 30);
 }
 

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
@@ -38,8 +39,8 @@ protected:
         MIDI_Module::Receive_TYPE = -1;
         RunState::TimeIntRP = 0;
         AppView::InstallHooks();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
-        Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
         host = std::make_unique<miditest::FakeHostServices>();
         host->ask = [this](const std::string& t) {
             asked.push_back(t);
@@ -58,7 +59,7 @@ protected:
             w->close();
         QCoreApplication::processEvents();
         link.reset();
-        Program_Hooks::ShowMessage = nullptr;
+        TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();
         MidiHostServices::Install(nullptr);
     }
@@ -118,7 +119,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
 TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
     MIDI_Module::Receive_TYPE = 7;
-    Program_Hooks::ShowWriteWindow = nullptr;
+    TestHooks().Over().ShowWriteWindow_ = nullptr;
     BankSelection::hooks().ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -162,7 +163,7 @@ TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
     Program_Module::Receive_ON = true;
     MIDI_Module::Receive_TYPE = 1;
     int fired = 0;
-    Program_Hooks::FireReq = [&](int, int, int) { ++fired; };
+    TestHooks().Over().FireReq_ = [&](int, int, int) { ++fired; };
     Bytes dump = link->sim.ProgramDump(0, 3);
     dump[4] = 5; // factory bank E
     auto stored = TestSession().Slot(5, 3);

@@ -148,7 +148,7 @@ TEST_F(EnvelopeGraphControlTest, ZoomDoublesHitBoxesButNotValueSteps)
 TEST_F(EnvelopeGraphControlTest, PictureShowsBackgroundFillAndHeldText)
 {
     env.SetValueS(60, 60, 64, 60);
-    const QImage& pic = env.SLF;
+    const QImage& pic = env.Picture();
     EXPECT_EQ(pic.pixel(199, 1), TestPictures::rgb(0x102030)); // background
     // Under the plateau: the filled area.
     EXPECT_EQ(pic.pixel((env.XX[2] + env.XX[3]) / 2, 45), TestPictures::rgb(0x5F4405));
@@ -162,13 +162,13 @@ TEST_F(EnvelopeGraphControlTest, PictureShowsBackgroundFillAndHeldText)
                     ++n;
         return n;
     };
-    const int before = textPixels(env.SLF);
+    const int before = textPixels(env.Picture());
     const QPoint p = at(2);
     ASSERT_TRUE(env.MouseDown(p.x(), p.y()));
     env.MouseDrag(p.x() + 1, p.y());
-    EXPECT_GT(textPixels(env.SLF), before);
+    EXPECT_GT(textPixels(env.Picture()), before);
     env.MouseUp(0, 0);
-    EXPECT_EQ(textPixels(env.SLF), before);
+    EXPECT_EQ(textPixels(env.Picture()), before);
 }
 
 } // namespace

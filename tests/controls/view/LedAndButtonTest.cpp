@@ -1,4 +1,6 @@
 #include "model/RunState.h"
+#include "support/TestCommands.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "controls/ZeltCommand.h"
@@ -7,7 +9,7 @@
 #include "controls/view/LedCheck.h"
 #include "controls/view/ZeltLabel.h"
 #include "controls/view/ZeltLed.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
 #include "TestPictures.h"
 
@@ -27,13 +29,13 @@ struct CommandRecorder {
     std::vector<Call> commands, changes;
     CommandRecorder()
     {
-        ZeltCommand::SendCommandMessageHook = [this](int i, int c, int x, int v) { commands.push_back({i, c, x, v}); };
-        ZeltCommand::SendChangeMessageHook = [this](int i, int c, int x, int y) { changes.push_back({i, c, x, y}); };
+        TestCommands().Over().Command_ = [this](int i, int c, int x, int v) { commands.push_back({i, c, x, v}); };
+        TestCommands().Over().Change_ = [this](int i, int c, int x, int y) { changes.push_back({i, c, x, y}); };
     }
     ~CommandRecorder()
     {
-        ZeltCommand::SendCommandMessageHook = nullptr;
-        ZeltCommand::SendChangeMessageHook = nullptr;
+        TestCommands().Over().Command_ = nullptr;
+        TestCommands().Over().Change_ = nullptr;
     }
 };
 
@@ -94,15 +96,15 @@ TEST(ZeltLed, ClickReachesTheEditorDispatcher)
 {
     TestPictures pics;
     // Connected as the start-up connects it.
-    ZeltCommand::SendCommandMessageHook = [](int i, int c, int x, int v) { ParameterPaths::SendCommandMessage(TestSession(), i, c, x, v); };
+    TestCommands().Over().Command_ = [](int i, int c, int x, int v) { ParameterPaths::SendCommandMessage(TestSession(), i, c, x, v); };
     std::vector<int> shown;
-    EditorHooks::ShowSeqFun = [&](int track) { shown.push_back(track); };
+    TestViews().ShowSeqFunWindow = [&](int track) { shown.push_back(track); };
     ZeltLed led;
     led.SetMe("Fun 3", 302, 240, 378, 100, 15, 0, 1);
     led.MouseDown(5, 5);
     led.MouseUp(5, 5);
-    EditorHooks::ShowSeqFun = nullptr;
-    ZeltCommand::SendCommandMessageHook = nullptr;
+    TestViews().ShowSeqFunWindow = nullptr;
+    TestCommands().Over().Command_ = nullptr;
     EXPECT_EQ(shown, std::vector<int>{2});
 }
 

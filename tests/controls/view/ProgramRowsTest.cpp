@@ -1,4 +1,5 @@
 #include "controls/view/ProgramRows.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
@@ -23,9 +24,9 @@ protected:
         prog.SetCat(5);
         (*prog.Data)[101] = 120; // tempo
         (*prog.Data)[103] = 3;   // arpeggiator mode other than "Up"
-        Program_Hooks::CategoryName = [](int c) { return c == 5 ? std::string("Basses") : std::string("?"); };
+        TestHooks().Over().CategoryName_ = [](int c) { return c == 5 ? std::string("Basses") : std::string("?"); };
     }
-    void TearDown() override { Program_Hooks::CategoryName = nullptr; }
+    void TearDown() override { TestHooks().Over().CategoryName_ = nullptr; }
 
     struct Expect {
         QString text;
@@ -112,33 +113,6 @@ TEST_F(ProgramRowsTest, MiddleAndShortRows)
     EXPECT_EQ(sh.rects[0].colour.rgb(), TestPictures::rgb(0x000000));
     EXPECT_EQ(sh.texts.size(), 2u);
     checkBottomLine(sh, 300, 20);
-}
-
-TEST_F(ProgramRowsTest, DragPictureLayoutByHeight)
-{
-    struct Case {
-        int height;
-        bool category, tempo;
-    };
-    for (const Case c : {Case{20, false, false}, Case{32, true, false}, Case{48, true, true}, Case{40, true, true}}) {
-        const QImage pic = ProgramRows::Drag_Program(TestSession().Model(), prog, 0, 9, 320, c.height);
-        ASSERT_EQ(pic.size(), QSize(320, c.height));
-        // Never the selected colours: the LCD picture shows at the left.
-        EXPECT_EQ(pic.pixel(2, 2), TestPictures::rgb(0x224466)) << c.height;
-        EXPECT_EQ(pic.pixel(160, c.height - 1), TestPictures::rgb(0x8F8F8F)) << c.height;
-        // The category line is drawn only where the layout has one.
-        int catPixels = 0;
-        const int y0 = c.height == 32 ? 18 : 32;
-        for (int y = y0; y < c.height - 1 && c.height > 20; ++y)
-            for (int x = 0; x < 160; ++x)
-                catPixels += pic.pixel(x, y) != TestPictures::rgb(0x224466);
-        EXPECT_EQ(catPixels > 0, c.category) << c.height;
-        int tempoPixels = 0;
-        for (int y = 30; y < c.height - 1; ++y)
-            for (int x = 290; x < 320; ++x)
-                tempoPixels += pic.pixel(x, y) != TestPictures::rgb(0x224466);
-        EXPECT_EQ(tempoPixels > 0, c.tempo) << c.height;
-    }
 }
 
 TEST_F(ProgramRowsTest, RenderedRowsForLooking)

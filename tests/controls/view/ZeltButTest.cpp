@@ -1,4 +1,5 @@
 #include "controls/ZeltCommand.h"
+#include "support/TestCommands.h"
 #include "controls/view/ZeltBut.h"
 #include "TestPictures.h"
 
@@ -16,9 +17,9 @@ struct Recorder {
     std::vector<std::array<int, 4>> calls;
     Recorder()
     {
-        ZeltCommand::SendCommandMessageHook = [this](int i, int c, int x, int v) { calls.push_back({i, c, x, v}); };
+        TestCommands().Over().Command_ = [this](int i, int c, int x, int v) { calls.push_back({i, c, x, v}); };
     }
-    ~Recorder() { ZeltCommand::SendCommandMessageHook = nullptr; }
+    ~Recorder() { TestCommands().Over().Command_ = nullptr; }
 };
 
 QImage render(ZeltBut& b)

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
@@ -35,16 +36,14 @@ protected:
     {
         PanelFixture::SetUp();
         MIDI_Module::MIDI_DIS = false;
-        Transmit_Support::WRITE_ADD_toLIB = Transmit_Support::WRITE_ADD_toWRITE = false;
-        Transmit_Support::WRITE_ADD_toCOPY = Transmit_Support::WRITE_ADD_toPHAN = false;
         OnLineState::ON_LINE = false;
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
-        Program_Hooks::ShowMessage = [this](const std::string& t) { log.push_back("box " + t); };
-        Program_Hooks::AddToLibrary = [this](const Bytes&, int) {
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { log.push_back("box " + t); };
+        TestHooks().Over().AddToLibrary_ = [this](const Bytes&, int) {
             log.push_back(std::string("library") + (WriteDialog::Existing() ? " after dialog" : ""));
         };
-        Program_Hooks::CategoryName = [](int c) { return "Cat " + std::to_string(c); };
+        TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
                 auto prog = std::make_shared<TQ_Program>();
@@ -65,8 +64,8 @@ protected:
             delete w;
         delete window;
         link.reset();
-        Program_Hooks::ShowMessage = nullptr;
-        Program_Hooks::AddToLibrary = nullptr;
+        TestHooks().Over().ShowMessage_ = nullptr;
+        TestHooks().Over().AddToLibrary_ = nullptr;
         PanelFixture::TearDown();
     }
     EditorWindow* window = nullptr;
@@ -154,7 +153,7 @@ TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheD
     EXPECT_EQ(window->TimerED()->interval(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return WriteDialog::Existing() != nullptr; }, 3000));
     EXPECT_EQ(log, (std::vector<std::string>{"box Check connection.", "box Check connection."}));
-    EXPECT_FALSE(Transmit_Support::WRITE_ADD_toWRITE || Transmit_Support::WRITE_ADD_toCOPY || Transmit_Support::WRITE_ADD_toLIB);
+    EXPECT_FALSE(TestSession().PendingDump().Any());
     // Cancel writes nothing.
     link->sim.Received.clear();
     QTest::mouseClick(WriteDialog::Existing()->scl, Qt::LeftButton);

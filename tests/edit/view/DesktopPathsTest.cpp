@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "model/EditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
@@ -88,7 +89,7 @@ TEST_F(DesktopPaths, AKnobTurnedOnTheDesktopReachesItsOwnParameter)
     receive(77, 2); // "Sequence 1 Dest" to "Osc 2 Freq"
     EXPECT_EQ(byte(101), 2);
     EXPECT_EQ(byte(107), x4Destination) << "not the x4's path";
-    EXPECT_TRUE(EditViews::EditorWindow_SQ()->SeqC(0)->KeyMode());
+    EXPECT_TRUE(EditorViews::Required().EditorSQ()->SeqC(0)->KeyMode());
     EXPECT_EQ(window->StatLab()->xCaption, "Rec. NRPN Index: 77 Val: 2");
 
     receive(61, 40); // the third envelope's attack
@@ -103,8 +104,8 @@ TEST_F(DesktopPaths, AnEnvelopeSyncEditOnThePanelReachesTheDesktopsThreeEnvelope
     data[28] = 10;
     data[36] = 50;
     data[65] = 120;
-    ParameterPaths::SYNCenv = true;
-    EditViews::EditorWindow_EA()->Par_SetValue(28, 30, true, true); // the control passes its change on
+    TestSession().SetSyncEnv(true);
+    EditorViews::Required().EditorEA()->Par_SetValue(28, 30, true, true); // the control passes its change on
     EXPECT_THAT(nrpnsReceived(), ElementsAre("23=30", "33=70", "61=127"));
     EXPECT_EQ(byte(36), 70);
     EXPECT_EQ(byte(65), 127);

@@ -1,10 +1,12 @@
 #include "edit/PanelFixture.h"
+#include "support/TestProgramHooks.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "app/view/Wire_Models.h"
 #include "midi/MIDI_IO.h"
 #include "sequencer/SeqPanel.h"
-#include "sequencer/SeqHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/view/EditACon.h"
 #include <QtWidgets/QLabel>
@@ -104,11 +106,11 @@ protected:
         TestSession().EditProgram()->SetName("Warm Pad");
         Program_Module::Cur_SBn = 3;
         Program_Module::Cur_SPr = 127;
-        Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
-        EditViews::EditorWindow_EA = [this] { return &ea; };
-        EditViews::EditorWindow_SQ = [this] { return &sq; };
-        EditViews::EditorWindow = [this] { return &window; };
-        EditViews::SectionPopupWindow_EA = [this] {
+        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
+        TestViews().EditorWindow_EA = [this] { return &ea; };
+        TestViews().EditorWindow_SQ = [this] { return &sq; };
+        TestViews().ShownEditorWindow = [this] { return &window; };
+        TestViews().SectionPopupWindow_EA = [this] {
             ++popupRequests;
             return &popup;
         };
@@ -175,14 +177,14 @@ TEST_F(Display, SendingFlagIsRestoredAfterNestingAndErrors)
     EXPECT_EQ(TestSession().Quiet(), 1) << "a nested display never switches sending on";
 
     TestSession().SetQuiet(0);
-    Program_Hooks::CategoryName = [](int) -> std::string { throw std::runtime_error("no library"); };
+    TestHooks().Over().CategoryName_ = [](int) -> std::string { throw std::runtime_error("no library"); };
     EXPECT_THROW(ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false), std::runtime_error);
     EXPECT_EQ(TestSession().Quiet(), 0) << "a failed display never leaves sending off";
     EXPECT_THROW(ProgramDisplay::Display_FlashEAKB(TestSession()), std::runtime_error);
     EXPECT_EQ(TestSession().Quiet(), 0);
 
     TestSession().SetQuiet(1);
-    EditViews::TrackPopupWindow_SQ = [this] { return &sq; };
+    TestViews().TrackPopupWindow_SQ = [this] { return &sq; };
     ProgramDisplay::Display_FlashSQKB(TestSession());
     EXPECT_EQ(TestSession().Quiet(), 1);
 }
@@ -207,7 +209,7 @@ TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
         void reDraw(bool) override { ++redraws; }
         int shown = 0, redraws = 0;
     } window;
-    EditorHooks::SectionPopupWindow = [&] { return &window; };
+    TestViews().SectionPopupWindow = [&] { return &window; };
     ProgramDisplay::Display_FlashEAKB(TestSession());
     const Bytes& d = *TestSession().EditProgram()->Data;
     ASSERT_EQ(popup.values.size(), 111u);
@@ -224,7 +226,7 @@ TEST_F(Display, SectionPopupRefreshCoversEveryParameterAndGraph)
 TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 {
     FakeSequencer pop;
-    EditViews::TrackPopupWindow_SQ = [&] { return &pop; };
+    TestViews().TrackPopupWindow_SQ = [&] { return &pop; };
     ProgramDisplay::Display_FlashSQKB(TestSession());
     const Bytes& d = *TestSession().EditProgram()->Data;
     EXPECT_EQ(pop.knobs.size(), 8u);
@@ -242,7 +244,7 @@ TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 {
     EditACon panel(TestSession());
     panel.Open_Mac();
-    EditViews::EditorWindow_EA = [&] { return &panel; };
+    TestViews().EditorWindow_EA = [&] { return &panel; };
     auto& d = *TestSession().EditProgram()->Data;
     d[4] = 1;    // "Keyboard" switch 0..1
     d[0] = 125;  // above "Osc 1 Freq"'s 120: the control stands at its end
@@ -277,8 +279,8 @@ protected:
     void TearDown() override
     {
         ProgramDisplay::DisplayDK = nullptr;
-        SeqHooks::Display_FlashSQDK = nullptr;
-        SeqHooks::TrackPopupWindow_ShowMe = nullptr;
+        TestViews().Display_FlashSQ = nullptr;
+        TestViews().TrackPopupWindow_ShowMe = nullptr;
         SeqPanel::SetParametersDKHook = nullptr;
         ParameterTable::SetParametersDK = nullptr;
         Display::TearDown();
@@ -345,9 +347,11 @@ TEST_F(DesktopDisplay, SequencerPanelsTakeTheDesktopKnobsAndThePopupRefreshesFro
     EXPECT_EQ(panel.ParS[4]->Min, 30);
 
     FakeSequencer pop;
-    EditViews::TrackPopupWindow_SQ = [&] { return &pop; };
+    TestViews().TrackPopupWindow_SQ = [&] { return &pop; };
     int shown = 0;
-    SeqHooks::TrackPopupWindow_ShowMe = [&](int track) { shown = track; };
+    TestViews().TrackPopupWindow_ShowMe = [&](int track) { shown = track; };
+    // The fill the main window's views run (one for every model).
+    TestViews().Display_FlashSQ = [] { ProgramDisplay::Display_FlashSQKB(TestSession()); };
     panel.FlashMe(3);
     const Bytes& d = *TestSession().EditProgram()->Data;
     EXPECT_EQ(shown, 3);

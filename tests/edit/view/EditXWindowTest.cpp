@@ -1,4 +1,6 @@
 #include "edit/PanelFixture.h"
+#include "support/TestCommands.h"
+#include "edit/view/EditorWindowViews.h"
 #include "support/TestSession.h"
 #include "controls/ZeltCommand.h"
 #include "controls/view/ZeltBut.h"
@@ -20,21 +22,34 @@
 #include <QtGui/QAction>
 
 namespace {
+// The main window's views with no sequencer tool windows and no note picker beside them.
+struct WindowViews final : EditorWindowViews {
+    using EditorWindowViews::EditorWindowViews;
+    void ShowSeqFun(int) override {}
+    void HideSeqFun() override {}
+    void ShowSeqEdit(int, int) override {}
+    int PenModeMenu(int, int) override { return -1; }
+    EditViews::NotePicker* NotePicker() override { return nullptr; }
+};
+
 class EditorWindowFixture : public PanelFixture {
 protected:
+    std::unique_ptr<WindowViews> views;
     void SetUp() override
     {
         PanelFixture::SetUp();
+        views = std::make_unique<WindowViews>(TestSession());
+        EditorViews::Install(views.get());
         EditorWindow::RegisterHooks(TestSession());
     }
     void TearDown() override
     {
         delete window;
         window = nullptr;
-        ZeltCommand::SendCommandMessageHook = nullptr;
-        ZeltCommand::SendChangeMessageHook = nullptr;
+        TestCommands().Over().Command_ = nullptr;
+        TestCommands().Over().Change_ = nullptr;
         PanelFixture::TearDown();
-        EditACon::SequencerViewShown = nullptr;
+        EditorViews::Install(nullptr);
     }
     EditorWindow* open(bool wood)
     {
@@ -286,6 +301,8 @@ TEST_F(EditorWindowFixture, WindowsLeftOpenWorkOnTheNextSession)
     SectionPopupWindow* pop = SectionPopupWindow::Instance(TestSession());
     EditSession& next = App::Instance().NewSession();
     next.SetModel(0x25);
+    views = std::make_unique<WindowViews>(next);
+    EditorViews::Install(views.get());
     EditorWindow::RegisterHooks(next);
 
     EXPECT_EQ(&w->Session(), &next);

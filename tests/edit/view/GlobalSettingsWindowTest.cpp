@@ -196,6 +196,28 @@ TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
     EXPECT_EQ(g->PushButton2()->geometry(), QRect(384, 396, 80, 20));
 }
 
+// The menus keep their laid-out widths (a long row shows shortened, whole in the tooltip), and
+// each caption's text stands level with the text of the menu beside it.
+TEST_F(GlobalWindow, MenusKeepTheirWidthsAndCaptionsStandLevelWithThem)
+{
+    GlbX4* g = openFromToolBar();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->qSc(13)->geometry(), QRect(407, 97, 149, 16)); // Damper Polarity
+    EXPECT_EQ(g->qSc(2)->width(), 150);
+    g->qSc(13)->setCurrentIndex(3);
+    g->qSc(13)->grab();
+    EXPECT_EQ(g->qSc(13)->toolTip(), "Arp Latch Normally Closed");
+
+    const std::pair<int, int> rows[] = {{6, 2}, {5, 3}, {9, 4}, {8, 5}, {7, 8}, {12, 9}, {13, 11},
+                                        {14, 12}, {17, 13}, {19, 14}, {20, 16}, {21, 17}, {15, 18}};
+    for (auto [caption, menu] : rows) {
+        const QRect c = g->SText(caption)->geometry(), m = g->qSc(menu)->geometry();
+        EXPECT_LE(std::abs((c.top() + c.bottom()) - (m.top() + m.bottom())), 1)
+            << g->SText(caption)->text().toStdString() << " at " << c.top() << ", its menu at " << m.top();
+        EXPECT_EQ(g->SText(caption)->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter);
+    }
+}
+
 // The instrument's dump fills the open window without sending anything back.
 TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 {

@@ -1,4 +1,5 @@
 #include "edit/PanelFixture.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "edit/EditAConLayout.h"
 #include "edit/view/EditACon.h"
@@ -131,6 +132,7 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
         std::fill(c.ImageX->Pixels.begin(), c.ImageX->Pixels.end(), colour);
     };
     popup.Par_SetValue(0, 10, false, false);
+    popup.DrawPending(); // what the pop-up's next paint draws
     ParameterControl::PaintCntHook = nullptr;
 
     // Knob 0 fills (20..84, 26..89) of the pop-up in its base-size picture, and nothing beyond.
@@ -148,8 +150,8 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
     mainPanel.Open_Mac();
     popup.Open_Mac();
     FakeSectionPopup window;
-    EditViews::SectionPopupWindow_EA = [&] { return &popup; };
-    EditorHooks::SectionPopupWindow = [&] { return &window; };
+    TestViews().SectionPopupWindow_EA = [&] { return &popup; };
+    TestViews().SectionPopupWindow = [&] { return &window; };
 
     mainPanel.CurControl = 5;
     EXPECT_FALSE(mainPanel.Event_MouseDown(40, 46, true)); // on knob 0, section 1
@@ -161,9 +163,9 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
     EXPECT_FALSE(mainPanel.Event_MouseDown(5, 5, true)); // in no section
     EXPECT_EQ(window.shown.size(), 1u);
 
-    EditACon::SequencerViewShown = [] { return true; };
+    TestViews().SequencerViewShownAnswer = [] { return true; };
     EXPECT_TRUE(mainPanel.Event_MouseDown(40, 46, true)) << "in the sequencer view it is a plain press";
-    EditACon::SequencerViewShown = nullptr;
+    TestViews().SequencerViewShownAnswer = nullptr;
     EXPECT_EQ(mainPanel.CurControl, 0);
     EXPECT_EQ(window.shown.size(), 1u);
 }

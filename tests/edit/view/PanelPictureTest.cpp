@@ -1,4 +1,6 @@
 #include "edit/PanelFixture.h"
+#include "support/TestProgramHooks.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "controls/view/ParameterControlPaint.h"
@@ -8,6 +10,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QImage>
+#include <QtGui/QPaintEvent>
+#include <QtGui/QRegion>
+#include <QtTest/QTest>
 #include <cstdlib>
 
 namespace {
@@ -40,7 +45,7 @@ protected:
         ParameterControl::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
         ParameterTable::Construct_TQ(TestSession());
         RunState::PanelColor = 0x242424;
-        Program_Hooks::CategoryName = [](int) { return std::string("Pads"); };
+        TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data)[117] = 3; // a category the library names
         Program_Module::Cur_SBn = 1;
@@ -53,7 +58,7 @@ protected:
 TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 {
     EditACon panel(TestSession());
-    EditViews::EditorWindow_EA = [&] { return &panel; };
+    TestViews().EditorWindow_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
@@ -85,4 +90,47 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
         EXPECT_GT(differing(img, QRect(at(350, 175), at(560, 245)), box), 0.05);
     }
     EXPECT_TRUE(sent.empty());
+}
+
+// A burst of received values of one knob: nothing is drawn as they arrive; at the next frame
+// the knob is drawn once, with the last value, and the panel repaints only the knob's place.
+TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
+{
+    EditACon panel(TestSession());
+    panel.show();
+    QCoreApplication::processEvents();
+    struct Repaints : QObject {
+        QRegion region;
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                ++count;
+                region += static_cast<QPaintEvent*>(e)->region();
+            }
+            return false;
+        }
+    } seen;
+    panel.installEventFilter(&seen);
+    int drawn = 0;
+    ParameterControl::PaintCntHook = [&](ParameterControl& c) {
+        drawn += c.xIndex == 0;
+        ParameterControlPaint::PaintCnt(c);
+    };
+
+    for (int v = 0; v < 50; ++v)
+        panel.Par_SetValue(0, v, false, true);
+    EXPECT_EQ(drawn, 0) << "a value drew the knob as it arrived";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.count > 0; }, 5000));
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(seen.count, 1);
+    const auto r = panel.ControlRect(0);
+    EXPECT_EQ(seen.region, QRegion(r.left, r.top, r.width, r.height));
+    EXPECT_EQ(Module_GenSupport::ParV[0]->xValue, 49);
+    // What the panel shows is the knob drawn afresh for that value.
+    ParameterControl fresh(*Module_GenSupport::ParV[0]);
+    fresh.ImageX = ParameterControl::NewPicture(fresh.Width, fresh.Height);
+    fresh.Paint();
+    EXPECT_EQ(panel.BUFF.copy(r.left, r.top, r.width, r.height), ParameterControlPaint::Image(fresh).copy());
+    ParameterControl::PaintCntHook = &ParameterControlPaint::PaintCnt;
 }

@@ -1,4 +1,6 @@
 #include "edit/PanelFixture.h"
+#include "support/TestRenameTargets.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
@@ -17,7 +19,7 @@ protected:
         PanelFixture::SetUp();
         ModPop::Connect(targets);
         ModPop::ConnectMenus(menus);
-        Program_Hooks::CategoryName = [](int c) { return "Cat" + std::to_string(c); };
+        TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         auto& d = *TestSession().EditProgram()->Data;
         d[117] = 2;
         TestSession().EditProgram()->SetName("  Old Name");
@@ -26,7 +28,7 @@ protected:
     {
         if (RenameWindow* w = RenameWindow::Current())
             w->close();
-        RenameRules::Hooks() = RenameRules::Targets();
+        TestRenames().Reset();
         PanelFixture::TearDown();
     }
     RenameWindow* openOnEdit()
@@ -144,14 +146,14 @@ TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
     phan->Data = std::make_shared<Bytes>(256, 0);
     phan->SetName(" Phantom");
     phan->SetCat(6);
-    auto& h = RenameRules::Hooks();
-    h.Library_get_Name = [](int cat, int index) { return cat == 3 && index == 8 ? std::string("  Lib Entry     ") : std::string(); };
-    h.Library_set_Name = [&](int cat, int index, const std::string& n) {
+    auto& h = TestRenames().Over();
+    h.Library_get_Name_ = [](int cat, int index) { return cat == 3 && index == 8 ? std::string("  Lib Entry     ") : std::string(); };
+    h.Library_set_Name_ = [&](int cat, int index, const std::string& n) {
         calls.push_back("set " + std::to_string(cat) + "," + std::to_string(index) + " " + n);
     };
-    h.LibraryListRedraw = [&] { calls.push_back("redraw"); };
-    h.PhantomProgram = [&](int row) { return row == 11 ? phan : nullptr; };
-    h.Phantom_Update_Row = [&](int row) { calls.push_back("row " + std::to_string(row)); };
+    h.LibraryListRedraw_ = [&] { calls.push_back("redraw"); };
+    h.PhantomProgram_ = [&](int row) { return row == 11 ? phan : nullptr; };
+    h.Phantom_Update_Row_ = [&](int row) { calls.push_back("row " + std::to_string(row)); };
 
     RenameWindow* w = RenameWindow::Set_RenameLib(TestSession(), 3, 8, "LL");
     EXPECT_EQ(w->EText()->text(), QStringLiteral("Lib Entry"));

@@ -39,8 +39,7 @@ void run(const uint8_t* data, size_t size)
         BankSelection::P08_RECEIVE_BANK(kind);
     } else {
         MIDI_Module::Receive_TYPE = 7;
-        if (BankSelection::hooks().ShowReceive)
-            BankSelection::hooks().ShowReceive();
+        BankSelection::hooks().ShowReceive();
     }
     if (BankReceiveWindow* w = BankReceiveWindow::Existing())
         w->Receive.StartCom_Action();

@@ -1,8 +1,8 @@
 // The program library file on each road into the library: the auto-save read at start-up,
-// the library window's LOAD and IMPORT, and a file dropped on a category. Whatever loaded
-// is written as a library file and reads back the same.
+// the library window's LOAD and IMPORT, and the import's reading of the bytes alone. Whatever
+// loaded is written as a library file and reads back the same.
 //
-// Input: [road][file bytes]; road 0 auto-save, 1 load, 2 import, 3 drop.
+// Input: [road][file bytes]; road 0 auto-save, 1 load, 2 import, 3 the bytes imported.
 #include "fuzz/FuzzSupport.h"
 #include "app/App.h"
 #include "support/TestSession.h"
@@ -58,8 +58,8 @@ void run(const uint8_t* data, size_t size)
         e.dialogAnswer.clear();
         break;
     default:
-        fuzz::WriteFile(path, file);
-        ProgLib_Commands::Drop_File_toLib(lib, path);
+        if (file.size() >= 256)
+            ProgLib_Commands::Import_Data(lib, file);
         break;
     }
 

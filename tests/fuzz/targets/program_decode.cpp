@@ -45,7 +45,6 @@ void run(const uint8_t* data, size_t size)
     guarded([&] { (void)p.Cat(); });
     guarded([&] { (void)p.Category(); });
     guarded([&] { (void)p.Sequence1(); });
-    guarded([&] { (void)p.Sequence2(); });
     guarded([&] { (void)p.BPM(TestSession()); });
     guarded([&] { (void)p.ClockDiv1(); });
     guarded([&] { (void)p.ClockDiv2(); });

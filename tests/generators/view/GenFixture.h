@@ -1,5 +1,6 @@
 #pragma once
 #include "model/RunState.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -63,8 +64,8 @@ protected:
         StartValues::LoadLabels();
         ParameterTable::Construct_TQ(TestSession());
         AppView::InstallHooks(); // the shipped start-up wiring
-        Program_Hooks::ShowMessage = nullptr;
-        Program_Hooks::AskYesNo = nullptr;
+        TestHooks().Over().ShowMessage_ = nullptr;
+        TestHooks().Over().AskYesNo_ = nullptr;
     }
     void TearDown() override
     {

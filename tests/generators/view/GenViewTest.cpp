@@ -1,4 +1,5 @@
 #include "GenFixture.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "generators/view/GenBarGraph.h"
 
@@ -71,8 +72,8 @@ TEST_F(GenView, StartUpWiringConnectsTheGeneratorLinks)
     EXPECT_EQ(links.BankProgram(8, 127), slot(8, 127));
     EXPECT_FALSE(links.BankProgram(9, 0));
     EXPECT_FALSE(links.BankProgram(0, 128));
-    Program_Hooks::ShowMessage = nullptr;
-    Program_Hooks::AskYesNo = nullptr;
+    TestHooks().Over().ShowMessage_ = nullptr;
+    TestHooks().Over().AskYesNo_ = nullptr;
 }
 
 TEST_F(GenView, EntryMenuOffersTheParameterEntriesByGroup)

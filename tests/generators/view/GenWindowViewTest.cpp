@@ -1,4 +1,5 @@
 #include "ForwardingGenerators.h"
+#include "support/TestProgramHooks.h"
 #include "GenFixture.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/Listbox.h"
@@ -292,13 +293,13 @@ protected:
     void SetUp() override
     {
         GenTest::SetUp();
-        Program_Hooks::CategoryName = [](int c) { return c == 3 ? std::string() : "Cat" + std::to_string(c); };
+        TestHooks().Over().CategoryName_ = [](int c) { return c == 3 ? std::string() : "Cat" + std::to_string(c); };
         links = std::make_unique<Links>(*this);
     }
     void TearDown() override
     {
         delete AddToWin::Existing();
-        Program_Hooks::CategoryName = nullptr;
+        TestHooks().Over().CategoryName_ = nullptr;
         GenTest::TearDown();
     }
     // The library's adding and the category pop-up are faked.

@@ -1,4 +1,5 @@
 #include "ForwardingGenerators.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "GenFixture.h"
 #include "model/EditSession.h"
@@ -59,7 +60,7 @@ protected:
                 slot(b, p)->Data = std::make_shared<Bytes>(
                     ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "Prog " + std::to_string(b * 128 + p), 1));
             }
-        Program_Hooks::ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         TestLink().Ports().MIDI_IN_STRING = "Peer Out";
         rig.Start();
@@ -241,7 +242,7 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     // A change after the last switch is not lost when the user quits with the window open.
     gft->PPGrid_CellClick(7, 2);
     gft->PPGrid_CellAction(7, 1);
-    Program_Hooks::AskYesNo = [](const std::string&) { return true; };
+    TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
     EXPECT_FALSE(QuitAndSave::QuitApp());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray saved = f.readAll();
@@ -328,6 +329,30 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     EXPECT_TRUE(w->SndMut()->GFT()->PPGrid()->CellCheck(12)); // the genetics view kept its filters
     ModPop::AccessPRO(TestSession(), 503, 0, 0);
     EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
+}
+
+// The start-up's window services, noting the keys that reach the note player.
+struct KeyNotingWindow : ForwardingGeneratorWindow {
+    std::vector<std::string> keys;
+    bool PlayNoteON(const std::string& key) override
+    {
+        keys.push_back(key);
+        return true;
+    }
+};
+
+TEST_F(GeneticsWindow, KeysTypedOverEitherPanelPlayThroughTheWindow)
+{
+    KeyNotingWindow noting;
+    ModPop::AccessPRO(TestSession(), 503, 0, 0);
+    SndGen* w = SndGen::Existing();
+    ASSERT_TRUE(w && w->MorpherC());
+    QTest::keyClick(w->SndMut(), Qt::Key_A);
+    ModPop::AccessPRO(TestSession(), 505, 0, 0);
+    QTest::keyClick(w->MorpherC()->Widget(), Qt::Key_S);
+    QTest::keyClick(w, Qt::Key_D);
+    QTest::keyClick(w->SndMut(), Qt::Key_Shift); // no character: not offered
+    EXPECT_EQ(noting.keys, (std::vector<std::string>{"a", "s", "d"}));
 }
 
 TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)

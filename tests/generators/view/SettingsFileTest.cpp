@@ -106,7 +106,6 @@ TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
     ASSERT_TRUE(e->File_Load_Instance(GeneratorEngine::GeneticsChannel));
     EXPECT_EQ(e->GF_FILTER[0], 1);
     EXPECT_EQ(Bytes(e->GF_MOMDAD), Bytes(file.begin() + 2100, file.begin() + 2200));
-    EXPECT_EQ(e->get_MOMDAD_BN_mom(), 140);
 
     // A file of 1000 to 2099 bytes is read as far as it goes.
     Bytes partial(1050, 0);
@@ -119,41 +118,6 @@ TEST_F(Settings, FilesOfAtLeast2200BytesCarryTheParentsRecord)
     EXPECT_EQ(p->GF_FILTER[184], 1);
     EXPECT_EQ(p->GF_BUTSET[0], 1);
     EXPECT_EQ(p->GF_PADSET[0], 5);
-}
-
-TEST_F(Settings, ParentsRecordFields)
-{
-    auto e = newEngine();
-    EXPECT_EQ(e->get_MOMDAD_name(), "");
-    e->default_MOMDAD(77);
-    EXPECT_EQ(e->GF_MOMDAD, Bytes(100, 0));
-
-    e->set_MOMDAD_mom(1, 3, 127);
-    EXPECT_EQ(e->get_MOMDAD_BN_mom(), 3);
-    EXPECT_EQ(e->get_MOMDAD_PR_mom(), 127);
-    EXPECT_EQ(e->get_MOMDAD_BN_dad(), 0);
-    EXPECT_EQ(e->GF_MOMDAD[99], 1);
-
-    const Bytes before = e->GF_MOMDAD;
-    e->set_MOMDAD(0, "ignored", 1, 2, 3, 4, 5, 6);
-    e->set_MOMDAD_name(0, "ignored");
-    EXPECT_EQ(e->GF_MOMDAD, before);
-
-    e->set_MOMDAD(4, "Long parent name", 8, 9, 2, 300, 1, 50);
-    EXPECT_EQ(e->get_MOMDAD_name(), "Long parent name");
-    EXPECT_EQ(e->get_MOMDAD_PR_dad(), 300 & 0xFF);
-    EXPECT_EQ(e->get_MOMDAD_fun(), 1);
-    EXPECT_EQ(e->get_MOMDAD_perc(), 50);
-    EXPECT_EQ(e->GF_MOMDAD[99], 4);
-
-    e->set_MOMDAD_name(2, "abc");
-    EXPECT_EQ(e->get_MOMDAD_name(), "abc");
-    e->set_MOMDAD_name(2, std::string(70, 'x'));
-    EXPECT_EQ(e->get_MOMDAD_name(), std::string(60, 'x'));
-    e->set_MOMDAD_name(2, std::string("a\0b\0\0", 5));
-    EXPECT_EQ(e->get_MOMDAD_name(), std::string("a\0b", 3));
-    e->set_MOMDAD_name(1, "");
-    EXPECT_EQ(e->get_MOMDAD_name(), "");
 }
 
 TEST_F(Settings, AFailedSaveIsSwallowedAndKeepsTheOldFile)

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestLibraryHooks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/AppFolders.h"
@@ -9,6 +10,7 @@
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
 #include "library/view/CategoryBox.h"
+#include "library/LibraryPanel_Rules.h"
 #include "library/view/LibraryRows.h"
 #include "library/view/LibraryPanel.h"
 #include "banks/view/LibrarianBankList.h"
@@ -16,6 +18,10 @@
 #include "controls/view/ArrowButton.h"
 #include "controls/view/Zelt_ButView.h"
 #include "model/RunState.h"
+#include "app/FileH.h"
+#include "midi/ProgramSend.h"
+#include "model/QuitAndSave.h"
+#include <QtCore/QTimer>
 #include "midi/Program_Module.h"
 #include <QtWidgets/QLineEdit>
 #include "library/view/LibraryList.h"
@@ -71,7 +77,7 @@ protected:
         delete BankWindow::Existing();
         delete LibraryPanel::Instance();
         delete editor;
-        ProgramLibrary::Hooks().AskYesNoCancel = nullptr;
+        TestLibrary().Over().AskYesNoCancel_ = nullptr;
         AppFolders::SetConfigFolderOverride({});
         PanelFixture::TearDown();
     }
@@ -89,7 +95,7 @@ protected:
     void answerWith(int a)
     {
         answer = a;
-        ProgramLibrary::Hooks().AskYesNoCancel = [this](const std::string& q) {
+        TestLibrary().Over().AskYesNoCancel_ = [this](const std::string& q) {
             asked.push_back(q);
             return answer;
         };
@@ -161,7 +167,7 @@ TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
     EXPECT_EQ(items[1], ""); // nothing to paste yet
     EXPECT_EQ(items[3], "Delete: " + pad0 + " ... " + pad2);
     EXPECT_EQ(items[6], "Select All");
-    w->Execute_Com("COPY");
+    w->ListMenuChoice(0); // Copy
     EXPECT_EQ(lib.Copy_RangeString(true), "Pad 0 and Pad 2");
     const auto catItems = w->CatMenuItems(3);
     EXPECT_EQ(catItems[1], "Paste: Pad 0 and Pad 2");
@@ -175,7 +181,7 @@ TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
     EXPECT_EQ(w->CatBox(3)->getNumOfItems(), "-");
 
     EXPECT_TRUE(w->LibGrid()->SelectedRows().empty()); // a command leaves the list rebuilt
-    w->Execute_Com("selectall");
+    w->ListMenuChoice(6); // Select All
     w->ListMenuChoice(3); // Delete
     EXPECT_EQ(lib.getCatSize(24), 0);
     EXPECT_EQ(w->LibGrid()->ListCount(), 0);
@@ -278,6 +284,29 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     EXPECT_EQ(w->NotifyT()->text().toStdString(), "Drag to " + RunLibrary::PLIB->CategoryLabel(17));
 }
 
+// A category's count is drawn whole in the box's count part, clear of the name part and of
+// the box's right edge, also with six digits.
+TEST(CategoryBoxTest, ASixDigitCountShowsWholeInItsPart)
+{
+    for (const char* count : {"-", "(7)", "(100000)"}) {
+        CategoryBox box(3);
+        box.GetCaption = [] { return std::string("Instruments"); };
+        box.getNumOfItems = [count] { return std::string(count); };
+        box.getBackColor = [] { return 0x282828u; };
+        const QImage picture = box.DrawLab();
+        int left = picture.width(), right = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = LibraryPanel_Rules::NameWidth; x < picture.width(); ++x)
+                if (QColor(picture.pixel(x, y)).lightness() > 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << count;
+        EXPECT_GT(left, LibraryPanel_Rules::NameWidth + 1) << count;
+        EXPECT_LT(right, picture.width() - 2) << count;
+    }
+}
+
 TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)
 {
     ProgramLibrary lib;
@@ -299,6 +328,43 @@ TEST(LibraryRowsTest, ExpandedRowShowsTagsFromTheRightEdge)
             tempo = img.pixelColor(x, y) != QColor::fromRgb(0x0078D7);
     EXPECT_TRUE(tempo);
     EXPECT_EQ(LibraryRows::RowHeight(LibraryRows::View::Names), 20);
+}
+
+// IMPORT of a SysEx file through the shipped wiring: the status line counts the programs as
+// they come in (the window keeps drawing meanwhile), then the list holds every one of them;
+// Select All takes them all at once.
+TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryProgram)
+{
+    LibraryPanel* w = openFromMenu();
+    ASSERT_TRUE(w);
+    Bytes file;
+    TQ_Program p;
+    for (int i = 0; i < 10000; ++i) {
+        p.SetData(sampleData(unsigned(i), "Imp " + std::to_string(i), 5));
+        const Bytes d = ProgramSend::Format_TQ_Program(TestSession(), p, 0, i % 128);
+        file.insert(file.end(), d.begin(), d.end());
+    }
+    const std::string path = root.filePath("many.syx").toStdString();
+    QuitAndSave::Save_File(path, file);
+    FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return path; };
+    answerWith(2); // No: into the current category, which holds three
+    std::vector<QString> shown;
+    QTimer::singleShot(0, w, [&] { shown.push_back(w->Stat()->text()); });
+
+    w->But_LibImport()->Model()->Changed();
+    FileH::DialogHook = nullptr;
+
+    EXPECT_EQ(shown, std::vector<QString>{"Importing programs: 4096 of 10000"});
+    EXPECT_EQ(w->Stat()->text(), "-");
+    EXPECT_EQ(asked, std::vector<std::string>{"Sort bank programs into corresponding library categories?"});
+    ASSERT_EQ(w->LibGrid()->ListCount(), 10003);
+    EXPECT_EQ(RunLibrary::PLIB->get_Name(24, 10002), "Imp 9999        ");
+    w->LibGrid()->SetListIndex(10002);
+    EXPECT_EQ(w->LibGrid()->ListIndex(), 10002);
+    EXPECT_TRUE(w->LibGrid()->viewport()->rect().intersects(w->LibGrid()->visualRect(w->LibGrid()->model()->index(10002, 0))));
+    w->ListMenuChoice(6); // Select All
+    EXPECT_EQ(w->LibGrid()->SelectedRows().size(), 10003u);
+    EXPECT_EQ(w->LibGrid()->ListIndex(), 0);
 }
 
 } // namespace

@@ -75,11 +75,6 @@ struct FakePopup {
     int64_t offset = -99;
 };
 
-struct MenuFlag {
-    explicit MenuFlag(int f) : saved(ParameterPaths::MenuFlag) { ParameterPaths::MenuFlag = f; }
-    ~MenuFlag() { ParameterPaths::MenuFlag = saved; }
-    int saved;
-};
 
 }
 
@@ -209,28 +204,24 @@ TEST(ValueMenu, DestinationMenuTree)
     TestSession().SetModel(saved);
 }
 
-TEST(ValueMenu, DestinationMenuReadsTheMenuFlag)
+TEST(ValueMenu, DestinationMenuEndsAsItsFlagSays)
 {
     {
-        MenuFlag flag(401);
         FakePopup popup("Sequencer 1 Slew");
-        EXPECT_EQ(DestinationMenu(TestSession(), 0, 0), 48);
+        EXPECT_EQ(DestinationMenu(TestSession(), 401, 0, 0), 48);
         EXPECT_EQ(SndValDes(TestSession(), 401, 48), "Seq 1 Slew");
     }
     {
-        MenuFlag flag(403);
         FakePopup popup("Sequencer 3 Slew");
-        EXPECT_EQ(DestinationMenu(TestSession(), 0, 0), 48);
+        EXPECT_EQ(DestinationMenu(TestSession(), 403, 0, 0), 48);
     }
     {
-        MenuFlag flag(400);
         FakePopup popup("Sequencer 1 Slew");
-        EXPECT_EQ(DestinationMenu(TestSession(), 0, 0), -1);
+        EXPECT_EQ(DestinationMenu(TestSession(), 400, 0, 0), -1);
     }
     {
-        MenuFlag flag(400);
         FakePopup popup("Sub Osc 2");
-        EXPECT_EQ(DestinationMenu(TestSession(), 0, 0), 46);
+        EXPECT_EQ(DestinationMenu(TestSession(), 400, 0, 0), 46);
     }
 }
 

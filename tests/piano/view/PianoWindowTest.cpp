@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "midi/MidiInputTargets.h"
 #include "model/RunState.h"
@@ -71,8 +72,8 @@ protected:
         ini.close();
         ProgramFixtures::installInitialProgram();
         DataFiles::FactoryBanks = [this]() -> const Bytes& { return factory; };
-        Program_Hooks::ShowMessage = [](const std::string&) {};
-        Program_Hooks::AskYesNo = [](const std::string&) { return false; };
+        TestHooks().Over().ShowMessage_ = [](const std::string&) {};
+        TestHooks().Over().AskYesNo_ = [](const std::string&) { return false; };
 
         QPointer<QWidget> splash = AppView::Start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 10000));
@@ -91,8 +92,8 @@ protected:
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
         DataFiles::FactoryBanks = nullptr;
-        Program_Hooks::ShowMessage = nullptr;
-        Program_Hooks::AskYesNo = nullptr;
+        TestHooks().Over().ShowMessage_ = nullptr;
+        TestHooks().Over().AskYesNo_ = nullptr;
         Program_Hooks::InitialProgramKB = nullptr;
         ModuleState::ResetAll();
     }

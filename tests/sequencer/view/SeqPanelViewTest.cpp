@@ -1,4 +1,5 @@
 #include "controls/view/ParameterControlPaint.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "sequencer/view/SeqTrackPaint.h"
@@ -118,7 +119,7 @@ protected:
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
                              ParameterPaths::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
                          });
-        EditViews::EditorWindow_SQ = [this] { return &view.SQ(); };
+        TestViews().EditorWindow_SQ = [this] { return &view.SQ(); };
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
@@ -128,7 +129,7 @@ protected:
         miditest::StopBackEnd();
         synth.reset();
         hub.reset();
-        EditViews::Reset();
+        TestViews().Reset();
     }
     // Each complete NRPN as number=value.
     void take(const Bytes& m)

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestEditorViews.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/StartValues.h"
@@ -50,7 +51,8 @@ protected:
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {
                              ParameterPaths::SendParamChange(TestSession(), source, index, kind, nrpn, value, flag);
                          });
-        EditViews::EditorWindow_SQ = [this] { return &view.SQ(); };
+        TestViews().EditorWindow_SQ = [this] { return &view.SQ(); };
+        EditorViews::Install(&TestViews()); // in place of the main window's: the template goes to this panel
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
@@ -61,7 +63,7 @@ protected:
         miditest::StopBackEnd();
         synth.reset();
         hub.reset();
-        EditViews::Reset();
+        TestViews().Reset();
         TestSession().ClearBank(0);
     }
     void take(const Bytes& m)

@@ -1,4 +1,5 @@
 #include "model/RunState.h"
+#include "support/TestCommands.h"
 #include "support/TestSession.h"
 #include "midi/MidiInputTargets.h"
 #include "model/EditSession.h"
@@ -9,7 +10,7 @@
 #include "model/ParameterControl.h"
 #include "controls/view/ZeltBut.h"
 #include "model/EditViews.h"
-#include "edit/EditorHooks.h"
+#include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/MIDI_Module.h"
@@ -18,7 +19,6 @@
 #include "model/TQ_Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/SeqFun.h"
-#include "sequencer/SeqHooks.h"
 #include "sequencer/SeqShared.h"
 #include "sequencer/view/SeqPanelView.h"
 #include "sequencer/view/SeqEditPiano.h"
@@ -70,11 +70,8 @@ protected:
         miditest::StopBackEnd();
         synth.reset();
         hub.reset();
-        ZeltCommand::SendCommandMessageHook = nullptr;
-        ZeltCommand::SendChangeMessageHook = nullptr;
-        EditViews::Reset();
-        EditorHooks::Reset();
-        SeqHooks::Reset();
+        TestCommands().Over().Command_ = nullptr;
+        TestCommands().Over().Change_ = nullptr;
         MidiInputTargets::Install(nullptr);
         SeqFun::PlayNoteON = nullptr;
         ModuleState::ResetAll();
@@ -119,14 +116,20 @@ protected:
 
 TEST_F(SeqWindows, StartUpWiresBothWindows)
 {
-    EXPECT_TRUE(EditorHooks::ShowSeqFun);
-    EXPECT_TRUE(EditorHooks::SeqEdit_ShowMe);
-    EXPECT_TRUE(SeqHooks::HideSeqFun);
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     EXPECT_TRUE(SeqFun::PlayNoteON);
     // A received note opens nothing.
     TestLink().Receive({0x90, 60, 100});
     EXPECT_EQ(SeqEditView::Existing(), nullptr);
+    // The sequencer windows are the installed views' own, on the session wired.
+    EditorViews::Required().ShowSeqFun(1);
+    ASSERT_TRUE(SeqFunView::Existing());
+    EXPECT_TRUE(SeqFunView::Existing()->isVisible());
+    EditorViews::Required().HideSeqFun();
+    EXPECT_FALSE(SeqFunView::Existing()->isVisible());
+    EditorViews::Required().ShowSeqEdit(0, 2);
+    ASSERT_TRUE(SeqEditView::Existing());
+    EXPECT_TRUE(SeqEditView::Existing()->isVisible());
 }
 
 TEST_F(SeqWindows, FunctionsButtonOpensTheWindowOnItsTrack)

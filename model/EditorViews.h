@@ -1,10 +1,12 @@
 #pragma once
-#include <functional>
+#include "model/EditViews.h"
 #include <string>
 
-// What the editor commands, the panel switch and the scaling need of the main window and
-// of the tool windows. The engine includes no widget: the windows register themselves here
-// when they are created. An empty hook (window not built yet, a test without it) is skipped.
+// The editor's windows and pop-ups as the engine reaches them: the main window, its program
+// and sequencer panels, the section and track pop-ups, the sequencer tool windows and the
+// note picker. The engine includes no widget: app/ makes one EditorViews at start-up and
+// installs it; the engine asks Required(), and none installed stops the run (the start-up
+// check names it).
 namespace EditorHooks {
 
 struct ControlBounds {
@@ -76,17 +78,48 @@ public:
     virtual ~TrackPopup() = default;
     virtual void ShowMe(int track) = 0;
 };
-
-// Window accessors; each creates its window on first use.
-extern std::function<MainWindow*()> EditorWindow;
-extern std::function<SectionPopup*()> SectionPopupWindow;
-extern std::function<TrackPopup*()> TrackPopupWindow;
-
-// Sequencer tool windows: sets the session's SeqShared::Of(session).SeqFunSeq to the track (0..3) and shows SeqFun.
-extern std::function<void(int track)> ShowSeqFun;
-// SeqEdit.ShowMe(first, track): the step editor on a track 0..3.
-extern std::function<void(int first, int track)> SeqEdit_ShowMe;
-
-// Clears every registration (tests, shut-down).
-void Reset();
 }
+
+class EditorViews {
+public:
+    virtual ~EditorViews() = default;
+
+    // The main window as the editor commands and the layout see it, made and shown on first use.
+    virtual EditorHooks::MainWindow* Editor() = 0;
+    // The main window as the send and receive paths see it, and its two panels: null until the
+    // splash has made it (a message received before then is kept in the edit program, which
+    // the window shows as it opens).
+    virtual EditViews::MainWindow* ShownEditor() = 0;
+    virtual EditViews::ProgramPanel* EditorEA() = 0;
+    virtual EditViews::SequencerPanel* EditorSQ() = 0;
+    // True while the main window shows its sequencer panel.
+    virtual bool SequencerViewShown() = 0;
+
+    // The section pop-up and its program panel, made hidden on first use; the paths ask only
+    // while it is up (ParameterPaths::Win_FlashEA).
+    virtual EditorHooks::SectionPopup* SectionPopup() = 0;
+    virtual EditViews::ProgramPanel* SectionPopupEA() = 0;
+    // The track pop-up's sequencer panel, made hidden on first use.
+    virtual EditViews::SequencerPanel* TrackPopupSQ() = 0;
+    // Fills the track pop-up's own panel from the edit program, sending nothing.
+    virtual void FillTrackPopup() = 0;
+    // Titles, places and shows the track pop-up for a track row 1..4; hides it.
+    virtual void ShowTrackPopup(int track) = 0;
+    virtual void HideTrackPopup() = 0;
+
+    // Sequencer tool windows: Functions of a track 0..3 (sets the session's SeqShared::Of(session).SeqFunSeq), hidden
+    // again when the main window leaves its sequencer view; the step editor on a track 0..3.
+    virtual void ShowSeqFun(int track) = 0;
+    virtual void HideSeqFun() = 0;
+    virtual void ShowSeqEdit(int first, int track) = 0;
+    // Pops the draw-mode menu ("Sliders" tag 0, "Pen" tag 1) up at a screen point; the chosen
+    // tag, or -1 when it was dismissed.
+    virtual int PenModeMenu(int x, int y) = 0;
+
+    // The note picker window, made on first use.
+    virtual EditViews::NotePicker* NotePicker() = 0;
+
+    static void Install(EditorViews* views);
+    static EditorViews* Installed();
+    static EditorViews& Required();
+};

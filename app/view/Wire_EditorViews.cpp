@@ -1,0 +1,40 @@
+#include "app/view/Wire_EditorViews.h"
+#include "edit/view/EditorWindowViews.h"
+#include "sequencer/SeqShared.h"
+#include "sequencer/view/SeqEditView.h"
+#include "sequencer/view/SeqFunView.h"
+#include "sequencer/view/SeqPanelView.h"
+#include "ui/view/NotePickerWindow.h"
+#include <memory>
+
+namespace {
+class ShippedViews final : public EditorWindowViews {
+public:
+    using EditorWindowViews::EditorWindowViews;
+
+    // "Functions" of a track (commands 300 to 303).
+    void ShowSeqFun(int track) override
+    {
+        SeqShared::Of(Session()).SeqFunSeq = track;
+        SeqFunView::Instance(Session())->ShowAndActivate();
+    }
+    // The main window left its sequencer view: hide, keeping the window's state.
+    void HideSeqFun() override
+    {
+        if (SeqFunView* w = SeqFunView::Existing())
+            w->hide();
+    }
+    // "Edit" of a track (commands 500 to 502 and 504).
+    void ShowSeqEdit(int first, int track) override { SeqEditView::Instance(Session())->Edit().ShowMe(first, track); }
+    int PenModeMenu(int x, int y) override { return SeqPanelView::PenModeMenu(x, y); }
+    EditViews::NotePicker* NotePicker() override { return NotePickerWindow::Instance(); }
+};
+}
+
+void Wire_EditorViews(EditSession& session)
+{
+    // Made anew for each session: the views outlive a test's session.
+    static std::unique_ptr<ShippedViews> views;
+    views = std::make_unique<ShippedViews>(session);
+    EditorViews::Install(views.get());
+}

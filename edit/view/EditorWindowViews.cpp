@@ -1,0 +1,39 @@
+#include "edit/view/EditorWindowViews.h"
+#include "edit/ProgramDisplay.h"
+#include "edit/view/EditACon.h"
+#include "edit/view/EditorWindow.h"
+#include "edit/view/SectionPopupWindow.h"
+#include "edit/view/TrackPopupWindow.h"
+
+EditorHooks::MainWindow* EditorWindowViews::Editor() { return EditorWindow::Instance(*session_); }
+EditViews::MainWindow* EditorWindowViews::ShownEditor() { return EditorWindow::Existing(); }
+
+EditViews::ProgramPanel* EditorWindowViews::EditorEA()
+{
+    EditorWindow* w = EditorWindow::Existing();
+    return w ? w->EA() : nullptr;
+}
+
+EditViews::SequencerPanel* EditorWindowViews::EditorSQ()
+{
+    EditorWindow* w = EditorWindow::Existing();
+    return w ? w->SQPanel() : nullptr;
+}
+
+bool EditorWindowViews::SequencerViewShown()
+{
+    EditorWindow* w = EditorWindow::Existing();
+    return w && w->Panel_Mode() == 1;
+}
+
+EditorHooks::SectionPopup* EditorWindowViews::SectionPopup() { return SectionPopupWindow::Instance(*session_); }
+EditViews::ProgramPanel* EditorWindowViews::SectionPopupEA() { return SectionPopupWindow::Instance(*session_)->EA(); }
+EditViews::SequencerPanel* EditorWindowViews::TrackPopupSQ() { return TrackPopupWindow::Instance()->Panel(); }
+void EditorWindowViews::FillTrackPopup() { ProgramDisplay::Display_FlashSQKB(*session_); }
+void EditorWindowViews::ShowTrackPopup(int track) { TrackPopupWindow::Instance()->ShowMe(track); }
+
+void EditorWindowViews::HideTrackPopup()
+{
+    if (TrackPopupWindow::Exists())
+        TrackPopupWindow::Instance()->hide();
+}

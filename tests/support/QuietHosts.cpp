@@ -1,0 +1,70 @@
+#include "support/QuietHosts.h"
+#include "midi/MidiHostServices.h"
+#include "support/TestEditorViews.h"
+#include "support/TestProgramHooks.h"
+#include "support/TestLibraryHooks.h"
+#include "support/TestBankRoutes.h"
+#include "support/TestRenameTargets.h"
+#include "support/TestCommands.h"
+#include <string>
+
+namespace QuietHosts {
+namespace {
+struct QuietMidiHost final : MidiHostServices {
+    int AskOK(const std::string&) override { return 0; }
+    void StartOnLineWatch() override {}
+    void StartDumpWatch() override {}
+};
+}
+
+void Install()
+{
+    static QuietMidiHost midiHost;
+    MidiHostServices::Install(&midiHost);
+    TestViews().Reset();
+    EditorViews::Install(&TestViews());
+    // Nothing of an earlier test's start-up stays behind the test's own hooks.
+    Program_Hooks::Install<Program_Hooks::Questions>(nullptr);
+    Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
+    Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr);
+    Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
+    Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
+    TestHooks().Reset();
+    TestHooks().Over();
+    ProgramLibrary::Connect(nullptr);
+    ProgLib_Commands::Connect(nullptr);
+    TestLibrary().Reset();
+    TestLibrary().Over();
+    BankSelection::Connect(nullptr);
+    TestRoutes().Reset();
+    TestRoutes().Over();
+    TestRenames().Reset();
+    TestRenames().Over();
+    TestCommands().Reset();
+    TestCommands().Over();
+}
+}
+
+namespace QuietHosts {
+void Uninstall()
+{
+    MidiHostServices::Install(nullptr);
+    EditorViews::Install(nullptr);
+    Program_Hooks::Install<Program_Hooks::Questions>(nullptr);
+    Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
+    Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr);
+    Program_Hooks::Install<Program_Hooks::LibrarySink>(nullptr);
+    Program_Hooks::Install<Program_Hooks::PhantomSink>(nullptr);
+    ProgramLibrary::Connect(nullptr);
+    ProgLib_Commands::Connect(nullptr);
+    BankSelection::Connect(nullptr);
+    RenameRules::Connect(nullptr);
+    ZeltCommand::Install(nullptr);
+}
+}
+
+TestEditorViews& TestViews()
+{
+    static TestEditorViews views;
+    return views;
+}

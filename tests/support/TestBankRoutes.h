@@ -1,0 +1,33 @@
+#pragma once
+#include "midi/BankSelection.h"
+#include <functional>
+
+// The routes into the bank window as a test gives them. Over() puts this object in place of
+// the routes connected now and returns it: a member the test sets runs, an unset one goes on
+// to what it replaced, or, with nothing, shows nothing. QuietHosts installs it afresh before
+// every test.
+struct TestBankRoutes final : BankSelection::Hooks {
+    std::function<void()> ShowReceive_, P08_SHOW_BANKS_, P08_SHOW_LIB_, P08_SHOW_PHAN_;
+
+    void Reset() { *this = TestBankRoutes{}; }
+    TestBankRoutes& Over()
+    {
+        if (BankSelection::Connected() != this)
+            routes_ = BankSelection::Connected();
+        BankSelection::Connect(this);
+        return *this;
+    }
+    void ShowReceive() override { ShowReceive_ ? ShowReceive_() : routes_ ? routes_->ShowReceive() : void(); }
+    void P08_SHOW_BANKS() override { P08_SHOW_BANKS_ ? P08_SHOW_BANKS_() : routes_ ? routes_->P08_SHOW_BANKS() : void(); }
+    void P08_SHOW_LIB() override { P08_SHOW_LIB_ ? P08_SHOW_LIB_() : routes_ ? routes_->P08_SHOW_LIB() : void(); }
+    void P08_SHOW_PHAN() override { P08_SHOW_PHAN_ ? P08_SHOW_PHAN_() : routes_ ? routes_->P08_SHOW_PHAN() : void(); }
+
+private:
+    BankSelection::Hooks* routes_ = nullptr;
+};
+
+inline TestBankRoutes& TestRoutes()
+{
+    static TestBankRoutes routes;
+    return routes;
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include "library/ProgLib_Commands.h"
+#include "library/ProgramLibrary.h"
+#include <functional>
+
+// The library's services and list view as a test gives them. Over() puts this object in
+// place of the ones connected now and returns it: a member the test sets answers, an unset
+// one passes the call on to what it replaced, or, with nothing, answers as the user who
+// cancels (no file, Cancel, nothing written or redrawn). QuietHosts installs it afresh
+// before every test.
+struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View {
+    std::function<bool(const std::vector<ByteSpan>&, const std::string&, const TQ_FileType*, const std::string&)> File_Save_As_;
+    std::function<std::optional<Bytes>(const std::string&, const TQ_FileType*, const std::string&)> File_Load_As_;
+    std::function<int(const std::string&)> AskYesNoCancel_;
+    std::function<void(int, int, int, const std::string&, const std::string&, const std::vector<TQ_Program>&)> WriteToBank_;
+    std::function<void()> ChangeCategory_, DisplayCats_, DisplayBank_;
+    std::function<void(int64_t, int64_t)> ImportProgress_;
+
+    void Reset() { *this = TestLibraryHooks{}; }
+    TestLibraryHooks& Over()
+    {
+        if (ProgramLibrary::Connected() != this)
+            services_ = ProgramLibrary::Connected();
+        if (ProgLib_Commands::Connected() != this)
+            view_ = ProgLib_Commands::Connected();
+        ProgramLibrary::Connect(this);
+        ProgLib_Commands::Connect(this);
+        return *this;
+    }
+
+    bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+                      const std::string& name) override
+    {
+        if (File_Save_As_)
+            return File_Save_As_(pieces, title, filter, name);
+        return services_ && services_->File_Save_As(pieces, title, filter, name);
+    }
+    std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name) override
+    {
+        if (File_Load_As_)
+            return File_Load_As_(title, filter, name);
+        return services_ ? services_->File_Load_As(title, filter, name) : Bytes{};
+    }
+    int AskYesNoCancel(const std::string& text) override
+    {
+        if (AskYesNoCancel_)
+            return AskYesNoCancel_(text);
+        return services_ ? services_->AskYesNoCancel(text) : 0;
+    }
+    void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
+                     const std::vector<TQ_Program>& programs) override
+    {
+        if (WriteToBank_)
+            WriteToBank_(bank, first, last, line1, line2, programs);
+        else if (services_)
+            services_->WriteToBank(bank, first, last, line1, line2, programs);
+    }
+    void ChangeCategory() override { ChangeCategory_ ? ChangeCategory_() : view_ ? view_->ChangeCategory() : void(); }
+    void DisplayCats() override { DisplayCats_ ? DisplayCats_() : view_ ? view_->DisplayCats() : void(); }
+    void DisplayBank() override { DisplayBank_ ? DisplayBank_() : view_ ? view_->DisplayBank() : void(); }
+    void ImportProgress(int64_t done, int64_t total) override
+    {
+        ImportProgress_ ? ImportProgress_(done, total) : view_ ? view_->ImportProgress(done, total) : void();
+    }
+
+private:
+    ProgramLibrary::Services* services_ = nullptr;
+    ProgLib_Commands::View* view_ = nullptr;
+};
+
+inline TestLibraryHooks& TestLibrary()
+{
+    static TestLibraryHooks hooks;
+    return hooks;
+}

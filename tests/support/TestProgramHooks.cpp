@@ -1,0 +1,169 @@
+#include "support/TestProgramHooks.h"
+#include "midi/InstrumentSysex.h"
+
+namespace {
+// The group installed now unless it is the test object itself.
+template <class Group>
+Group* replaced(TestProgramHooks& self, Group* kept)
+{
+    Group* now = Program_Hooks::Installed<Group>();
+    return now == static_cast<Group*>(&self) ? kept : now;
+}
+}
+
+void TestProgramHooks::Reset() { *this = TestProgramHooks{}; }
+
+TestProgramHooks& TestProgramHooks::Over()
+{
+    questions_ = replaced<Program_Hooks::Questions>(*this, questions_);
+    banks_ = replaced<Program_Hooks::BankWindows>(*this, banks_);
+    setup_ = replaced<Program_Hooks::SetupWindow>(*this, setup_);
+    library_ = replaced<Program_Hooks::LibrarySink>(*this, library_);
+    phantoms_ = replaced<Program_Hooks::PhantomSink>(*this, phantoms_);
+    Program_Hooks::Install<Program_Hooks::Questions>(this);
+    Program_Hooks::Install<Program_Hooks::BankWindows>(this);
+    Program_Hooks::Install<Program_Hooks::SetupWindow>(this);
+    Program_Hooks::Install<Program_Hooks::LibrarySink>(this);
+    Program_Hooks::Install<Program_Hooks::PhantomSink>(this);
+    return *this;
+}
+
+void TestProgramHooks::ShowMessage(const std::string& text)
+{
+    if (ShowMessage_)
+        ShowMessage_(text);
+    else if (questions_)
+        questions_->ShowMessage(text);
+}
+
+bool TestProgramHooks::AskYesNo(const std::string& text)
+{
+    if (AskYesNo_)
+        return AskYesNo_(text);
+    return questions_ && questions_->AskYesNo(text);
+}
+
+void TestProgramHooks::SetStatusLine(const std::string& text)
+{
+    if (SetStatusLine_)
+        SetStatusLine_(text);
+    else if (questions_)
+        questions_->SetStatusLine(text);
+}
+
+void TestProgramHooks::ShowOSUpdate()
+{
+    if (ShowOSUpdate_)
+        ShowOSUpdate_();
+    else if (questions_)
+        questions_->ShowOSUpdate();
+}
+
+void TestProgramHooks::SelectInBankWindow(int bank, int program)
+{
+    if (SelectInBankWindow_)
+        SelectInBankWindow_(bank, program);
+    else if (banks_)
+        banks_->SelectInBankWindow(bank, program);
+}
+
+void TestProgramHooks::ReceiveProgress(int value, const std::string& text)
+{
+    if (ReceiveProgress_)
+        ReceiveProgress_(value, text);
+    else if (banks_)
+        banks_->ReceiveProgress(value, text);
+}
+
+void TestProgramHooks::FireReq(EditSession& session, int kind, int bank, int program)
+{
+    if (FireReq_)
+        FireReq_(kind, bank, program);
+    else if (banks_)
+        banks_->FireReq(session, kind, bank, program);
+    else
+        InstrumentSysex::Dump_Request(session, kind, bank, program);
+}
+
+void TestProgramHooks::CloseReceive()
+{
+    if (CloseReceive_)
+        CloseReceive_();
+    else if (banks_)
+        banks_->CloseReceive();
+}
+
+void TestProgramHooks::ShowTransmit(int bank)
+{
+    if (ShowTransmit_)
+        ShowTransmit_(bank);
+    else if (banks_)
+        banks_->ShowTransmit(bank);
+}
+
+void TestProgramHooks::ShowWriteWindow()
+{
+    if (ShowWriteWindow_)
+        ShowWriteWindow_();
+    else if (banks_)
+        banks_->ShowWriteWindow();
+}
+
+void TestProgramHooks::Status(const std::string& text)
+{
+    if (SetupStatus_)
+        SetupStatus_(text);
+    else if (setup_)
+        setup_->Status(text);
+}
+
+void TestProgramHooks::OnLine()
+{
+    if (SetupOnLine_)
+        SetupOnLine_();
+    else if (setup_)
+        setup_->OnLine();
+}
+
+std::string TestProgramHooks::CategoryName(int category)
+{
+    if (CategoryName_)
+        return CategoryName_(category);
+    return library_ ? library_->CategoryName(category) : std::string();
+}
+
+void TestProgramHooks::AddToLibrary(const Bytes& data, int category)
+{
+    if (AddToLibrary_)
+        AddToLibrary_(data, category);
+    else if (library_)
+        library_->AddToLibrary(data, category);
+}
+
+void TestProgramHooks::CopyToLibraryBuffer(const TQ_Program& program, bool reset)
+{
+    if (CopyToLibraryBuffer_)
+        CopyToLibraryBuffer_(program, reset);
+    else if (library_)
+        library_->CopyToLibraryBuffer(program, reset);
+}
+
+bool TestProgramHooks::AddToPhantom(const std::string& name, int category, bool ask)
+{
+    if (AddToPhantom_)
+        return AddToPhantom_(name, category, ask);
+    return phantoms_ && phantoms_->AddToPhantom(name, category, ask);
+}
+
+const TQ_Program* TestProgramHooks::PhantomProgram(int program)
+{
+    if (PhantomProgram_)
+        return PhantomProgram_(program);
+    return phantoms_ ? phantoms_->PhantomProgram(program) : nullptr;
+}
+
+TestProgramHooks& TestHooks()
+{
+    static TestProgramHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include "model/Program_Hooks.h"
+#include <functional>
+#include <string>
+
+// The program model's calls up as a test gives them. Over() puts this object in place of
+// every group installed now (the quiet ones every test starts with, or the shipped start-up's)
+// and returns it: a member the test sets answers, an unset one passes the call on to the group
+// it replaced, or, with none, answers as a test without that part (nothing shown, No, no
+// library or Phantom bank, the receive's request sent at once).
+struct TestProgramHooks final : Program_Hooks::Questions,
+                                Program_Hooks::BankWindows,
+                                Program_Hooks::SetupWindow,
+                                Program_Hooks::LibrarySink,
+                                Program_Hooks::PhantomSink {
+    std::function<void(const std::string&)> ShowMessage_;
+    std::function<bool(const std::string&)> AskYesNo_;
+    std::function<void(const std::string&)> SetStatusLine_;
+    std::function<void()> ShowOSUpdate_;
+    std::function<void(int, int)> SelectInBankWindow_;
+    std::function<void(int, const std::string&)> ReceiveProgress_;
+    std::function<void(int kind, int bank, int program)> FireReq_;
+    std::function<void()> CloseReceive_;
+    std::function<void(int)> ShowTransmit_;
+    std::function<void()> ShowWriteWindow_;
+    std::function<void(const std::string&)> SetupStatus_;
+    std::function<void()> SetupOnLine_;
+    std::function<std::string(int)> CategoryName_;
+    std::function<void(const Bytes&, int)> AddToLibrary_;
+    std::function<void(const TQ_Program&, bool)> CopyToLibraryBuffer_;
+    std::function<bool(const std::string&, int, bool)> AddToPhantom_;
+    std::function<const TQ_Program*(int)> PhantomProgram_;
+
+    // Forgets what a test set and what it replaced.
+    void Reset();
+    // Installs this object for every group; the groups it replaces take the unset calls.
+    TestProgramHooks& Over();
+
+    void ShowMessage(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
+    void SetStatusLine(const std::string& text) override;
+    void ShowOSUpdate() override;
+    void SelectInBankWindow(int bank, int program) override;
+    void ReceiveProgress(int value, const std::string& text) override;
+    void FireReq(EditSession& session, int kind, int bank, int program) override;
+    void CloseReceive() override;
+    void ShowTransmit(int bank) override;
+    void ShowWriteWindow() override;
+    void Status(const std::string& text) override;
+    void OnLine() override;
+    std::string CategoryName(int category) override;
+    void AddToLibrary(const Bytes& data, int category) override;
+    void CopyToLibraryBuffer(const TQ_Program& program, bool reset) override;
+    bool AddToPhantom(const std::string& name, int category, bool ask) override;
+    const TQ_Program* PhantomProgram(int program) override;
+
+private:
+    Program_Hooks::Questions* questions_ = nullptr;
+    Program_Hooks::BankWindows* banks_ = nullptr;
+    Program_Hooks::SetupWindow* setup_ = nullptr;
+    Program_Hooks::LibrarySink* library_ = nullptr;
+    Program_Hooks::PhantomSink* phantoms_ = nullptr;
+};
+
+// The one every test starts with, installed over nothing (QuietHosts).
+TestProgramHooks& TestHooks();
+
+// Whether the group installed now is the start-up's own, not the test object.
+template <class Group>
+bool ShippedHooks()
+{
+    Group* now = Program_Hooks::Installed<Group>();
+    return now && now != static_cast<Group*>(&TestHooks());
+}
