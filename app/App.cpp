@@ -50,6 +50,7 @@ App::~App() = default;
 EditSession& App::NewSession()
 {
     auto link = std::make_unique<InstrumentLink>();
+    link->UseSettingsFile(midiSettingsFile_.get());
     auto fresh = std::make_unique<EditSession>(*link);
     link->Attach(*fresh);
     // The old session goes before the link it was made on.
@@ -82,8 +83,17 @@ public:
 
 void App::ConnectMidiSettingsFile()
 {
-    static ShippedMidiSettingsFile file;
-    MidiSettingsFile::Install(&file);
+    App& app = Instance();
+    if (!app.midiSettingsFile_)
+        app.midiSettingsFile_ = std::make_unique<ShippedMidiSettingsFile>();
+    app.Link().UseSettingsFile(app.midiSettingsFile_.get());
+}
+
+void App::DisconnectMidiSettingsFile()
+{
+    App& app = Instance();
+    app.Link().UseSettingsFile(nullptr);
+    app.midiSettingsFile_.reset();
 }
 
 bool App::Event_OpenFirstWindow()
@@ -94,7 +104,7 @@ bool App::Event_OpenFirstWindow()
     std::signal(SIGXFSZ, SIG_IGN);
     Session().SetModel(ModelProfile::Served().Byte);
     const std::string folder = AppFolders::PREFER_FOLDER(Session());
-    if (DataFolderLock::Take(folder) == DataFolderLock::Result::HeldByAnother) {
+    if (folderLock_.Take(folder) == DataFolderLock::Result::HeldByAnother) {
         MessageBoxes::MsgBox(DataFolderLock::AlreadyRunningMessage(folder));
         return false;
     }

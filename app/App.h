@@ -1,4 +1,5 @@
 #pragma once
+#include "app/DataFolderLock.h"
 #include "base/Bytes.h"
 #include "midi/RunLibrary.h"
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 class EditSession;
 class InstrumentLink;
+class MidiSettingsFile;
 class TQ_Program;
 
 // Calls of the start-up, the quit and the file kinds into parts that are built elsewhere.
@@ -73,11 +75,18 @@ public:
     // start-up's wiring, as the run opens the connection and before the quit closes it (tests
     // that make the application without starting it keep no MIDI settings file).
     static void ConnectMidiSettingsFile();
+    // Tests that connected it leave the next connections without one.
+    static void DisconnectMidiSettingsFile();
+    // The run's lock on the user's files, taken as the first window opens.
+    DataFolderLock& FolderLock() { return folderLock_; }
     // QuitAndSave::QuitApp: the exit question and the saves; true keeps the program running.
     bool QuitApp();
 
 private:
     App();
+    DataFolderLock folderLock_;
+    // Handed to each connection made after it was connected; it outlives them.
+    std::unique_ptr<MidiSettingsFile> midiSettingsFile_;
     std::unique_ptr<InstrumentLink> link_;
     std::unique_ptr<EditSession> session_;
     std::string path_Preferences() const;

@@ -3,15 +3,12 @@
 #include <QLockFile>
 #include <memory>
 
-namespace DataFolderLock {
-namespace {
-std::unique_ptr<QLockFile> lock;
-std::string heldFolder;
-}
+DataFolderLock::DataFolderLock() = default;
+DataFolderLock::~DataFolderLock() = default;
 
-Result Take(const std::string& folder)
+DataFolderLock::Result DataFolderLock::Take(const std::string& folder)
 {
-    if (lock && heldFolder == folder)
+    if (lock_ && heldFolder_ == folder)
         return Result::Taken;
     Release();
     const QString dir = QString::fromStdString(folder);
@@ -27,24 +24,23 @@ Result Take(const std::string& folder)
     if (!taken && file->error() == QLockFile::LockFailedError && file->removeStaleLockFile())
         taken = file->tryLock(0);
     if (taken) {
-        lock = std::move(file);
-        heldFolder = folder;
+        lock_ = std::move(file);
+        heldFolder_ = folder;
         return Result::Taken;
     }
     return file->error() == QLockFile::LockFailedError ? Result::HeldByAnother : Result::NotPossible;
 }
 
-std::string Held() { return lock ? heldFolder : std::string(); }
+std::string DataFolderLock::Held() const { return lock_ ? heldFolder_ : std::string(); }
 
-void Release()
+void DataFolderLock::Release()
 {
-    lock.reset();
-    heldFolder.clear();
+    lock_.reset();
+    heldFolder_.clear();
 }
 
-std::string AlreadyRunningMessage(const std::string& folder)
+std::string DataFolderLock::AlreadyRunningMessage(const std::string& folder)
 {
     return "The editor is already running on these files:\n" + folder
            + "\n\nThis copy closes without changing anything. Use the editor that is open, or quit it first.";
-}
 }

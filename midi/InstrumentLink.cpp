@@ -52,7 +52,7 @@ void InstrumentLink::Open()
 {
     if (backEnd_)
         backEnd_->Stop();
-    if (MidiSettingsFile* file = MidiSettingsFile::Installed())
+    if (MidiSettingsFile* file = settingsFile_)
         file->Read(ports_);
     if (!backEnd_)
         return;
@@ -73,7 +73,7 @@ void InstrumentLink::Open()
 
 void InstrumentLink::Close()
 {
-    if (MidiSettingsFile* file = MidiSettingsFile::Installed())
+    if (MidiSettingsFile* file = settingsFile_)
         file->Write(ports_);
     if (!backEnd_)
         return;

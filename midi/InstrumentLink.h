@@ -9,6 +9,7 @@
 #include <memory>
 
 class EditSession;
+class MidiSettingsFile;
 
 // The connection to the instrument: the application makes one before its editing session
 // and hands it to the session as its way out. It opens on one back end, chosen once, and
@@ -41,6 +42,10 @@ public:
     void Open();
     // Writes the MIDI settings file and closes the ports; the back end stays chosen.
     void Close();
+
+    // The MIDI settings file the ports are read from and written to (none: they stay as set).
+    void UseSettingsFile(MidiSettingsFile* file) { settingsFile_ = file; }
+    MidiSettingsFile* SettingsFile() const { return settingsFile_; }
 
     // ---- Ports ----
     MidiLinks::MidiPorts& Ports() { return ports_; }
@@ -108,6 +113,7 @@ private:
     EditSession* session_ = nullptr;
     QMetaObject::Connection sessionGone_;
     std::unique_ptr<MidiBackEnd> backEnd_;
+    MidiSettingsFile* settingsFile_ = nullptr;
     MidiLinks::MidiPorts ports_;
     PortListing listing_;
     NrpnParts nrpn_;

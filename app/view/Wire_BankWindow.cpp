@@ -208,7 +208,7 @@ BankWindowPanelsImpl& panels()
 
 void showView(EditSession& session, void (BankWindow::*view)())
 {
-    BankWindow* w = BankWindow::Instance(session);
+    BankWindow* w = BankWindow::Of(session);
     (w->*view)();
     if (view == &BankWindow::showBank)
         panels().PRX_show_BANKLIST();
@@ -483,7 +483,7 @@ public:
     EditSession* session = nullptr;
     void ShowReceive() override
     {
-        BankReceiveWindow* w = BankReceiveWindow::Instance(*session);
+        BankReceiveWindow* w = BankReceiveWindow::Of(*session);
         w->show();
         w->raise();
         w->activateWindow();

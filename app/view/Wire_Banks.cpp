@@ -48,7 +48,7 @@ public:
     }
     void ShowTransmit(int bank) override
     {
-        BankTransmitWindow* w = BankTransmitWindow::Instance(*session);
+        BankTransmitWindow* w = BankTransmitWindow::Of(*session);
         w->Transmit.ShowMe(bank);
         w->show();
         w->raise();

@@ -87,17 +87,17 @@ public:
     void Show_MIDI_Setup() override { MIDI_Module::Show_MIDI_Setup(*session); }
     void ShowGen(bool morpher) override
     {
-        SndGen::Instance()->ShowGen(morpher);
+        SndGen::Of(*session)->ShowGen(morpher);
     }
     void ShowSnap() override
     {
-        SnapshotWindow* w = SnapshotWindow::Instance(*session);
+        SnapshotWindow* w = SnapshotWindow::Of(*session);
         w->show();
         w->raise();
     }
     void ShowSeqlib() override
     {
-        SeqTemplatesWindow* w = SeqTemplatesWindow::Instance(*session);
+        SeqTemplatesWindow* w = SeqTemplatesWindow::Of(*session);
         w->show();
         w->raise();
     }

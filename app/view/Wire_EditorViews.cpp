@@ -16,7 +16,7 @@ public:
     void ShowSeqFun(int track) override
     {
         SeqShared::Of(Session()).SeqFunSeq = track;
-        SeqFunView::Instance(Session())->ShowAndActivate();
+        SeqFunView::Of(Session())->ShowAndActivate();
     }
     // The main window left its sequencer view: hide, keeping the window's state.
     void HideSeqFun() override
@@ -25,7 +25,7 @@ public:
             w->hide();
     }
     // "Edit" of a track (commands 500 to 502 and 504).
-    void ShowSeqEdit(int first, int track) override { SeqEditView::Instance(Session())->Edit().ShowMe(first, track); }
+    void ShowSeqEdit(int first, int track) override { SeqEditView::Of(Session())->Edit().ShowMe(first, track); }
     int PenModeMenu(int x, int y) override { return SeqPanelView::PenModeMenu(x, y); }
     EditViews::NotePicker* NotePicker() override { return NotePickerWindow::Instance(); }
 };

@@ -17,6 +17,6 @@ void Wire_Sequencer(EditSession& session)
     if (SeqEditView* w = SeqEditView::Existing())
         w->Edit().SetSession(session);
     if (SeqTemplatesWindow::Existing())
-        SeqTemplatesWindow::Instance(session);
+        SeqTemplatesWindow::Of(session);
     SeqFun::PlayNoteON = [](const std::string& key) { return EditorWindowActions::PlayKey(key); };
 }

@@ -156,7 +156,7 @@ void Wire_Snapshots(EditSession& session)
     AppServices& s = App::Instance().Services;
     s.Load_ProgramSnaps = [](const Bytes& data) { QSnapShots::Load_ProgramSnaps(data); };
     s.Save_SnapPrg = [] { return QSnapShots::Save_SnapPrg(); };
-    s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqTemplatesWindow::Instance(session)->Load_Sequence_Templates(data); };
+    s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqTemplatesWindow::Of(session)->Load_Sequence_Templates(data); };
     s.Save_Sequence_Templates = [] { return SeqShared::Save_Sequence_Templates(); };
 
     static RenameTargets renameTargets;

@@ -29,7 +29,7 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
-#include "midi/MidiSettingsFile.h"
+#include "midi/InstrumentLink.h"
 #include "midi/SetupWindowView.h"
 #include "midi/TrafficLogView.h"
 #include "midi/InstrumentGlobals.h"
@@ -81,7 +81,7 @@ std::vector<Slot> makeSlots()
         HOOK(ZeltCommand::Installed()), HOOK(ValueCaptions::PopupHook), HOOK(SeqTrack::PaintHook),
         HOOK(ChannelSelectorView::RunMenu),
         // MIDI setup window and traffic log, the MIDI settings file.
-        HOOK(SetupWindowView::Installed()), HOOK(TrafficLogView::Installed()), HOOK(MidiSettingsFile::Installed()),
+        HOOK(SetupWindowView::Installed()), HOOK(TrafficLogView::Installed()), HOOK(App::Instance().Link().SettingsFile()),
         HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
         HOOK(ModPop::Connected()), HOOK(ModPop::ConnectedMenus()), HOOK(EditorWindowActions::Connected()),

@@ -1,4 +1,6 @@
 #include "banks/view/BankReceiveWindow.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -8,19 +10,14 @@
 #include <QPushButton>
 #include <QSlider>
 
-namespace {
-QPointer<BankReceiveWindow> instance;
-}
+BankReceiveWindow* BankReceiveWindow::Existing() { return OpenWindow<BankReceiveWindow>(); }
 
-BankReceiveWindow* BankReceiveWindow::Existing() { return instance.data(); }
-
-BankReceiveWindow* BankReceiveWindow::Instance(EditSession& session)
+BankReceiveWindow* BankReceiveWindow::Of(EditSession& session)
 {
-    if (instance && &instance->session_ != &session)
-        delete instance.data();
-    if (!instance)
-        instance = new BankReceiveWindow(session, QApplication::activeWindow());
-    return instance.data();
+    QPointer<BankReceiveWindow>& window = SessionWindow<BankReceiveWindow>::Of(session);
+    if (!window)
+        window = new BankReceiveWindow(session, QApplication::activeWindow());
+    return window.data();
 }
 
 BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QDialog(parent), Receive(session, *this), session_(session)

@@ -13,7 +13,7 @@ class QSlider;
 class BankReceiveWindow : public QDialog, private BankReceiveView {
 public:
     // The open window, created on first use (and after it closed).
-    static BankReceiveWindow* Instance(EditSession& session);
+    static BankReceiveWindow* Of(EditSession& session); // the session's window, made on first use
     static BankReceiveWindow* Existing();
 
     BankReceive Receive;

@@ -1,4 +1,6 @@
 #include "banks/view/BankTransmitWindow.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,19 +9,14 @@
 #include <QPushButton>
 #include <QSlider>
 
-namespace {
-QPointer<BankTransmitWindow> instance;
-}
+BankTransmitWindow* BankTransmitWindow::Existing() { return OpenWindow<BankTransmitWindow>(); }
 
-BankTransmitWindow* BankTransmitWindow::Existing() { return instance.data(); }
-
-BankTransmitWindow* BankTransmitWindow::Instance(EditSession& session)
+BankTransmitWindow* BankTransmitWindow::Of(EditSession& session)
 {
-    if (instance && &instance->session_ != &session)
-        delete instance.data();
-    if (!instance)
-        instance = new BankTransmitWindow(session, QApplication::activeWindow());
-    return instance.data();
+    QPointer<BankTransmitWindow>& window = SessionWindow<BankTransmitWindow>::Of(session);
+    if (!window)
+        window = new BankTransmitWindow(session, QApplication::activeWindow());
+    return window.data();
 }
 
 BankTransmitWindow::BankTransmitWindow(EditSession& session, QWidget* parent)

@@ -12,7 +12,7 @@ class QSlider;
 class BankTransmitWindow : public QDialog, private BankTransmitView {
 public:
     // One left from another session is replaced.
-    static BankTransmitWindow* Instance(EditSession& session);
+    static BankTransmitWindow* Of(EditSession& session); // the session's window, made on first use
     static BankTransmitWindow* Existing();
 
     BankTransmit Transmit;

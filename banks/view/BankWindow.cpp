@@ -1,6 +1,8 @@
 #include "banks/view/BankWindow.h"
 #include <QtWidgets/QApplication>
 #include "model/EditSession.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include "banks/BankWindowCommands.h"
 #include "midi/BankSelection.h"
 #include "model/QuitAndSave.h"
@@ -14,7 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPointer<BankWindow> instance;
 BankWindowPanels* connectedPanels = nullptr;
 BankWindowServices* connected = nullptr;
 
@@ -39,25 +40,21 @@ void BankWindow::Connect(BankWindowPanels& panels, BankWindowServices& s)
 BankWindowPanels* BankWindow::Panels() { return connectedPanels; }
 BankWindowServices* BankWindow::Services() { return connected; }
 
-BankWindow* BankWindow::Existing() { return instance; }
+BankWindow* BankWindow::Existing() { return OpenWindow<BankWindow>(); }
 
-BankWindow* BankWindow::ExistingFor(const EditSession& session)
-{
-    return instance && &instance->session_ == &session ? instance.data() : nullptr;
-}
+BankWindow* BankWindow::ExistingFor(EditSession& session) { return SessionWindow<BankWindow>::Of(session).data(); }
 
-BankWindow* BankWindow::Instance(EditSession& session)
+BankWindow* BankWindow::Of(EditSession& session)
 {
-    if (instance && &instance->session_ != &session)
-        delete instance.data();
-    if (!instance) {
+    QPointer<BankWindow>& window = SessionWindow<BankWindow>::Of(session);
+    if (!window) {
         if (!connectedPanels || !connected)
             qFatal("The bank window was asked for before its panels and services were connected");
-        instance = new BankWindow(session, *connectedPanels, *connected);
+        window = new BankWindow(session, *connectedPanels, *connected);
         // Visible from creation, like every first use of the window.
-        instance->show();
+        window->show();
     }
-    return instance;
+    return window.data();
 }
 
 BankWindow::BankWindow(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
@@ -105,11 +102,7 @@ BankWindow::BankWindow(EditSession& session, BankWindowPanels& panels, BankWindo
     setWindowTitle("Rerez a4");
 }
 
-BankWindow::~BankWindow()
-{
-    if (instance == this)
-        BankSelection::BANK_WIN = false;
-}
+BankWindow::~BankWindow() { BankSelection::BANK_WIN = false; }
 
 void BankWindow::AddMenuHandlers(BankWindowServices& services)
 {

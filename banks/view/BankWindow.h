@@ -13,17 +13,15 @@ class QMenuBar;
 class QVBoxLayout;
 
 // The bank window: a tool bar over one of three views (bank lists, librarian, Phantom banks).
-// One instance for the run; closing it hides it, quitting closes it.
+// One for the session; closing it hides it, quitting closes it.
 class BankWindow : public QWidget {
 public:
-    // The one window of the session, created (and shown) on first use; one left from another
-    // session is replaced.
-    static BankWindow* Instance(EditSession& session);
+    // The one window of the session, created (and shown) on first use; it goes with the session.
+    static BankWindow* Of(EditSession& session);
     // The window when it exists, else null; never creates it.
     static BankWindow* Existing();
-    // The window if it is made and works on session: a window left from an earlier session
-    // (tests and benchmarks make one after another) must not be reached with a new one's work.
-    static BankWindow* ExistingFor(const EditSession& session);
+    // The session's window if it is made; never creates it.
+    static BankWindow* ExistingFor(EditSession& session);
     // The panels and what the menu commands reach outside this folder; app/ connects them
     // once, before the window is first built, and the window keeps them for its life.
     static void Connect(BankWindowPanels& panels, BankWindowServices& services);

@@ -1,4 +1,6 @@
 #include "banks/view/WriteDialog.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include "banks/WritePhantomChoice.h"
 #include "banks/WritePhantomStore.h"
 #include "banks/view/WritePhantomContainer.h"
@@ -10,8 +12,6 @@
 #include <QTimer>
 
 namespace {
-QPointer<WriteDialog> instance;
-
 // Before a Phantom collection is connected: no banks, nothing stored.
 class NoPhantomBanks final : public WritePhantomStore {
 public:
@@ -22,21 +22,19 @@ public:
 };
 }
 
+WriteDialog* WriteDialog::Existing() { return OpenWindow<WriteDialog>(); }
 
-WriteDialog* WriteDialog::Existing() { return instance.data(); }
-
-WriteDialog* WriteDialog::Instance(EditSession& session)
+WriteDialog* WriteDialog::Of(EditSession& session)
 {
-    if (instance && &instance->session_ != &session)
-        delete instance.data();
-    if (!instance)
-        instance = new WriteDialog(session, QApplication::activeWindow());
-    return instance.data();
+    QPointer<WriteDialog>& window = SessionWindow<WriteDialog>::Of(session);
+    if (!window)
+        window = new WriteDialog(session, QApplication::activeWindow());
+    return window.data();
 }
 
 void WriteDialog::ShowIt(EditSession& session)
 {
-    WriteDialog* w = Instance(session);
+    WriteDialog* w = Of(session);
     w->show();
     w->raise();
     w->activateWindow();

@@ -15,7 +15,7 @@ class WriteDialog : public QDialog {
 public:
     // The open dialog, created on first use and after it closed; one left from another
     // session is replaced.
-    static WriteDialog* Instance(EditSession& session);
+    static WriteDialog* Of(EditSession& session); // the session's window, made on first use
     static WriteDialog* Existing();
     // Shows it (modal, not blocking the caller).
     static void ShowIt(EditSession& session);

@@ -93,9 +93,6 @@ constexpr Row RowsKB[] = {
 const GlbModel::WindowLayout SpecDK = {ModelId::Desktop, 562, 290, RowsDK, std::size(RowsDK), &InstrumentGlobals::DKWindow, -1, 1, true};
 const GlbModel::WindowLayout SpecKB = {ModelId::Keyboard, 583, 396, RowsKB, std::size(RowsKB), &InstrumentGlobals::KBWindow, 10, 20, false};
 
-GlbModel* instanceDK = nullptr;
-GlbModel* instanceKB = nullptr;
-
 int offsetOf(int64_t sliderIndex) { return sliderIndex == 0 ? 12 : sliderIndex == 1 ? 50 : 14; }
 
 template <class T>
@@ -110,26 +107,13 @@ void requestGlobals(EditSession& session) { InstrumentSysex::Dump_Request(sessio
 
 // ---- The two models' windows ----
 
-GlbDK::GlbDK(EditSession& session) : GlbModel(session, SpecDK, &instanceDK) {}
-// A new window enters itself as the open one, and shows itself.
-GlbDK* GlbDK::Instance(EditSession& session)
-{
-    if (!instanceDK)
-        return new GlbDK(session);
-    Existing()->SetSession(session);
-    return Existing();
-}
-GlbDK* GlbDK::Existing() { return static_cast<GlbDK*>(instanceDK); }
+GlbDK::GlbDK(EditSession& session) : GlbModel(session, SpecDK) {}
+GlbDK* GlbDK::Of(EditSession& session) { return GlbModel::Of<GlbDK>(session); }
+GlbDK* GlbDK::Existing() { return GlbModel::Existing<GlbDK>(); }
 
-GlbKB::GlbKB(EditSession& session) : GlbModel(session, SpecKB, &instanceKB) {}
-GlbKB* GlbKB::Instance(EditSession& session)
-{
-    if (!instanceKB)
-        return new GlbKB(session);
-    Existing()->SetSession(session);
-    return Existing();
-}
-GlbKB* GlbKB::Existing() { return static_cast<GlbKB*>(instanceKB); }
+GlbKB::GlbKB(EditSession& session) : GlbModel(session, SpecKB) {}
+GlbKB* GlbKB::Of(EditSession& session) { return GlbModel::Of<GlbKB>(session); }
+GlbKB* GlbKB::Existing() { return GlbModel::Existing<GlbKB>(); }
 
 namespace {
 void showWindow(QWidget* w)
@@ -140,8 +124,8 @@ void showWindow(QWidget* w)
 }
 }
 
-void GlbDK::ShowMe(EditSession& session) { showWindow(Instance(session)); }
-void GlbKB::ShowMe(EditSession& session) { showWindow(Instance(session)); }
+void GlbDK::ShowMe(EditSession& session) { showWindow(Of(session)); }
+void GlbKB::ShowMe(EditSession& session) { showWindow(Of(session)); }
 
 void ShowGlobalWindow(EditSession& session, int model)
 {
@@ -169,10 +153,9 @@ void GlbqSc::paintEvent(QPaintEvent*)
 
 // ---- The window ----
 
-GlbModel::GlbModel(EditSession& session, const WindowLayout& layout, GlbModel** instance)
-    : QWidget(nullptr), session_(&session), layout_(layout), instance_(instance)
+GlbModel::GlbModel(EditSession& session, const WindowLayout& layout)
+    : QWidget(nullptr), session_(&session), layout_(layout)
 {
-    *instance_ = this;
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
@@ -216,8 +199,6 @@ GlbModel::~GlbModel()
 {
     if (!closed_)
         Event_Close();
-    if (*instance_ == this)
-        *instance_ = nullptr;
 }
 
 const InstrumentGlobals::Variant& GlbModel::routines() const { return *InstrumentGlobals::ForModel(ModelProfile::Of(layout_.model).Byte); }
@@ -386,9 +367,6 @@ void GlbModel::Event_Close()
 {
     closed_ = true;
     RunState::Win_Main = 0;
-    // The next use makes a new window, even before this one is gone.
-    if (*instance_ == this)
-        *instance_ = nullptr;
     if (*layout_.registry == this)
         *layout_.registry = nullptr;
 }

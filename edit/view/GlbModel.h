@@ -1,6 +1,8 @@
 #pragma once
 #include "midi/InstrumentGlobals.h"
 #include "model/ModelProfile.h"
+#include "model/SessionWindow.h"
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -101,8 +103,26 @@ public:
     void SetChecked(int index, bool on) override;
 
 protected:
-    // The window's own pointer to its open instance is cleared when it closes.
-    GlbModel(EditSession& session, const WindowLayout& layout, GlbModel** instance);
+    GlbModel(EditSession& session, const WindowLayout& layout);
+    // The session's window of kind W, made on first use (creating it shows it); one that was
+    // closed counts as gone, even before it is deleted.
+    template <class W>
+    static W* Of(EditSession& session)
+    {
+        QPointer<W>& window = SessionWindow<W>::Of(session);
+        if (!window || window->closed_)
+            window = new W(session);
+        return window.data();
+    }
+    // The open window of kind W, if any.
+    template <class W>
+    static W* Existing()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<W*>(widget); window && !window->closed_)
+                return window;
+        return nullptr;
+    }
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -115,7 +135,6 @@ private:
 
     EditSession* session_;
     const WindowLayout& layout_;
-    GlbModel** instance_;
     std::map<int64_t, GlbSText*> sText_;
     std::map<int64_t, GlbVS*> vs_;
     std::map<int64_t, GlbqSc*> qSc_;
@@ -130,22 +149,24 @@ private:
 // The Desktop's global settings window.
 class GlbDK : public GlbModel {
 public:
-    static GlbDK* Instance(EditSession& session); // the open window, else a new one (creating it shows it)
+    static GlbDK* Of(EditSession& session); // the session's window, else a new one (creating it shows it)
     static GlbDK* Existing();
     static void ShowMe(EditSession& session);
 
 private:
+    friend class GlbModel;
     explicit GlbDK(EditSession& session);
 };
 
 // The Keyboard's global settings window.
 class GlbKB : public GlbModel {
 public:
-    static GlbKB* Instance(EditSession& session);
+    static GlbKB* Of(EditSession& session);
     static GlbKB* Existing();
     static void ShowMe(EditSession& session);
 
 private:
+    friend class GlbModel;
     explicit GlbKB(EditSession& session);
 };
 

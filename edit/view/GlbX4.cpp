@@ -64,24 +64,15 @@ constexpr Row Rows[] = {
 };
 
 const GlbModel::WindowLayout SpecX4 = {ModelId::X4, 583, 427, Rows, std::size(Rows), &InstrumentGlobals::X4Window, 10, 20, false};
-
-GlbModel* instance = nullptr;
 }
 
-GlbX4::GlbX4(EditSession& session) : GlbModel(session, SpecX4, &instance) {}
-GlbX4* GlbX4::Existing() { return static_cast<GlbX4*>(instance); }
-// A new window enters itself as the open one, and shows itself.
-GlbX4* GlbX4::Instance(EditSession& session)
-{
-    if (!instance)
-        return new GlbX4(session);
-    Existing()->SetSession(session);
-    return Existing();
-}
+GlbX4::GlbX4(EditSession& session) : GlbModel(session, SpecX4) {}
+GlbX4* GlbX4::Existing() { return GlbModel::Existing<GlbX4>(); }
+GlbX4* GlbX4::Of(EditSession& session) { return GlbModel::Of<GlbX4>(session); }
 
 void GlbX4::ShowMe(EditSession& session)
 {
-    GlbX4* w = Instance(session);
+    GlbX4* w = Of(session);
     w->show();
     w->raise();
     w->activateWindow();

@@ -12,13 +12,14 @@ using GlbX4Qsp = GlbQsp;
 // once; "Get" and every activation ask the instrument for its settings. One window at a time.
 class GlbX4 : public GlbModel {
 public:
-    // The open window, else a new one (creating it shows it).
-    static GlbX4* Instance(EditSession& session);
+    // The session's window, else a new one (creating it shows it).
+    static GlbX4* Of(EditSession& session);
     // The open window, if any.
     static GlbX4* Existing();
     // The openers' entry: the window, shown (not blocking).
     static void ShowMe(EditSession& session);
 
 private:
+    friend class GlbModel;
     explicit GlbX4(EditSession& session);
 };

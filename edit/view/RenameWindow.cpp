@@ -5,13 +5,12 @@
 #include <QtCore/QEvent>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 namespace {
-QPointer<RenameWindow> current;
-
 QFont systemFont(int pixels, bool bold)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -65,15 +64,20 @@ RenameWindow::RenameWindow(EditSession& session, QWidget* parent) : QDialog(pare
     connect(ok_, &QPushButton::clicked, this, &RenameWindow::PushButton2_Action);
 }
 
-RenameWindow* RenameWindow::Current() { return current.data(); }
+RenameWindow* RenameWindow::Current()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<RenameWindow*>(widget); window && !window->closed_)
+            return window;
+    return nullptr;
+}
 
 RenameWindow* RenameWindow::fresh(EditSession& session)
 {
     // Nothing of an earlier opening survives.
-    if (current)
-        current->close();
-    current = new RenameWindow(session);
-    return current.data();
+    if (RenameWindow* open = Current())
+        open->close();
+    return new RenameWindow(session);
 }
 
 void RenameWindow::fill(const RenameRules::State& state)
@@ -117,8 +121,7 @@ RenameWindow* RenameWindow::Set_RenamePhan(EditSession& session, int row)
 
 void RenameWindow::closeEvent(QCloseEvent* event)
 {
-    if (current == this)
-        current = nullptr;
+    closed_ = true;
     QDialog::closeEvent(event);
 }
 

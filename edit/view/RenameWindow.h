@@ -46,6 +46,8 @@ private:
     void fill(const RenameRules::State& state);
 
     EditSession& session_;
+    // Closed (its deletion may still be pending): no longer the open one.
+    bool closed_ = false;
     RenameRules::State state_;
     QPushButton* cancel_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -1,4 +1,5 @@
 #include "generators/view/AddToWin.h"
+#include "controls/view/OpenWindow.h"
 #include "model/view/TextFit.h"
 #include "generators/GeneratorLinks.h"
 #include "model/TQ_Program.h"
@@ -13,8 +14,6 @@
 #include <algorithm>
 
 namespace {
-QPointer<AddToWin> instance;
-
 std::string categoryName(int64_t c)
 {
     return GeneratorLinks::Services().LibraryCategoryName(c);
@@ -29,16 +28,17 @@ QFont systemFont(int size, bool bold = false)
 }
 }
 
-AddToWin* AddToWin::Instance()
+AddToWin* AddToWin::Open()
 {
-    if (!instance) {
-        instance = new AddToWin;
-        instance->show();
-    }
-    return instance;
+    if (AddToWin* open = Existing())
+        return open;
+    // The window owns itself: closing it deletes it.
+    auto* window = new AddToWin;
+    window->show();
+    return window;
 }
 
-AddToWin* AddToWin::Existing() { return instance; }
+AddToWin* AddToWin::Existing() { return OpenWindow<AddToWin>(); }
 
 AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint)
 {

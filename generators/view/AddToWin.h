@@ -15,9 +15,9 @@ class TQ_Program;
 class AddToWin : public QWidget {
     Q_OBJECT
 public:
-    // The one instance, created and shown on first use.
-    static AddToWin* Instance();
-    // The instance if one is open, else null.
+    // The open window, else a new one, shown.
+    static AddToWin* Open();
+    // The window if one is open, else null.
     static AddToWin* Existing();
 
     int64_t categX = 0;

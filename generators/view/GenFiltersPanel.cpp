@@ -230,7 +230,7 @@ void GenFiltersPanel::BUT_ADD_Changed()
 {
     auto edit = GeneratorLinks::Services().EditProgram();
     if (edit)
-        AddToWin::Instance()->AddToLib(*edit);
+        AddToWin::Open()->AddToLib(*edit);
 }
 
 void GenFiltersPanel::BUT_WRITE_Changed()

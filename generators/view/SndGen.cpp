@@ -1,4 +1,6 @@
 #include "generators/view/SndGen.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include "generators/GeneratorEngine.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenViewPanel.h"
@@ -11,8 +13,6 @@
 
 
 namespace {
-QPointer<SndGen> instance;
-
 GeneratorEngine* engineOf(GenViewPanel* view)
 {
     if (!view || !view->GFT())
@@ -21,16 +21,17 @@ GeneratorEngine* engineOf(GenViewPanel* view)
 }
 }
 
-SndGen* SndGen::Instance()
+SndGen* SndGen::Of(EditSession& session)
 {
-    if (!instance) {
-        instance = new SndGen;
-        instance->show();
+    QPointer<SndGen>& window = SessionWindow<SndGen>::Of(session);
+    if (!window) {
+        window = new SndGen;
+        window->show();
     }
-    return instance;
+    return window.data();
 }
 
-SndGen* SndGen::Existing() { return instance; }
+SndGen* SndGen::Existing() { return OpenWindow<SndGen>(); }
 
 SndGen::SndGen() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint)
 {

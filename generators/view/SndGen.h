@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class EditSession;
 class GenViewPanel;
 class QKeyEvent;
 class GeneticsPanel;
@@ -13,15 +14,15 @@ class GeneticsPanel;
 // The generator window: shows the genetics panel (SndMut) or the morpher panel (MorpherC),
 // one at a time over the whole window, and decides when each view's settings file is read
 // (the first showing of the view in the run) and written (each switch to the other view,
-// and at quit, once the view has been shown). One instance for the run; closing only hides.
+// and at quit, once the view has been shown). One for the session; closing only hides.
 //
 // The morpher panel plugs in through GeneratorWindowServices::MakeMorpher, which builds it
 // inside the window. Without one the window has no morpher view and ShowGen(true) does nothing.
 class SndGen : public QWidget, public GenKeys {
     Q_OBJECT
 public:
-    // The one window, created (and shown) on first use.
-    static SndGen* Instance();
+    // The session's window, created (and shown) on first use; it goes with the session.
+    static SndGen* Of(EditSession& session);
     // The window if it has been created, else null.
     static SndGen* Existing();
 

@@ -1,5 +1,7 @@
 #include "library/view/SnapshotWindow.h"
 #include "model/EditSession.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 
 #include "model/RunState.h"
 #include "model/StartValues.h"
@@ -20,7 +22,6 @@
 #include <cstdio>
 
 namespace {
-SnapshotWindow* instance = nullptr;
 constexpr int GridLeft = 8, GridTop = 27;
 
 // A dark window colour is the dark appearance.
@@ -103,25 +104,20 @@ void SnapGrid::focusOutEvent(QFocusEvent* e)
 
 // ---- Window ----
 
-SnapshotWindow* SnapshotWindow::Instance(EditSession& session)
+SnapshotWindow* SnapshotWindow::Of(EditSession& session)
 {
-    if (instance && &instance->session_ != &session)
-        DestroyInstance();
-    if (!instance) {
-        instance = new SnapshotWindow(session);
-        instance->Event_Open();
-        instance->show();
+    QPointer<SnapshotWindow>& window = SessionWindow<SnapshotWindow>::Of(session);
+    if (!window) {
+        window = new SnapshotWindow(session);
+        window->Event_Open();
+        window->show();
     }
-    return instance;
+    return window.data();
 }
 
-SnapshotWindow* SnapshotWindow::Existing() { return instance; }
+SnapshotWindow* SnapshotWindow::Existing() { return OpenWindow<SnapshotWindow>(); }
 
-void SnapshotWindow::DestroyInstance()
-{
-    delete instance;
-    instance = nullptr;
-}
+void SnapshotWindow::DestroyInstance() { delete Existing(); }
 
 // A focused grid loses its focus while the window is taken apart, when the window is no
 // longer whole.

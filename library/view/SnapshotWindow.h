@@ -35,9 +35,9 @@ class SnapshotWindow : public QWidget {
     Q_OBJECT
 public:
     // SnapshotWindow.SnapshotWindow: creates the window on first use; one left from another session is replaced.
-    static SnapshotWindow* Instance(EditSession& session);
-    static SnapshotWindow* Existing();      // the instance, none before the first use
-    static void DestroyInstance(); // tests and quit
+    static SnapshotWindow* Of(EditSession& session); // the session's window, made on first use
+    static SnapshotWindow* Existing();      // the open window, none before the first use
+    static void DestroyInstance(); // closes the open one for good
     ~SnapshotWindow() override;
 
     int64_t CurSnap = 0;

@@ -5,11 +5,14 @@
 
 KeyStateFilter* KeyStateFilter::Install()
 {
-    static KeyStateFilter* filter = nullptr;
-    if (!filter && QGuiApplication::instance()) {
-        filter = new KeyStateFilter(QGuiApplication::instance());
-        QGuiApplication::instance()->installEventFilter(filter);
-    }
+    // The application owns the filter: one installed before is its child.
+    QCoreApplication* app = QGuiApplication::instance();
+    if (!app)
+        return nullptr;
+    if (auto* installed = app->findChild<KeyStateFilter*>(QString(), Qt::FindDirectChildrenOnly))
+        return installed;
+    auto* filter = new KeyStateFilter(app);
+    app->installEventFilter(filter);
     return filter;
 }
 

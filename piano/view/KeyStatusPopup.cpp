@@ -1,4 +1,6 @@
 #include "piano/view/KeyStatusPopup.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include "piano/ComputerKeys.h"
 #include "model/EditSession.h"
 #include <QtCore/QPointer>
@@ -9,27 +11,19 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
-namespace {
-QPointer<KeyStatusPopup>& instance()
-{
-    static QPointer<KeyStatusPopup> w;
-    return w;
-}
-}
+KeyStatusPopup* KeyStatusPopup::Current() { return OpenWindow<KeyStatusPopup>(); }
 
-KeyStatusPopup* KeyStatusPopup::Current() { return instance(); }
-
-KeyStatusPopup* KeyStatusPopup::Instance(EditSession& session)
+KeyStatusPopup* KeyStatusPopup::Of(EditSession& session)
 {
-    if (!instance())
-        instance() = new KeyStatusPopup(session);
-    instance()->session_ = &session;
-    return instance();
+    QPointer<KeyStatusPopup>& window = SessionWindow<KeyStatusPopup>::Of(session);
+    if (!window)
+        window = new KeyStatusPopup(session);
+    return window.data();
 }
 
 void KeyStatusPopup::ShowStat(EditSession& session, const std::string& text)
 {
-    KeyStatusPopup* w = Instance(session);
+    KeyStatusPopup* w = Of(session);
     w->stat_->setText(QString::fromStdString(text));
     w->timer_->stop();
     w->timer_->start();

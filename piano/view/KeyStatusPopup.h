@@ -10,9 +10,8 @@ class EditSession;
 // while it is in front go on playing notes.
 class KeyStatusPopup : public QWidget {
 public:
-    // The open pop-up, or a new one centred on the main screen.
-    // The window plays keys into the given session, also when it was made for an earlier one.
-    static KeyStatusPopup* Instance(EditSession& session);
+    // The session's pop-up, or a new one centred on the main screen; it goes with the session.
+    static KeyStatusPopup* Of(EditSession& session);
     // The pop-up while it is open, else null.
     static KeyStatusPopup* Current();
     // Sets the text, restarts the one-second close and shows the pop-up.

@@ -5,14 +5,6 @@
 
 std::array<int, 51>* TransWin::TransPar = nullptr;
 
-TransWin* TransWin::Instance()
-{
-    static QPointer<TransWin> instance;
-    if (!instance)
-        instance = new TransWin;
-    return instance;
-}
-
 TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setWindowTitle(QString());

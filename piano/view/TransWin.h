@@ -14,7 +14,8 @@ public:
     // Last percentage chosen per window index (0: none yet); set at start-up.
     static std::array<int, 51>* TransPar;
 
-    static TransWin* Instance();
+    // Made by the window it serves (VPianoView::TransBox), hidden.
+    TransWin();
     // Points the box at the window (index 0..50) and shows it.
     void ShowMe(QWidget* target, int index);
 
@@ -27,7 +28,6 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    TransWin();
     void Slider1_ValueChanged(int v);
     QSlider* slider_ = nullptr;
     QLabel* label_ = nullptr;

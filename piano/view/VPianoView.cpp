@@ -1,4 +1,6 @@
 #include "piano/view/VPianoView.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include "piano/view/GrandPianoView.h"
 #include "piano/view/ParameterPView.h"
 #include "piano/view/PianoPictures.h"
@@ -16,12 +18,6 @@
 
 
 namespace {
-QPointer<VPianoView>& instance()
-{
-    static QPointer<VPianoView> w;
-    return w;
-}
-
 const QColor Back(0x29, 0x29, 0x29);
 
 QLabel* smallLabel(QWidget* parent, const QRect& r, const char* colour, int size, const char* tip)
@@ -61,21 +57,21 @@ protected:
 };
 }
 
-VPianoView* VPianoView::Existing() { return instance(); }
+VPianoView* VPianoView::Existing() { return OpenWindow<VPianoView>(); }
 
-VPianoView* VPianoView::Instance(EditSession& session)
+VPianoView* VPianoView::Of(EditSession& session)
 {
-    if (!instance()) {
-        instance() = new VPianoView(session);
-        instance()->show();
+    QPointer<VPianoView>& window = SessionWindow<VPianoView>::Of(session);
+    if (!window) {
+        window = new VPianoView(session);
+        window->show();
     }
-    instance()->piano_.SetSession(session);
-    return instance();
+    return window.data();
 }
 
 void VPianoView::ShowPiano(EditSession& session)
 {
-    VPianoView* w = Instance(session);
+    VPianoView* w = Of(session);
     w->show();
     w->raise();
     w->activateWindow();
@@ -91,6 +87,15 @@ void VPianoView::NoteOFF(int note)
 {
     if (VPianoView* w = Existing())
         w->piano_.NoteOFF(note);
+}
+
+VPianoView::~VPianoView() { delete transBox_.data(); }
+
+TransWin* VPianoView::TransBox()
+{
+    if (!transBox_)
+        transBox_ = new TransWin;
+    return transBox_.data();
 }
 
 VPianoView::VPianoView(EditSession& session)
@@ -118,7 +123,7 @@ VPianoView::VPianoView(EditSession& session)
     auto* trans = new TransButton(this);
     trans->setGeometry(856, 10, 17, 18);
     trans->setToolTip("Window Transparency");
-    trans->Pressed = [this] { TransWin::Instance()->ShowMe(this, VPiano::TransparencyIndex); };
+    trans->Pressed = [this] { TransBox()->ShowMe(this, VPiano::TransparencyIndex); };
     trans->setVisible(StartValues::UseClientBackEnd);
     cTrans_ = trans;
     slid_ = new QSlider(Qt::Vertical, this);

@@ -1,5 +1,6 @@
 #pragma once
 #include "piano/VPiano.h"
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <functional>
 
@@ -9,15 +10,15 @@ class QLabel;
 class QSlider;
 class GrandPianoView;
 class ParameterPView;
+class TransWin;
 
 // The "V-Piano" window: keyboard, pitch and modulation wheels, the channel, velocity and
 // octave labels with their hidden slider, the transparency button and the status line.
-// One instance for the run; closing it only hides it.
+// One for the session; closing it only hides it.
 class VPianoView : public QWidget {
 public:
-    // The window, created (opened and shown) on first use.
-    // The window plays into the given session, also when it was made for an earlier one.
-    static VPianoView* Instance(EditSession& session);
+    // The session's window, created (opened and shown) on first use; it goes with the session.
+    static VPianoView* Of(EditSession& session);
     // The window if it has been created, else null.
     static VPianoView* Existing();
     // The "Piano" editor command: shows the window and brings it to the front.
@@ -34,6 +35,8 @@ public:
     QLabel* LabVol() const { return labVol_; }
     QLabel* LabOct() const { return labOct_; }
     QWidget* CTrans() const { return cTrans_; }
+    // The transparency box its button opens, made on first use; it goes with the window.
+    TransWin* TransBox();
     QSlider* Slid() const { return slid_; }
     QLabel* Stat() const { return stat_; }
 
@@ -44,6 +47,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+public:
+    ~VPianoView() override;
 
 private:
     explicit VPianoView(EditSession& session);
@@ -59,5 +65,6 @@ private:
     QSlider* slid_ = nullptr;
     QLabel* stat_ = nullptr;
     bool opened_ = false;
+    QPointer<TransWin> transBox_;
     bool resized_ = false;
 };

@@ -1,4 +1,6 @@
 #include "sequencer/view/SeqEditView.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
 #include "sequencer/view/SeqEditPiano.h"
@@ -15,7 +17,6 @@
 #include <functional>
 
 namespace {
-SeqEditView* instance = nullptr;
 
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
@@ -82,17 +83,17 @@ void paintStep(QPainter& g, int w, int h, bool pressed)
 }
 }
 
-SeqEditView* SeqEditView::Instance(EditSession& session)
+SeqEditView* SeqEditView::Of(EditSession& session)
 {
-    if (!instance) {
-        instance = new SeqEditView(session);
-        instance->show();
+    QPointer<SeqEditView>& window = SessionWindow<SeqEditView>::Of(session);
+    if (!window) {
+        window = new SeqEditView(session);
+        window->show();
     }
-    instance->edit_.SetSession(session);
-    return instance;
+    return window.data();
 }
 
-SeqEditView* SeqEditView::Existing() { return instance; }
+SeqEditView* SeqEditView::Existing() { return OpenWindow<SeqEditView>(); }
 
 SeqEditView::SeqEditView(EditSession& session)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -115,8 +116,6 @@ SeqEditView::SeqEditView(EditSession& session)
 SeqEditView::~SeqEditView()
 {
     edit_.SetSurface(nullptr);
-    if (instance == this)
-        instance = nullptr;
 }
 
 void SeqEditView::createControls()

@@ -11,16 +11,19 @@ class QPushButton;
 class QScrollBar;
 class SeqEditPiano;
 class UpDownArrows;
+template <class W>
+class SessionWindow;
 
 // The "Sequencer Edit" step editor window: draws the engine's state (SeqEdit) and hands
 // it every control event. Closing discards it; the next opening starts afresh.
 class SeqEditView : public QWidget, public SeqEditSurface {
 public:
+    // Its owner deletes it with the session.
+    friend class SessionWindow<SeqEditView>;
     static constexpr uint32_t Background = 0x2E3335;
 
-    // The single instance, created on first use.
-    // The window works on the given session, also when it was made for an earlier one.
-    static SeqEditView* Instance(EditSession& session);
+    // The session's window, created on first use; it goes with the session.
+    static SeqEditView* Of(EditSession& session);
     // The open window, or null: a received note never creates one.
     static SeqEditView* Existing();
 

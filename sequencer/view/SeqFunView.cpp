@@ -1,4 +1,6 @@
 #include "sequencer/view/SeqFunView.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include "model/view/TextFit.h"
 #include "sequencer/view/UpDownArrows.h"
 
@@ -13,7 +15,6 @@
 #include <QtWidgets/QStyledItemDelegate>
 
 namespace {
-SeqFunView* instance = nullptr;
 
 // Rows on dark grey: white text, black on the selected row's highlight.
 class RowDelegate : public QStyledItemDelegate {
@@ -58,19 +59,19 @@ QSlider* slider(QWidget* parent, int x, int y, int low, int high, int value)
 }
 }
 
-SeqFunView* SeqFunView::Instance(EditSession& session)
+SeqFunView* SeqFunView::Of(EditSession& session)
 {
-    if (!instance) {
-        instance = new SeqFunView(session);
+    QPointer<SeqFunView>& window = SessionWindow<SeqFunView>::Of(session);
+    if (!window) {
+        window = new SeqFunView(session);
         // Centred over the window in front when it first opens.
         if (QWidget* parent = QApplication::activeWindow())
-            instance->move(parent->frameGeometry().center() - instance->rect().center());
+            window->move(parent->frameGeometry().center() - window->rect().center());
     }
-    instance->fun_.SetSession(session);
-    return instance;
+    return window.data();
 }
 
-SeqFunView* SeqFunView::Existing() { return instance; }
+SeqFunView* SeqFunView::Existing() { return OpenWindow<SeqFunView>(); }
 
 SeqFunView::SeqFunView(EditSession& session)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -87,8 +88,6 @@ SeqFunView::SeqFunView(EditSession& session)
 SeqFunView::~SeqFunView()
 {
     fun_.SetSurface(nullptr);
-    if (instance == this)
-        instance = nullptr;
 }
 
 void SeqFunView::createControls()

@@ -9,15 +9,18 @@ class QListWidget;
 class QPushButton;
 class QSlider;
 class UpDownArrows;
+template <class W>
+class SessionWindow;
 
 // The "Sequencer Functions" tool window: a small floating window over the editor that
 // shows the engine's controls (SeqFun) and hands every control event to it. Closing it
 // discards it; hiding keeps it with its copy buffer and undo list.
 class SeqFunView : public QWidget, public SeqFunSurface {
 public:
-    // The single instance, created on first use.
-    // The window works on the given session, also when it was made for an earlier one.
-    static SeqFunView* Instance(EditSession& session);
+    // Its owner deletes it with the session.
+    friend class SessionWindow<SeqFunView>;
+    // The session's window, created on first use; it goes with the session.
+    static SeqFunView* Of(EditSession& session);
     // The open window, or null.
     static SeqFunView* Existing();
 

@@ -1,4 +1,6 @@
 #include "sequencer/view/SeqTemplatesWindow.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include "model/EditSession.h"
 
 #include "model/RunState.h"
@@ -16,7 +18,6 @@
 #include <cstdio>
 
 namespace {
-SeqTemplatesWindow* instance = nullptr;
 constexpr int GridTop = 27;
 
 std::string number(size_t k)
@@ -60,24 +61,20 @@ void TemplateGrid::mousePressEvent(QMouseEvent* e)
         owner_->LBGrid_CellClick(at.row(), at.column());
 }
 
-SeqTemplatesWindow* SeqTemplatesWindow::Instance(EditSession& session)
+SeqTemplatesWindow* SeqTemplatesWindow::Of(EditSession& session)
 {
-    if (!instance) {
-        instance = new SeqTemplatesWindow(session);
-        instance->show();
-        instance->Load_From(0); // Event_Open: the first view shows bank U1
+    QPointer<SeqTemplatesWindow>& window = SessionWindow<SeqTemplatesWindow>::Of(session);
+    if (!window) {
+        window = new SeqTemplatesWindow(session);
+        window->show();
+        window->Load_From(0); // Event_Open: the first view shows bank U1
     }
-    instance->session_ = &session;
-    return instance;
+    return window.data();
 }
 
-SeqTemplatesWindow* SeqTemplatesWindow::Existing() { return instance; }
+SeqTemplatesWindow* SeqTemplatesWindow::Existing() { return OpenWindow<SeqTemplatesWindow>(); }
 
-void SeqTemplatesWindow::DestroyInstance()
-{
-    delete instance;
-    instance = nullptr;
-}
+void SeqTemplatesWindow::DestroyInstance() { delete Existing(); }
 
 SeqTemplatesWindow::SeqTemplatesWindow(EditSession& session)
     : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint), session_(&session)

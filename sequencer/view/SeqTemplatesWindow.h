@@ -25,13 +25,13 @@ private:
     SeqTemplatesWindow* owner_;
 };
 
-// The sequence-template window: one instance, created on first use (it then loads bank
+// The sequence-template window: one for the session, created on first use (it then loads bank
 // U1); closing only hides it.
 class SeqTemplatesWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window shows the given session, also when it was made for an earlier one.
-    static SeqTemplatesWindow* Instance(EditSession& session); // SeqTemplatesWindow.SeqTemplatesWindow
+    // The session's window, made on first use; it goes with the session.
+    static SeqTemplatesWindow* Of(EditSession& session);
     static SeqTemplatesWindow* Existing();
     static void DestroyInstance();
 

@@ -32,7 +32,9 @@ struct Holder {
             return;
         pid = fork();
         if (pid == 0) {
-            const char ok = DataFolderLock::Take(folder) == DataFolderLock::Result::Taken ? 'y' : 'n';
+            // Held until the process is killed.
+            auto* lock = new DataFolderLock;
+            const char ok = lock->Take(folder) == DataFolderLock::Result::Taken ? 'y' : 'n';
             (void)!write(ready[1], &ok, 1);
             for (;;)
                 pause();
@@ -60,18 +62,18 @@ struct Holder {
 TEST(DataFolderLock, ARunningHolderKeepsTheFolderAndADeadOnesLockIsTakenOver)
 {
     Folder f;
-    DataFolderLock::Release();
+    DataFolderLock lock;
     Holder other(f.path());
     ASSERT_GT(other.pid, 0) << "the other process took no lock";
-    EXPECT_EQ(DataFolderLock::Take(f.path()), DataFolderLock::Result::HeldByAnother);
-    EXPECT_EQ(DataFolderLock::Held(), "");
+    EXPECT_EQ(lock.Take(f.path()), DataFolderLock::Result::HeldByAnother);
+    EXPECT_EQ(lock.Held(), "");
     other.kill();
     ASSERT_TRUE(QFile::exists(QString::fromStdString(f.lockFile())));
-    EXPECT_EQ(DataFolderLock::Take(f.path()), DataFolderLock::Result::Taken);
-    EXPECT_EQ(DataFolderLock::Held(), f.path());
+    EXPECT_EQ(lock.Take(f.path()), DataFolderLock::Result::Taken);
+    EXPECT_EQ(lock.Held(), f.path());
     // Asked again by the same run: still its own.
-    EXPECT_EQ(DataFolderLock::Take(f.path()), DataFolderLock::Result::Taken);
-    DataFolderLock::Release();
+    EXPECT_EQ(lock.Take(f.path()), DataFolderLock::Result::Taken);
+    lock.Release();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(f.lockFile())));
 }
 
@@ -79,7 +81,7 @@ TEST(DataFolderLock, ARunningHolderKeepsTheFolderAndADeadOnesLockIsTakenOver)
 // very process's id (ids repeat after a restart), nothing at all (lost in a power cut).
 TEST(DataFolderLock, LeftoverLockFilesAreTakenOver)
 {
-    DataFolderLock::Release();
+    DataFolderLock lock;
     char host[256] = {};
     gethostname(host, sizeof host - 1);
     const std::string self = std::to_string(getpid());
@@ -92,8 +94,8 @@ TEST(DataFolderLock, LeftoverLockFilesAreTakenOver)
         SCOPED_TRACE(content);
         Folder f;
         f.writeLock(content);
-        EXPECT_EQ(DataFolderLock::Take(f.path()), DataFolderLock::Result::Taken);
-        DataFolderLock::Release();
+        EXPECT_EQ(lock.Take(f.path()), DataFolderLock::Result::Taken);
+        lock.Release();
     }
 }
 
@@ -101,10 +103,10 @@ TEST(DataFolderLock, LeftoverLockFilesAreTakenOver)
 TEST(DataFolderLock, NoRoomForALockIsNoReasonToStop)
 {
     QTemporaryDir dir;
-    DataFolderLock::Release();
+    DataFolderLock lock;
     QFile block(dir.filePath("in the way"));
     ASSERT_TRUE(block.open(QIODevice::WriteOnly));
     block.close();
-    EXPECT_EQ(DataFolderLock::Take(dir.filePath("in the way").toStdString() + "/Rerez A4/"), DataFolderLock::Result::NotPossible);
-    EXPECT_EQ(DataFolderLock::Held(), "");
+    EXPECT_EQ(lock.Take(dir.filePath("in the way").toStdString() + "/Rerez A4/"), DataFolderLock::Result::NotPossible);
+    EXPECT_EQ(lock.Held(), "");
 }

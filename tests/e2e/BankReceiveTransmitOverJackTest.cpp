@@ -3,7 +3,6 @@
 #include "JackXruns.h"
 #include "support/TestSession.h"
 #include "app/App.h"
-#include "midi/MidiSettingsFile.h"
 #include "support/MidiLinkFakes.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -97,7 +96,7 @@ protected:
         if (BankTransmitWindow* w = BankTransmitWindow::Existing())
             w->close();
         miditest::StopBackEnd();
-        MidiSettingsFile::Install(nullptr);
+        App::DisconnectMidiSettingsFile();
         MIDI_IO_Core::Reset();
         AppFolders::SetAppFolderOverride("");
         TestHooks().Over().ShowMessage_ = nullptr;

@@ -4,7 +4,6 @@
 #include "support/TestSession.h"
 #include "support/MidiTestSupport.h"
 #include "app/App.h"
-#include "midi/MidiSettingsFile.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
@@ -89,7 +88,7 @@ protected:
     void TearDown() override
     {
         miditest::StopBackEnd();
-        MidiSettingsFile::Install(nullptr);
+        App::DisconnectMidiSettingsFile();
         MIDI_IO_Core::Reset();
         AppFolders::SetAppFolderOverride("");
     }

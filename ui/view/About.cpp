@@ -1,4 +1,5 @@
 #include "ui/view/About.h"
+#include "controls/view/OpenWindow.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
 #include "controls/view/PictureButton.h"
@@ -15,7 +16,6 @@ const char* About::LinkText = "Virir Editor User Guide";
 std::function<void()> About::OpenLink;
 
 namespace {
-QPointer<About> instance;
 const QColor Backdrop(0x07, 0x11, 0x34);
 
 QLabel* label(QWidget* parent, const QRect& place, int pixels, bool bold, QColor colour)
@@ -65,18 +65,14 @@ About::About() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Win
     Event_Open();
 }
 
-About* About::Instance()
-{
-    if (!instance)
-        instance = new About;
-    return instance;
-}
-
-About* About::Existing() { return instance; }
+About* About::Existing() { return OpenWindow<About>(); }
 
 void About::ShowMe()
 {
-    About* w = Instance();
+    // The window owns itself: closing it deletes it.
+    About* w = Existing();
+    if (!w)
+        w = new About;
     w->show();
     w->raise();
     w->activateWindow();

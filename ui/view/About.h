@@ -15,11 +15,10 @@ public:
     // Opens what the link names; filled at start-up.
     static std::function<void()> OpenLink;
 
-    // The window that is open, or a new one (which shows itself).
-    static About* Instance();
     // The window if one is open (null otherwise).
     static About* Existing();
-    // Shows the window without blocking the caller (the rest of the editor waits for OK).
+    // Shows the open window, or a new one, without blocking the caller (the rest of the editor
+    // waits for OK).
     static void ShowMe();
 
     QLabel* StaticText1() const { return staticText1_; }

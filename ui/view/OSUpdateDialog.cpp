@@ -1,13 +1,10 @@
 #include "ui/view/OSUpdateDialog.h"
+#include "controls/view/OpenWindow.h"
 #include "ui/OS_Update.h"
 #include "ui/view/OSUpdateSendWindow.h"
 #include <QtCore/QPointer>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QKeyEvent>
-
-namespace {
-QPointer<OSUpdateDialog> current;
-}
 
 OSUpdateDialog::OSUpdateDialog(EditSession& session) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), session_(session)
 {
@@ -34,11 +31,10 @@ OSUpdateDialog::OSUpdateDialog(EditSession& session) : QDialog(nullptr, Qt::Dial
 void OSUpdateDialog::ShowModal(EditSession& session)
 {
     OSUpdateDialog dialog(session);
-    current = &dialog;
     dialog.exec();
 }
 
-OSUpdateDialog* OSUpdateDialog::Current() { return current; }
+OSUpdateDialog* OSUpdateDialog::Current() { return OpenWindow<OSUpdateDialog>(); }
 
 void OSUpdateDialog::PushBut_Action(PushBut* button)
 {

@@ -1,4 +1,5 @@
 #include "ui/view/OSUpdateSendWindow.h"
+#include "controls/view/OpenWindow.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
@@ -7,8 +8,6 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-QPointer<OSUpdateSendWindow> current;
-
 QFont systemFont(int pixels)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -60,13 +59,12 @@ OSUpdateSendWindow::OSUpdateSendWindow(EditSession& session)
 void OSUpdateSendWindow::ShowModal(EditSession& session)
 {
     OSUpdateSendWindow window(session);
-    current = &window;
     if (!window.core_.Event_Open())
         return;
     window.exec();
 }
 
-OSUpdateSendWindow* OSUpdateSendWindow::Current() { return current; }
+OSUpdateSendWindow* OSUpdateSendWindow::Current() { return OpenWindow<OSUpdateSendWindow>(); }
 
 void OSUpdateSendWindow::keyPressEvent(QKeyEvent* event)
 {

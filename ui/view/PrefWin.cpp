@@ -1,4 +1,6 @@
 #include "ui/view/PrefWin.h"
+#include "controls/view/OpenWindow.h"
+#include "model/SessionWindow.h"
 #include "model/EditSession.h"
 #include "model/view/TextFit.h"
 #include "ui/PrefChoices.h"
@@ -12,8 +14,6 @@
 #include <QtWidgets/QTabWidget>
 
 namespace {
-QPointer<PrefWin> instance;
-
 QFont systemFont()
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -64,19 +64,21 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
         connect(app, &QCoreApplication::aboutToQuit, this, &QWidget::close);
 }
 
-PrefWin* PrefWin::Instance(EditSession& session)
+PrefWin* PrefWin::Of(EditSession& session)
 {
-    if (!instance)
-        instance = new PrefWin;
-    instance->session_ = &session;
-    return instance;
+    QPointer<PrefWin>& window = SessionWindow<PrefWin>::Of(session);
+    if (!window) {
+        window = new PrefWin;
+        window->session_ = &session;
+    }
+    return window.data();
 }
 
-PrefWin* PrefWin::Existing() { return instance; }
+PrefWin* PrefWin::Existing() { return OpenWindow<PrefWin>(); }
 
 void PrefWin::ShowMe(EditSession& session)
 {
-    PrefWin* w = Instance(session);
+    PrefWin* w = Of(session);
     w->show();
     w->raise();
     w->activateWindow();

@@ -27,9 +27,9 @@ public:
         const int Index;
     };
 
-    // The one instance, made on first use; closing releases it.
-    static PrefWin* Instance(EditSession& session);
-    // The instance if one is open (null otherwise).
+    // The session's window, made on first use; closing releases it.
+    static PrefWin* Of(EditSession& session);
+    // The window if one is open (null otherwise).
     static PrefWin* Existing();
     // Shows the window and brings it forward.
     static void ShowMe(EditSession& session);

@@ -1,4 +1,5 @@
 #include "ui/view/QuestionBox.h"
+#include "controls/view/OpenWindow.h"
 #include "ui/QuestionBox_Keys.h"
 #include <QtCore/QPointer>
 #include <QtGui/QFontDatabase>
@@ -7,8 +8,6 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-QPointer<QuestionBox> current;
-
 QFont systemFont(int pixels)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -67,12 +66,11 @@ void QuestionBox::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-QuestionBox* QuestionBox::Current() { return current; }
+QuestionBox* QuestionBox::Current() { return OpenWindow<QuestionBox>(); }
 
 std::optional<int> QuestionBox::Ask(const QString& text)
 {
     QuestionBox box;
-    current = &box;
     box.label_->setText(text);
     box.exec();
     return box.answer_;

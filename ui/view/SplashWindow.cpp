@@ -1,4 +1,5 @@
 #include "ui/view/SplashWindow.h"
+#include "controls/view/OpenWindow.h"
 #include "ui/view/Menus.h"
 #include "ui/view/SplashArt.h"
 #include <QtCore/QPointer>
@@ -9,13 +10,8 @@
 
 std::function<void()> SplashWindow::ShowEditor;
 
-namespace {
-QPointer<SplashWindow> current;
-}
-
 SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
-    current = this;
     setFixedSize(550, 260);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
@@ -28,13 +24,13 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
 
 SplashWindow::~SplashWindow() = default;
 
-SplashWindow* SplashWindow::Current() { return current; }
+SplashWindow* SplashWindow::Current() { return OpenWindow<SplashWindow>(); }
 
 void SplashWindow::Timer3_Action()
 {
     switch (ticks_.Tick()) {
     case SplashTicks::Action::CreateMenus:
-        Menus::Instance()->setWindowTitle(QString());
+        Menus::Make()->setWindowTitle(QString());
         break;
     case SplashTicks::Action::ShowEditor:
         timer3_->stop();

@@ -19,6 +19,7 @@
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QDragMoveEvent>
 #include <QtTest/QTest>
@@ -152,7 +153,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
 // categories.
 TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
 {
-    WriteDialog* dialog = WriteDialog::Instance(TestSession());
+    WriteDialog* dialog = WriteDialog::Of(TestSession());
     std::vector<size_t> offered;
     const auto keep = ValueCaptions::PopupHook;
     ValueCaptions::PopupHook = [&](const ValueCaptions::MenuItem& root, int64_t) {
@@ -166,22 +167,24 @@ TEST_F(BankModuleWiring, WriteWindowCategoryMenuOffersTwentySix)
     delete dialog;
 }
 
-// A bank window left (closed) from an earlier session is not reached with the next session's
-// work: its lists would count the banks of a session that is gone (the sanitizer build stops
-// on that read). Benchmarks and tests make one session after another.
-TEST_F(BankModuleWiring, ABankWindowOfAnEarlierSessionIsLeftAloneByTheNextOnesRedraw)
+// A bank window goes with the session it was made for: the next session's work never reaches
+// it (its lists would count the banks of a session that is gone; the sanitizer build stops on
+// that read). Benchmarks and tests make one session after another.
+TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOwn)
 {
-    BankWindow* old = BankWindow::Instance(TestSession());
+    QPointer<BankWindow> old = BankWindow::Of(TestSession());
     ASSERT_NE(old, nullptr);
     old->hide();
     EditSession& next = App::Instance().NewSession();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(BankWindow::Existing(), nullptr);
     next.SetModel(0x29);
     AppView::InstallHooks();
     EXPECT_EQ(BankWindow::ExistingFor(next), nullptr);
     next.SetSlot(0, 0, std::make_shared<TQ_Program>()); // announces the slot: the lists redraw
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    BankWindow* fresh = BankWindow::Instance(next);
+    BankWindow* fresh = BankWindow::Of(next);
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(BankWindow::ExistingFor(next), fresh);
 }

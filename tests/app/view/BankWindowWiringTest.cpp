@@ -236,7 +236,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
 
 TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
 {
-    BankWindow* w = BankWindow::Instance(TestSession());
+    BankWindow* w = BankWindow::Of(TestSession());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->VIEW_TYPE(), 0);
     EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));

@@ -278,7 +278,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     MIDI_IO_Core::FirePar(TestSession(), 386, 3);
     MIDI_IO_Core::FirePar(TestSession(), 384, 0);
     EXPECT_EQ(TestSession().Channel(), 15);
-    GlbDK* again = GlbDK::Instance(TestSession());
+    GlbDK* again = GlbDK::Of(TestSession());
     EXPECT_EQ(again->qSc(2)->currentText(), "Channel 3");
     EXPECT_EQ(again->Qsp(0)->text(), "-12");
     EXPECT_EQ(TestSession().Channel(), 2);
@@ -338,7 +338,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     // ...and the next window, showing the stored settings, keeps them together.
     g->close();
     QApplication::processEvents();
-    GlbKB* again = GlbKB::Instance(TestSession());
+    GlbKB* again = GlbKB::Of(TestSession());
     EXPECT_EQ(again->qSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
     delete again;

@@ -321,9 +321,9 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
 {
     TQ_Program p;
     p.Data = std::make_shared<Bytes>(ProgramFixtures::sampleData(3, "  Warm Pad   ", 24));
-    AddToWin* w = AddToWin::Instance();
+    AddToWin* w = AddToWin::Open();
     w->AddToLib(p);
-    EXPECT_EQ(AddToWin::Instance(), w);
+    EXPECT_EQ(AddToWin::Open(), w);
     EXPECT_EQ(w->size(), QSize(291, 110));
     EXPECT_EQ(w->SText()->text(), "Add To Librarian:");
     EXPECT_EQ(w->EText()->text(), "Warm Pad");
@@ -358,8 +358,8 @@ TEST_F(AddToLibDialog, ACategoryByteBeyondTheNamesStillAdds)
 {
     TQ_Program p;
     p.Data = std::make_shared<Bytes>(ProgramFixtures::sampleData(4, "Odd", 200));
-    AddToWin::Instance()->AddToLib(p);
-    AddToWin::Instance()->PushButton2_Action();
+    AddToWin::Open()->AddToLib(p);
+    AddToWin::Open()->PushButton2_Action();
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, 0);
 }

@@ -85,7 +85,6 @@ protected:
     {
         MIDI_IO_Core::TimerNote().stop();
         delete KeyStatusPopup::Current();
-        delete TransWin::Instance();
         delete VPianoView::Existing();
         delete main.data();
         QCoreApplication::processEvents();
@@ -267,7 +266,7 @@ TEST_F(ShippedEditor, TransparencyButtonSetsThePianosOpacityAndRemembersIt)
     VPianoView* piano = VPianoView::Existing();
     ASSERT_TRUE(piano);
     QTest::mousePress(piano->CTrans(), Qt::LeftButton, {}, QPoint(5, 5));
-    TransWin* box = TransWin::Instance();
+    TransWin* box = piano->TransBox();
     ASSERT_TRUE(box->isVisible());
     EXPECT_EQ(box->Slider1()->value(), 100);
     EXPECT_EQ(box->StaticT()->text(), "100 %");
