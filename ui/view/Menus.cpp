@@ -1,6 +1,10 @@
 #include "ui/view/Menus.h"
-#include "controls/view/OpenWindow.h"
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+
+namespace {
+QPointer<Menus> instance;
+}
 
 Menus::Menus() : QWidget(nullptr, Qt::Window)
 {
@@ -8,15 +12,14 @@ Menus::Menus() : QWidget(nullptr, Qt::Window)
     setFixedSize(300, 300);
 }
 
-Menus* Menus::Make()
+Menus* Menus::Instance()
 {
-    if (Menus* made = Existing())
-        return made;
-    // The application owns it: it goes when the application quits.
-    auto* menus = new Menus;
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, menus, [menus] { delete menus; });
-    return menus;
+    if (!instance) {
+        instance = new Menus;
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, instance.data(), [] { delete instance.data(); });
+    }
+    return instance;
 }
 
-Menus* Menus::Existing() { return OpenWindow<Menus>(); }
+Menus* Menus::Existing() { return instance; }

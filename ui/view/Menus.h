@@ -6,9 +6,9 @@
 class Menus : public QWidget {
     Q_OBJECT
 public:
-    // Made hidden once, on the splash's way; a second call gives the one made.
-    static Menus* Make();
-    // The window if it exists (null otherwise).
+    // The one instance, made hidden on first use.
+    static Menus* Instance();
+    // The instance if it exists (null otherwise).
     static Menus* Existing();
 
 private:

@@ -30,7 +30,7 @@ void SplashWindow::Timer3_Action()
 {
     switch (ticks_.Tick()) {
     case SplashTicks::Action::CreateMenus:
-        Menus::Make()->setWindowTitle(QString());
+        Menus::Instance()->setWindowTitle(QString());
         break;
     case SplashTicks::Action::ShowEditor:
         timer3_->stop();
