@@ -196,7 +196,7 @@ void BankWindow::showPhan()
 void BankWindow::Update_Captions()
 {
     for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
-        panels_.LIBW_BankNo_SetValue(i, i == Program_Module::Cur_SBn);
+        panels_.LIBW_BankNo_SetValue(i, i == Program_Module::Of(session_).Cur_SBn);
 }
 
 void BankWindow::ShowWindow()
@@ -243,7 +243,7 @@ void BankWindow::Event_Activate()
 {
     qApp->removeEventFilter(this);
     enableLists(true);
-    panels_.LIBW_PrgGrid_set_ListIndex(Program_Module::Cur_SPr);
+    panels_.LIBW_PrgGrid_set_ListIndex(Program_Module::Of(session_).Cur_SPr);
     // Typed keys reach the window, not a control of it.
     setFocus();
 }

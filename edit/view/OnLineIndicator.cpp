@@ -10,7 +10,7 @@ OnLineIndicator::OnLineIndicator(EditSession& session, QWidget* parent) : QWidge
 
 void OnLineIndicator::Status() { update(); }
 
-QString OnLineIndicator::Text() { return OnLineState::ON_LINE ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
+QString OnLineIndicator::Text(EditSession& session) { return OnLineState::Of(session).ON_LINE ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
 
 void OnLineIndicator::paintEvent(QPaintEvent*)
 {
@@ -20,7 +20,7 @@ void OnLineIndicator::paintEvent(QPaintEvent*)
     f.setPixelSize(9);
     p.setFont(f);
     p.setPen(QColor(0xF0, 0xF0, 0xF0));
-    const QString text = Text();
+    const QString text = Text(*session_);
     const QFontMetrics fm(f);
     const int x = (width() - fm.horizontalAdvance(text)) / 2;
     p.drawText(x, height() - 2, text);
