@@ -10,7 +10,7 @@ class OnLineIndicator : public QWidget {
 public:
     explicit OnLineIndicator(EditSession& session, QWidget* parent = nullptr);
     // A window that outlives a session gives its indicator the next.
-    void SetSession(EditSession& session) { session_ = &session; }
+    void SetSession(EditSession& session);
     // Repaints from the session's on-line state.
     void Status();
     // The text the indicator shows now.
@@ -22,4 +22,5 @@ protected:
 
 private:
     EditSession* session_;
+    QMetaObject::Connection sessionEnd_;
 };
