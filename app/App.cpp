@@ -117,7 +117,7 @@ void App::Event_Open()
         call(Services.New_DRAG_P);
         EditorPrefs::Pref_Control[0] = 1;
         StartValues::UseClientBackEnd = true;
-        MIDI_Module::Receive_TYPE = -1;
+        MIDI_Module::Of(Session()).Receive_TYPE = -1;
         StartMeUp();
         RunState::WoodON = true;
         Session().SetEditProgram(std::make_shared<TQ_Program>());
@@ -153,8 +153,8 @@ void App::Event_Open()
 
 void App::StartMeUp()
 {
-    PlayState::MIDIVolume = 100;
-    PlayState::octave = 36;
+    PlayState::Of(Session()).MIDIVolume = 100;
+    PlayState::Of(Session()).octave = 36;
     RunState::ReadWriteIni(Session(), "R");
     Session().SetModel(ModelProfile::Served().Byte);
     // Temporaries of saves that were killed before their rename.
@@ -225,11 +225,11 @@ bool App::QuitApp()
     using namespace QuitAndSave;
     if (ExitConfirmed)
         return false;
-    const bool wasDisabled = MIDI_Module::MIDI_DIS;
-    MIDI_Module::MIDI_DIS = true;
+    const bool wasDisabled = MIDI_Module::Of(Session()).MIDI_DIS;
+    MIDI_Module::Of(Session()).MIDI_DIS = true;
     if (!MessageBoxes::YesNo("Are you sure you want to exit?")) {
         // The question must not swallow the next dump request.
-        MIDI_Module::MIDI_DIS = wasDisabled;
+        MIDI_Module::Of(Session()).MIDI_DIS = wasDisabled;
         return true;
     }
     ExitConfirmed = true;

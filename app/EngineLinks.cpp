@@ -19,14 +19,14 @@ public:
         MidiLinks::MidiSettings m;
         static_cast<MidiLinks::MidiPorts&>(m) = App::Instance().Link().Ports();
         m.MIDI_CH = App::Instance().Session().Channel();
-        m.MIDIVolume = PlayState::MIDIVolume;
+        m.MIDIVolume = PlayState::Of(App::Instance().Session()).MIDIVolume;
         return m;
     }
     void SetMidiSettings(const MidiLinks::MidiSettings& m) override
     {
         App::Instance().Link().Ports() = m;
         App::Instance().Session().SetChannel(m.MIDI_CH);
-        PlayState::MIDIVolume = m.MIDIVolume;
+        PlayState::Of(App::Instance().Session()).MIDIVolume = m.MIDIVolume;
     }
     void SendEditProgram(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(App::Instance().Session(), p, true); }
     void SendWriteProgram(const TQ_Program& p, int bank, int program) override

@@ -1,6 +1,5 @@
 #include "banks/BankLists.h"
 #include "model/EditSession.h"
-#include "base/ModuleState.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
@@ -8,8 +7,7 @@
 #include "model/TQ_Program.h"
 
 namespace BankLists {
-State state;
-static const ModuleState::Registrar reg("BankLists", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
 BankModuleServices* services = nullptr;
@@ -59,65 +57,67 @@ std::string categoryName(int category)
 }
 }
 
-void Exchange_SetSource_A(int bank, int slot)
+void Exchange_SetSource_A(EditSession& session, int bank, int slot)
 {
-    Exch_Bn_A = bank;
-    Exch_Pr_A = slot;
+    Of(session).Exch_Bn_A = bank;
+    Of(session).Exch_Pr_A = slot;
 }
 
-void Exchange_SetSource_B(int bank, int slot)
+void Exchange_SetSource_B(EditSession& session, int bank, int slot)
 {
-    Exch_Bn_B = bank;
-    Exch_Pr_B = slot;
+    Of(session).Exch_Bn_B = bank;
+    Of(session).Exch_Pr_B = slot;
 }
 
-bool is_Exchange_Ready()
+bool is_Exchange_Ready(EditSession& session)
 {
-    if (Exch_Bn_A < 0 || Exch_Bn_B < 0 || Exch_Pr_A < 0 || Exch_Pr_B < 0)
+    State& state = Of(session);
+    if (state.Exch_Bn_A < 0 || state.Exch_Bn_B < 0 || state.Exch_Pr_A < 0 || state.Exch_Pr_B < 0)
         return false;
-    if (Exch_Bn_A == Exch_Bn_B && Exch_Pr_A == Exch_Pr_B) {
-        EXCH_ENA = false;
+    if (state.Exch_Bn_A == state.Exch_Bn_B && state.Exch_Pr_A == state.Exch_Pr_B) {
+        state.EXCH_ENA = false;
         return false;
     }
     // A source past the bank memory cannot be exchanged.
-    return inMemory(Exch_Bn_A, Exch_Pr_A) && inMemory(Exch_Bn_B, Exch_Pr_B);
+    return inMemory(state.Exch_Bn_A, state.Exch_Pr_A) && inMemory(state.Exch_Bn_B, state.Exch_Pr_B);
 }
 
 std::string ExchangeTwoProgNames(EditSession& session)
 {
-    if (!is_Exchange_Ready())
+    if (!is_Exchange_Ready(session))
         return {};
-    return "Exchange " + trimmedName(session, Exch_Bn_A, Exch_Pr_A) + " <-> "
-           + trimmedName(session, Exch_Bn_B, Exch_Pr_B);
+    return "Exchange " + trimmedName(session, Of(session).Exch_Bn_A, Of(session).Exch_Pr_A) + " <-> "
+           + trimmedName(session, Of(session).Exch_Bn_B, Of(session).Exch_Pr_B);
 }
 
 void Exchange_Execute(EditSession& session)
 {
-    if (!is_Exchange_Ready())
+    if (!is_Exchange_Ready(session))
         return;
-    const int bA = Exch_Bn_A, pA = Exch_Pr_A, bB = Exch_Bn_B, pB = Exch_Pr_B;
+    State& state = Of(session);
+    const int bA = state.Exch_Bn_A, pA = state.Exch_Pr_A, bB = state.Exch_Bn_B, pB = state.Exch_Pr_B;
     // An empty slot has nothing to exchange.
     if (!slotProgram(session, bA, pA).Data || !slotProgram(session, bB, pB).Data)
         return;
-    EXCH_PROG_A = std::make_shared<TQ_Program>();
-    EXCH_PROG_A->CopyFrom(slotProgram(session, bA, pA));
-    EXCH_PROG_B = std::make_shared<TQ_Program>();
-    EXCH_PROG_B->CopyFrom(slotProgram(session, bB, pB));
-    slotProgram(session, bA, pA).CopyFrom(*EXCH_PROG_B);
-    slotProgram(session, bB, pB).CopyFrom(*EXCH_PROG_A);
+    state.EXCH_PROG_A = std::make_shared<TQ_Program>();
+    state.EXCH_PROG_A->CopyFrom(slotProgram(session, bA, pA));
+    state.EXCH_PROG_B = std::make_shared<TQ_Program>();
+    state.EXCH_PROG_B->CopyFrom(slotProgram(session, bB, pB));
+    slotProgram(session, bA, pA).CopyFrom(*state.EXCH_PROG_B);
+    slotProgram(session, bB, pB).CopyFrom(*state.EXCH_PROG_A);
     if (services)
         services->TimerEX_Start();
-    EXCH_ENA = true;
-    ProgramSend::Send_Write_Program(session, *EXCH_PROG_A, bB, pB);
-    ProgramSend::Send_Write_Program(session, *EXCH_PROG_B, bA, pA);
-    Exch_Bn_A = Exch_Pr_A = Exch_Bn_B = Exch_Pr_B = -1;
+    state.EXCH_ENA = true;
+    ProgramSend::Send_Write_Program(session, *state.EXCH_PROG_A, bB, pB);
+    ProgramSend::Send_Write_Program(session, *state.EXCH_PROG_B, bA, pA);
+    state.Exch_Bn_A = state.Exch_Pr_A = state.Exch_Bn_B = state.Exch_Pr_B = -1;
 }
 
-void Change_Current_Bank(int bank)
+void Change_Current_Bank(EditSession& session, int bank)
 {
-    if (bank == Program_Module::Cur_SBn)
+    if (bank == Program_Module::Of(session).Cur_SBn)
         return;
-    Program_Module::Cur_SBn = bank;
+    Program_Module::Of(session).Cur_SBn = bank;
     if (services)
         services->Update_Captions();
 }
@@ -137,8 +137,8 @@ ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::strin
     root.Children.push_back(item("Copy " + name, TagCopy));
     if (services && !services->Copy_RangeString(false).empty())
         root.Children.push_back(item("Paste " + services->Copy_RangeString(true), TagPaste));
-    Exchange_SetSource_B(bank, slot);
-    if (is_Exchange_Ready())
+    Exchange_SetSource_B(session, bank, slot);
+    if (is_Exchange_Ready(session))
         root.Children.push_back(item(ExchangeTwoProgNames(session), TagExchange));
     root.Children.push_back(item("Rename " + name, TagRename));
     root.Children.push_back(item("-", -1));
@@ -161,7 +161,7 @@ void ProgBankMenu(EditSession& session, const std::string& name, int bank, int s
     case TagCopy: command(1); break;
     case TagPaste: command(4); break;
     case TagExchange:
-        if (is_Exchange_Ready())
+        if (is_Exchange_Ready(session))
             Exchange_Execute(session);
         break;
     case TagRename: command(9); break;

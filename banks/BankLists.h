@@ -20,14 +20,8 @@ struct State {
     std::shared_ptr<TQ_Program> EXCH_PROG_B;
     bool EXCH_ENA = false; // an exchange wrote its slots less than 500 ms ago
 };
-extern State state;
-inline int& Exch_Bn_A = state.Exch_Bn_A;
-inline int& Exch_Pr_A = state.Exch_Pr_A;
-inline int& Exch_Bn_B = state.Exch_Bn_B;
-inline int& Exch_Pr_B = state.Exch_Pr_B;
-inline std::shared_ptr<TQ_Program>& EXCH_PROG_A = state.EXCH_PROG_A;
-inline std::shared_ptr<TQ_Program>& EXCH_PROG_B = state.EXCH_PROG_B;
-inline bool& EXCH_ENA = state.EXCH_ENA;
+// The session's part.
+State& Of(EditSession& session);
 
 // The bank window's views and the services of other subsystems, which app/ connects at
 // start-up (the start-up checks it is). Until then their calls are skipped.
@@ -35,13 +29,13 @@ void Connect(BankModuleServices& services);
 void Disconnect();
 BankModuleServices* Services();
 
-void Exchange_SetSource_A(int bank, int slot);
-void Exchange_SetSource_B(int bank, int slot);
-bool is_Exchange_Ready();
+void Exchange_SetSource_A(EditSession& session, int bank, int slot);
+void Exchange_SetSource_B(EditSession& session, int bank, int slot);
+bool is_Exchange_Ready(EditSession& session);
 std::string ExchangeTwoProgNames(EditSession& session);
 // Swaps the two programs in the bank memory and writes both slots, slot B first.
 void Exchange_Execute(EditSession& session);
-void Change_Current_Bank(int bank);
+void Change_Current_Bank(EditSession& session, int bank);
 void Display_Banks();
 
 // Item tags of the row menu.

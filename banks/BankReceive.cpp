@@ -22,7 +22,7 @@ bool BankReceive::validKind(int kind) { return (kind >= 1 && kind <= 4) || kind 
 
 int BankReceive::Total() const
 {
-    const int kind = MIDI_Module::Receive_TYPE;
+    const int kind = MIDI_Module::Of(session_).Receive_TYPE;
     if (kind == 7)
         return 128 * (Program_Module::BankCount(session_) + 1);
     return validKind(kind) ? 128 : 0;
@@ -32,7 +32,7 @@ void BankReceive::Event_Activate()
 {
     if (RunState::TimeIntRP < 1)
         RunState::TimeIntRP = 1;
-    const int kind = MIDI_Module::Receive_TYPE;
+    const int kind = MIDI_Module::Of(session_).Receive_TYPE;
     if (kind >= 1 && kind <= 4)
         view_.SetHeading("Receive Program Bank " + std::string(1, char(64 + kind)));
     else if (kind == 7)
@@ -44,7 +44,7 @@ void BankReceive::Event_Activate()
 
 void BankReceive::HScroll1_ValueChanged(int n)
 {
-    if (!validKind(MIDI_Module::Receive_TYPE))
+    if (!validKind(MIDI_Module::Of(session_).Receive_TYPE))
         return;
     RunState::TimeIntRP = n;
     view_.SetPause(std::to_string(10 * n) + " mS");
@@ -61,13 +61,13 @@ void BankReceive::StartCom_Action()
     if (running_) {
         // Start again before any dump came: the first request went unanswered, so it goes out
         // once more. Once dumps come, the chain runs on its own; a second would double it.
-        if (received_ == 0 && validKind(MIDI_Module::Receive_TYPE))
+        if (received_ == 0 && validKind(MIDI_Module::Of(session_).Receive_TYPE))
             send(FirstBank(), 0);
         return;
     }
     view_.SetStat("Check MIDI Communication");
-    Program_Module::Receive_ON = true;
-    const int kind = MIDI_Module::Receive_TYPE;
+    Program_Module::Of(session_).Receive_ON = true;
+    const int kind = MIDI_Module::Of(session_).Receive_TYPE;
     if (!validKind(kind))
         return;
     running_ = true;
@@ -82,7 +82,7 @@ void BankReceive::StartCom_Action()
     send(FirstBank(), 0);
 }
 
-int BankReceive::FirstBank() { return MIDI_Module::Receive_TYPE == 7 ? 0 : MIDI_Module::Receive_TYPE - 1; }
+int BankReceive::FirstBank() const { return MIDI_Module::Of(session_).Receive_TYPE == 7 ? 0 : MIDI_Module::Of(session_).Receive_TYPE - 1; }
 
 void BankReceive::Fire_Req(int64_t request, int64_t bank, int64_t program)
 {
@@ -133,8 +133,8 @@ void BankReceive::Event_Close()
     const bool cutShort = started_ && !done_;
     const std::string text = howFar();
     running_ = false;
-    Program_Module::Receive_ON = false;
-    MIDI_Module::Receive_TYPE = 0;
+    Program_Module::Of(session_).Receive_ON = false;
+    MIDI_Module::Of(session_).Receive_TYPE = 0;
     if (cutShort)
         Program_Hooks::User().ShowMessage(text);
 }

@@ -38,7 +38,7 @@ public:
 
 private:
     static bool validKind(int kind);
-    static int FirstBank(); // the bank of the first request
+    int FirstBank() const; // the bank of the first request
     void send(int64_t bank, int64_t program);
     std::string howFar() const;
 

@@ -24,9 +24,9 @@ bool validSlot(const EditSession& session, int bank, int slot)
 }
 
 // The program in the current slot, or nothing when the slot is outside the user banks or empty.
-std::shared_ptr<TQ_Program> current(const EditSession& session)
+std::shared_ptr<TQ_Program> current(EditSession& session)
 {
-    const int b = Program_Module::Cur_SBn, p = Program_Module::Cur_SPr;
+    const int b = Program_Module::Of(session).Cur_SBn, p = Program_Module::Of(session).Cur_SPr;
     if (!validSlot(session, b, p))
         return nullptr;
     return session.Slot(b, p);
@@ -111,16 +111,16 @@ bool _ViewExpanded_Action()
 
 bool _m_Bank_Initialize_Action(EditSession& session, BankWindowServices& s)
 {
-    const int bank = Program_Module::Cur_SBn;
+    const int bank = Program_Module::Of(session).Cur_SBn;
     if (s.VIEW_TYPE() == 0) {
         auto p = current(session);
         if (!p)
             return true;
         const std::string text = "Initialize " + BankNaming::FormatBank(bank) + ": " +
-                                 std::to_string(Program_Module::Cur_SPr + 1) + "  " + (p->Data ? p->trimName() : "") + " ?";
+                                 std::to_string(Program_Module::Of(session).Cur_SPr + 1) + "  " + (p->Data ? p->trimName() : "") + " ?";
         if (!ask(text))
             return true;
-        initializeSlot(session, bank, Program_Module::Cur_SPr);
+        initializeSlot(session, bank, Program_Module::Of(session).Cur_SPr);
         return true;
     }
     const std::vector<int> rows = s.LIBW_PrgGrid_get_Selected();
@@ -139,7 +139,7 @@ bool _m_Bank_Initialize_Action(EditSession& session, BankWindowServices& s)
 
 bool _m_Bank_NewBank_Action(EditSession& session, BankWindowServices& s)
 {
-    const int bank = Program_Module::Cur_SBn;
+    const int bank = Program_Module::Of(session).Cur_SBn;
     if (!validSlot(session, bank, 0))
         return true;
     const int answer = s.AskYesNoCancel("Would you like to save changes to the  Rerez a4  Bank?");
@@ -254,15 +254,15 @@ bool _m_Bank_Copy_Action(EditSession& session, BankWindowServices& s)
     }
     return true;
 }
-bool _m_Bank_Paste_Action(BankWindowServices& s)
+bool _m_Bank_Paste_Action(EditSession& session, BankWindowServices& s)
 {
-    s.PLIB_copy_PasteToBank(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    s.PLIB_copy_PasteToBank(Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr);
     return true;
 }
 bool _m_Bank_Rename_Action(EditSession& session, BankWindowServices& s)
 {
     if (auto p = current(session))
-        s.Set_Rename(p, Program_Module::Cur_SBn, Program_Module::Cur_SPr, std::string("BN"));
+        s.Set_Rename(p, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr, std::string("BN"));
     return true;
 }
 bool _m_Bank_EditProgramFromBank_Action(EditSession& session)
@@ -321,10 +321,10 @@ bool _Help_About_Action(BankWindowServices& s)
     return true;
 }
 bool _Help_HelpOnLine_Action(BankWindowServices& s) { return _HelpOnLine_Action(s); }
-bool _m_BankLoad_Action(BankWindowServices& s) { return _m_Banks_Load_Action(s, Program_Module::Cur_SBn); }
-bool _m_BankSave_Action(BankWindowServices& s) { return _m_Banks_Save_Action(s, Program_Module::Cur_SBn); }
-bool _m_MIDI_ReceiveBank_Action() { return _m_MIDI_Receive_Banks_Action(Program_Module::Cur_SBn); }
-bool _m_MIDI_TransmitBank_Action() { return _m_MIDI_Transmit_Banks_Action(Program_Module::Cur_SBn); }
+bool _m_BankLoad_Action(EditSession& session, BankWindowServices& s) { return _m_Banks_Load_Action(s, Program_Module::Of(session).Cur_SBn); }
+bool _m_BankSave_Action(EditSession& session, BankWindowServices& s) { return _m_Banks_Save_Action(s, Program_Module::Of(session).Cur_SBn); }
+bool _m_MIDI_ReceiveBank_Action(EditSession& session) { return _m_MIDI_Receive_Banks_Action(session, Program_Module::Of(session).Cur_SBn); }
+bool _m_MIDI_TransmitBank_Action(EditSession& session) { return _m_MIDI_Transmit_Banks_Action(Program_Module::Of(session).Cur_SBn); }
 bool _m_Banks_Load_Action(BankWindowServices& s, int index)
 {
     s.F_LOAD(KindBank, index);
@@ -335,9 +335,9 @@ bool _m_Banks_Save_Action(BankWindowServices& s, int index)
     s.F_SAVE(KindBank, index);
     return true;
 }
-bool _m_MIDI_Receive_Banks_Action(int index)
+bool _m_MIDI_Receive_Banks_Action(EditSession& session, int index)
 {
-    BankSelection::P08_RECEIVE_BANK(index);
+    BankSelection::P08_RECEIVE_BANK(session, index);
     return true;
 }
 bool _m_MIDI_Transmit_Banks_Action(int index)
@@ -377,9 +377,9 @@ bool _ph_EditAddCurrentProgram_Action(BankWindowServices& s) { return phc(s, "me
 bool _ph_EditClearBank_Action(BankWindowServices& s) { return phc(s, "menu_EditClearBank"); }
 bool _ph_EditAddIntializedbank_Action(BankWindowServices& s) { return phc(s, "menu_EditAddIntializedbank"); }
 bool _ph_DumptoUserBank_Action(BankWindowServices& s, int index) { return phc(s, "menu_MIDIDumpBanktoBank", index); }
-bool _ReceiveBankAllBanks_Action()
+bool _ReceiveBankAllBanks_Action(EditSession& session)
 {
-    MIDI_Module::Receive_TYPE = 7;
+    MIDI_Module::Of(session).Receive_TYPE = 7;
     BankSelection::hooks().ShowReceive();
     return true;
 }
@@ -401,6 +401,9 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
     };
     auto servedWithSession = [&session, &s](const char* name, bool (*f)(EditSession&, BankWindowServices&)) {
         return Binding{name, false, [f, &session, &s](int) { return f(session, s); }};
+    };
+    auto sessionIndexed = [&session](const char* name, bool (*f)(EditSession&, int)) {
+        return Binding{name, true, [f, &session](int index) { return f(session, index); }};
     };
     auto servedIndexed = [&s](const char* name, bool (*f)(BankWindowServices&, int)) {
         return Binding{name, true, [f, &s](int index) { return f(s, index); }};
@@ -438,7 +441,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("Librarian_EditProgramFromLib", _Librarian_EditProgramFromLib_Action),
         served("Librarian_Rename", _Librarian_Rename_Action),
         servedWithSession("m_Bank_Copy", _m_Bank_Copy_Action),
-        served("m_Bank_Paste", _m_Bank_Paste_Action),
+        servedWithSession("m_Bank_Paste", _m_Bank_Paste_Action),
         servedWithSession("m_Bank_Rename", _m_Bank_Rename_Action),
         withSession("m_Bank_EditProgramFromBank", _m_Bank_EditProgramFromBank_Action),
         plain("m_File_ProgramBanks", _m_File_ProgramBanks_Action),
@@ -449,13 +452,13 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("m_File_Quit", _m_File_Quit_Action),
         served("Help_About", _Help_About_Action),
         served("Help_HelpOnLine", _Help_HelpOnLine_Action),
-        served("m_BankLoad", _m_BankLoad_Action),
-        served("m_BankSave", _m_BankSave_Action),
-        plain("m_MIDI_ReceiveBank", _m_MIDI_ReceiveBank_Action),
-        plain("m_MIDI_TransmitBank", _m_MIDI_TransmitBank_Action),
+        servedWithSession("m_BankLoad", _m_BankLoad_Action),
+        servedWithSession("m_BankSave", _m_BankSave_Action),
+        withSession("m_MIDI_ReceiveBank", _m_MIDI_ReceiveBank_Action),
+        withSession("m_MIDI_TransmitBank", _m_MIDI_TransmitBank_Action),
         servedIndexed("m_Banks_Load", _m_Banks_Load_Action),
         servedIndexed("m_Banks_Save", _m_Banks_Save_Action),
-        indexed("m_MIDI_Receive_Banks", _m_MIDI_Receive_Banks_Action),
+        sessionIndexed("m_MIDI_Receive_Banks", _m_MIDI_Receive_Banks_Action),
         indexed("m_MIDI_Transmit_Banks", _m_MIDI_Transmit_Banks_Action),
         served("m_MIDITransmitCur", _m_MIDITransmitCur_Action),
         served("MIDI_GlobalSettings", _MIDI_GlobalSettings_Action),
@@ -477,7 +480,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("ph_EditClearBank", _ph_EditClearBank_Action),
         served("ph_EditAddIntializedbank", _ph_EditAddIntializedbank_Action),
         servedIndexed("ph_DumptoUserBank", _ph_DumptoUserBank_Action),
-        plain("ReceiveBankAllBanks", _ReceiveBankAllBanks_Action),
+        withSession("ReceiveBankAllBanks", _ReceiveBankAllBanks_Action),
         plain("TransmitBankAllBanks", _TransmitBankAllBanks_Action),
     };
 }

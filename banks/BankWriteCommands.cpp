@@ -60,8 +60,8 @@ void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::
     QTimer::singleShot(500, &session, [&session] {
         const int ch = session.Channel();
         session.Out().SendCC(0xB0 + ch, 0, 0);
-        session.Out().SendCC(0xB0 + ch, 32, Program_Module::Cur_SBn);
-        session.Out().SendProgramChange(0xC0 + ch, Program_Module::Cur_SPr, Program_Module::Cur_SPr);
+        session.Out().SendCC(0xB0 + ch, 32, Program_Module::Of(session).Cur_SBn);
+        session.Out().SendProgramChange(0xC0 + ch, Program_Module::Of(session).Cur_SPr, Program_Module::Of(session).Cur_SPr);
     });
 }
 

@@ -99,14 +99,14 @@ void readSettings()
 // Values of each of the three files, set before a write and looked for after a read.
 void setMarks()
 {
-    PlayState::MIDIVolume = 91;
+    PlayState::Of(App::Instance().Session()).MIDIVolume = 91;
     TestLink().Ports().MIDI_OUT_STRING = "Bench Out";
     EditorPrefs::Pref_Control[1] = 1;
 }
-bool marksBack() { return PlayState::MIDIVolume == 91 && TestLink().Ports().MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Pref_Control[1] == 1; }
+bool marksBack() { return PlayState::Of(App::Instance().Session()).MIDIVolume == 91 && TestLink().Ports().MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Pref_Control[1] == 1; }
 void clearMarks()
 {
-    PlayState::MIDIVolume = 0;
+    PlayState::Of(App::Instance().Session()).MIDIVolume = 0;
     TestLink().Ports().MIDI_OUT_STRING.clear();
     EditorPrefs::Pref_Control[1] = 0;
 }

@@ -72,7 +72,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
                 shipped->StartDumpWatch();
         }
     } host(repeats, MidiHostServices::Installed());
-    if (!WaitFor([] { return OnLineState::ON_LINE; }, 20000)) {
+    if (!WaitFor([] { return OnLineState::Of(App::Instance().Session()).ON_LINE; }, 20000)) {
         state.SkipWithError("the instrument did not answer the first request");
         return;
     }
@@ -82,7 +82,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     for (auto _ : state) {
         App::Instance().Session().ClearBank(1);
         RunState::TimeIntRP = n;
-        BankSelection::P08_RECEIVE_BANK(1);
+        BankSelection::P08_RECEIVE_BANK(App::Instance().Session(), 1);
         QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
         WaitFor([&] { return w && w->isActiveWindow(); }, 2000);
         if (!w) {

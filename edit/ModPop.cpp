@@ -117,7 +117,7 @@ void ProgramListMenu(EditSession& session, int code, int bank, int program)
         }
         break;
     case 11:
-        if (auto p = bankProgram(session, Program_Module::Cur_SBn, Program_Module::Cur_SPr))
+        if (auto p = bankProgram(session, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr))
             if (t) t->Send_Edit_Program(p, true);
         break;
     case 12: saveSingle(session.EditProgram()); break;

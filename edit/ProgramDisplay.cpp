@@ -53,14 +53,14 @@ void setGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
     setGraph(panel.Env2(), d, env3, env3 + 1, env3 + 2, env3 + 3);
 }
 
-void setLabels(EditViews::ProgramPanel& panel, const TQ_Program& program)
+void setLabels(EditSession& session, EditViews::ProgramPanel& panel, const TQ_Program& program)
 {
     // Without a library there are no category names yet (""); a category byte no name stands
     // for (a foreign or damaged dump) shows none rather than stopping the display.
     const int c = program.Cat();
     const std::string category = c >= 0 && c <= 50 ? program.Category() : std::string();
     panel.SetLabels(program.Name(), category,
-                    EditAConLayout::NumberLabel(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
+                    EditAConLayout::NumberLabel(Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr));
 }
 
 // Knobs 4..7 from tempo, clock divide, trigger and switch; then per track its key mode
@@ -94,10 +94,10 @@ void displaySound(EditSession& session, TQ_Program& program, bool sendSteps)
     EditorViews& views = EditorViews::Required();
     auto* ea = views.EditorEA();
     if (ea)
-        setLabels(*ea, program);
+        setLabels(session, *ea, program);
     if (ParameterPaths::Win_FlashEA == 1)
         if (auto* pop = views.SectionPopupEA())
-            setLabels(*pop, program);
+            setLabels(session, *pop, program);
     if (ea) {
         for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
             ea->Par_SetValue(i, d[i], false, false);
@@ -152,7 +152,7 @@ void Display_FlashEAKB(EditSession& session)
         return;
     StartValues::QuietGuard quiet(session);
     const ProgramDisplay::Layout& l = ProgramDisplay::layoutFor(session.Model());
-    ProgramDisplay::setLabels(*pop, *edit);
+    ProgramDisplay::setLabels(session, *pop, *edit);
     for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
         pop->Par_SetValue(i, (*data)[i], false, false);
     if (auto* w = views.SectionPopup())

@@ -32,8 +32,8 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 {
     if (program == -1)
         return;
-    Program_Module::Cur_SBn = bank;
-    Program_Module::Cur_SPr = program;
+    Program_Module::Of(session).Cur_SBn = bank;
+    Program_Module::Of(session).Cur_SPr = program;
     if (BANK_WIN)
         Program_Hooks::Banks().SelectInBankWindow(bank, program);
     if (!send)
@@ -44,9 +44,9 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, bank, program);
 }
 
-void P08_RECEIVE_BANK(int bank)
+void P08_RECEIVE_BANK(EditSession& session, int bank)
 {
-    MIDI_Module::Receive_TYPE = bank + 1;
+    MIDI_Module::Of(session).Receive_TYPE = bank + 1;
     hooks().ShowReceive();
 }
 

@@ -33,7 +33,7 @@ Hooks& hooks();
 void SelectBankProgram(EditSession& session, int bank, int program, bool send);
 
 // Receive one bank: Receive_TYPE = bank + 1, then the receive window.
-void P08_RECEIVE_BANK(int bank);
+void P08_RECEIVE_BANK(EditSession& session, int bank);
 void P08_SHOW_BANKS();
 void P08_SHOW_LIB();
 void P08_SHOW_PHAN();

@@ -87,7 +87,7 @@ void showRow(EditSession& session, const Row& r, X4Controls* w)
         followChannel(session, v);
         if (w && v >= 0 && v <= 16)
             w->SetPopupRow(r.index, int(v));
-        if (v >= 0 && v <= 16 && MIDI_Module::Win_MIDI_IO == 1)
+        if (v >= 0 && v <= 16 && MIDI_Module::Of(session).Win_MIDI_IO == 1)
             if (MIDI_IO* setup = MIDI_IO::Existing())
                 setup->MChannel.SetChannel(int(v));
         break;

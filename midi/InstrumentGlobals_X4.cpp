@@ -86,7 +86,7 @@ void showRow(EditSession& session, int64_t index)
         session.SetChannel(v == 0 ? 0 : int(v) - 1);
         if (w)
             w->SetPopupRow(i, int(v));
-        if (MIDI_Module::Win_MIDI_IO == 1)
+        if (MIDI_Module::Of(session).Win_MIDI_IO == 1)
             if (MIDI_IO* setup = MIDI_IO::Existing())
                 setup->MChannel.SetChannel(int(v));
         break;

@@ -65,7 +65,8 @@ bool InstrumentLink::controlChange(int controller, int value)
     case 32:
         if (value > RunState::BankBound)
             break; // no such bank in memory
-        Program_Module::Cur_SBn = value;
+        if (session_)
+            Program_Module::Of(*session_).Cur_SBn = value;
         PAR_ON_ = 2;
         PArMIDITimer_.start();
         break;
@@ -98,23 +99,23 @@ void InstrumentLink::Receive(const Bytes& packet)
     }
     if (st >= 0xC0 && st <= 0xCF) {
         if (packet.size() >= 2 && isData(packet[1])) {
-            Program_Module::Cur_SPr = packet[1];
+            Program_Module::Of(session).Cur_SPr = packet[1];
             PAR_ON_ = 2;
             PArMIDITimer_.start();
         }
         return;
     }
     if (st >= 0x80 && st <= 0x8F) {
-        if (packet.size() >= 2 && PlayState::VPiano_Win > 0 && st % 16 == session.Channel() && targets)
+        if (packet.size() >= 2 && PlayState::Of(session).VPiano_Win > 0 && st % 16 == session.Channel() && targets)
             targets->PianoNoteOff(packet[1] & 0x7F);
         return;
     }
     if (st >= 0x90 && st <= 0x9F) {
         if (packet.size() < 2)
             return;
-        if (PlayState::VPiano_Win > 0 && st % 16 == session.Channel() && targets)
+        if (PlayState::Of(session).VPiano_Win > 0 && st % 16 == session.Channel() && targets)
             targets->PianoNoteOn(packet[1] & 0x7F);
-        if (Program_Module::SeqEdit_Win && targets)
+        if (Program_Module::Of(session).SeqEdit_Win && targets)
             targets->StepNote(packet[1] & 0x7F);
         return;
     }
@@ -192,8 +193,8 @@ void InstrumentLink::ParameterTimerAction()
     } else if (PAR_ON_ == 2 && session_) {
         PAR_ON_ = 0;
         EditSession& session = *session_;
-        const int bank = Program_Module::Cur_SBn;
-        const int program = Program_Module::Cur_SPr;
+        const int bank = Program_Module::Of(session).Cur_SBn;
+        const int program = Program_Module::Of(session).Cur_SPr;
         if (bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound) {
             const auto& slot = session.Slot(bank, program);
             if (slot && slot->Data && session.EditProgram())
@@ -233,7 +234,7 @@ void InstrumentLink::ReceiveKeyboard(const Bytes& p)
 
 void InstrumentLink::KeyboardNote(int status, int data1)
 {
-    const bool ownChannel = session_ && PlayState::VPiano_Win > 0 && status % 16 == session_->Channel();
+    const bool ownChannel = session_ && PlayState::Of(*session_).VPiano_Win > 0 && status % 16 == session_->Channel();
     MidiInputTargets* targets = MidiInputTargets::Installed();
     if (!ownChannel || !targets)
         return;

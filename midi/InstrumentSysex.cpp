@@ -22,8 +22,8 @@ struct SendSuppression {
 
 void Dump_Request(EditSession& session, int kind, int bank, int program)
 {
-    if (MIDI_Module::MIDI_DIS) {
-        MIDI_Module::MIDI_DIS = false;
+    if (MIDI_Module::Of(session).MIDI_DIS) {
+        MIDI_Module::Of(session).MIDI_DIS = false;
         return;
     }
     Bytes msg = Header(session);
@@ -36,7 +36,7 @@ void Dump_Request(EditSession& session, int kind, int bank, int program)
     case CmdEditRequest:
     case CmdGlobalRequest:
         msg.push_back(uint8_t(kind));
-        OnLineState::OnLine_test();
+        OnLineState::OnLine_test(session);
         break;
     default:
         return;
@@ -69,16 +69,16 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
         return;
     switch (m[3]) {
     case CmdProgramDump:
-        OnLineState::ON_LINE = true;
+        OnLineState::Of(session).ON_LINE = true;
         Program_Module::Sound_Dump(session, m);
         break;
     case CmdEditDump:
-        OnLineState::ON_LINE = true;
+        OnLineState::Of(session).ON_LINE = true;
         Program_Module::Panel_Dump(session, m);
         break;
     case CmdGlobalDump:
-        OnLineState::ON_LINE = true;
-        if (MIDI_Module::Win_MIDI_IO == 1) {
+        OnLineState::Of(session).ON_LINE = true;
+        if (MIDI_Module::Of(session).Win_MIDI_IO == 1) {
             Program_Hooks::Setup().Status(OnLineText(model));
             Program_Hooks::Setup().OnLine();
         }

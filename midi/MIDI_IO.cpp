@@ -44,15 +44,24 @@ MIDI_IO& MIDI_IO::Instance(EditSession& session)
 
 MIDI_IO* MIDI_IO::Existing() { return instanceSlot().get(); }
 
-void MIDI_IO::Destroy()
+namespace {
+// Ends the instance without a word to its session (which may be ending).
+void dropInstance()
 {
     auto& slot = instanceSlot();
     if (!slot)
         return;
-    MIDI_Module::Win_MIDI_IO = 0;
     if (SetupWindowView* view = SetupWindowView::Installed())
         view->Closed(*slot);
     slot.reset();
+}
+}
+
+void MIDI_IO::Destroy()
+{
+    if (MIDI_IO* w = Existing())
+        MIDI_Module::Of(w->session_).Win_MIDI_IO = 0;
+    dropInstance();
 }
 
 namespace {
@@ -76,7 +85,8 @@ void MIDI_IO::Uninstall() { Program_Hooks::Install<Program_Hooks::SetupWindow>(n
 
 MIDI_IO::MIDI_IO(EditSession& session) : session_(session), link_(InstrumentLink::Of(session))
 {
-    sessionEnd_ = QObject::connect(&session, &QObject::destroyed, [] { Destroy(); });
+    // The session's parts are gone by then: its setup flag goes with it.
+    sessionEnd_ = QObject::connect(&session, &QObject::destroyed, [] { dropInstance(); });
     StatC.text = "-";
     for (auto* b : {&MSButton1, &MSButton2, &MSButton3}) {
         b->Style = 16;
@@ -130,7 +140,7 @@ void MIDI_IO::CheckMS_Action(bool value)
     CheckMS = value;
     if (session_.Quiet() == 1)
         return;
-    MIDI_Module::CCMapActive = value;
+    MIDI_Module::Of(session_).CCMapActive = value;
 }
 
 void MIDI_IO::RealCheck_Open() { RealCheck = link_ && link_->Ports().RealTmCnt; }
@@ -230,7 +240,7 @@ void MIDI_IO::MChannel_Changed(int channel)
 
 void MIDI_IO::Event_Open()
 {
-    MIDI_Module::Win_MIDI_IO = 1;
+    MIDI_Module::Of(session_).Win_MIDI_IO = 1;
     MIDIClock1.SetValue(link_ && link_->Ports().ClockOn);
     MChannel.SetChannel(session_.Channel() + 1);
     SetViews(0);
@@ -239,7 +249,7 @@ void MIDI_IO::Event_Open()
 void MIDI_IO::Event_Activate()
 {
     session_.SetQuiet(1);
-    CheckMS_Action(MIDI_Module::CCMapActive);
+    CheckMS_Action(MIDI_Module::Of(session_).CCMapActive);
     ChKbd.SetValue(link_ && link_->Ports().MIDI_KBD_NUMBER >= 0);
     session_.SetQuiet(0);
     DisplayDevices();
@@ -249,7 +259,7 @@ bool MIDI_IO::Event_CancelClose(bool appQuitting)
 {
     if (!appQuitting && link_ && link_->BackEnd() && link_->BackEnd()->SetupWindowHides())
         return true;
-    MIDI_Module::Win_MIDI_IO = 0;
+    MIDI_Module::Of(session_).Win_MIDI_IO = 0;
     return false;
 }
 

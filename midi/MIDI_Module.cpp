@@ -1,12 +1,10 @@
 #include "midi/MIDI_Module.h"
-#include "base/ModuleState.h"
 #include "midi/MIDI_IO.h"
 #include "midi/SetupWindowView.h"
 #include "model/EditSession.h"
 
 namespace MIDI_Module {
-State state;
-static const ModuleState::Registrar reg("MIDI_Module", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
 const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};

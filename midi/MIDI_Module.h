@@ -10,19 +10,14 @@ class EditSession;
 namespace MIDI_Module {
 
 struct State {
-    bool CCMapActive = false;
-    int Win_MIDI_IO = 0;
-    int Receive_TYPE = 0;
-    bool MIDI_DIS = false;
-    Bytes SYSEXSTR;
+    bool CCMapActive = false; // "Activate CC Mapping" (not saved)
+    int Win_MIDI_IO = 0;      // 1 while the setup window's instance exists
+    int Receive_TYPE = 0;     // running bank receive: -1 none yet, bank+1, 7 all, 0 closed
+    bool MIDI_DIS = false;    // one-shot: the next dump request sends nothing
+    Bytes SYSEXSTR;           // instrument OS file chosen for the update
 };
-extern State state;
-
-inline bool& CCMapActive = state.CCMapActive; // "Activate CC Mapping" (not saved)
-inline int& Win_MIDI_IO = state.Win_MIDI_IO;   // 1 while the setup window's instance exists
-inline int& Receive_TYPE = state.Receive_TYPE;  // running bank receive: -1 none yet, bank+1, 7 all, 0 closed
-inline bool& MIDI_DIS = state.MIDI_DIS;     // one-shot: the next dump request sends nothing
-inline Bytes& SYSEXSTR = state.SYSEXSTR;    // instrument OS file chosen for the update
+// The session's part.
+State& Of(EditSession& session);
 
 // Marks the setup window off-line and sends the device inquiry through the session's way out.
 void Poll(EditSession& session);

@@ -1,14 +1,13 @@
 #include "midi/OnLineState.h"
-#include "base/ModuleState.h"
 #include "midi/MidiHostServices.h"
+#include "model/EditSession.h"
 
 namespace OnLineState {
-State state;
-static const ModuleState::Registrar reg("OnLineState", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 
-void OnLine_test()
+void OnLine_test(EditSession& session)
 {
-    ON_LINE = false;
+    Of(session).ON_LINE = false;
     MidiHostServices::Required().StartOnLineWatch();
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include <functional>
+
+class EditSession;
 
 // Whether the instrument answers: cleared before each edit-buffer and global request, set by
 // every program, edit-buffer or global dump that arrives.
@@ -7,8 +8,8 @@ namespace OnLineState {
 struct State {
     bool ON_LINE = false;
 };
-extern State state;
-inline bool& ON_LINE = state.ON_LINE;
+// The session's part.
+State& Of(EditSession& session);
 // Clears ON_LINE and starts the main window's 500 ms timer that repaints the on-line indicators.
-void OnLine_test();
+void OnLine_test(EditSession& session);
 }

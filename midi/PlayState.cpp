@@ -1,11 +1,9 @@
 #include "midi/PlayState.h"
 #include "model/EditSession.h"
-#include "base/ModuleState.h"
 #include "model/InstrumentOut.h"
 
 namespace PlayState {
-State state;
-static const ModuleState::Registrar reg("PlayState", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 
 void Set_Silence(InstrumentOut& out)
 {

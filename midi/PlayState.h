@@ -1,6 +1,6 @@
 #pragma once
-#include "base/ModuleState.h"
 
+class EditSession;
 class InstrumentOut;
 
 // The playing state every sender shares (the MIDI channel is the EditSession's): the note velocity,
@@ -11,10 +11,8 @@ struct State {
     int MIDIVolume = 0; // velocity of notes played from the screen and the computer keyboard
     int octave = 0;     // base note of the computer keyboard (0, 12, ..., 120)
 };
-extern State state;
-inline int& VPiano_Win = state.VPiano_Win;
-inline int& MIDIVolume = state.MIDIVolume;
-inline int& octave = state.octave;
+// The session's part.
+State& Of(EditSession& session);
 
 // Start values of the run before the settings file is read.
 inline constexpr int StartVolume = 100;

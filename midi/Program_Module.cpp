@@ -1,6 +1,5 @@
 #include "midi/Program_Module.h"
 #include "model/EditSession.h"
-#include "base/ModuleState.h"
 #include "model/RunState.h"
 #include "midi/Transmit_Support.h"
 #include "model/Module_GenSupport.h"
@@ -13,8 +12,7 @@
 #include "midi/PlayState.h"
 
 namespace Program_Module {
-State state;
-static const ModuleState::Registrar reg("Program_Module", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 int BankCount(const EditSession& session) { return session.Model() == 0x29 ? 3 : 2; }
 
 namespace {
@@ -35,12 +33,12 @@ Bytes packedAt(const Bytes& m, size_t offset)
     return Bytes(m.begin() + offset, m.begin() + offset + SysexPacking::PackedSize);
 }
 
-void endReceive()
+void endReceive(EditSession& session)
 {
     Program_Hooks::Banks().CloseReceive();
     // Closing the receive window ends the receive.
-    Receive_ON = false;
-    MIDI_Module::Receive_TYPE = 0;
+    Of(session).Receive_ON = false;
+    MIDI_Module::Of(session).Receive_TYPE = 0;
 }
 
 void fireReq(EditSession& session, int bank, int program)
@@ -58,14 +56,14 @@ void SelectPrg(EditSession& session, int bank, int program)
 {
     if (program == -1)
         return;
-    Cur_SBn = bank;
-    Cur_SPr = program;
+    Of(session).Cur_SBn = bank;
+    Of(session).Cur_SPr = program;
     Program_Hooks::Banks().SelectInBankWindow(bank, program);
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
     Program_Hooks::User().SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
-    InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, Cur_SBn, Cur_SPr);
+    InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, Of(session).Cur_SBn, Of(session).Cur_SPr);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
 }
 
@@ -82,15 +80,15 @@ void Sound_Dump(EditSession& session, const Bytes& m)
     // A slot outside the bank memory cannot be stored: the dump is ignored.
     if (bank > RunState::BankBound || program > RunState::ProgramBound)
         return;
-    if (!Receive_ON) {
-        Cur_SBn = bank;
-        Cur_SPr = program;
+    if (!Of(session).Receive_ON) {
+        Of(session).Cur_SBn = bank;
+        Of(session).Cur_SPr = program;
     }
     const Bytes data = SysexPacking::UnPackData(packedAt(m, InstrumentSysex::ProgramDumpPackedOffset));
-    if (!Receive_ON) {
+    if (!Of(session).Receive_ON) {
         session.TakeProgram(data);
-        slot(session, Cur_SBn, Cur_SPr).SetData(data);
-        session.SlotEdited(Cur_SBn, Cur_SPr);
+        slot(session, Of(session).Cur_SBn, Of(session).Cur_SPr).SetData(data);
+        session.SlotEdited(Of(session).Cur_SBn, Of(session).Cur_SPr);
         return;
     }
     // A bank receive fills only the user banks: a dump for any other bank is dropped.
@@ -101,19 +99,19 @@ void Sound_Dump(EditSession& session, const Bytes& m)
     session.SlotEdited(bank, program);
     Program_Hooks::Banks().ReceiveProgress(program + 1, "Receiving Programs " + Module_GenSupport::FormatPrg(bank, program)
                                                         + " " + stored.trimName());
-    const int kind = MIDI_Module::Receive_TYPE;
+    const int kind = MIDI_Module::Of(session).Receive_TYPE;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)
             fireReq(session, bank, program + 1);
         else
-            endReceive();
+            endReceive(session);
     } else if (kind == 7) {
         if (program < 127)
             fireReq(session, bank, program + 1);
         else if (bank < BankCount(session))
             fireReq(session, bank + 1, 0);
         else
-            endReceive();
+            endReceive(session);
     }
 }
 

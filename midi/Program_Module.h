@@ -5,16 +5,13 @@ class EditSession;
 
 namespace Program_Module {
 struct State {
-    int Cur_SBn = 0;
-    int Cur_SPr = 0;
-    bool Receive_ON = false;
-    bool SeqEdit_Win = false;
+    int Cur_SBn = 0;          // bank of the current program (0 = A)
+    int Cur_SPr = 0;          // program 0..127
+    bool Receive_ON = false;  // a bank receive is running
+    bool SeqEdit_Win = false; // the step editor is open
 };
-extern State state;
-inline int& Cur_SBn = state.Cur_SBn;       // bank of the current program (0 = A)
-inline int& Cur_SPr = state.Cur_SPr;       // program 0..127
-inline bool& Receive_ON = state.Receive_ON;   // a bank receive is running
-inline bool& SeqEdit_Win = state.SeqEdit_Win;  // the step editor is open
+// The session's part.
+State& Of(EditSession& session);
 // Highest user bank number of the served model.
 int BankCount(const EditSession& session);
 

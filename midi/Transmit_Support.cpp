@@ -9,7 +9,7 @@ namespace {
 void request(EditSession& session, bool EditSession::DumpDestinations::*destination)
 {
     session.PendingDump().*destination = true;
-    InstrumentSysex::Dump_Request(session, 6, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    InstrumentSysex::Dump_Request(session, 6, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr);
     MidiHostServices::Required().StartDumpWatch();
 }
 }

@@ -1,10 +1,7 @@
 #include "model/ParameterTable.h"
 #include "model/ModelProfile.h"
-#include "base/ModuleState.h"
 
 namespace ParameterTable {
-State state;
-static const ModuleState::Registrar reg("ParameterTable", [] { state = State{}; });
 
 
 namespace {
@@ -189,11 +186,12 @@ ParamRow FullRow(const RowLiteral& r)
     return p;
 }
 
-void InitGroupNames()
-{
+const std::array<std::string, 31> GrpName = [] {
+    std::array<std::string, 31> names;
     for (int i = 0; i < 24; ++i)
-        GrpName[i] = GroupNames[i];
-}
+        names[size_t(i)] = GroupNames[i];
+    return names;
+}();
 
 const std::array<ParamRow, ParamCount>& ParamTable(int modelByte)
 {

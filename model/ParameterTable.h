@@ -50,14 +50,8 @@ struct RowLiteral {
 // The panel control's row (Kind Full) of a literal.
 ParamRow FullRow(const RowLiteral& r);
 
-struct State {
-    std::array<std::string, 31> GrpName;
-};
-extern State state;
-// Group names; entries 0..23 are filled by Construct_TQ (or InitGroupNames),
-// 24..30 stay empty.
-inline std::array<std::string, 31>& GrpName = state.GrpName;
-void InitGroupNames();
+// Group names: entries 0..23 named, 24..30 empty.
+extern const std::array<std::string, 31> GrpName;
 
 // The 200 rows of the given model byte (the x4 and the Keyboard: the rows 0..110
 // of the shared table; any other model: rows 0..110 stay undefined). Rows

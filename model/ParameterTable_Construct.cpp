@@ -39,8 +39,6 @@ void SetParametersKB(EditSession& session)
 
 void Construct_TQ(EditSession& session)
 {
-    InitGroupNames();
-
     auto& ParV = session.Controls();
     for (int i = 0; i < ParamCount; ++i)
         ParV[size_t(i)] = std::make_shared<ParameterControl>();

@@ -5,8 +5,7 @@
 #include <algorithm>
 
 namespace ComputerKeys {
-State state;
-static const ModuleState::Registrar reg("ComputerKeys", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 
 std::function<void(EditSession&, const std::string&)> ShowStat;
 std::function<void()> StartReleaseScan;
@@ -40,18 +39,18 @@ const MapEntry* entryOfCode(int code)
 
 bool validCode(int code) { return code >= 0 && code <= KeyCodeBound; }
 
-int channel(const EditSession& session) { return session.Channel() & 0x0F; }
+int channel(EditSession& session) { return session.Channel() & 0x0F; }
 
 // Octave or velocity key: one step per press, however long it is held.
 bool stepControl(EditSession& session, const MapEntry& e)
 {
-    if (NOTE_KEY[size_t(e.keyCode)])
+    if (Of(session).NOTE_KEY[size_t(e.keyCode)])
         return false;
-    NOTE_KEY[size_t(e.keyCode)] = true;
+    Of(session).NOTE_KEY[size_t(e.keyCode)] = true;
     if (StartReleaseScan)
         StartReleaseScan();
-    int& octave = PlayState::octave;
-    int& velocity = PlayState::MIDIVolume;
+    int& octave = PlayState::Of(session).octave;
+    int& velocity = PlayState::Of(session).MIDIVolume;
     std::string text;
     switch (e.character) {
     case 'o':
@@ -94,46 +93,46 @@ bool PlayNoteON(EditSession& session, const std::string& key)
     if (!e)
         return false;
     if (e->semitone >= 0) {
-        if (!NOTE_KEY[size_t(e->keyCode)])
+        if (!Of(session).NOTE_KEY[size_t(e->keyCode)])
             Play_Key_Note_On(session, e->semitone, e->keyCode);
         return true;
     }
     return stepControl(session, *e);
 }
 
-void Play_Key_Note_On(const EditSession& session, int semitone, int keyCode)
+void Play_Key_Note_On(EditSession& session, int semitone, int keyCode)
 {
-    const int note = std::min(semitone + PlayState::octave, 127);
-    session.Out().SendCC(0x90 + channel(session), note, PlayState::MIDIVolume);
+    const int note = std::min(semitone + PlayState::Of(session).octave, 127);
+    session.Out().SendCC(0x90 + channel(session), note, PlayState::Of(session).MIDIVolume);
     if (validCode(keyCode)) {
-        NOTE_KEY[size_t(keyCode)] = true;
-        NoteOfKey[size_t(keyCode)] = note;
+        Of(session).NOTE_KEY[size_t(keyCode)] = true;
+        Of(session).NoteOfKey[size_t(keyCode)] = note;
     }
     if (StartReleaseScan)
         StartReleaseScan();
 }
 
-void PlayNoteOff(const EditSession& session, int keyCode)
+void PlayNoteOff(EditSession& session, int keyCode)
 {
     if (!validCode(keyCode))
         return;
-    const bool wasFlagged = NOTE_KEY[size_t(keyCode)];
-    NOTE_KEY[size_t(keyCode)] = false;
+    const bool wasFlagged = Of(session).NOTE_KEY[size_t(keyCode)];
+    Of(session).NOTE_KEY[size_t(keyCode)] = false;
     const MapEntry* e = entryOfCode(keyCode);
     if (wasFlagged && e && e->semitone >= 0)
         Play_Key_Note_Off(session, e->semitone, keyCode);
 }
 
-void Play_Key_Note_Off(const EditSession& session, int semitone, int keyCode)
+void Play_Key_Note_Off(EditSession& session, int semitone, int keyCode)
 {
     // The note the key started; a key never played falls back to the current octave.
-    int note = std::min(semitone + PlayState::octave, 127);
-    if (validCode(keyCode) && NoteOfKey[size_t(keyCode)] >= 0)
-        note = NoteOfKey[size_t(keyCode)];
+    int note = std::min(semitone + PlayState::Of(session).octave, 127);
+    if (validCode(keyCode) && Of(session).NoteOfKey[size_t(keyCode)] >= 0)
+        note = Of(session).NoteOfKey[size_t(keyCode)];
     if (validCode(keyCode))
-        NoteOfKey[size_t(keyCode)] = -1;
-    session.Out().SendCC(0x80 + channel(session), note, PlayState::MIDIVolume);
+        Of(session).NoteOfKey[size_t(keyCode)] = -1;
+    session.Out().SendCC(0x80 + channel(session), note, PlayState::Of(session).MIDIVolume);
 }
 
-bool IsFlagged(int keyCode) { return validCode(keyCode) && NOTE_KEY[size_t(keyCode)]; }
+bool IsFlagged(EditSession& session, int keyCode) { return validCode(keyCode) && Of(session).NOTE_KEY[size_t(keyCode)]; }
 }

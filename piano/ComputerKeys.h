@@ -1,5 +1,4 @@
 #pragma once
-#include "base/ModuleState.h"
 #include <array>
 #include <functional>
 #include <string>
@@ -24,9 +23,8 @@ struct State {
         return none;
     }();
 };
-extern State state;
-inline std::array<bool, KeyCodeBound + 1>& NOTE_KEY = state.NOTE_KEY;
-inline std::array<int, KeyCodeBound + 1>& NoteOfKey = state.NoteOfKey;
+// The session's part.
+State& Of(EditSession& session);
 
 // One key of the fixed map.
 struct MapEntry {
@@ -40,13 +38,13 @@ const std::array<MapEntry, 17>& ComputerKeyboardNoteMap();
 // One key press (the key's text; its first byte decides). True: the key was used.
 bool PlayNoteON(EditSession& session, const std::string& key);
 // Sends the note-on of the semitone in the current octave and flags the key.
-void Play_Key_Note_On(const EditSession& session, int semitone, int keyCode);
+void Play_Key_Note_On(EditSession& session, int semitone, int keyCode);
 // The key was found up: clears its flag and ends its note.
-void PlayNoteOff(const EditSession& session, int keyCode);
+void PlayNoteOff(EditSession& session, int keyCode);
 // Sends the note-off of the note the key started.
-void Play_Key_Note_Off(const EditSession& session, int semitone, int keyCode);
+void Play_Key_Note_Off(EditSession& session, int semitone, int keyCode);
 // The key's flag (for the release scan).
-bool IsFlagged(int keyCode);
+bool IsFlagged(EditSession& session, int keyCode);
 
 // The octave and velocity pop-up (KeyStatusPopup): shows the text and restarts its close timer.
 extern std::function<void(EditSession& session, const std::string& text)> ShowStat;

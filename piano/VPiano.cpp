@@ -33,13 +33,13 @@ void VPiano::Event_Open()
 {
     Transp = 36;
     LabOct = " Oct + " + std::to_string(Transp / 12);
-    PlayState::VPiano_Win = 1;
+    PlayState::Of(*session_).VPiano_Win = 1;
     changed();
 }
 
 void VPiano::Event_Activate()
 {
-    LabVol = "Vel." + std::to_string(PlayState::MIDIVolume);
+    LabVol = "Vel." + std::to_string(PlayState::Of(*session_).MIDIVolume);
     MIDIbox = "Chn. " + std::to_string(session_->Channel() + 1);
     changed();
 }
@@ -57,9 +57,9 @@ void VPiano::GrandP_Key_ON(int key)
     const int note = key + Transp;
     if (note > 127)
         return;
-    FirePiano(note, PlayState::MIDIVolume);
+    FirePiano(note, PlayState::Of(*session_).MIDIVolume);
     Stat = "Play Chn: " + std::to_string(session_->Channel() + 1) + " Key: " + ValueCaptions::KeyListCol(note)
-           + " Vel: " + std::to_string(PlayState::MIDIVolume);
+           + " Vel: " + std::to_string(PlayState::Of(*session_).MIDIVolume);
     changed();
 }
 
@@ -97,7 +97,7 @@ void VPiano::Label_MouseUp(AdjMode mode)
     Adj = AdjNone;
     switch (mode) {
     case AdjChannel: Slid = {0, 15, session_->Channel(), true}; break;
-    case AdjVelocity: Slid = {0, 127, PlayState::MIDIVolume, true}; break;
+    case AdjVelocity: Slid = {0, 127, PlayState::Of(*session_).MIDIVolume, true}; break;
     case AdjOctave: Slid = {0, 6, Transp / 12, true}; break;
     default: return;
     }
@@ -114,7 +114,7 @@ void VPiano::Slid_ValueChanged(int value)
         MIDIbox = "Chn. " + std::to_string(value + 1);
         break;
     case AdjVelocity:
-        PlayState::MIDIVolume = value;
+        PlayState::Of(*session_).MIDIVolume = value;
         LabVol = "Vel." + std::to_string(value);
         break;
     case AdjOctave:

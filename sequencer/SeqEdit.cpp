@@ -191,9 +191,9 @@ void SeqEdit::PushButton1_Action()
         Event_Close();
 }
 
-void SeqEdit::Event_Open() { Program_Module::SeqEdit_Win = true; }
+void SeqEdit::Event_Open() { Program_Module::Of(*session_).SeqEdit_Win = true; }
 
-void SeqEdit::Event_Close() { Program_Module::SeqEdit_Win = false; }
+void SeqEdit::Event_Close() { Program_Module::Of(*session_).SeqEdit_Win = false; }
 
 bool SeqEdit::ButS_MouseDown(int step)
 {

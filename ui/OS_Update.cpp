@@ -54,7 +54,7 @@ std::string Refusal(const EditSession& session, const Bytes& file)
     return {};
 }
 
-bool LoadFile(const EditSession& session)
+bool LoadFile(EditSession& session)
 {
     if (!OpenUpdate)
         return false;
@@ -70,7 +70,7 @@ bool LoadFile(const EditSession& session)
         tell(why);
         return false;
     }
-    MIDI_Module::SYSEXSTR = *chosen.Data;
+    MIDI_Module::Of(session).SYSEXSTR = *chosen.Data;
     return true;
 }
 

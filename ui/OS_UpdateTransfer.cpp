@@ -17,7 +17,7 @@ void tell(const std::string& text)
 
 bool OS_UpdateTransfer::Event_Open()
 {
-    if (!MIDI_Module::SYSEXSTR.empty())
+    if (!MIDI_Module::Of(session_).SYSEXSTR.empty())
         return true;
     tell(OS_Update::NothingLoaded);
     window_.CloseWindow();
@@ -44,7 +44,7 @@ void OS_UpdateTransfer::Event_Close() { ParameterPaths::Updating = false; }
 void OS_UpdateTransfer::SendOS()
 {
     const int64_t start = OS_Update::Ticks();
-    const Bytes& data = MIDI_Module::SYSEXSTR;
+    const Bytes& data = MIDI_Module::Of(session_).SYSEXSTR;
     sent_ = data.size();
     reached_ = session_.Out().OutputOpen();
     session_.Out().SendSysex(data);

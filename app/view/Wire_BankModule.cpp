@@ -24,7 +24,7 @@ QTimer& BankExchangeTimer()
         auto* timer = new QTimer();
         timer->setSingleShot(true);
         timer->setInterval(500);
-        QObject::connect(timer, &QTimer::timeout, [] { BankLists::EXCH_ENA = false; });
+        QObject::connect(timer, &QTimer::timeout, [] { BankLists::Of(App::Instance().Session()).EXCH_ENA = false; });
         return timer;
     }();
     return *t;
@@ -71,11 +71,11 @@ public:
 
 void Wire_BankModule(EditSession& session)
 {
-    GridDrag::Exchanger.SetSource_A = [](int64_t bank, int64_t program) {
-        BankLists::Exchange_SetSource_A(int(bank), int(program));
+    GridDrag::Exchanger.SetSource_A = [&session](int64_t bank, int64_t program) {
+        BankLists::Exchange_SetSource_A(session, int(bank), int(program));
     };
-    GridDrag::Exchanger.SetSource_B = [](int64_t bank, int64_t program) {
-        BankLists::Exchange_SetSource_B(int(bank), int(program));
+    GridDrag::Exchanger.SetSource_B = [&session](int64_t bank, int64_t program) {
+        BankLists::Exchange_SetSource_B(session, int(bank), int(program));
     };
     GridDrag::Exchanger.Execute = [&session] { BankLists::Exchange_Execute(session); };
 

@@ -65,7 +65,7 @@ public:
     {
         BankLists::PopCatMenu(*session, kind, bank, program);
     }
-    void TimerEX_Action() override { BankLists::EXCH_ENA = false; }
+    void TimerEX_Action() override { BankLists::Of(*session).EXCH_ENA = false; }
     QWidget* MakeCatBank(QWidget* parent) override { return new CategoryBankPanel(*session, parent); }
 };
 }

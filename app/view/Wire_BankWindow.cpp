@@ -358,7 +358,7 @@ public:
     void LIBW_LibGrid_fun_Add_BankToLib() override
     {
         if (lib())
-            ProgLib_Commands::fun_Add_BankToLib(*session, *lib(), Program_Module::Cur_SBn);
+            ProgLib_Commands::fun_Add_BankToLib(*session, *lib(), Program_Module::Of(*session).Cur_SBn);
     }
     int LIBW_LibGrid_ListIndex() override { return libw() ? libw()->LibGrid()->ListIndex() : -1; }
     bool LIBW_LibGrid_notAsserted(int row) override

@@ -22,7 +22,7 @@ public:
         for (int i = 0; i <= Program_Module::BankCount(*session); ++i)
             if (BankLista_pGrid* g = Wire_BankViewPanelsLinks::bankList(i))
                 g->setListindex(i == bank ? program : -1);
-        if (bank == Program_Module::Cur_SBn)
+        if (bank == Program_Module::Of(*session).Cur_SBn)
             Wire_BankWindowView::Panels().LIBW_PrgGrid_set_ListIndex(program);
     }
     // The receive is driven from the program-dump handler while the window is open; without

@@ -132,7 +132,7 @@ public:
     {
         if (BankSelection::BANK_WIN && BankWindow::Existing())
             if (BankWindowPanels* p = BankWindow::Panels())
-                p->ToolBarC_SetOnLine(OnLineState::ON_LINE);
+                p->ToolBarC_SetOnLine(OnLineState::Of(*session).ON_LINE);
     }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
 };

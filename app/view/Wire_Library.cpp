@@ -172,10 +172,10 @@ class WiredLibraryPanelOps final : public LibraryPanel_BankOps {
 public:
     // The session of the panel last made with these operations.
     EditSession* session = nullptr;
-    void P08_RECEIVE_BANK(int bank) override { BankSelection::P08_RECEIVE_BANK(bank); }
+    void P08_RECEIVE_BANK(int bank) override { BankSelection::P08_RECEIVE_BANK(*session, bank); }
     void P08_LOAD_BANK(int bank) override { FileCommands::F_LOAD(FileCommands::KindBank, "", bank, 0); }
     void P08_SAVE_BANK(int bank) override { FileCommands::F_SAVE(FileCommands::KindBank, "", bank, Bytes{}); }
-    void Change_Current_Bank(int bank) override { BankLists::Change_Current_Bank(bank); }
+    void Change_Current_Bank(int bank) override { BankLists::Change_Current_Bank(*session, bank); }
     void Display_Banks() override { BankLists::Display_Banks(); }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
     std::string SYNTH_NAME() override { return InstrumentName::SYNTH_NAME(); }

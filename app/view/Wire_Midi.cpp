@@ -30,7 +30,7 @@ public:
     }
     void NoteKeyUp(int code) override
     {
-        if (ComputerKeys::IsFlagged(code))
+        if (ComputerKeys::IsFlagged(*session, code))
             ComputerKeys::PlayNoteOff(*session, code);
     }
 };

@@ -60,6 +60,7 @@ BankWindow* BankWindow::Of(EditSession& session)
 BankWindow::BankWindow(EditSession& session, BankWindowPanels& panels, BankWindowServices& services)
     : QWidget(nullptr), session_(session), panels_(panels)
 {
+    connect(&session, &QObject::destroyed, this, [this] { sessionEnded_ = true; });
     setObjectName("BankWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Virir Editor");
@@ -188,8 +189,10 @@ void BankWindow::showPhan()
 
 void BankWindow::Update_Captions()
 {
+    if (sessionEnded_)
+        return;
     for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
-        panels_.LIBW_BankNo_SetValue(i, i == Program_Module::Cur_SBn);
+        panels_.LIBW_BankNo_SetValue(i, i == Program_Module::Of(session_).Cur_SBn);
 }
 
 void BankWindow::ShowWindow()
@@ -236,7 +239,8 @@ void BankWindow::Event_Activate()
 {
     qApp->removeEventFilter(this);
     enableLists(true);
-    panels_.LIBW_PrgGrid_set_ListIndex(Program_Module::Cur_SPr);
+    if (!sessionEnded_)
+        panels_.LIBW_PrgGrid_set_ListIndex(Program_Module::Of(session_).Cur_SPr);
     // Typed keys reach the window, not a control of it.
     setFocus();
 }

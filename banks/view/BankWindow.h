@@ -69,6 +69,8 @@ private:
     void place(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize);
 
     EditSession& session_;
+    // A window left from an ended session reads nothing of it any more.
+    bool sessionEnded_ = false;
     BankWindowPanels& panels_;
     BankWindowLayout::ViewState view_;
     QVBoxLayout* layout_ = nullptr;

@@ -20,7 +20,7 @@ std::shared_ptr<TQ_Program> slot(EditSession& session, int bank, int program)
 
 std::string current(EditSession& session)
 {
-    const int b = Program_Module::Cur_SBn, p = Program_Module::Cur_SPr;
+    const int b = Program_Module::Of(session).Cur_SBn, p = Program_Module::Of(session).Cur_SPr;
     return Module_GenSupport::FormatPrg(b, p) + "  " + slot(session, b, p)->trimName();
 }
 }
@@ -62,7 +62,7 @@ void LibrarianBankList::Event_Open()
 
 void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
-    const int bank = Program_Module::Cur_SBn;
+    const int bank = Program_Module::Of(session_).Cur_SBn;
     const auto p = slot(session_, bank, row);
     if (!p->Data)
         return;
@@ -131,12 +131,12 @@ void LibrarianBankList::Action(int row)
 {
     if (row < 0 || ListCount() == 0 || DISREG)
         return;
-    Program_Module::Cur_SPr = row;
+    Program_Module::Of(session_).Cur_SPr = row;
     if (isAUTO && isAUTO()) {
-        slot(session_, Program_Module::Cur_SBn, row)->sendEdit();
+        slot(session_, Program_Module::Of(session_).Cur_SBn, row)->sendEdit();
         return;
     }
-    BankSelection::SelectBankProgram(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr, true);
+    BankSelection::SelectBankProgram(session_, Program_Module::Of(session_).Cur_SBn, Program_Module::Of(session_).Cur_SPr, true);
 }
 
 std::vector<std::string> LibrarianBankList::menuItems()
@@ -145,7 +145,7 @@ std::vector<std::string> LibrarianBankList::menuItems()
     const auto rows = get_Selected();
     if (rows.empty())
         return items;
-    const int bank = Program_Module::Cur_SBn;
+    const int bank = Program_Module::Of(session_).Cur_SBn;
     const std::string range = BankNaming::String_ProgramRange(session_, bank, rows.front(), bank, rows.back());
     if (rows.size() == 1) {
         items[0] = "Copy: " + current(session_);
@@ -165,7 +165,7 @@ bool LibrarianBankList::PopUp(int x, int y)
 {
     if (!assert_())
         return false;
-    if (ListIndex() != Program_Module::Cur_SPr)
+    if (ListIndex() != Program_Module::Of(session_).Cur_SPr)
         Action(ListIndex());
     const auto items = menuItems();
     const int X = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
@@ -179,7 +179,7 @@ std::string LibrarianBankList::getFunctionString(int k)
     // No selection: no command to name.
     if (!assert_())
         return {};
-    if (ListIndex() != Program_Module::Cur_SPr)
+    if (ListIndex() != Program_Module::Of(session_).Cur_SPr)
         Action(ListIndex());
     const auto items = menuItems();
     if (k < 0 || k > 3)
@@ -206,24 +206,24 @@ void LibrarianBankList::EXE_CopyFromBank()
         return;
     hooks().CopyClear();
     for (int r : rows)
-        hooks().CopyAdd(*slot(session_, Program_Module::Cur_SBn, r));
+        hooks().CopyAdd(*slot(session_, Program_Module::Of(session_).Cur_SBn, r));
 }
 
 void LibrarianBankList::EXE_PasteToBank()
 {
     if (!assert_())
         return;
-    hooks().CopyPasteToBank(Program_Module::Cur_SBn, ListIndex());
+    hooks().CopyPasteToBank(Program_Module::Of(session_).Cur_SBn, ListIndex());
 }
 
 void LibrarianBankList::EXE_RenameProgram()
 {
     if (ListCount() == 0 || !assert_())
         return;
-    if (ListIndex() != Program_Module::Cur_SPr)
+    if (ListIndex() != Program_Module::Of(session_).Cur_SPr)
         Action(ListIndex());
-    hooks().Rename(slot(session_, Program_Module::Cur_SBn, Program_Module::Cur_SPr), Program_Module::Cur_SBn,
-                   Program_Module::Cur_SPr);
+    hooks().Rename(slot(session_, Program_Module::Of(session_).Cur_SBn, Program_Module::Of(session_).Cur_SPr), Program_Module::Of(session_).Cur_SBn,
+                   Program_Module::Of(session_).Cur_SPr);
 }
 
 void LibrarianBankList::EXE_InitializeInBank()
@@ -231,7 +231,7 @@ void LibrarianBankList::EXE_InitializeInBank()
     const auto rows = get_Selected();
     if (rows.empty())
         return;
-    const int bank = Program_Module::Cur_SBn;
+    const int bank = Program_Module::Of(session_).Cur_SBn;
     std::string title, question;
     if (rows.size() == 1) {
         title = "Write/Replace Program: ";

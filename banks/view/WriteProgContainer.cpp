@@ -86,7 +86,7 @@ void WriteProgContainer::Combo_BNK_Change()
         Combo_PRG->AddRow({Module_GenSupport::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
                            p ? categoryName(p->Cat()) : std::string()});
     }
-    Combo_PRG->SetListIndex(Program_Module::Cur_SPr);
+    Combo_PRG->SetListIndex(Program_Module::Of(session_).Cur_SPr);
 }
 
 void WriteProgContainer::SetCategory(int category)
@@ -103,9 +103,9 @@ void WriteProgContainer::Fill()
         sper->setText(QString::fromStdString(edit->trimName()));
         SetCategory(edit->Cat());
     }
-    Combo_BNK->SetListIndex(Program_Module::Cur_SBn);
+    Combo_BNK->SetListIndex(Program_Module::Of(session_).Cur_SBn);
     Combo_BNK_Change();
-    Combo_PRG->SetListIndex(Program_Module::Cur_SPr);
+    Combo_PRG->SetListIndex(Program_Module::Of(session_).Cur_SPr);
 }
 
 void WriteProgContainer::resizeMe()

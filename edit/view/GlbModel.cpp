@@ -102,7 +102,7 @@ T* element(const std::map<int64_t, T*>& m, int64_t index)
     return it == m.end() ? nullptr : it->second;
 }
 
-void requestGlobals(EditSession& session) { InstrumentSysex::Dump_Request(session, 14, Program_Module::Cur_SBn, Program_Module::Cur_SPr); }
+void requestGlobals(EditSession& session) { InstrumentSysex::Dump_Request(session, 14, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr); }
 }
 
 // ---- The two models' windows ----

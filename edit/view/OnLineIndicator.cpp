@@ -6,11 +6,23 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
-OnLineIndicator::OnLineIndicator(EditSession& session, QWidget* parent) : QWidget(parent), session_(&session) { resize(46, 14); }
+OnLineIndicator::OnLineIndicator(EditSession& session, QWidget* parent) : QWidget(parent), session_(nullptr)
+{
+    resize(46, 14);
+    SetSession(session);
+}
+
+void OnLineIndicator::SetSession(EditSession& session)
+{
+    disconnect(sessionEnd_);
+    session_ = &session;
+    // An indicator left from an ended session shows "OFF-LINE" and reads nothing of it.
+    sessionEnd_ = connect(&session, &QObject::destroyed, this, [this] { session_ = nullptr; });
+}
 
 void OnLineIndicator::Status() { update(); }
 
-QString OnLineIndicator::Text() { return OnLineState::ON_LINE ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
+QString OnLineIndicator::Text(EditSession& session) { return OnLineState::Of(session).ON_LINE ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"); }
 
 void OnLineIndicator::paintEvent(QPaintEvent*)
 {
@@ -20,7 +32,7 @@ void OnLineIndicator::paintEvent(QPaintEvent*)
     f.setPixelSize(9);
     p.setFont(f);
     p.setPen(QColor(0xF0, 0xF0, 0xF0));
-    const QString text = Text();
+    const QString text = session_ ? Text(*session_) : QStringLiteral("OFF-LINE");
     const QFontMetrics fm(f);
     const int x = (width() - fm.horizontalAdvance(text)) / 2;
     p.drawText(x, height() - 2, text);
@@ -31,5 +43,6 @@ void OnLineIndicator::mousePressEvent(QMouseEvent* event)
 {
     // Taken here, so the window under the indicator sees no press.
     event->accept();
-    MIDI_Module::Show_MIDI_Setup(*session_);
+    if (session_)
+        MIDI_Module::Show_MIDI_Setup(*session_);
 }

@@ -10,11 +10,11 @@ class OnLineIndicator : public QWidget {
 public:
     explicit OnLineIndicator(EditSession& session, QWidget* parent = nullptr);
     // A window that outlives a session gives its indicator the next.
-    void SetSession(EditSession& session) { session_ = &session; }
-    // Repaints from OnLineState::ON_LINE.
+    void SetSession(EditSession& session);
+    // Repaints from the session's on-line state.
     void Status();
     // The text the indicator shows now.
-    static QString Text();
+    static QString Text(EditSession& session);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,4 +22,5 @@ protected:
 
 private:
     EditSession* session_;
+    QMetaObject::Connection sessionEnd_;
 };

@@ -25,7 +25,6 @@ MousePad* MousePad::Instance()
         instance() = new MousePad;
         instance()->show();
         // Opening: the pad has made its factory presets; the file's record joins them.
-        WindowPlacement::MousePad_ON = true;
         if (instance()->File_Load_Pad())
             instance()->padC_->LoadPad(*instance()->GF_PADSET);
     }
@@ -34,8 +33,8 @@ MousePad* MousePad::Instance()
 
 void MousePad::ShowMousePad()
 {
-    if (WindowPlacement::MousePad_ON && Existing()) {
-        MousePad* w = Existing();
+    // Centred only at its first opening; later it comes back where the user left it.
+    if (MousePad* w = Existing()) {
         w->show();
         w->raise();
         w->activateWindow();

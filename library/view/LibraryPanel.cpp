@@ -129,9 +129,9 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
     setFocusPolicy(Qt::ClickFocus);
 
     // Bank side.
-    but_Trans_ = button(207, 4, 65, "TRANSMIT", [] { BankDumps::P08_TRANSMIT_BANK(Program_Module::Cur_SBn); });
+    but_Trans_ = button(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08_TRANSMIT_BANK(Program_Module::Of(session_).Cur_SBn); });
     but_Recv_ = button(140, 4, 65, "RECEIVE", [this] {
-        ops_.P08_RECEIVE_BANK(Program_Module::Cur_SBn);
+        ops_.P08_RECEIVE_BANK(Program_Module::Of(session_).Cur_SBn);
     });
     autoBLD_ = new LedCheckClassLb(this);
     autoBLD_->setGeometry(154, 30, 130, 14);
@@ -143,11 +143,11 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
         autoBLD_->tSize = 10;
     });
     but_Load_ = button(6, 4, 65, "LOAD", [this] {
-        ops_.P08_LOAD_BANK(Program_Module::Cur_SBn);
+        ops_.P08_LOAD_BANK(Program_Module::Of(session_).Cur_SBn);
     });
     but_Load_->setToolTip("Load Virir Data");
     but_Save_ = button(73, 4, 65, "SAVE", [this] {
-        ops_.P08_SAVE_BANK(Program_Module::Cur_SBn);
+        ops_.P08_SAVE_BANK(Program_Module::Of(session_).Cur_SBn);
     });
     but_Save_->setToolTip("Save Virir Bank");
 
@@ -163,13 +163,13 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
             return std::nullopt;
         const std::vector<int> sel = selectedRows(prgGrid_);
         std::string text = DragText::Bank; // the drag carries this list's own kind
-        if (!drag->drag_row_PRG(std::vector<int64_t>(sel.begin(), sel.end()), text, Program_Module::Cur_SBn, row))
+        if (!drag->drag_row_PRG(std::vector<int64_t>(sel.begin(), sel.end()), text, Program_Module::Of(session_).Cur_SBn, row))
             return std::nullopt;
         return text;
     });
-    connect(prgGrid_, &Listbox::DropObject, this, [](const QString& text) {
+    connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
         if (Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P->drop_toBanks(text.toStdString(), Program_Module::Cur_SBn, DragText::Bank);
+            Additions_Module::DRAG_P->drop_toBanks(text.toStdString(), Program_Module::Of(session_).Cur_SBn, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
@@ -262,10 +262,10 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
         b.Changed = [this, i] { BankNo_Changed(i); };
         // The buttons open at the panel's first showing, which clears their state, so the
         // current bank the window marked at its own opening is marked again here.
-        b.OpenMe = [&b, i] {
+        b.OpenMe = [this, &b, i] {
             b.SetMe("", -1, 0);
             b.SetCaption("BANK " + std::string(1, char('A' + i)));
-            b.Value = i == Program_Module::Cur_SBn;
+            b.Value = i == Program_Module::Of(session_).Cur_SBn;
         };
         bankNo_[size_t(i)] = v;
     }
@@ -332,7 +332,7 @@ void LibraryPanel::Event_Activate()
 {
     prgGrid_->setEnabled(true);
     libGrid_->setEnabled(true);
-    PrgGridHooks().set_ListIndex(prgGrid_, Program_Module::Cur_SPr);
+    PrgGridHooks().set_ListIndex(prgGrid_, Program_Module::Of(session_).Cur_SPr);
     setFocus();
 }
 
@@ -348,8 +348,8 @@ void LibraryPanel::ResizeMe()
 void LibraryPanel::DISPLAY_BANK()
 {
     const std::string synth = ops_.SYNTH_NAME();
-    but_Recv_->setToolTip(QString::fromStdString(LibraryPanel_Rules::RecvTag(Program_Module::Cur_SBn, synth)));
-    but_Trans_->setToolTip(QString::fromStdString(LibraryPanel_Rules::TransTag(Program_Module::Cur_SBn, synth)));
+    but_Recv_->setToolTip(QString::fromStdString(LibraryPanel_Rules::RecvTag(Program_Module::Of(session_).Cur_SBn, synth)));
+    but_Trans_->setToolTip(QString::fromStdString(LibraryPanel_Rules::TransTag(Program_Module::Of(session_).Cur_SBn, synth)));
     prgGrid_->viewport()->update();
 }
 
@@ -442,7 +442,7 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
         if (Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P->Source_B(Program_Module::Cur_SBn, i.isValid() ? i.row() : -1);
+            Additions_Module::DRAG_P->Source_B(Program_Module::Of(session_).Cur_SBn, i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
             but_ARROW_toLib_MouseEnter();
@@ -479,7 +479,7 @@ void LibraryPanel::but_ARROW_toLib_MouseEnter()
     if (!lib())
         return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanel_Rules::ToLibTag(session_, *lib(), Program_Module::Cur_SBn, selectedRows(prgGrid_))));
+        LibraryPanel_Rules::ToLibTag(session_, *lib(), Program_Module::Of(session_).Cur_SBn, selectedRows(prgGrid_))));
 }
 
 void LibraryPanel::but_ARROW_toLib_Action()
@@ -491,19 +491,19 @@ void LibraryPanel::but_ARROW_toLib_Action()
 void LibraryPanel::Add_FromBankToLib()
 {
     if (lib())
-        LibraryPanel_Rules::Add_FromBankToLib(session_, *lib(), Program_Module::Cur_SBn, selectedRows(prgGrid_));
+        LibraryPanel_Rules::Add_FromBankToLib(session_, *lib(), Program_Module::Of(session_).Cur_SBn, selectedRows(prgGrid_));
 }
 
 void LibraryPanel::but_ARROW_toBank_MouseEnter()
 {
     arrowToBank_->setToolTip(
-        QString::fromStdString(LibraryPanel_Rules::ToBankTag(Program_Module::Cur_SBn, !libGrid_->SelectedRows().empty())));
+        QString::fromStdString(LibraryPanel_Rules::ToBankTag(Program_Module::Of(session_).Cur_SBn, !libGrid_->SelectedRows().empty())));
 }
 
 void LibraryPanel::but_ARROW_toBank_Action()
 {
     if (lib())
-        ProgLib_Commands::fun_WriteProgramsFromLib(session_, *lib(), Program_Module::Cur_SBn, LibGrid_getCurProgram(),
+        ProgLib_Commands::fun_WriteProgramsFromLib(session_, *lib(), Program_Module::Of(session_).Cur_SBn, LibGrid_getCurProgram(),
                                                    libGrid_->SelectedRows());
 }
 

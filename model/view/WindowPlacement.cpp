@@ -1,14 +1,10 @@
 #include "model/view/WindowPlacement.h"
-#include "base/ModuleState.h"
 #include "model/ValueFit.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace WindowPlacement {
-bool MousePad_ON = false;
-static const ModuleState::Registrar reg("WindowPlacement", [] { MousePad_ON = false; });
-
 void CenterWithSize(QWidget* window)
 {
     if (!window)

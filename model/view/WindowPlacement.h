@@ -6,6 +6,4 @@ class QWidget;
 namespace WindowPlacement {
 // Shows the window centred on the main screen, kept inside it (widget side).
 void CenterWithSize(QWidget* window);
-// The XY-pad window has been opened in this run (it is centred only before).
-extern bool MousePad_ON;
 }

@@ -44,9 +44,9 @@ protected:
         TestLink().Ports().MIDI_OUT_STRING.clear();
         TestLink().Ports().MIDI_KBD_STRING.clear();
         TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
-        MIDI_Module::MIDI_DIS = false;
+        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
         TestSession().SetChannel(0);
-        PlayState::MIDIVolume = 100;
+        PlayState::Of(TestSession()).MIDIVolume = 100;
         RunState::CubasePatchFileName.clear();
         RunState::CakePatchFileName.clear();
         EditorPrefs::Pref_Control.fill(0);

@@ -79,8 +79,8 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     EXPECT_EQ(TestSession().Model(), 0x29);
     EXPECT_EQ(AppFolders::Model_Folder(TestSession()), "Rerez A4");
     EXPECT_EQ(StartValues::QHEAD, (Bytes{0xF0, 0x01, 0x29}));
-    EXPECT_EQ(PlayState::MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
-    EXPECT_EQ(PlayState::octave, 36);
+    EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
+    EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
     EXPECT_EQ(EditorPrefs::Pref_Control[0], 1);
     EXPECT_TRUE(RunState::LIVEEDIT);
     EXPECT_TRUE(RunState::WoodON);
@@ -104,7 +104,7 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
     EXPECT_TRUE(QuitAndSave::QuitApp());
     ASSERT_EQ(asked, std::vector<std::string>{"Are you sure you want to exit?"});
     EXPECT_FALSE(QuitAndSave::ExitConfirmed);
-    EXPECT_FALSE(MIDI_Module::MIDI_DIS);
+    EXPECT_FALSE(MIDI_Module::Of(TestSession()).MIDI_DIS);
     EXPECT_FALSE(exists(appDir + "tarnwick.ini"));
     EXPECT_FALSE(exists(configDir + "Rerez A4/dunmere_x4.dat"));
     // The request after the question goes out.
@@ -120,7 +120,7 @@ TEST_F(StartQuit, YesWritesEveryFileInOrderOnce)
     std::vector<std::string> order;
     App::Instance().Services.PreSave_Lib = [&] { order.push_back("library"); };
     App::Instance().Services.PreSave_PHANTOM = [&] { order.push_back("phantom"); };
-    PlayState::MIDIVolume = 90;
+    PlayState::Of(TestSession()).MIDIVolume = 90;
     TestLink().Ports().ClockOn = true;
     answerYes = true;
     EXPECT_FALSE(QuitAndSave::QuitApp());
@@ -252,7 +252,7 @@ TEST_F(StartQuit, AReadOnlyProgramFolderKeepsThePortsAndSettings)
             start();
             if (TestLink().Ports().MIDI_OUT_STRING != "Peer In" || TestLink().Ports().MIDI_OUT_NUMBER < 0)
                 _exit(1);
-            if (PlayState::MIDIVolume != velocity || TestSession().Channel() != 3)
+            if (PlayState::Of(TestSession()).MIDIVolume != velocity || TestSession().Channel() != 3)
                 _exit(2);
             messages.clear();
             QuitAndSave::QuitApp();

@@ -22,7 +22,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     TestLink().Ports().MIDI_OUT_NUMBER = -1;
     TestLink().Ports().MIDI_KBD_NUMBER = 7;
     TestSession().SetChannel(15);
-    PlayState::MIDIVolume = 87;
+    PlayState::Of(TestSession()).MIDIVolume = 87;
     RunState::CubasePatchFileName = "cubase names.txt";
     RunState::CakePatchFileName = "cake.ins";
     ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
@@ -42,7 +42,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     EXPECT_EQ(read(appDir + "tarnwick.ini"), lines(expect));
 
     TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;
-    TestSession().SetChannel(PlayState::MIDIVolume = 0);
+    TestSession().SetChannel(PlayState::Of(TestSession()).MIDIVolume = 0);
     RunState::CubasePatchFileName.clear();
     RunState::CakePatchFileName.clear();
     StartValues::sss.fill({});
@@ -51,7 +51,7 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, -1);
     EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 7);
     EXPECT_EQ(TestSession().Channel(), 15);
-    EXPECT_EQ(PlayState::MIDIVolume, 87);
+    EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 87);
     EXPECT_EQ(RunState::CubasePatchFileName, "cubase names.txt");
     EXPECT_EQ(RunState::CakePatchFileName, "cake.ins");
     EXPECT_EQ(StartValues::sss[48], "reserved");
@@ -62,7 +62,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     // Missing: nothing changes.
     TestSession().SetChannel(3);
     RunState::ReadWriteIni(TestSession(), "R");
-    EXPECT_EQ(PlayState::MIDIVolume, 100);
+    EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100);
     EXPECT_EQ(TestSession().Channel(), 3);
 
     // Ten lines: ports applied, channel and velocity read as empty lines.
@@ -71,7 +71,7 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 4);
     EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 6);
     EXPECT_EQ(TestSession().Channel(), 0);
-    EXPECT_EQ(PlayState::MIDIVolume, 100); // no velocity saved: the start velocity stays
+    EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no velocity saved: the start velocity stays
 
     // More lines than the buffer: the first lines still apply, nothing runs past the buffer.
     std::vector<std::string> many(150, "junk");
@@ -82,15 +82,15 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     RunState::ReadWriteIni(TestSession(), "R");
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 9);
     EXPECT_EQ(TestSession().Channel(), 12);
-    EXPECT_EQ(PlayState::MIDIVolume, 64);
+    EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 64);
 
     // Empty file: everything becomes 0 or empty, but the velocity keeps its start value.
     StartValues::sss.fill({});
-    PlayState::MIDIVolume = 100;
+    PlayState::Of(TestSession()).MIDIVolume = 100;
     write(appDir + "tarnwick.ini", "");
     RunState::ReadWriteIni(TestSession(), "R");
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 0);
-    EXPECT_EQ(PlayState::MIDIVolume, 100);
+    EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100);
     EXPECT_EQ(RunState::CubasePatchFileName, "");
 
     // Any other mode does nothing.
@@ -110,14 +110,14 @@ TEST_F(Settings, OnlyAVelocityAndChannelInRangeReplaceTheStartValues)
     };
     for (const auto& c : cases) {
         TestSession().SetChannel(7);
-        PlayState::MIDIVolume = 100;
+        PlayState::Of(TestSession()).MIDIVolume = 100;
         std::vector<std::string> l(33);
         l[29] = c.channel;
         l[32] = c.velocity;
         write(appDir + "tarnwick.ini", lines(l));
         RunState::ReadWriteIni(TestSession(), "R");
         EXPECT_EQ(TestSession().Channel(), c.channelAfter) << c.channel;
-        EXPECT_EQ(PlayState::MIDIVolume, c.velocityAfter) << c.velocity;
+        EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, c.velocityAfter) << c.velocity;
     }
 }
 

@@ -82,9 +82,9 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     TQ_Program* slotA = TestSession().Slot(0, 3).get();
     const int& timers = services.timers;
 
-    BankLists::Exchange_SetSource_A(0, 3);
-    BankLists::Exchange_SetSource_B(2, 100);
-    ASSERT_TRUE(BankLists::is_Exchange_Ready());
+    BankLists::Exchange_SetSource_A(TestSession(), 0, 3);
+    BankLists::Exchange_SetSource_B(TestSession(), 2, 100);
+    ASSERT_TRUE(BankLists::is_Exchange_Ready(TestSession()));
     EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "Exchange Bright Pad <-> Deep Bass");
     BankLists::Exchange_Execute(TestSession());
 
@@ -102,15 +102,15 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     EXPECT_EQ(sentToB.GetData(), a);
     EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100", "slot 0 3"}));
     EXPECT_EQ(timers, 1);
-    EXPECT_TRUE(BankLists::EXCH_ENA);
-    EXPECT_EQ(BankLists::EXCH_PROG_A->GetData(), a);
-    EXPECT_EQ(BankLists::EXCH_PROG_B->GetData(), b);
-    for (int v : {BankLists::Exch_Bn_A, BankLists::Exch_Pr_A, BankLists::Exch_Bn_B, BankLists::Exch_Pr_B})
+    EXPECT_TRUE(BankLists::Of(TestSession()).EXCH_ENA);
+    EXPECT_EQ(BankLists::Of(TestSession()).EXCH_PROG_A->GetData(), a);
+    EXPECT_EQ(BankLists::Of(TestSession()).EXCH_PROG_B->GetData(), b);
+    for (int v : {BankLists::Of(TestSession()).Exch_Bn_A, BankLists::Of(TestSession()).Exch_Pr_A, BankLists::Of(TestSession()).Exch_Bn_B, BankLists::Of(TestSession()).Exch_Pr_B})
         EXPECT_EQ(v, -1);
-    EXPECT_FALSE(BankLists::is_Exchange_Ready());
+    EXPECT_FALSE(BankLists::is_Exchange_Ready(TestSession()));
     // Edits of the exchange copies never reach the bank memory.
     (void)slotA;
-    BankLists::EXCH_PROG_A->SetCat(20);
+    BankLists::Of(TestSession()).EXCH_PROG_A->SetCat(20);
     EXPECT_NE(TestSession().Slot(2, 100)->Cat(), 20);
 }
 
@@ -128,33 +128,33 @@ TEST_F(BankModule, ExchangeNotReadyChangesAndSendsNothing)
     };
     const Bytes a = TestSession().Slot(0, 3)->GetData();
     for (const auto& c : cases) {
-        BankLists::EXCH_ENA = true;
-        BankLists::Exchange_SetSource_A(c.bA, c.pA);
-        BankLists::Exchange_SetSource_B(c.bB, c.pB);
+        BankLists::Of(TestSession()).EXCH_ENA = true;
+        BankLists::Exchange_SetSource_A(TestSession(), c.bA, c.pA);
+        BankLists::Exchange_SetSource_B(TestSession(), c.bB, c.pB);
         EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "");
         BankLists::Exchange_Execute(TestSession());
-        EXPECT_EQ(BankLists::EXCH_ENA, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
+        EXPECT_EQ(BankLists::Of(TestSession()).EXCH_ENA, c.enaAfter) << c.bA << "," << c.pA << " " << c.bB << "," << c.pB;
     }
     EXPECT_TRUE(link.sim.Received.empty());
     EXPECT_EQ(TestSession().Slot(0, 3)->GetData(), a);
-    EXPECT_FALSE(BankLists::EXCH_PROG_A);
+    EXPECT_FALSE(BankLists::Of(TestSession()).EXCH_PROG_A);
 }
 
 TEST_F(BankModule, BlankNameGivesEmptyPartOfExchangeText)
 {
-    BankLists::Exchange_SetSource_A(1, 7);
-    BankLists::Exchange_SetSource_B(2, 100);
+    BankLists::Exchange_SetSource_A(TestSession(), 1, 7);
+    BankLists::Exchange_SetSource_B(TestSession(), 2, 100);
     EXPECT_EQ(BankLists::ExchangeTwoProgNames(TestSession()), "Exchange  <-> Deep Bass");
 }
 
 TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
 {
     const int& captions = services.captions;
-    Program_Module::Cur_SBn = 1;
-    BankLists::Change_Current_Bank(1);
+    Program_Module::Of(TestSession()).Cur_SBn = 1;
+    BankLists::Change_Current_Bank(TestSession(), 1);
     EXPECT_EQ(captions, 0);
-    BankLists::Change_Current_Bank(2);
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    BankLists::Change_Current_Bank(TestSession(), 2);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
     EXPECT_EQ(captions, 1);
     BankLists::Display_Banks();
     EXPECT_EQ(services.refreshes, (std::vector<std::string>{"lists", "librarian"}));
@@ -168,17 +168,17 @@ TEST_F(BankModule, RowMenuItemsFollowCopyBufferAndExchange)
 
     // Empty buffer, source A unset: no paste, no exchange; the row still becomes source B.
     EXPECT_EQ(texts(BankLists::BuildProgBankMenu(TestSession(), "  Deep Bass ", 2, 100)), plain);
-    EXPECT_EQ(BankLists::Exch_Bn_B, 2);
-    EXPECT_EQ(BankLists::Exch_Pr_B, 100);
+    EXPECT_EQ(BankLists::Of(TestSession()).Exch_Bn_B, 2);
+    EXPECT_EQ(BankLists::Of(TestSession()).Exch_Pr_B, 100);
 
     // Source A on this very row: no exchange and EXCH_ENA drops.
-    BankLists::Exchange_SetSource_A(2, 100);
-    BankLists::EXCH_ENA = true;
+    BankLists::Exchange_SetSource_A(TestSession(), 2, 100);
+    BankLists::Of(TestSession()).EXCH_ENA = true;
     EXPECT_EQ(texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100)), plain);
-    EXPECT_FALSE(BankLists::EXCH_ENA);
+    EXPECT_FALSE(BankLists::Of(TestSession()).EXCH_ENA);
 
     // Source A elsewhere: the exchange item stands second without a paste item...
-    BankLists::Exchange_SetSource_A(0, 3);
+    BankLists::Exchange_SetSource_A(TestSession(), 0, 3);
     auto items = texts(BankLists::BuildProgBankMenu(TestSession(), "Deep Bass", 2, 100));
     ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(items[1], "Exchange Bright Pad <-> Deep Bass");
@@ -218,7 +218,7 @@ TEST_F(BankModule, RowMenuChoiceRunsItsCommand)
     // The exchange item runs the exchange.
     SimLoopback link;
     const Bytes a = TestSession().Slot(0, 3)->GetData();
-    BankLists::Exchange_SetSource_A(0, 3);
+    BankLists::Exchange_SetSource_A(TestSession(), 0, 3);
     choice = BankLists::TagExchange;
     BankLists::ProgBankMenu(TestSession(), "Deep Bass", 2, 100);
     EXPECT_EQ(TestSession().Slot(2, 100)->GetData(), a);

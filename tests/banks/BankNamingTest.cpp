@@ -84,8 +84,8 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     EXPECT_TRUE(link.sim.Received.empty());
 
     BankSelection::SelectBankProgram(TestSession(), 1, 10, false);
-    EXPECT_EQ(Program_Module::Cur_SBn, 1);
-    EXPECT_EQ(Program_Module::Cur_SPr, 10);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 1);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 10);
     EXPECT_TRUE(link.sim.Received.empty());
     EXPECT_TRUE(marked.empty()); // the bank window is closed
 
@@ -100,11 +100,11 @@ TEST_F(BankNamingTexts, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
 {
     int shown = 0;
     TestRoutes().Over().ShowReceive_ = [&] { ++shown; };
-    BankSelection::P08_RECEIVE_BANK(0);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 1);
-    BankSelection::P08_RECEIVE_BANK(6);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 7);
+    BankSelection::P08_RECEIVE_BANK(TestSession(), 0);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 1);
+    BankSelection::P08_RECEIVE_BANK(TestSession(), 6);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 7);
     EXPECT_EQ(shown, 2);
     TestRoutes().Over().ShowReceive_ = nullptr;
-    MIDI_Module::Receive_TYPE = -1;
+    MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
 }

@@ -191,8 +191,8 @@ protected:
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
             TestSession().Slot(1, p)->SetData(ProgramFixtures::sampleData(unsigned(p + 1), "Name" + std::to_string(p)));
-        Program_Module::Cur_SBn = 1;
-        Program_Module::Cur_SPr = 4;
+        Program_Module::Of(TestSession()).Cur_SBn = 1;
+        Program_Module::Of(TestSession()).Cur_SPr = 4;
         TestRoutes().Reset();
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             questions.push_back(t);
@@ -308,7 +308,7 @@ TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
     const auto& copied = w.copied;
     // Bank view: successive copies gather, each sharing its program's data.
     C::_m_Bank_Copy_Action(TestSession(), w);
-    Program_Module::Cur_SPr = 7;
+    Program_Module::Of(TestSession()).Cur_SPr = 7;
     C::_m_Bank_Copy_Action(TestSession(), w);
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied[0]->Data, TestSession().Slot(1, 4)->Data);
@@ -354,27 +354,27 @@ TEST_F(BankWindowCommandsTest, EditProgramFromLibSendsOnlyAnAssertedRowThenShows
 TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 {
     std::vector<int> receiveTypes;
-    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(MIDI_Module::Receive_TYPE); };
+    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(MIDI_Module::Of(TestSession()).Receive_TYPE); };
     yes = false;
 
     C::_m_Banks_Load_Action(w, 2);
-    C::_m_BankLoad_Action(w);
+    C::_m_BankLoad_Action(TestSession(), w);
     C::_m_File_LoadAll_Action(w);
     C::_m_Banks_Save_Action(w, 3);
-    C::_m_BankSave_Action(w);
+    C::_m_BankSave_Action(TestSession(), w);
     C::_m_File_SaveAll_Action(w);
     EXPECT_EQ(w.calls("F_LOAD"), (std::vector<std::string>{"F_LOAD 8,2", "F_LOAD 8,1", "F_LOAD 6,0"}));
     EXPECT_EQ(w.calls("F_SAVE"), (std::vector<std::string>{"F_SAVE 8,3", "F_SAVE 8,1", "F_SAVE 6,0"}));
 
     C::_m_MIDI_Transmit_Banks_Action(2);
-    C::_m_MIDI_TransmitBank_Action();
+    C::_m_MIDI_TransmitBank_Action(TestSession());
     C::_TransmitBankAllBanks_Action();
     EXPECT_EQ(questions, (std::vector<std::string>{"Send to Rerez a4 Bank C?", "Send to Rerez a4 Bank B?",
                                                    "Send All Banks to Rerez a4?"}));
 
-    C::_m_MIDI_Receive_Banks_Action(0);
-    C::_m_MIDI_ReceiveBank_Action();
-    C::_ReceiveBankAllBanks_Action();
+    C::_m_MIDI_Receive_Banks_Action(TestSession(), 0);
+    C::_m_MIDI_ReceiveBank_Action(TestSession());
+    C::_ReceiveBankAllBanks_Action(TestSession());
     EXPECT_EQ(receiveTypes, (std::vector<int>{1, 2, 7}));
 }
 

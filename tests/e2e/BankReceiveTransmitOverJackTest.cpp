@@ -58,8 +58,8 @@ protected:
         App::ConnectMidiSettingsFile();
         NrpnMap::ZidPamKB();
         StartValues::UseClientBackEnd = true;
-        MIDI_Module::MIDI_DIS = false;
-        MIDI_Module::Receive_TYPE = -1;
+        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
         RunState::TimeIntRP = 0;
         AppView::InstallHooks();
         TestHooks().Over().SetupStatus_ = [this](const std::string& text) { setupStatus = text; };
@@ -126,7 +126,7 @@ protected:
 
 TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
 {
-    BankSelection::P08_RECEIVE_BANK(1);
+    BankSelection::P08_RECEIVE_BANK(TestSession(), 1);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     std::vector<std::string> stats;
@@ -152,12 +152,12 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data, reference.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(progress.back(), 128);
     EXPECT_NE(std::find(stats.begin(), stats.end(), "Receiving Programs B: 064 Sim B64"), stats.end());
-    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
 }
 
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
-    MIDI_Module::Receive_TYPE = 7;
+    MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
     BankSelection::hooks().ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
@@ -217,7 +217,7 @@ TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
 
 TEST_F(BanksOverJack, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    BankSelection::P08_RECEIVE_BANK(0);
+    BankSelection::P08_RECEIVE_BANK(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return requestLines().size() >= 5; }, 20000));

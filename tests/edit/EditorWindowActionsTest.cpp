@@ -162,7 +162,7 @@ TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
 
 TEST_F(ActionsFixture, WriteProgramRequestsTheEditBufferForTheWriteWindowAndArmsTheWatchdog)
 {
-    MIDI_Module::MIDI_DIS = true; // the request itself sends nothing here
+    MIDI_Module::Of(TestSession()).MIDI_DIS = true; // the request itself sends nothing here
     EXPECT_FALSE(choose("ProgramWriteProgram"));
     EXPECT_TRUE(TestSession().PendingDump().toWrite);
     EXPECT_EQ(log, std::vector<std::string>{"watchdog"});

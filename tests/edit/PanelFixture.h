@@ -50,8 +50,8 @@ protected:
         for (int i = 0; i < 256; ++i)
             (*edit->Data)[size_t(i)] = uint8_t((i * 7 + 3) % 128);
         TestSession().SetEditProgram(edit);
-        Program_Module::Cur_SBn = 0;
-        Program_Module::Cur_SPr = 0;
+        Program_Module::Of(TestSession()).Cur_SBn = 0;
+        Program_Module::Of(TestSession()).Cur_SPr = 0;
         // A program taken in shows on the panels, as the start-up connects it.
         ProgramDisplay::Follow(TestSession());
     }

@@ -211,7 +211,7 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
         rig.timeline->clear();
         keys.clear();
         TestLink().Ports().ClockOn = c.clockOn;
-        PlayState::VPiano_Win = c.piano;
+        PlayState::Of(TestSession()).VPiano_Win = c.piano;
         kbd->Send(c.in);
         rig.Deliver();
         EXPECT_EQ(rig.Received(), c.out);

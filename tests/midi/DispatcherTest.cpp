@@ -36,8 +36,8 @@ protected:
         targets.noteOn = [this](int n) { keys.push_back("on" + std::to_string(n)); };
         targets.noteOff = [this](int n) { keys.push_back("off" + std::to_string(n)); };
         targets.step = [this](int n) { steps.push_back(n); };
-        Program_Module::Cur_SBn = 0;
-        Program_Module::Cur_SPr = 0;
+        Program_Module::Of(TestSession()).Cur_SBn = 0;
+        Program_Module::Of(TestSession()).Cur_SPr = 0;
     }
     void TearDown() override
     {
@@ -126,21 +126,21 @@ TEST_F(DispatcherTest, IncompleteTrailingGroupIsIgnored)
 TEST_F(DispatcherTest, BankSelectAndProgramChange)
 {
     feed({{0xB0, 0x00, 0x00, 0xB0, 0x20, 0x02}});
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
     EXPECT_EQ(TestLink().PendingWork(), 2);
     EXPECT_TRUE(armed());
 
     feed({{0xC3, 0x10}});
-    EXPECT_EQ(Program_Module::Cur_SPr, 16);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 16);
 
     // A bank beyond the bank memory is not taken.
     TestLink().ParameterTimerAction(); // the empty slot loads nothing
     ASSERT_EQ(TestLink().PendingWork(), 0);
     feed({{0xB0, 0x20, 0x09}, {0xB0, 0x20, 0x7F}});
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
     EXPECT_EQ(TestLink().PendingWork(), 0);
     feed({{0xB0, 0x20, RunState::BankBound}});
-    EXPECT_EQ(Program_Module::Cur_SBn, RunState::BankBound);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, RunState::BankBound);
 }
 
 TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
@@ -190,13 +190,13 @@ TEST_F(DispatcherTest, NotesShowOnThePianoAndReachTheStepEditor)
     feed({{0x90, 0x3C, 0x00}}); // piano window never opened
     EXPECT_TRUE(keys.empty());
 
-    PlayState::VPiano_Win = 1;
+    PlayState::Of(TestSession()).VPiano_Win = 1;
     TestSession().SetChannel(0);
     feed({{0x90, 0x3C, 0x00}, {0x80, 0x3C, 0x40}, {0x91, 0x3E, 0x40}});
     EXPECT_EQ(keys, (std::vector<std::string>{"on60", "off60"}));
     EXPECT_TRUE(steps.empty());
 
-    Program_Module::SeqEdit_Win = true;
+    Program_Module::Of(TestSession()).SeqEdit_Win = true;
     feed({{0x91, 0x3E, 0x40}, {0x81, 0x3E, 0x40}});
     EXPECT_EQ(steps, std::vector<int>{62}); // any channel, note-ons only
 }

@@ -25,9 +25,9 @@ protected:
     void SetUp() override
     {
         ProgramFixtures::blankPrograms();
-        OnLineState::ON_LINE = false;
-        MIDI_Module::Receive_TYPE = -1;
-        MIDI_Module::Win_MIDI_IO = 0;
+        OnLineState::Of(TestSession()).ON_LINE = false;
+        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
+        MIDI_Module::Of(TestSession()).Win_MIDI_IO = 0;
         // What the editor's views and bank lists redraw from.
         QObject::connect(&TestSession(), &EditSession::programChanged, [this](bool shown) {
             gonotSeenByDisplay = TestSession().Quiet();
@@ -85,15 +85,15 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
         m[2] = uint8_t(model);
         TestSession().Slot(2, 5)->SetData(Bytes(256, 0));
         InstrumentSysex::MIDIExclRec(TestSession(), m);
-        EXPECT_EQ(Program_Module::Cur_SBn, 2);
-        EXPECT_EQ(Program_Module::Cur_SPr, 5);
+        EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
+        EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 5);
         EXPECT_EQ(TestSession().EditProgram()->trimName(), "Single");
         EXPECT_EQ(*TestSession().Slot(2, 5)->Data, *TestSession().EditProgram()->Data);
         EXPECT_NE(TestSession().Slot(2, 5)->Data, TestSession().EditProgram()->Data); // separate copies
         EXPECT_EQ(calls, (std::vector<std::string>{"display Single", "slot 2 5"}));
         EXPECT_EQ(gonotSeenByDisplay, 1);
         EXPECT_EQ(TestSession().Quiet(), 0);
-        EXPECT_TRUE(OnLineState::ON_LINE);
+        EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
     }
 }
 
@@ -105,14 +105,14 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
         m[4] = uint8_t(bank);
         m[5] = uint8_t(program);
         for (bool receiving : {false, true}) {
-            Program_Module::Receive_ON = receiving;
-            MIDI_Module::Receive_TYPE = 7;
+            Program_Module::Of(TestSession()).Receive_ON = receiving;
+            MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
             InstrumentSysex::MIDIExclRec(TestSession(), m);
         }
     }
     EXPECT_EQ(*TestSession().EditProgram()->Data, before);
-    EXPECT_EQ(Program_Module::Cur_SBn, 0);
-    EXPECT_EQ(Program_Module::Cur_SPr, 0);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 0);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -142,7 +142,7 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
         EXPECT_EQ(TestSession().Quiet(), 0);
     }
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(OnLineState::ON_LINE);
+    EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
 
     // A device-inquiry reply names the instrument.
     InstrumentSysex::MIDIExclRec(TestSession(), {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x29, 0, 0, 0, 0x21, 0, 1, 0, 0xF7});
@@ -160,25 +160,25 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
     InstrumentGlobals::MAIN_PAR.fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(OnLineState::ON_LINE);
+    EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
     for (int k = 0; k < 21; ++k)
         EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(k)], k) << k;
     EXPECT_EQ(InstrumentGlobals::MAIN_PAR[21], -1);
-    MIDI_Module::Win_MIDI_IO = 1;
+    MIDI_Module::Of(TestSession()).Win_MIDI_IO = 1;
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));
 }
 
 TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
 {
-    Program_Module::Receive_ON = true;
-    MIDI_Module::Receive_TYPE = 2; // bank B
+    Program_Module::Of(TestSession()).Receive_ON = true;
+    MIDI_Module::Of(TestSession()).Receive_TYPE = 2; // bank B
     Bytes editBefore = *TestSession().EditProgram()->Data;
     InstrumentSysex::MIDIExclRec(TestSession(), programDump(1, 126, "  Pad 126 "));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
     EXPECT_EQ(TestSession().Slot(1, 126)->trimName(), "Pad 126");
     EXPECT_EQ(*TestSession().EditProgram()->Data, editBefore);
-    EXPECT_EQ(Program_Module::Cur_SBn, 0);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
     calls.clear();
     // Another slot than the one asked for: stored in its own slot, the next request follows it.
     InstrumentSysex::MIDIExclRec(TestSession(), programDump(1, 40, "Other"));
@@ -186,19 +186,19 @@ TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
     calls.clear();
     InstrumentSysex::MIDIExclRec(TestSession(), programDump(1, 127, "Last"));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 127", "progress 128 Receiving Programs B: 128 Last", "close"}));
-    EXPECT_FALSE(Program_Module::Receive_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 0);
 }
 
 TEST_F(ReceivedDumps, AllBanksReceiveMovesToTheNextBankAndEndsAfterD)
 {
-    Program_Module::Receive_ON = true;
-    MIDI_Module::Receive_TYPE = 7;
+    Program_Module::Of(TestSession()).Receive_ON = true;
+    MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
     InstrumentSysex::MIDIExclRec(TestSession(), programDump(0, 127, "A128"));
     EXPECT_EQ(calls.back(), "req 5 1 0");
     InstrumentSysex::MIDIExclRec(TestSession(), programDump(3, 127, "D128"));
     EXPECT_EQ(calls.back(), "close");
-    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
 }
 
 TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)

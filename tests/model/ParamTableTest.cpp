@@ -166,7 +166,6 @@ TEST(ParamTable, OtherModelBytesLeaveTheSoundRowsUndefined)
 
 TEST(ParamTable, GroupNames)
 {
-    InitGroupNames();
     EXPECT_EQ(GrpName[0], "OSCILLATOR 1");
     EXPECT_EQ(GrpName[3], "LOW PASS FILTER");
     EXPECT_EQ(GrpName[21], "UNISON");

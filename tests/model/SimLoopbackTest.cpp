@@ -26,9 +26,9 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         TestSession().SetChannel(0);
-        MIDI_Module::MIDI_DIS = false;
-        MIDI_Module::Receive_TYPE = -1;
-        OnLineState::ON_LINE = false;
+        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
+        OnLineState::Of(TestSession()).ON_LINE = false;
         QObject::connect(&TestSession(), &EditSession::programChanged, [this](bool shown) { displays += shown; });
         TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
         TestHooks().Over().SetupStatus_ = [this](const std::string& t) { status.push_back(t); };
@@ -53,9 +53,9 @@ TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgr
     link->sim.EditBuffer = ProgramFixtures::sampleData(31, "From Instrument");
     InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}}));
-    EXPECT_FALSE(OnLineState::ON_LINE);
+    EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
     link->Deliver();
-    EXPECT_TRUE(OnLineState::ON_LINE);
+    EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
     EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.EditBuffer);
     EXPECT_EQ(TestSession().EditProgram()->trimName(), "From Instrument");
     EXPECT_EQ(displays, 1);
@@ -104,8 +104,8 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
         if ((packet[0] & 0xF0) == 0xC0)
             EXPECT_EQ(packet.size(), 2u);
     EXPECT_EQ(status, (std::vector<std::string>{"Trn Prg Chng No. 5"}));
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 5);
     link->Deliver();
     EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.Memory[2][5]);
     EXPECT_EQ(*TestSession().Slot(2, 5)->Data, link->sim.Memory[2][5]);
@@ -116,7 +116,7 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
     EXPECT_EQ(received().front(), (Bytes{0xB3, 0x20, 0x01}));
     Program_Module::SelectPrg(TestSession(), 0, -1);
     EXPECT_TRUE(received().empty());
-    EXPECT_EQ(Program_Module::Cur_SPr, 127);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 127);
 }
 
 TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
@@ -140,20 +140,20 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 
 TEST_F(WithSimInstrument, QuitFlagSuppressesOneRequest)
 {
-    OnLineState::ON_LINE = true;
-    MIDI_Module::MIDI_DIS = true;
+    OnLineState::Of(TestSession()).ON_LINE = true;
+    MIDI_Module::Of(TestSession()).MIDI_DIS = true;
     InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
     EXPECT_TRUE(received().empty());
-    EXPECT_TRUE(OnLineState::ON_LINE);
-    EXPECT_FALSE(MIDI_Module::MIDI_DIS);
+    EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
+    EXPECT_FALSE(MIDI_Module::Of(TestSession()).MIDI_DIS);
     InstrumentSysex::Dump_Request(TestSession(), 14, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x0E, 0xF7}}));
-    EXPECT_FALSE(OnLineState::ON_LINE);
+    EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
     // A program request leaves the on-line flag alone.
-    OnLineState::ON_LINE = true;
+    OnLineState::Of(TestSession()).ON_LINE = true;
     InstrumentSysex::Dump_Request(TestSession(), 5, 3, 127);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x05, 0x03, 0x7F, 0xF7}}));
-    EXPECT_TRUE(OnLineState::ON_LINE);
+    EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
 }
 
 TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
@@ -186,12 +186,12 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 
 TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
-    Program_Module::Receive_ON = true;
-    MIDI_Module::Receive_TYPE = 2; // bank B, no receive window: requests go out at once
+    Program_Module::Of(TestSession()).Receive_ON = true;
+    MIDI_Module::Of(TestSession()).Receive_TYPE = 2; // bank B, no receive window: requests go out at once
     InstrumentSysex::Dump_Request(TestSession(), 5, 1, 0);
-    for (int i = 0; i < 200 && Program_Module::Receive_ON; ++i)
+    for (int i = 0; i < 200 && Program_Module::Of(TestSession()).Receive_ON; ++i)
         link->Deliver();
-    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
     for (int p = 0; p < 128; ++p)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(*TestSession().Slot(2, 0)->Data, Bytes(256, 0));

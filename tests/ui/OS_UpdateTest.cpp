@@ -55,7 +55,7 @@ protected:
     {
         TestSession().SetModel(0x29);
         StartValues::QHEAD.clear();
-        MIDI_Module::SYSEXSTR.clear();
+        MIDI_Module::Of(TestSession()).SYSEXSTR.clear();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         OS_Update::Ticks = [this] { return now; };
         link = std::make_unique<SimLoopback>();
@@ -123,7 +123,7 @@ TEST(OSUpdateFile, OnlyWholeMessagesForThisInstrumentPass)
 TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
 {
     const Bytes earlier = updateFile(10);
-    MIDI_Module::SYSEXSTR = earlier;
+    MIDI_Module::Of(TestSession()).SYSEXSTR = earlier;
     OS_Update::Chosen next;
     OS_Update::OpenUpdate = [&] { return next; };
 
@@ -133,7 +133,7 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
     EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
     next = {std::make_shared<Bytes>(Bytes{'M', 'T', 'h', 'd'}), "/tmp/song.syx"};
     EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
-    EXPECT_EQ(MIDI_Module::SYSEXSTR, earlier);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).SYSEXSTR, earlier);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "The file could not be read:\n/tmp/locked.syx");
     EXPECT_NE(messages[1].find("not an OS update"), std::string::npos);
@@ -141,7 +141,7 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
     const Bytes update = updateFile(700);
     next = {std::make_shared<Bytes>(update), "/tmp/os.syx"};
     EXPECT_TRUE(OS_Update::LoadFile(TestSession()));
-    EXPECT_EQ(MIDI_Module::SYSEXSTR, update);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).SYSEXSTR, update);
     EXPECT_EQ(messages.size(), 2u);
 }
 
@@ -162,7 +162,7 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
     const struct { size_t bytes; long long pauseSeconds; } table[] = {{2840, 0}, {2841, 1}, {5682, 2}, {100000, 35}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.bytes);
-        MIDI_Module::SYSEXSTR = updateFile(row.bytes);
+        MIDI_Module::Of(TestSession()).SYSEXSTR = updateFile(row.bytes);
         messages.clear();
         FakeWindow w;
         OS_UpdateTransfer t(TestSession(), w);
@@ -180,7 +180,7 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         Bytes sent;
         for (const Bytes& p : packets())
             sent.insert(sent.end(), p.begin(), p.end());
-        EXPECT_EQ(sent, MIDI_Module::SYSEXSTR);
+        EXPECT_EQ(sent, MIDI_Module::Of(TestSession()).SYSEXSTR);
         // The sender's own pauses after pieces, then the line time.
         ASSERT_FALSE(link->pauses.empty());
         if (row.pauseSeconds > 0)
@@ -210,7 +210,7 @@ TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
 {
     TestLink().Ports().MIDI_OUT_NUMBER = -1; // the user chose no output
     TestLink().ActivateOut();
-    MIDI_Module::SYSEXSTR = updateFile(300);
+    MIDI_Module::Of(TestSession()).SYSEXSTR = updateFile(300);
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w);
     ASSERT_TRUE(t.Event_Open());
@@ -223,7 +223,7 @@ TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
 
 TEST_F(OSUpdate, CancelClosesWithoutSending)
 {
-    MIDI_Module::SYSEXSTR = updateFile(300);
+    MIDI_Module::Of(TestSession()).SYSEXSTR = updateFile(300);
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w);
     ASSERT_TRUE(t.Event_Open());

@@ -254,12 +254,12 @@ TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
     EXPECT_TRUE(BankReceiveWindow::Existing()->isVisible());
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 2);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 2);
     delete BankReceiveWindow::Existing();
 
     item(0, "ReceiveBankAllBanks")->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 7);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 7);
     delete BankReceiveWindow::Existing();
 
     answerYes = false;
@@ -282,8 +282,8 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
     b.SetData(ProgramFixtures::sampleData(2, "Beta"));
     lib.copy_Add_OneProgram(a, true);
     lib.copy_Add_OneProgram(b, false);
-    Program_Module::Cur_SBn = 1;
-    Program_Module::Cur_SPr = 9;
+    Program_Module::Of(TestSession()).Cur_SBn = 1;
+    Program_Module::Of(TestSession()).Cur_SPr = 9;
     const Bytes before = *TestSession().Slot(1, 9)->Data;
 
     std::string line1, line2;
@@ -323,7 +323,7 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
     BankSelection::P08_SHOW_LIB();
-    Program_Module::Cur_SBn = 2;
+    Program_Module::Of(TestSession()).Cur_SBn = 2;
     const Bytes before = *TestSession().Slot(2, 0)->Data;
     // The shipped three-way question, answered Yes.
     QString question;
@@ -414,15 +414,15 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     EXPECT_TRUE(lib->isVisible());
     // The window's opening marked the current bank on the bank buttons.
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == Program_Module::Cur_SBn) << b;
+        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == Program_Module::Of(TestSession()).Cur_SBn) << b;
     ASSERT_TRUE(lib->PrgGrid());
-    Program_Hooks::Banks().SelectInBankWindow(Program_Module::Cur_SBn, 7);
+    Program_Hooks::Banks().SelectInBankWindow(Program_Module::Of(TestSession()).Cur_SBn, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.
     QTest::mouseClick(lib->But_Trans(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
-    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + Program_Module::Cur_SBn)) + "?"});
+    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + Program_Module::Of(TestSession()).Cur_SBn)) + "?"});
     EXPECT_TRUE(BankTransmitWindow::Existing());
     delete BankTransmitWindow::Existing();
     activeWindow();
@@ -439,7 +439,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     ASSERT_TRUE(lib);
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
     ASSERT_TRUE(list);
-    Program_Module::Cur_SBn = 0;
+    Program_Module::Of(TestSession()).Cur_SBn = 0;
     list->set_Selected({4, 5});
     list->EXE_CopyFromBank();
     ASSERT_EQ(RunLibrary::PLIB->COPY_COUNT, 2);
@@ -475,7 +475,7 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
     ASSERT_TRUE(lib);
     QTest::mouseClick(lib->BankNo(0), Qt::LeftButton, {}, QPoint(10, 8));
-    ASSERT_EQ(Program_Module::Cur_SBn, 0);
+    ASSERT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
     Listbox* list = lib->PrgGrid();
     ASSERT_TRUE(list);
     QApplication::processEvents();

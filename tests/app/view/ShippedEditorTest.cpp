@@ -391,7 +391,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
 TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)
 {
     // Whatever the indicator reads.
-    ASSERT_EQ(OnLineIndicator::Text(), "OFF-LINE");
+    ASSERT_EQ(OnLineIndicator::Text(TestSession()), "OFF-LINE");
     const MIDI_IOWindow* hidden = MIDI_IOWindow::Current();
     ASSERT_TRUE(!hidden || !hidden->isVisible());
     QTest::mouseClick(window->STAT_OnLine(), Qt::LeftButton, {}, QPoint(20, 7));

@@ -35,8 +35,8 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        MIDI_Module::MIDI_DIS = false;
-        MIDI_Module::Receive_TYPE = -1;
+        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
         RunState::TimeIntRP = 0;
         AppView::InstallHooks();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsTheBank)
 {
-    BankSelection::P08_RECEIVE_BANK(1);
+    BankSelection::P08_RECEIVE_BANK(TestSession(), 1);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -111,14 +111,14 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
         EXPECT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     ASSERT_EQ(progress.size(), 128u);
     EXPECT_EQ(progress.back(), 128);
-    EXPECT_FALSE(Program_Module::Receive_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 0);
     EXPECT_TRUE(messages.empty()); // a complete receive reports nothing
 }
 
 TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
-    MIDI_Module::Receive_TYPE = 7;
+    MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
     TestHooks().Over().ShowWriteWindow_ = nullptr;
     BankSelection::hooks().ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
@@ -135,7 +135,7 @@ TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 
 TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain)
 {
-    BankSelection::P08_RECEIVE_BANK(0);
+    BankSelection::P08_RECEIVE_BANK(TestSession(), 0);
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
@@ -155,13 +155,13 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     EXPECT_EQ(requests().size(), r.size()); // nothing more is asked
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{stopped});
-    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
 }
 
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
 {
-    Program_Module::Receive_ON = true;
-    MIDI_Module::Receive_TYPE = 1;
+    Program_Module::Of(TestSession()).Receive_ON = true;
+    MIDI_Module::Of(TestSession()).Receive_TYPE = 1;
     int fired = 0;
     TestHooks().Over().FireReq_ = [&](int, int, int) { ++fired; };
     Bytes dump = link->sim.ProgramDump(0, 3);
@@ -170,7 +170,7 @@ TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
     Program_Module::Sound_Dump(TestSession(), dump);
     EXPECT_EQ(TestSession().Slot(5, 3), stored);
     EXPECT_EQ(fired, 0);
-    Program_Module::Receive_ON = false;
+    Program_Module::Of(TestSession()).Receive_ON = false;
 }
 
 TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)

@@ -44,7 +44,7 @@ protected:
         for (int p = 0; p < 128; ++p)
             before.push_back(*TestSession().Slot(1, p)->Data);
         copy = {program(1, " Alpha "), program(2, "Beta"), program(3, "Gamma")};
-        Program_Module::Cur_SBn = 1;
+        Program_Module::Of(TestSession()).Cur_SBn = 1;
     }
     void TearDown() override
     {
@@ -75,7 +75,7 @@ protected:
     }
     void paste()
     {
-        BankWriteCommands::EXE_PasteToProgramBank(Program_Module::Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
+        BankWriteCommands::EXE_PasteToProgramBank(Program_Module::Of(TestSession()).Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
     }
 };
 }
@@ -184,7 +184,7 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
     link->sim.Received.clear();
     copy = {program(40, "Unsent")};
     whenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
-    BankWriteCommands::EXE_PasteToProgramBank(Program_Module::Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
+    BankWriteCommands::EXE_PasteToProgramBank(Program_Module::Of(TestSession()).Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(written().empty());
     EXPECT_EQ(*TestSession().Slot(1, 20)->Data, before[20]);
 }

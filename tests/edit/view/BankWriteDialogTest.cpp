@@ -35,8 +35,8 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        MIDI_Module::MIDI_DIS = false;
-        OnLineState::ON_LINE = false;
+        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        OnLineState::Of(TestSession()).ON_LINE = false;
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { log.push_back("box " + t); };
@@ -80,20 +80,20 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
     EXPECT_EQ(window->TimerONLINE()->interval(), 500);
     link->Deliver();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerONLINE()->isActive(); }, 2000));
-    EXPECT_EQ(OnLineIndicator::Text(), "ON-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
 
     // A program request leaves the flag and the timer alone.
     InstrumentSysex::Dump_Request(TestSession(), 5, 0, 3);
     EXPECT_FALSE(window->TimerONLINE()->isActive());
-    EXPECT_EQ(OnLineIndicator::Text(), "ON-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
     link->Deliver(); // its answer, a program dump, keeps it on-line
-    EXPECT_EQ(OnLineIndicator::Text(), "ON-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
 
     // Unanswered: OFF-LINE.
     link->sim.Output = nullptr;
     InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerONLINE()->isActive(); }, 2000));
-    EXPECT_EQ(OnLineIndicator::Text(), "OFF-LINE");
+    EXPECT_EQ(OnLineIndicator::Text(TestSession()), "OFF-LINE");
 }
 
 TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsProgram)
@@ -141,8 +141,8 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_EQ((std::pair<int, int>{link->sim.Received[0][4], link->sim.Received[0][5]}), (std::pair<int, int>{2, 10}));
     EXPECT_EQ(link->sim.Memory[2][10], *TestSession().EditProgram()->Data);
     EXPECT_EQ(TestSession().Slot(2, 10)->Name(), "My Name         ");
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Cur_SPr, 10);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 10);
 }
 
 TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheDialog)

@@ -32,7 +32,7 @@ protected:
     {
         PanelFixture::SetUp();
         TestSession().SetModel(0x25);
-        MIDI_Module::MIDI_DIS = false;
+        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
         // What the start-up does for the model byte: the Desktop's rows and NRPN map.

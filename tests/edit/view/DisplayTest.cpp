@@ -104,8 +104,8 @@ protected:
         d[110] = 3;
         d[117] = 4;  // category
         TestSession().EditProgram()->SetName("Warm Pad");
-        Program_Module::Cur_SBn = 3;
-        Program_Module::Cur_SPr = 127;
+        Program_Module::Of(TestSession()).Cur_SBn = 3;
+        Program_Module::Of(TestSession()).Cur_SPr = 127;
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestViews().EditorWindow_EA = [this] { return &ea; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };

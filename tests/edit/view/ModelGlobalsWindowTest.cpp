@@ -37,7 +37,7 @@ protected:
         ModuleState::ResetAll();
         RunState::Win_Main = 0;
         TestSession().SetChannel(0);
-        MIDI_Module::MIDI_DIS = false;
+        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
         AppView::InstallHooks();
@@ -239,7 +239,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     ASSERT_TRUE(g);
     sent();
     MIDI_IO::Instance(TestSession());
-    MIDI_Module::Win_MIDI_IO = 1;
+    MIDI_Module::Of(TestSession()).Win_MIDI_IO = 1;
 
     MIDI_IO_Core::FirePar(TestSession(), 391, 2);
     EXPECT_EQ(g->qSc(5)->currentText(), "CC only");

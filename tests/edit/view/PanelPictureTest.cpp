@@ -48,8 +48,8 @@ protected:
         TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data)[117] = 3; // a category the library names
-        Program_Module::Cur_SBn = 1;
-        Program_Module::Cur_SPr = 41;
+        Program_Module::Of(TestSession()).Cur_SBn = 1;
+        Program_Module::Of(TestSession()).Cur_SPr = 41;
     }
 };
 

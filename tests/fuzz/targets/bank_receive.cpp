@@ -36,9 +36,9 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int kind = in.Byte() % 5;
     if (kind < 4) {
-        BankSelection::P08_RECEIVE_BANK(kind);
+        BankSelection::P08_RECEIVE_BANK(App::Instance().Session(), kind);
     } else {
-        MIDI_Module::Receive_TYPE = 7;
+        MIDI_Module::Of(App::Instance().Session()).Receive_TYPE = 7;
         BankSelection::hooks().ShowReceive();
     }
     if (BankReceiveWindow* w = BankReceiveWindow::Existing())
@@ -76,7 +76,7 @@ void run(const uint8_t* data, size_t size)
     TestLink().DrainQueue();
     closeWindow();
     e.hub->DeliverPending();
-    fuzz::Check(MIDI_Module::Receive_TYPE == 0, "the receive runs on after its window closed");
+    fuzz::Check(MIDI_Module::Of(App::Instance().Session()).Receive_TYPE == 0, "the receive runs on after its window closed");
     fuzz::Check(e.largestSent <= platform::MidiStreamSplitter::MaxSysex, "oversized message sent to the instrument");
 }
 

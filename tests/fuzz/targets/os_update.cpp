@@ -14,19 +14,19 @@ void run(const uint8_t* data, size_t size)
     const Bytes file(data, data + size);
     const std::string path = e.scratch + "update.syx";
     fuzz::WriteFile(path, file);
-    MIDI_Module::SYSEXSTR.clear();
+    MIDI_Module::Of(App::Instance().Session()).SYSEXSTR.clear();
     e.dialogAnswer = path;
     const bool taken = OS_Update::LoadFile(App::Instance().Session());
     e.dialogAnswer.clear();
     const std::string why = OS_Update::Refusal(App::Instance().Session(), file);
     if (taken) {
         fuzz::Check(why.empty(), "a refused file was taken");
-        fuzz::Check(MIDI_Module::SYSEXSTR == file, "the update was not taken whole");
+        fuzz::Check(MIDI_Module::Of(App::Instance().Session()).SYSEXSTR == file, "the update was not taken whole");
     } else {
         fuzz::Check(file.size() < 10 || !why.empty(), "an update was not taken");
     }
     (void)OS_Update::NeededSeconds(file.size());
-    MIDI_Module::SYSEXSTR.clear();
+    MIDI_Module::Of(App::Instance().Session()).SYSEXSTR.clear();
 }
 
 std::vector<Bytes> seeds()

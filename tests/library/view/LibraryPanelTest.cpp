@@ -64,7 +64,7 @@ protected:
         Bytes b = sampleData(9, "Bass", 8);
         lib.AddItem(b, 8);
         lib.Current_Cat = 24;
-        Program_Module::Cur_SBn = 0;
+        Program_Module::Of(TestSession()).Cur_SBn = 0;
         for (int s = 0; s < 128; ++s) {
             auto p = std::make_shared<TQ_Program>();
             p->SetData(sampleData(unsigned(50 + s), "Slot " + std::to_string(s), s % 3 == 0 ? 8 : 3));
@@ -262,7 +262,7 @@ TEST_F(LibraryPanelTest, BankButtonsChangeTheCurrentBank)
     LibraryPanel* w = openFromMenu();
     ASSERT_TRUE(w);
     QTest::mouseClick(w->BankNo(2), Qt::LeftButton, {}, QPoint(20, 9));
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
     EXPECT_TRUE(w->BankNo(2)->Model()->Value);
     EXPECT_FALSE(w->BankNo(0)->Model()->Value);
     EXPECT_EQ(w->But_Recv()->toolTip(), "Receive C from Rerez a4");

@@ -66,7 +66,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
     MIDI_Module::Poll(TestSession()); // any use creates it
     MIDI_IO* w = MIDI_IO::Existing();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
     EXPECT_TRUE(w->MIDIClock1.mValue);
     EXPECT_EQ(w->MChannel.Cap, "Channel 5");
     EXPECT_EQ(w->CurrentView, 0);
@@ -232,11 +232,11 @@ TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
     EXPECT_TRUE(TestLink().Ports().RealTmCnt);
     EXPECT_TRUE(TestLink().Ports().VsysexOn);
     w.CheckMS_Action(true);
-    EXPECT_TRUE(MIDI_Module::CCMapActive);
+    EXPECT_TRUE(MIDI_Module::Of(TestSession()).CCMapActive);
     TestSession().SetQuiet(1);
     w.CheckMS_Action(false);
     TestSession().SetQuiet(0);
-    EXPECT_TRUE(MIDI_Module::CCMapActive) << "ignored while the program sets it";
+    EXPECT_TRUE(MIDI_Module::Of(TestSession()).CCMapActive) << "ignored while the program sets it";
 
     // A new instance's boxes show the kept values.
     MIDI_IO::Destroy();
@@ -372,10 +372,10 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 {
     MIDI_IO::Instance(TestSession()).Welcl_Action();
     EXPECT_EQ(MIDI_IO::Existing(), nullptr);
-    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 0);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
     MIDI_Module::Poll(TestSession());
     EXPECT_NE(MIDI_IO::Existing(), nullptr);
-    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
 
     // The same on the block-sending back end: OK only hides the window.
     MIDI_IO::Destroy();
@@ -393,7 +393,7 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
     MIDI_IO::Instance(TestSession()).Welcl_Action();
     EXPECT_EQ(hidden, 1);
     EXPECT_NE(MIDI_IO::Existing(), nullptr);
-    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 1);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
     MIDI_IO::RequestClose(true);
     EXPECT_EQ(MIDI_IO::Existing(), nullptr);
 }
@@ -414,7 +414,7 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 
     App::Instance().NewSession();
     EXPECT_EQ(MIDI_IO::Existing(), nullptr);
-    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 0);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
     EXPECT_EQ(TestLink().Queue().Count, 0);
     QTest::qWait(40); // the old timer went with its connection
     EXPECT_TRUE(applied.empty());

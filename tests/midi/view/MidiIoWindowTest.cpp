@@ -145,7 +145,7 @@ TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
     QPointer<MIDI_IOWindow> w = MIDI_IOWindow::Current();
     QTest::keyClick(w.data(), Qt::Key_Return);
     EXPECT_EQ(MIDI_IO::Existing(), nullptr);
-    EXPECT_EQ(MIDI_Module::Win_MIDI_IO, 0);
+    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
 

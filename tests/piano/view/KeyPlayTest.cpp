@@ -57,14 +57,14 @@ TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
     release(6);
     EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
     EXPECT_FALSE(MIDI_IO_Core::TimerNote().isActive());
-    EXPECT_FALSE(ComputerKeys::NOTE_KEY[6]);
+    EXPECT_FALSE(ComputerKeys::Of(TestSession()).NOTE_KEY[6]);
 }
 
 TEST_F(ComputerKeyboard, SevenOctaveStepsReachTheTopAndNotesStopAt127)
 {
     for (int i = 0; i < 7; ++i)
         tap("p", 35);
-    EXPECT_EQ(PlayState::octave, 120);
+    EXPECT_EQ(PlayState::Of(TestSession()).octave, 120);
     ASSERT_EQ(shown.size(), 7u);
     EXPECT_EQ(shown.front(), "Octave 2");
     EXPECT_EQ(shown.back(), "Octave 8");
@@ -93,7 +93,7 @@ TEST_F(ComputerKeyboard, NoteOffEndsTheNoteThatWasPlayedAfterAnOctaveChange)
 {
     press("z", 6);
     tap("p", 35);
-    EXPECT_EQ(PlayState::octave, 48);
+    EXPECT_EQ(PlayState::Of(TestSession()).octave, 48);
     press("c", 8);
     release(6);
     release(8);
@@ -121,27 +121,27 @@ TEST_F(ComputerKeyboard, ControlKeysStepOncePerPressWithinTheirLimits)
         {"i", 34, 36, 121, 1, 36, 126, "Note Velocity: 126"},
     };
     for (const Case& c : cases) {
-        PlayState::octave = c.octave;
-        PlayState::MIDIVolume = c.velocity;
+        PlayState::Of(TestSession()).octave = c.octave;
+        PlayState::Of(TestSession()).MIDIVolume = c.velocity;
         for (int i = 0; i < c.presses; ++i)
             tap(c.key, c.code);
-        EXPECT_EQ(PlayState::octave, c.octaveAfter) << c.key << " x" << c.presses;
-        EXPECT_EQ(PlayState::MIDIVolume, c.velocityAfter) << c.key << " x" << c.presses;
+        EXPECT_EQ(PlayState::Of(TestSession()).octave, c.octaveAfter) << c.key << " x" << c.presses;
+        EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, c.velocityAfter) << c.key << " x" << c.presses;
         EXPECT_EQ(shown.back(), c.lastShown) << c.key << " x" << c.presses;
     }
     // Held: the repeats change nothing and are not used.
-    PlayState::octave = 36;
+    PlayState::Of(TestSession()).octave = 36;
     EXPECT_TRUE(press("o", 31));
     EXPECT_FALSE(press("o", 31));
     EXPECT_FALSE(press("o", 31));
-    EXPECT_EQ(PlayState::octave, 24);
+    EXPECT_EQ(PlayState::Of(TestSession()).octave, 24);
     release(31);
     EXPECT_TRUE(take().empty());
 }
 
 TEST_F(ComputerKeyboard, VelocityZeroAndChannelGoIntoEveryNote)
 {
-    PlayState::MIDIVolume = 0;
+    PlayState::Of(TestSession()).MIDIVolume = 0;
     TestSession().SetChannel(2);
     press("h", 4);
     release(4);

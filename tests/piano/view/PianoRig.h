@@ -25,8 +25,8 @@ protected:
         StartValues::UseClientBackEnd = true;
         rig.Start();
         ASSERT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
-        PlayState::MIDIVolume = PlayState::StartVolume;
-        PlayState::octave = PlayState::StartOctave;
+        PlayState::Of(TestSession()).MIDIVolume = PlayState::StartVolume;
+        PlayState::Of(TestSession()).octave = PlayState::StartOctave;
         Wire_Piano::Wire_Piano(TestSession());
         Wire_Midi::Wire_Midi(TestSession()); // released keys and received notes
     }

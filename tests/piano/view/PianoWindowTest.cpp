@@ -146,8 +146,8 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
     EXPECT_TRUE(ModPop::Connected());
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     EXPECT_EQ(TransWin::TransPar, &RunState::TransPar);
-    EXPECT_EQ(PlayState::MIDIVolume, 100); // no settings file
-    EXPECT_EQ(PlayState::octave, 36);
+    EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no settings file
+    EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
     EXPECT_EQ(VPianoView::Existing(), nullptr);
 }
 
@@ -165,7 +165,7 @@ TEST_F(ShippedEditor, TypingOnTheMainWindowPlaysUntilTheKeyIsLetGo)
     // waits for the scan to find the key up, or it counts as held.
     for (int i = 0; i < 7; ++i) {
         QTest::keyClick(target, Qt::Key_P);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !ComputerKeys::IsFlagged(35); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !ComputerKeys::IsFlagged(TestSession(), 35); }, 3000));
     }
     ASSERT_TRUE(KeyStatusPopup::Current());
     EXPECT_EQ(KeyStatusPopup::Current()->Stat()->text(), "Octave 8");
@@ -202,7 +202,7 @@ TEST_F(ShippedEditor, VPianoMenuItemOpensThePianoWhichPlaysAndShowsReceivedNotes
     ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
     EXPECT_EQ(piano->windowTitle(), "V-Piano");
     EXPECT_EQ(piano->size(), QSize(900, 124));
-    EXPECT_EQ(PlayState::VPiano_Win, 1);
+    EXPECT_EQ(PlayState::Of(TestSession()).VPiano_Win, 1);
     EXPECT_EQ(piano->LabOct()->text(), " Oct + 3");
     EXPECT_TRUE(piano->CTrans()->isVisible());
 

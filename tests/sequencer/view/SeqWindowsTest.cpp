@@ -209,7 +209,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     EXPECT_EQ(w->windowTitle(), "Sequencer Edit");
     EXPECT_EQ(w->size(), QSize(870, 431));
     EXPECT_EQ(w->Edit().SeqN, 3);
-    EXPECT_TRUE(Program_Module::SeqEdit_Win);
+    EXPECT_TRUE(Program_Module::Of(TestSession()).SeqEdit_Win);
     EXPECT_EQ(w->SlidS(2)->value(), 127 - 22);
     EXPECT_EQ(w->OfsKey()->currentText(), "NONE");
     EXPECT_TRUE(nrpns.empty()); // loading sends nothing
@@ -249,7 +249,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     click(w->PushButton1());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SeqEditView::Existing(), nullptr);
-    EXPECT_FALSE(Program_Module::SeqEdit_Win);
+    EXPECT_FALSE(Program_Module::Of(TestSession()).SeqEdit_Win);
 }
 
 TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
