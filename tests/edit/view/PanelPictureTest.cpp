@@ -126,9 +126,9 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     EXPECT_EQ(seen.count, 1);
     const auto r = panel.ControlRect(0);
     EXPECT_EQ(seen.region, QRegion(r.left, r.top, r.width, r.height));
-    EXPECT_EQ(Module_GenSupport::ParV[0]->xValue, 49);
+    EXPECT_EQ(TestSession().Control(0)->xValue, 49);
     // What the panel shows is the knob drawn afresh for that value.
-    ParameterControl fresh(*Module_GenSupport::ParV[0]);
+    ParameterControl fresh(*TestSession().Control(0));
     fresh.ImageX = ParameterControl::NewPicture(fresh.Width, fresh.Height);
     fresh.Paint();
     EXPECT_EQ(panel.BUFF.copy(r.left, r.top, r.width, r.height), ParameterControlPaint::Image(fresh).copy());
