@@ -49,10 +49,11 @@ enum class Memory {
 // Sets the allocator for the run as mode says and puts it back at the end. Every other
 // benchmark runs with the same fixed allocator settings (BenchMain), so that none depends on
 // which ran before it. The run reports the page faults of an iteration (counter
-// "faults_per_iter", from the start of one iteration to the start of the next): near zero
-// for warm, for first_touch one per 4 KB touched, or far fewer where the system gave large
-// pages, which it does or not as its memory stands: a first_touch time that moves between
-// runs together with this count moved with the machine, not the code.
+// "faults_per_iter", from the start of one iteration to the start of the next, so a
+// repetition of a single iteration reports none): near zero for warm; for first_touch one per
+// 4 KB touched, or far fewer where the system gave large pages, which it does or not as its
+// memory stands: a first_touch time that moves between runs together with this count moved
+// with the machine, not the code.
 class MemoryRun {
 public:
     MemoryRun(benchmark::State& state, Memory mode);
