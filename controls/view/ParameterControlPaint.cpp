@@ -166,7 +166,12 @@ CaptionPlace Caption(const ParameterControl& c, float s)
 
 void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, float scale, int left, int top)
 {
-    const CaptionPlace cap = Caption(c, scale);
+    DrawCaptionBeside(p, panel, c, Caption(c, scale), scale, left, top);
+}
+
+void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, const CaptionPlace& cap, float scale,
+                       int left, int top)
+{
     if (cap.whole.isEmpty())
         return;
     const QRect room = cap.room.translated(left, top);
