@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <limits>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace BenchSupport {
@@ -69,14 +70,25 @@ MemoryRun::MemoryRun(benchmark::State& state, Memory mode) : state_(state), mode
 
 MemoryRun::~MemoryRun()
 {
+    if (iterations_ > 0)
+        state_.counters["faults_per_iter"] = double(faults_) / double(iterations_);
     SetAllocatorDefaults();
     malloc_trim(0);
 }
 
+void MemoryRun::countFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    if (lastFaults_ >= 0) {
+        faults_ += usage.ru_minflt + usage.ru_majflt - lastFaults_;
+        ++iterations_;
+    }
+    lastFaults_ = usage.ru_minflt + usage.ru_majflt;
+}
+
 void MemoryRun::Prepare()
 {
-    if (mode_ != Memory::FirstTouch)
-        return;
     state_.PauseTiming();
     HandBack();
     state_.ResumeTiming();
@@ -84,6 +96,7 @@ void MemoryRun::Prepare()
 
 void MemoryRun::HandBack()
 {
+    countFaults();
     if (mode_ == Memory::FirstTouch)
         malloc_trim(0);
 }

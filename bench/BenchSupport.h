@@ -48,7 +48,12 @@ enum class Memory {
 };
 // Sets the allocator for the run as mode says and puts it back at the end. Every other
 // benchmark runs with the same fixed allocator settings (BenchMain), so that none depends on
-// which ran before it.
+// which ran before it. The run reports the page faults of an iteration (counter
+// "faults_per_iter", from the start of one iteration to the start of the next, so a
+// repetition of a single iteration reports none): near zero for warm; for first_touch one per
+// 4 KB touched, or far fewer where the system gave large pages, which it does or not as its
+// memory stands: a first_touch time that moves between runs together with this count moved
+// with the machine, not the code.
 class MemoryRun {
 public:
     MemoryRun(benchmark::State& state, Memory mode);
@@ -69,6 +74,10 @@ public:
 private:
     benchmark::State& state_;
     Memory mode_;
+    long lastFaults_ = -1;
+    long faults_ = 0;
+    long iterations_ = 0;
+    void countFaults();
 };
 // The fixed allocator settings of every benchmark run (set once by BenchMain).
 void SetAllocatorDefaults();

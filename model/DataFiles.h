@@ -36,9 +36,11 @@ Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const
 
 // Whole-data file. False when the bytes did not hold every section whole (the programs they lack
 // come from the factory); `kept` gets the number of programs taken from the bytes.
-bool PreLoad_App(EditSession& session, const Bytes& state, int* kept = nullptr);
+bool PreLoad_App(EditSession& session, ByteSpan state, int* kept = nullptr);
 void PreSave_App(const EditSession& session);
 Bytes CollectAllData(const EditSession& session);
+// The same into out, in the room it already has (a file saved again and again takes no new block).
+void CollectAllData(const EditSession& session, Bytes& out);
 Bytes Save_Virir_All_Banks(const EditSession& session);
 Bytes FormatVirir(const EditSession& session);
 void Load_Virir_All(EditSession& session, const Bytes& data);

@@ -103,6 +103,35 @@ std::pair<View, View> sections(View data, bool withX4, bool orCut = false)
     return {three, four};
 }
 
+// The program a slot is filled into. One that nothing else holds (nor its block) is filled in
+// place: a load then makes no new objects (a start-up fills 1,024 slots). One shared with the
+// edit buffer, a window or another slot is replaced by a new one, so its other holders keep what
+// they had. The slot is announced once its bytes are in.
+class SlotFill {
+public:
+    SlotFill(EditSession& session, int bank, int program) : session_(session), bank_(bank), program_(program)
+    {
+        const auto& prg = session.Slot(bank, program);
+        if (prg && prg.use_count() == 1 && prg->Data && prg->Data.use_count() == 1)
+            return;
+        fresh_ = std::make_shared<TQ_Program>();
+        fresh_->Data = std::make_shared<Bytes>();
+    }
+    Bytes& Block() { return fresh_ ? *fresh_->Data : *session_.Slot(bank_, program_)->Data; }
+    void Done()
+    {
+        if (fresh_)
+            session_.SetSlot(bank_, program_, std::move(fresh_));
+        else
+            session_.SlotEdited(bank_, program_);
+    }
+
+private:
+    EditSession& session_;
+    int bank_, program_;
+    std::shared_ptr<TQ_Program> fresh_;
+};
+
 // Fills a bank from bytes at an offset. A program the data does not hold whole comes from the
 // fallback slice (the factory bank), whole: a program is never half the user's and half the
 // factory's. Without a fallback the bytes the data lacks are zeros, so every program holds 256
@@ -112,22 +141,21 @@ int fillBank(EditSession& session, int bank, View data, size_t offset, const Vie
     int fromData = 0;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
         const size_t at = offset + 256 * size_t(p), fat = fallbackOffset + 256 * size_t(p);
-        std::shared_ptr<Bytes> bytes;
+        SlotFill fill(session, bank, p);
+        Bytes& bytes = fill.Block();
         if (at + 256 <= data.size()) {
-            bytes = std::make_shared<Bytes>(data.begin() + ptrdiff_t(at), data.begin() + ptrdiff_t(at + 256));
+            bytes.assign(data.begin() + ptrdiff_t(at), data.begin() + ptrdiff_t(at + 256));
             ++fromData;
         } else {
-            bytes = std::make_shared<Bytes>(256, uint8_t(0));
+            bytes.assign(256, uint8_t(0));
             if (fallback) {
                 if (fat < fallback->size())
-                    std::copy(fallback->begin() + ptrdiff_t(fat), fallback->begin() + ptrdiff_t(std::min(fat + 256, fallback->size())), bytes->begin());
+                    std::copy(fallback->begin() + ptrdiff_t(fat), fallback->begin() + ptrdiff_t(std::min(fat + 256, fallback->size())), bytes.begin());
             } else if (at < data.size()) {
-                std::copy(data.begin() + ptrdiff_t(at), data.end(), bytes->begin());
+                std::copy(data.begin() + ptrdiff_t(at), data.end(), bytes.begin());
             }
         }
-        auto prg = std::make_shared<TQ_Program>();
-        prg->Data = std::move(bytes);
-        session.SetSlot(bank, p, prg);
+        fill.Done();
         giveTurn();
     }
     return fromData;
@@ -177,19 +205,25 @@ Bytes GET_DATA_FROM_FILE(const Bytes& startMarker, const Bytes& endMarker, const
 
 Bytes FormatVirir(const EditSession& session) { return formatBanks(session, 0, 2); }
 
-Bytes CollectAllData(const EditSession& session)
+void CollectAllData(const EditSession& session, Bytes& out)
 {
     const bool x4 = session.Profile().HasBankD();
-    Bytes out;
+    out.clear();
     out.reserve(size_t(x4 ? 4 : 3) * BankBytes + 4 * StartMarker.size());
     append(out, StartMarker);
     appendBanks(out, session, 0, 2);
     append(out, EndMarker);
     if (!x4)
-        return out;
+        return;
     append(out, StartMarkerX4);
     appendBanks(out, session, 3, 3);
     append(out, EndMarkerX4);
+}
+
+Bytes CollectAllData(const EditSession& session)
+{
+    Bytes out;
+    CollectAllData(session, out);
     return out;
 }
 
@@ -214,23 +248,24 @@ void Load_Virir_All(EditSession& session, const Bytes& data)
         fillBank(session, 3, x4, 0, nullptr, 0);
 }
 
-bool PreLoad_App(EditSession& session, const Bytes& state, int* kept)
+bool PreLoad_App(EditSession& session, ByteSpan state, int* kept)
 {
     using namespace RunState;
-    for (int b = 0; b <= 7; ++b) {
+    const bool x4 = session.Profile().HasBankD();
+    // Banks the load does not fill hold empty objects; the others are filled whole below.
+    for (int b = x4 ? 8 : 3; b <= 7; ++b) {
         for (int p = 0; p <= ProgramBound; ++p)
             session.SetSlot(b, p, std::make_shared<TQ_Program>());
         giveTurn();
     }
     const Bytes& fac = factory(session);
     const auto [facThree, facX4] = sections(view(fac), true);
-    const bool x4 = session.Profile().HasBankD();
     const size_t threshold = x4 ? 100 : 1000;
 
     View three, four;
     // A file cut inside a section keeps the programs it holds whole.
     if (state.size() >= 100)
-        std::tie(three, four) = sections(view(state), x4, true);
+        std::tie(three, four) = sections(state, x4, true);
     int fromFile = 0;
     // A section that is present but short keeps what it has; the rest of its banks come from the factory.
     for (int b = 0; b < 3; ++b) {

@@ -287,13 +287,29 @@ QRect Listbox::columnRect(int column, int top) const
     return QRect(x, top, header()->sectionSize(column), rowHeight_);
 }
 
+namespace {
+// A paint hook that raises (a program whose category has no name) ends the drawing of its own
+// cell: what it drew stays and counts as drawn. The error goes no further: out of the view's
+// paint it would leave every later row of the list unpainted and the painter open.
+template <class Hook>
+bool drawnBy(Hook&& hook)
+{
+    try {
+        return hook();
+    } catch (...) {
+        return true;
+    }
+}
+}
+
 void Listbox::paintCell(QPainter& g, const QRect& rect, int row, int column, const QString& text) const
 {
     auto* self = const_cast<Listbox*>(this); // the paint hooks are events of the list
     g.save();
     g.translate(rect.topLeft());
     g.setClipRect(QRect(QPoint(0, 0), rect.size()));
-    if (!self->Event_CellBackgroundPaint(g, rect.size(), row, column) && row < ListCount() && Selected(row)) {
+    if (!drawnBy([&] { return self->Event_CellBackgroundPaint(g, rect.size(), row, column); }) && row < ListCount()
+        && Selected(row)) {
         QColor h = palette().color(QPalette::Highlight);
         h.setAlpha(90);
         g.fillRect(QRect(QPoint(0, 0), rect.size()), h);
@@ -304,7 +320,7 @@ void Listbox::paintCell(QPainter& g, const QRect& rect, int row, int column, con
         const int y = (rect.height() + fm.ascent() - fm.descent()) / 2;
         g.setFont(font());
         g.setPen(palette().color(QPalette::Text));
-        if (!self->Event_CellTextPaint(g, rect.size(), row, column, x, y)) {
+        if (!drawnBy([&] { return self->Event_CellTextPaint(g, rect.size(), row, column, x, y); })) {
             g.drawText(QPoint(x, y), text);
             DrawnText::Note(viewport(), rect.adjusted(x, 0, 0, 0), text, font());
         }

@@ -15,6 +15,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace ParameterControlPaint {
 namespace {
@@ -164,7 +166,12 @@ CaptionPlace Caption(const ParameterControl& c, float s)
 
 void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, float scale, int left, int top)
 {
-    const CaptionPlace cap = Caption(c, scale);
+    DrawCaptionBeside(p, panel, c, Caption(c, scale), scale, left, top);
+}
+
+void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, const CaptionPlace& cap, float scale,
+                       int left, int top)
+{
     if (cap.whole.isEmpty())
         return;
     const QRect room = cap.room.translated(left, top);
@@ -238,6 +245,26 @@ void PaintCnt(ParameterControl& c)
     }
 }
 
+namespace {
+// The rows of a control's picture that its caption may touch, as they were before and after
+// the caption was drawn on them last. A received value redraws the knob under an unchanged
+// caption: where those rows are as they were, the caption's pixels are taken as they were.
+struct CaptionBand {
+    QString shown;
+    QPointF at;
+    QFont font;
+    int top = 0, rows = 0, width = 0;
+    std::vector<uint32_t> under, over;
+};
+// Kept by control; a control made at the address of a gone one finds rows that differ, or
+// the same rows, which give the same pixels.
+std::unordered_map<const ParameterControl*, CaptionBand>& captionBands()
+{
+    static std::unordered_map<const ParameterControl*, CaptionBand> bands;
+    return bands;
+}
+}
+
 void PaintCap(ParameterControl& c)
 {
     if (!c.ImageX || c.ImageX->Pixels.empty() || c.Caption.empty())
@@ -245,10 +272,32 @@ void PaintCap(ParameterControl& c)
     const CaptionPlace cap = Caption(c, c.ScaleWN);
     if (cap.shown.isEmpty())
         return;
-    QImage img = writable(c);
-    QPainter g(&img);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    g.setPen(ZeltDraw::Rgb(0xFFFFFF));
-    ZeltDraw::DrawText(g, &img, cap.font, cap.at, cap.shown);
+    ZeltPicture& pic = *c.ImageX;
+    // Whole rows from above the caption's line to below it (a glyph's edge may stand out).
+    const int top = std::clamp(cap.room.top() - 2, 0, pic.Height);
+    const int bottom = std::clamp(cap.room.bottom() + 3, top, pic.Height);
+    const auto first = pic.Pixels.begin() + ptrdiff_t(top) * pic.Width;
+    const auto last = pic.Pixels.begin() + ptrdiff_t(bottom) * pic.Width;
+    auto& bands = captionBands();
+    if (const auto it = bands.find(&c); it != bands.end()) {
+        const CaptionBand& b = it->second;
+        if (b.top == top && b.rows == bottom - top && b.width == pic.Width && b.at == cap.at && b.shown == cap.shown &&
+            b.font == cap.font && std::equal(first, last, b.under.begin(), b.under.end())) {
+            std::copy(b.over.begin(), b.over.end(), first);
+            return;
+        }
+    }
+    if (bands.size() > 4096)
+        bands.clear();
+    CaptionBand& b = bands[&c];
+    b = {cap.shown, cap.at, cap.font, top, bottom - top, pic.Width, std::vector<uint32_t>(first, last), {}};
+    {
+        QImage img = writable(c);
+        QPainter g(&img);
+        g.setRenderHint(QPainter::TextAntialiasing);
+        g.setPen(ZeltDraw::Rgb(0xFFFFFF));
+        ZeltDraw::DrawText(g, &img, cap.font, cap.at, cap.shown);
+    }
+    b.over.assign(pic.Pixels.begin() + ptrdiff_t(top) * pic.Width, pic.Pixels.begin() + ptrdiff_t(bottom) * pic.Width);
 }
 }

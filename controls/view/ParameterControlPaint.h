@@ -41,6 +41,9 @@ void SetCaptionRoom(const ParameterControl& c, float left, float right);
 // After c's picture was copied to (left, top) of panel with p: draws the part of its caption
 // that lies beside the picture, and records the caption as drawn there.
 void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, float scale, int left, int top);
+// The same with the caption's place as Caption(c, scale) gives it.
+void DrawCaptionBeside(QPainter& p, const QWidget* panel, const ParameterControl& c, const CaptionPlace& cap, float scale,
+                       int left, int top);
 // The whole caption of a control that shows it shortened (its tooltip), else empty.
 QString CaptionTip(const ParameterControl& c, float scale);
 

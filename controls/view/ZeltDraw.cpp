@@ -14,6 +14,7 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace ZeltDraw {
 
@@ -35,6 +36,7 @@ TextKey textKey(QPaintDevice* device, const QFont& font, const QString& text)
 struct Shaped {
     std::unique_ptr<QTextLayout> layout;
     double ascent = 0;
+    double advance = 0;
 };
 
 // The fonts, text widths and shaped texts made so far. The parameter controls draw their
@@ -124,7 +126,9 @@ QString ElidedRight(const QFont& font, const QString& text, int width)
                       [&] { return QFontMetrics(font).elidedText(text, Qt::ElideRight, width); });
 }
 
-void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const QPointF& baseline, const QString& text)
+namespace {
+// The text shaped once for its font and device.
+const Shaped& shapedText(QPaintDevice* device, const QFont& font, const QString& text)
 {
     auto& shaped = caches().shaped;
     TextKey key = textKey(device, font, text);
@@ -139,9 +143,38 @@ void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const 
         const QTextLine line = s.layout->createLine();
         s.layout->endLayout();
         s.ascent = line.isValid() ? line.ascent() : 0;
+        s.advance = line.isValid() ? line.horizontalAdvance() : 0;
         it = shaped.emplace(std::move(key), std::move(s)).first;
     }
-    it->second.layout->draw(&painter, QPointF(baseline.x(), baseline.y() - it->second.ascent));
+    return it->second;
+}
+}
+
+void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const QPointF& baseline, const QString& text)
+{
+    const Shaped& s = shapedText(device, font, text);
+    s.layout->draw(&painter, QPointF(baseline.x(), baseline.y() - s.ascent));
+}
+
+std::vector<TextRun> Runs(QPaintDevice* device, const QFont& font, double x, const QString& text)
+{
+    std::vector<TextRun> runs;
+    qsizetype from = 0;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        if (i < text.size() && text[i].isDigit() == text[i - 1].isDigit())
+            continue;
+        TextRun run{text.mid(from, i - from), x, 0};
+        run.advance = shapedText(device, font, run.text).advance;
+        x += run.advance;
+        runs.push_back(std::move(run));
+        from = i;
+    }
+    return runs;
+}
+
+void DrawRun(QPainter& painter, QPaintDevice* device, const QFont& font, const TextRun& run, double baseline)
+{
+    DrawText(painter, device, font, QPointF(run.x, baseline), run.text);
 }
 
 QImage NewPicture(int width, int height)

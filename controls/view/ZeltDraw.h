@@ -5,6 +5,7 @@
 #include <QtGui/QPainter>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Small drawing helpers shared by the drawn controls.
 namespace ZeltDraw {
@@ -28,6 +29,18 @@ QString ElidedRight(const QFont& font, const QString& text, int width);
 // Draws one line of text with its baseline starting at the point, in the painter's pen, as
 // QPainter::drawText does (the same pixels), shaping each text only once.
 void DrawText(QPainter& painter, QPaintDevice* device, const QFont& font, const QPointF& baseline, const QString& text);
+// A text that changes often but is made of parts that repeat ("Index: ", a number) is drawn as
+// its runs of digits and of other characters, each shaped once. Drawn end to end they give
+// the pixels of the whole text drawn at once (the runs' advances are the whole text's).
+struct TextRun {
+    QString text;
+    double x = 0; // where the run starts
+    double advance = 0;
+};
+// The runs of text laid end to end from x.
+std::vector<TextRun> Runs(QPaintDevice* device, const QFont& font, double x, const QString& text);
+// Draws a run at its place, its baseline at y, as DrawText does.
+void DrawRun(QPainter& painter, QPaintDevice* device, const QFont& font, const TextRun& run, double baseline);
 
 // A 32-bit picture of the given size, transparent.
 QImage NewPicture(int width, int height);

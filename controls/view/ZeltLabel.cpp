@@ -8,6 +8,7 @@
 #include "model/ParameterPathsState.h"
 
 #include <QtGui/QPainter>
+#include <cmath>
 
 ZeltLabel::ZeltLabel(EditSession& session, QWidget* parent) : ZeltControl(parent), session_(&session) {}
 
@@ -21,6 +22,7 @@ void ZeltLabel::InitializeMe(const std::string& caption, const std::string& font
 {
     PPP = ZeltDraw::NewPicture(width(), height());
     PPP.fill(ZeltDraw::Rgb(0x000000));
+    drawn_ = {};
     xCaption = caption;
     TextFont = font;
     FontSize = size;
@@ -51,13 +53,37 @@ void ZeltLabel::drawCaption()
     captionDrawn_ = true;
     if (PPP.isNull())
         return;
+    const uint32_t panel = session_->Profile().PanelRgb;
+    const QFont font = ZeltDraw::SystemFont(&PPP, double(FontSize), Bold);
+    const QString text = ZeltDraw::Text(xCaption);
+    const double baseline = double(OffsetTop + FontSize);
+    std::vector<ZeltDraw::TextRun> runs = ZeltDraw::Runs(&PPP, font, 2, text);
+    DrawnText::Note(this, QRect(2, 0, width() - 2, height()), text, QFont(font, &PPP));
+
+    // A received parameter changes the caption with every message, mostly in its last number:
+    // the runs it shares at its start with the caption shown keep their pixels.
+    size_t same = 0;
+    if (drawn_.valid && drawn_.panel == panel && drawn_.fore == ForeColor && drawn_.offsetTop == OffsetTop &&
+        drawn_.font == font)
+        while (same < runs.size() && same < drawn_.runs.size() && runs[same].text == drawn_.runs[same].text)
+            ++same;
+    if (drawn_.valid && same == runs.size() && same == drawn_.runs.size() && same > 0)
+        return;
     QPainter g(&PPP);
     g.setRenderHint(QPainter::TextAntialiasing);
-    g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(session_->Profile().PanelRgb));
-    g.setFont(ZeltDraw::SystemFont(&PPP, double(FontSize), Bold));
+    // The last shared run is drawn again with the rest, and the one before it where it reaches
+    // into it: a glyph's edge may stand out past its run.
+    size_t first = same >= 2 ? same - 2 : 0;
+    if (same > 0) {
+        const int left = int(std::floor(runs[same - 1].x));
+        g.setClipRect(QRect(left, 0, PPP.width() - left, PPP.height()));
+    }
+    g.fillRect(QRect(0, 0, width(), height()), ZeltDraw::Rgb(panel));
+    g.setFont(font);
     g.setPen(ZeltDraw::Rgb(ForeColor));
-    g.drawText(QPointF(2, double(OffsetTop + FontSize)), ZeltDraw::Text(xCaption));
-    DrawnText::Note(this, QRect(2, 0, width() - 2, height()), ZeltDraw::Text(xCaption), g.font());
+    for (size_t i = first; i < runs.size(); ++i)
+        ZeltDraw::DrawRun(g, &PPP, font, runs[i], baseline);
+    drawn_ = {std::move(runs), font, panel, ForeColor, OffsetTop, true};
 }
 
 void ZeltLabel::reDraw(bool)

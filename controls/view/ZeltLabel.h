@@ -1,8 +1,10 @@
 #pragma once
 #include <QtGui/QImage>
 #include "controls/view/ZeltControl.h"
+#include "controls/view/ZeltDraw.h"
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class EditSession;
 
@@ -46,5 +48,14 @@ protected:
 private:
     EditSession* session_;
     bool captionDrawn_ = true;
+    // What the picture shows: the caption's runs and how they were drawn (no runs and no
+    // font: nothing yet, the next caption is drawn whole).
+    struct Drawn {
+        std::vector<ZeltDraw::TextRun> runs;
+        QFont font;
+        uint32_t panel = 0, fore = 0;
+        int64_t offsetTop = 0;
+        bool valid = false;
+    } drawn_;
     void drawCaption();
 };

@@ -107,6 +107,20 @@ EditACon::EditACon(EditSession& session, QWidget* parent)
         l->installEventFilter(this);
 }
 
+struct EditACon::Beside {
+    ParameterControlPaint::CaptionPlace cap;
+    int left = 0, top = 0;
+    float scale = 0;
+    uint32_t panel = 0;
+    bool drawn = false;
+    bool same(const Beside& o) const
+    {
+        return drawn && o.drawn && left == o.left && top == o.top && scale == o.scale && panel == o.panel &&
+               cap.room == o.cap.room && cap.at == o.cap.at && cap.shown == o.cap.shown && cap.whole == o.cap.whole &&
+               cap.font == o.cap.font;
+    }
+};
+
 EditACon::~EditACon() = default;
 
 ParameterControl* EditACon::control(int index) const { return session_->Control(index); }
@@ -150,7 +164,7 @@ QRect EditACon::titleRoom(int x, int baseline, const QFont& font) const
     return line;
 }
 
-void EditACon::drawControl(QPainter& p, int index)
+void EditACon::drawControl(QPainter& p, int index, bool besideKept)
 {
     ParameterControl* c = control(index);
     if (!c)
@@ -161,7 +175,14 @@ void EditACon::drawControl(QPainter& p, int index)
     if (c->ScaleWN == ScaleWN) {
         if (const auto& picture = c->Picture())
             p.drawImage(QPoint(r.left, r.top), wrap(*picture));
-        ParameterControlPaint::DrawCaptionBeside(p, this, *c, ScaleWN, r.left, r.top);
+        // Beside the picture nothing else draws: a caption drawn there as it is stays.
+        if (!besideDrawn_)
+            besideDrawn_ = std::make_unique<std::array<Beside, EditAConLayout::LastControl + 1>>();
+        Beside now{ParameterControlPaint::Caption(*c, ScaleWN), r.left, r.top, ScaleWN, RunState::PanelColor, true};
+        Beside& drawn = (*besideDrawn_)[size_t(index)];
+        if (!(besideKept && now.same(drawn)))
+            ParameterControlPaint::DrawCaptionBeside(p, this, *c, now.cap, ScaleWN, r.left, r.top);
+        drawn = std::move(now);
         return;
     }
     // Draw a copy at this panel's scale, so the shared control keeps the main panel's.
@@ -170,6 +191,8 @@ void EditACon::drawControl(QPainter& p, int index)
     if (copy.ImageX)
         p.drawImage(QPoint(r.left, r.top), wrap(*copy.ImageX));
     ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.left, r.top);
+    if (besideDrawn_)
+        (*besideDrawn_)[size_t(index)].drawn = false;
 }
 
 void EditACon::giveCaptionsRoom()
@@ -333,7 +356,7 @@ void EditACon::DrawPending()
     p.setRenderHint(QPainter::TextAntialiasing);
     for (int i : pending_) {
         isPending_[size_t(i)] = false;
-        drawControl(p, i);
+        drawControl(p, i, true);
     }
     pending_.clear();
 }

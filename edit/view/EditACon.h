@@ -98,7 +98,8 @@ protected:
 
 private:
     // Draws control i into BUFF at this panel's scale.
-    void drawControl(QPainter& p, int index);
+    // besideKept: the caption beside the picture is drawn only if it is not the one drawn.
+    void drawControl(QPainter& p, int index, bool besideKept = false);
     // Lets each caption wider than its control use the panel's room beside the control.
     void giveCaptionsRoom();
     // The program's name, category and number labels show their texts whole where they can.
@@ -121,4 +122,8 @@ private:
     // Controls with a value not yet drawn into BUFF, and their marks.
     std::vector<int> pending_;
     std::array<bool, EditAConLayout::LastControl + 1> isPending_{};
+    // What each control's caption beside its picture was drawn from, in BUFF: a new value
+    // leaves it as it is.
+    struct Beside;
+    std::unique_ptr<std::array<Beside, EditAConLayout::LastControl + 1>> besideDrawn_;
 };

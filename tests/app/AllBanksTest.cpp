@@ -150,6 +150,38 @@ TEST_F(AllBanks, StartUpFromACutFileKeepsItsWholePrograms)
     EXPECT_EQ(kept, 512);
 }
 
+// A load fills the programs only the bank memory holds in place, but one held elsewhere too (the
+// edit buffer, a window, a slot sharing its block) keeps its bytes; every slot is announced.
+TEST_F(AllBanks, LoadsLeaveProgramsHeldElsewhereAsTheyWere)
+{
+    fillUserBanks();
+    const Bytes all = DataFiles::CollectAllData(TestSession());
+    for (const bool startUp : {true, false}) {
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p)
+                TestSession().Slot(b, p)->Data = std::make_shared<Bytes>(256, 0x55);
+        const std::shared_ptr<TQ_Program> heldProgram = TestSession().Slot(1, 2);
+        const MemoryBlock heldBlock = TestSession().Slot(2, 3)->Data;
+        TestSession().Slot(3, 4)->Data = std::make_shared<Bytes>(17, 0x66); // an odd block
+        TestSession().SetSlot(3, 5, nullptr);
+        std::array<int, 4> announced{};
+        const auto c = QObject::connect(&TestSession(), &EditSession::bankSlotChanged, [&](int bank, int) {
+            if (bank < 4)
+                ++announced[size_t(bank)];
+        });
+        if (startUp)
+            DataFiles::PreLoad_App(TestSession(), all);
+        else
+            DataFiles::Load_Virir_All(TestSession(), all);
+        QObject::disconnect(c);
+        EXPECT_EQ(announced, (std::array<int, 4>{128, 128, 128, 128})) << startUp;
+        EXPECT_EQ(*heldProgram->Data, Bytes(256, 0x55)) << startUp;
+        EXPECT_EQ(*heldBlock, Bytes(256, 0x55)) << startUp;
+        for (const auto& [b, p] : {std::pair{1, 2}, {2, 3}, {3, 4}, {3, 5}, {0, 0}})
+            EXPECT_EQ(dataOf(b, p), program(b, p)) << startUp << " " << b << ":" << p;
+    }
+}
+
 TEST_F(AllBanks, LoadAllIgnoresWrongSizedSections)
 {
     fillUserBanks();

@@ -128,6 +128,28 @@ TEST_F(BankPanelsWiring, DraggingASlotOntoAnotherExchangesTheTwoInMemoryAndOnThe
     EXPECT_EQ(name(2, 20), "C20");
 }
 
+// A category byte past the library's names (a program from a foreign file or dump) cannot be
+// named: that row keeps its number and name, and every other row of the list is drawn.
+TEST_F(BankPanelsWiring, AProgramWhoseCategoryHasNoNameSpoilsOnlyItsOwnRow)
+{
+    BankLista_pGrid* a = panel->pGrid(0);
+    for (const int mode : {0, 2}) { // the two layouts that show the category
+        a->Change_View(mode);
+        const int h = a->DefaultRowHeight();
+        TestSession().Slot(0, 2)->SetCat(3);
+        const QImage sound = a->viewport()->grab().toImage();
+        TestSession().Slot(0, 2)->SetCat(53);
+        QImage spoiled;
+        ASSERT_NO_THROW(spoiled = a->viewport()->grab().toImage()) << "row height " << h;
+        ASSERT_GT(sound.height(), 5 * h);
+        const int w = sound.width(), below = 3 * h;
+        EXPECT_EQ(spoiled.copy(0, 0, w, 2 * h + 20), sound.copy(0, 0, w, 2 * h + 20)) << "row height " << h;
+        EXPECT_NE(spoiled.copy(0, 2 * h, w, h), sound.copy(0, 2 * h, w, h)) << "row height " << h;
+        EXPECT_EQ(spoiled.copy(0, below, w, sound.height() - below), sound.copy(0, below, w, sound.height() - below))
+            << "row height " << h;
+    }
+}
+
 TEST_F(BankPanelsWiring, ProgramsFromAnotherListAreWrittenFromTheDropSlotNeverPastTheLast)
 {
     // Three programs dragged out of the librarian's bank list (bank D, rows 0 to 2).

@@ -7,7 +7,9 @@
 #include "controls/view/ArrowButton.h"
 #include "controls/view/PictureButton.h"
 #include "controls/view/LedCheck.h"
+#include "controls/view/ZeltDraw.h"
 #include "controls/view/ZeltLabel.h"
+#include "model/view/DrawnText.h"
 #include "controls/view/ZeltLed.h"
 #include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
@@ -287,6 +289,43 @@ TEST(ZeltLabel, RendersOnModelColourAndSendsChangeCode)
     l.MouseUp(-20, 40);
     ASSERT_EQ(rec.changes.size(), 1u);
     EXPECT_EQ(rec.changes[0], (Call{0, 30, -20, 40}));
+}
+
+// The status line draws its caption in runs of digits and other characters, each shaped once,
+// and keeps the pixels of the runs a new caption shares at its start with the last one: the
+// picture must stay what drawing the whole caption at once gives, clipped at the label's end.
+TEST(ZeltLabel, CaptionsDrawnInRunsGiveThePixelsOfTheWholeText)
+{
+    const char* captions[] = {"Rec. NRPN Index: 39 Val: 100", "Rec. NRPN Index: 39 Val: 101",
+                              "Rec. NRPN Index: 39 Val: 7",   "Rec. NRPN Index: 39 Val: 1",
+                              "Rec. NRPN Index: 39 Val: 1",   "Rec. NRPN Index: 39 Val: ",
+                              "Rec. NRPN Index: 39",          "Rec. NRPN Index: 4 Val: 16383",
+                              "Rec. NRPN Index: 16383 Val: 0", "ON-LINE",
+                              "",                             "12ab34 5",
+                              "Received a text far too long for the status line 1234567890",
+                              "Received a text far too long for the status line 1234567891"};
+    for (const bool bold : {false, true})
+        for (const int size : {10, 13}) {
+            ZeltLabel l(TestSession());
+            l.resize(180, 14);
+            l.InitializeMe("Trn", "System", size, 0xFFFFFF, bold, 0, 0x000000);
+            for (int pass = 0; pass < 2; ++pass) // shaped afresh, then from what was shaped
+                for (const char* caption : captions) {
+                    l.Caption(caption);
+                    QImage whole = ZeltDraw::NewPicture(180, 14);
+                    QPainter g(&whole);
+                    g.setRenderHint(QPainter::TextAntialiasing);
+                    g.fillRect(whole.rect(), ZeltDraw::Rgb(TestSession().Profile().PanelRgb));
+                    g.setFont(ZeltDraw::SystemFont(&whole, size, bold));
+                    g.setPen(Qt::white);
+                    g.drawText(QPointF(2, size), QString::fromLatin1(caption));
+                    g.end();
+                    EXPECT_TRUE(l.Picture() == whole) << caption << " size " << size << (bold ? " bold" : "");
+                    const auto drawn = DrawnText::Of(&l);
+                    ASSERT_EQ(drawn.size(), 1u);
+                    EXPECT_EQ(drawn[0].text, QString::fromLatin1(caption));
+                }
+        }
 }
 
 } // namespace

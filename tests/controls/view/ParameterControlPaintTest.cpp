@@ -64,6 +64,44 @@ TEST_F(ParameterControlPaintTest, KnobShowsItsFrameAtEveryScale)
     }
 }
 
+// A knob that takes value after value keeps the pixels of its unchanged caption where the
+// rows under it are as they were: its picture must be what a control drawn afresh shows, also
+// after its caption, the panel's colour or its scale changed.
+TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShows)
+{
+    auto fresh = [](const ParameterControl& like, int value) {
+        ParameterControl f;
+        f.InitializeMe(0, like.Caption, 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+        f.ScaleMe(like.ScaleWN);
+        f.setValue(TestSession(), value, false);
+        return ParameterControlPaint::Image(f).copy();
+    };
+    ParameterControl c;
+    c.InitializeMe(0, "Osc 1 Freq", 20, 42, 65, 64, 0, 127, ParameterControl::TypeKnob, 0, 0, 0);
+    c.ScaleMe(1.0f);
+    struct Step {
+        int value;
+        const char* caption;
+        uint32_t panel;
+        float scale;
+    };
+    const Step steps[] = {{63, "Osc 1 Freq", 0x242424, 1.0f},  {64, "Osc 1 Freq", 0x242424, 1.0f},
+                          {63, "Osc 1 Freq", 0x242424, 1.0f},  {1, "Osc 1 Freq", 0x242424, 1.0f},
+                          {127, "Osc 1 Freq", 0x242424, 1.0f}, {127, "Osc 1 Freq", 0x242424, 1.0f},
+                          {126, "LPF Attack", 0x242424, 1.0f}, {125, "LPF Attack", 0x46494B, 1.0f},
+                          {124, "LPF Attack", 0x46494B, 1.5f}, {0, "LPF Attack", 0x46494B, 1.5f},
+                          {7, "Glide", 0x46494B, 1.0f}};
+    for (const Step& step : steps) {
+        c.Caption = step.caption;
+        RunState::PanelColor = step.panel;
+        if (c.ScaleWN != step.scale)
+            c.ScaleMe(step.scale);
+        c.setValue(TestSession(), step.value, false);
+        const QImage shown = ParameterControlPaint::Image(c).copy();
+        EXPECT_TRUE(shown == fresh(c, step.value)) << step.value << " " << step.caption << " scale " << step.scale;
+    }
+}
+
 TEST_F(ParameterControlPaintTest, ListSwitchAndLedPictures)
 {
     ParameterControl list;

@@ -134,3 +134,28 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
     EXPECT_EQ(panel.BUFF.copy(r.left, r.top, r.width, r.height), ParameterControlPaint::Image(fresh).copy());
     ParameterControl::PaintCntHook = &ParameterControlPaint::PaintCnt;
 }
+
+// New values are drawn into the panel control by control, leaving a caption beside its
+// picture as it was drawn: the panel must then be what drawing it whole shows.
+TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
+{
+    EditACon panel(TestSession());
+    panel.show();
+    QCoreApplication::processEvents();
+    auto whole = [&] {
+        EditACon again(TestSession());
+        again.show();
+        QCoreApplication::processEvents();
+        return again.BUFF.copy();
+    };
+    auto setAll = [&](int step) {
+        for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
+            if (ParameterControl* c = Module_GenSupport::ParV.size() > size_t(i) ? Module_GenSupport::ParV[size_t(i)].get() : nullptr)
+                panel.Par_SetValue(i, (c->Min + step * 37 + i) % (c->Max - c->Min + 1) + c->Min, false, false);
+        panel.DrawPending();
+    };
+    setAll(1);
+    EXPECT_TRUE(panel.BUFF == whole()) << "new values";
+    setAll(2);
+    EXPECT_TRUE(panel.BUFF == whole()) << "new values again";
+}

@@ -1,12 +1,9 @@
-// The whole-data file of the preferences folder, loaded as at start-up, saved as at quit,
-// and loaded again: the second save must give the same bytes.
+// The whole-data file of the preferences folder, read as at start-up (its bytes handed to the
+// reader), saved as at quit, and read again: the second save must give the same bytes.
 #include "fuzz/FuzzSupport.h"
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
-#include "model/RunState.h"
-#include "model/AppFolders.h"
 #include "model/DataFiles.h"
-#include <QDir>
 #include <algorithm>
 #include <cstring>
 
@@ -29,17 +26,19 @@ bool markersOnce(const Bytes& file)
 void run(const uint8_t* data, size_t size)
 {
     fuzz::StartEditor();
-    const std::string folder = AppFolders::PREFER_FOLDER(TestSession());
-    QDir().mkpath(QString::fromStdString(folder));
-    fuzz::WriteFile(folder + RunState::Data_File_Name(TestSession()), Bytes(data, data + size));
-
-    DataFiles::PreLoad_App(TestSession(), AppFolders::Load_PREFER(TestSession(), RunState::Data_File_Name(TestSession())));
-    const Bytes saved = DataFiles::CollectAllData(TestSession());
+    // The reader gets the input where it lies, and both saves go to buffers kept from input
+    // to input: a block of the file's size is fresh memory each time (a page fault for every
+    // 4 KB), which cost more than the load itself.
+    static Bytes saved, again;
+    DataFiles::PreLoad_App(TestSession(), ByteSpan(data, size));
+    DataFiles::CollectAllData(TestSession(), saved);
     DataFiles::PreLoad_App(TestSession(), saved);
     // Sections are found by their marker texts, so program bytes that spell a marker
     // (a name such as "< Virir  Data") cut a section short: that file cannot read back.
-    if (markersOnce(saved))
-        fuzz::Check(DataFiles::CollectAllData(TestSession()) == saved, "whole-data file changed on reload");
+    if (markersOnce(saved)) {
+        DataFiles::CollectAllData(TestSession(), again);
+        fuzz::Check(again == saved, "whole-data file changed on reload");
+    }
 }
 
 std::vector<Bytes> seeds()
