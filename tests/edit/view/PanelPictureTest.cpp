@@ -150,7 +150,7 @@ TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
     };
     auto setAll = [&](int step) {
         for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
-            if (ParameterControl* c = Module_GenSupport::ParV.size() > size_t(i) ? Module_GenSupport::ParV[size_t(i)].get() : nullptr)
+            if (ParameterControl* c = TestSession().Control(i))
                 panel.Par_SetValue(i, (c->Min + step * 37 + i) % (c->Max - c->Min + 1) + c->Min, false, false);
         panel.DrawPending();
     };
