@@ -33,13 +33,16 @@ void RegisterStartUpBench();
 // an error, and exits with 77 (skipped) when the filter leaves none to run. A full run
 // repeats each benchmark (7 times unless --benchmark_repetitions says otherwise) and shows
 // the mean, median, spread and coefficient of variation of the repetitions: the median is
-// the figure.
+// the figure. The repetitions of all benchmarks run shuffled together, so that one
+// benchmark's median is not taken from the single minute its repetitions happened to share:
+// a virtual machine's cores change speed from one minute to the next.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<char*> args;
-    bool minTimeGiven = false, repetitionsGiven = false, aggregatesGiven = false;
+    bool minTimeGiven = false, repetitionsGiven = false, aggregatesGiven = false,
+         interleavingGiven = false;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--zor_quick") == 0) {
             BenchSupport::SetQuick(true);
@@ -48,17 +51,21 @@ int main(int argc, char** argv)
         minTimeGiven = minTimeGiven || std::strncmp(argv[i], "--benchmark_min_time", 20) == 0;
         repetitionsGiven = repetitionsGiven || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
         aggregatesGiven = aggregatesGiven || std::strstr(argv[i], "aggregates_only") != nullptr;
+        interleavingGiven = interleavingGiven || std::strstr(argv[i], "random_interleaving") != nullptr;
         args.push_back(argv[i]);
     }
     static char quickTime[] = "--benchmark_min_time=0.001";
     static char repetitions[] = "--benchmark_repetitions=7";
     static char aggregates[] = "--benchmark_display_aggregates_only=true";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
     if (BenchSupport::Quick() && !minTimeGiven)
         args.push_back(quickTime);
     if (!BenchSupport::Quick() && !repetitionsGiven)
         args.push_back(repetitions);
     if (!BenchSupport::Quick() && !aggregatesGiven)
         args.push_back(aggregates);
+    if (!BenchSupport::Quick() && !interleavingGiven)
+        args.push_back(interleaving);
     BenchSupport::SetAllocatorDefaults();
     int n = int(args.size());
     args.push_back(nullptr);
