@@ -22,7 +22,6 @@ std::vector<Bytes> Sort_Sysex_File(const Bytes& data)
         col.emplace_back(start, end + 1);
         pos = end + 1;
     }
-    DataFiles::SysexCol = col;
     return col;
 }
 
