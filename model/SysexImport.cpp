@@ -1,4 +1,3 @@
-#include "model/DataFiles.h"
 #include "model/EditSession.h"
 #include "model/ParameterPathsState.h"
 #include "model/SysexImport.h"
