@@ -115,20 +115,18 @@ void App::Event_Open()
 {
     try {
         call(Services.New_DRAG_P);
-        EditorPrefs::Pref_Control[0] = 1;
-        StartValues::UseClientBackEnd = true;
+        EditorPrefs::Of(Session()).Pref_Control[0] = 1;
         MIDI_Module::Of(Session()).Receive_TYPE = -1;
         StartMeUp();
-        RunState::WoodON = true;
+        RunState::Of(Session()).WoodON = true;
         Session().SetEditProgram(std::make_shared<TQ_Program>());
         Session().EditProgram()->INITIALIZE(Session());
-        StartValues::LoadLabels();
+        StartValues::LoadLabels(Session());
         if (Session().Profile().DesktopLayout())
             call(Services.ZidPamDK);
         else if (Session().Profile().KeyboardLayout())
             NrpnMap::ZidPamKB();
         ParameterTable::Construct_TQ(Session());
-        StartValues::QHEAD = {0xF0, 0x01, uint8_t(Session().Model())};
         call(Services.New_PLIB);
         call(Services.New_PhC);
         ConnectMidiSettingsFile();
@@ -166,7 +164,7 @@ void App::StartMeUp()
                                            "soundMorph.prfn", "soundPad.prfn"});
     EditorPrefs::ReadWritePref(Session(), "R");
     RunState::GetSkinColor();
-    RunState::LIVEEDIT = true;
+    RunState::Of(Session()).LIVEEDIT = true;
     const std::string data = AppFolders::PREFER_FOLDER(Session()) + RunState::Data_File_Name(Session());
     const std::optional<Bytes> state = DamagedFiles::Read(data);
     // A file that is there but not read whole is kept from the quit's save.
@@ -223,7 +221,8 @@ void App::Preference_File_Save_Bin(const std::string& name, const MemoryBlock& b
 bool App::QuitApp()
 {
     using namespace QuitAndSave;
-    if (ExitConfirmed)
+    bool& confirmed = QuitAndSave::Of(Session()).ExitConfirmed;
+    if (confirmed)
         return false;
     const bool wasDisabled = MIDI_Module::Of(Session()).MIDI_DIS;
     MIDI_Module::Of(Session()).MIDI_DIS = true;
@@ -232,7 +231,7 @@ bool App::QuitApp()
         MIDI_Module::Of(Session()).MIDI_DIS = wasDisabled;
         return true;
     }
-    ExitConfirmed = true;
+    confirmed = true;
     TakeSaveFailures();
     App& app = *this;
     const std::string folder = AppFolders::PREFER_FOLDER(Session());

@@ -20,7 +20,7 @@ struct AppServices {
     std::function<void()> New_DRAG_P;        // Additions_Module::DRAG_P := new ProgramDrag
     std::function<void()> ZidPamDK;          // NrpnMap::ZidPamDK (the Desktop only)
     std::function<void()> New_PLIB;          // RunLibrary::PLIB := new ProgramLibrary (reads its file)
-    std::function<void()> New_PhC;           // FileH::PhC := new PhantomCollection (reads its file)
+    std::function<void()> New_PhC;           // the session's FileH PhC := new PhantomCollection (reads its file)
     // Quit, after a Yes.
     std::function<void()> PreSave_Lib;       // ProgramLibrary::PreSave_Lib of PLIB
     std::function<void()> PreSave_PHANTOM;   // PhantomCollection::PreSave_PHANTOM of PhC

@@ -1,6 +1,5 @@
 #include "app/FileCommands.h"
 #include "model/EditSession.h"
-#include "base/ModuleState.h"
 #include "app/App.h"
 #include "model/StartValues.h"
 #include "app/FileH.h"
@@ -13,8 +12,11 @@
 #include <QFileInfo>
 
 namespace FileCommands {
-State state;
-static const ModuleState::Registrar reg("FileCommands", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
+
+namespace {
+State& dialog() { return Of(App::Instance().Session()); }
+}
 
 std::optional<KindInfo> Kind(int64_t kind)
 {
@@ -38,13 +40,13 @@ void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t)
 {
     if (!SetFileDial(kind, 1, name))
         return;
-    if (!FILEMANData) {
+    if (!dialog().FILEMANData) {
         // The kinds loaded here are told about here; a raw file's caller has its own message.
         if (kind != KindRawSysex)
-            MessageBoxes::MsgBox("The file could not be read:\n" + DataFiles::FILEMANFileName);
+            MessageBoxes::MsgBox("The file could not be read:\n" + dialog().FILEMANFileName);
         return;
     }
-    const Bytes bytes = *FILEMANData;
+    const Bytes bytes = *dialog().FILEMANData;
     if (bytes.size() < 10)
         return;
     AppServices& s = App::Instance().Services;
@@ -61,13 +63,13 @@ void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t)
         if (s.Load_ProgramSnaps)
             s.Load_ProgramSnaps(bytes);
         break;
-    default: break; // the caller takes the bytes from FILEMANData
+    default: break; // the caller takes the bytes from the session's FILEMANData
     }
 }
 
 void F_SAVE(int64_t kind, const std::string& name, int64_t bank, const Bytes& data)
 {
-    DataFiles::FILEMANFileName.clear();
+    dialog().FILEMANFileName.clear();
     std::string suggested = name;
     Bytes bytes;
     AppServices& s = App::Instance().Services;
@@ -94,7 +96,7 @@ void F_SAVE(int64_t kind, const std::string& name, int64_t bank, const Bytes& da
     }
     if (bytes.empty())
         return;
-    FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+    dialog().FILEMANData = std::make_shared<Bytes>(std::move(bytes));
     SetFileDial(kind, 2, suggested);
 }
 
@@ -103,15 +105,15 @@ bool SetFileDial(int64_t kind, int mode, const std::string& name)
     const std::optional<KindInfo> info = Kind(kind);
     if (!info || !info->Type)
         return false;
-    DefExt = info->DefExt;
-    DataFiles::FILEMANFileName = name;
+    dialog().DefExt = info->DefExt;
+    dialog().FILEMANFileName = name;
     if (mode == 2) {
-        DataFiles::FILEMANDialogTitle = "Save " + info->Type->Name + " As";
+        dialog().FILEMANDialogTitle = "Save " + info->Type->Name + " As";
         if (!ShowMeOpen(2, info->Type, name))
             return false;
-        const std::string path = DataFiles::FILEMANFileName;
+        const std::string path = dialog().FILEMANFileName;
         try {
-            return QuitAndSave::Save_File(path, FILEMANData ? *FILEMANData : Bytes{});
+            return QuitAndSave::Save_File(path, dialog().FILEMANData ? *dialog().FILEMANData : Bytes{});
         } catch (...) {
             // The old file, if any, is still there; the user must know the new one is not.
             MessageBoxes::MsgBox("The file could not be saved:\n" + path);
@@ -119,11 +121,11 @@ bool SetFileDial(int64_t kind, int mode, const std::string& name)
         }
     }
     if (mode == 1) {
-        DataFiles::FILEMANDialogTitle = "Load " + info->Type->Name;
-        FILEMANData = std::make_shared<Bytes>();
+        dialog().FILEMANDialogTitle = "Load " + info->Type->Name;
+        dialog().FILEMANData = std::make_shared<Bytes>();
         if (!ShowMeOpen(1, info->Type, ""))
             return false;
-        FILEMANData = Load_File(DataFiles::FILEMANFileName);
+        dialog().FILEMANData = Load_File(dialog().FILEMANFileName);
         return true;
     }
     return false;
@@ -131,26 +133,26 @@ bool SetFileDial(int64_t kind, int mode, const std::string& name)
 
 bool ShowMeOpen(int mode, const TQ_FileType* type, const std::string& name)
 {
-    const std::string& title = DataFiles::FILEMANDialogTitle;
+    const std::string& title = dialog().FILEMANDialogTitle;
     if (mode == 2) {
         const std::optional<std::string> chosen = FileH::Dialog_Save(title, type, name);
         if (!chosen)
             return false;
         std::string path = QuitAndSave::GetFolderPath(*chosen);
         if (StartValues::UseClientBackEnd) {
-            const size_t n = DefExt.size();
+            const size_t n = dialog().DefExt.size();
             const std::string tail = path.size() >= n ? path.substr(path.size() - n) : path;
             if (!CheckExtensions(tail))
-                path += DefExt;
+                path += dialog().DefExt;
         }
-        DataFiles::FILEMANFileName = path;
+        dialog().FILEMANFileName = path;
         return true;
     }
     if (mode == 1) {
         const std::optional<std::string> chosen = FileH::Dialog_Load(title, type, name);
         if (!chosen)
             return false;
-        DataFiles::FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);
+        dialog().FILEMANFileName = QuitAndSave::GetFolderPath(*chosen);
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+class EditSession;
 struct TQ_FileType;
 
 // Open and save commands by file kind: picks the type, shows the dialog, moves the bytes.
@@ -31,14 +32,16 @@ struct KindInfo {
 };
 std::optional<KindInfo> Kind(int64_t kind);
 
+// The dialog state of the dispatcher, the session's: the bytes just opened or being saved (no
+// block before the first dispatch or after a failed read), the chosen path, the dialog's title
+// and the kind's default extension.
 struct State {
     MemoryBlock FILEMANData;
+    std::string FILEMANFileName;
+    std::string FILEMANDialogTitle;
     std::string DefExt;
 };
-extern State state;
-// The bytes just opened or being saved; no block before the first dispatch or after a failed read.
-inline MemoryBlock& FILEMANData = state.FILEMANData;
-inline std::string& DefExt = state.DefExt;
+State& Of(EditSession& session);
 
 void F_LOAD(int64_t kind, const std::string& name, int64_t bank, int64_t reserved);
 void F_SAVE(int64_t kind, const std::string& name, int64_t bank, const Bytes& data);

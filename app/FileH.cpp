@@ -1,12 +1,12 @@
 #include "app/FileH.h"
-#include "base/ModuleState.h"
+#include "model/EditSession.h"
+#include "library/PhantomCollection.h"
 #include "model/QuitAndSave.h"
 #include "midi/MessageBoxes.h"
 #include <cctype>
 
 namespace FileH {
-State state;
-static const ModuleState::Registrar reg("FileH", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 DialogFn DialogHook;
 
 bool Save_a_File(const std::string& path, const Bytes& data) { return QuitAndSave::Save_File(path, data); }

@@ -5,16 +5,16 @@
 #include <optional>
 #include <string>
 
+class EditSession;
 class PhantomCollection;
 struct TQ_FileType;
 
 namespace FileH {
+// The Phantom banks of the session; created at start-up.
 struct State {
     std::shared_ptr<PhantomCollection> PhC;
 };
-extern State state;
-// The Phantom banks of the run; created at start-up.
-inline std::shared_ptr<PhantomCollection>& PhC = state.PhC;
+State& Of(EditSession& session);
 
 // Replaces the file (temporary file, then rename). Throws FileError.
 bool Save_a_File(const std::string& path, const Bytes& data);

@@ -174,10 +174,10 @@ void ProgBankMenu(EditSession& session, const std::string& name, int bank, int s
 
 void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot)
 {
-    ValueCaptions::BaseMenu = std::make_shared<ValueCaptions::MenuItem>();
+    ValueCaptions::MenuItem menu;
     for (int i = 0; i <= 25; ++i)
-        ValueCaptions::BaseMenu->Children.push_back(item(categoryName(i), i));
-    const int64_t chosen = ValueCaptions::PopupHook ? ValueCaptions::PopupHook(*ValueCaptions::BaseMenu, 0) : -1;
+        menu.Children.push_back(item(categoryName(i), i));
+    const int64_t chosen = ValueCaptions::PopupHook ? ValueCaptions::PopupHook(menu, 0) : -1;
     if (chosen < 0 || chosen > 25)
         return;
     const int category = int(chosen);

@@ -45,7 +45,7 @@ enum RowMenuTag { TagCopy = 1, TagPaste = 2, TagRename = 4, TagSave = 5, TagLoad
 ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::string& name, int bank, int slot);
 // Pops up the row menu at the mouse and runs the chosen item.
 void ProgBankMenu(EditSession& session, const std::string& name, int bank, int slot);
-// Category menu of categories 0..25 into ValueCaptions::BaseMenu; "BN" gives the chosen
+// Category menu of categories 0..25; "BN" gives the chosen
 // category to the program at (bank, slot) and writes it, "WR" gives it to the write window.
 void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot);
 }

@@ -30,8 +30,9 @@ int BankReceive::Total() const
 
 void BankReceive::Event_Activate()
 {
-    if (RunState::TimeIntRP < 1)
-        RunState::TimeIntRP = 1;
+    int& pause = RunState::Of(session_).TimeIntRP;
+    if (pause < 1)
+        pause = 1;
     const int kind = MIDI_Module::Of(session_).Receive_TYPE;
     if (kind >= 1 && kind <= 4)
         view_.SetHeading("Receive Program Bank " + std::string(1, char(64 + kind)));
@@ -39,14 +40,14 @@ void BankReceive::Event_Activate()
         view_.SetHeading("Receive Program Banks");
     else
         return;
-    view_.SetSlider(RunState::TimeIntRP);
+    view_.SetSlider(pause);
 }
 
 void BankReceive::HScroll1_ValueChanged(int n)
 {
     if (!validKind(MIDI_Module::Of(session_).Receive_TYPE))
         return;
-    RunState::TimeIntRP = n;
+    RunState::Of(session_).TimeIntRP = n;
     view_.SetPause(std::to_string(10 * n) + " mS");
     Timer1.setInterval(10 * n + 1);
 }

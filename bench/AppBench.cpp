@@ -101,14 +101,14 @@ void setMarks()
 {
     PlayState::Of(App::Instance().Session()).MIDIVolume = 91;
     TestLink().Ports().MIDI_OUT_STRING = "Bench Out";
-    EditorPrefs::Pref_Control[1] = 1;
+    EditorPrefs::Of(App::Instance().Session()).Pref_Control[1] = 1;
 }
-bool marksBack() { return PlayState::Of(App::Instance().Session()).MIDIVolume == 91 && TestLink().Ports().MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Pref_Control[1] == 1; }
+bool marksBack() { return PlayState::Of(App::Instance().Session()).MIDIVolume == 91 && TestLink().Ports().MIDI_OUT_STRING == "Bench Out" && EditorPrefs::Of(App::Instance().Session()).Pref_Control[1] == 1; }
 void clearMarks()
 {
     PlayState::Of(App::Instance().Session()).MIDIVolume = 0;
     TestLink().Ports().MIDI_OUT_STRING.clear();
-    EditorPrefs::Pref_Control[1] = 0;
+    EditorPrefs::Of(App::Instance().Session()).Pref_Control[1] = 0;
 }
 }
 
@@ -175,7 +175,6 @@ ZOR_BENCHMARK(BM_ProgramSysexFileSaveAndLoad)->Unit(benchmark::kMicrosecond);
 static void BM_BankSysexFileSaveAndLoad(benchmark::State& state)
 {
     BenchSupport::Folders folders;
-    StartValues::QHEAD = {0xF0, 0x01, 0x29};
     for (int p = 0; p < 128; ++p)
         App::Instance().Session().SetSlot(1, size_t(p), randomProgram(unsigned(p)));
     const std::string path = folders.path("bank.m_b");

@@ -81,7 +81,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     double sendPauses = 128 * 0.05;
     for (auto _ : state) {
         App::Instance().Session().ClearBank(1);
-        RunState::TimeIntRP = n;
+        RunState::Of(App::Instance().Session()).TimeIntRP = n;
         BankSelection::P08_RECEIVE_BANK(App::Instance().Session(), 1);
         QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
         WaitFor([&] { return w && w->isActiveWindow(); }, 2000);

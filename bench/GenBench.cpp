@@ -29,7 +29,7 @@ std::shared_ptr<TQ_Program> randomProgram(unsigned seed)
 std::unique_ptr<GeneratorEngine> engine()
 {
     App::Instance().Session().SetModel(0x29);
-    StartValues::LoadLabels();
+    StartValues::LoadLabels(App::Instance().Session());
     ParameterTable::Construct_TQ(App::Instance().Session());
     AppView::InstallHooks();
     App::Instance().Session().SetSlot(0, 0, randomProgram(1));

@@ -35,7 +35,7 @@ void ResetTrack(EditSession& session, long long track);
 // What a clicked drawn label calls: nothing happens.
 void SendChangeMessage(long long index, long long code, long long x, long long y);
 // Lays the main window out for the program view (97) or the sequencer view (98).
-void SwitchPrgSeq(long long view);
+void SwitchPrgSeq(EditSession& session, long long view);
 // Rescales the main window's content to a window width.
-void ScaleALL(float width);
+void ScaleALL(EditSession& session, float width);
 }

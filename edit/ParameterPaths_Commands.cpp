@@ -103,13 +103,13 @@ void ResetTrack(EditSession& session, long long track)
             break;
         }
     for (int j = first; j < first + 16; ++j)
-        sq->Seq_SetValue(j, anySet ? 0 : RunState::sp_max[120 + j], true, false);
+        sq->Seq_SetValue(j, anySet ? 0 : RunState::Of(session).sp_max[120 + j], true, false);
     sq->reDraw(false);
 }
 
 void SendChangeMessage(long long, long long, long long, long long) {}
 
-void SwitchPrgSeq(long long view)
+void SwitchPrgSeq(EditSession& session, long long view)
 {
     if (view != EditorCommand::ProgramView && view != EditorCommand::SequencerView)
         return;
@@ -117,7 +117,7 @@ void SwitchPrgSeq(long long view)
     if (!w)
         return;
     const double S = w->ScaleWN();
-    const int W = RunState::WoodON ? trunc(S * RunState::Wood_Width) : 0;
+    const int W = RunState::Of(session).WoodON ? trunc(S * RunState::Wood_Width) : 0;
     const bool seq = view == EditorCommand::SequencerView;
     const MainWindowLayout::Panels p = MainWindowLayout::ForSwitch(seq, S, W);
     if (seq) {
@@ -150,12 +150,12 @@ void SwitchPrgSeq(long long view)
     }
 }
 
-void ScaleALL(float width)
+void ScaleALL(EditSession& session, float width)
 {
     auto* w = mainWindow();
     if (!w)
         return;
-    const bool wood = RunState::WoodON;
+    const bool wood = RunState::Of(session).WoodON;
     const int ww = RunState::Wood_Width;
     const float s = MainWindowLayout::ScaleFor(width, wood, ww);
     w->SetScaleWN(s);

@@ -54,11 +54,11 @@ constexpr std::array<EnvStage, 7> EnvStagesDK{{
     {{{{31, 26}, {39, 36}, {68, 64}}}, 3},
 }};
 
-long long Clamp(long long v, int index)
+long long Clamp(EditSession& session, long long v, int index)
 {
     if (v < 0)
         v = 0;
-    const long long max = RunState::sp_max[static_cast<size_t>(index)];
+    const long long max = RunState::Of(session).sp_max[static_cast<size_t>(index)];
     if (v > max)
         v = max;
     return v;
@@ -67,13 +67,13 @@ long long Clamp(long long v, int index)
 // Moves every member by the edited member's delta, each clamped on its own, and
 // returns the new values in member order.
 template <size_t N>
-std::array<int, N> SameDelta(const EditSession& session, const std::array<Member, N>& members, int index, int value)
+std::array<int, N> SameDelta(EditSession& session, const std::array<Member, N>& members, int index, int value)
 {
     const long long delta = static_cast<long long>(value) - ReadByte(session, index);
     std::array<int, N> out{};
     for (size_t i = 0; i < N; ++i) {
         const long long v = members[i].Index == index ? value : ReadByte(session, members[i].Index) + delta;
-        out[i] = static_cast<int>(Clamp(v, members[i].Index));
+        out[i] = static_cast<int>(Clamp(session, v, members[i].Index));
     }
     return out;
 }

@@ -95,7 +95,7 @@ void displaySound(EditSession& session, TQ_Program& program, bool sendSteps)
     auto* ea = views.EditorEA();
     if (ea)
         setLabels(session, *ea, program);
-    if (ParameterPaths::Win_FlashEA == 1)
+    if (ParameterPaths::Of(session).Win_FlashEA == 1)
         if (auto* pop = views.SectionPopupEA())
             setLabels(session, *pop, program);
     if (ea) {

@@ -154,7 +154,6 @@ ValueCaptions::MenuItem GeneratorEngine::BuildEntryMenu() const
 
 int64_t GeneratorEngine::Pad_Pop(int64_t, int64_t)
 {
-    ValueCaptions::BaseMenu = std::make_shared<ValueCaptions::MenuItem>(BuildEntryMenu());
-    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(*ValueCaptions::BaseMenu);
+    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(BuildEntryMenu());
     return chosen ? *chosen : NoChoice;
 }

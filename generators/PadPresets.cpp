@@ -55,12 +55,11 @@ void PadPresets::Factory()
 
 int64_t PadPresets::Select_Preset(int64_t, int64_t)
 {
-    auto root = std::make_shared<ValueCaptions::MenuItem>();
-    root->IsSubmenu = true;
+    ValueCaptions::MenuItem root;
+    root.IsSubmenu = true;
     for (int64_t i = 0; i <= Size(); ++i)
-        root->Children.push_back({name_[size_t(i)], i, {}, false});
-    ValueCaptions::BaseMenu = root;
-    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(*root);
+        root.Children.push_back({name_[size_t(i)], i, {}, false});
+    const std::optional<int64_t> chosen = GeneratorLinks::Services().PopupEntryMenu(root);
     return chosen ? *chosen : -1;
 }
 

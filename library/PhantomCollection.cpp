@@ -2,7 +2,7 @@
 #include "model/SysexImport.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "model/StartValues.h"
+#include "model/SysexFormat.h"
 #include "model/DamagedFiles.h"
 #include "model/TQ_FileTypes.h"
 #include "model/DataFiles.h"
@@ -717,8 +717,9 @@ Bytes PhantomCollection::Format_Phantom_Program_Bank(int bank) const
 {
     Bytes out;
     out.reserve(size_t(Programs) * 300);
+    const Bytes header = SysexFormat::Header(session_);
     for (int k = 0; k < Programs; ++k) {
-        out.insert(out.end(), StartValues::QHEAD.begin(), StartValues::QHEAD.end());
+        out.insert(out.end(), header.begin(), header.end());
         out.push_back(0x02);
         out.push_back(uint8_t(bank));
         out.push_back(uint8_t(k));

@@ -102,7 +102,7 @@ void showRow(EditSession& session, const Row& r, X4Controls* w)
     }
 }
 
-bool filling(EditSession& session) { return RunState::Win_Main > 0 && session.Quiet() == 1; }
+bool filling(EditSession& session) { return RunState::Of(session).Win_Main > 0 && session.Quiet() == 1; }
 
 }
 
@@ -110,7 +110,7 @@ bool filling(EditSession& session) { return RunState::Win_Main > 0 && session.Qu
 
 void Display_MainDK(EditSession& session)
 {
-    if (session.Quiet() != 1 || RunState::Win_Main == 0)
+    if (session.Quiet() != 1 || RunState::Of(session).Win_Main == 0)
         return;
     for (int64_t i = 0; i <= 9; ++i)
         showRow(session, *rowOf(RowsDK, i), DKWindow);
@@ -160,7 +160,7 @@ std::vector<std::string> PopupItemsDK(int64_t index)
 
 void Display_MainKB(EditSession& session)
 {
-    if (session.Quiet() != 1 || RunState::Win_Main == 0)
+    if (session.Quiet() != 1 || RunState::Of(session).Win_Main == 0)
         return;
     for (const Row& r : RowsKB)
         showRow(session, r, KBWindow);

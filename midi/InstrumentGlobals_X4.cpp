@@ -133,7 +133,7 @@ void MAIN_ParameterX4(EditSession& session, int64_t index, int64_t value)
     if (index < 0 || index >= int64_t(MAIN_PAR.size()))
         return;
     MAIN_PAR[size_t(index)] = value;
-    if (RunState::Win_Main > 0 && session.Quiet() == 1)
+    if (RunState::Of(session).Win_Main > 0 && session.Quiet() == 1)
         showRow(session, index);
     if (session.Quiet() != 1) {
         const int number = SendNumberX4(index);
@@ -152,7 +152,7 @@ void MAIN_ParameterMapX4(EditSession& session, int64_t number, int64_t value)
 
 void Display_MainX4(EditSession& session)
 {
-    if (session.Quiet() != 1 || RunState::Win_Main == 0)
+    if (session.Quiet() != 1 || RunState::Of(session).Win_Main == 0)
         return;
     for (int64_t i = 0; i <= 24; ++i)
         showRow(session, i);

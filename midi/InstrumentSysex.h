@@ -25,7 +25,7 @@ using SysexFormat::ProgramDumpPackedOffset;
 using SysexFormat::EditDumpPackedOffset;
 using SysexFormat::DeviceInquiry;
 
-// StartValues::QHEAD (F0 01 <model>); built from the model byte while QHEAD is not set yet.
+// The SysEx header of the session's model: F0 01 <model byte>.
 using SysexFormat::Header;
 
 // Builds a request and sends it: kind 5 program

@@ -106,6 +106,7 @@ public:
 
     // Any look change of the status line or layout: the view refreshes.
     std::function<void()> Changed;
+    EditSession& Session() const { return session_; }
 
 private:
     explicit MIDI_IO(EditSession& session);

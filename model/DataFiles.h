@@ -16,18 +16,6 @@ inline const std::string EndMarkerX4 = "< Rereza4Data";
 inline constexpr int BankBytes = 32768;
 inline constexpr int ThreeBankBytes = 3 * BankBytes;
 
-struct State {
-    std::string FILEMANFileName;
-    std::string FILEMANDialogTitle;
-    std::vector<Bytes> SysexCol;
-};
-extern State state;
-// Dialog state of the file-kind dispatcher.
-inline std::string& FILEMANFileName = state.FILEMANFileName;
-inline std::string& FILEMANDialogTitle = state.FILEMANDialogTitle;
-// The F0..F7 messages of the last SysEx split, in file order; each split replaces it.
-inline std::vector<Bytes>& SysexCol = state.SysexCol;
-
 // Factory banks (all-banks format); when empty, the bundle file of the model.
 extern std::function<const Bytes&()> FactoryBanks;
 
@@ -50,7 +38,6 @@ void Filter_Program_Single(const Bytes& data);
 void Load_Program_Single_File(const Bytes& data);
 Bytes Save_Program_Bank(EditSession& session, int bank);
 void Load_Program_Bank(EditSession& session, const Bytes& data, int bank);
-int SortSysexFile(const Bytes& data);
 void Load_ProgramLibrary(const Bytes& data);
 bool Load_Library_File(const Bytes& data);
 bool Load_LibrarySysex_File(const Bytes& data);

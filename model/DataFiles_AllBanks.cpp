@@ -14,8 +14,6 @@
 #include <utility>
 
 namespace DataFiles {
-State state;
-static const ModuleState::Registrar reg("DataFiles", [] { state = State{}; });
 
 namespace {
 void giveTurn() { EventTurn::Give(); }

@@ -8,6 +8,7 @@
 #include "model/TQ_Program.h"
 #include "model/StartValues.h"
 #include "model/SysexPacking.h"
+#include "model/SysexImport.h"
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -97,13 +98,14 @@ void Load_Program_Bank(EditSession& session, const Bytes& data, int bank)
 {
     if (bank < 0 || bank > RunState::BankBound)
         return;
-    int n = SortSysexFile(data);
+    const std::vector<Bytes> messages = SysexImport::Sort_Sysex_File(data);
+    int n = int(messages.size());
     if (n == 256)
         n = 128;
     if (n != 128)
         return;
     for (int i = 0; i < 128; ++i) {
-        const Bytes& message = SysexCol[size_t(i)];
+        const Bytes& message = messages[size_t(i)];
         if (message.size() == 300) {
             Bytes program = unpackAt(message, 6);
             if (program.size() == 256) {
@@ -115,23 +117,6 @@ void Load_Program_Bank(EditSession& session, const Bytes& data, int bank)
         }
         giveTurn();
     }
-}
-
-int SortSysexFile(const Bytes& data)
-{
-    SysexCol.clear();
-    auto pos = data.begin();
-    while (true) {
-        auto f0 = std::find(pos, data.end(), uint8_t(0xF0));
-        if (f0 == data.end())
-            break;
-        auto f7 = std::find(f0 + 1, data.end(), uint8_t(0xF7));
-        if (f7 == data.end())
-            break;
-        SysexCol.emplace_back(f0, f7 + 1);
-        pos = f7 + 1;
-    }
-    return int(SysexCol.size());
 }
 
 void Load_ProgramLibrary(const Bytes& data)

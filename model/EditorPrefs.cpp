@@ -1,5 +1,5 @@
 #include "model/EditorPrefs.h"
-#include "base/ModuleState.h"
+#include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/QuitAndSave.h"
 #include "model/AppFolders.h"
@@ -7,8 +7,7 @@
 #include "base/TextCase.h"
 
 namespace EditorPrefs {
-State state;
-static const ModuleState::Registrar reg("EditorPrefs", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
 constexpr size_t StoreLines = 41;
@@ -30,8 +29,9 @@ bool inRange(size_t k, int64_t v)
 }
 }
 
-bool ReadWritePref(const EditSession& session, const std::string& mode)
+bool ReadWritePref(EditSession& session, const std::string& mode)
 {
+    auto& [Pref_Control, PrefColor] = Of(session);
     const std::string path = AppFolders::app_App_Path() + RunState::PREF_File_Name(session);
     if (TextCase::EqualsNoCase(mode, "R")) {
         // A file that cannot be opened keeps every preference.

@@ -6,19 +6,19 @@
 
 class EditSession;
 
-// Editor preferences: how the controls follow the mouse, kept in the preferences file.
+// Editor preferences: how the controls follow the mouse; the session's values, which the
+// preferences file reads and writes.
 namespace EditorPrefs {
 struct State {
+    // 0 wheel step (1 or -1), 1 knob drag mode (0..2), 2 sequencer control method, 3..20 reserved.
     std::array<int64_t, 21> Pref_Control{};
+    // Six colour entries kept as text and written back unchanged; the rest are never used.
     std::array<std::optional<std::string>, 21> PrefColor{};
 };
-extern State state;
-// 0 wheel step (1 or -1), 1 knob drag mode (0..2), 2 sequencer control method, 3..20 reserved.
-inline std::array<int64_t, 21>& Pref_Control = state.Pref_Control;
-// Six colour entries kept as text and written back unchanged; the rest are never used.
-inline std::array<std::optional<std::string>, 21>& PrefColor = state.PrefColor;
+// The session's part.
+State& Of(EditSession& session);
 
 // "R" reads the preferences file, "W" rewrites it (case ignored; anything else does nothing).
 // Returns false only when a write was asked for and failed.
-bool ReadWritePref(const EditSession& session, const std::string& mode);
+bool ReadWritePref(EditSession& session, const std::string& mode);
 }

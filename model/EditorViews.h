@@ -96,7 +96,7 @@ public:
     virtual bool SequencerViewShown() = 0;
 
     // The section pop-up and its program panel, made hidden on first use; the paths ask only
-    // while it is up (ParameterPaths::Win_FlashEA).
+    // while it is up (the session's ParameterPaths Win_FlashEA).
     virtual EditorHooks::SectionPopup* SectionPopup() = 0;
     virtual EditViews::ProgramPanel* SectionPopupEA() = 0;
     // The track pop-up's sequencer panel, made hidden on first use.

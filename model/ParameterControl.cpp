@@ -32,17 +32,17 @@ std::string ParameterControl::ValueText(int kind, int value)
     return ValueTextHook ? ValueTextHook(kind, value) : std::string();
 }
 
-int ParameterControl::PrefControl(int element)
+int ParameterControl::PrefControl(EditSession& session, int element)
 {
     if (PrefControlHook)
         return PrefControlHook(element);
     // Read at every event so a change in the preferences window takes effect at once.
-    if (element < 0 || size_t(element) >= EditorPrefs::Pref_Control.size())
+    if (element < 0 || size_t(element) >= EditorPrefs::Of(session).Pref_Control.size())
         return 0;
     // The file may hold any number; bounding it keeps value + step from overflowing
     // while leaving every meaningful setting (and "unknown mode") as it is.
     constexpr int64_t bound = 1'000'000;
-    return int(std::clamp<int64_t>(EditorPrefs::Pref_Control[size_t(element)], -bound, bound));
+    return int(std::clamp<int64_t>(EditorPrefs::Of(session).Pref_Control[size_t(element)], -bound, bound));
 }
 
 void ParameterControl::InitializeMe(int index, const std::string& caption, int left, int top, int width, int height,
@@ -244,7 +244,7 @@ void ParameterControl::MouseDrag(EditSession& session, int x, int y)
         return;
     const double d = Max < 15 ? 15.0 : 1.0;
     if (CntType == TypeKnob) {
-        switch (PrefControl(1)) {
+        switch (PrefControl(session, 1)) {
         case 0: {
             const int m = int(std::trunc(double(Width) / 2.0));
             if (x == m && y == m)
@@ -284,7 +284,7 @@ void ParameterControl::MouseDrag(EditSession& session, int x, int y)
 
 bool ParameterControl::MouseWheel(EditSession& session, int delta)
 {
-    const int step = PrefControl(0);
+    const int step = PrefControl(session, 0);
     if (delta < 0) {
         chValue = xValue - step;
         Send_Change(session);

@@ -122,7 +122,7 @@ public:
     static void SendParamChange(EditSession& session, int source, int index, int kind, int nrpn, int value, bool flag);
     // The values the hooks give when nothing else is connected.
     static std::string ValueText(int kind, int value);
-    static int PrefControl(int element);
+    static int PrefControl(EditSession& session, int element);
 
     static std::shared_ptr<ZeltPicture> NewPicture(int width, int height)
     {

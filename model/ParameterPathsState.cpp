@@ -1,7 +1,6 @@
 #include "model/ParameterPathsState.h"
-#include "base/ModuleState.h"
+#include "model/EditSession.h"
 
 namespace ParameterPaths {
-State state;
-static const ModuleState::Registrar reg("ParameterPaths", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 }

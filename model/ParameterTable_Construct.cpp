@@ -25,8 +25,6 @@ void ApplyPanelRows(ParameterControls& ParV, const ParamRow* rows, size_t count)
         if (r.Kind == RowKind::Full && r.Index <= 110 && ParV[size_t(r.Index)])
             ParV[size_t(r.Index)]->NRPN = r.NRPN;
     }
-    for (int i = 0; i <= 110; ++i)
-        RunState::sp_max[size_t(i)] = ParV[size_t(i)] ? ParV[size_t(i)]->Max : 0;
 }
 
 void SetParametersKB(EditSession& session)
@@ -49,6 +47,9 @@ void Construct_TQ(EditSession& session)
     } else if (session.Profile().KeyboardLayout()) {
         SetParametersKB(session);
     }
+    auto& max = RunState::Of(session).sp_max;
+    for (size_t i = 0; i <= 110; ++i)
+        max[i] = ParV[i] ? ParV[i]->Max : 0;
 
     const auto& table = ParamTable(session.Model());
     for (int i = 120; i < ParamCount; ++i) {

@@ -1,5 +1,5 @@
 #include "model/QuitAndSave.h"
-#include "base/ModuleState.h"
+#include "model/EditSession.h"
 #include "base/FileError.h"
 #include "model/DamagedFiles.h"
 #include <QDir>
@@ -11,8 +11,7 @@
 #include <unistd.h>
 
 namespace QuitAndSave {
-State state;
-static const ModuleState::Registrar reg("QuitAndSave", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 std::function<bool()> QuitAppHook;
 
 bool QuitApp() { return QuitAppHook ? QuitAppHook() : false; }

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+class EditSession;
+
 namespace QuitAndSave {
 struct State {
+    // The user has confirmed the exit; later close requests pass at once.
     bool ExitConfirmed = false;
 };
-extern State state;
-// The user has confirmed the exit; later close requests pass at once.
-inline bool& ExitConfirmed = state.ExitConfirmed;
+// The session's part.
+State& Of(EditSession& session);
 // The exit question and the saves; true keeps the program running. The application runs
 // them (QuitAppHook, connected by app/); without it the close goes on.
 bool QuitApp();

@@ -1,8 +1,6 @@
 #include "model/RunState.h"
-#include "base/ModuleState.h"
-#include "model/TQ_Program.h"
+#include "model/EditSession.h"
 
 namespace RunState {
-State state;
-static const ModuleState::Registrar reg("RunState", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 }

@@ -16,39 +16,33 @@ namespace RunState {
 inline constexpr int BankBound = 8;      // banks 0..8: A-D, factory E-H, genetics children
 inline constexpr int ProgramBound = 127; // programs 0..127
 
+// What the windows and the send paths share for the session: the run's flags and the values
+// of the settings file.
 struct State {
-    std::array<int, 401> sp_max{};
-    std::array<int, 51> TransPar{};
-    int TimeIntRP = 0;
-    int Win_Main = 0;
-    int Win_split = 0;
-    int Win_Open_SN = 0;
-    bool LIVEEDIT = false;
-    bool WoodON = false;
-    int Wood_Width = 33;
-    uint32_t PanelColor = 0;
+    std::array<int, 401> sp_max{}; // value maxima by parameter index (120.. the sequencer steps)
+    int TimeIntRP = 0;             // bank receive: pause between program requests
+    int Win_Main = 0;              // 1 while the global settings window is open
+    int Win_split = 0;             // 1 while the note picker is open
+    int Win_Open_SN = 0;           // 1 once the snapshot window has opened
+    bool LIVEEDIT = false;         // a snapshot pick sends the program as the edit buffer
+    bool WoodON = false;           // the main window shows its wood side panels
+    // The settings file's values: the two export file names, and its lines read as they
+    // stood (lines 0, 1 and 48 are written back unchanged).
     std::string CubasePatchFileName;
     std::string CakePatchFileName;
+    std::array<std::string, 101> sss{};
 };
-extern State state;
-inline std::array<int, 401>& sp_max = state.sp_max;
+// The session's part.
+State& Of(EditSession& session);
 
-inline std::array<int, 51>& TransPar = state.TransPar;
-inline int& TimeIntRP = state.TimeIntRP;
-inline int& Win_Main = state.Win_Main;
-inline int& Win_split = state.Win_split;
-inline int& Win_Open_SN = state.Win_Open_SN;
-inline bool& LIVEEDIT = state.LIVEEDIT;
-inline bool& WoodON = state.WoodON;
-inline int& Wood_Width = state.Wood_Width;
-inline uint32_t& PanelColor = state.PanelColor; // 0xRRGGBB
-inline std::string& CubasePatchFileName = state.CubasePatchFileName;
-inline std::string& CakePatchFileName = state.CakePatchFileName;
+// Width of a wood side panel and the panel colour (0xRRGGBB); the same for every run.
+inline constexpr int Wood_Width = 33;
+inline constexpr uint32_t PanelColor = 0x242424;
 
 // The knob film strip is a picture: the view side loads and keeps it when this is called.
 extern std::function<void()> LoadKnobFilmImage;
 
-// Sets the knob picture strip and the panel colour; once, at start-up.
+// Loads the knob picture strip; once, at start-up.
 void GetSkinColor();
 
 // File names by model byte ("" for an unknown model).
@@ -59,7 +53,7 @@ std::string Data_File_Name(const EditSession& session);  // whole-data file, per
 
 // Settings file: "R" reads and applies it, "W" rewrites it (case ignored; anything else does nothing).
 // Returns false only when a write was asked for and failed.
-bool ReadWriteIni(const EditSession& session, const std::string& mode);
+bool ReadWriteIni(EditSession& session, const std::string& mode);
 // MIDI settings file, the same way, into and from the ports value of the connection to the
 // instrument (read when it opens, written when it closes).
 bool ReadWriteMIDI(const EditSession& session, MidiLinks::MidiPorts& ports, const std::string& mode);

@@ -16,7 +16,6 @@ void GetSkinColor()
 {
     if (LoadKnobFilmImage)
         LoadKnobFilmImage();
-    PanelColor = 0x242424;
 }
 
 std::string INI_File_Name() { return "tarnwick.ini"; }
@@ -71,10 +70,11 @@ constexpr int64_t PortLow = -1;
 constexpr int64_t PortHigh = INT32_MAX;
 }
 
-bool ReadWriteIni(const EditSession& session, const std::string& mode)
+bool ReadWriteIni(EditSession& session, const std::string& mode)
 {
+    State& st = Of(session);
     const std::string path = AppFolders::app_App_Path() + INI_File_Name();
-    auto& sss = StartValues::sss;
+    auto& sss = st.sss;
     if (TextCase::EqualsNoCase(mode, "R")) {
         const std::optional<Bytes> data = DamagedFiles::Read(AppFolders::Settings_Read_Path(INI_File_Name()));
         if (!data)
@@ -89,8 +89,8 @@ bool ReadWriteIni(const EditSession& session, const std::string& mode)
         m.MIDI_OUT_NUMBER = inRange(sss[3], PortLow, PortHigh, 0);
         m.MIDI_KBD_NUMBER = inRange(sss[4], PortLow, PortHigh, 0);
         m.MIDI_CH = inRange(sss[29], 0, 15, 0);
-        CubasePatchFileName = sss[30];
-        CakePatchFileName = sss[31];
+        st.CubasePatchFileName = sss[30];
+        st.CakePatchFileName = sss[31];
         m.MIDIVolume = inRange(sss[32], 0, 127, 100);
         MidiLinks::SetMidiSettings(m);
         return true;
@@ -104,8 +104,8 @@ bool ReadWriteIni(const EditSession& session, const std::string& mode)
         lines[3] = std::to_string(m.MIDI_OUT_NUMBER);
         lines[4] = std::to_string(m.MIDI_KBD_NUMBER);
         lines[29] = std::to_string(m.MIDI_CH);
-        lines[30] = CubasePatchFileName;
-        lines[31] = CakePatchFileName;
+        lines[30] = st.CubasePatchFileName;
+        lines[31] = st.CakePatchFileName;
         lines[32] = std::to_string(m.MIDIVolume);
         lines[48] = sss[48];
         lines[49] = std::to_string(session.Model());

@@ -5,15 +5,21 @@
 
 namespace StartValues {
 
-void LoadLabels()
+// Step values are quarter-tone pitches: each is labelled with its note name.
+const std::array<std::string, 128> KeyListSeq = [] {
+    std::array<std::string, 128> names;
+    for (int v = 0; v < int(names.size()); ++v)
+        names[size_t(v)] = ValueCaptions::KeyListCap(v);
+    return names;
+}();
+
+void LoadLabels(EditSession& session)
 {
-    for (int i = 120; i <= 135; ++i)
-        RunState::sp_max[i] = 127;
-    for (int i = 136; i <= 183; ++i)
-        RunState::sp_max[i] = 126;
-    // Step values are quarter-tone pitches: label each with its note name.
-    for (int v = 0; v < int(KeyListSeq.size()); ++v)
-        KeyListSeq[size_t(v)] = ValueCaptions::KeyListCap(v);
+    auto& max = RunState::Of(session).sp_max;
+    for (size_t i = 120; i <= 135; ++i)
+        max[i] = 127;
+    for (size_t i = 136; i <= 183; ++i)
+        max[i] = 126;
 }
 
 size_t ReadLines(std::string_view text, std::array<std::string, 101>& into, bool* more)

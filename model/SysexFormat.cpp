@@ -19,8 +19,6 @@ Bytes packedData(const TQ_Program& program)
 
 Bytes Header(const EditSession& session)
 {
-    if (StartValues::QHEAD.size() == 3)
-        return StartValues::QHEAD;
     return {0xF0, ZorManufacturer, uint8_t(session.Model())};
 }
 

@@ -31,7 +31,7 @@ inline constexpr size_t ProgramDumpPackedOffset = 6;
 inline constexpr size_t EditDumpPackedOffset = 4;
 inline const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 
-// StartValues::QHEAD (F0 01 <model>); built from the model byte while QHEAD is not set yet.
+// The SysEx header of the session's model: F0 01 <model byte>.
 Bytes Header(const EditSession& session);
 
 // The 300-byte program dump of a program for (bank, program), and the 298-byte edit-buffer

@@ -1,4 +1,3 @@
-#include "model/DataFiles.h"
 #include "model/EditSession.h"
 #include "model/ParameterPathsState.h"
 #include "model/SysexImport.h"
@@ -22,7 +21,6 @@ std::vector<Bytes> Sort_Sysex_File(const Bytes& data)
         col.emplace_back(start, end + 1);
         pos = end + 1;
     }
-    DataFiles::SysexCol = col;
     return col;
 }
 

@@ -7,7 +7,7 @@ class EditSession;
 
 // Import of SysEx collections: a file of F0..F7 messages read into program records.
 namespace SysexImport {
-// Splits a byte string into its F0..F7 messages (also stored in DataFiles::SysexCol).
+// Splits a byte string into its F0..F7 messages, in file order.
 std::vector<Bytes> Sort_Sysex_File(const Bytes& data);
 
 // Unpacks every program dump of the served model into a 256-byte record, back to back.

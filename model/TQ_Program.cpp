@@ -1,6 +1,5 @@
 #include "model/TQ_Program.h"
 #include "model/EditSession.h"
-#include "model/ParameterPathsState.h"
 #include "model/Program_Hooks.h"
 #include "base/RuntimeErrors.h"
 #include "model/SysexPacking.h"

@@ -66,13 +66,6 @@ struct MenuItem {
     bool operator==(const MenuItem&) const = default;
 };
 
-struct State {
-    std::shared_ptr<MenuItem> BaseMenu;
-};
-extern State state;
-// Root of the value menu last built (empty until the first menu).
-inline std::shared_ptr<MenuItem>& BaseMenu = state.BaseMenu;
-
 // Shows a menu root at the pointer shifted left by offsetX, waits, and returns
 // the chosen entry's tag or -1. Set by the view layer; unset means no screen,
 // and every menu returns -1.

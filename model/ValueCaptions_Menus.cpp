@@ -1,13 +1,10 @@
 #include "model/ValueCaptions.h"
-#include "base/ModuleState.h"
 
 #include "model/ParameterPathsState.h"
 
 #include <initializer_list>
 
 namespace ValueCaptions {
-State state;
-static const ModuleState::Registrar reg("ValueCaptions", [] { state = State{}; });
 
 std::function<int64_t(const MenuItem& root, int64_t offsetX)> PopupHook;
 
@@ -19,13 +16,12 @@ MenuItem submenu(std::string text) { return MenuItem{std::move(text), -1, {}, tr
 
 MenuItem root() { return MenuItem{{}, -1, {}, true}; }
 
-// Stores the root as the current value menu and pops it up.
-int64_t show(MenuItem menu, int64_t offsetX)
+// Pops the menu up.
+int64_t show(const MenuItem& menu, int64_t offsetX)
 {
-    BaseMenu = std::make_shared<MenuItem>(std::move(menu));
     if (!PopupHook)
         return -1;
-    const int64_t chosen = PopupHook(*BaseMenu, offsetX);
+    const int64_t chosen = PopupHook(menu, offsetX);
     return chosen < 0 ? -1 : chosen;
 }
 

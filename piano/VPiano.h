@@ -47,6 +47,7 @@ public:
     explicit VPiano(EditSession& session);
     // The window outlives a session: it is given the current one each time it is asked for.
     void SetSession(EditSession& session) { session_ = &session; }
+    EditSession& Session() const { return *session_; }
 
     void Event_Open();
     void Event_Activate();

@@ -174,7 +174,7 @@ bool SeqTrack::MouseWheel(int x, int, int delta)
     CurrentCnt = FindIndex(x);
     if (CurrentCnt < 0)
         return false;
-    const int w = ParameterControl::PrefControl(0);
+    const int w = ParameterControl::PrefControl(*session_, 0);
     const int v = values_[size_t(CurrentCnt)];
     if (delta < 0)
         SetValue(CurrentCnt, v - w, true);

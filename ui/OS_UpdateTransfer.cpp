@@ -29,7 +29,7 @@ void OS_UpdateTransfer::StartCom_Action()
     if (started_)
         return;
     started_ = true;
-    ParameterPaths::Updating = true;
+    ParameterPaths::Of(session_).Updating = true;
     window_.DisableStart();
     // From here the transfer cannot be called off from the window.
     window_.HideCancel();
@@ -39,7 +39,7 @@ void OS_UpdateTransfer::StartCom_Action()
 
 void OS_UpdateTransfer::PushButton1_Action() { window_.CloseWindow(); }
 
-void OS_UpdateTransfer::Event_Close() { ParameterPaths::Updating = false; }
+void OS_UpdateTransfer::Event_Close() { ParameterPaths::Of(session_).Updating = false; }
 
 void OS_UpdateTransfer::SendOS()
 {

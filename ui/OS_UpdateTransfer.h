@@ -36,7 +36,7 @@ public:
     void SendOS();
     // The device inquiry, the report, the close.
     void TimerE_Action();
-    // The window has closed, however it closed: the update is over (ParameterPaths::Updating).
+    // The window has closed, however it closed: the update is over (the session's ParameterPaths Updating).
     void Event_Close();
 
     bool Started() const { return started_; }

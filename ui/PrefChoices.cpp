@@ -1,5 +1,4 @@
 #include "ui/PrefChoices.h"
-#include "model/EditorPrefs.h"
 
 namespace PrefChoices {
 const std::vector<std::string>& Rows(int member)
@@ -17,21 +16,21 @@ const std::vector<std::string>& Rows(int member)
     }
 }
 
-int RowFor(int member)
+int RowFor(const std::array<int64_t, 21>& switches, int member)
 {
     if (member == 0)
-        return EditorPrefs::Pref_Control[0] == 1 ? 0 : 1;
+        return switches[0] == 1 ? 0 : 1;
     if (member == 1 || member == 2) {
-        const int64_t mode = EditorPrefs::Pref_Control[size_t(member)];
+        const int64_t mode = switches[size_t(member)];
         return mode >= 0 && mode < int64_t(Rows(member).size()) ? int(mode) : -1;
     }
     return -1;
 }
 
-void Store(int member, int row)
+void Store(std::array<int64_t, 21>& switches, int member, int row)
 {
     if (row < 0 || member < 0 || member >= Boxes)
         return;
-    EditorPrefs::Pref_Control[size_t(member)] = member == 0 ? (row == 0 ? 1 : -1) : row;
+    switches[size_t(member)] = member == 0 ? (row == 0 ? 1 : -1) : row;
 }
 }

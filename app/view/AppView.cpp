@@ -190,7 +190,7 @@ void WireWindows(EditSession& session)
 {
     // The track pop-up outlives a session: its panel works on the one wired now.
     if (TrackPopupWindow::Exists())
-        if (auto* sq = dynamic_cast<SeqPanel*>(TrackPopupWindow::Instance()->Panel()))
+        if (auto* sq = dynamic_cast<SeqPanel*>(TrackPopupWindow::Instance(session)->Panel()))
             sq->SetSession(session);
     EditorWindow::MakeSQ = [&session](QWidget* parent) {
         auto* view = new SeqPanelView(session, parent);

@@ -86,9 +86,9 @@ public:
     // The Phantom panel takes the place the view gives it; its program list follows the height.
     QWidget* PCON(QWidget* parent) override
     {
-        if (!FileH::PhC)
+        if (!FileH::Of(App::Instance().Session()).PhC)
             return nullptr;
-        auto* panel = new PhantomPanel(*FileH::PhC, parent);
+        auto* panel = new PhantomPanel(*FileH::Of(App::Instance().Session()).PhC, parent);
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return panel;
@@ -387,8 +387,8 @@ public:
     void PhC(const std::string& operation, int bank) override
     {
         auto it = phantomOps().find(operation);
-        if (FileH::PhC && it != phantomOps().end())
-            it->second(*FileH::PhC, bank);
+        if (FileH::Of(App::Instance().Session()).PhC && it != phantomOps().end())
+            it->second(*FileH::Of(App::Instance().Session()).PhC, bank);
     }
 
     // ---- other windows and services ----
@@ -442,7 +442,7 @@ public:
         Bytes bytes = DataFiles::Save_Program_Bank(*session, bank);
         if (bytes.empty())
             return false;
-        FileCommands::FILEMANData = std::make_shared<Bytes>(std::move(bytes));
+        FileCommands::Of(*session).FILEMANData = std::make_shared<Bytes>(std::move(bytes));
         return FileCommands::SetFileDial(FileCommands::KindBank, 2, "Bank U" + std::to_string(bank + 1));
     }
     // The same Yes/No/Cancel box as the library's.

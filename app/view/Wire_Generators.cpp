@@ -84,10 +84,10 @@ public:
     }
     std::optional<int64_t> PopupTagMenu(const std::vector<std::pair<std::string, int64_t>>& items) override
     {
-        ValueCaptions::BaseMenu = std::make_shared<ValueCaptions::MenuItem>();
+        ValueCaptions::MenuItem root;
         for (const auto& [text, tag] : items)
-            ValueCaptions::BaseMenu->Children.push_back({text, tag, {}, false});
-        return GenEntryMenuPopup::Popup(*ValueCaptions::BaseMenu);
+            root.Children.push_back({text, tag, {}, false});
+        return GenEntryMenuPopup::Popup(root);
     }
     void SendEditProgram(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
     std::shared_ptr<TQ_Program> EditProgram() override { return session->EditProgram(); }
@@ -142,7 +142,7 @@ public:
     EditSession* session = nullptr;
     std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<MorpherPanel>(window, &window); }
     bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(key); }
-    bool Quitting() override { return QuitAndSave::ExitConfirmed; }
+    bool Quitting() override { return QuitAndSave::Of(*session).ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
     {
         const ParameterControl* c = control(*session, byte);

@@ -138,25 +138,25 @@ public:
                 g->AddToTopOf(p);
     }
     // Drags into and out of the Phantom program list act on the shown bank.
-    bool PhantomActive() override { return FileH::PhC && FileH::PhC->ACTIVE; }
+    bool PhantomActive() override { return FileH::Of(App::Instance().Session()).PhC && FileH::Of(App::Instance().Session()).PhC->ACTIVE; }
     bool assert_BP(int64_t& bank, int64_t& row) override
     {
-        if (!FileH::PhC || !FileH::PhC->assert_BP())
+        if (!FileH::Of(App::Instance().Session()).PhC || !FileH::Of(App::Instance().Session()).PhC->assert_BP())
             return false;
-        bank = FileH::PhC->phan_BANK;
-        row = FileH::PhC->phan_PROG;
+        bank = FileH::Of(App::Instance().Session()).PhC->phan_BANK;
+        row = FileH::Of(App::Instance().Session()).PhC->phan_PROG;
         return true;
     }
     TQ_Program* PhantomProgram(int64_t row) override
     {
-        if (!FileH::PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
+        if (!FileH::Of(App::Instance().Session()).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)].Data)
             return nullptr;
-        return &FileH::PhC->PHAN_P[size_t(row)];
+        return &FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)];
     }
     void Update_Row(int64_t row) override
     {
-        if (FileH::PhC)
-            FileH::PhC->Update_Row(int(row));
+        if (FileH::Of(App::Instance().Session()).PhC)
+            FileH::Of(App::Instance().Session()).PhC->Update_Row(int(row));
     }
     void LibListRefresh() override
     {

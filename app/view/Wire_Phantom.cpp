@@ -43,9 +43,9 @@ class PhantomSink final : public Program_Hooks::PhantomSink {
 public:
     bool AddToPhantom(const std::string& name, int category, bool ask) override
     {
-        return FileH::PhC && FileH::PhC->EXE_AddCurrentProg(name, category, ask);
+        return FileH::Of(App::Instance().Session()).PhC && FileH::Of(App::Instance().Session()).PhC->EXE_AddCurrentProg(name, category, ask);
     }
-    const TQ_Program* PhantomProgram(int p) override { return FileH::PhC && panel() ? FileH::PhC->Shown_Program(p) : nullptr; }
+    const TQ_Program* PhantomProgram(int p) override { return FileH::Of(App::Instance().Session()).PhC && panel() ? FileH::Of(App::Instance().Session()).PhC->Shown_Program(p) : nullptr; }
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
@@ -55,27 +55,27 @@ public:
     EditSession* session = nullptr;
     std::vector<std::string> BankNames() override
     {
-        return FileH::PhC ? FileH::PhC->Bank_Names() : std::vector<std::string>{};
+        return FileH::Of(App::Instance().Session()).PhC ? FileH::Of(App::Instance().Session()).PhC->Bank_Names() : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramNames(int bank) override
     {
-        return FileH::PhC ? FileH::PhC->Program_Names(bank) : std::vector<std::string>{};
+        return FileH::Of(App::Instance().Session()).PhC ? FileH::Of(App::Instance().Session()).PhC->Program_Names(bank) : std::vector<std::string>{};
     }
     std::vector<std::string> ProgramCategories(int bank) override
     {
-        return FileH::PhC ? FileH::PhC->Program_Categories(bank) : std::vector<std::string>{};
+        return FileH::Of(App::Instance().Session()).PhC ? FileH::Of(App::Instance().Session()).PhC->Program_Categories(bank) : std::vector<std::string>{};
     }
     bool Store(const std::string& name, int category, int bank, int slot) override
     {
         const auto& edit = session->EditProgram();
-        if (!FileH::PhC || !edit || !edit->Data)
+        if (!FileH::Of(App::Instance().Session()).PhC || !edit || !edit->Data)
             return false;
         // A copy under the new name and category; the edit program keeps its own.
         TQ_Program program;
         program.SetData(*edit->Data);
         program.SetName(name);
         program.SetCat(category);
-        return FileH::PhC->Store_Program(bank, slot, program);
+        return FileH::Of(App::Instance().Session()).PhC->Store_Program(bank, slot, program);
     }
 };
 
@@ -188,11 +188,11 @@ void Wire_Phantom(EditSession& session)
         services.session = &session;
         auto phc = std::make_shared<PhantomCollection>(session, services);
         phc->Constructor(phc->Path_PhantomData());
-        FileH::PhC = phc;
+        FileH::Of(session).PhC = phc;
     };
     app.PreSave_PHANTOM = [] {
-        if (FileH::PhC)
-            FileH::PhC->PreSave_PHANTOM(FileH::PhC->Path_PhantomData());
+        if (FileH::Of(App::Instance().Session()).PhC)
+            FileH::Of(App::Instance().Session()).PhC->PreSave_PHANTOM(FileH::Of(App::Instance().Session()).PhC->Path_PhantomData());
     };
     // The write dialog's Phantom page writes the edit program into the collection.
     static PhantomWriteLinks phantomWrite;

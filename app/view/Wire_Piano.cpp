@@ -25,7 +25,6 @@ void Wire_Piano(EditSession& session)
     ComputerKeys::StartReleaseScan = [&session] { MIDI_IO_Core::StartTimerNote(session); };
     ComputerKeys::ShowStat = KeyStatusPopup::ShowStat;
 
-    TransWin::TransPar = &RunState::TransPar;
     PianoPictures::Open = [](const std::string& name) { return BundlePictures::OpenFromBundle(name.c_str()); };
 }
 }

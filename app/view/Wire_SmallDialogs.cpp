@@ -43,6 +43,7 @@ void Wire_SmallDialogs(EditSession& session)
 
     OS_Update::OpenUpdate = [] {
         FileCommands::F_LOAD(FileCommands::KindRawSysex, "", 0, 0);
-        return OS_Update::Chosen{FileCommands::FILEMANData, DataFiles::FILEMANFileName};
+        const FileCommands::State& opened = FileCommands::Of(App::Instance().Session());
+        return OS_Update::Chosen{opened.FILEMANData, opened.FILEMANFileName};
     };
 }

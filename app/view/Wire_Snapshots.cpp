@@ -37,7 +37,7 @@ public:
     EditSession* session = nullptr;
     void AddRow(int n) override
     {
-        if (RunState::Win_Open_SN == 1)
+        if (session && RunState::Of(*session).Win_Open_SN == 1)
             if (SnapshotWindow* w = SnapshotWindow::Existing())
                 w->AddRow(n);
     }
@@ -139,14 +139,14 @@ public:
     // The collection's own program (not owned by the pointer).
     std::shared_ptr<TQ_Program> PhantomProgram(int row) override
     {
-        if (!FileH::PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::PhC->PHAN_P[size_t(row)].Data)
+        if (!FileH::Of(App::Instance().Session()).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<TQ_Program>(std::shared_ptr<TQ_Program>(), &FileH::PhC->PHAN_P[size_t(row)]);
+        return std::shared_ptr<TQ_Program>(std::shared_ptr<TQ_Program>(), &FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)]);
     }
     void Phantom_Update_Row(int row) override
     {
-        if (FileH::PhC)
-            FileH::PhC->Update_Row(row);
+        if (FileH::Of(App::Instance().Session()).PhC)
+            FileH::Of(App::Instance().Session()).PhC->Update_Row(row);
     }
 };
 }

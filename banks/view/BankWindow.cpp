@@ -262,7 +262,7 @@ void BankWindow::enableLists(bool on)
 void BankWindow::closeEvent(QCloseEvent* event)
 {
     // Closing only hides the window until the application quits.
-    if (!QuitAndSave::ExitConfirmed) {
+    if (!QuitAndSave::Of(session_).ExitConfirmed) {
         hide();
         event->ignore();
         return;

@@ -420,7 +420,7 @@ int EditACon::FindFlash(int x, int y) const { return EditAConLayout::FindFlash(S
 
 void EditACon::FlashMe(int section)
 {
-    ParameterPaths::FlashTypeEA = section;
+    ParameterPaths::Of(*session_).FlashTypeEA = section;
     ProgramDisplay::Display_FlashEAKB(*session_);
     EditorViews& views = EditorViews::Required();
     if (auto* pop = views.SectionPopupEA()) {

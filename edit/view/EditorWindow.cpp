@@ -124,11 +124,11 @@ const ParamViews::Panels& EditorWindow::ShownPanels(EditSession& session)
         EditViews::SequencerPanel* MainSQ() const override { return instance ? instance->sq_.panel : nullptr; }
         EditViews::ProgramPanel* PopEA() const override
         {
-            return ParameterPaths::Win_FlashEA == 1 ? SectionPopupWindow::Instance(*session)->EA() : nullptr;
+            return ParameterPaths::Of(*session).Win_FlashEA == 1 ? SectionPopupWindow::Instance(*session)->EA() : nullptr;
         }
         EditViews::SequencerPanel* PopSQ() const override
         {
-            return ParameterPaths::Win_FlashSQ == 1 ? TrackPopupWindow::Instance()->Panel() : nullptr;
+            return ParameterPaths::Of(*session).Win_FlashSQ == 1 ? TrackPopupWindow::Instance(*session)->Panel() : nullptr;
         }
     };
     // Rebound on every call: the panels outlive a test's session.
@@ -291,7 +291,7 @@ void EditorWindow::Event_Open()
         item->Checked = true;
     menuView_->Sync();
 
-    if (RunState::WoodON) {
+    if (RunState::Of(*session_).WoodON) {
         const int ww = RunState::Wood_Width;
         woodL_->move(0, woodL_->y());
         woodR_->move(1150 + ww, woodR_->y());
@@ -311,7 +311,7 @@ void EditorWindow::Constuct()
     setVisible(true);
     Initialize();
 
-    const auto row = EditorWindowToolBar::Layout(RunState::WoodON, RunState::Wood_Width);
+    const auto row = EditorWindowToolBar::Layout(RunState::Of(*session_).WoodON, RunState::Wood_Width);
     for (const auto& b : row) {
         ZeltBut* but = button(b.member);
         if (!but)
@@ -345,15 +345,16 @@ void EditorWindow::Initialize()
 void EditorWindow::Event_Activate()
 {
     EditorViews& views = EditorViews::Required();
-    if (RunState::Win_split == 1)
+    ParameterPaths::State& flags = ParameterPaths::Of(*session_);
+    if (RunState::Of(*session_).Win_split == 1)
         if (auto* w = dynamic_cast<QWidget*>(views.NotePicker()))
             w->close();
-    if (ParameterPaths::Win_FlashEA == 1)
+    if (flags.Win_FlashEA == 1)
         SectionPopupWindow::Instance(*session_)->hide();
-    if (ParameterPaths::Win_FlashSQ == 1)
+    if (flags.Win_FlashSQ == 1)
         views.HideTrackPopup();
-    ParameterPaths::Win_FlashEA = 0;
-    ParameterPaths::Win_FlashSQ = 0;
+    flags.Win_FlashEA = 0;
+    flags.Win_FlashSQ = 0;
     timer1_->start();
     setFocus();
 }
@@ -378,7 +379,7 @@ void EditorWindow::Event_Resized()
 {
     if (!opened_)
         return;
-    ParameterPaths::ScaleALL(static_cast<float>(content_->width()));
+    ParameterPaths::ScaleALL(*session_, static_cast<float>(content_->width()));
 }
 
 bool EditorWindow::Event_CancelClose() { return EditorWindowActions::Event_CancelClose(); }
@@ -387,10 +388,10 @@ void EditorWindow::SwitchPanels()
 {
     if (panelMode_ == 1) {
         panelMode_ = 0;
-        ParameterPaths::SwitchPrgSeq(EditorCommand::ProgramView);
+        ParameterPaths::SwitchPrgSeq(*session_, EditorCommand::ProgramView);
     } else {
         panelMode_ = 1;
-        ParameterPaths::SwitchPrgSeq(EditorCommand::SequencerView);
+        ParameterPaths::SwitchPrgSeq(*session_, EditorCommand::SequencerView);
     }
 }
 

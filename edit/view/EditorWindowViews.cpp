@@ -28,12 +28,12 @@ bool EditorWindowViews::SequencerViewShown()
 
 EditorHooks::SectionPopup* EditorWindowViews::SectionPopup() { return SectionPopupWindow::Instance(*session_); }
 EditViews::ProgramPanel* EditorWindowViews::SectionPopupEA() { return SectionPopupWindow::Instance(*session_)->EA(); }
-EditViews::SequencerPanel* EditorWindowViews::TrackPopupSQ() { return TrackPopupWindow::Instance()->Panel(); }
+EditViews::SequencerPanel* EditorWindowViews::TrackPopupSQ() { return TrackPopupWindow::Instance(*session_)->Panel(); }
 void EditorWindowViews::FillTrackPopup() { ProgramDisplay::Display_FlashSQKB(*session_); }
-void EditorWindowViews::ShowTrackPopup(int track) { TrackPopupWindow::Instance()->ShowMe(track); }
+void EditorWindowViews::ShowTrackPopup(int track) { TrackPopupWindow::Instance(*session_)->ShowMe(track); }
 
 void EditorWindowViews::HideTrackPopup()
 {
     if (TrackPopupWindow::Exists())
-        TrackPopupWindow::Instance()->hide();
+        TrackPopupWindow::Instance(*session_)->hide();
 }

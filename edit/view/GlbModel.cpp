@@ -356,7 +356,7 @@ bool GlbModel::Event_KeyDown(const QString& key) { return EditorWindowActions::P
 
 void GlbModel::Event_Open()
 {
-    RunState::Win_Main = 1;
+    RunState::Of(*session_).Win_Main = 1;
     *layout_.registry = this;
     session_->SetQuiet(1);
     routines().Display_Main(*session_);
@@ -366,7 +366,7 @@ void GlbModel::Event_Open()
 void GlbModel::Event_Close()
 {
     closed_ = true;
-    RunState::Win_Main = 0;
+    RunState::Of(*session_).Win_Main = 0;
     if (*layout_.registry == this)
         *layout_.registry = nullptr;
 }

@@ -82,7 +82,7 @@ void SectionPopupWindow::reDraw(bool)
 void SectionPopupWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        ParameterPaths::Win_FlashEA = 1;
+        ParameterPaths::Of(*session_).Win_FlashEA = 1;
         setFocus();
     }
     QWidget::changeEvent(event);

@@ -8,7 +8,8 @@ namespace {
 TrackPopupWindow* one = nullptr;
 }
 
-TrackPopupWindow::TrackPopupWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+TrackPopupWindow::TrackPopupWindow(EditSession& session)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
 {
     setWindowTitle("---");
     setMinimumSize(64, 64);
@@ -21,10 +22,11 @@ TrackPopupWindow::TrackPopupWindow() : QWidget(nullptr, Qt::Tool | Qt::Frameless
     sq_.widget->move(0, 0);
 }
 
-TrackPopupWindow* TrackPopupWindow::Instance()
+TrackPopupWindow* TrackPopupWindow::Instance(EditSession& session)
 {
     if (!one)
-        one = new TrackPopupWindow;
+        one = new TrackPopupWindow(session);
+    one->session_ = &session;
     return one;
 }
 
@@ -60,7 +62,7 @@ void TrackPopupWindow::ShowMe(int track)
 void TrackPopupWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        ParameterPaths::Win_FlashSQ = 1;
+        ParameterPaths::Of(*session_).Win_FlashSQ = 1;
         setFocus();
     }
     QWidget::changeEvent(event);

@@ -8,7 +8,9 @@
 class TrackPopupWindow : public QWidget, public EditorHooks::TrackPopup {
     Q_OBJECT
 public:
-    static TrackPopupWindow* Instance();
+    // The one instance, created hidden on first use; it lives on across sessions and works for
+    // the session it was last asked for by.
+    static TrackPopupWindow* Instance(EditSession& session);
     // Whether the pop-up exists (the main window hides it only then).
     static bool Exists();
     struct Track {
@@ -22,11 +24,12 @@ public:
     void ShowMe(int track) override;
 
 protected:
-    TrackPopupWindow();
+    explicit TrackPopupWindow(EditSession& session);
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     EditorWindow::SequencerSlot sq_;
+    EditSession* session_;
 };

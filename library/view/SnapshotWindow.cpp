@@ -168,7 +168,7 @@ SnapshotWindow::SnapshotWindow(EditSession& session) : QWidget(nullptr, Qt::Wind
 void SnapshotWindow::Event_Open()
 {
     CurSnap = -1;
-    RunState::Win_Open_SN = 1;
+    RunState::Of(session_).Win_Open_SN = 1;
     filling_ = true;
     grid_->DeleteAllRows();
     for (int i = 0; i < QSnapShots::SnapPrgCount; ++i) {
@@ -239,7 +239,7 @@ bool SnapshotWindow::SnGrid_CellClick(int row, int column, bool contextual)
         session_.SetQuiet(1);
         timer_->start();
         stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
-        h.Send_Edit_Program(p, RunState::LIVEEDIT);
+        h.Send_Edit_Program(p, RunState::Of(session_).LIVEEDIT);
         session_.SetQuiet(0);
     }
     h.Set_Silence();
@@ -409,7 +409,7 @@ void SnapshotWindow::closeEvent(QCloseEvent* e)
 {
     // The application's quit closes it; otherwise closing only hides: rows, selection and
     // CurSnap stay for the next showing.
-    if (QuitAndSave::ExitConfirmed) {
+    if (QuitAndSave::Of(session_).ExitConfirmed) {
         e->accept();
         return;
     }

@@ -249,7 +249,7 @@ void MIDI_IOWindow::changeEvent(QEvent* e)
 
 void MIDI_IOWindow::closeEvent(QCloseEvent* e)
 {
-    const bool quitting = QCoreApplication::closingDown() || QuitAndSave::ExitConfirmed;
+    const bool quitting = QCoreApplication::closingDown() || (model_ && QuitAndSave::Of(model_->Session()).ExitConfirmed);
     MIDI_IO::RequestClose(quitting);
     // A close the setup lets through has ended this window (it goes later): the close goes
     // ahead, so that the application's quit is not held up by it.

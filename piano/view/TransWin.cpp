@@ -3,7 +3,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
 
-std::array<int, 51>* TransWin::TransPar = nullptr;
 
 TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
@@ -32,8 +31,8 @@ void TransWin::ShowMe(QWidget* target, int index)
 {
     target_ = target;
     index_ = index;
-    if (TransPar && index >= 0 && index < int(TransPar->size()) && (*TransPar)[size_t(index)] > 0)
-        slider_->setValue((*TransPar)[size_t(index)]);
+    if (index >= 0 && index < int(TransPar.size()) && TransPar[size_t(index)] > 0)
+        slider_->setValue(TransPar[size_t(index)]);
     label_->setText(QString::number(slider_->value()) + " %");
     show();
     raise();
@@ -45,8 +44,8 @@ void TransWin::Slider1_ValueChanged(int v)
     label_->setText(QString::number(v) + " %");
     if (target_)
         target_->setWindowOpacity(double(float(v / 100.0)));
-    if (TransPar && index_ >= 0 && index_ < int(TransPar->size()))
-        (*TransPar)[size_t(index_)] = v;
+    if (index_ >= 0 && index_ < int(TransPar.size()))
+        TransPar[size_t(index_)] = v;
 }
 
 void TransWin::changeEvent(QEvent* e)

@@ -11,8 +11,8 @@ class QSlider;
 // soon as it stops being the active window.
 class TransWin : public QWidget {
 public:
-    // Last percentage chosen per window index (0: none yet); set at start-up.
-    static std::array<int, 51>* TransPar;
+    // Last percentage chosen per window index (0: none yet), for as long as the box lives.
+    std::array<int, 51> TransPar{};
 
     // Made by the window it serves (VPianoView::TransBox), hidden.
     TransWin();

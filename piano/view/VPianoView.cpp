@@ -186,7 +186,7 @@ void VPianoView::resizeEvent(QResizeEvent*)
 
 void VPianoView::closeEvent(QCloseEvent* e)
 {
-    if (QuitAndSave::ExitConfirmed) {
+    if (QuitAndSave::Of(piano_.Session()).ExitConfirmed) {
         e->accept();
         return;
     }

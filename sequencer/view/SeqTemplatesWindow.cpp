@@ -179,7 +179,7 @@ void SeqTemplatesWindow::Load_From(int source)
 void SeqTemplatesWindow::closeEvent(QCloseEvent* e)
 {
     // Closing only hides the window, until the application quits.
-    if (QuitAndSave::ExitConfirmed) {
+    if (QuitAndSave::Of(*session_).ExitConfirmed) {
         e->accept();
         return;
     }

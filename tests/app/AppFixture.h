@@ -37,7 +37,7 @@ protected:
         AppFolders::SetAppFolderOverride(appDir);
         AppFolders::SetConfigFolderOverride(configDir);
         TestSession().SetModel(0x29);
-        StartValues::sss.fill({});
+        RunState::Of(TestSession()).sss.fill({});
         TestLink().Ports().SysexOneBlock = false;
         TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;
         TestLink().Ports().MIDI_IN_STRING.clear();
@@ -47,11 +47,11 @@ protected:
         MIDI_Module::Of(TestSession()).MIDI_DIS = false;
         TestSession().SetChannel(0);
         PlayState::Of(TestSession()).MIDIVolume = 100;
-        RunState::CubasePatchFileName.clear();
-        RunState::CakePatchFileName.clear();
-        EditorPrefs::Pref_Control.fill(0);
-        EditorPrefs::PrefColor.fill(std::nullopt);
-        QuitAndSave::ExitConfirmed = false;
+        RunState::Of(TestSession()).CubasePatchFileName.clear();
+        RunState::Of(TestSession()).CakePatchFileName.clear();
+        EditorPrefs::Of(TestSession()).Pref_Control.fill(0);
+        EditorPrefs::Of(TestSession()).PrefColor.fill(std::nullopt);
+        QuitAndSave::Of(TestSession()).ExitConfirmed = false;
         QuitAndSave::TakeSaveFailures();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
     }

@@ -78,13 +78,12 @@ TEST_F(StartQuit, FirstStartRunsOnDefaultsAndFactoryBanks)
     start();
     EXPECT_EQ(TestSession().Model(), 0x29);
     EXPECT_EQ(AppFolders::Model_Folder(TestSession()), "Rerez A4");
-    EXPECT_EQ(StartValues::QHEAD, (Bytes{0xF0, 0x01, 0x29}));
+    EXPECT_EQ(SysexFormat::Header(TestSession()), (Bytes{0xF0, 0x01, 0x29}));
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // line 32 of the file is empty: the start velocity stays
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
-    EXPECT_EQ(EditorPrefs::Pref_Control[0], 1);
-    EXPECT_TRUE(RunState::LIVEEDIT);
-    EXPECT_TRUE(RunState::WoodON);
-    EXPECT_EQ(RunState::PanelColor, 0x242424u);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], 1);
+    EXPECT_TRUE(RunState::Of(TestSession()).LIVEEDIT);
+    EXPECT_TRUE(RunState::Of(TestSession()).WoodON);
     ASSERT_TRUE(TestSession().EditProgram() && TestSession().EditProgram()->Data);
     EXPECT_EQ(TestSession().EditProgram()->Data->size(), 256u);
     EXPECT_EQ(*TestSession().Slot(0, 0)->Data, Bytes(256, 0x21));
@@ -103,7 +102,7 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
     rig->timeline->clear();
     EXPECT_TRUE(QuitAndSave::QuitApp());
     ASSERT_EQ(asked, std::vector<std::string>{"Are you sure you want to exit?"});
-    EXPECT_FALSE(QuitAndSave::ExitConfirmed);
+    EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
     EXPECT_FALSE(MIDI_Module::Of(TestSession()).MIDI_DIS);
     EXPECT_FALSE(exists(appDir + "tarnwick.ini"));
     EXPECT_FALSE(exists(configDir + "Rerez A4/dunmere_x4.dat"));
@@ -124,7 +123,7 @@ TEST_F(StartQuit, YesWritesEveryFileInOrderOnce)
     TestLink().Ports().ClockOn = true;
     answerYes = true;
     EXPECT_FALSE(QuitAndSave::QuitApp());
-    EXPECT_TRUE(QuitAndSave::ExitConfirmed);
+    EXPECT_TRUE(QuitAndSave::Of(TestSession()).ExitConfirmed);
     EXPECT_EQ(order, (std::vector<std::string>{"library", "phantom"}));
     EXPECT_EQ(read(configDir + "Rerez A4/dunmere_x4.dat").size(), 131124u);
     EXPECT_NE(read(appDir + "tarnwick.ini").find("\n90\n"), std::string::npos);
@@ -204,7 +203,7 @@ TEST_F(StartQuit, AFileSizeLimitFailsSavesLikeAFullDiskAndTheOthersStillRun)
             messages.clear();
             if (!App::Instance().Event_OpenFirstWindow())
                 _exit(4);
-            QuitAndSave::ExitConfirmed = false;
+            QuitAndSave::Of(TestSession()).ExitConfirmed = false;
             QuitAndSave::QuitApp();
             int code = messages.size() == 1 ? 0 : 1;
             for (const std::string& f : r.failed)

@@ -20,7 +20,6 @@ protected:
     {
         AppFiles::SetUp();
         TQ_FileTypes::_Initialize();
-        StartValues::UseClientBackEnd = true;
         FileH::DialogHook = [this](bool save, const std::string& title, const TQ_FileType* f, const std::string& name) {
             shown.push_back({save, title, f ? f->FilterText() : "", name});
             return answer;
@@ -56,11 +55,11 @@ TEST_F(Dispatcher, KindsTitlesFiltersAndExtensions)
         EXPECT_EQ(shown[0].title, r.loadTitle);
         EXPECT_EQ(shown[0].filter, r.filter);
         EXPECT_EQ(shown[0].name, ""); // the open dialog suggests no name
-        EXPECT_EQ(FileCommands::DefExt, r.ext);
+        EXPECT_EQ(FileCommands::Of(TestSession()).DefExt, r.ext);
         // Cancelled: an empty block, the caller's name kept.
-        ASSERT_TRUE(FileCommands::FILEMANData);
-        EXPECT_TRUE(FileCommands::FILEMANData->empty());
-        EXPECT_EQ(DataFiles::FILEMANFileName, "ignored");
+        ASSERT_TRUE(FileCommands::Of(TestSession()).FILEMANData);
+        EXPECT_TRUE(FileCommands::Of(TestSession()).FILEMANData->empty());
+        EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANFileName, "ignored");
     }
     for (int kind : {3, 4, 16}) {
         shown.clear();
@@ -90,7 +89,7 @@ TEST_F(Dispatcher, SaveAppendsTheDefaultExtensionUnlessKnown)
         EXPECT_EQ(shown[0].title, "Save Virir Program As");
         EXPECT_EQ(shown[0].name, "A B C");
         EXPECT_EQ(read(appDir + c.written), toString(dump)) << c.chosen;
-        EXPECT_EQ(DataFiles::FILEMANFileName, appDir + c.written);
+        EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANFileName, appDir + c.written);
     }
     // Nothing to save: no dialog.
     shown.clear();
@@ -106,7 +105,6 @@ TEST_F(Dispatcher, BankSaveSuggestsTheBankName)
             prg->Data = std::make_shared<Bytes>(256, uint8_t(p));
             TestSession().SetSlot(b, p, prg);
         }
-    StartValues::QHEAD = {0xF0, 0x01, 0x29};
     FileCommands::F_SAVE(FileCommands::KindBank, "mine", 2, {});
     FileCommands::F_SAVE(FileCommands::KindBank, "", 5, {});
     ASSERT_EQ(shown.size(), 2u);
@@ -129,13 +127,13 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
     write(appDir + "nine.zid", "123456789");
     answer = appDir + "nine.zid";
     FileCommands::F_LOAD(FileCommands::KindAllBanks, "", 0, 0);
-    EXPECT_EQ(FileCommands::FILEMANData->size(), 9u);
+    EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANData->size(), 9u);
     EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x06);
 
     write(appDir + "all.zid", toString(all));
     answer = appDir + "all.zid";
     FileCommands::F_LOAD(FileCommands::KindAllBanks, "", 0, 0);
-    EXPECT_EQ(DataFiles::FILEMANFileName, appDir + "all.zid");
+    EXPECT_EQ(FileCommands::Of(TestSession()).FILEMANFileName, appDir + "all.zid");
     EXPECT_EQ(TestSession().Slot(0, 0)->Data->at(0), 0x05);
 }
 
@@ -155,7 +153,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
                      FileCommands::KindTemplates, FileCommands::KindSnapsLoad}) {
         messages.clear();
         FileCommands::F_LOAD(kind, "", 1, 0);
-        EXPECT_FALSE(FileCommands::FILEMANData) << kind;
+        EXPECT_FALSE(FileCommands::Of(TestSession()).FILEMANData) << kind;
         ASSERT_EQ(messages.size(), 1u) << kind;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen);
     }
@@ -163,7 +161,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
     // A raw file goes back to its caller, which says so itself.
     messages.clear();
     FileCommands::F_LOAD(FileCommands::KindRawSysex, "", 0, 0);
-    EXPECT_FALSE(FileCommands::FILEMANData);
+    EXPECT_FALSE(FileCommands::Of(TestSession()).FILEMANData);
     EXPECT_TRUE(messages.empty());
 }
 

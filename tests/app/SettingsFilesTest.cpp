@@ -15,16 +15,16 @@ static std::string lines(const std::vector<std::string>& l)
 
 TEST_F(Settings, IniWrittenLineByLineAndReadBack)
 {
-    StartValues::sss[0] = "first";
-    StartValues::sss[1] = "second";
-    StartValues::sss[48] = "reserved";
+    RunState::Of(TestSession()).sss[0] = "first";
+    RunState::Of(TestSession()).sss[1] = "second";
+    RunState::Of(TestSession()).sss[48] = "reserved";
     TestLink().Ports().MIDI_IN_NUMBER = 2;
     TestLink().Ports().MIDI_OUT_NUMBER = -1;
     TestLink().Ports().MIDI_KBD_NUMBER = 7;
     TestSession().SetChannel(15);
     PlayState::Of(TestSession()).MIDIVolume = 87;
-    RunState::CubasePatchFileName = "cubase names.txt";
-    RunState::CakePatchFileName = "cake.ins";
+    RunState::Of(TestSession()).CubasePatchFileName = "cubase names.txt";
+    RunState::Of(TestSession()).CakePatchFileName = "cake.ins";
     ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
 
     std::vector<std::string> expect(50);
@@ -43,18 +43,18 @@ TEST_F(Settings, IniWrittenLineByLineAndReadBack)
 
     TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;
     TestSession().SetChannel(PlayState::Of(TestSession()).MIDIVolume = 0);
-    RunState::CubasePatchFileName.clear();
-    RunState::CakePatchFileName.clear();
-    StartValues::sss.fill({});
+    RunState::Of(TestSession()).CubasePatchFileName.clear();
+    RunState::Of(TestSession()).CakePatchFileName.clear();
+    RunState::Of(TestSession()).sss.fill({});
     ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "r")); // case is ignored
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 2);
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, -1);
     EXPECT_EQ(TestLink().Ports().MIDI_KBD_NUMBER, 7);
     EXPECT_EQ(TestSession().Channel(), 15);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 87);
-    EXPECT_EQ(RunState::CubasePatchFileName, "cubase names.txt");
-    EXPECT_EQ(RunState::CakePatchFileName, "cake.ins");
-    EXPECT_EQ(StartValues::sss[48], "reserved");
+    EXPECT_EQ(RunState::Of(TestSession()).CubasePatchFileName, "cubase names.txt");
+    EXPECT_EQ(RunState::Of(TestSession()).CakePatchFileName, "cake.ins");
+    EXPECT_EQ(RunState::Of(TestSession()).sss[48], "reserved");
 }
 
 TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
@@ -85,13 +85,13 @@ TEST_F(Settings, IniMissingShortEmptyAndLongFiles)
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 64);
 
     // Empty file: everything becomes 0 or empty, but the velocity keeps its start value.
-    StartValues::sss.fill({});
+    RunState::Of(TestSession()).sss.fill({});
     PlayState::Of(TestSession()).MIDIVolume = 100;
     write(appDir + "tarnwick.ini", "");
     RunState::ReadWriteIni(TestSession(), "R");
     EXPECT_EQ(TestLink().Ports().MIDI_IN_NUMBER, 0);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100);
-    EXPECT_EQ(RunState::CubasePatchFileName, "");
+    EXPECT_EQ(RunState::Of(TestSession()).CubasePatchFileName, "");
 
     // Any other mode does nothing.
     EXPECT_TRUE(RunState::ReadWriteIni(TestSession(), "X"));
@@ -187,9 +187,9 @@ TEST_F(Settings, MidiFileSwitchDefaults)
 TEST_F(Settings, PreferencesFile)
 {
     // No file: defaults stand; the first write gives six empty lines, 1, twenty 0s.
-    EditorPrefs::Pref_Control[0] = 1;
+    EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
     EditorPrefs::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(EditorPrefs::Pref_Control[0], 1);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], 1);
     ASSERT_TRUE(EditorPrefs::ReadWritePref(TestSession(), "W"));
     std::vector<std::string> expect(6, "");
     expect.push_back("1");
@@ -204,10 +204,10 @@ TEST_F(Settings, PreferencesFile)
     file.push_back("line 28");
     write(appDir + "zarara.ini", lines(file));
     EditorPrefs::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(EditorPrefs::Pref_Control[0], -1);
-    EXPECT_EQ(EditorPrefs::Pref_Control[1], 2);
-    EXPECT_EQ(EditorPrefs::Pref_Control[3], 17);
-    EXPECT_EQ(EditorPrefs::Pref_Control[20], 26);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], -1);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[1], 2);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[3], 17);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[20], 26);
     EditorPrefs::ReadWritePref(TestSession(), "W");
     file.pop_back();
     file[7] = "2";
@@ -216,7 +216,7 @@ TEST_F(Settings, PreferencesFile)
     // A short file: missing numbers read as 0, missing colours as empty text.
     write(appDir + "zarara.ini", lines({"red"}));
     EditorPrefs::ReadWritePref(TestSession(), "R");
-    EXPECT_EQ(EditorPrefs::Pref_Control[0], 0);
-    EXPECT_EQ(EditorPrefs::PrefColor[0], std::optional<std::string>("red"));
-    EXPECT_EQ(EditorPrefs::PrefColor[5], std::optional<std::string>(""));
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], 0);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).PrefColor[0], std::optional<std::string>("red"));
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).PrefColor[5], std::optional<std::string>(""));
 }

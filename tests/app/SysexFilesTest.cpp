@@ -1,3 +1,4 @@
+#include "model/SysexImport.h"
 #include "model/MidiLinks.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
@@ -57,7 +58,6 @@ protected:
     void SetUp() override
     {
         AppFiles::SetUp();
-        StartValues::QHEAD = {0xF0, 0x01, 0x29};
         shipped = MidiLinks::Installed();
         recorder = std::make_unique<RecordingLink>(*this, *shipped);
         MidiLinks::Install(recorder.get());
@@ -169,8 +169,6 @@ TEST_F(SysexFiles, IncompleteBankIsNotSaved)
 
 TEST(SysexSplitter, SkipsStrayBytes)
 {
-    EXPECT_EQ(DataFiles::SortSysexFile({0xF7, 0xF0, 0x01, 0xF7, 0x00, 0xF0, 0x02}), 1);
-    EXPECT_EQ(DataFiles::SysexCol[0], (Bytes{0xF0, 0x01, 0xF7}));
-    EXPECT_EQ(DataFiles::SortSysexFile({0xF0, 0xF0, 0x05, 0xF7}), 1);
-    EXPECT_EQ(DataFiles::SysexCol[0].size(), 4u);
+    EXPECT_EQ(SysexImport::Sort_Sysex_File({0xF7, 0xF0, 0x01, 0xF7, 0x00, 0xF0, 0x02}), (std::vector<Bytes>{{0xF0, 0x01, 0xF7}}));
+    EXPECT_EQ(SysexImport::Sort_Sysex_File({0xF0, 0xF0, 0x05, 0xF7}), (std::vector<Bytes>{{0xF0, 0xF0, 0x05, 0xF7}}));
 }

@@ -235,8 +235,6 @@ TEST_F(BankModule, CategoryMenuOffersTwentySixAndWritesTheChoice)
     ASSERT_EQ(shown.Children.size(), 26u);
     EXPECT_EQ(shown.Children.back().Text, "Cat25");
     EXPECT_EQ(shown.Children.back().Tag, 25);
-    ASSERT_TRUE(ValueCaptions::BaseMenu);
-    EXPECT_EQ(*ValueCaptions::BaseMenu, shown);
     EXPECT_EQ(TestSession().Slot(2, 100)->Cat(), 9);
     ASSERT_EQ(link.sim.Received.size(), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100"}));

@@ -57,10 +57,9 @@ protected:
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         App::ConnectMidiSettingsFile();
         NrpnMap::ZidPamKB();
-        StartValues::UseClientBackEnd = true;
         MIDI_Module::Of(TestSession()).MIDI_DIS = false;
         MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
-        RunState::TimeIntRP = 0;
+        RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks();
         TestHooks().Over().SetupStatus_ = [this](const std::string& text) { setupStatus = text; };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };

@@ -34,7 +34,7 @@ public:
     {
         mode = mode == 1 ? 0 : 1;
         note("SwitchPanels");
-        ParameterPaths::SwitchPrgSeq(mode == 1 ? 98 : 97);
+        ParameterPaths::SwitchPrgSeq(TestSession(), mode == 1 ? 98 : 97);
     }
     int WindowLeft() const override { return 100; }
     int WindowTop() const override { return 50; }
@@ -213,9 +213,9 @@ TEST_F(Commands, SyncCodesSetTheModeAndTheMainPanelLed)
 TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
 {
     for (int i = 120; i <= 135; ++i)
-        RunState::sp_max[size_t(i)] = 127;
+        RunState::Of(TestSession()).sp_max[size_t(i)] = 127;
     for (int i = 136; i <= 183; ++i)
-        RunState::sp_max[size_t(i)] = 126;
+        RunState::Of(TestSession()).sp_max[size_t(i)] = 126;
     auto& d = *TestSession().EditProgram()->Data;
     std::fill(d.begin() + 120, d.begin() + 184, 0);
 
@@ -248,8 +248,8 @@ TEST_F(Commands, ResetTogglesATrackBetweenZeroAndItsMaximum)
 
 TEST_F(Commands, ScaleAllWithWoodPanels)
 {
-    RunState::WoodON = true;
-    ParameterPaths::ScaleALL(608.0f);
+    RunState::Of(TestSession()).WoodON = true;
+    ParameterPaths::ScaleALL(TestSession(), 608.0f);
     EXPECT_FLOAT_EQ(window.scale, 0.5f);
     EXPECT_TRUE(window.has("EA 16,20,575,335"));
     EXPECT_TRUE(window.has("SQ hide"));
@@ -258,47 +258,47 @@ TEST_F(Commands, ScaleAllWithWoodPanels)
 
     window.log.clear();
     window.mode = 1;
-    ParameterPaths::ScaleALL(608.0f);
+    ParameterPaths::ScaleALL(TestSession(), 608.0f);
     EXPECT_TRUE(window.has("SQ 16,20,575,335"));
     EXPECT_TRUE(window.has("EA 331,105,221,128"));
     EXPECT_FALSE(window.has("SQ hide"));
     EXPECT_FLOAT_EQ(window.eaScale, float(0.5 / 2.6));
 
     window.log.clear();
-    ParameterPaths::ScaleALL(1216.0f);
+    ParameterPaths::ScaleALL(TestSession(), 1216.0f);
     EXPECT_TRUE(window.has("EA 663,190,442,257"));
     EXPECT_FLOAT_EQ(window.eaScale, 0.384615391f);
     EXPECT_TRUE(window.has("WoodR left 1183"));
 
     window.log.clear();
-    ParameterPaths::ScaleALL(912.0f); // s = 0.75: the resize puts the inset at 497 ...
+    ParameterPaths::ScaleALL(TestSession(), 912.0f); // s = 0.75: the resize puts the inset at 497 ...
     EXPECT_TRUE(window.has("EA 497,147,331,192"));
     window.log.clear();
-    ParameterPaths::SwitchPrgSeq(98); // ... the switch at 496
+    ParameterPaths::SwitchPrgSeq(TestSession(), 98); // ... the switch at 496
     EXPECT_TRUE(window.has("EA 496,147,331,192"));
 }
 
 TEST_F(Commands, ScaleAllWithoutWoodAndSwitchLayouts)
 {
-    ParameterPaths::ScaleALL(1150.0f);
+    ParameterPaths::ScaleALL(TestSession(), 1150.0f);
     EXPECT_TRUE(window.has("EA 0,20,1150,670"));
     EXPECT_FALSE(window.has("WoodR left 1150"));
 
     window.log.clear();
-    ParameterPaths::SwitchPrgSeq(98);
+    ParameterPaths::SwitchPrgSeq(TestSession(), 98);
     const std::vector<std::string> toSequencer = {
         "TBar9 show", "TBar10 show", "SEQ VOICE 97", "SQ left 0", "SQ 0,20,1150,670", "SQ scale 1.000000",
         "SQ show", "EA hide", "EA 630,190,442,257", "EA scale", "StatLab 844", "EA show"};
     EXPECT_EQ(window.log, toSequencer);
 
     window.log.clear();
-    ParameterPaths::SwitchPrgSeq(97);
+    ParameterPaths::SwitchPrgSeq(TestSession(), 97);
     const std::vector<std::string> toProgram = {
         "TBar9 hide", "TBar10 hide", "SEQ SEQUENCER 98", "SQ CloseMe", "SQ left -1148", "EA left 0", "EA hide",
         "EA 0,20,1150,670", "EA scale", "StatLab 762", "EA show"};
     EXPECT_EQ(window.log, toProgram);
 
     window.log.clear();
-    ParameterPaths::SwitchPrgSeq(5);
+    ParameterPaths::SwitchPrgSeq(TestSession(), 5);
     EXPECT_TRUE(window.log.empty());
 }

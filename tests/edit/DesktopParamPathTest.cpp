@@ -20,7 +20,7 @@ protected:
         ParamPathTest::SetUp();
         TestSession().SetModel(0x25);
         for (const auto& row : DesktopParamTable::Rows())
-            RunState::sp_max[size_t(row.Index)] = row.Max;
+            RunState::Of(TestSession()).sp_max[size_t(row.Index)] = row.Max;
     }
     // An edit from the control of a Desktop parameter, as the control passes it (a step
     // passes its index as its number).
@@ -69,7 +69,7 @@ TEST_F(DesktopParamPathTest, SwitchingTheArpeggiatorOnSendsTheSequencerOffFirst)
 
 TEST_F(DesktopParamPathTest, SwitchingTheSequencerOnSendsTheArpeggiatorOffFirst)
 {
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     Edit(100, 1);
     EXPECT_THAT(Sent(), ElementsAre("NRPN 100=0", "NRPN 101=1"));
     EXPECT_EQ(Byte(98), 0);
@@ -216,7 +216,7 @@ TEST_F(DesktopParamPathTest, ReceivedChangesMoveTheDesktopViewsAndSendNothing)
 
 TEST_F(DesktopParamPathTest, ReceivedChangesOutsideTheProgramChangeNothing)
 {
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     for (long long index : {999LL, 300LL, -1LL})
         ParameterPaths::GetParamChange(TestSession(), index, 5);
     ParameterPaths::GetParamChange(TestSession(), 101, 1);

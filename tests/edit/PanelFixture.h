@@ -70,12 +70,12 @@ protected:
         TestHooks().Over().CategoryName_ = nullptr;
         TestSession().SetSyncOsc(false);
         TestSession().SetSyncEnv(false);
-        ParameterPaths::Win_FlashEA = 0;
-        ParameterPaths::Win_FlashSQ = 0;
-        RunState::WoodON = false;
+        ParameterPaths::Of(TestSession()).Win_FlashEA = 0;
+        ParameterPaths::Of(TestSession()).Win_FlashSQ = 0;
+        RunState::Of(TestSession()).WoodON = false;
         // The preferences as start-up leaves them before the file is read.
-        EditorPrefs::Pref_Control.fill(0);
-        EditorPrefs::Pref_Control[0] = 1;
+        EditorPrefs::Of(TestSession()).Pref_Control.fill(0);
+        EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
     }
 
     uint8_t byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }

@@ -25,8 +25,8 @@ protected:
 
 TEST_F(ReceiveParamChangeTest, StoresAndShowsWithoutSending)
 {
-    ParameterPaths::Win_FlashEA = 1;
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     struct Case {
         int index, value;
         Strings log;
@@ -101,7 +101,7 @@ TEST_F(ReceiveParamChangeTest, ReceivingIsTheSameWhateverTheFlag)
 
 TEST_F(ReceiveParamChangeTest, EnvelopeStagesMoveTheirGraphsFirst)
 {
-    ParameterPaths::Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
     ParameterPaths::GetParamChangeX4(TestSession(), 30, 99);
     EXPECT_THAT(Log(), ElementsAre("EA.Env0.SetValue(2,99)", "SectionPopupWindow.Env0.SetValue(2,99)", "EA.Par_SetValue(30,99,0,1)",
                                    "SectionPopupWindow.Par_SetValue(30,99,0,1)"));
@@ -127,7 +127,7 @@ TEST_F(ReceiveParamChangeTest, SyncEditingPlaysNoPart)
 
 TEST_F(ReceiveParamChangeTest, TempoClockAndTriggerMoveOnlyTheMainSequencerKnob)
 {
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     ParameterPaths::GetParamChangeX4(TestSession(), 101, 120);
     ParameterPaths::GetParamChangeX4(TestSession(), 102, 4);
     ParameterPaths::GetParamChangeX4(TestSession(), 105, 2);
@@ -145,7 +145,7 @@ TEST_F(ReceiveParamChangeTest, ReceivedTempoBelowTheRangeIsStoredAsItCame)
 
 TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath)
 {
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     SetByte(106, 1);
     std::vector<int> byte106;
     views->mainEA.onSet = [&](int index, int) {
@@ -162,7 +162,7 @@ TEST_F(ReceiveParamChangeTest, ArpeggiatorOnClearsTheSequencerThroughTheSendPath
 
 TEST_F(ReceiveParamChangeTest, SequencerOnClearsTheArpeggiator)
 {
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     SetByte(104, 1);
     ParameterPaths::GetParamChangeX4(TestSession(), 106, 1);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(104,0,0,1)", "SQ.Par_SetValue(7,1,0,1)",
@@ -195,7 +195,7 @@ TEST_F(ReceiveParamChangeTest, ClearingFollowsTheFlagTheCallerLeft)
 
 TEST_F(ReceiveParamChangeTest, DestinationsSwitchOnlyTheMainTrackDisplay)
 {
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     struct Case {
         int index, value;
         bool from;

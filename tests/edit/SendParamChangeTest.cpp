@@ -46,7 +46,7 @@ TEST_F(SendParamChangeTest, AKnobChangeSendsExactlyItsFourControlChanges)
 
 TEST_F(SendParamChangeTest, GenericPathStoresTheByteShowsItThenSends)
 {
-    ParameterPaths::Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
     SetByte(20, 7);
     std::vector<int> byteSeen;
     views->mainEA.onSet = [&](int, int) { byteSeen.push_back(Byte(20)); };
@@ -63,8 +63,8 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
 {
     for (int flag : {0, 2}) {
         SetUp();
-        ParameterPaths::Win_FlashEA = flag;
-        ParameterPaths::Win_FlashSQ = flag;
+        ParameterPaths::Of(TestSession()).Win_FlashEA = flag;
+        ParameterPaths::Of(TestSession()).Win_FlashSQ = flag;
         ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 5, true);
         ParameterPaths::SendParamChange(TestSession(), 1, 130, 0, 130, 5, true);
         EXPECT_EQ(views->popEAAsked, 0);
@@ -94,8 +94,8 @@ TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
 
 TEST_F(SendParamChangeTest, IndexRangesChooseTheViews)
 {
-    ParameterPaths::Win_FlashEA = 1;
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     struct Case {
         int index;
         Strings log;
@@ -174,7 +174,7 @@ TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
 
 TEST_F(SendParamChangeTest, DrawnEnvelopeStageMovesGraphsBeforeControls)
 {
-    ParameterPaths::Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
     ParameterPaths::SendParamChange(TestSession(), 1, 68, 62, 63, 90, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Env2.SetValue(2,90)", "SectionPopupWindow.Env2.SetValue(2,90)", "EA.Par_SetValue(68,90,0,1)",
                                    "SectionPopupWindow.Par_SetValue(68,90,0,1)", "NRPN 63=90"));
@@ -218,7 +218,7 @@ TEST_F(SendParamChangeTest, EnvelopeSyncLeavesVcaLevelToTheGenericPath)
 
 TEST_F(SendParamChangeTest, SequencerKnobsFollowTempoClockAndTrigger)
 {
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     struct Case {
         int index, nrpn, knob, value;
     };
@@ -236,7 +236,7 @@ TEST_F(SendParamChangeTest, SequencerKnobsFollowTempoClockAndTrigger)
 
 TEST_F(SendParamChangeTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
 {
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     SetByte(106, 1);
     ParameterPaths::SendParamChange(TestSession(), 1, 104, 101, 100, 1, true);
     EXPECT_THAT(Log(), ElementsAre(// the nested change of the sequencer switch
@@ -304,7 +304,7 @@ TEST_F(SendParamChangeTest, ExclusionUnderDoNotSendSendsNothing)
 
 TEST_F(SendParamChangeTest, PitchDestinationGivesTheTrackTheNoteDisplay)
 {
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     views->mainSQ.tracks[0].steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     views->popSQ.tracks[0].steps = {};
     ParameterPaths::SendParamChange(TestSession(), 1, 107, 400, 77, 1, true);
@@ -351,7 +351,7 @@ TEST_F(SendParamChangeTest, DestinationDisplaySwitchesOnlyWhenItChanges)
 
 TEST_F(SendParamChangeTest, PopUpTrackDisplayIsWrittenOnlyWhenTheMainOneSwitches)
 {
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     views->mainSQ.tracks[0].keyMode = false;
     views->popSQ.tracks[0].keyMode = true; // a received destination switched only the main panel
     ParameterPaths::SendParamChange(TestSession(), 1, 107, 400, 77, 5, true);

@@ -102,7 +102,7 @@ TEST_F(SendSyncEditTest, ADifferenceLostToTheClampStaysLost)
 TEST_F(SendSyncEditTest, EnvelopeSyncShowsEachMemberOnEveryPanelBeforeSending)
 {
     TestSession().SetSyncEnv(true);
-    ParameterPaths::Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
     SetByte(28, 40);
     SetByte(36, 120);
     SetByte(66, 10);
@@ -128,7 +128,7 @@ TEST_F(SendSyncEditTest, UndrawnEnvelopeStagesMoveNoGraph)
 TEST_F(SendSyncEditTest, OscillatorSyncMirrorsEachMemberOnThePopUp)
 {
     TestSession().SetSyncOsc(true);
-    ParameterPaths::Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
     ParameterPaths::SendParamChange(TestSession(), 1, 6, 0, 5, 10, true);
     EXPECT_THAT(Log(), ElementsAre("EA.Par_SetValue(0,10,0,1)", "SectionPopupWindow.Par_SetValue(0,10,0,1)",
                                    "EA.Par_SetValue(6,10,0,1)", "SectionPopupWindow.Par_SetValue(6,10,0,1)", "NRPN 0=10",

@@ -72,7 +72,6 @@ protected:
                 p->SetData(sampleData(unsigned(b * 128 + s), "Bank " + std::to_string(b) + "/" + std::to_string(s), 1));
                 TestSession().SetSlot(b, s, p);
             }
-        StartValues::UseClientBackEnd = true;
         rig = std::make_unique<miditest::LoopbackRig>();
         rig->Start();
         TestLink().Ports().MIDI_OUT_NUMBER = 0;

@@ -111,7 +111,6 @@ protected:
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
-        StartValues::QHEAD = {0xF0, 0x01, 0x29};
         initData = ProgramFixtures::installInitialProgram();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         banks.SelectionChanged = [this] { phc.Select_Bank(); };

@@ -17,7 +17,6 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        StartValues::QHEAD.clear();
     }
     void TearDown() override
     {

@@ -20,8 +20,8 @@ protected:
     void build(int model)
     {
         TestSession().SetModel(model);
-        RunState::sp_max.fill(0);
-        StartValues::LoadLabels();
+        RunState::Of(TestSession()).sp_max.fill(0);
+        StartValues::LoadLabels(TestSession());
         ParameterTable::Construct_TQ(TestSession());
     }
     void TearDown() override
@@ -130,7 +130,7 @@ TEST_F(Construct, ValueRowsAndPlaceholders)
 TEST_F(Construct, MaximaOfTheSoundRowsAndTheSteps)
 {
     build(0x29);
-    auto& m = RunState::sp_max;
+    auto& m = RunState::Of(TestSession()).sp_max;
     EXPECT_EQ(m[25], 254);
     EXPECT_EQ(m[101], 250);
     EXPECT_EQ(m[105], 4);
@@ -149,7 +149,7 @@ TEST_F(Construct, KeyboardTakesItsHigherMaxima)
     build(0x27);
     for (int i : {71, 74, 77, 80}) {
         EXPECT_EQ(TestSession().Controls()[i]->Max, 22) << i;
-        EXPECT_EQ(RunState::sp_max[i], 22) << i;
+        EXPECT_EQ(RunState::Of(TestSession()).sp_max[i], 22) << i;
     }
     EXPECT_EQ(TestSession().Controls()[98]->Max, 2);
     EXPECT_EQ(TestSession().Controls()[105]->Max, 5);
@@ -182,7 +182,7 @@ TEST_F(Construct, KnobsShowTheValueCaptions)
 
 TEST(Labels, StepEditorNoteLabelsAreFilled)
 {
-    StartValues::LoadLabels();
+    StartValues::LoadLabels(TestSession());
     EXPECT_EQ(StartValues::KeyListSeq[0], "C0");
     EXPECT_EQ(StartValues::KeyListSeq[1], "C+0");
     EXPECT_EQ(StartValues::KeyListSeq[24], "C1");

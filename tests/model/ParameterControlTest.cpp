@@ -145,14 +145,14 @@ TEST_F(ParameterControlTest, WheelStepsDirectionAndClamping)
 // every event, so a change made in the preferences window applies at the next notch or drag.
 TEST_F(ParameterControlTest, PreferencesReachWheelAndDrag)
 {
-    const auto saved = EditorPrefs::Pref_Control;
+    const auto saved = EditorPrefs::Of(TestSession()).Pref_Control;
     ParameterControl::PrefControlHook = nullptr;
     ParameterControl c = knob();
     c.setValue(TestSession(), 64, false);
 
-    EditorPrefs::Pref_Control[0] = 1;
+    EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
     c.MouseWheel(TestSession(), 1);
-    EditorPrefs::Pref_Control[0] = -1;
+    EditorPrefs::Of(TestSession()).Pref_Control[0] = -1;
     c.MouseWheel(TestSession(), 1);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 65);
@@ -160,7 +160,7 @@ TEST_F(ParameterControlTest, PreferencesReachWheelAndDrag)
 
     // Drag mode 1 (vertical): 10 pixels up is 10 steps; mode 0 would take the angle instead.
     sent.clear();
-    EditorPrefs::Pref_Control[1] = 1;
+    EditorPrefs::Of(TestSession()).Pref_Control[1] = 1;
     c.MouseDown(TestSession(), 20, 20);
     c.MouseDrag(TestSession(), 40, 10);
     ASSERT_EQ(sent.size(), 1u);
@@ -169,14 +169,14 @@ TEST_F(ParameterControlTest, PreferencesReachWheelAndDrag)
 
     // Any number the file may hold: no overflow, the request is limited as usual.
     sent.clear();
-    EditorPrefs::Pref_Control[0] = std::numeric_limits<int64_t>::max();
+    EditorPrefs::Of(TestSession()).Pref_Control[0] = std::numeric_limits<int64_t>::max();
     c.MouseWheel(TestSession(), 1);
-    EditorPrefs::Pref_Control[0] = std::numeric_limits<int64_t>::min();
+    EditorPrefs::Of(TestSession()).Pref_Control[0] = std::numeric_limits<int64_t>::min();
     c.MouseWheel(TestSession(), 1);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value, 127);
     EXPECT_EQ(sent[1].value, 0);
-    EditorPrefs::Pref_Control = saved;
+    EditorPrefs::Of(TestSession()).Pref_Control = saved;
 }
 
 TEST_F(ParameterControlTest, WheelOverSwitchAndHiddenControl)

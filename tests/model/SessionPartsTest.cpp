@@ -24,7 +24,7 @@ TEST(SessionParts, EachSessionHoldsItsOwnControlsAndParts)
 {
     NoWayOut out;
     EditSession first(out);
-    StartValues::LoadLabels();
+    StartValues::LoadLabels(first);
     ParameterTable::Construct_TQ(first);
     ASSERT_NE(first.Control(0), nullptr);
     first.Control(0)->xValue = 99;

@@ -38,7 +38,6 @@ TEST_F(SysexImportFile, SplitsOnF0ToFirstF7)
              Case{{0xF0, 0x01, 0xF7, 0xF0, 0x02}, {{0xF0, 0x01, 0xF7}}},
          }) {
         EXPECT_EQ(SysexImport::Sort_Sysex_File(c.in), c.out);
-        EXPECT_EQ(DataFiles::SysexCol, c.out);
     }
 }
 
@@ -109,8 +108,9 @@ TEST_F(SysexImportFile, DumpMissingItsF7RunsIntoTheNext)
     append(file, {0x10, 0xF0, 0x01}); // after the last F7
     std::vector<std::string> reports;
     Bytes result = SysexImport::getFromSysexCollection(TestSession(), file, &reports);
-    EXPECT_EQ(DataFiles::SysexCol.size(), 1u);
-    EXPECT_EQ(DataFiles::SysexCol[0].size(), 600u);
+    const std::vector<Bytes> split = SysexImport::Sort_Sysex_File(file);
+    ASSERT_EQ(split.size(), 1u);
+    EXPECT_EQ(split[0].size(), 600u);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(result, a);
 }

@@ -45,7 +45,7 @@ protected:
         sent.clear();
         surface = RecordingSurface{};
         edit = SeqEdit{TestSession(), &surface};
-        StartValues::LoadLabels();
+        StartValues::LoadLabels(TestSession());
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had

@@ -37,7 +37,7 @@ protected:
         sent.clear();
         fun = SeqFun{TestSession()};
         TestSession().SetModel(0x29);
-        StartValues::LoadLabels();
+        StartValues::LoadLabels(TestSession());
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had

@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        EditorPrefs::Pref_Control[0] = 1; // the wheel step start-up sets
+        EditorPrefs::Of(TestSession()).Pref_Control[0] = 1; // the wheel step start-up sets
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::editRequested, [this](int source, int index, int kind, int nrpn, int value, bool) {
             sent.push_back({source, index, kind, nrpn, value});
@@ -62,7 +62,7 @@ protected:
     }
     void TearDown() override
     {
-        EditorPrefs::Pref_Control[0] = 0;
+        EditorPrefs::Of(TestSession()).Pref_Control[0] = 0;
         TestViews().Reset();
     }
     RecordingSurface surface;

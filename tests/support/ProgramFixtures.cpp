@@ -43,7 +43,6 @@ Bytes installInitialProgram(const Bytes& data)
 
 void blankPrograms()
 {
-    StartValues::QHEAD = {0xF0, 0x01, 0x29};
     TestSession().SetEditProgram(std::make_shared<TQ_Program>());
     TestSession().EditProgram()->SetData(Bytes(256, 0));
     for (int b = 0; b <= EditSession::BankBound; ++b)

@@ -159,14 +159,14 @@ EditViews::ProgramPanel* Windows::Shown::MainEA() const { return &w.mainEA; }
 EditViews::SequencerPanel* Windows::Shown::MainSQ() const { return &w.mainSQ; }
 EditViews::ProgramPanel* Windows::Shown::PopEA() const
 {
-    if (ParameterPaths::Win_FlashEA != 1)
+    if (ParameterPaths::Of(TestSession()).Win_FlashEA != 1)
         return nullptr;
     ++w.popEAAsked;
     return &w.popEA;
 }
 EditViews::SequencerPanel* Windows::Shown::PopSQ() const
 {
-    if (ParameterPaths::Win_FlashSQ != 1)
+    if (ParameterPaths::Of(TestSession()).Win_FlashSQ != 1)
         return nullptr;
     ++w.popSQAsked;
     return &w.popSQ;

@@ -54,7 +54,6 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        StartValues::QHEAD.clear();
         MIDI_Module::Of(TestSession()).SYSEXSTR.clear();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         OS_Update::Ticks = [this] { return now; };
@@ -167,10 +166,10 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         FakeWindow w;
         OS_UpdateTransfer t(TestSession(), w);
         ASSERT_TRUE(t.Event_Open());
-        EXPECT_FALSE(ParameterPaths::Updating);
+        EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
         t.StartCom_Action();
         t.StartCom_Action(); // once per showing
-        EXPECT_TRUE(ParameterPaths::Updating); // from the start until the window closes
+        EXPECT_TRUE(ParameterPaths::Of(TestSession()).Updating); // from the start until the window closes
         EXPECT_EQ(w.status, "Transmitting OS... DO NOT TURN OFF POWER! ");
         EXPECT_EQ(w.log, (std::vector<std::string>{"start off", "cancel hidden", "timer1 500"}));
         EXPECT_TRUE(packets().empty());
@@ -197,7 +196,7 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         EXPECT_EQ(link->sim.Received.back(), (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
         EXPECT_EQ(w.log.back(), "close");
         t.Event_Close();
-        EXPECT_FALSE(ParameterPaths::Updating);
+        EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find("has been sent (" + std::to_string(row.bytes) + " bytes)"), std::string::npos);
         // The instrument's answer reaches the MIDI setup window's status.

@@ -35,36 +35,34 @@ TEST(QuestionBoxKeys, ReturnAnswersOkMnemonicsTheirButtonEscapeNothing)
 
 TEST(PrefChoices, RowsShowAndStoreTheSwitches)
 {
-    auto& sw = EditorPrefs::Pref_Control;
-    sw.fill(0);
+    std::array<int64_t, 21> sw{};
     sw[0] = 1;
-    EXPECT_EQ(PrefChoices::RowFor(0), 0);
-    EXPECT_EQ(PrefChoices::RowFor(1), 0);
+    EXPECT_EQ(PrefChoices::RowFor(sw, 0), 0);
+    EXPECT_EQ(PrefChoices::RowFor(sw, 1), 0);
     // The wheel step: row 0 stores 1, row 1 stores -1; anything but 1 shows row 1.
-    PrefChoices::Store(0, 1);
+    PrefChoices::Store(sw, 0, 1);
     EXPECT_EQ(sw[0], -1);
-    EXPECT_EQ(PrefChoices::RowFor(0), 1);
+    EXPECT_EQ(PrefChoices::RowFor(sw, 0), 1);
     sw[0] = 5;
-    EXPECT_EQ(PrefChoices::RowFor(0), 1);
-    PrefChoices::Store(0, 0);
+    EXPECT_EQ(PrefChoices::RowFor(sw, 0), 1);
+    PrefChoices::Store(sw, 0, 0);
     EXPECT_EQ(sw[0], 1);
     // The drag mode stores the row itself; a mode from the file outside the rows shows none.
-    PrefChoices::Store(1, 2);
+    PrefChoices::Store(sw, 1, 2);
     EXPECT_EQ(sw[1], 2);
-    EXPECT_EQ(PrefChoices::RowFor(1), 2);
+    EXPECT_EQ(PrefChoices::RowFor(sw, 1), 2);
     sw[1] = 3;
-    EXPECT_EQ(PrefChoices::RowFor(1), -1);
+    EXPECT_EQ(PrefChoices::RowFor(sw, 1), -1);
     // No row chosen: nothing stored.
-    PrefChoices::Store(1, -1);
+    PrefChoices::Store(sw, 1, -1);
     EXPECT_EQ(sw[1], 3);
     // The sequencer control method stores its row too.
-    EXPECT_EQ(PrefChoices::RowFor(2), 0);
-    PrefChoices::Store(2, 1);
+    EXPECT_EQ(PrefChoices::RowFor(sw, 2), 0);
+    PrefChoices::Store(sw, 2, 1);
     EXPECT_EQ(sw[2], 1);
-    EXPECT_EQ(PrefChoices::RowFor(2), 1);
+    EXPECT_EQ(PrefChoices::RowFor(sw, 2), 1);
     sw[2] = 2;
-    EXPECT_EQ(PrefChoices::RowFor(2), -1);
+    EXPECT_EQ(PrefChoices::RowFor(sw, 2), -1);
     EXPECT_EQ(PrefChoices::Rows(1).back(), "Linear -vertical/horizontal");
     EXPECT_EQ(PrefChoices::Rows(2), (std::vector<std::string>{"Use MIDI song START/STOP commands", "Use SYSEX commands"}));
-    sw.fill(0);
 }

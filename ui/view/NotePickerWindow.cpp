@@ -15,16 +15,18 @@ void NotePickerWindow::Connect(NotePickerTargets& t) { targets = &t; }
 void NotePickerWindow::Disconnect() { targets = nullptr; }
 bool NotePickerWindow::Connected() { return targets != nullptr; }
 
-NotePickerWindow* NotePickerWindow::Instance()
+NotePickerWindow* NotePickerWindow::Instance(EditSession& session)
 {
     if (!one)
-        one = new NotePickerWindow;
+        one = new NotePickerWindow(session);
+    one->session_ = &session;
     return one;
 }
 
 bool NotePickerWindow::Exists() { return one != nullptr; }
 
-NotePickerWindow::NotePickerWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+NotePickerWindow::NotePickerWindow(EditSession& session)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Split Point");
@@ -46,7 +48,7 @@ NotePickerWindow::NotePickerWindow() : QWidget(nullptr, Qt::Tool | Qt::Frameless
     f.setPixelSize(12);
     stat_->setFont(f);
     // Open.
-    RunState::Win_split = 1;
+    RunState::Of(session).Win_split = 1;
 }
 
 NotePickerWindow::~NotePickerWindow()
@@ -57,7 +59,7 @@ NotePickerWindow::~NotePickerWindow()
 
 void NotePickerWindow::closeEvent(QCloseEvent* event)
 {
-    RunState::Win_split = 0;
+    RunState::Of(*session_).Win_split = 0;
     if (one == this)
         one = nullptr;
     QWidget::closeEvent(event);
@@ -94,7 +96,7 @@ void NotePickerWindow::Piano_C_KeyON(int key)
 
 void NotePickerWindow::Piano_C_KeyOFF(int key)
 {
-    const bool again = key == mValue && RunState::Win_split == 1;
+    const bool again = key == mValue && RunState::Of(*session_).Win_split == 1;
     mValue = key;
     // The keyboard is still inside its release handling: the close only schedules the
     // deletion, so both stay valid until that handling has returned.

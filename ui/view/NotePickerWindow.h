@@ -4,6 +4,7 @@
 #include <QtWidgets/QWidget>
 #include <functional>
 
+class EditSession;
 class QLabel;
 
 // The note picker: a borderless strip holding the note keyboard. It sets one note-valued
@@ -19,8 +20,9 @@ public:
     static void Disconnect();
     static bool Connected();
 
-    // The one instance, created hidden on first use.
-    static NotePickerWindow* Instance();
+    // The one instance, created hidden on first use; it marks the session it was last asked
+    // for by as having the picker open.
+    static NotePickerWindow* Instance(EditSession& session);
     static bool Exists();
 
     int ParamX = 0; // the target
@@ -43,10 +45,11 @@ public:
     ~NotePickerWindow() override;
 
 protected:
-    NotePickerWindow();
+    explicit NotePickerWindow(EditSession& session);
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* piano_ = nullptr;
     QLabel* stat_ = nullptr;
+    EditSession* session_;
 };

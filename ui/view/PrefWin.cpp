@@ -114,14 +114,14 @@ void PrefWin::ECcom_Change(ECcom* box)
     // Loading shows the switches; it does not store them back.
     if (loading_ || !box)
         return;
-    PrefChoices::Store(box->Index, box->currentIndex());
+    PrefChoices::Store(EditorPrefs::Of(*session_).Pref_Control, box->Index, box->currentIndex());
 }
 
 void PrefWin::Event_Activate()
 {
     loading_ = true;
     for (ECcom* box : ec_)
-        box->setCurrentIndex(PrefChoices::RowFor(box->Index));
+        box->setCurrentIndex(PrefChoices::RowFor(EditorPrefs::Of(*session_).Pref_Control, box->Index));
     loading_ = false;
 }
 

@@ -83,7 +83,7 @@ protected:
     }
     void quit()
     {
-        QuitAndSave::ExitConfirmed = false;
+        QuitAndSave::Of(TestSession()).ExitConfirmed = false;
         EXPECT_FALSE(QuitAndSave::QuitApp());
     }
 };
@@ -136,7 +136,7 @@ TEST_F(DamagedFilesAtStart, WholeFilesGiveNoMessageAndAreReplacedInPlace)
     start();
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_EQ(RunLibrary::PLIB->TotalCount(), 3);
-    EXPECT_EQ(FileH::PhC->BankCount(), 2);
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
     quit();
     EXPECT_FALSE(exists(lib + ".damaged"));
     EXPECT_FALSE(exists(phantom + ".damaged"));
@@ -204,8 +204,8 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
          }},
         {"tesk_phantombanks.dat", toString(collection(1)).substr(0, 32768), "128 programs kept",
          [] {
-             ASSERT_EQ(FileH::PhC->BankCount(), 1);
-             EXPECT_EQ(FileH::PhC->get_prgData(0, 4), sampleData(4, "Ph4"));
+             ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 1);
+             EXPECT_EQ(FileH::Of(TestSession()).PhC->get_prgData(0, 4), sampleData(4, "Ph4"));
          }},
         {"dunmere_x4.dat", toString(userBanks).substr(0, userBanks.size() / 2),
          "256 programs kept, the other 256 from the factory banks",
@@ -251,7 +251,7 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     const std::string chosen = appDir + "chosen.m_l";
     QDir().mkpath(QString::fromStdString(chosen));
     FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
-    PhantomCollection& phc = *FileH::PhC;
+    PhantomCollection& phc = *FileH::Of(TestSession()).PhC;
     phc.ACTIVE = true;
     const std::vector<std::string> names = phc.Bank_Names();
     const std::pair<const char*, std::function<void()>> loads[] = {

@@ -94,8 +94,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
         f.write(reinterpret_cast<const char*>(saved.data()), std::streamsize(saved.size()));
     }
     app.Event_Open();
-    ASSERT_TRUE(FileH::PhC);
-    EXPECT_EQ(FileH::PhC->Bank_Names(), (std::vector<std::string>{"Pads", "Leads"}));
+    ASSERT_TRUE(FileH::Of(TestSession()).PhC);
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->Bank_Names(), (std::vector<std::string>{"Pads", "Leads"}));
 
     // Phantom Banks (F4) in the main window's menu.
     MenuHandlers handlers;
@@ -118,8 +118,8 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // The user picks the second bank and adds an initialised bank from the Edit menu.
     panel->Combo_Bank->SetListIndex(1);
     QApplication::processEvents();
-    EXPECT_EQ(FileH::PhC->phan_BANK, 1);
-    EXPECT_EQ(*FileH::PhC->PHAN_P[0].Data, ProgramFixtures::sampleData(200, "Prog0"));
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
+    EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, ProgramFixtures::sampleData(200, "Prog0"));
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     bar->action("ph_EditAddIntializedbank")->trigger();
@@ -128,17 +128,17 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     EXPECT_EQ(panel->Combo_Bank->Cell(2, 1), "INITIAL PROGRAMS");
 
     // Rename on a row opens the rename dialog on that Phantom program; OK renames it in the list.
-    FileH::PhC->LIST_PROG->SetListIndex(5);
+    FileH::Of(TestSession()).PhC->LIST_PROG->SetListIndex(5);
     QApplication::processEvents();
-    FileH::PhC->EXE_ChangeName();
-    EXPECT_EQ(FileH::PhC->phan_PROG, 5);
+    FileH::Of(TestSession()).PhC->EXE_ChangeName();
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_PROG, 5);
     RenameWindow* rename = RenameWindow::Current();
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->EText()->text(), "Init Program"); // the added bank is shown
     rename->EText()->setText("Warm Pad");
     QTest::mouseClick(rename->PushButton2(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(FileH::PhC->PHAN_P[5].trimName(), "Warm Pad");
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].trimName(), "Warm Pad");
     EXPECT_NE(panel->Combo_Prog->Cell(5, 1).find("Warm Pad"), std::string::npos);
 
     // The mode buttons and EDIT are the drawn tool-bar buttons, in their standard look.
@@ -153,13 +153,13 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     // Factory mode: the panel shows factory bank A and the Edit menu changes nothing.
     QTest::mouseClick(panel->But_Factory, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(FileH::PhC->ACTIVE);
+    EXPECT_FALSE(FileH::Of(TestSession()).PhC->ACTIVE);
     EXPECT_TRUE(panel->FacList->isVisible());
     bar->action("ph_EditClearBank")->trigger();
-    EXPECT_EQ(FileH::PhC->BankCount(), 3);
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 3);
     QTest::mouseClick(panel->ButPhantomBanks, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(FileH::PhC->ACTIVE);
+    EXPECT_TRUE(FileH::Of(TestSession()).PhC->ACTIVE);
     EXPECT_EQ(panel->Combo_Prog->Cell(0, 0), "000");
 
     // Remove Bank on the first bank, then quit writes the two remaining banks.
@@ -180,7 +180,7 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
 {
     AppView::InstallHooks();
     App::Instance().Event_Open();
-    ASSERT_TRUE(FileH::PhC);
+    ASSERT_TRUE(FileH::Of(TestSession()).PhC);
     BankSelection::P08_SHOW_PHAN();
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
@@ -188,18 +188,18 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
         TestSession().Slot(2, p)->SetData(ProgramFixtures::sampleData(unsigned(p), "C" + std::to_string(p)));
     bar->action("ph_UserBankBank", 2)->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(FileH::PhC->BankCount(), 2);
-    EXPECT_EQ(FileH::PhC->BANK_NAME[1], "Rerez a4 Bank C");
-    EXPECT_EQ(FileH::PhC->get_prgData(1, 5), ProgramFixtures::sampleData(5, "C5"));
-    EXPECT_EQ(FileH::PhC->phan_BANK, 1);
+    ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->BANK_NAME[1], "Rerez a4 Bank C");
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->get_prgData(1, 5), ProgramFixtures::sampleData(5, "C5"));
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->phan_BANK, 1);
     // The shown bank is what a bank transmit sends.
     ASSERT_TRUE(Program_Hooks::Phantoms().PhantomProgram(5));
     EXPECT_EQ(*Program_Hooks::Phantoms().PhantomProgram(5)->Data, ProgramFixtures::sampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
     ASSERT_TRUE(RunLibrary::PLIB);
-    FileH::PhC->LIST_PROG->SetListIndex(7);
-    FileH::PhC->LIST_PROG->SetSelected(8, true);
+    FileH::Of(TestSession()).PhC->LIST_PROG->SetListIndex(7);
+    FileH::Of(TestSession()).PhC->LIST_PROG->SetSelected(8, true);
     bar->action("ph_EditCopy")->trigger();
     ASSERT_EQ(RunLibrary::PLIB->COPY_COUNT, 2);
     EXPECT_EQ(*RunLibrary::PLIB->COPY[0].Data, ProgramFixtures::sampleData(7, "C7"));
@@ -240,7 +240,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     QApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
     ASSERT_EQ(list->ListCount(), 128);
-    const Bytes first = *FileH::PhC->PHAN_P[0].Data;
+    const Bytes first = *FileH::Of(TestSession()).PhC->PHAN_P[0].Data;
     MenuBarView* bar = Wire_BankWindowView::MenuBar(2);
     ASSERT_TRUE(bar);
     auto addCurrent = [&](const std::string& name, int row) {
@@ -250,15 +250,15 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
         bar->action("ph_EditAddCurrentProgram")->trigger();
         return QTest::qWaitFor([&] {
             link.Deliver();
-            return FileH::PhC->PHAN_P[size_t(row)].trimName() == name;
+            return FileH::Of(TestSession()).PhC->PHAN_P[size_t(row)].trimName() == name;
         }, 3000);
     };
 
     EXPECT_TRUE(addCurrent("Moonster", 5));
-    EXPECT_EQ(*FileH::PhC->PHAN_P[0].Data, first);
+    EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, first);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->Cell(5, 1).find("Moonster") != std::string::npos; }, 1000));
     EXPECT_TRUE(addCurrent("Starling", 8));
-    EXPECT_EQ(FileH::PhC->PHAN_P[5].trimName(), "Moonster");
-    EXPECT_EQ(*FileH::PhC->PHAN_P[0].Data, first);
+    EXPECT_EQ(FileH::Of(TestSession()).PhC->PHAN_P[5].trimName(), "Moonster");
+    EXPECT_EQ(*FileH::Of(TestSession()).PhC->PHAN_P[0].Data, first);
     EXPECT_TRUE(questions.empty()) << ::testing::PrintToString(questions);
 }

@@ -170,9 +170,9 @@ protected:
     void TearDown() override
     {
         if (NotePickerWindow::Exists())
-            delete NotePickerWindow::Instance();
+            delete NotePickerWindow::Instance(TestSession());
         if (TrackPopupWindow::Exists())
-            TrackPopupWindow::Instance()->hide();
+            TrackPopupWindow::Instance(TestSession())->hide();
         delete window;
         rig.reset();
         Program_Hooks::InitialProgramKB = nullptr;
@@ -338,7 +338,7 @@ TEST_F(ShippedEditor, EachTrackPopupShowsTheWholePanel)
         EditorViews::Required().FillTrackPopup();
         EditorViews::Required().ShowTrackPopup(track);
         QCoreApplication::processEvents();
-        TrackPopupWindow* pop = TrackPopupWindow::Instance();
+        TrackPopupWindow* pop = TrackPopupWindow::Instance(TestSession());
         const Row& r = rows[track - 1];
         EXPECT_EQ(pop->size(), QSize(r.w, r.h)) << track;
         EXPECT_EQ(pop->SQ()->size(), QSize(1150, 670)) << track;
@@ -370,10 +370,10 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     ASSERT_EQ(TestSession().Controls()[size_t(note)]->Param, 111);
     clickControl(note);
     ASSERT_TRUE(NotePickerWindow::Exists());
-    NotePickerWindow* picker = NotePickerWindow::Instance();
+    NotePickerWindow* picker = NotePickerWindow::Instance(TestSession());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
-    EXPECT_EQ(RunState::Win_split, 1);
+    EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);
     // C5 (key 60): octave 5 starts at 315; the C's column 320 in the white rows.
     QTest::mouseClick(picker->Piano_C(), Qt::LeftButton, {}, QPoint(320, 40));
     EXPECT_EQ(TestSession().Controls()[96]->xValue, 60);
@@ -383,7 +383,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     EXPECT_TRUE(picker->isVisible());
     // The same key again closes it.
     QTest::mouseClick(picker->Piano_C(), Qt::LeftButton, {}, QPoint(321, 40));
-    EXPECT_EQ(RunState::Win_split, 0);
+    EXPECT_EQ(RunState::Of(TestSession()).Win_split, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(NotePickerWindow::Exists());
 }

@@ -234,8 +234,8 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     ASSERT_TRUE(item);
     EXPECT_EQ(item->menuRole(), QAction::PreferencesRole);
     const std::string path = appDir + "zarara.ini";
-    EditorPrefs::Pref_Control[0] = 1;
-    EditorPrefs::Pref_Control[1] = 0;
+    EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
+    EditorPrefs::Of(TestSession()).Pref_Control[1] = 0;
 
     item->trigger();
     PrefWin* w = PrefWin::Existing();
@@ -250,10 +250,10 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_EQ(PrefWin::Existing(), w);
 
     w->eccom(0)->setCurrentIndex(1);
-    EXPECT_EQ(EditorPrefs::Pref_Control[0], -1); // before any file is written
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[0], -1); // before any file is written
     EXPECT_FALSE(exists(path));
     w->eccom(1)->setCurrentIndex(2);
-    EXPECT_EQ(EditorPrefs::Pref_Control[1], 2);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[1], 2);
     // The boxes offer their rows only; the third, the sequencer control method, lies beyond
     // the window's right edge and is kept all the same.
     for (int member = 0; member < 3; ++member) {
@@ -264,7 +264,7 @@ TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)
     EXPECT_GE(w->eccom(2)->x(), w->width());
     EXPECT_EQ(w->eccom(2)->currentText(), "Use MIDI song START/STOP commands");
     w->eccom(2)->setCurrentIndex(1);
-    EXPECT_EQ(EditorPrefs::Pref_Control[2], 1);
+    EXPECT_EQ(EditorPrefs::Of(TestSession()).Pref_Control[2], 1);
 
     w->PushButton1()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -382,7 +382,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
             EXPECT_EQ(w->Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
             EXPECT_EQ(w->Timer1()->interval(), 500);
             EXPECT_EQ(w->TimerE()->interval(), 2000);
-            EXPECT_TRUE(ParameterPaths::Updating);
+            EXPECT_TRUE(ParameterPaths::Of(TestSession()).Updating);
             sawStart = true;
         });
         source->pushBut(2)->click();
@@ -393,7 +393,7 @@ TEST_F(ShippedStart, OSUpdateFromTheHelpMenuSendsTheFileThenAsksTheInstrument)
     EXPECT_EQ(titles, std::vector<std::string>{"Load Raw Sysex Data"});
     EXPECT_FALSE(OSUpdateDialog::Current());
     EXPECT_FALSE(OSUpdateSendWindow::Current());
-    EXPECT_FALSE(ParameterPaths::Updating);
+    EXPECT_FALSE(ParameterPaths::Of(TestSession()).Updating);
     EXPECT_EQ(MIDI_Module::Of(TestSession()).SYSEXSTR, bytes);
     Bytes sent;
     for (const Bytes& p : rig->Received())

@@ -791,7 +791,7 @@ const WindowCase Windows[] = {
          const ModelPaths::Layout* m = ModelPaths::Current(TestSession());
          const ParameterControl* note = TestSession().Controls()[size_t(m->NoteControl)].get();
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
-         return static_cast<QWidget*>(NotePickerWindow::Instance());
+         return static_cast<QWidget*>(NotePickerWindow::Instance(TestSession()));
      }},
     {"os-update",
      [] {
@@ -833,7 +833,7 @@ const WindowCase Windows[] = {
      [] {
          command(EditorCommand::SequencerView);
          EditorViews::Required().ShowTrackPopup(2);
-         return static_cast<QWidget*>(TrackPopupWindow::Instance());
+         return static_cast<QWidget*>(TrackPopupWindow::Instance(TestSession()));
      }},
     {"traffic-log",
      [] {
@@ -912,11 +912,11 @@ protected:
         delete WriteDialog::Existing();
         delete RenameWindow::Current();
         if (TrackPopupWindow::Exists())
-            TrackPopupWindow::Instance()->hide();
+            TrackPopupWindow::Instance(TestSession())->hide();
         Debug::Close();
         SectionPopupWindow::Instance(TestSession())->hide();
         if (NotePickerWindow::Exists())
-            NotePickerWindow::Instance()->hide();
+            NotePickerWindow::Instance(TestSession())->hide();
         delete splash.data();
         delete editor();
         delete Menus::Existing();

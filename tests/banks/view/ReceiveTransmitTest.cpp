@@ -37,7 +37,7 @@ protected:
         ModuleState::ResetAll();
         MIDI_Module::Of(TestSession()).MIDI_DIS = false;
         MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
-        RunState::TimeIntRP = 0;
+        RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         TestHooks().Over().AskYesNo_ = [](const std::string&) { return true; };
@@ -89,7 +89,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Bank B");
-    EXPECT_EQ(RunState::TimeIntRP, 1);
+    EXPECT_EQ(RunState::Of(TestSession()).TimeIntRP, 1);
     EXPECT_EQ(w->SSPanel1->text(), "10 mS");
     EXPECT_TRUE(link->sim.Received.empty()); // nothing before Start
     std::vector<int> progress;

@@ -113,7 +113,6 @@ TEST(ZeltLed, ClickReachesTheEditorDispatcher)
 TEST(ZeltLed, PicturesByStateAndLedType)
 {
     TestPictures pics;
-    RunState::PanelColor = 0x242424;
     ZeltLed led;
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     led.ScaleMe(1.0f);
@@ -136,7 +135,6 @@ TEST(ZeltLed, PicturesByStateAndLedType)
 TEST(ZeltLed, RedrawsWholeControlAtEveryScale)
 {
     TestPictures pics;
-    RunState::PanelColor = 0x242424;
     ZeltLed led;
     led.SetMe("Adj Osc 1+2", 600, 522, 24, 100, 15, 0, 1);
     led.ScaleMe(1.0f);

@@ -29,7 +29,6 @@ protected:
     TestPictures pics;
     void SetUp() override
     {
-        RunState::PanelColor = 0x242424;
         ParameterControlPaint::SetKnobFilmImage(testStrip());
         ParameterControlPaint::Install();
         ParameterControl::ValueTextHook = [](int, int v) { return std::to_string(v); };
@@ -66,7 +65,7 @@ TEST_F(ParameterControlPaintTest, KnobShowsItsFrameAtEveryScale)
 
 // A knob that takes value after value keeps the pixels of its unchanged caption where the
 // rows under it are as they were: its picture must be what a control drawn afresh shows, also
-// after its caption, the panel's colour or its scale changed.
+// after its caption or its scale changed.
 TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShows)
 {
     auto fresh = [](const ParameterControl& like, int value) {
@@ -82,18 +81,16 @@ TEST_F(ParameterControlPaintTest, AKnobRedrawnForNewValuesShowsWhatAFreshOneShow
     struct Step {
         int value;
         const char* caption;
-        uint32_t panel;
         float scale;
     };
-    const Step steps[] = {{63, "Osc 1 Freq", 0x242424, 1.0f},  {64, "Osc 1 Freq", 0x242424, 1.0f},
-                          {63, "Osc 1 Freq", 0x242424, 1.0f},  {1, "Osc 1 Freq", 0x242424, 1.0f},
-                          {127, "Osc 1 Freq", 0x242424, 1.0f}, {127, "Osc 1 Freq", 0x242424, 1.0f},
-                          {126, "LPF Attack", 0x242424, 1.0f}, {125, "LPF Attack", 0x46494B, 1.0f},
-                          {124, "LPF Attack", 0x46494B, 1.5f}, {0, "LPF Attack", 0x46494B, 1.5f},
-                          {7, "Glide", 0x46494B, 1.0f}};
+    const Step steps[] = {{63, "Osc 1 Freq", 1.0f},  {64, "Osc 1 Freq", 1.0f},
+                          {63, "Osc 1 Freq", 1.0f},  {1, "Osc 1 Freq", 1.0f},
+                          {127, "Osc 1 Freq", 1.0f}, {127, "Osc 1 Freq", 1.0f},
+                          {126, "LPF Attack", 1.0f}, {125, "LPF Attack", 1.0f},
+                          {124, "LPF Attack", 1.5f}, {0, "LPF Attack", 1.5f},
+                          {7, "Glide", 1.0f}};
     for (const Step& step : steps) {
         c.Caption = step.caption;
-        RunState::PanelColor = step.panel;
         if (c.ScaleWN != step.scale)
             c.ScaleMe(step.scale);
         c.setValue(TestSession(), step.value, false);

@@ -36,7 +36,7 @@ protected:
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
         // What the start-up does for the model byte: the Desktop's rows and NRPN map.
-        ParameterTable::SetParametersDK(TestSession().Controls());
+        ParameterTable::Construct_TQ(TestSession());
         NrpnMap::PAMP.fill(0);
         App::Instance().Services.ZidPamDK();
         link = std::make_unique<SimLoopback>(0x25);

@@ -163,7 +163,7 @@ TEST_F(Display, ShowsEveryViewFromTheProgramsBytesWithoutSending)
 
 TEST_F(Display, PopupLabelsFollowWhileItIsUp)
 {
-    ParameterPaths::Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_EQ(popup.number, "D:128");
     EXPECT_EQ(popup.name, "Warm Pad        ");

@@ -53,7 +53,7 @@ protected:
     }
     EditorWindow* open(bool wood)
     {
-        RunState::WoodON = wood;
+        RunState::Of(TestSession()).WoodON = wood;
         window = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
         return window;
@@ -200,12 +200,12 @@ TEST_F(EditorWindowFixture, ResizingScalesThePanelsByTheWidthWithOrWithoutSidePa
 TEST_F(EditorWindowFixture, ActivationHidesThePopupsAndArmsTheEditBufferRequest)
 {
     EditorWindow* w = open(true);
-    ParameterPaths::Win_FlashEA = 1;
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashEA = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     w->Timer1()->stop();
     w->Event_Activate();
-    EXPECT_EQ(ParameterPaths::Win_FlashEA, 0);
-    EXPECT_EQ(ParameterPaths::Win_FlashSQ, 0);
+    EXPECT_EQ(ParameterPaths::Of(TestSession()).Win_FlashEA, 0);
+    EXPECT_EQ(ParameterPaths::Of(TestSession()).Win_FlashSQ, 0);
     EXPECT_TRUE(w->Timer1()->isActive());
     EXPECT_TRUE(w->Timer1()->isSingleShot());
     EXPECT_EQ(w->Timer1()->interval(), 100);
@@ -230,7 +230,7 @@ TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
     EXPECT_EQ(ea->windowTitle(), "UNISON");
     ea->hide();
 
-    TrackPopupWindow* sq = TrackPopupWindow::Instance();
+    TrackPopupWindow* sq = TrackPopupWindow::Instance(TestSession());
     sq->ShowMe(1);
     EXPECT_EQ(sq->size(), QSize(802, 165));
     sq->ShowMe(2);
@@ -240,10 +240,10 @@ TEST_F(EditorWindowFixture, PopupsShowOneSectionOrTrackAtBaseSize)
 
     // Activating the main window hides both and clears their flags.
     EditorWindow* w = open(true);
-    ParameterPaths::Win_FlashSQ = 1;
+    ParameterPaths::Of(TestSession()).Win_FlashSQ = 1;
     w->Event_Activate();
     EXPECT_FALSE(sq->isVisible());
-    EXPECT_EQ(ParameterPaths::Win_FlashSQ, 0);
+    EXPECT_EQ(ParameterPaths::Of(TestSession()).Win_FlashSQ, 0);
 }
 
 namespace {

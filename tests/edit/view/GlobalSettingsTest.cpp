@@ -46,7 +46,7 @@ protected:
         ModuleState::ResetAll();
         TestSession().SetModel(0x29);
         TestSession().SetQuiet(0);
-        RunState::Win_Main = 0;
+        RunState::Of(TestSession()).Win_Main = 0;
         TestSession().SetChannel(0);
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
@@ -183,7 +183,7 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
 {
     const std::pair<int, int> refused[] = {{384, 25}, {385, 101}, {386, 17}, {386, 127}, {388, 4},
                                            {387, 7},  {396, 6},   {389, 2},  {414, 2}};
-    RunState::Win_Main = 1; // the channel row would move the sending channel
+    RunState::Of(TestSession()).Win_Main = 1; // the channel row would move the sending channel
     TestSession().SetChannel(3);
     for (auto [number, value] : refused) {
         InstrumentGlobals::MAIN_PAR.fill(-1);
@@ -206,7 +206,7 @@ TEST_F(GlobalSettings, ReceivedValuesOutsideTheirRangeAreRefused)
 // nothing sent afterwards leaves B0..BF.
 TEST_F(GlobalSettings, ChannelAboveSixteenNeverMakesAStatusOutsideTheControlChanges)
 {
-    RunState::Win_Main = 1;
+    RunState::Of(TestSession()).Win_Main = 1;
     TestSession().SetChannel(6);
     auto pairs = pairsOf(21);
     pairs[2] = {0x04, 0x01}; // 20

@@ -38,7 +38,7 @@ protected:
     {
         PanelFixture::SetUp();
         ModuleState::ResetAll();
-        RunState::Win_Main = 0;
+        RunState::Of(TestSession()).Win_Main = 0;
         TestSession().SetChannel(0);
         MIDI_Module::Of(TestSession()).MIDI_DIS = false;
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
@@ -137,7 +137,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(583, 427));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
-    EXPECT_EQ(RunState::Win_Main, 1);
+    EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 1);
     EXPECT_EQ(requests(sent()), 1u);
 
     // "Get" asks once more; so does each return to the window.
@@ -155,7 +155,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
 
     // OK closes it; the menu item then makes a new one.
     QTest::mouseClick(g->PushButton1(), Qt::LeftButton);
-    EXPECT_EQ(RunState::Win_Main, 0);
+    EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 0);
     EXPECT_EQ(GlbX4::Existing(), nullptr);
     QApplication::processEvents();
     sent();

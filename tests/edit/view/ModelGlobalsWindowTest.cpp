@@ -35,7 +35,7 @@ protected:
     {
         PanelFixture::SetUp();
         ModuleState::ResetAll();
-        RunState::Win_Main = 0;
+        RunState::Of(TestSession()).Win_Main = 0;
         TestSession().SetChannel(0);
         MIDI_Module::Of(TestSession()).MIDI_DIS = false;
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
@@ -56,7 +56,6 @@ protected:
     void serve(int model)
     {
         TestSession().SetModel(model);
-        StartValues::QHEAD.clear();
     }
     std::vector<Bytes> sent()
     {
@@ -139,7 +138,7 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     EXPECT_EQ(g->windowTitle(), "Global Settings");
     EXPECT_EQ(g->size(), QSize(562, 290));
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
-    EXPECT_EQ(RunState::Win_Main, 1);
+    EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 1);
     // Opening sends nothing; becoming active asks once.
     EXPECT_EQ(sent(), std::vector<Bytes>{RequestDK});
     EXPECT_EQ(g->PushButton2(), nullptr);
@@ -165,7 +164,7 @@ TEST_F(ModelGlobals, DesktopWindowOpensFromTheEditorAsLaidOutAndAsksOnActivation
     // Return presses OK, which closes it; the menu item then makes a new one.
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(GlbDK::Existing(), nullptr);
-    EXPECT_EQ(RunState::Win_Main, 0);
+    EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 0);
     QApplication::processEvents();
     sent();
     editor->MenuView()->action("MIDIGlobalSettings")->trigger();

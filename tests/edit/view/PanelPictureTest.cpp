@@ -44,7 +44,6 @@ protected:
         ParameterControlPaint::Install(); // as the start-up connects it
         ParameterControl::ValueTextHook = [](int kind, int value) { return ValueCaptions::SndValDes(TestSession(), kind, value); };
         ParameterTable::Construct_TQ(TestSession());
-        RunState::PanelColor = 0x242424;
         TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data)[117] = 3; // a category the library names

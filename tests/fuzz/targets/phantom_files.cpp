@@ -7,6 +7,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "app/App.h"
 #include "app/FileH.h"
+#include "support/TestSession.h"
 #include "library/PhantomCollection.h"
 #include "support/QuietPhantomServices.h"
 #include <algorithm>
@@ -21,7 +22,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const int road = in.Byte() % 3;
     const Bytes file = in.Rest();
-    PhantomCollection& ph = *FileH::PhC;
+    PhantomCollection& ph = *FileH::Of(TestSession()).PhC;
     const std::string path = e.scratch + (road == 2 ? "bank.m_b" : "collection.dat");
     fuzz::WriteFile(path, file);
     if (road == 0) {
@@ -60,7 +61,7 @@ void run(const uint8_t* data, size_t size)
 std::vector<Bytes> seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
-    PhantomCollection& ph = *FileH::PhC;
+    PhantomCollection& ph = *FileH::Of(TestSession()).PhC;
     ph.Constructor(e.scratch + "none");
     Bytes bank(PhantomCollection::BankSize);
     for (size_t i = 0; i < bank.size(); ++i)

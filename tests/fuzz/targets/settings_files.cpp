@@ -19,7 +19,7 @@ namespace {
 // The values as the start-up has them just before the files are read.
 void startValues()
 {
-    StartValues::sss.fill({});
+    RunState::Of(TestSession()).sss.fill({});
     TestLink().Ports().MIDI_IN_NUMBER = TestLink().Ports().MIDI_OUT_NUMBER = TestLink().Ports().MIDI_KBD_NUMBER = 0;
     TestLink().Ports().MIDI_IN_STRING.clear();
     TestLink().Ports().MIDI_KBD_STRING.clear();
@@ -28,11 +28,11 @@ void startValues()
     TestLink().Ports().SysexOneBlock = false;
     TestSession().SetChannel(0);
     PlayState::Of(App::Instance().Session()).MIDIVolume = 100;
-    RunState::CubasePatchFileName.clear();
-    RunState::CakePatchFileName.clear();
-    EditorPrefs::Pref_Control.fill(0);
-    EditorPrefs::Pref_Control[0] = 1;
-    EditorPrefs::PrefColor.fill(std::nullopt);
+    RunState::Of(TestSession()).CubasePatchFileName.clear();
+    RunState::Of(TestSession()).CakePatchFileName.clear();
+    EditorPrefs::Of(TestSession()).Pref_Control.fill(0);
+    EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
+    EditorPrefs::Of(TestSession()).PrefColor.fill(std::nullopt);
 }
 
 void readAll()
@@ -47,9 +47,9 @@ auto snapshot()
     const MidiLinks::MidiPorts& p = TestLink().Ports();
     return std::make_tuple(p.MIDI_IN_NUMBER, p.MIDI_OUT_NUMBER, p.MIDI_KBD_NUMBER, p.MIDI_IN_STRING, p.MIDI_KBD_STRING,
                            p.MIDI_OUT_STRING, p.ClockOn, p.RealTmCnt, p.VsysexOn, p.SysexOneBlock, TestSession().Channel(),
-                           PlayState::Of(App::Instance().Session()).MIDIVolume, RunState::CubasePatchFileName,
-                           RunState::CakePatchFileName, StartValues::sss[0], StartValues::sss[1],
-                           StartValues::sss[48], EditorPrefs::Pref_Control, EditorPrefs::PrefColor);
+                           PlayState::Of(App::Instance().Session()).MIDIVolume, RunState::Of(TestSession()).CubasePatchFileName,
+                           RunState::Of(TestSession()).CakePatchFileName, RunState::Of(TestSession()).sss[0], RunState::Of(TestSession()).sss[1],
+                           RunState::Of(TestSession()).sss[48], EditorPrefs::Of(TestSession()).Pref_Control, EditorPrefs::Of(TestSession()).PrefColor);
 }
 
 void run(const uint8_t* data, size_t size)
@@ -96,8 +96,8 @@ std::vector<Bytes> seeds()
     std::vector<Bytes> out;
     startValues();
     out.push_back(files());
-    StartValues::sss[0] = "kept";
-    StartValues::sss[48] = "also kept";
+    RunState::Of(TestSession()).sss[0] = "kept";
+    RunState::Of(TestSession()).sss[48] = "also kept";
     TestLink().Ports().MIDI_IN_NUMBER = 2;
     TestLink().Ports().MIDI_OUT_NUMBER = -1;
     TestLink().Ports().MIDI_KBD_NUMBER = 1;
@@ -107,11 +107,11 @@ std::vector<Bytes> seeds()
     TestLink().Ports().ClockOn = TestLink().Ports().VsysexOn = true;
     TestSession().SetChannel(15);
     PlayState::Of(App::Instance().Session()).MIDIVolume = 127;
-    RunState::CubasePatchFileName = "names.txt";
-    EditorPrefs::Pref_Control[0] = -1;
-    EditorPrefs::Pref_Control[1] = 2;
-    EditorPrefs::Pref_Control[20] = -9000000000;
-    EditorPrefs::PrefColor[2] = "#102030";
+    RunState::Of(TestSession()).CubasePatchFileName = "names.txt";
+    EditorPrefs::Of(TestSession()).Pref_Control[0] = -1;
+    EditorPrefs::Of(TestSession()).Pref_Control[1] = 2;
+    EditorPrefs::Of(TestSession()).Pref_Control[20] = -9000000000;
+    EditorPrefs::Of(TestSession()).PrefColor[2] = "#102030";
     out.push_back(files());
     startValues();
     return out;

@@ -2,6 +2,7 @@
 // dispatcher as the open commands do; a bank that loaded saves and reloads unchanged.
 //
 // Input: [kind pick][bank][file bytes].
+#include "model/SysexImport.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/TestSession.h"
 #include "fuzz/FuzzTarget.h"
@@ -25,7 +26,7 @@ void run(const uint8_t* data, size_t size)
     e.dialogAnswer = path;
     FileCommands::F_LOAD(kind, "", bank, 0);
     e.dialogAnswer.clear();
-    DataFiles::SortSysexFile(FileCommands::FILEMANData ? *FileCommands::FILEMANData : Bytes{});
+    SysexImport::Sort_Sysex_File(FileCommands::Of(TestSession()).FILEMANData ? *FileCommands::Of(TestSession()).FILEMANData : Bytes{});
 
     if (kind == FileCommands::KindBank && bank >= 0 && bank <= RunState::BankBound) {
         const Bytes saved = DataFiles::Save_Program_Bank(TestSession(), int(bank));

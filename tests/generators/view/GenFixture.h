@@ -61,7 +61,7 @@ protected:
         ModuleState::ResetAll();
         savedHook = ParameterControl::ValueTextHook;
         TestSession().SetModel(0x29);
-        StartValues::LoadLabels();
+        StartValues::LoadLabels(TestSession());
         ParameterTable::Construct_TQ(TestSession());
         AppView::InstallHooks(); // the shipped start-up wiring
         TestHooks().Over().ShowMessage_ = nullptr;

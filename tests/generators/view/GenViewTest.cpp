@@ -111,8 +111,6 @@ TEST_F(GenView, PadPopShowsTheMenuAndReturnsTheEntryNumber)
     auto e = newEngine();
     answerNextPopup("CLOCK", "BPM Tempo");
     EXPECT_EQ(e->Pad_Pop(0, 0), 100); // the entry number, not its parameter byte 101
-    ASSERT_TRUE(ValueCaptions::BaseMenu);
-    EXPECT_EQ(*ValueCaptions::BaseMenu, e->BuildEntryMenu());
     answerNextPopup("UNISON", "Unison ON/OFF");
     EXPECT_EQ(e->Pad_Pop(0, 0), 104);
     answerNextPopup("", "NONE");

@@ -301,7 +301,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
 
     pad->Set_PadY_A(7);
     w->close();
-    QuitAndSave::ExitConfirmed = true;
+    QuitAndSave::Of(TestSession()).ExitConfirmed = true;
     MousePad::CloseAtQuit();
     ASSERT_EQ(written.size(), 1u);
     Bytes want = recordOf("Lead", {0x00, 20, 0x00, 7, 0xFF, 0xFF, 0xFF, 0xFF});

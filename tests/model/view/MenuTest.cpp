@@ -132,8 +132,7 @@ TEST(ValueMenu, ParameterMenusReturnsTheChosenTagOrMinusOne)
         FakePopup popup("Sawtooth");
         EXPECT_EQ(ParameterMenus(TestSession(), 0, 55, 38, 4), 2);
         EXPECT_EQ(popup.offset, 0);
-        ASSERT_TRUE(BaseMenu);
-        EXPECT_EQ(*BaseMenu, BuildParameterMenu(TestSession(), 38, 4));
+        EXPECT_EQ(popup.shown, BuildParameterMenu(TestSession(), 38, 4));
     }
     {
         FakePopup popup("nothing of that name");

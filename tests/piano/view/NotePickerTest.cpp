@@ -1,5 +1,6 @@
 #include "piano/view/GrandPiano_Roll.h"
 #include "model/RunState.h"
+#include "support/TestSession.h"
 #include "ui/view/NotePickerWindow.h"
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
@@ -76,7 +77,7 @@ protected:
     void TearDown() override
     {
         if (NotePickerWindow::Exists())
-            delete NotePickerWindow::Instance();
+            delete NotePickerWindow::Instance(TestSession());
         NotePickerWindow::Disconnect();
     }
     static void pick(NotePickerWindow* w, int key)
@@ -88,23 +89,23 @@ protected:
 
 TEST_F(NotePicker, AParameterTargetSilencesThenSetsAndARepeatedPickCloses)
 {
-    NotePickerWindow* w = NotePickerWindow::Instance();
-    EXPECT_EQ(RunState::Win_split, 1);
+    NotePickerWindow* w = NotePickerWindow::Instance(TestSession());
+    EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);
     w->ShowMe(96);
     EXPECT_EQ(w->width(), 676);
     pick(w, 60);
     pick(w, 62);
     pick(w, 60);
-    EXPECT_EQ(RunState::Win_split, 1);
+    EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);
     pick(w, 60);
-    EXPECT_EQ(RunState::Win_split, 0);
+    EXPECT_EQ(RunState::Of(TestSession()).Win_split, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"silence", "param 96=60", "silence", "param 96=62", "silence",
                                                "param 96=60", "silence", "param 96=60"}));
 }
 
 TEST_F(NotePicker, AStepTargetStoresTwiceTheKeyAndIgnoresKeysAbove62)
 {
-    NotePickerWindow* w = NotePickerWindow::Instance();
+    NotePickerWindow* w = NotePickerWindow::Instance(TestSession());
     w->ShowMe(120 + 16 * 2 + 5);
     EXPECT_EQ(w->width(), 332);
     pick(w, 62);
@@ -115,16 +116,16 @@ TEST_F(NotePicker, AStepTargetStoresTwiceTheKeyAndIgnoresKeysAbove62)
 
 TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
 {
-    NotePickerWindow* w = NotePickerWindow::Instance();
+    NotePickerWindow* w = NotePickerWindow::Instance(TestSession());
     w->ShowMe(96);
     pick(w, 0);
-    EXPECT_EQ(RunState::Win_split, 0);
+    EXPECT_EQ(RunState::Of(TestSession()).Win_split, 0);
     EXPECT_EQ(calls.back(), "param 96=0");
 }
 
 TEST_F(NotePicker, HoverNamesTheKeyInTheLabel)
 {
-    NotePickerWindow* w = NotePickerWindow::Instance();
+    NotePickerWindow* w = NotePickerWindow::Instance(TestSession());
     EXPECT_EQ(w->STAT()->text(), "C#12");
     for (auto [key, name] : {std::pair{0, "C0"}, {60, "C5"}, {127, "G10"}}) {
         w->Piano_C_ShowKey(key);

@@ -22,7 +22,6 @@ protected:
         ModuleState::ResetAll();
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         TestLink().Ports().MIDI_IN_STRING = "Peer Out";
-        StartValues::UseClientBackEnd = true;
         rig.Start();
         ASSERT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
         PlayState::Of(TestSession()).MIDIVolume = PlayState::StartVolume;

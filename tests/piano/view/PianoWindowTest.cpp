@@ -145,7 +145,6 @@ TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
     EXPECT_TRUE(EditorWindowActions::Connected());
     EXPECT_TRUE(ModPop::Connected());
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
-    EXPECT_EQ(TransWin::TransPar, &RunState::TransPar);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no settings file
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
     EXPECT_EQ(VPianoView::Existing(), nullptr);
@@ -274,7 +273,7 @@ TEST_F(ShippedEditor, TransparencyButtonSetsThePianosOpacityAndRemembersIt)
     box->Slider1()->setValue(0); // the slider stops at 10
     EXPECT_EQ(box->StaticT()->text(), "10 %");
     EXPECT_NEAR(piano->windowOpacity(), 0.1, 0.01);
-    EXPECT_EQ(RunState::TransPar[9], 10);
+    EXPECT_EQ(box->TransPar[9], 10);
     // Another window taking the focus hides it; opened again, it shows the piano's value.
     main->activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, 2000));

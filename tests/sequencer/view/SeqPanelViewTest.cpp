@@ -37,7 +37,6 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        RunState::PanelColor = 0x242424;
         // The painters the start-up connects.
         ParameterControlPaint::Install();
         SeqTrackPaint::Install();
@@ -113,7 +112,7 @@ protected:
     {
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
-        StartValues::LoadLabels();
+        StartValues::LoadLabels(TestSession());
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::editRequested,
                          [](int source, int index, int kind, int nrpn, int value, bool flag) {

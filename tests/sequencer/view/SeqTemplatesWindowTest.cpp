@@ -44,7 +44,7 @@ protected:
             prg->SetData(d);
             TestSession().SetSlot(0, p, prg);
         }
-        StartValues::LoadLabels();
+        StartValues::LoadLabels(TestSession());
         AppView::InstallHooks();
         QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::editRequested,

@@ -45,11 +45,11 @@ protected:
     {
         ModuleState::ResetAll();
         TestSession().SetModel(0x29);
-        ParameterPaths::Win_FlashSQ = 0;
+        ParameterPaths::Of(TestSession()).Win_FlashSQ = 0;
         TestSession().SetQuiet(0);
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
-        StartValues::LoadLabels();
+        StartValues::LoadLabels(TestSession());
         hub = platform::LoopbackHub::Create();
         synth = hub->AddDestination("Rerez a4", [this](const Bytes& m) { take(m); });
         miditest::OpenOutputTo(hub, "Rerez a4");
