@@ -16,7 +16,6 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
-#include "midi/NrpnMap.h"
 #include "model/ParameterTable.h"
 #include "model/TQ_Program.h"
 #include "midi/PlayState.h"
@@ -123,10 +122,6 @@ void App::Event_Open()
         Session().SetEditProgram(std::make_shared<TQ_Program>());
         Session().EditProgram()->INITIALIZE(Session());
         StartValues::LoadLabels();
-        if (Session().Profile().DesktopLayout())
-            call(Services.ZidPamDK);
-        else if (Session().Profile().KeyboardLayout())
-            NrpnMap::ZidPamKB();
         ParameterTable::Construct_TQ(Session());
         StartValues::QHEAD = {0xF0, 0x01, uint8_t(Session().Model())};
         call(Services.New_PLIB);
