@@ -102,7 +102,7 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
     const std::string names[] = {"< Virir  Libr", "Virir  Libr >", "x< Virir  Libr", "CATEGORY00", "< Virir  Data"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        ModuleState::ResetAll();
+        QSnapShots::Of(TestSession()) = {}; // a fresh list
         QSnapShots::AddSnapShot(TestSession(), program(1, "First"));
         QSnapShots::AddSnapShot(TestSession(), program(2, name));
         QSnapShots::AddSnapShot(TestSession(), program(3, "Third"));
@@ -117,7 +117,7 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
             EXPECT_EQ(QSnapShots::At(TestSession(), i)->GetData(), data[size_t(i)]);
     }
     // A program whose first bytes are the end marker, followed by another.
-    ModuleState::ResetAll();
+    QSnapShots::Of(TestSession()) = {};
     Bytes head = program(4, "Head").GetData();
     const Bytes end = toBytes(QSnapShots::FileEnd);
     std::copy(end.begin(), end.end(), head.begin());
@@ -191,7 +191,7 @@ TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ModuleState::ResetAll();
+        QSnapShots::Of(TestSession()) = {};
         int& sysex = services.sysex;
         sysex = 0;
         QSnapShots::Load_ProgramSnaps(TestSession(), c.data);
