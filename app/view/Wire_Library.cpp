@@ -100,17 +100,17 @@ public:
 
 class LibrarySink final : public Program_Hooks::LibrarySink {
 public:
-    EditSession* session = nullptr;
-    std::string CategoryName(int category) override { return lib(*session) ? lib(*session)->CategoryLabel(category) : std::string(); }
+    // The App's session: the sink stays installed across sessions.
+    std::string CategoryName(int category) override { return lib(App::Instance().Session()) ? lib(App::Instance().Session())->CategoryLabel(category) : std::string(); }
     void AddToLibrary(const Bytes& data, int category) override
     {
-        if (lib(*session))
-            ProgLib_Commands::fun_Add_Program(*lib(*session), data, category);
+        if (lib(App::Instance().Session()))
+            ProgLib_Commands::fun_Add_Program(*lib(App::Instance().Session()), data, category);
     }
     void CopyToLibraryBuffer(const TQ_Program& program, bool reset) override
     {
-        if (lib(*session))
-            lib(*session)->copy_Add_OneProgram(program, reset);
+        if (lib(App::Instance().Session()))
+            lib(App::Instance().Session())->copy_Add_OneProgram(program, reset);
     }
 };
 
@@ -211,7 +211,6 @@ void Wire_Library(EditSession& session)
     static LibraryServices services;
     ProgramLibrary::Connect(&services);
     static LibrarySink sink;
-    sink.session = &session;
     Program_Hooks::Install<Program_Hooks::LibrarySink>(&sink);
     static LibraryListView listView;
     ProgLib_Commands::Connect(&listView);

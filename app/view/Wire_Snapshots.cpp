@@ -112,8 +112,8 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class RenameTargets final : public RenameRules::Targets {
 public:
-    EditSession* session = nullptr;
-    std::shared_ptr<TQ_Program> Snapshot(int i) override { return QSnapShots::At(*session, i); }
+    // The App's session: the targets stay connected across sessions.
+    std::shared_ptr<TQ_Program> Snapshot(int i) override { return QSnapShots::At(App::Instance().Session(), i); }
     void SnapList(int i) override
     {
         if (SnapshotWindow* w = SnapshotWindow::Existing())
@@ -121,14 +121,14 @@ public:
     }
     std::string Library_get_Name(int category, int index) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(*session).PLIB.get();
+        ProgramLibrary* lib = RunLibrary::Of(App::Instance().Session()).PLIB.get();
         if (!lib || category < 0 || category >= ProgramLibrary::CatCount)
             return std::string();
         return lib->get_Name(category, index);
     }
     void Library_set_Name(int category, int index, const std::string& name) override
     {
-        ProgramLibrary* lib = RunLibrary::Of(*session).PLIB.get();
+        ProgramLibrary* lib = RunLibrary::Of(App::Instance().Session()).PLIB.get();
         if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->getCatSize(category))
             lib->set_Name(category, index, name);
     }
@@ -161,7 +161,6 @@ void Wire_Snapshots(EditSession& session)
     s.Save_Sequence_Templates = [&session] { return SeqShared::Save_Sequence_Templates(session); };
 
     static RenameTargets renameTargets;
-    renameTargets.session = &session;
     RenameRules::Connect(&renameTargets);
 
     static WiredSnapshotServices services;
