@@ -16,7 +16,6 @@
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
-#include "midi/NrpnMap.h"
 #include "model/ParameterTable.h"
 #include "model/TQ_Program.h"
 #include "midi/PlayState.h"
@@ -122,10 +121,6 @@ void App::Event_Open()
         Session().SetEditProgram(std::make_shared<TQ_Program>());
         Session().EditProgram()->INITIALIZE(Session());
         StartValues::LoadLabels(Session());
-        if (Session().Profile().DesktopLayout())
-            call(Services.ZidPamDK);
-        else if (Session().Profile().KeyboardLayout())
-            NrpnMap::ZidPamKB();
         ParameterTable::Construct_TQ(Session());
         call(Services.New_PLIB);
         call(Services.New_PhC);

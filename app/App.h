@@ -17,8 +17,7 @@ class TQ_Program;
 // The start-up order is fixed: an empty slot is skipped and the order stays the same.
 struct AppServices {
     // Start-up, inside Event_Open.
-    std::function<void()> New_DRAG_P;        // Additions_Module::DRAG_P := new ProgramDrag
-    std::function<void()> ZidPamDK;          // NrpnMap::ZidPamDK (the Desktop only)
+    std::function<void()> New_DRAG_P;        // the session's Additions_Module DRAG_P := new ProgramDrag
     std::function<void()> New_PLIB;          // RunLibrary::PLIB := new ProgramLibrary (reads its file)
     std::function<void()> New_PhC;           // the session's FileH PhC := new PhantomCollection (reads its file)
     // Quit, after a Yes.

@@ -101,9 +101,9 @@ bool _OptionsXYPad_Action(BankWindowServices& s)
     s.ShowMousePad();
     return true;
 }
-bool _ViewExpanded_Action()
+bool _ViewExpanded_Action(EditSession& session)
 {
-    BankWriteCommands::Change_List_View_Mode(0);
+    BankWriteCommands::Change_List_View_Mode(session, 0);
     return true;
 }
 
@@ -279,14 +279,14 @@ bool _MIDI_MidiSetup_Action(BankWindowServices& s)
     s.Show_MIDI_Setup();
     return true;
 }
-bool _ViewNamesandCategory_Action()
+bool _ViewNamesandCategory_Action(EditSession& session)
 {
-    BankWriteCommands::Change_List_View_Mode(2);
+    BankWriteCommands::Change_List_View_Mode(session, 2);
     return true;
 }
-bool _ViewNameOnly_Action()
+bool _ViewNameOnly_Action(EditSession& session)
 {
-    BankWriteCommands::Change_List_View_Mode(1);
+    BankWriteCommands::Change_List_View_Mode(session, 1);
     return true;
 }
 bool _m_File_ProgramBanks_Action()
@@ -421,7 +421,7 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("SoundGeneratorsPresetGeneticsnew", _SoundGeneratorsPresetGeneticsnew_Action),
         served("SoundGeneratorsPresetMorpher", _SoundGeneratorsPresetMorpher_Action),
         served("OptionsXYPad", _OptionsXYPad_Action),
-        plain("ViewExpanded", _ViewExpanded_Action),
+        withSession("ViewExpanded", _ViewExpanded_Action),
         servedWithSession("m_Bank_Initialize", _m_Bank_Initialize_Action),
         servedWithSession("m_Bank_NewBank", _m_Bank_NewBank_Action),
         served("Bank_Search", _Bank_Search_Action),
@@ -431,8 +431,8 @@ std::vector<Binding> Bindings(EditSession& session, BankWindowServices& s)
         served("Librarian_New", _Librarian_New_Action),
         served("Librarian_Save", _Librarian_Save_Action),
         served("MIDI_MidiSetup", _MIDI_MidiSetup_Action),
-        plain("ViewNamesandCategory", _ViewNamesandCategory_Action),
-        plain("ViewNameOnly", _ViewNameOnly_Action),
+        withSession("ViewNamesandCategory", _ViewNamesandCategory_Action),
+        withSession("ViewNameOnly", _ViewNameOnly_Action),
         served("Librarian_Copy", _Librarian_Copy_Action),
         served("Librarian_Paste", _Librarian_Paste_Action),
         served("Librarian_Cut", _Librarian_Cut_Action),

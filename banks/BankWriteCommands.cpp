@@ -1,7 +1,6 @@
 #include "banks/BankWriteCommands.h"
 #include "model/EditSession.h"
 #include "banks/WriteSpool.h"
-#include "base/ModuleState.h"
 #include "model/Module_GenSupport.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module.h"
@@ -10,8 +9,7 @@
 #include <QTimer>
 
 namespace BankWriteCommands {
-State state;
-static const ModuleState::Registrar reg("BankWriteCommands", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
 BankWriteViews* views = nullptr;
@@ -26,9 +24,9 @@ std::string EntryText(int bank, int slot, const TQ_Program& program)
     return "Transmitting... " + Module_GenSupport::FormatPrg(bank, slot) + "  " + program.trimName();
 }
 
-void Change_List_View_Mode(int mode)
+void Change_List_View_Mode(EditSession& session, int mode)
 {
-    RowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
+    Of(session).RowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
     if (views)
         views->ApplyListViewMode(mode);
 }

@@ -9,13 +9,12 @@ class TQ_Program;
 class WriteSpool;
 
 // The bank window's write commands, which fill the write spool and run it modally, and the
-// list view mode shared by its program lists.
+// list view mode shared by its program lists (the session's).
 namespace BankWriteCommands {
 struct State {
     int RowsHeight = 48; // 48 expanded, 20 name only, 32 name and category
 };
-extern State state;
-inline int& RowsHeight = state.RowsHeight;
+State& Of(EditSession& session);
 
 // The spool window and the open lists, which app/ connects at start-up (the start-up checks
 // it is). Until then nothing is queued or sent, and only the row height is kept.
@@ -23,7 +22,7 @@ void Connect(BankWriteViews& views);
 void Disconnect();
 BankWriteViews* Views();
 
-void Change_List_View_Mode(int mode);
+void Change_List_View_Mode(EditSession& session, int mode);
 // Initial program into each listed slot of bank; 500 ms after the spool closes the
 // instrument is set back to the current bank and program.
 void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::string& line1, const std::string& line2,

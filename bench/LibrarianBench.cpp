@@ -79,7 +79,7 @@ struct Librarian {
     bool Open() const { return panel && panel->isVisible(); }
     void Empty()
     {
-        RunLibrary::PLIB->ClearAll();
+        RunLibrary::Of(App::Instance().Session()).PLIB->ClearAll();
         panel->DISPLAY_CATS();
         QApplication::processEvents();
     }
@@ -133,7 +133,7 @@ void BM_LibrarianImport100k(benchmark::State& state, BenchSupport::Memory mode)
         state.PauseTiming();
         if (growth < 0)
             growth = residentBytes() - before;
-        const ProgramLibrary& lib = *RunLibrary::PLIB;
+        const ProgramLibrary& lib = *RunLibrary::Of(App::Instance().Session()).PLIB;
         shown = shown && lib.TotalCount() == programs() && l.panel->LibGrid()->ListCount() == programs();
         state.ResumeTiming();
     }
@@ -169,7 +169,7 @@ void BM_LibrarianSave100k(benchmark::State& state, BenchSupport::Memory mode)
         save();
     }
     QFile saved(QString::fromStdString(l.chosen));
-    if (RunLibrary::PLIB->TotalCount() != programs() || saved.size() < int64_t(programs()) * 256 || !l.messages.empty())
+    if (RunLibrary::Of(App::Instance().Session()).PLIB->TotalCount() != programs() || saved.size() < int64_t(programs()) * 256 || !l.messages.empty())
         state.SkipWithError("the library was not saved whole");
 }
 ZOR_MEMORY_BENCHMARK(BM_LibrarianSave100k);

@@ -159,7 +159,7 @@ void BM_LibraryListShow100k(benchmark::State& state)
         Bytes r = record(i);
         lib->AddItem(r, 0);
     }
-    RunLibrary::PLIB = lib;
+    RunLibrary::Of(App::Instance().Session()).PLIB = lib;
     LibraryList list(App::Instance().Session());
     list.resize(400, 600);
     QImage shown;
@@ -167,7 +167,7 @@ void BM_LibraryListShow100k(benchmark::State& state)
         list.fun_DisplayCat(0);
         shown = list.Grab();
     }
-    RunLibrary::PLIB.reset();
+    RunLibrary::Of(App::Instance().Session()).PLIB.reset();
     if (shown.isNull())
         state.SkipWithError("the list painted nothing");
 }

@@ -60,7 +60,7 @@ void appendNrpnPackets(std::vector<Bytes>& packets, int d, std::map<int64_t, int
         for (size_t i = 0; i < m.size(); i += 3)
             packets.push_back(Bytes(m.begin() + long(i), m.begin() + long(i) + 3));
         if (NrpnMap::Pairs(number, 0x29))
-            last[NrpnMap::PAMP[size_t(number)]] = n;
+            last[NrpnMap::KB[size_t(number)]] = n;
     }
 }
 
@@ -156,7 +156,7 @@ void BM_ReceivedNrpnToEditProgram(benchmark::State& state, bool windows)
 {
     Editor editor(windows);
     constexpr int number = 42;
-    const size_t index = size_t(NrpnMap::PAMP[number]);
+    const size_t index = size_t(NrpnMap::KB[number]);
     std::vector<Bytes> packets[2];
     for (int k = 0; k < 2; ++k) {
         const Bytes m = Nrpn::Message(0, number, 77 + k);

@@ -12,7 +12,7 @@ class EditorCommandTargets {
 public:
     virtual ~EditorCommandTargets() = default;
 
-    // The run's library copy buffer (RunLibrary::PLIB).
+    // The session's library copy buffer (RunLibrary::Of(session).PLIB).
     virtual void copy_Add_OneProgram(std::shared_ptr<TQ_Program> program, bool reset) = 0;
     virtual void copy_Add_EditProgram() = 0;
     virtual void copy_PasteToEdit() = 0;

@@ -2,7 +2,6 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
-#include "base/ModuleState.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "midi/RunLibrary.h"
@@ -10,8 +9,7 @@
 #include <algorithm>
 
 namespace Additions_Module {
-State state;
-static const ModuleState::Registrar reg("Additions_Module", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 }
 
 namespace {
@@ -37,7 +35,7 @@ std::string slotName(const EditSession& session, int64_t bank, int64_t slot)
 bool ask(const std::string& q) { return Program_Hooks::User().AskYesNo(q); }
 }
 
-ProgramLibrary* ProgramDrag::lib() const { return lib_ ? lib_ : RunLibrary::PLIB.get(); }
+ProgramLibrary* ProgramDrag::lib() const { return lib_ ? lib_ : RunLibrary::Of(session_).PLIB.get(); }
 
 void ProgramDrag::Source_A(int64_t bank, int64_t row)
 {

@@ -77,11 +77,10 @@ private:
     ProgramLibrary* lib_ = nullptr;
 };
 
-// The controller of the run (made first at start-up).
+// The session's controller (the start-up makes it first, for the App's session).
 namespace Additions_Module {
 struct State {
     std::shared_ptr<ProgramDrag> DRAG_P;
 };
-extern State state;
-inline std::shared_ptr<ProgramDrag>& DRAG_P = state.DRAG_P;
+State& Of(EditSession& session);
 }

@@ -13,7 +13,7 @@ struct TQ_FileType;
 
 // The program library: 32 numbered categories of 256-byte program records (byte 117 the
 // category, bytes 184..199 the name), their names, the library file and its auto-save, and the
-// program-wide copy buffer. One object for the whole run (RunLibrary::PLIB).
+// program-wide copy buffer. One object for the session (RunLibrary::Of(session).PLIB).
 //
 // Records go in and come out as copies. A category number outside 0..31 throws
 // OutOfBoundsException and leaves the categories as they were.

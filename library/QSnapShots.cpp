@@ -1,7 +1,7 @@
 #include "library/QSnapShots.h"
 
 #include "model/RecordFrame.h"
-#include "base/ModuleState.h"
+#include "model/EditSession.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 
@@ -9,8 +9,7 @@
 #include <stdexcept>
 
 namespace QSnapShots {
-State state;
-static const ModuleState::Registrar reg("QSnapShots", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 
 namespace {
 SnapshotServices* services = nullptr;
@@ -29,33 +28,35 @@ SnapshotServices& Services()
     return *services;
 }
 
-void AddSnapShot(const TQ_Program& program)
+void AddSnapShot(EditSession& session, const TQ_Program& program)
 {
-    const int n = SnapPrgCount;
-    SnapPrg.resize(size_t(n) + 1);
+    State& list = Of(session);
+    const int n = list.SnapPrgCount;
+    list.SnapPrg.resize(size_t(n) + 1);
     auto copy = std::make_shared<TQ_Program>();
     copy->CopyFrom(program);
-    SnapPrg[size_t(n)] = copy;
-    SnapPrgCount = n + 1;
+    list.SnapPrg[size_t(n)] = copy;
+    list.SnapPrgCount = n + 1;
     // The window reads the count while filling the row.
     Services().AddRow(n);
     Services().Beep();
 }
 
-std::shared_ptr<TQ_Program> At(int i)
+std::shared_ptr<TQ_Program> At(EditSession& session, int i)
 {
-    if (i < 0 || i >= SnapPrgCount || size_t(i) >= SnapPrg.size())
+    const State& list = Of(session);
+    if (i < 0 || i >= list.SnapPrgCount || size_t(i) >= list.SnapPrg.size())
         return nullptr;
-    return SnapPrg[size_t(i)];
+    return list.SnapPrg[size_t(i)];
 }
 
-void Clear() { SnapPrgCount = 0; }
+void Clear(EditSession& session) { Of(session).SnapPrgCount = 0; }
 
-Bytes Save_SnapPrg()
+Bytes Save_SnapPrg(EditSession& session)
 {
     Bytes out = toBytes(FileStart);
-    for (int i = 0; i < SnapPrgCount; ++i) {
-        if (auto p = At(i)) {
+    for (int i = 0; i < Of(session).SnapPrgCount; ++i) {
+        if (auto p = At(session, i)) {
             const Bytes d = p->GetData();
             out.insert(out.end(), d.begin(), d.end());
         }
@@ -82,7 +83,7 @@ bool ReadRecords(const Bytes& data, std::vector<Bytes>& records)
     return true;
 }
 
-bool Load_Snap_File(const Bytes& data)
+bool Load_Snap_File(EditSession& session, const Bytes& data)
 {
     std::vector<Bytes> records;
     if (!ReadRecords(data, records))
@@ -90,17 +91,17 @@ bool Load_Snap_File(const Bytes& data)
     for (const Bytes& r : records) {
         TQ_Program p;
         p.SetData(r);
-        AddSnapShot(p);
+        AddSnapShot(session, p);
         Turn();
     }
     return true;
 }
 
-void Load_ProgramSnaps(const Bytes& data)
+void Load_ProgramSnaps(EditSession& session, const Bytes& data)
 {
     if (data.size() < 200)
         return;
-    if (!Load_Snap_File(data))
+    if (!Load_Snap_File(session, data))
         Services().Load_LibrarySysex_File(data);
 }
 }

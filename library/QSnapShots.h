@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
+class EditSession;
 class TQ_Program;
 
-// The snapshot list: copies of the edit program kept for the run, and the snapshot file
+// The snapshot list: copies of the edit program kept for the session, and the snapshot file
 // ("Virir  Libr >" + 256-byte program records + "< Virir  Libr"). Nothing reads or writes
 // the list at start-up or quit.
 namespace QSnapShots {
@@ -19,9 +20,7 @@ struct State {
     std::vector<std::shared_ptr<TQ_Program>> SnapPrg;
     int SnapPrgCount = 0;
 };
-extern State state;
-inline std::vector<std::shared_ptr<TQ_Program>>& SnapPrg = state.SnapPrg;
-inline int& SnapPrgCount = state.SnapPrgCount;
+State& Of(EditSession& session);
 
 inline const std::string FileStart = "Virir  Libr >";
 inline const std::string FileEnd = "< Virir  Libr";
@@ -37,19 +36,19 @@ bool Connected();
 SnapshotServices& Services();
 
 // Appends a copy of the program (its whole Data, unexamined) as a new snapshot.
-void AddSnapShot(const TQ_Program& program);
+void AddSnapShot(EditSession& session, const TQ_Program& program);
 // The snapshot at index i of the list, none outside 0..SnapPrgCount-1.
-std::shared_ptr<TQ_Program> At(int i);
+std::shared_ptr<TQ_Program> At(EditSession& session, int i);
 // Empties the list ("Clear the list").
-void Clear();
+void Clear(EditSession& session);
 
 // The snapshot file of the whole list; empty (after "Nothing to save.") when the list is.
-Bytes Save_SnapPrg();
+Bytes Save_SnapPrg(EditSession& session);
 // Appends the snapshots of a snapshot or program library file; frameless data goes to
 // the SysEx library reader; data under 200 bytes is ignored.
-void Load_ProgramSnaps(const Bytes& data);
+void Load_ProgramSnaps(EditSession& session, const Bytes& data);
 // False when the data holds no framed body; otherwise appends every whole record.
-bool Load_Snap_File(const Bytes& data);
+bool Load_Snap_File(EditSession& session, const Bytes& data);
 // The 256-byte records inside the frame; a trailing part record is dropped. False when
 // there is no frame. Shared by anything that reads the library file's program part.
 bool ReadRecords(const Bytes& data, std::vector<Bytes>& records);

@@ -1,7 +1,6 @@
 #include "midi/BankSelection.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "base/ModuleState.h"
 #include "base/Wiring.h"
 #include "model/Module_GenSupport.h"
 #include "midi/MIDI_Module.h"
@@ -13,9 +12,6 @@
 #include <algorithm>
 
 namespace BankSelection {
-State state;
-static const ModuleState::Registrar reg("BankSelection", [] { state = State{}; });
-
 namespace {
 Hooks*& windowsSlot()
 {
@@ -34,7 +30,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
         return;
     Program_Module::Of(session).Cur_SBn = bank;
     Program_Module::Of(session).Cur_SPr = program;
-    if (BANK_WIN)
+    if (hooks().BankWindowExists(session))
         Program_Hooks::Banks().SelectInBankWindow(bank, program);
     if (!send)
         return;

@@ -7,12 +7,6 @@ class EditSession;
 // The current bank and program: selecting one (and on the instrument), and the entry points
 // into the bank window's views and the bank receive.
 namespace BankSelection {
-struct State {
-    bool BANK_WIN = false; // the bank window is open
-};
-extern State state;
-inline bool& BANK_WIN = state.BANK_WIN;
-
 // Windows owned elsewhere; app/ connects them at start-up, and hooks() without them stops
 // the run (a wiring fault).
 class Hooks {
@@ -23,6 +17,8 @@ public:
     virtual void P08_SHOW_BANKS() = 0;
     virtual void P08_SHOW_LIB() = 0;
     virtual void P08_SHOW_PHAN() = 0;
+    // Whether the bank window of session has been made (hidden or shown).
+    virtual bool BankWindowExists(EditSession& session) = 0;
 };
 void Connect(Hooks* windows);
 Hooks* Connected();

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Bytes.h"
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,16 +14,18 @@ class EditSession;
 namespace InstrumentGlobals {
 class X4Controls;
 
+inline constexpr size_t Count = 51;
+
+// The session's copy of the settings and its open global windows.
 struct State {
     // Raw values by global parameter index 0..50; a dump fills 0..20 (0..16 on the Desktop).
-    std::array<int64_t, 51> MAIN_PAR{};
+    std::array<int64_t, Count> MAIN_PAR{};
     // The open global windows of the x4, the Desktop and the Keyboard, while they are open.
     X4Controls* X4Window = nullptr;
     X4Controls* DKWindow = nullptr;
     X4Controls* KBWindow = nullptr;
 };
-extern State state;
-inline std::array<int64_t, 51>& MAIN_PAR = state.MAIN_PAR;
+State& Of(EditSession& session);
 
 // Reads a received global parameter dump (F0 01 <model> 0F, value pairs low nibble first, F7)
 // into MAIN_PAR, then refreshes the global settings window. A dump of another model than the
@@ -57,7 +60,7 @@ std::vector<std::string> PopupItemsX4(int64_t index);
 std::string ValueTextX4(int64_t index, int64_t value);
 
 // The controls of the open x4 window, as the display sets them. The window registers itself
-// in X4Window while it is open.
+// in its session's X4Window while it is open.
 class X4Controls {
 public:
     virtual ~X4Controls() = default;
@@ -66,7 +69,6 @@ public:
     virtual void SetPopupRow(int index, int row) = 0;
     virtual void SetChecked(int index, bool on) = 0;
 };
-inline X4Controls*& X4Window = state.X4Window;
 
 // ---- Desktop (0x25) ----
 
@@ -89,9 +91,7 @@ void MAIN_ParameterMapKB(EditSession& session, int64_t number, int64_t value);
 void ChannelChangeKB(EditSession& session, int channel);
 std::vector<std::string> PopupItemsKB(int64_t index);
 
-// The open Desktop and Keyboard windows register here, as the x4's does in X4Window.
-inline X4Controls*& DKWindow = state.DKWindow;
-inline X4Controls*& KBWindow = state.KBWindow;
+// The open Desktop and Keyboard windows register in DKWindow and KBWindow, as the x4's does.
 
 // ---- By model byte ----
 

@@ -1,11 +1,9 @@
 #include "midi/InstrumentGlobals.h"
 #include "model/EditSession.h"
-#include "base/ModuleState.h"
 #include "model/ParameterPathsState.h"
 
 namespace InstrumentGlobals {
-State state;
-static const ModuleState::Registrar reg("InstrumentGlobals", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 
 void Main_Dump(EditSession& session, const Bytes& message)
 {
@@ -19,7 +17,7 @@ void Main_Dump(EditSession& session, const Bytes& message)
         if (message[i] & 0x80)
             return;
     for (size_t k = 0; k < count / 2; ++k)
-        MAIN_PAR[k] = message[4 + 2 * k] + 16 * int64_t(message[5 + 2 * k]);
+        Of(session).MAIN_PAR[k] = message[4 + 2 * k] + 16 * int64_t(message[5 + 2 * k]);
     if (const Variant* v = ForModel(model))
         v->Display_Main(session);
 }

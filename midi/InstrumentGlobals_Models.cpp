@@ -61,7 +61,7 @@ const Row* rowReceiving(const Row (&rows)[N], int64_t number)
     return nullptr;
 }
 
-bool storable(int64_t index) { return index >= 0 && index < int64_t(MAIN_PAR.size()); }
+bool storable(int64_t index) { return index >= 0 && index < int64_t(Count); }
 
 // Sets the editor's sending channel from a channel value (0 all channels, 1..16); a value
 // beyond them would leave the channels there are, so it sets none.
@@ -75,7 +75,7 @@ void followChannel(EditSession& session, int64_t v)
 // editor's sending channel and the MIDI setup window's selector).
 void showRow(EditSession& session, const Row& r, X4Controls* w)
 {
-    const int64_t v = MAIN_PAR[size_t(r.index)];
+    const int64_t v = Of(session).MAIN_PAR[size_t(r.index)];
     switch (r.kind) {
     case Kind::Slider:
         if (w) {
@@ -113,17 +113,17 @@ void Display_MainDK(EditSession& session)
     if (session.Quiet() != 1 || RunState::Of(session).Win_Main == 0)
         return;
     for (int64_t i = 0; i <= 9; ++i)
-        showRow(session, *rowOf(RowsDK, i), DKWindow);
+        showRow(session, *rowOf(RowsDK, i), Of(session).DKWindow);
 }
 
 void MAIN_ParameterDK(EditSession& session, int64_t index, int64_t value)
 {
     if (!storable(index))
         return;
-    MAIN_PAR[size_t(index)] = value;
+    Of(session).MAIN_PAR[size_t(index)] = value;
     const Row* r = rowOf(RowsDK, index);
     if (filling(session) && r && (index <= 9 || index == 20))
-        showRow(session, *r, DKWindow);
+        showRow(session, *r, Of(session).DKWindow);
     if (session.Quiet() == 1 || !r)
         return;
     session.SendNrpn(r->send, value);
@@ -137,9 +137,9 @@ void MAIN_ParameterMapDK(EditSession& session, int64_t number, int64_t value)
     const Row* r = rowReceiving(RowsDK, number);
     if (!r)
         return;
-    MAIN_PAR[size_t(r->index)] = value;
+    Of(session).MAIN_PAR[size_t(r->index)] = value;
     if (filling(session))
-        showRow(session, *r, DKWindow);
+        showRow(session, *r, Of(session).DKWindow);
 }
 
 std::vector<std::string> PopupItemsDK(int64_t index)
@@ -163,19 +163,19 @@ void Display_MainKB(EditSession& session)
     if (session.Quiet() != 1 || RunState::Of(session).Win_Main == 0)
         return;
     for (const Row& r : RowsKB)
-        showRow(session, r, KBWindow);
+        showRow(session, r, Of(session).KBWindow);
 }
 
 void MAIN_ParameterKB(EditSession& session, int64_t index, int64_t value)
 {
     if (!storable(index))
         return;
-    MAIN_PAR[size_t(index)] = value;
+    Of(session).MAIN_PAR[size_t(index)] = value;
     const Row* r = rowOf(RowsKB, index);
     if (!r)
         return;
     if (filling(session))
-        showRow(session, *r, KBWindow);
+        showRow(session, *r, Of(session).KBWindow);
     if (session.Quiet() != 1)
         session.SendNrpn(r->send, value);
 }
@@ -191,7 +191,7 @@ void ChannelChangeKB(EditSession& session, int channel)
     if (channel < 0 || channel > 16)
         return;
     // Kept, so that the next showing of the stored settings leaves the editor on this channel.
-    MAIN_PAR[2] = channel;
+    Of(session).MAIN_PAR[2] = channel;
     SetMidiChan(session, channel);
 }
 

@@ -62,8 +62,8 @@ void showRow(EditSession& session, int64_t index)
     const Setting* s = setting(index);
     if (!s || s->kind == Kind::None)
         return;
-    const int64_t v = MAIN_PAR[size_t(index)];
-    X4Controls* w = X4Window;
+    const int64_t v = Of(session).MAIN_PAR[size_t(index)];
+    X4Controls* w = Of(session).X4Window;
     const int i = int(index);
     switch (s->kind) {
     case Kind::Check:
@@ -130,9 +130,9 @@ std::string ValueTextX4(int64_t index, int64_t value)
 
 void MAIN_ParameterX4(EditSession& session, int64_t index, int64_t value)
 {
-    if (index < 0 || index >= int64_t(MAIN_PAR.size()))
+    if (index < 0 || index >= int64_t(Count))
         return;
-    MAIN_PAR[size_t(index)] = value;
+    Of(session).MAIN_PAR[size_t(index)] = value;
     if (RunState::Of(session).Win_Main > 0 && session.Quiet() == 1)
         showRow(session, index);
     if (session.Quiet() != 1) {

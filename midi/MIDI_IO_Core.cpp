@@ -1,33 +1,37 @@
 #include "midi/MIDI_IO_Core.h"
 #include "model/EditSession.h"
-#include "base/ModuleState.h"
 #include "model/QuietGuard.h"
 #include "midi/Keyboard.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MidiInputTargets.h"
 #include "midi/NrpnMap.h"
 #include <QTimer>
+#include <memory>
 #include <string>
 
 namespace MIDI_IO_Core {
 
-State state;
-static const ModuleState::Registrar reg("MIDI_IO_Core", [] { Reset(); });
+namespace {
+struct NoteScan {
+    std::unique_ptr<QTimer> timer;
+};
+}
 
 void EnsureWindow(EditSession& session)
 {
     MIDI_IO::Instance(session);
 }
 
-QTimer& TimerNote()
+QTimer& TimerNote(EditSession& session)
 {
-    if (!state.TimerNote) {
-        // Created on first use, on the GUI thread; it lives for the run.
-        state.TimerNote = new QTimer();
-        state.TimerNote->setInterval(10);
-        QObject::connect(state.TimerNote, &QTimer::timeout, &TimerNote_Action);
+    std::unique_ptr<QTimer>& timer = session.Part<NoteScan>().timer;
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        timer->setInterval(10);
+        // The timer goes with the session, and its connection with it.
+        QObject::connect(timer.get(), &QTimer::timeout, [&session] { TimerNote_Action(session); });
     }
-    return *state.TimerNote;
+    return *timer;
 }
 
 int64_t GlobalFirst(const EditSession& session)
@@ -65,7 +69,7 @@ void FirePar(EditSession& session, int64_t number, int64_t value)
         if (number >= 0 && number <= 116) {
             if (!NrpnMap::Pairs(number, model))
                 return; // no parameter carries this number
-            index = NrpnMap::PAMP[size_t(number)];
+            index = NrpnMap::For(model)[size_t(number)];
         } else if (number > 116 && number <= 255) {
             index = number; // sequencer steps, category: the number is the byte
         } else {
@@ -79,10 +83,10 @@ void FirePar(EditSession& session, int64_t number, int64_t value)
 void StartTimerNote(EditSession& session)
 {
     EnsureWindow(session);
-    TimerNote().start();
+    TimerNote(session).start();
 }
 
-void TimerNote_Action()
+void TimerNote_Action(EditSession& session)
 {
     bool anyKey = false;
     for (int k = 0; k <= Keyboard::KeyCodeBound; ++k) {
@@ -92,13 +96,7 @@ void TimerNote_Action()
             targets->NoteKeyUp(k);
     }
     if (!anyKey)
-        TimerNote().stop();
-}
-
-void Reset()
-{
-    if (state.TimerNote)
-        state.TimerNote->stop();
+        TimerNote(session).stop();
 }
 
 } // namespace MIDI_IO_Core

@@ -15,21 +15,14 @@ int64_t GlobalFirst(const EditSession& session);
 int64_t GlobalLast(const EditSession& session);
 
 // ---- Computer-keyboard note scan (10 ms, repeating while keys are held) ----
-QTimer& TimerNote();
+// The session's scan timer, made on first use on the GUI thread; it goes with the session.
+QTimer& TimerNote(EditSession& session);
 void StartTimerNote(EditSession& session);
-void TimerNote_Action();
+// One scan: released keys go up; with none held the timer stops.
+void TimerNote_Action(EditSession& session);
 
 // Released computer-keyboard keys go to MidiInputTargets, received globals too.
 
-// The scan timer's object, made on first use on the GUI thread and kept for the run; the
-// module's state is whether it runs, so its reset stops it.
-struct State {
-    QTimer* TimerNote = nullptr;
-};
-extern State state;
-
 // Every use of the setup window's instance goes through here: makes it (hidden) on first use.
 void EnsureWindow(EditSession& session);
-// Stops the timer (the module reset of ModuleState::ResetAll).
-void Reset();
 }

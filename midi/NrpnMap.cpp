@@ -1,10 +1,6 @@
 #include "midi/NrpnMap.h"
-#include "base/ModuleState.h"
 
 namespace NrpnMap {
-State state;
-static const ModuleState::Registrar reg("NrpnMap", [] { state = State{}; });
-
 
 namespace {
 // First NRPN number, first parameter index, how many in a row.
@@ -26,20 +22,26 @@ constexpr Run DKRuns[] = {
     {37, 41, 28},  {98, 69, 1},   {65, 70, 12},  {81, 82, 10},  {111, 92, 3}, {91, 95, 2},
     {97, 97, 1},   {100, 98, 1},  {94, 99, 1},   {101, 100, 1}, {77, 101, 4}, {105, 105, 4},
 };
+
+template <size_t N>
+constexpr Map build(const Run (&runs)[N])
+{
+    Map map{};
+    for (const Run& r : runs)
+        for (int i = 0; i < r.count; ++i)
+            map[static_cast<size_t>(r.nrpn + i)] = r.index + i;
+    return map;
+}
+constexpr Map None{};
 }
 
-void ZidPamDK()
-{
-    for (const Run& r : DKRuns)
-        for (int i = 0; i < r.count; ++i)
-            PAMP[static_cast<size_t>(r.nrpn + i)] = r.index + i;
-}
+const Map KB = build(KBRuns);
+const Map DK = build(DKRuns);
 
-void ZidPamKB()
+const Map& For(int modelByte)
 {
-    for (const Run& r : KBRuns)
-        for (int i = 0; i < r.count; ++i)
-            PAMP[static_cast<size_t>(r.nrpn + i)] = r.index + i;
+    const ModelProfile& profile = ModelProfile::For(modelByte);
+    return profile.DesktopLayout() ? DK : profile.KeyboardLayout() ? KB : None;
 }
 
 bool Pairs(int64_t n, int modelByte)

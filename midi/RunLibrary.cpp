@@ -1,7 +1,6 @@
 #include "midi/RunLibrary.h"
-#include "base/ModuleState.h"
+#include "model/EditSession.h"
 
 namespace RunLibrary {
-State state;
-static const ModuleState::Registrar reg("RunLibrary", [] { state = State{}; });
+State& Of(EditSession& session) { return session.Part<State>(); }
 }

@@ -3,7 +3,7 @@
 
 #include "model/RecordFrame.h"
 #include "model/DataFiles.h"
-#include "base/ModuleState.h"
+#include "model/EditSession.h"
 #include "base/Wiring.h"
 #include "model/EditViews.h"
 #include "model/Program_Hooks.h"
@@ -12,8 +12,7 @@
 #include <QCoreApplication>
 
 namespace SeqShared {
-TemplatesState templates;
-static const ModuleState::Registrar reg("SequenceTemplates", [] { templates = TemplatesState{}; });
+TemplatesState& TemplatesOf(EditSession& session) { return session.Part<TemplatesState>(); }
 
 namespace {
 TemplateTargets* files = nullptr;
@@ -45,13 +44,14 @@ Bytes Record(const std::string& name, const Bytes& data)
     return r;
 }
 
-void NewList() { SEQ_COL = std::vector<Bytes>{}; }
+void NewList(EditSession& session) { TemplatesOf(session).SEQ_COL = std::vector<Bytes>{}; }
 
-void Append(const std::string& name, const Bytes& data)
+void Append(EditSession& session, const std::string& name, const Bytes& data)
 {
-    if (!SEQ_COL)
-        NewList();
-    SEQ_COL->push_back(Record(name, data));
+    std::optional<std::vector<Bytes>>& list = TemplatesOf(session).SEQ_COL;
+    if (!list)
+        NewList(session);
+    list->push_back(Record(name, data));
 }
 
 std::vector<Bytes> ReadFile(const Bytes& fileBytes)
@@ -64,12 +64,14 @@ std::vector<Bytes> ReadFile(const Bytes& fileBytes)
     return out;
 }
 
-Bytes Save_Sequence_Templates()
+Bytes Save_Sequence_Templates(EditSession& session)
 {
-    if (!SEQ_COL)
+    // Copied: a turn of the event loop may refill the list.
+    const std::optional<std::vector<Bytes>> list = TemplatesOf(session).SEQ_COL;
+    if (!list)
         return {};
     Bytes text = toBytes(DataFiles::StartMarker);
-    for (const Bytes& item : *SEQ_COL) {
+    for (const Bytes& item : *list) {
         text.insert(text.end(), item.begin(), item.end());
         Turn();
     }
@@ -82,12 +84,13 @@ Bytes Save_Sequence_Templates()
     return text;
 }
 
-bool ApplyTemplate(int item, EditViews::SequencerPanel* panel)
+bool ApplyTemplate(EditSession& session, int item, EditViews::SequencerPanel* panel)
 {
-    if (!panel || !SEQ_COL || item < 1 || size_t(item) > SEQ_COL->size())
+    const std::optional<std::vector<Bytes>>& list = TemplatesOf(session).SEQ_COL;
+    if (!panel || !list || item < 1 || size_t(item) > list->size())
         return false;
     // Copied: a turn of the event loop may refill the list.
-    const Bytes t = (*SEQ_COL)[size_t(item) - 1];
+    const Bytes t = (*list)[size_t(item) - 1];
     for (int i = 0; i < 64; ++i) {
         panel->Seq_SetValue(i, t[size_t(NameBytes + i)], true, false);
         Turn();

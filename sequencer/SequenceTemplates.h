@@ -12,7 +12,7 @@ class SequencerPanel;
 }
 
 // Sequence templates: the 64 step values of a program with its name, tempo and
-// ClockDiv1 byte (82-byte records), the run's template list, and the template file
+// ClockDiv1 byte (82-byte records), the session's template list, and the template file
 // ("Virir  Data >" + records + "< Virir  Data"). The template window shows the list.
 namespace SeqShared {
 
@@ -23,8 +23,7 @@ struct TemplatesState {
     // No list until the template window first opens.
     std::optional<std::vector<Bytes>> SEQ_COL;
 };
-extern TemplatesState templates;
-inline std::optional<std::vector<Bytes>>& SEQ_COL = templates.SEQ_COL;
+TemplatesState& TemplatesOf(EditSession& session);
 
 // The template files, which the application's file commands load and save; app/ connects
 // them at start-up, and TemplateHooks() without them stops the run (a wiring fault).
@@ -48,14 +47,14 @@ Template MakeTemplate(const EditSession& session, const TQ_Program& program);
 // The stored record: name padded with blanks to 16 bytes, then the data.
 Bytes Record(const std::string& name, const Bytes& data);
 // Appends a record to the list (which must exist).
-void Append(const std::string& name, const Bytes& data);
+void Append(EditSession& session, const std::string& name, const Bytes& data);
 // A new, empty list in place of the old one.
-void NewList();
+void NewList(EditSession& session);
 // The records framed in a template file; the whole records only.
 std::vector<Bytes> ReadFile(const Bytes& fileBytes);
 // The template file of the list; empty without a list, or after "Nothing to save."
-Bytes Save_Sequence_Templates();
+Bytes Save_Sequence_Templates(EditSession& session);
 // Lays item (counted from 1) onto the panel: 64 steps in order, sent, then one redraw.
 // False when there is no such item or no panel.
-bool ApplyTemplate(int item, EditViews::SequencerPanel* panel);
+bool ApplyTemplate(EditSession& session, int item, EditViews::SequencerPanel* panel);
 }

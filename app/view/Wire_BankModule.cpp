@@ -59,7 +59,7 @@ public:
     void ProgramListMenu(int code, int bank, int slot) override { ModPop::ProgramListMenu(*session, code, bank, slot); }
     std::string Copy_RangeString(bool all) override
     {
-        return RunLibrary::PLIB ? RunLibrary::PLIB->Copy_RangeString(all) : std::string();
+        return RunLibrary::Of(*session).PLIB ? RunLibrary::Of(*session).PLIB->Copy_RangeString(all) : std::string();
     }
     void WriteDialog_SetCategory(int category) override
     {

@@ -15,9 +15,9 @@ bool isDragText(const std::string& t)
 // A drop on a bank list. A drag from the bank lists themselves exchanges two slots and
 // leaves the list without a selection; onto its own slot nothing is written and the slot
 // under the pointer is selected as a click would. Other drags write into the bank.
-int dropToBanks(const std::string& text, int bank)
+int dropToBanks(EditSession& session, const std::string& text, int bank)
 {
-    ProgramDrag* d = Additions_Module::DRAG_P.get();
+    ProgramDrag* d = Additions_Module::Of(session).DRAG_P.get();
     if (!d)
         return UserBanksPanel::KeepSelection;
     int select = UserBanksPanel::KeepSelection;
@@ -39,7 +39,7 @@ public:
 
     bool drag_row_PRG(const std::vector<int>& selected, std::string& text, int bank, int row) override
     {
-        ProgramDrag* d = Additions_Module::DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
         if (!d || !d->drag_row_PRG(std::vector<int64_t>(selected.begin(), selected.end()), text, bank, row))
             return false;
         text = DragText::Prx;
@@ -47,14 +47,14 @@ public:
     }
     void Source_B(int bank, int row) override
     {
-        if (ProgramDrag* d = Additions_Module::DRAG_P.get())
+        if (ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get())
             d->Source_B(bank, row);
     }
-    int drop_toBanks(const std::string& text, int bank) override { return dropToBanks(text, bank); }
+    int drop_toBanks(const std::string& text, int bank) override { return dropToBanks(*session, text, bank); }
     bool IsDragText(const std::string& text) override { return isDragText(text); }
     std::vector<std::string> DragPicture() override
     {
-        ProgramDrag* d = Additions_Module::DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
     void ProgBankMenu(const std::string& name, int bank, int program) override

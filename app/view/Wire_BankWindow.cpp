@@ -61,7 +61,7 @@ public:
     MenuHandlers Handlers;
 };
 
-ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
+ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 // The librarian panel lives only in the bank window; it is reached while the window is
 // still being built, so its opening can mark the current bank.
 LibraryPanel* libw() { return LibraryPanel::Instance(); }
@@ -157,8 +157,8 @@ public:
     void LIBW_PrgGrid_Change_View(int) override
     {
         if (LibraryPanel* w = libw()) {
-            w->PrgGrid()->SetDefaultRowHeight(BankWriteCommands::RowsHeight);
-            w->LibGrid()->SetDefaultRowHeight(BankWriteCommands::RowsHeight);
+            w->PrgGrid()->SetDefaultRowHeight(BankWriteCommands::Of(*session).RowsHeight);
+            w->LibGrid()->SetDefaultRowHeight(BankWriteCommands::Of(*session).RowsHeight);
             w->DISPLAY_CATS();
         }
     }
@@ -246,10 +246,10 @@ const std::map<std::string, PhantomOp>& phantomOps()
 }
 
 // The copy buffer goes through the bank write spool, which writes the slots one by one.
-void pasteToBank(const EditSession& session, int bank, int first)
+void pasteToBank(EditSession& session, int bank, int first)
 {
-    if (lib())
-        lib()->copy_PasteToBank(session, bank, first);
+    if (lib(session))
+        lib(session)->copy_PasteToBank(session, bank, first);
 }
 
 // What the bank window's menu commands reach: the window, the librarian panel, the library,
@@ -279,14 +279,14 @@ public:
     // library category its own category byte names.
     void CopyFromTopToLib() override
     {
-        if (!lib())
+        if (!lib(*session))
             return;
         for (int64_t i = 0; i < Module_GenSupport::TopKidsCount && i <= Module_GenSupport::TopKidsBound; ++i) {
             const auto& kid = Module_GenSupport::TopKids[size_t(i)];
             if (!kid || !kid->Data || kid->Data->size() != size_t(TQ_Program::Size))
                 continue;
             const int category = kid->Cat();
-            ProgLib_Commands::fun_Add_Program(*lib(), *kid->Data,
+            ProgLib_Commands::fun_Add_Program(*lib(*session), *kid->Data,
                                               category >= 0 && category < ProgramLibrary::CatCount ? category : 0);
         }
     }
@@ -319,46 +319,46 @@ public:
     }
     void LIBW_LibGrid_fun_CopyProgramsFromLib() override
     {
-        if (lib() && libw())
-            ProgLib_Commands::fun_CopyProgramsFromLib(*lib(), libw()->LibGrid()->SelectedRows());
+        if (lib(*session) && libw())
+            ProgLib_Commands::fun_CopyProgramsFromLib(*lib(*session), libw()->LibGrid()->SelectedRows());
     }
     void LIBW_LibGrid_fun_Add_FromCopyToLib() override
     {
-        if (lib())
-            ProgLib_Commands::fun_Add_FromCopyToLib(*lib(), lib()->Current_Cat);
+        if (lib(*session))
+            ProgLib_Commands::fun_Add_FromCopyToLib(*lib(*session), lib(*session)->Current_Cat);
     }
     void LIBW_LibGrid_fun_DeleteSelected() override
     {
-        if (!lib() || !libw())
+        if (!lib(*session) || !libw())
             return;
         const auto rows = libw()->LibGrid()->SelectedRows();
         if (!rows.empty())
-            ProgLib_Commands::fun_DeleteRows(*lib(), rows);
+            ProgLib_Commands::fun_DeleteRows(*lib(*session), rows);
     }
     void LIBW_LibGrid_fun_DeleteCurrentCat() override
     {
-        if (lib())
-            ProgLib_Commands::fun_DeleteCurrentCat(*lib());
+        if (lib(*session))
+            ProgLib_Commands::fun_DeleteCurrentCat(*lib(*session));
     }
     void LIBW_LibGrid_RenameItem() override
     {
-        if (lib() && libw() && libw()->LibGrid()->ListIndex() >= 0)
-            LibraryPanelOps(*session).RenameItem(int(lib()->Current_Cat), libw()->LibGrid()->ListIndex());
+        if (lib(*session) && libw() && libw()->LibGrid()->ListIndex() >= 0)
+            LibraryPanelOps(*session).RenameItem(int(lib(*session)->Current_Cat), libw()->LibGrid()->ListIndex());
     }
     void LIBW_LibGrid_fun_New_Library() override
     {
-        if (lib())
-            ProgLib_Commands::fun_New_Library(*lib());
+        if (lib(*session))
+            ProgLib_Commands::fun_New_Library(*lib(*session));
     }
     void LIBW_LibGrid_Load_LibraryPrg_Import_As() override
     {
-        if (lib())
-            ProgLib_Commands::Load_LibraryPrg_Import_As(*lib());
+        if (lib(*session))
+            ProgLib_Commands::Load_LibraryPrg_Import_As(*lib(*session));
     }
     void LIBW_LibGrid_fun_Add_BankToLib() override
     {
-        if (lib())
-            ProgLib_Commands::fun_Add_BankToLib(*session, *lib(), Program_Module::Of(*session).Cur_SBn);
+        if (lib(*session))
+            ProgLib_Commands::fun_Add_BankToLib(*session, *lib(*session), Program_Module::Of(*session).Cur_SBn);
     }
     int LIBW_LibGrid_ListIndex() override { return libw() ? libw()->LibGrid()->ListIndex() : -1; }
     bool LIBW_LibGrid_notAsserted(int row) override
@@ -368,19 +368,19 @@ public:
     }
     void LIBW_LibGrid_SEND(int row) override
     {
-        if (lib() && row >= 0)
-            lib()->SEND_Item(*session, row, lib()->Current_Cat);
+        if (lib(*session) && row >= 0)
+            lib(*session)->SEND_Item(*session, row, lib(*session)->Current_Cat);
     }
     void PLIB_copy_Add_OneProgram(std::shared_ptr<TQ_Program> program) override
     {
-        if (lib() && program)
-            lib()->copy_Add_OneProgram(*program, false);
+        if (lib(*session) && program)
+            lib(*session)->copy_Add_OneProgram(*program, false);
     }
     void PLIB_copy_PasteToBank(int bank, int first) override { pasteToBank(*session, bank, first); }
     void PLIB_file_Save_Library_As() override
     {
-        if (lib())
-            lib()->file_Save_Library_As("");
+        if (lib(*session))
+            lib(*session)->file_Save_Library_As("");
     }
 
     // ---- the Phantom collection ----
@@ -458,16 +458,16 @@ public:
     EditSession* session = nullptr;
     void CopyClear() override
     {
-        if (lib())
-            lib()->COPY_COUNT = 0;
+        if (lib(*session))
+            lib(*session)->COPY_COUNT = 0;
     }
     void CopyAdd(const TQ_Program& p) override
     {
-        if (lib())
-            lib()->copy_Add_OneProgram(p, false);
+        if (lib(*session))
+            lib(*session)->copy_Add_OneProgram(p, false);
     }
-    int CopyCount() override { return lib() ? int(lib()->COPY_COUNT) : 0; }
-    std::string CopyRangeString() override { return lib() ? lib()->Copy_RangeString(true) : std::string(); }
+    int CopyCount() override { return lib(*session) ? int(lib(*session)->COPY_COUNT) : 0; }
+    std::string CopyRangeString() override { return lib(*session) ? lib(*session)->Copy_RangeString(true) : std::string(); }
     void CopyPasteToBank(int bank, int first) override { pasteToBank(*session, bank, first); }
     void Rename(std::shared_ptr<TQ_Program> program, int bank, int slot) override
     {
@@ -491,6 +491,7 @@ public:
     void P08_SHOW_BANKS() override { showView(*session, &BankWindow::showBank); }
     void P08_SHOW_LIB() override { showView(*session, &BankWindow::showLib); }
     void P08_SHOW_PHAN() override { showView(*session, &BankWindow::showPhan); }
+    bool BankWindowExists(EditSession& s) override { return BankWindow::ExistingFor(s) != nullptr; }
 };
 }
 

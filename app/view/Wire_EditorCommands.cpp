@@ -32,7 +32,7 @@
 
 namespace {
 
-ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
+ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 
 class CommandTargets final : public EditorCommandTargets {
 public:
@@ -42,23 +42,23 @@ public:
     // The copy buffer is the run's library's, the one every program list copies into.
     void copy_Add_OneProgram(std::shared_ptr<TQ_Program> p, bool reset) override
     {
-        if (lib() && p)
-            lib()->copy_Add_OneProgram(*p, reset);
+        if (lib(*session) && p)
+            lib(*session)->copy_Add_OneProgram(*p, reset);
     }
     void copy_Add_EditProgram() override
     {
-        if (lib())
-            lib()->copy_Add_EditProgram(*session);
+        if (lib(*session))
+            lib(*session)->copy_Add_EditProgram(*session);
     }
     void copy_PasteToEdit() override
     {
-        if (lib())
-            lib()->copy_PasteToEdit(*session);
+        if (lib(*session))
+            lib(*session)->copy_PasteToEdit(*session);
     }
     void copy_PasteToBank(int bank, int program) override
     {
-        if (lib())
-            lib()->copy_PasteToBank(*session, bank, program);
+        if (lib(*session))
+            lib(*session)->copy_PasteToBank(*session, bank, program);
     }
     void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override
     {
@@ -105,7 +105,7 @@ public:
     void AddSnapShot(std::shared_ptr<TQ_Program> p) override
     {
         if (p)
-            QSnapShots::AddSnapShot(*p);
+            QSnapShots::AddSnapShot(*session, *p);
     }
     void WriteDialog_SetCategory(int category) override
     {
@@ -130,7 +130,7 @@ public:
     // The on-line mark of the bank window's tool bar, only while the window is open.
     void RepaintBankOnLine() override
     {
-        if (BankSelection::BANK_WIN && BankWindow::Existing())
+        if (BankWindow::ExistingFor(*session))
             if (BankWindowPanels* p = BankWindow::Panels())
                 p->ToolBarC_SetOnLine(OnLineState::Of(*session).ON_LINE);
     }

@@ -111,7 +111,7 @@ public:
     std::optional<std::string> DragKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = Additions_Module::DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
         if (!d || !d->drag_row_KIDS(rows64(rows), text))
             return std::nullopt;
         return text;
@@ -119,19 +119,19 @@ public:
     std::optional<std::string> DragTopKids(const std::vector<int>& rows) override
     {
         std::string text;
-        ProgramDrag* d = Additions_Module::DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
         if (!d || !d->drag_row_TOPKIDS(rows64(rows), text))
             return std::nullopt;
         return text;
     }
     void DropOnTopKids(const std::string& text) override
     {
-        if (ProgramDrag* d = Additions_Module::DRAG_P.get())
+        if (ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get())
             d->drop_toTopKids(text);
     }
     std::vector<std::string> DragNames() override
     {
-        ProgramDrag* d = Additions_Module::DRAG_P.get();
+        ProgramDrag* d = Additions_Module::Of(*session).DRAG_P.get();
         return d ? d->PictureLines() : std::vector<std::string>{};
     }
 };

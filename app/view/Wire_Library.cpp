@@ -35,7 +35,7 @@
 #include <QMessageBox>
 
 namespace {
-ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
+ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 
 // Category names everywhere (the panel's label, the menus, the rename dialog), and a
 // received edit buffer bound for the library or for the copy buffer.
@@ -100,16 +100,17 @@ public:
 
 class LibrarySink final : public Program_Hooks::LibrarySink {
 public:
-    std::string CategoryName(int category) override { return lib() ? lib()->CategoryLabel(category) : std::string(); }
+    // The App's session: the sink stays installed across sessions.
+    std::string CategoryName(int category) override { return lib(App::Instance().Session()) ? lib(App::Instance().Session())->CategoryLabel(category) : std::string(); }
     void AddToLibrary(const Bytes& data, int category) override
     {
-        if (lib())
-            ProgLib_Commands::fun_Add_Program(*lib(), data, category);
+        if (lib(App::Instance().Session()))
+            ProgLib_Commands::fun_Add_Program(*lib(App::Instance().Session()), data, category);
     }
     void CopyToLibraryBuffer(const TQ_Program& program, bool reset) override
     {
-        if (lib())
-            lib()->copy_Add_OneProgram(program, reset);
+        if (lib(App::Instance().Session()))
+            lib(App::Instance().Session())->copy_Add_OneProgram(program, reset);
     }
 };
 
@@ -195,16 +196,16 @@ void Wire_Library(EditSession& session)
     AppServices& s = App::Instance().Services;
     s.New_DRAG_P = [&session] {
         static WiredProgramDrag targets;
-        Additions_Module::DRAG_P = std::make_shared<ProgramDrag>(session, targets);
+        Additions_Module::Of(session).DRAG_P = std::make_shared<ProgramDrag>(session, targets);
     };
     s.New_PLIB = [&session] {
         auto made = std::make_shared<ProgramLibrary>();
         made->Constructor(session);
-        RunLibrary::PLIB = made;
+        RunLibrary::Of(session).PLIB = made;
     };
     s.PreSave_Lib = [&session] {
-        if (lib())
-            lib()->PreSave_Lib(session);
+        if (lib(session))
+            lib(session)->PreSave_Lib(session);
     };
 
     static LibraryServices services;

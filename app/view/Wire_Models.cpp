@@ -4,7 +4,6 @@
 #include "midi/InstrumentGlobals.h"
 #include "edit/ProgramDisplay.h"
 #include "midi/MIDI_IO.h"
-#include "midi/NrpnMap.h"
 #include "model/ParameterTable.h"
 #include "models/DesktopParamTable.h"
 #include "sequencer/SeqPanel.h"
@@ -13,7 +12,6 @@
 void Wire_Models(EditSession& session)
 {
     ParameterTable::SetParametersDK = DesktopParamTable::SetParametersDK;
-    App::Instance().Services.ZidPamDK = NrpnMap::ZidPamDK;
     ProgramDisplay::DisplayDK = [&session](TQ_Program& program) { ProgramDisplay::Display_SoundDK(session, program, false); };
     SeqPanel::SetParametersDKHook = [](SeqPanel& panel) { panel.ApplyKnobs(DesktopParamTable::SeqKnobs().data()); };
 }

@@ -110,18 +110,18 @@ public:
     // Copies go into the library's copy buffer, the one the bank lists and the library share.
     void CopyClear() override
     {
-        if (ProgramLibrary* l = RunLibrary::PLIB.get())
+        if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
             l->COPY_COUNT = 0;
     }
     void CopyAdd(const TQ_Program& p) override
     {
-        if (ProgramLibrary* l = RunLibrary::PLIB.get())
+        if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
             l->copy_Add_OneProgram(p, false);
     }
     std::vector<TQ_Program> CopyBuffer() override
     {
         std::vector<TQ_Program> buffer;
-        if (ProgramLibrary* l = RunLibrary::PLIB.get())
+        if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
                 buffer.emplace_back();
                 buffer.back().CopyFrom(l->COPY[size_t(i)]);

@@ -57,15 +57,15 @@ public:
             t->copy_Add_OneProgram(programs[i], i == 0);
     }
     // The copy buffer is the library's, the one every program list copies into.
-    int COPY_COUNT() override { return RunLibrary::PLIB ? int(RunLibrary::PLIB->COPY_COUNT) : 0; }
+    int COPY_COUNT() override { return RunLibrary::Of(*session).PLIB ? int(RunLibrary::Of(*session).PLIB->COPY_COUNT) : 0; }
     std::string Copy_RangeString(bool all) override
     {
-        return RunLibrary::PLIB ? RunLibrary::PLIB->Copy_RangeString(all) : std::string();
+        return RunLibrary::Of(*session).PLIB ? RunLibrary::Of(*session).PLIB->Copy_RangeString(all) : std::string();
     }
     std::vector<std::shared_ptr<TQ_Program>> CopyPrograms() override
     {
         std::vector<std::shared_ptr<TQ_Program>> programs;
-        if (ProgramLibrary* l = RunLibrary::PLIB.get())
+        if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
                 auto p = std::make_shared<TQ_Program>();
                 p->CopyFrom(l->COPY[size_t(i)]);
@@ -112,7 +112,8 @@ namespace {
 // rows of the shown Phantom bank, each redrawn after OK.
 class RenameTargets final : public RenameRules::Targets {
 public:
-    std::shared_ptr<TQ_Program> Snapshot(int i) override { return QSnapShots::At(i); }
+    // The App's session: the targets stay connected across sessions.
+    std::shared_ptr<TQ_Program> Snapshot(int i) override { return QSnapShots::At(App::Instance().Session(), i); }
     void SnapList(int i) override
     {
         if (SnapshotWindow* w = SnapshotWindow::Existing())
@@ -120,14 +121,14 @@ public:
     }
     std::string Library_get_Name(int category, int index) override
     {
-        ProgramLibrary* lib = RunLibrary::PLIB.get();
+        ProgramLibrary* lib = RunLibrary::Of(App::Instance().Session()).PLIB.get();
         if (!lib || category < 0 || category >= ProgramLibrary::CatCount)
             return std::string();
         return lib->get_Name(category, index);
     }
     void Library_set_Name(int category, int index, const std::string& name) override
     {
-        ProgramLibrary* lib = RunLibrary::PLIB.get();
+        ProgramLibrary* lib = RunLibrary::Of(App::Instance().Session()).PLIB.get();
         if (lib && category >= 0 && category < ProgramLibrary::CatCount && index >= 0 && index < lib->getCatSize(category))
             lib->set_Name(category, index, name);
     }
@@ -154,10 +155,10 @@ public:
 void Wire_Snapshots(EditSession& session)
 {
     AppServices& s = App::Instance().Services;
-    s.Load_ProgramSnaps = [](const Bytes& data) { QSnapShots::Load_ProgramSnaps(data); };
-    s.Save_SnapPrg = [] { return QSnapShots::Save_SnapPrg(); };
+    s.Load_ProgramSnaps = [&session](const Bytes& data) { QSnapShots::Load_ProgramSnaps(session, data); };
+    s.Save_SnapPrg = [&session] { return QSnapShots::Save_SnapPrg(session); };
     s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqTemplatesWindow::Of(session)->Load_Sequence_Templates(data); };
-    s.Save_Sequence_Templates = [] { return SeqShared::Save_Sequence_Templates(); };
+    s.Save_Sequence_Templates = [&session] { return SeqShared::Save_Sequence_Templates(session); };
 
     static RenameTargets renameTargets;
     RenameRules::Connect(&renameTargets);

@@ -133,7 +133,7 @@ std::vector<Slot> makeSlots()
         HOOK(SplashWindow::ShowEditor),
         // The Desktop and Keyboard models, which this build never selects.
         HOOK(ParameterTable::SetParametersDK), HOOK(ProgramDisplay::DisplayDK),
-        HOOK(SeqPanel::SetParametersDKHook), HOOK(App::Instance().Services.ZidPamDK),
+        HOOK(SeqPanel::SetParametersDKHook),
         // Seams for tests only: the start-up leaves them empty and reads the bundle.
         SEAM(Program_Hooks::InitialProgramKB), SEAM(Program_Hooks::InitialProgramDK),
         SEAM(DataFiles::FactoryBanks), SEAM(ParameterControl::PrefControlHook),

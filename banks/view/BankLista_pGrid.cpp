@@ -5,7 +5,8 @@
 #include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
 
-BankLista_pGrid::BankLista_pGrid(int index, QWidget* parent) : Listbox(parent), index_(index)
+BankLista_pGrid::BankLista_pGrid(EditSession& session, int index, QWidget* parent)
+    : Listbox(parent), session_(session), index_(index)
 {
     SetColumnCount(1);
     SetColumnWidths("");
@@ -41,7 +42,7 @@ int BankLista_pGrid::progNo(int row) { return get_ProgNo ? get_ProgNo(*this, row
 
 void BankLista_pGrid::Event_Open()
 {
-    SetDefaultRowHeight(BankWriteCommands::RowsHeight);
+    SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
     if (OpenMe)
         OpenMe(*this);
 }

@@ -4,13 +4,15 @@
 #include <optional>
 #include <string>
 
+class EditSession;
+
 // One bank's list in the bank lists panel: 128 rows that carry nothing, bank = Index(),
 // program = row. It raises the bank-list events (ACTION on a user's selection, OpenMe,
 // Pop_Menu, Pop_Cat, get_BankNo, get_ProgNo) and hands painting and drag and drop to its
 // owner; every event has the list first so one set of handlers serves all four lists.
 class BankLista_pGrid : public Listbox {
 public:
-    BankLista_pGrid(int index, QWidget* parent = nullptr);
+    BankLista_pGrid(EditSession& session, int index, QWidget* parent = nullptr);
 
     // The bank this list shows, fixed at construction.
     int Index() const { return index_; }
@@ -55,5 +57,6 @@ private:
     int bankNo(int row);
     int progNo(int row);
     bool refused(const QPoint& pos, const QString& text);
+    EditSession& session_;
     int index_;
 };

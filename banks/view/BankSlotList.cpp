@@ -37,7 +37,7 @@ void BankSlotList::Event_Change()
 
 void BankSlotList::Event_Open()
 {
-    SetDefaultRowHeight(BankWriteCommands::RowsHeight);
+    SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
     if (OpenMe)
         OpenMe();
 }

@@ -4,7 +4,6 @@
 #include "controls/view/OpenWindow.h"
 #include "model/SessionWindow.h"
 #include "banks/BankWindowCommands.h"
-#include "midi/BankSelection.h"
 #include "model/QuitAndSave.h"
 #include "midi/Program_Module.h"
 #include <QCloseEvent>
@@ -98,12 +97,11 @@ BankWindow::BankWindow(EditSession& session, BankWindowPanels& panels, BankWindo
     ResizeMe();
 
     // Opening.
-    BankSelection::BANK_WIN = true;
     Update_Captions();
     setWindowTitle("Rerez a4");
 }
 
-BankWindow::~BankWindow() { BankSelection::BANK_WIN = false; }
+BankWindow::~BankWindow() = default;
 
 void BankWindow::AddMenuHandlers(BankWindowServices& services)
 {
@@ -267,7 +265,6 @@ void BankWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    BankSelection::BANK_WIN = false;
     event->accept();
 }
 

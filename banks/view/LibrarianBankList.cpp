@@ -52,7 +52,7 @@ LibrarianBankList::LibrarianBankList(EditSession& session, QWidget* parent) : Li
 
 void LibrarianBankList::Event_Open()
 {
-    SetDefaultRowHeight(BankWriteCommands::RowsHeight);
+    SetDefaultRowHeight(BankWriteCommands::Of(session_).RowsHeight);
     DISREG = true;
     DeleteAllRows();
     for (int r = 0; r < 128; ++r)

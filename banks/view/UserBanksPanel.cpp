@@ -32,7 +32,7 @@ UserBanksPanel::UserBanksPanel(EditSession& session, BankListLinks& links, QWidg
     QObject::connect(timerEX_, &QTimer::timeout, this, [this] { TimerEX_Action(); });
     static const int lefts[] = {23, 38, 57, 76}, tops[] = {28, 14, 28, 14};
     for (int i = 0; i < 4; ++i) {
-        auto* g = new BankLista_pGrid(i, this);
+        auto* g = new BankLista_pGrid(session_, i, this);
         g->setObjectName("pGrid");
         g->setGeometry(lefts[i], tops[i], 14, 100);
         g->setFocusPolicy(Qt::StrongFocus);

@@ -90,8 +90,8 @@ constexpr Row RowsKB[] = {
     {'C', 17, 410, 225, 149, 16, "", 0, 0, 0, true},
 };
 
-const GlbModel::WindowLayout SpecDK = {ModelId::Desktop, 562, 290, RowsDK, std::size(RowsDK), &InstrumentGlobals::DKWindow, -1, 1, true};
-const GlbModel::WindowLayout SpecKB = {ModelId::Keyboard, 583, 396, RowsKB, std::size(RowsKB), &InstrumentGlobals::KBWindow, 10, 20, false};
+const GlbModel::WindowLayout SpecDK = {ModelId::Desktop, 562, 290, RowsDK, std::size(RowsDK), &InstrumentGlobals::State::DKWindow, -1, 1, true};
+const GlbModel::WindowLayout SpecKB = {ModelId::Keyboard, 583, 396, RowsKB, std::size(RowsKB), &InstrumentGlobals::State::KBWindow, 10, 20, false};
 
 int offsetOf(int64_t sliderIndex) { return sliderIndex == 0 ? 12 : sliderIndex == 1 ? 50 : 14; }
 
@@ -357,7 +357,7 @@ bool GlbModel::Event_KeyDown(const QString& key) { return EditorWindowActions::P
 void GlbModel::Event_Open()
 {
     RunState::Of(*session_).Win_Main = 1;
-    *layout_.registry = this;
+    InstrumentGlobals::Of(*session_).*layout_.registry = this;
     session_->SetQuiet(1);
     routines().Display_Main(*session_);
     session_->SetQuiet(0);
@@ -367,8 +367,10 @@ void GlbModel::Event_Close()
 {
     closed_ = true;
     RunState::Of(*session_).Win_Main = 0;
-    if (*layout_.registry == this)
-        *layout_.registry = nullptr;
+    // The window goes with its session, so its session is still there when it closes.
+    InstrumentGlobals::X4Controls*& registered = InstrumentGlobals::Of(*session_).*layout_.registry;
+    if (registered == this)
+        registered = nullptr;
 }
 
 void GlbModel::Event_Activate()

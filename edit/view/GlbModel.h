@@ -62,7 +62,7 @@ public:
         int width, height;
         const Row* rows;
         size_t rowCount;
-        InstrumentGlobals::X4Controls** registry; // where the engine finds the open window
+        InstrumentGlobals::X4Controls* InstrumentGlobals::State::*registry; // where the engine finds the open window
         int64_t warnOffIndex;                   // the check box that asks before it goes off, -1: none
         int64_t lastLabelledSlider;             // sliders up to this index update their label
         bool returnPressesOK;

@@ -63,7 +63,7 @@ constexpr Row Rows[] = {
     {'T', 15, 7, 396, 146, 20, "Arpeggiator Latch Mode:", 0, 0, 0, true},
 };
 
-const GlbModel::WindowLayout SpecX4 = {ModelId::X4, 583, 427, Rows, std::size(Rows), &InstrumentGlobals::X4Window, 10, 20, false};
+const GlbModel::WindowLayout SpecX4 = {ModelId::X4, 583, 427, Rows, std::size(Rows), &InstrumentGlobals::State::X4Window, 10, 20, false};
 }
 
 GlbX4::GlbX4(EditSession& session) : GlbModel(session, SpecX4) {}

@@ -39,7 +39,7 @@ public:
 };
 
 Rows& rowsOf(QAbstractListModel* m) { return *static_cast<Rows*>(m); }
-ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
+ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 }
 
 LibraryList::LibraryList(EditSession& session, QWidget* parent)
@@ -67,7 +67,7 @@ LibraryList::~LibraryList() = default;
 
 void LibraryList::fun_DisplayCat(int64_t category)
 {
-    ProgramLibrary* l = lib();
+    ProgramLibrary* l = lib(session_);
     if (!l)
         return;
     l->Current_Cat = category;
@@ -159,7 +159,7 @@ void LibraryList::paintRow(QPainter& g, const QRect& rect, int row) const
     g.save();
     g.translate(rect.topLeft());
     g.setClipRect(QRect(QPoint(0, 0), rect.size()));
-    ProgramLibrary* l = lib();
+    ProgramLibrary* l = lib(session_);
     if (!l || row >= ListCount()) {
         g.fillRect(QRect(QPoint(0, 0), rect.size()), Qt::black);
     } else {
@@ -214,7 +214,7 @@ void LibraryList::mousePressEvent(QMouseEvent* e)
         if (inSpot) {
             if (ListIndex() != row)
                 SetListIndex(row); // with auto audition the change handler sends it
-            ProgramLibrary* l = lib();
+            ProgramLibrary* l = lib(session_);
             if (!autoAudition() && l && ListIndex() >= 0)
                 l->SEND_Item(session_, ListIndex(), l->Current_Cat);
             e->accept();
@@ -237,8 +237,8 @@ void LibraryList::contextMenuEvent(QContextMenuEvent* e)
 void LibraryList::startDrag(Qt::DropActions actions)
 {
     const int row = currentIndex().isValid() ? currentIndex().row() : ListIndex();
-    ProgramLibrary* l = lib();
-    auto& drag = Additions_Module::DRAG_P;
+    ProgramLibrary* l = lib(session_);
+    auto& drag = Additions_Module::Of(session_).DRAG_P;
     std::string text;
     if (row < 0 || !l || !drag || !drag->drag_row_LIBLIST(SelectedRows(), text, l->Current_Cat, row))
         return;
@@ -260,9 +260,9 @@ void LibraryList::dragMoveEvent(QDragMoveEvent* e)
         return;
     }
     e->acceptProposedAction();
-    ProgramLibrary* l = lib();
-    if (l && Additions_Module::DRAG_P)
-        Additions_Module::DRAG_P->Source_B(l->Current_Cat, RowAt(e->position().toPoint()));
+    ProgramLibrary* l = lib(session_);
+    if (l && Additions_Module::Of(session_).DRAG_P)
+        Additions_Module::Of(session_).DRAG_P->Source_B(l->Current_Cat, RowAt(e->position().toPoint()));
 }
 
 void LibraryList::dropEvent(QDropEvent* e)
@@ -272,7 +272,7 @@ void LibraryList::dropEvent(QDropEvent* e)
         return;
     }
     e->acceptProposedAction();
-    ProgramLibrary* l = lib();
-    if (l && Additions_Module::DRAG_P)
-        Additions_Module::DRAG_P->drop_toLibList(e->mimeData()->text().toStdString(), l->Current_Cat, DragText::Lib);
+    ProgramLibrary* l = lib(session_);
+    if (l && Additions_Module::Of(session_).DRAG_P)
+        Additions_Module::Of(session_).DRAG_P->drop_toLibList(e->mimeData()->text().toStdString(), l->Current_Cat, DragText::Lib);
 }

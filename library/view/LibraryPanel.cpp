@@ -33,7 +33,7 @@
 namespace {
 QPointer<LibraryPanel> current;
 QPointer<LibraryPanel> standalone;
-ProgramLibrary* lib() { return RunLibrary::PLIB.get(); }
+ProgramLibrary* lib(EditSession& session) { return RunLibrary::Of(session).PLIB.get(); }
 constexpr uint32_t PanelColour = 0x282828;
 
 int popup(QWidget* at, const std::vector<std::string>& items)
@@ -158,7 +158,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
     prgGrid_->SetMultipleSelection(true);
     prgGrid_->AcceptTextDrop();
     prgGrid_->SetDragRow([this](int row) -> std::optional<std::string> {
-        auto& drag = Additions_Module::DRAG_P;
+        auto& drag = Additions_Module::Of(session_).DRAG_P;
         if (!drag)
             return std::nullopt;
         const std::vector<int> sel = selectedRows(prgGrid_);
@@ -168,12 +168,12 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
         return text;
     });
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
-        if (Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P->drop_toBanks(text.toStdString(), Program_Module::Of(session_).Cur_SBn, DragText::Bank);
+        if (Additions_Module::Of(session_).DRAG_P)
+            Additions_Module::Of(session_).DRAG_P->drop_toBanks(text.toStdString(), Program_Module::Of(session_).Cur_SBn, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
-    prgGrid_->SetDragPicture([] { return Additions_Module::DRAG_P ? Additions_Module::DRAG_P->PictureLines() : std::vector<std::string>{}; });
+    prgGrid_->SetDragPicture([this] { return Additions_Module::Of(session_).DRAG_P ? Additions_Module::Of(session_).DRAG_P->PictureLines() : std::vector<std::string>{}; });
 
     // Middle.
     arrowToLib_ = new ArrowButton(this);
@@ -199,13 +199,13 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
     });
     libGrid_->isAUTO = [this] { return LibGrid_isAUTO(); };
     connect(libGrid_, &LibraryList::DoubleClick, this, [this] {
-        if (lib() && libGrid_->ListIndex() >= 0)
-            ops_.RenameItem(int(lib()->Current_Cat), libGrid_->ListIndex());
+        if (lib(session_) && libGrid_->ListIndex() >= 0)
+            ops_.RenameItem(int(lib(session_)->Current_Cat), libGrid_->ListIndex());
     });
     // Auto audition: a new choice of row goes to the edit buffer.
     connect(libGrid_, &LibraryList::Change, this, [this] {
-        if (LibGrid_isAUTO() && lib() && libGrid_->ListIndex() >= 0)
-            lib()->SEND_Item(session_, libGrid_->ListIndex(), lib()->Current_Cat);
+        if (LibGrid_isAUTO() && lib(session_) && libGrid_->ListIndex() >= 0)
+            lib(session_)->SEND_Item(session_, libGrid_->ListIndex(), lib(session_)->Current_Cat);
     });
     autoLAA_ = new LedCheckClassLb(this);
     autoLAA_->setGeometry(870, 26, 130, 18);
@@ -218,33 +218,33 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
     connect(autoLAA_, &LedCheck::Clicked, this, &LibraryPanel::AutoLAA_Clicked);
     but_Lib_AddCur_ = button(659, 4, 96, "ADD CURRENT", [this] { Transmit_Support::req_DUMP_toLIB(session_); });
     but_Lib_AddCur_->setToolTip("Add Current Preset to Library");
-    but_LibNew_ = button(762, 4, 60, "NEW", [] {
-        if (lib())
-            ProgLib_Commands::fun_New_Library(*lib());
+    but_LibNew_ = button(762, 4, 60, "NEW", [this] {
+        if (lib(session_))
+            ProgLib_Commands::fun_New_Library(*lib(session_));
     });
-    but_LibLoad_ = button(824, 4, 60, "LOAD", [] {
-        if (lib())
-            ProgLib_Commands::Load_LibraryPrg_As(*lib());
+    but_LibLoad_ = button(824, 4, 60, "LOAD", [this] {
+        if (lib(session_))
+            ProgLib_Commands::Load_LibraryPrg_As(*lib(session_));
     });
-    but_LibSave_ = button(948, 4, 60, "SAVE", [] {
-        if (lib())
-            lib()->file_Save_Library_As("");
+    but_LibSave_ = button(948, 4, 60, "SAVE", [this] {
+        if (lib(session_))
+            lib(session_)->file_Save_Library_As("");
     });
     curCLab_ = label(this, QRect(674, 23, 170, 20), 16, true, 0xFFFFFF);
     curCLab_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    but_LibImport_ = button(886, 4, 60, "IMPORT", [] {
-        if (lib())
-            ProgLib_Commands::Load_LibraryPrg_Import_As(*lib());
+    but_LibImport_ = button(886, 4, 60, "IMPORT", [this] {
+        if (lib(session_))
+            ProgLib_Commands::Load_LibraryPrg_Import_As(*lib(session_));
     });
 
     // Category boxes; the panel places them when it opens.
     for (int i = 0; i < 32; ++i) {
         auto* box = new CategoryBox(i, this);
         catBox_[size_t(i)] = box;
-        box->GetCaption = [i] { return lib() ? lib()->CategoryLabel(i) : std::string(); };
-        box->getNumOfItems = [i] { return lib() ? ProgLib_Commands::fun_getCatSizeString(*lib(), i) : std::string(); };
+        box->GetCaption = [this, i] { return lib(session_) ? lib(session_)->CategoryLabel(i) : std::string(); };
+        box->getNumOfItems = [this, i] { return lib(session_) ? ProgLib_Commands::fun_getCatSizeString(*lib(session_), i) : std::string(); };
         box->getBackColor = [] { return PanelColour; };
-        box->getCurCat = [] { return lib() ? int(lib()->Current_Cat) : 0; };
+        box->getCurCat = [this] { return lib(session_) ? int(lib(session_)->Current_Cat) : 0; };
         box->MouseDown_Name = [this, i] { CatBox_MouseDown_Name(i); };
         box->MouseDown_NUM = [this, i] { CatBox_MouseDown_NUM(i); };
         box->Notify = [this, i](const std::string& t) { CatBox_Notify(i, t); };
@@ -355,7 +355,7 @@ void LibraryPanel::DISPLAY_BANK()
 
 void LibraryPanel::DISPLAY_CATS()
 {
-    ProgramLibrary* l = lib();
+    ProgramLibrary* l = lib(session_);
     if (!l)
         return;
     const int64_t k = l->Current_Cat;
@@ -441,8 +441,8 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == prgGrid_->viewport() && e->type() == QEvent::DragMove) {
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
-        if (Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P->Source_B(Program_Module::Of(session_).Cur_SBn, i.isValid() ? i.row() : -1);
+        if (Additions_Module::Of(session_).DRAG_P)
+            Additions_Module::Of(session_).DRAG_P->Source_B(Program_Module::Of(session_).Cur_SBn, i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
             but_ARROW_toLib_MouseEnter();
@@ -476,10 +476,10 @@ void LibraryPanel::BankNo_Changed(int index)
 
 void LibraryPanel::but_ARROW_toLib_MouseEnter()
 {
-    if (!lib())
+    if (!lib(session_))
         return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanel_Rules::ToLibTag(session_, *lib(), Program_Module::Of(session_).Cur_SBn, selectedRows(prgGrid_))));
+        LibraryPanel_Rules::ToLibTag(session_, *lib(session_), Program_Module::Of(session_).Cur_SBn, selectedRows(prgGrid_))));
 }
 
 void LibraryPanel::but_ARROW_toLib_Action()
@@ -490,8 +490,8 @@ void LibraryPanel::but_ARROW_toLib_Action()
 
 void LibraryPanel::Add_FromBankToLib()
 {
-    if (lib())
-        LibraryPanel_Rules::Add_FromBankToLib(session_, *lib(), Program_Module::Of(session_).Cur_SBn, selectedRows(prgGrid_));
+    if (lib(session_))
+        LibraryPanel_Rules::Add_FromBankToLib(session_, *lib(session_), Program_Module::Of(session_).Cur_SBn, selectedRows(prgGrid_));
 }
 
 void LibraryPanel::but_ARROW_toBank_MouseEnter()
@@ -502,8 +502,8 @@ void LibraryPanel::but_ARROW_toBank_MouseEnter()
 
 void LibraryPanel::but_ARROW_toBank_Action()
 {
-    if (lib())
-        ProgLib_Commands::fun_WriteProgramsFromLib(session_, *lib(), Program_Module::Of(session_).Cur_SBn, LibGrid_getCurProgram(),
+    if (lib(session_))
+        ProgLib_Commands::fun_WriteProgramsFromLib(session_, *lib(session_), Program_Module::Of(session_).Cur_SBn, LibGrid_getCurProgram(),
                                                    libGrid_->SelectedRows());
 }
 
@@ -525,11 +525,11 @@ void LibraryPanel::AutoLAA_Clicked()
 
 void LibraryPanel::CatBox_MouseDown_Name(int i)
 {
-    if (!libGrid_->isEnabled() || !lib())
+    if (!libGrid_->isEnabled() || !lib(session_))
         return;
     if (catText_->isVisible() && CatToChange != i)
         CatText_Hide();
-    ProgLib_Commands::Select_CurCat(*lib(), i);
+    ProgLib_Commands::Select_CurCat(*lib(session_), i);
     libGrid_->scrollToTop();
 }
 
@@ -541,29 +541,29 @@ void LibraryPanel::CatBox_MouseDown_NUM(int)
 
 void LibraryPanel::CatBox_Notify(int i, const std::string& text)
 {
-    notifyT_->setText(QString::fromStdString(text + (lib() ? lib()->CategoryLabel(i) : std::string())));
+    notifyT_->setText(QString::fromStdString(text + (lib(session_) ? lib(session_)->CategoryLabel(i) : std::string())));
 }
 
 void LibraryPanel::CatBox_PopUp_Name(int i, int, int) { CatMenuChoice(i, popup(catBox_[size_t(i)], CatMenuItems(i))); }
 
 void LibraryPanel::CatBox_DropObject(int i, const std::string& text)
 {
-    if (!lib())
+    if (!lib(session_))
         return;
     if (text == DragText::Lib)
-        ProgLib_Commands::fun_MoveRowsToCat(*lib(), libGrid_->SelectedRows(), i);
-    else if (Additions_Module::DRAG_P)
-        Additions_Module::DRAG_P->drop_toLibList(text, i, text);
+        ProgLib_Commands::fun_MoveRowsToCat(*lib(session_), libGrid_->SelectedRows(), i);
+    else if (Additions_Module::Of(session_).DRAG_P)
+        Additions_Module::Of(session_).DRAG_P->drop_toLibList(text, i, text);
 }
 
 std::vector<std::string> LibraryPanel::CatMenuItems(int i) const
 {
-    return lib() ? LibraryPanel_Rules::CatMenuTexts(*lib(), i) : std::vector<std::string>{};
+    return lib(session_) ? LibraryPanel_Rules::CatMenuTexts(*lib(session_), i) : std::vector<std::string>{};
 }
 
 void LibraryPanel::CatMenuChoice(int i, int position)
 {
-    ProgramLibrary* l = lib();
+    ProgramLibrary* l = lib(session_);
     if (!l || i < 0 || i >= ProgramLibrary::CatCount)
         return;
     switch (position) {
@@ -598,10 +598,10 @@ void LibraryPanel::CatMenuChoice(int i, int position)
 
 void LibraryPanel::CatText_Show()
 {
-    if (CatToChange < 1 || CatToChange >= ProgramLibrary::CatCount || !lib())
+    if (CatToChange < 1 || CatToChange >= ProgramLibrary::CatCount || !lib(session_))
         return;
     const CategoryBox* box = catBox_[size_t(CatToChange)];
-    catText_->setText(QString::fromStdString(lib()->CategoryLabel(CatToChange)));
+    catText_->setText(QString::fromStdString(lib(session_)->CategoryLabel(CatToChange)));
     catText_->setGeometry(box->x(), box->y(), LibraryPanel_Rules::NameWidth, box->height());
     catText_->selectAll();
     catText_->show();
@@ -627,9 +627,9 @@ bool LibraryPanel::CatText_KeyDown(int key)
 void LibraryPanel::RenameCategory(const std::string& name, int category)
 {
     const std::string s = LibraryPanel_Rules::CategoryName(name);
-    if (s.empty() || !lib() || category < 0 || category >= ProgramLibrary::CatCount)
+    if (s.empty() || !lib(session_) || category < 0 || category >= ProgramLibrary::CatCount)
         return;
-    lib()->Cat_Label[size_t(category)] = s;
+    lib(session_)->Cat_Label[size_t(category)] = s;
     catBox_[size_t(category)]->refreshMe();
     DISPLAY_BANK();
     DISPLAY_CATS();
@@ -639,12 +639,12 @@ void LibraryPanel::RenameCategory(const std::string& name, int category)
 
 std::vector<std::string> LibraryPanel::ListMenuItems() const
 {
-    return lib() ? ProgLib_Commands::ListMenuTexts(*lib(), libGrid_->SelectedRows()) : std::vector<std::string>{};
+    return lib(session_) ? ProgLib_Commands::ListMenuTexts(*lib(session_), libGrid_->SelectedRows()) : std::vector<std::string>{};
 }
 
 void LibraryPanel::ListMenuChoice(int choice)
 {
-    ProgramLibrary* l = lib();
+    ProgramLibrary* l = lib(session_);
     if (!l)
         return;
     const std::vector<int64_t> rows = libGrid_->SelectedRows();

@@ -87,23 +87,23 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
     };
     Combo_Prog->ContextClick = [this](QPoint p) { phc.construct_PROG_Popmenu(p.x(), p.y()); };
     // Programs are dragged out of the shown bank and dropped into it through the drag controller.
-    Combo_Prog->DragRow = [](const std::vector<int>& selected, int row) -> std::optional<std::string> {
-        auto& drag = Additions_Module::DRAG_P;
+    Combo_Prog->DragRow = [this](const std::vector<int>& selected, int row) -> std::optional<std::string> {
+        auto& drag = Additions_Module::Of(phc.Session()).DRAG_P;
         std::string text;
         if (!drag || !drag->drag_row_PHAN(std::vector<int64_t>(selected.begin(), selected.end()), text, row))
             return std::nullopt;
         return text;
     };
-    Combo_Prog->DragPicture = [] {
-        return Additions_Module::DRAG_P ? Additions_Module::DRAG_P->PictureLines() : std::vector<std::string>{};
+    Combo_Prog->DragPicture = [this] {
+        return Additions_Module::Of(phc.Session()).DRAG_P ? Additions_Module::Of(phc.Session()).DRAG_P->PictureLines() : std::vector<std::string>{};
     };
-    Combo_Prog->DragOver = [](int row) {
-        if (Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P->Source_B(0, row);
+    Combo_Prog->DragOver = [this](int row) {
+        if (Additions_Module::Of(phc.Session()).DRAG_P)
+            Additions_Module::Of(phc.Session()).DRAG_P->Source_B(0, row);
     };
-    Combo_Prog->Drop = [](const std::string& text) {
-        if (Additions_Module::DRAG_P)
-            Additions_Module::DRAG_P->drop_toPhantom(text);
+    Combo_Prog->Drop = [this](const std::string& text) {
+        if (Additions_Module::Of(phc.Session()).DRAG_P)
+            Additions_Module::Of(phc.Session()).DRAG_P->drop_toPhantom(text);
     };
     Combo_Prog->EnableProgramDrag();
     TimerStat.setSingleShot(true);

@@ -59,7 +59,7 @@ bool SnapGrid::Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int c
 {
     if (!dark())
         g.fillRect(QRect(QPoint(0, 0), cell), row % 2 == 0 ? QColor(0x35, 0x35, 0x35) : QColor(0x24, 0x24, 0x24));
-    if (column == 3 && row >= 0 && row < QSnapShots::SnapPrgCount && QSnapShots::Connected())
+    if (column == 3 && row >= 0 && owner_ && row < QSnapShots::Of(owner_->Session()).SnapPrgCount && QSnapShots::Connected())
         if (auto pic = QSnapShots::Services().SendPicture())
             g.drawImage(2, 2, *pic);
     return false;
@@ -171,7 +171,7 @@ void SnapshotWindow::Event_Open()
     RunState::Of(session_).Win_Open_SN = 1;
     filling_ = true;
     grid_->DeleteAllRows();
-    for (int i = 0; i < QSnapShots::SnapPrgCount; ++i) {
+    for (int i = 0; i < QSnapShots::Of(session_).SnapPrgCount; ++i) {
         grid_->AddRow({});
         SnapList(i);
         QCoreApplication::processEvents();
@@ -201,7 +201,7 @@ void SnapshotWindow::AddRow(int row)
 
 void SnapshotWindow::SnapList(int row)
 {
-    auto p = QSnapShots::At(row);
+    auto p = QSnapShots::At(session_, row);
     if (!p || row >= grid_->ListCount())
         return;
     filling_ = true;
@@ -225,7 +225,7 @@ bool SnapshotWindow::SnGrid_CellClick(int row, int column, bool contextual)
     CurSnap = numberOfRow(row);
     if (contextual)
         return true;
-    auto p = QSnapShots::At(int(CurSnap));
+    auto p = QSnapShots::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return false;
     SnapshotServices& h = QSnapShots::Services();
@@ -252,7 +252,7 @@ void SnapshotWindow::SnGrid_DoubleClick()
     if (row < 0)
         return;
     CurSnap = numberOfRow(row);
-    auto p = QSnapShots::At(int(CurSnap));
+    auto p = QSnapShots::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
     lastrow = row;
@@ -289,7 +289,7 @@ void SnapshotWindow::SnGrid_LostFocus()
 
 std::string SnapshotWindow::label() const
 {
-    auto p = QSnapShots::At(int(CurSnap));
+    auto p = QSnapShots::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return {};
     char n[16];
@@ -321,7 +321,7 @@ void SnapshotWindow::SendOne()
     if (row < 0)
         return;
     CurSnap = numberOfRow(row);
-    auto p = QSnapShots::At(int(CurSnap));
+    auto p = QSnapShots::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
     stat_->setText(QString::fromStdString("Sent: " + p->trimName()));
@@ -333,7 +333,7 @@ void SnapshotWindow::PushEdit_Action()
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    auto p = QSnapShots::At(numberOfRow(row));
+    auto p = QSnapShots::At(session_, numberOfRow(row));
     if (!p || !p->OK())
         return;
     SnapshotServices& h = QSnapShots::Services();
@@ -354,7 +354,7 @@ void SnapshotWindow::PushFile_Action()
         h.F_LOAD(13, "", 0, 0);
         break;
     case 3:
-        QSnapShots::Clear();
+        QSnapShots::Clear(session_);
         grid_->DeleteAllRows();
         break;
     default: break;
@@ -366,7 +366,7 @@ void SnapshotWindow::RenameOne(const std::string& name)
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    auto p = QSnapShots::At(numberOfRow(row));
+    auto p = QSnapShots::At(session_, numberOfRow(row));
     if (!p || !p->OK())
         return;
     p->SetName(name);
@@ -374,13 +374,13 @@ void SnapshotWindow::RenameOne(const std::string& name)
 
 void SnapshotWindow::mnuCopy()
 {
-    auto p = QSnapShots::At(int(CurSnap));
+    auto p = QSnapShots::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
     std::vector<std::shared_ptr<TQ_Program>> chosen;
     for (int r = 0; r < grid_->ListCount(); ++r)
         if (grid_->Selected(r))
-            if (auto s = QSnapShots::At(numberOfRow(r)))
+            if (auto s = QSnapShots::At(session_, numberOfRow(r)))
                 chosen.push_back(s);
     QSnapShots::Services().copy_Add_ProgramsFromSnap(chosen);
 }
@@ -389,12 +389,12 @@ void SnapshotWindow::mnuPaste()
 {
     for (const auto& p : QSnapShots::Services().CopyPrograms())
         if (p && p->Data)
-            QSnapShots::AddSnapShot(*p);
+            QSnapShots::AddSnapShot(session_, *p);
 }
 
 void SnapshotWindow::mnuRename()
 {
-    auto p = QSnapShots::At(int(CurSnap));
+    auto p = QSnapShots::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
     QSnapShots::Services().Set_Rename(p, 0, int(CurSnap), "SN");

@@ -36,6 +36,7 @@ class SnapshotWindow : public QWidget {
 public:
     // SnapshotWindow.SnapshotWindow: creates the window on first use; one left from another session is replaced.
     static SnapshotWindow* Of(EditSession& session); // the session's window, made on first use
+    EditSession& Session() const { return session_; }
     static SnapshotWindow* Existing();      // the open window, none before the first use
     static void DestroyInstance(); // closes the open one for good
     ~SnapshotWindow() override;

@@ -113,7 +113,7 @@ void SeqTemplatesWindow::LBGrid_CellClick(int row, int column)
     if (column != 2 || row < 0 || row >= grid_->ListCount())
         return;
     grid_->SetListIndex(row);
-    SeqShared::ApplyTemplate(row + 1, EditorViews::Required().EditorSQ());
+    SeqShared::ApplyTemplate(*session_, row + 1, EditorViews::Required().EditorSQ());
     repaint();
 }
 
@@ -126,8 +126,8 @@ void SeqTemplatesWindow::BevelButton1_Action()
 
 void SeqTemplatesWindow::BevelButton2_Action()
 {
-    if (!SeqShared::SEQ_COL)
-        SeqShared::NewList();
+    if (!SeqShared::TemplatesOf(*session_).SEQ_COL)
+        SeqShared::NewList(*session_);
     if (session_->EditProgram() && session_->EditProgram()->Data) {
         const SeqShared::Template t = SeqShared::MakeTemplate(*session_, *session_->EditProgram());
         AddSeqTemp(t.name, t.data);
@@ -137,14 +137,14 @@ void SeqTemplatesWindow::BevelButton2_Action()
 
 void SeqTemplatesWindow::AddSeqTemp(const std::string& name, const Bytes& data)
 {
-    SeqShared::Append(name, data);
+    SeqShared::Append(*session_, name, data);
     grid_->AddRow({number(size_t(grid_->ListCount()) + 1), name, "->"});
 }
 
 void SeqTemplatesWindow::Load_Sequence_Templates(const Bytes& fileBytes)
 {
     const std::vector<Bytes> records = SeqShared::ReadFile(fileBytes);
-    SeqShared::NewList();
+    SeqShared::NewList(*session_);
     grid_->DeleteAllRows();
     for (const Bytes& r : records) {
         AddSeqTemp(std::string(r.begin(), r.begin() + SeqShared::NameBytes), Bytes(r.begin() + SeqShared::NameBytes, r.end()));
@@ -156,7 +156,7 @@ void SeqTemplatesWindow::Load_Sequence_Templates(const Bytes& fileBytes)
 void SeqTemplatesWindow::Load_From(int source)
 {
     if (source >= 0 && source <= 2) {
-        SeqShared::NewList();
+        SeqShared::NewList(*session_);
         grid_->DeleteAllRows();
         for (const auto& p : session_->BankSlots(source)) {
             // A bank not yet filled gives no template for that slot.
@@ -170,7 +170,7 @@ void SeqTemplatesWindow::Load_From(int source)
     } else if (source == 3) {
         SeqShared::TemplateHooks().F_LOAD(12, "", 0, 0);
     } else if (source == 4) {
-        SeqShared::NewList();
+        SeqShared::NewList(*session_);
         grid_->DeleteAllRows();
         grid_->setVisible(false);
     }

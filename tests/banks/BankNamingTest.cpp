@@ -89,11 +89,12 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     EXPECT_TRUE(link.sim.Received.empty());
     EXPECT_TRUE(marked.empty()); // the bank window is closed
 
-    BankSelection::BANK_WIN = true;
+    TestRoutes().Over().BankWindowExists_ = [](EditSession& s) { return &s == &TestSession(); };
     BankSelection::SelectBankProgram(TestSession(), 1, 10, true);
     EXPECT_EQ(link.sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x01}, {0xC0, 0x0A}, {0xF0, 0x01, 0x29, 0x05, 0x01, 0x0A, 0xF7}}));
     EXPECT_EQ(marked, (std::vector<std::pair<int, int>>{{1, 10}}));
     TestHooks().Over().SelectInBankWindow_ = nullptr;
+    TestRoutes().Over().BankWindowExists_ = nullptr;
 }
 
 TEST_F(BankNamingTexts, ReceiveEntryPointSetsTheKindAndOpensTheWindow)

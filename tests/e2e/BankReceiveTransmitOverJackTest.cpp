@@ -56,7 +56,6 @@ protected:
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         App::ConnectMidiSettingsFile();
-        NrpnMap::ZidPamKB();
         MIDI_Module::Of(TestSession()).MIDI_DIS = false;
         MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
@@ -96,7 +95,6 @@ protected:
             w->close();
         miditest::StopBackEnd();
         App::DisconnectMidiSettingsFile();
-        MIDI_IO_Core::Reset();
         AppFolders::SetAppFolderOverride("");
         TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();

@@ -66,7 +66,6 @@ protected:
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         App::ConnectMidiSettingsFile();
         // Received SysEx goes where the start-up sends it.
-        NrpnMap::ZidPamKB();
         // As the editor wires it at start-up, with every applied change noted.
         QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t index, int64_t value) {
@@ -89,7 +88,6 @@ protected:
     {
         miditest::StopBackEnd();
         App::DisconnectMidiSettingsFile();
-        MIDI_IO_Core::Reset();
         AppFolders::SetAppFolderOverride("");
     }
 

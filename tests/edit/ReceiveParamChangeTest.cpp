@@ -243,7 +243,6 @@ TEST_F(ReceiveParamChangeTest, KeyboardAndX4ShareThePath)
 TEST_F(ReceiveParamChangeTest, ANrpnFromTheInstrumentReachesTheEditProgramAndIsNotEchoed)
 {
     TestSession().SetQuiet(0); // the drain holds the flag itself
-    NrpnMap::ZidPamKB();
     QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
     QObject::connect(&TestSession(), &EditSession::parameterReceived,
                      [](long long index, long long value) { ParameterPaths::GetParamChangeX4(TestSession(), index, value); });

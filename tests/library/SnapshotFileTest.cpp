@@ -1,6 +1,7 @@
 #include "base/ModuleState.h"
 #include "support/TestProgramHooks.h"
 #include "library/QSnapShots.h"
+#include "support/TestSession.h"
 #include "model/Program_Hooks.h"
 #include "model/TQ_Program.h"
 #include "support/ProgramFixtures.h"
@@ -69,11 +70,11 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
     std::vector<Bytes> data;
     for (unsigned i = 1; i <= 3; ++i) {
         const TQ_Program p = program(i, "Snap " + std::to_string(i));
-        QSnapShots::AddSnapShot(p);
+        QSnapShots::AddSnapShot(TestSession(), p);
         data.push_back(p.GetData());
     }
     EXPECT_EQ(beeps, 3);
-    const Bytes file = QSnapShots::Save_SnapPrg();
+    const Bytes file = QSnapShots::Save_SnapPrg(TestSession());
     ASSERT_EQ(file.size(), 26u + 256u * 3u);
     EXPECT_EQ(std::string(file.begin(), file.begin() + 13), "Virir  Libr >");
     EXPECT_EQ(std::string(file.end() - 13, file.end()), "< Virir  Libr");
@@ -81,15 +82,15 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
         EXPECT_EQ(Bytes(file.begin() + 13 + long(256 * k), file.begin() + 13 + long(256 * (k + 1))), data[k]);
 
     // Clear, take one new snapshot, then load: the file's three follow it.
-    QSnapShots::Clear();
-    QSnapShots::AddSnapShot(program(9, "Fresh"));
+    QSnapShots::Clear(TestSession());
+    QSnapShots::AddSnapShot(TestSession(), program(9, "Fresh"));
     beeps = 0;
-    QSnapShots::Load_ProgramSnaps(file);
-    ASSERT_EQ(QSnapShots::SnapPrgCount, 4);
-    EXPECT_EQ(QSnapShots::SnapPrg.size(), 4u); // the left-behind entries are dropped
-    EXPECT_EQ(QSnapShots::At(0)->trimName(), "Fresh");
+    QSnapShots::Load_ProgramSnaps(TestSession(), file);
+    ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 4);
+    EXPECT_EQ(QSnapShots::Of(TestSession()).SnapPrg.size(), 4u); // the left-behind entries are dropped
+    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->trimName(), "Fresh");
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(QSnapShots::At(k + 1)->GetData(), data[size_t(k)]);
+        EXPECT_EQ(QSnapShots::At(TestSession(), k + 1)->GetData(), data[size_t(k)]);
     EXPECT_EQ(beeps, 3);
     EXPECT_TRUE(messages.empty());
 }
@@ -101,51 +102,51 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
     const std::string names[] = {"< Virir  Libr", "Virir  Libr >", "x< Virir  Libr", "CATEGORY00", "< Virir  Data"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        ModuleState::ResetAll();
-        QSnapShots::AddSnapShot(program(1, "First"));
-        QSnapShots::AddSnapShot(program(2, name));
-        QSnapShots::AddSnapShot(program(3, "Third"));
+        QSnapShots::Of(TestSession()) = {}; // a fresh list
+        QSnapShots::AddSnapShot(TestSession(), program(1, "First"));
+        QSnapShots::AddSnapShot(TestSession(), program(2, name));
+        QSnapShots::AddSnapShot(TestSession(), program(3, "Third"));
         std::vector<Bytes> data;
         for (int i = 0; i < 3; ++i)
-            data.push_back(QSnapShots::At(i)->GetData());
-        const Bytes file = QSnapShots::Save_SnapPrg();
-        QSnapShots::Clear();
-        QSnapShots::Load_ProgramSnaps(file);
-        ASSERT_EQ(QSnapShots::SnapPrgCount, 3);
+            data.push_back(QSnapShots::At(TestSession(), i)->GetData());
+        const Bytes file = QSnapShots::Save_SnapPrg(TestSession());
+        QSnapShots::Clear(TestSession());
+        QSnapShots::Load_ProgramSnaps(TestSession(), file);
+        ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 3);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(QSnapShots::At(i)->GetData(), data[size_t(i)]);
+            EXPECT_EQ(QSnapShots::At(TestSession(), i)->GetData(), data[size_t(i)]);
     }
     // A program whose first bytes are the end marker, followed by another.
-    ModuleState::ResetAll();
+    QSnapShots::Of(TestSession()) = {};
     Bytes head = program(4, "Head").GetData();
     const Bytes end = toBytes(QSnapShots::FileEnd);
     std::copy(end.begin(), end.end(), head.begin());
     TQ_Program p;
     p.SetData(head);
-    QSnapShots::AddSnapShot(p);
-    QSnapShots::AddSnapShot(program(5, "Tail"));
-    const Bytes file = QSnapShots::Save_SnapPrg();
-    QSnapShots::Clear();
-    QSnapShots::Load_ProgramSnaps(file);
-    ASSERT_EQ(QSnapShots::SnapPrgCount, 2);
-    EXPECT_EQ(QSnapShots::At(0)->GetData(), head);
-    EXPECT_EQ(QSnapShots::At(1)->trimName(), "Tail");
+    QSnapShots::AddSnapShot(TestSession(), p);
+    QSnapShots::AddSnapShot(TestSession(), program(5, "Tail"));
+    const Bytes file = QSnapShots::Save_SnapPrg(TestSession());
+    QSnapShots::Clear(TestSession());
+    QSnapShots::Load_ProgramSnaps(TestSession(), file);
+    ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 2);
+    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->GetData(), head);
+    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->trimName(), "Tail");
 }
 
 TEST_F(SnapshotFile, SnapshotIsACopyOfTheSource)
 {
     TQ_Program p = program(4, "Original");
-    QSnapShots::AddSnapShot(p);
+    QSnapShots::AddSnapShot(TestSession(), p);
     p.SetName("Changed");
-    EXPECT_EQ(QSnapShots::At(0)->trimName(), "Original");
+    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->trimName(), "Original");
 }
 
 TEST_F(SnapshotFile, EmptyListSavesNothingAndSaysSo)
 {
-    EXPECT_TRUE(QSnapShots::Save_SnapPrg().empty());
-    QSnapShots::AddSnapShot(program(1, "A"));
-    QSnapShots::Clear();
-    EXPECT_TRUE(QSnapShots::Save_SnapPrg().empty());
+    EXPECT_TRUE(QSnapShots::Save_SnapPrg(TestSession()).empty());
+    QSnapShots::AddSnapShot(TestSession(), program(1, "A"));
+    QSnapShots::Clear(TestSession());
+    EXPECT_TRUE(QSnapShots::Save_SnapPrg(TestSession()).empty());
     EXPECT_EQ(messages, (std::vector<std::string>{"Nothing to save.", "Nothing to save."}));
 }
 
@@ -158,11 +159,11 @@ TEST_F(SnapshotFile, LibraryFileLoadsItsProgramsAsSnapshots)
         data.push_back(program(10 + i, "Lib " + std::to_string(i)).GetData());
         body.insert(body.end(), data.back().begin(), data.back().end());
     }
-    QSnapShots::Load_ProgramSnaps(frame(body, "Bass\rLead\rPad\r"));
-    ASSERT_EQ(QSnapShots::SnapPrgCount, 2);
-    EXPECT_EQ(QSnapShots::At(0)->GetData(), data[0]);
-    EXPECT_EQ(QSnapShots::At(1)->trimName(), "Lib 2");
-    EXPECT_EQ(QSnapShots::At(1)->Cat(), 12);
+    QSnapShots::Load_ProgramSnaps(TestSession(), frame(body, "Bass\rLead\rPad\r"));
+    ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 2);
+    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->GetData(), data[0]);
+    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->trimName(), "Lib 2");
+    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Cat(), 12);
 }
 
 TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
@@ -190,14 +191,14 @@ TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ModuleState::ResetAll();
+        QSnapShots::Of(TestSession()) = {};
         int& sysex = services.sysex;
         sysex = 0;
-        QSnapShots::Load_ProgramSnaps(c.data);
-        EXPECT_EQ(QSnapShots::SnapPrgCount, c.added);
+        QSnapShots::Load_ProgramSnaps(TestSession(), c.data);
+        EXPECT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, c.added);
         EXPECT_EQ(sysex, c.toSysex);
         if (c.added) {
-            EXPECT_EQ(QSnapShots::At(0)->GetData(), rec);
+            EXPECT_EQ(QSnapShots::At(TestSession(), 0)->GetData(), rec);
         }
     }
     EXPECT_TRUE(messages.empty());

@@ -14,7 +14,6 @@ class InstrumentLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        NrpnMap::ZidPamKB();
         session = std::make_unique<EditSession>(link);
         link.Attach(*session);
         session->TakeProgram(Bytes(256, 0));
@@ -61,7 +60,7 @@ TEST_F(InstrumentLinkTest, AnNrpnFromTheInstrumentReachesTheSessionWhenTheTimerF
     EXPECT_EQ(link.ParameterTimer().interval(), 10);
 
     link.ParameterTimerAction();
-    EXPECT_EQ(received, (std::vector<std::pair<long long, long long>>{{NrpnMap::PAMP[23], 99}}));
+    EXPECT_EQ(received, (std::vector<std::pair<long long, long long>>{{NrpnMap::KB[23], 99}}));
     EXPECT_EQ(link.Queue().Count, 0);
     EXPECT_FALSE(link.ParameterTimer().isActive());
 }

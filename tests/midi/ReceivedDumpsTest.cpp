@@ -157,13 +157,13 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
         global.push_back(uint8_t(k >> 4 ? 1 : 0));
     }
     global.push_back(0xF7);
-    InstrumentGlobals::MAIN_PAR.fill(-1);
+    InstrumentGlobals::Of(TestSession()).MAIN_PAR.fill(-1);
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
     for (int k = 0; k < 21; ++k)
-        EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(k)], k) << k;
-    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[21], -1);
+        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(k)], k) << k;
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[21], -1);
     MIDI_Module::Of(TestSession()).Win_MIDI_IO = 1;
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));

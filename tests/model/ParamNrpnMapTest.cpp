@@ -7,9 +7,7 @@
 // The descriptors' NRPN numbers and the receive map translate both ways.
 TEST(ParamNrpnMap, TableAndMapAreExactInverses)
 {
-    const auto saved = NrpnMap::PAMP;
-    NrpnMap::PAMP.fill(0);
-    NrpnMap::ZidPamKB();
+    const NrpnMap::Map& map = NrpnMap::For(0x29);
     const auto& table = ParameterTable::ParamTable(0x29);
 
     int rows = 0;
@@ -17,21 +15,20 @@ TEST(ParamNrpnMap, TableAndMapAreExactInverses)
         if (r.Kind != ParameterTable::RowKind::Full)
             continue;
         ++rows;
-        EXPECT_EQ(NrpnMap::PAMP[size_t(r.NRPN)], r.Index) << "NRPN " << r.NRPN;
+        EXPECT_EQ(map[size_t(r.NRPN)], r.Index) << "NRPN " << r.NRPN;
     }
     EXPECT_EQ(rows, 109);
 
     for (int n = 0; n <= 116; ++n) {
         if (n >= 102 && n <= 109) {
-            EXPECT_EQ(NrpnMap::PAMP[size_t(n)], 0) << n;
+            EXPECT_EQ(map[size_t(n)], 0) << n;
             continue;
         }
-        const int64_t index = NrpnMap::PAMP[size_t(n)];
+        const int64_t index = map[size_t(n)];
         ASSERT_TRUE(index >= 0 && index < ParameterTable::ParamCount) << n;
         EXPECT_EQ(table[size_t(index)].Kind, ParameterTable::RowKind::Full) << n;
         EXPECT_EQ(table[size_t(index)].NRPN, n) << "index " << index;
     }
     for (int n = 117; n <= NrpnMap::MapBound; ++n)
-        EXPECT_EQ(NrpnMap::PAMP[size_t(n)], 0) << n;
-    NrpnMap::PAMP = saved;
+        EXPECT_EQ(map[size_t(n)], 0) << n;
 }

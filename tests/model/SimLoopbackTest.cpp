@@ -163,7 +163,7 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
     InstrumentSysex::Dump_Request(TestSession(), 14, 0, 0);
     link->Deliver();
     for (int k = 0; k < SimInstrument::GlobalCount; ++k)
-        EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(k)], link->sim.Globals[size_t(k)]) << k;
+        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(k)], link->sim.Globals[size_t(k)]) << k;
 }
 
 TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)

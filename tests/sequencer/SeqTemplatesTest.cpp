@@ -51,10 +51,10 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
         TQ_Program p;
         p.SetData(ProgramFixtures::sampleData(i, "T" + std::to_string(i)));
         const auto t = SeqShared::MakeTemplate(TestSession(), p);
-        SeqShared::Append(t.name, t.data);
+        SeqShared::Append(TestSession(), t.name, t.data);
         records.push_back(SeqShared::Record(t.name, t.data));
     }
-    const Bytes file = SeqShared::Save_Sequence_Templates();
+    const Bytes file = SeqShared::Save_Sequence_Templates(TestSession());
     ASSERT_EQ(file.size(), 26u + 82u * 3u);
     EXPECT_EQ(Bytes(file.begin() + 13, file.end() - 13), [&] {
         Bytes b;
@@ -90,21 +90,21 @@ TEST_F(SeqTemplates, RecordsSpellingAMarkerReadBackWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SeqShared::NewList();
-        SeqShared::Append("Before", Bytes(66, 1));
-        SeqShared::Append(c.name, c.data);
-        SeqShared::Append("After", Bytes(66, 2));
-        const std::vector<Bytes> records = *SeqShared::SEQ_COL;
-        EXPECT_EQ(SeqShared::ReadFile(SeqShared::Save_Sequence_Templates()), records);
+        SeqShared::NewList(TestSession());
+        SeqShared::Append(TestSession(), "Before", Bytes(66, 1));
+        SeqShared::Append(TestSession(), c.name, c.data);
+        SeqShared::Append(TestSession(), "After", Bytes(66, 2));
+        const std::vector<Bytes> records = *SeqShared::TemplatesOf(TestSession()).SEQ_COL;
+        EXPECT_EQ(SeqShared::ReadFile(SeqShared::Save_Sequence_Templates(TestSession())), records);
     }
 }
 
 TEST_F(SeqTemplates, SavingWithoutTemplates)
 {
-    EXPECT_TRUE(SeqShared::Save_Sequence_Templates().empty()); // no list yet: silent
+    EXPECT_TRUE(SeqShared::Save_Sequence_Templates(TestSession()).empty()); // no list yet: silent
     EXPECT_TRUE(messages.empty());
-    SeqShared::NewList();
-    EXPECT_TRUE(SeqShared::Save_Sequence_Templates().empty());
+    SeqShared::NewList(TestSession());
+    EXPECT_TRUE(SeqShared::Save_Sequence_Templates(TestSession()).empty());
     EXPECT_EQ(messages, std::vector<std::string>{"Nothing to save."});
 }
 

@@ -8,6 +8,7 @@
 // every test.
 struct TestBankRoutes final : BankSelection::Hooks {
     std::function<void()> ShowReceive_, P08_SHOW_BANKS_, P08_SHOW_LIB_, P08_SHOW_PHAN_;
+    std::function<bool(EditSession&)> BankWindowExists_;
 
     void Reset() { *this = TestBankRoutes{}; }
     TestBankRoutes& Over()
@@ -21,6 +22,10 @@ struct TestBankRoutes final : BankSelection::Hooks {
     void P08_SHOW_BANKS() override { P08_SHOW_BANKS_ ? P08_SHOW_BANKS_() : routes_ ? routes_->P08_SHOW_BANKS() : void(); }
     void P08_SHOW_LIB() override { P08_SHOW_LIB_ ? P08_SHOW_LIB_() : routes_ ? routes_->P08_SHOW_LIB() : void(); }
     void P08_SHOW_PHAN() override { P08_SHOW_PHAN_ ? P08_SHOW_PHAN_() : routes_ ? routes_->P08_SHOW_PHAN() : void(); }
+    bool BankWindowExists(EditSession& s) override
+    {
+        return BankWindowExists_ ? BankWindowExists_(s) : routes_ && routes_->BankWindowExists(s);
+    }
 
 private:
     BankSelection::Hooks* routes_ = nullptr;

@@ -492,14 +492,7 @@ ByteRange rangeOf(int byteIndex, int modelByte)
 Bytes toModel(const Bytes& x4Program, int modelByte)
 {
     // Where each NRPN number lives in the model's program.
-    const auto saved = NrpnMap::PAMP;
-    NrpnMap::PAMP.fill(0);
-    if (modelByte == 0x25)
-        NrpnMap::ZidPamDK();
-    else
-        NrpnMap::ZidPamKB();
-    const auto target = NrpnMap::PAMP;
-    NrpnMap::PAMP = saved;
+    const NrpnMap::Map& target = modelByte == 0x25 ? NrpnMap::DK : NrpnMap::KB;
 
     Bytes out(256, 0);
     auto put = [&](int index, int value) {

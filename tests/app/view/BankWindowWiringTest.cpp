@@ -157,7 +157,7 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
     BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(BankSelection::BANK_WIN);
+    EXPECT_TRUE(BankSelection::hooks().BankWindowExists(TestSession()));
     EXPECT_EQ(w->windowTitle(), "Rerez a4");
     EXPECT_EQ(w->Area()->size(), QSize(1280, 740));
     EXPECT_EQ(rectOf(w->PRX()), QRect(0, 22, 1280, 718));
@@ -227,7 +227,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     // Close (Cmd+Q in the librarian bar) hides the window; it comes back as it was.
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(BankSelection::BANK_WIN);
+    EXPECT_TRUE(BankSelection::hooks().BankWindowExists(TestSession()));
     EXPECT_EQ(BankWindow::Existing(), w);
     BankSelection::P08_SHOW_PHAN();
     EXPECT_TRUE(w->isVisible());
@@ -276,7 +276,7 @@ TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
 TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
 {
     BankSelection::P08_SHOW_BANKS();
-    ProgramLibrary& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     TQ_Program a, b;
     a.SetData(ProgramFixtures::sampleData(1, "Alpha"));
     b.SetData(ProgramFixtures::sampleData(2, "Beta"));
@@ -348,7 +348,7 @@ TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
 {
     BankSelection::P08_SHOW_LIB();
-    ProgramLibrary& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     const int64_t in3 = lib.getCatSize(3), in7 = lib.getCatSize(7);
     for (int i = 0; i < 3; ++i) {
         Module_GenSupport::TopKids[size_t(i)] = std::make_shared<TQ_Program>();
@@ -383,11 +383,11 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     EXPECT_EQ(prx->BankHolder()->pGrid(0)->ListIndex(), -1);
 
     // The list view mode reaches the bank lists.
-    BankWriteCommands::Change_List_View_Mode(1);
+    BankWriteCommands::Change_List_View_Mode(TestSession(), 1);
     EXPECT_EQ(prx->BankHolder()->pGrid(1)->DefaultRowHeight(), 20);
     ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->LIBW()));
     EXPECT_EQ(dynamic_cast<LibraryPanel*>(w->LIBW())->PrgGrid()->DefaultRowHeight(), 20);
-    BankWriteCommands::Change_List_View_Mode(0);
+    BankWriteCommands::Change_List_View_Mode(TestSession(), 0);
     EXPECT_EQ(prx->BankHolder()->pGrid(1)->DefaultRowHeight(), 48);
 
     // CATEGORY puts the category view at the bank view's left edge.
@@ -442,8 +442,8 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     Program_Module::Of(TestSession()).Cur_SBn = 0;
     list->set_Selected({4, 5});
     list->EXE_CopyFromBank();
-    ASSERT_EQ(RunLibrary::PLIB->COPY_COUNT, 2);
-    EXPECT_EQ(*RunLibrary::PLIB->COPY[1].Data, *TestSession().Slot(0, 5)->Data);
+    ASSERT_EQ(RunLibrary::Of(TestSession()).PLIB->COPY_COUNT, 2);
+    EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[1].Data, *TestSession().Slot(0, 5)->Data);
 
     std::string line2;
     auto* t = new QTimer;

@@ -120,7 +120,7 @@ TEST_F(DamagedFilesAtStart, CutAndUnreadableFilesAreNamedOnceAndKeptAtQuit)
     EXPECT_EQ(read(data + ".damaged"), cutData);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(midi + ".damaged")).isDir());
     // New files stand in their place and read whole at the next start: no message then.
-    EXPECT_EQ(read(lib), toString(RunLibrary::PLIB->file_Collect()));
+    EXPECT_EQ(read(lib), toString(RunLibrary::Of(TestSession()).PLIB->file_Collect()));
     EXPECT_EQ(read(data).size(), 131124u);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(midi)).isFile());
     EXPECT_NE(read(phantom).find("endofbanks"), std::string::npos);
@@ -135,7 +135,7 @@ TEST_F(DamagedFilesAtStart, WholeFilesGiveNoMessageAndAreReplacedInPlace)
     write(phantom, toString(collection(2)));
     start();
     EXPECT_TRUE(messages.empty()) << messages[0];
-    EXPECT_EQ(RunLibrary::PLIB->TotalCount(), 3);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 3);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
     quit();
     EXPECT_FALSE(exists(lib + ".damaged"));
@@ -196,11 +196,11 @@ TEST_F(DamagedFilesAtStart, CutFilesKeepTheirWholeRecords)
         std::function<void()> check; // on what the start-up holds
     } rows[] = {
         {"varnholdlib.ini", halfLibrary, DamagedFiles::ProgramsKept(int64_t(halfRecords)),
-         [&] { EXPECT_EQ(RunLibrary::PLIB->TotalCount(), int64_t(halfRecords)); }},
+         [&] { EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), int64_t(halfRecords)); }},
         {"varnholdlib.ini", toString(Bytes(lib.begin(), lib.begin() + 13 + 300 * 256)), "300 programs kept",
          [&] {
-             EXPECT_EQ(RunLibrary::PLIB->TotalCount(), 300);
-             EXPECT_EQ(RunLibrary::PLIB->getItem(0, 0), Bytes(lib.begin() + 13, lib.begin() + 13 + 256));
+             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 300);
+             EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->getItem(0, 0), Bytes(lib.begin() + 13, lib.begin() + 13 + 256));
          }},
         {"tesk_phantombanks.dat", toString(collection(1)).substr(0, 32768), "128 programs kept",
          [] {
@@ -247,7 +247,7 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
 {
     start();
     Bytes r = sampleData(9, "Kept", 2);
-    RunLibrary::PLIB->AddItem(r, 2);
+    RunLibrary::Of(TestSession()).PLIB->AddItem(r, 2);
     const std::string chosen = appDir + "chosen.m_l";
     QDir().mkpath(QString::fromStdString(chosen));
     FileH::DialogHook = [&](bool, const std::string&, const TQ_FileType*, const std::string&) { return chosen; };
@@ -255,8 +255,8 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
     phc.ACTIVE = true;
     const std::vector<std::string> names = phc.Bank_Names();
     const std::pair<const char*, std::function<void()>> loads[] = {
-        {"library load", [] { ProgLib_Commands::Load_LibraryPrg_As(*RunLibrary::PLIB); }},
-        {"library import", [] { ProgLib_Commands::Load_LibraryPrg_Import_As(*RunLibrary::PLIB); }},
+        {"library load", [] { ProgLib_Commands::Load_LibraryPrg_As(*RunLibrary::Of(TestSession()).PLIB); }},
+        {"library import", [] { ProgLib_Commands::Load_LibraryPrg_Import_As(*RunLibrary::Of(TestSession()).PLIB); }},
         {"Phantom collection", [&] { phc.menu_FileLoadBankCollectionFile(); }},
         {"Phantom bank", [&] { phc.menu_LoadBankFromFromFile(); }},
     };
@@ -266,6 +266,6 @@ TEST_F(DamagedFilesAtStart, UnreadableChosenFilesAreNamed)
         ASSERT_EQ(messages.size(), 1u) << what;
         EXPECT_EQ(messages[0], "The file could not be read:\n" + chosen) << what;
     }
-    EXPECT_EQ(RunLibrary::PLIB->TotalCount(), 1);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->TotalCount(), 1);
     EXPECT_EQ(phc.Bank_Names(), names);
 }

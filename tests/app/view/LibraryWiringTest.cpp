@@ -71,9 +71,9 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     write(autoSave(), toString(file));
 
     app.Event_Open();
-    ASSERT_TRUE(RunLibrary::PLIB);
-    ASSERT_TRUE(Additions_Module::DRAG_P);
-    ProgramLibrary& lib = *RunLibrary::PLIB;
+    ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     EXPECT_EQ(lib.getCatSize(3), 1);
     EXPECT_EQ(lib.getCatSize(29), 1);
     EXPECT_EQ(Program_Hooks::Library().CategoryName(29), "Low End");
@@ -94,11 +94,11 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
 TEST_F(LibraryWiring, EmptyLibraryKeepsItsNamesAcrossARestart)
 {
     App::Instance().Event_Open();
-    RunLibrary::PLIB->Cat_Label[5] = "Leads";
+    RunLibrary::Of(TestSession()).PLIB->Cat_Label[5] = "Leads";
     EXPECT_FALSE(QuitAndSave::QuitApp());
     EXPECT_EQ(read(autoSave()).size(), 591u - 11 + 5);
     App::Instance().Services.New_PLIB();
-    EXPECT_EQ(RunLibrary::PLIB->Cat_Label[5], "Leads");
+    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Cat_Label[5], "Leads");
 }
 
 TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
@@ -107,7 +107,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     rig->Start();
     TestLink().Ports().MIDI_OUT_NUMBER = 0;
     TestLink().ActivateOut();
-    ProgramLibrary& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     const auto& source = TestSession().Slot(1, 5);
     source->SetData(sampleData(7, "Copied", 2));
 
@@ -157,7 +157,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
 {
     App::Instance().Event_Open();
-    ProgramLibrary& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     TQ_Program p;
     p.SetData(sampleData(1, "Many", 0));
     for (int64_t i = 0; i < ProgramLibrary::CopyCapacity; ++i)

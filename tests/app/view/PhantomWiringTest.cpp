@@ -197,13 +197,13 @@ TEST_F(PhantomWiring, MenuArraysReachTheirBanks)
     EXPECT_EQ(*Program_Hooks::Phantoms().PhantomProgram(5)->Data, ProgramFixtures::sampleData(5, "C5"));
 
     // Copy Program fills the library's copy buffer, which the bank lists and the library share.
-    ASSERT_TRUE(RunLibrary::PLIB);
+    ASSERT_TRUE(RunLibrary::Of(TestSession()).PLIB);
     FileH::Of(TestSession()).PhC->LIST_PROG->SetListIndex(7);
     FileH::Of(TestSession()).PhC->LIST_PROG->SetSelected(8, true);
     bar->action("ph_EditCopy")->trigger();
-    ASSERT_EQ(RunLibrary::PLIB->COPY_COUNT, 2);
-    EXPECT_EQ(*RunLibrary::PLIB->COPY[0].Data, ProgramFixtures::sampleData(7, "C7"));
-    EXPECT_EQ(*RunLibrary::PLIB->COPY[1].Data, ProgramFixtures::sampleData(8, "C8"));
+    ASSERT_EQ(RunLibrary::Of(TestSession()).PLIB->COPY_COUNT, 2);
+    EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[0].Data, ProgramFixtures::sampleData(7, "C7"));
+    EXPECT_EQ(*RunLibrary::Of(TestSession()).PLIB->COPY[1].Data, ProgramFixtures::sampleData(8, "C8"));
 }
 
 // Phantom view: a click on row 005's name, then Edit > Add Current Program stores the

@@ -560,7 +560,7 @@ TEST_F(ShippedEditor, QuitWithEveryToolWindowOpenEndsTheRunAndWritesTheFilesOnce
 // under the typed name; the copy buffer is the user's and stays as it was.
 TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory)
 {
-    ProgramLibrary& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     *TestSession().EditProgram()->Data = ProgramFixtures::sampleData(21, "Edit Pad", 2);
     lib.copy_Add_OneProgram(*TestSession().Slot(0, 9), true); // something the user copied
     const Bytes copied = *lib.COPY[0].Data;

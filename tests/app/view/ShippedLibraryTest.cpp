@@ -248,7 +248,7 @@ protected:
         BankWindow* w = BankWindow::Existing();
         return w && w->isVisible() ? w : nullptr;
     }
-    ProgramLibrary& lib() { return *RunLibrary::PLIB; }
+    ProgramLibrary& lib() { return *RunLibrary::Of(TestSession()).PLIB; }
     // The genetics window from the editor's menu, with 128 children of A: 003 and A: 004 bred.
     GeneticsPanel* breed()
     {
@@ -346,7 +346,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     EXPECT_TRUE(seen->contains("Paste Beta")) << seen->join("|").toStdString();
     ASSERT_EQ(grid->ListCount(), 3);
     EXPECT_EQ(grid->Cell(2, 1), "Beta");
-    EXPECT_EQ(QSnapShots::At(2)->GetData(), QSnapShots::At(1)->GetData());
+    EXPECT_EQ(QSnapShots::At(TestSession(), 2)->GetData(), QSnapShots::At(TestSession(), 1)->GetData());
 
     // A program copied from a row of the bank window's bank list.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
@@ -364,7 +364,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     rightClick(0);
     EXPECT_TRUE(seen->contains(QString::fromStdString("Paste " + slotName(1, 6)))) << seen->join("|").toStdString();
     ASSERT_EQ(grid->ListCount(), 4);
-    EXPECT_EQ(QSnapShots::At(3)->GetData(), TestSession().Slot(1, 6)->GetData());
+    EXPECT_EQ(QSnapShots::At(TestSession(), 3)->GetData(), TestSession().Slot(1, 6)->GetData());
 }
 
 // EDIT sends the chosen Phantom program and brings the editor forward; the send column sends
@@ -897,9 +897,9 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     const DragSeen drag = dragOut(bank, 20);
     ASSERT_TRUE(drag.started);
     EXPECT_EQ(bank->ListIndex(), 20);
-    ASSERT_TRUE(Additions_Module::DRAG_P);
-    ASSERT_EQ(Additions_Module::DRAG_P->DRAG_COUNT, 1);
-    EXPECT_EQ(Additions_Module::DRAG_P->DRAG[0].GetData(), TestSession().Slot(size_t(Program_Module::Of(TestSession()).Cur_SBn), 20)->GetData());
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
+    ASSERT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 1);
+    EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG[0].GetData(), TestSession().Slot(size_t(Program_Module::Of(TestSession()).Cur_SBn), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -1110,7 +1110,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
             EXPECT_EQ(top->Cell(int(i), 1), Module_GenSupport::TopKids[i]->Name()) << c.text;
         }
-        EXPECT_EQ(Additions_Module::DRAG_P->DRAG_COUNT, 0) << c.text;
+        EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 0) << c.text;
         EXPECT_TRUE(sentWhere(programDump).empty()) << c.text;
     }
 

@@ -122,7 +122,7 @@ TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 {
     ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0); // the tool bar's "SNAP"
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 1);
+    EXPECT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 1);
     ModPop::AccessPRO(TestSession(), 506, 0, 0); // "View Snap Shots"
     SnapshotWindow* w = SnapshotWindow::Existing();
     ASSERT_TRUE(w && w->isVisible());
@@ -135,7 +135,7 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     EXPECT_EQ(g->Cell(0, 2), "Cat 3");
 
     // Later snapshots appear as rows at once; the snapshot keeps its own sound.
-    const Bytes first = QSnapShots::At(0)->GetData();
+    const Bytes first = QSnapShots::At(TestSession(), 0)->GetData();
     setEdit("Second", 4);
     ModPop::AccessPRO(TestSession(), 800, 0, 0);
     ASSERT_EQ(g->ListCount(), 2);
@@ -166,11 +166,11 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     // A category chosen in the pop-up is stored and shown; a dismissed one changes nothing.
     answer = 7;
     clickCell(g, 1, 2);
-    EXPECT_EQ(QSnapShots::At(1)->Cat(), 7);
+    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Cat(), 7);
     EXPECT_EQ(g->Cell(1, 2), "Cat 7");
     answer = -1;
     clickCell(g, 1, 2);
-    EXPECT_EQ(QSnapShots::At(1)->Cat(), 7);
+    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Cat(), 7);
 
     // Double click makes the name editable; the edited text renames the snapshot only.
     g->SetListIndex(1);
@@ -178,8 +178,8 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
     QTreeWidgetItem* item = g->topLevelItem(1);
     EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
     item->setText(1, "A Much Longer Name Here");
-    EXPECT_EQ(QSnapShots::At(1)->Name(), "A Much Longer Na");
-    EXPECT_EQ(QSnapShots::At(0)->trimName(), "First Sound");
+    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Name(), "A Much Longer Na");
+    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->trimName(), "First Sound");
     w->SnGrid_LostFocus();
     EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
 
@@ -216,7 +216,7 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
 
     answer = 3; // "Clear the list"
     QTest::mouseClick(w->PushFile(), Qt::LeftButton);
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+    EXPECT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 0);
     EXPECT_EQ(w->SnGrid()->ListCount(), 0);
 
     answer = 2; // "Load Programs"
@@ -250,8 +250,8 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
 {
     // The library of the run holds the copy buffer every program list shares.
-    RunLibrary::PLIB = std::make_shared<ProgramLibrary>();
-    ProgramLibrary& lib = *RunLibrary::PLIB;
+    RunLibrary::Of(TestSession()).PLIB = std::make_shared<ProgramLibrary>();
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     for (const char* n : {"Alpha", "Beta"}) {
         setEdit(n, 2);
         ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0);
@@ -281,10 +281,10 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     clickCell(w->SnGrid(), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Lead ... Bass");
     ASSERT_EQ(w->SnGrid()->ListCount(), 6);
-    EXPECT_EQ(QSnapShots::At(5)->GetData(), c.GetData());
+    EXPECT_EQ(QSnapShots::At(TestSession(), 5)->GetData(), c.GetData());
     lib.COPY[0].SetName("Changed");
-    EXPECT_EQ(QSnapShots::At(3)->trimName(), "Lead"); // a copy, not the buffer's program
-    RunLibrary::PLIB.reset();
+    EXPECT_EQ(QSnapShots::At(TestSession(), 3)->trimName(), "Lead"); // a copy, not the buffer's program
+    RunLibrary::Of(TestSession()).PLIB.reset();
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(StartOrder, AParameterReceivedBeforeTheMainWindowWaitsInTheEditProgram)
 {
     splash = AppView::Start();
     const int number = 42;
-    const size_t index = size_t(NrpnMap::PAMP[number]);
+    const size_t index = size_t(NrpnMap::For(TestSession().Model())[number]);
     rig->peerOut->Send(nrpn(number, 77));
     rig->Deliver();
     // The 10 ms receive timer applies the queued pair.

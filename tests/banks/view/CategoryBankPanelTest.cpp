@@ -178,7 +178,7 @@ TEST_F(CategoryView, ListEventsCarryTheRowsBankAndProgram)
     list.DeleteAllRows();
     EXPECT_TRUE(events.empty());
 
-    BankWriteCommands::RowsHeight = 48;
+    BankWriteCommands::Of(TestSession()).RowsHeight = 48;
     for (auto [mode, height] : std::vector<std::pair<int, int>>{{0, 48}, {1, 20}, {2, 32}, {5, 32}}) {
         list.Change_View(mode);
         EXPECT_EQ(list.DefaultRowHeight(), height) << mode;

@@ -35,10 +35,8 @@ protected:
         MIDI_Module::Of(TestSession()).MIDI_DIS = false;
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
-        // What the start-up does for the model byte: the Desktop's rows and NRPN map.
+        // What the start-up does for the model byte: the Desktop's rows.
         ParameterTable::Construct_TQ(TestSession());
-        NrpnMap::PAMP.fill(0);
-        App::Instance().Services.ZidPamDK();
         link = std::make_unique<SimLoopback>(0x25);
         window = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
@@ -50,7 +48,6 @@ protected:
     {
         delete window;
         link.reset();
-        MIDI_IO_Core::Reset();
         PanelFixture::TearDown();
     }
     // The NRPN messages the instrument received, as "number=value".

@@ -9,6 +9,7 @@
 #include "controls/view/ZeltBut.h"
 #include "edit/EditorWindowActions.h"
 #include "midi/InstrumentGlobals.h"
+#include "midi/InstrumentLink.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/GlbModel.h"
 #include "edit/view/GlbX4.h"
@@ -245,9 +246,9 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 
     // The hidden balance tweaks show their own indices, less 14; 12 and 50 read 0.
     TestSession().SetQuiet(1);
-    InstrumentGlobals::MAIN_PAR[21] = 0;
-    InstrumentGlobals::MAIN_PAR[0] = 12;
-    InstrumentGlobals::MAIN_PAR[1] = 50;
+    InstrumentGlobals::Of(TestSession()).MAIN_PAR[21] = 0;
+    InstrumentGlobals::Of(TestSession()).MAIN_PAR[0] = 12;
+    InstrumentGlobals::Of(TestSession()).MAIN_PAR[1] = 50;
     InstrumentGlobals::Display_MainX4(TestSession());
     TestSession().SetQuiet(0);
     EXPECT_EQ(g->Qsp(21)->text(), "-14");
@@ -265,7 +266,7 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
     // Closed, the window is left alone, and so is the sending channel.
     g->close();
     InstrumentSysex::MIDIExclRec(TestSession(), dump({5, 100, 3, 3, 2, 1, 1, 2, 1, 6, 1, 1, 2, 3, 5, 0, 3, 2, 1, 0, 9}));
-    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[2], 3);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 3);
     EXPECT_EQ(TestSession().Channel(), 15);
 }
 
@@ -282,7 +283,7 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
     QTest::keyClick(g->VS(0), Qt::Key_End);
     EXPECT_EQ(g->Qsp(0)->text(), "12");
     EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 24));
-    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[0], 24);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[0], 24);
     QTest::keyClick(g->VS(0), Qt::Key_Home);
     EXPECT_EQ(g->Qsp(0)->text(), "-12");
     EXPECT_EQ(withoutRequests(sent()), nrpn(1, 384, 0));
@@ -328,7 +329,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
     EXPECT_EQ(boxText, "If Local Control On/Off is set to OFF - the editor will not communicate with the instrument!");
     EXPECT_TRUE(local->isChecked());
     EXPECT_TRUE(withoutRequests(sent()).empty());
-    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[10], 1);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], 1);
 
     boxText.clear();
     answerNextBox(QMessageBox::Ok);
@@ -336,7 +337,7 @@ TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
     EXPECT_FALSE(boxText.isEmpty());
     EXPECT_FALSE(local->isChecked());
     EXPECT_EQ(withoutRequests(sent()), nrpn(0, 389, 0));
-    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[10], 0);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[10], 0);
 }
 
 // Changes the instrument reports show in the open window and are not sent back.
@@ -383,5 +384,29 @@ TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
     EditorWindowActions::Connect(player);
     QTest::keyClick(g, Qt::Key_A, Qt::NoModifier);
     EXPECT_EQ(player.played, std::vector<std::string>{"a"});
+}
+
+// The open window is its session's: another session's settings and their display never reach
+// it, nor its session's copy.
+TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
+{
+    GlbX4* g = openFromToolBar();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, static_cast<InstrumentGlobals::X4Controls*>(g));
+    EXPECT_EQ(g->VS(0)->value(), 0);
+    {
+        InstrumentLink link;
+        EditSession other(link);
+        link.Attach(other);
+        EXPECT_EQ(InstrumentGlobals::Of(other).X4Window, nullptr);
+        other.SetQuiet(1);
+        InstrumentGlobals::MAIN_ParameterX4(other, 0, 24);
+        InstrumentGlobals::Display_MainX4(other);
+        EXPECT_EQ(InstrumentGlobals::Of(other).MAIN_PAR[0], 24);
+    }
+    EXPECT_EQ(g->VS(0)->value(), 0);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[0], 0);
+    g->close();
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, nullptr);
 }
 }

@@ -195,7 +195,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     for (const auto& [index, expected] : lastRows) {
         QTest::keyClick(g->qSc(index), Qt::Key_End);
         EXPECT_EQ(withoutRequests(sent()), nrpn(1, expected.first, expected.second)) << "menu " << index;
-        EXPECT_EQ(InstrumentGlobals::MAIN_PAR[size_t(index)], expected.second);
+        EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(index)], expected.second);
     }
     // Check boxes, with no question either way.
     QTest::mouseClick(g->qSk(6), Qt::LeftButton, {}, QPoint(5, 9));
@@ -210,7 +210,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     QTest::keyClick(g->qSc(2), Qt::Key_End);
     EXPECT_EQ(withoutRequests(sent()), nrpn(1, 386, 16));
     EXPECT_EQ(TestSession().Channel(), 15);
-    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[2], 16);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 16);
     QTest::keyClick(g->VS(1), Qt::Key_Right);
     EXPECT_EQ(withoutRequests(sent()), nrpn(15, 385, 1));
 
@@ -233,7 +233,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
 TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBack)
 {
     serve(0x25);
-    InstrumentGlobals::MAIN_PAR[20] = 7;
+    InstrumentGlobals::Of(TestSession()).MAIN_PAR[20] = 7;
     GlbDK* g = openFromToolBar<GlbDK>();
     ASSERT_TRUE(g);
     sent();
@@ -253,10 +253,10 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     MIDI_IO_Core::FirePar(TestSession(), 395, 2);
     EXPECT_FALSE(g->qSk(7)->isChecked()) << "only 1 is on";
     // Numbers the Desktop does not take: the balance tweak's 403 among them.
-    const auto before = InstrumentGlobals::MAIN_PAR;
+    const auto before = InstrumentGlobals::Of(TestSession()).MAIN_PAR;
     for (int n : {387, 389, 393, 397, 400, 403, 404})
         MIDI_IO_Core::FirePar(TestSession(), n, 3);
-    EXPECT_EQ(InstrumentGlobals::MAIN_PAR, before);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR, before);
 
     // A dump of 17 values fills the window.
     InstrumentSysex::MIDIExclRec(TestSession(), dump(0x25, {24, 50, 16, 3, 2, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
@@ -326,7 +326,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     EXPECT_EQ(withoutRequests(sent()), nrpn(0, 403, 28));
     QTest::mouseClick(g->qSk(15), Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_EQ(withoutRequests(sent()), nrpn(0, 393, 1));
-    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[15], 1);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[15], 1);
 
     // The channel menu moves the editor and the instrument together...
     g->qSc(2)->setCurrentIndex(5);
@@ -344,7 +344,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
 
     // The MIDI setup window's selector keeps the choice as well.
     MIDI_IO::Instance(TestSession()).MChannel_Changed(9);
-    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[2], 9);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 9);
     EXPECT_EQ(TestSession().Channel(), 8);
 }
 
@@ -374,7 +374,7 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
 {
     serve(0x27);
     MIDI_IO_Core::FirePar(TestSession(), 386, 5); // closed: kept only
-    EXPECT_EQ(InstrumentGlobals::MAIN_PAR[2], 5);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 5);
     EXPECT_EQ(TestSession().Channel(), 0);
 
     GlbKB* g = openFromToolBar<GlbKB>();
@@ -386,10 +386,10 @@ TEST_F(ModelGlobals, KeyboardReceivedGlobalsShowOnlyWhileTheWindowIsOpen)
     MIDI_IO_Core::FirePar(TestSession(), 386, 0);
     EXPECT_EQ(g->qSc(2)->currentText(), "All Channels");
     EXPECT_EQ(TestSession().Channel(), 0);
-    const auto before = InstrumentGlobals::MAIN_PAR;
+    const auto before = InstrumentGlobals::Of(TestSession()).MAIN_PAR;
     for (int n : {392, 401, 402, 405, 407, 410})
         MIDI_IO_Core::FirePar(TestSession(), n, 1);
-    EXPECT_EQ(InstrumentGlobals::MAIN_PAR, before);
+    EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR, before);
 
     //                      0  1   2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
     InstrumentSysex::MIDIExclRec(TestSession(), dump(0x27, {12, 100, 2, 1, 0, 0, 2, 1, 0, 6, 1, 1, 2, 3, 5, 1, 3, 2, 9, 9, 28}));

@@ -3,6 +3,7 @@
 // unchanged.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "app/App.h"
 #include "app/FileCommands.h"
 #include "library/ProgramLibrary.h"
 #include "library/QSnapShots.h"
@@ -14,36 +15,36 @@ namespace {
 void run(const uint8_t* data, size_t size)
 {
     fuzz::Editor& e = fuzz::StartEditor();
-    QSnapShots::Clear();
+    QSnapShots::Clear(App::Instance().Session());
     const std::string path = e.scratch + "snapshots.m_l";
     fuzz::WriteFile(path, Bytes(data, data + size));
     e.dialogAnswer = path;
     FileCommands::F_LOAD(FileCommands::KindSnapsLoad, "", 0, 0);
     e.dialogAnswer.clear();
 
-    const int count = QSnapShots::SnapPrgCount;
+    const int count = QSnapShots::Of(App::Instance().Session()).SnapPrgCount;
     if (count > 0) {
-        const Bytes saved = QSnapShots::Save_SnapPrg();
-        QSnapShots::Clear();
-        QSnapShots::Load_ProgramSnaps(saved);
-        fuzz::Check(QSnapShots::SnapPrgCount == count, "snapshot count changed on the way through the file");
-        fuzz::Check(QSnapShots::Save_SnapPrg() == saved, "snapshot file does not read back");
+        const Bytes saved = QSnapShots::Save_SnapPrg(App::Instance().Session());
+        QSnapShots::Clear(App::Instance().Session());
+        QSnapShots::Load_ProgramSnaps(App::Instance().Session(), saved);
+        fuzz::Check(QSnapShots::Of(App::Instance().Session()).SnapPrgCount == count, "snapshot count changed on the way through the file");
+        fuzz::Check(QSnapShots::Save_SnapPrg(App::Instance().Session()) == saved, "snapshot file does not read back");
     }
-    QSnapShots::Clear();
+    QSnapShots::Clear(App::Instance().Session());
 }
 
 std::vector<Bytes> seeds()
 {
     fuzz::StartEditor();
-    QSnapShots::Clear();
+    QSnapShots::Clear(App::Instance().Session());
     // Three snapshots, the middle one named like the end marker.
     for (const char* name : {"Snap One", "< Virir  Libr", "Snap Three"}) {
         TQ_Program p;
         p.SetData(ProgramFixtures::sampleData(unsigned(name[0]), name, 3));
-        QSnapShots::AddSnapShot(p);
+        QSnapShots::AddSnapShot(App::Instance().Session(), p);
     }
-    const Bytes snaps = QSnapShots::Save_SnapPrg();
-    QSnapShots::Clear();
+    const Bytes snaps = QSnapShots::Save_SnapPrg(App::Instance().Session());
+    QSnapShots::Clear(App::Instance().Session());
     // A library file with two programs and its category names.
     ProgramLibrary lib;
     for (unsigned i = 1; i <= 2; ++i) {

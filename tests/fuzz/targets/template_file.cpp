@@ -2,7 +2,9 @@
 // window as its "Load" does; a list that loaded saves and reads back unchanged.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "app/App.h"
 #include "app/FileCommands.h"
+#include "model/EditSession.h"
 #include "sequencer/SequenceTemplates.h"
 
 namespace {
@@ -16,28 +18,31 @@ void run(const uint8_t* data, size_t size)
     FileCommands::F_LOAD(FileCommands::KindTemplates, "", 0, 0);
     e.dialogAnswer.clear();
 
-    if (SeqShared::SEQ_COL && !SeqShared::SEQ_COL->empty()) {
-        for (const Bytes& r : *SeqShared::SEQ_COL)
+    EditSession& session = App::Instance().Session();
+    const std::optional<std::vector<Bytes>>& list = SeqShared::TemplatesOf(session).SEQ_COL;
+    if (list && !list->empty()) {
+        for (const Bytes& r : *list)
             fuzz::Check(r.size() == size_t(SeqShared::RecordBytes), "template record of another length");
-        const Bytes saved = SeqShared::Save_Sequence_Templates();
-        fuzz::Check(SeqShared::ReadFile(saved) == *SeqShared::SEQ_COL, "template file does not read back");
+        const Bytes saved = SeqShared::Save_Sequence_Templates(session);
+        fuzz::Check(SeqShared::ReadFile(saved) == *list, "template file does not read back");
     }
 }
 
 std::vector<Bytes> seeds()
 {
     fuzz::StartEditor();
-    SeqShared::NewList();
+    EditSession& session = App::Instance().Session();
+    SeqShared::NewList(session);
     Bytes steps(66);
     for (size_t i = 0; i < steps.size(); ++i)
         steps[i] = uint8_t(i * 3 % 128);
-    SeqShared::Append("Walking", steps);
-    SeqShared::Append("< Virir  Data", steps);
+    SeqShared::Append(session, "Walking", steps);
+    SeqShared::Append(session, "< Virir  Data", steps);
     Bytes spelled = toBytes("< Virir  Data");
     spelled.resize(66, 7);
-    SeqShared::Append("Spelled", spelled);
-    const Bytes file = SeqShared::Save_Sequence_Templates();
-    SeqShared::NewList();
+    SeqShared::Append(session, "Spelled", spelled);
+    const Bytes file = SeqShared::Save_Sequence_Templates(session);
+    SeqShared::NewList(session);
     return {file, Bytes(file.begin(), file.begin() + 120)};
 }
 

@@ -54,7 +54,7 @@ protected:
         AppView::InstallHooks();
         App::Instance().Services.New_DRAG_P();
         App::Instance().Services.New_PLIB();
-        ProgramLibrary& lib = *RunLibrary::PLIB;
+        ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
         for (int i = 0; i < 3; ++i) {
             Bytes r = sampleData(unsigned(i), "Pad " + std::to_string(i), 24);
             r[101] = 120;
@@ -122,7 +122,7 @@ TEST_F(LibraryPanelTest, OpensFromTheEditorMenuAndFollowsTheCategoryBoxes)
 
     // A click on the name of box 8 shows that category.
     QTest::mouseClick(w->CatBox(8), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(RunLibrary::PLIB->Current_Cat, 8);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Current_Cat, 8);
     EXPECT_EQ(w->LibGrid()->ListCount(), 1);
     EXPECT_EQ(w->CurCLab()->text(), "Soft Bass");
     // The current box is drawn highlighted.
@@ -150,14 +150,14 @@ TEST_F(LibraryPanelTest, EveryCategoryBoxIsReachableAtTheSmallestHeight)
     EXPECT_EQ(w->Stat()->geometry().bottom(), 565);
     // A box of the second column takes a click like any other.
     QTest::mouseClick(w->CatBox(30), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(RunLibrary::PLIB->Current_Cat, 30);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Current_Cat, 30);
 }
 
 TEST_F(LibraryPanelTest, CopyPasteDeleteThroughTheMenus)
 {
     LibraryPanel* w = openFromMenu();
     ASSERT_TRUE(w);
-    ProgramLibrary& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     w->LibGrid()->SetSelected(0, true);
     w->LibGrid()->SetSelected(2, true);
     const std::string pad0 = "1  Pad 0" + std::string(11, ' '), pad2 = "3  Pad 2" + std::string(11, ' ');
@@ -191,7 +191,7 @@ TEST_F(LibraryPanelTest, RenameInPlaceAppliesOnReturnAndRefusesCategoryZero)
 {
     LibraryPanel* w = openFromMenu();
     ASSERT_TRUE(w);
-    ProgramLibrary& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     w->CatMenuChoice(0, 6);
     EXPECT_FALSE(w->CatText()->isVisible());
 
@@ -223,7 +223,7 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
 {
     LibraryPanel* w = openFromMenu();
     ASSERT_TRUE(w);
-    ProgramLibrary& lib = *RunLibrary::PLIB;
+    ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     LibraryPanel::PrgGridHooks().set_ListIndex(w->PrgGrid(), 3); // slot 4: a bass
     w->but_ARROW_toLib_MouseEnter();
     EXPECT_EQ(w->but_ARROW_toLib()->toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
@@ -274,14 +274,14 @@ TEST_F(LibraryPanelTest, ProgramsDroppedOnACategoryBoxGoThere)
     LibraryPanel* w = openFromMenu();
     ASSERT_TRUE(w);
     std::string text = DragText::Bank;
-    ASSERT_TRUE(Additions_Module::DRAG_P->drag_row_PRG({0, 1}, text, 0, 0));
+    ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P->drag_row_PRG({0, 1}, text, 0, 0));
     w->CatBox(17)->DropObject(text);
-    EXPECT_EQ(RunLibrary::PLIB->getCatSize(17), 2);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->getCatSize(17), 2);
     EXPECT_EQ(w->CatBox(17)->getNumOfItems(), "(2)");
-    EXPECT_EQ(RunLibrary::PLIB->Current_Cat, 24);
+    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->Current_Cat, 24);
     // Dragging over a box names it in the notice line.
     w->CatBox(17)->Notify("Drag to ");
-    EXPECT_EQ(w->NotifyT()->text().toStdString(), "Drag to " + RunLibrary::PLIB->CategoryLabel(17));
+    EXPECT_EQ(w->NotifyT()->text().toStdString(), "Drag to " + RunLibrary::Of(TestSession()).PLIB->CategoryLabel(17));
 }
 
 // A category's count is drawn whole in the box's count part, clear of the name part and of
@@ -358,7 +358,7 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     EXPECT_EQ(w->Stat()->text(), "-");
     EXPECT_EQ(asked, std::vector<std::string>{"Sort bank programs into corresponding library categories?"});
     ASSERT_EQ(w->LibGrid()->ListCount(), 10003);
-    EXPECT_EQ(RunLibrary::PLIB->get_Name(24, 10002), "Imp 9999        ");
+    EXPECT_EQ(RunLibrary::Of(TestSession()).PLIB->get_Name(24, 10002), "Imp 9999        ");
     w->LibGrid()->SetListIndex(10002);
     EXPECT_EQ(w->LibGrid()->ListIndex(), 10002);
     EXPECT_TRUE(w->LibGrid()->viewport()->rect().intersects(w->LibGrid()->visualRect(w->LibGrid()->model()->index(10002, 0))));

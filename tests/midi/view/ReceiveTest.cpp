@@ -50,23 +50,21 @@ TEST(NrpnQueue, FirstInFirstOutWithFixedCapacity)
 
 TEST(NrpnMap, TableEntries)
 {
-    NrpnMap::ZidPamKB();
     const std::pair<int, int> expect[] = {{114, 5}, {115, 11}, {93, 15}, {98, 70}, {0, 0},   {94, 105},
                                           {101, 106}, {110, 19}, {116, 18}, {27, 32}, {36, 39}, {64, 69}};
     for (auto [n, idx] : expect)
-        EXPECT_EQ(NrpnMap::PAMP[size_t(n)], idx) << n;
+        EXPECT_EQ(NrpnMap::KB[size_t(n)], idx) << n;
     for (int n = 102; n <= 109; ++n) {
-        EXPECT_EQ(NrpnMap::PAMP[size_t(n)], 0);
+        EXPECT_EQ(NrpnMap::KB[size_t(n)], 0);
         EXPECT_FALSE(NrpnMap::Pairs(n)) << n;
     }
     for (int n = 117; n <= NrpnMap::MapBound; ++n)
-        ASSERT_EQ(NrpnMap::PAMP[size_t(n)], 0);
+        ASSERT_EQ(NrpnMap::KB[size_t(n)], 0);
 }
 
 // The map is the exact inverse of the parameter table's NRPN numbers.
 TEST(NrpnMap, InverseOfTheParameterTable)
 {
-    NrpnMap::ZidPamKB();
     const auto& table = ParameterTable::ParamTable(0x29);
     std::set<int> indexesWithRow;
     for (int i = 0; i <= 110; ++i) {
@@ -75,13 +73,13 @@ TEST(NrpnMap, InverseOfTheParameterTable)
             continue;
         indexesWithRow.insert(i);
         ASSERT_TRUE(NrpnMap::Pairs(row.NRPN)) << "index " << i << " nrpn " << row.NRPN;
-        EXPECT_EQ(NrpnMap::PAMP[size_t(row.NRPN)], i) << "nrpn " << row.NRPN;
+        EXPECT_EQ(NrpnMap::KB[size_t(row.NRPN)], i) << "nrpn " << row.NRPN;
     }
     std::set<int> mapped;
     for (int n = 0; n <= 116; ++n) {
         if (!NrpnMap::Pairs(n))
             continue;
-        const int idx = int(NrpnMap::PAMP[size_t(n)]);
+        const int idx = int(NrpnMap::KB[size_t(n)]);
         EXPECT_TRUE(mapped.insert(idx).second) << "index " << idx << " mapped twice";
         EXPECT_EQ(table[size_t(idx)].NRPN, n) << "index " << idx;
     }
@@ -95,7 +93,6 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        NrpnMap::ZidPamKB();
         QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t i, int64_t v) {
             program.push_back({i, v});

@@ -20,7 +20,7 @@ protected:
     void TearDown() override
     {
         Keyboard::ReleaseAll();
-        MIDI_IO_Core::TimerNote().stop();
+        MIDI_IO_Core::TimerNote(TestSession()).stop();
         PianoRig::TearDown();
     }
     // A press as a window hands it over, with the key down.
@@ -34,7 +34,7 @@ protected:
     void release(int code)
     {
         Keyboard::SetKeyDown(code, false);
-        MIDI_IO_Core::TimerNote_Action();
+        MIDI_IO_Core::TimerNote_Action(TestSession());
     }
     void tap(const std::string& text, int code)
     {
@@ -51,12 +51,12 @@ TEST_F(ComputerKeyboard, HeldNoteSoundsOnceAndEndsWhenTheScanFindsTheKeyUp)
     EXPECT_TRUE(press("z", 6)); // repeats are consumed, nothing sent
     EXPECT_TRUE(press("z", 6));
     EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}}));
-    EXPECT_TRUE(MIDI_IO_Core::TimerNote().isActive());
-    MIDI_IO_Core::TimerNote_Action(); // still held: nothing
+    EXPECT_TRUE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
+    MIDI_IO_Core::TimerNote_Action(TestSession()); // still held: nothing
     EXPECT_TRUE(take().empty());
     release(6);
     EXPECT_EQ(take(), (std::vector<Bytes>{{0x80, 0x24, 0x64}}));
-    EXPECT_FALSE(MIDI_IO_Core::TimerNote().isActive());
+    EXPECT_FALSE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
     EXPECT_FALSE(ComputerKeys::Of(TestSession()).NOTE_KEY[6]);
 }
 
@@ -169,10 +169,10 @@ TEST_F(ComputerKeyboard, AnyHeldKeyKeepsTheScanRunning)
     Keyboard::SetKeyDown(56, true); // shift
     release(6);
     EXPECT_EQ(take(), (std::vector<Bytes>{{0x90, 0x24, 0x64}, {0x80, 0x24, 0x64}}));
-    EXPECT_TRUE(MIDI_IO_Core::TimerNote().isActive());
+    EXPECT_TRUE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
     Keyboard::SetKeyDown(56, false);
-    MIDI_IO_Core::TimerNote_Action();
-    EXPECT_FALSE(MIDI_IO_Core::TimerNote().isActive());
+    MIDI_IO_Core::TimerNote_Action(TestSession());
+    EXPECT_FALSE(MIDI_IO_Core::TimerNote(TestSession()).isActive());
 }
 
 TEST_F(PianoRig, SilenceSendsAllNotesOffOnSixteenChannelsEachCall)

@@ -83,7 +83,7 @@ protected:
     }
     void TearDown() override
     {
-        MIDI_IO_Core::TimerNote().stop();
+        MIDI_IO_Core::TimerNote(TestSession()).stop();
         delete KeyStatusPopup::Current();
         delete VPianoView::Existing();
         delete main.data();

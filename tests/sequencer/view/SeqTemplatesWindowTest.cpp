@@ -110,8 +110,8 @@ TEST_F(SeqTemplatesWindowTest, FirstOpeningListsBankU1)
     EXPECT_EQ(g->Cell(127, 0), "128");
     EXPECT_EQ(g->Cell(4, 1), "U1 5");
     EXPECT_EQ(g->Cell(4, 2), "->");
-    ASSERT_TRUE(SeqShared::SEQ_COL);
-    EXPECT_EQ(SeqShared::SEQ_COL->size(), 128u);
+    ASSERT_TRUE(SeqShared::TemplatesOf(TestSession()).SEQ_COL);
+    EXPECT_EQ(SeqShared::TemplatesOf(TestSession()).SEQ_COL->size(), 128u);
 }
 
 TEST_F(SeqTemplatesWindowTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFourNrpnsInOrder)
@@ -122,7 +122,7 @@ TEST_F(SeqTemplatesWindowTest, SendCellAppliesTheTemplateClampedAndSendsSixtyFou
     clickCell(w->LBGrid(), 40, 0); // the number only selects
     EXPECT_TRUE(nrpns.empty());
 
-    const Bytes t = (*SeqShared::SEQ_COL)[40];
+    const Bytes t = (*SeqShared::TemplatesOf(TestSession()).SEQ_COL)[40];
     clickCell(w->LBGrid(), 40, 2);
     EXPECT_EQ(w->LBGrid()->ListIndex(), 40);
     ASSERT_EQ(nrpns.size(), 64u);
@@ -157,7 +157,7 @@ TEST_F(SeqTemplatesWindowTest, ClearAddAndReopenKeepTheList)
     EXPECT_EQ(w->LBGrid()->ListCount(), 1); // bank U1 is not reloaded
 
     // A loaded file replaces the list; names show as their 16-byte fields.
-    const Bytes file = SeqShared::Save_Sequence_Templates();
+    const Bytes file = SeqShared::Save_Sequence_Templates(TestSession());
     Bytes two(file.begin(), file.end() - 13);
     two.insert(two.end(), file.begin() + 13, file.end());
     w->Load_Sequence_Templates(two);
