@@ -16,7 +16,7 @@ static const ModuleState::Registrar reg("MIDI_IO_Core", [] { Reset(); });
 
 void EnsureWindow(EditSession& session)
 {
-    MIDI_IO::Instance(session);
+    MIDI_IO::Of(session);
 }
 
 QTimer& TimerNote()
