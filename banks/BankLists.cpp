@@ -1,5 +1,6 @@
 #include "banks/BankLists.h"
 #include "model/EditSession.h"
+#include "model/SessionConnection.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
@@ -9,13 +10,9 @@
 namespace BankLists {
 State& Of(EditSession& session) { return session.Part<State>(); }
 
-namespace {
-BankModuleServices* services = nullptr;
-}
-
-void Connect(BankModuleServices& s) { services = &s; }
-void Disconnect() { services = nullptr; }
-BankModuleServices* Services() { return services; }
+void Connect(EditSession& session, BankModuleServices& s) { SessionConnection<BankModuleServices>::Of(session) = &s; }
+void Disconnect(EditSession& session) { SessionConnection<BankModuleServices>::Of(session) = nullptr; }
+BankModuleServices* Services(EditSession& session) { return SessionConnection<BankModuleServices>::Of(session); }
 
 namespace {
 
@@ -105,7 +102,7 @@ void Exchange_Execute(EditSession& session)
     state.EXCH_PROG_B->CopyFrom(slotProgram(session, bB, pB));
     slotProgram(session, bA, pA).CopyFrom(*state.EXCH_PROG_B);
     slotProgram(session, bB, pB).CopyFrom(*state.EXCH_PROG_A);
-    if (services)
+    if (BankModuleServices* services = Services(session))
         services->TimerEX_Start();
     state.EXCH_ENA = true;
     ProgramSend::Send_Write_Program(session, *state.EXCH_PROG_A, bB, pB);
@@ -115,6 +112,7 @@ void Exchange_Execute(EditSession& session)
 
 void Change_Current_Bank(EditSession& session, int bank)
 {
+    BankModuleServices* services = Services(session);
     if (bank == Program_Module::Of(session).Cur_SBn)
         return;
     Program_Module::Of(session).Cur_SBn = bank;
@@ -122,8 +120,9 @@ void Change_Current_Bank(EditSession& session, int bank)
         services->Update_Captions();
 }
 
-void Display_Banks()
+void Display_Banks(EditSession& session)
 {
+    BankModuleServices* services = Services(session);
     if (!services)
         return;
     services->Refresh_ALL();
@@ -132,6 +131,7 @@ void Display_Banks()
 
 ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::string& nameIn, int bank, int slot)
 {
+    BankModuleServices* services = Services(session);
     const std::string name = trim(nameIn);
     ValueCaptions::MenuItem root;
     root.Children.push_back(item("Copy " + name, TagCopy));
@@ -151,6 +151,7 @@ ValueCaptions::MenuItem BuildProgBankMenu(EditSession& session, const std::strin
 
 void ProgBankMenu(EditSession& session, const std::string& name, int bank, int slot)
 {
+    BankModuleServices* services = Services(session);
     const ValueCaptions::MenuItem root = BuildProgBankMenu(session, name, bank, slot);
     const int64_t tag = ValueCaptions::PopupHook ? ValueCaptions::PopupHook(root, 0) : -1;
     auto command = [&](int code) {
@@ -174,6 +175,7 @@ void ProgBankMenu(EditSession& session, const std::string& name, int bank, int s
 
 void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot)
 {
+    BankModuleServices* services = Services(session);
     ValueCaptions::MenuItem menu;
     for (int i = 0; i <= 25; ++i)
         menu.Children.push_back(item(categoryName(i), i));

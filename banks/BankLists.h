@@ -23,11 +23,11 @@ struct State {
 // The session's part.
 State& Of(EditSession& session);
 
-// The bank window's views and the services of other subsystems, which app/ connects at
-// start-up (the start-up checks it is). Until then their calls are skipped.
-void Connect(BankModuleServices& services);
-void Disconnect();
-BankModuleServices* Services();
+// The bank window's views and the services of other subsystems, which app/ connects to the
+// session at start-up (the start-up checks it is). Until then their calls are skipped.
+void Connect(EditSession& session, BankModuleServices& services);
+void Disconnect(EditSession& session);
+BankModuleServices* Services(EditSession& session);
 
 void Exchange_SetSource_A(EditSession& session, int bank, int slot);
 void Exchange_SetSource_B(EditSession& session, int bank, int slot);
@@ -36,7 +36,7 @@ std::string ExchangeTwoProgNames(EditSession& session);
 // Swaps the two programs in the bank memory and writes both slots, slot B first.
 void Exchange_Execute(EditSession& session);
 void Change_Current_Bank(EditSession& session, int bank);
-void Display_Banks();
+void Display_Banks(EditSession& session);
 
 // Item tags of the row menu.
 enum RowMenuTag { TagCopy = 1, TagPaste = 2, TagRename = 4, TagSave = 5, TagLoad = 6, TagInitialize = 7,

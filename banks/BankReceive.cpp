@@ -103,7 +103,7 @@ void BankReceive::Timer1_Action()
 void BankReceive::TimerREC_Action()
 {
     TimerREC.stop();
-    if (MessageBoxes::MOKBox("Data not received or received incomplete - request again?") == 1) {
+    if (MessageBoxes::MOKBox(session_, "Data not received or received incomplete - request again?") == 1) {
         InstrumentSysex::Dump_Request(session_, int(FireReq), int(FireHH), int(FireLL));
         TimerREC.start();
         return;

@@ -1,12 +1,4 @@
 #include "banks/WritePhantomChoice.h"
-#include "base/ModuleState.h"
+#include "model/EditSession.h"
 
-WritePhantomChoice& WritePhantomChoice::Instance()
-{
-    static WritePhantomChoice s;
-    return s;
-}
-
-namespace {
-const ModuleState::Registrar reg("WritePhantomChoice", [] { WritePhantomChoice::Instance() = WritePhantomChoice{}; });
-}
+WritePhantomChoice& WritePhantomChoice::Of(EditSession& session) { return session.Part<WritePhantomChoice>(); }

@@ -1,9 +1,9 @@
 #include "banks/WritePhantomStore.h"
+#include "model/SessionConnection.h"
 
-namespace {
-WritePhantomStore* connected = nullptr;
+void WritePhantomStore::Connect(EditSession& session, WritePhantomStore& store)
+{
+    SessionConnection<WritePhantomStore>::Of(session) = &store;
 }
-
-void WritePhantomStore::Connect(WritePhantomStore& store) { connected = &store; }
-void WritePhantomStore::Disconnect() { connected = nullptr; }
-WritePhantomStore* WritePhantomStore::Connected() { return connected; }
+void WritePhantomStore::Disconnect(EditSession& session) { SessionConnection<WritePhantomStore>::Of(session) = nullptr; }
+WritePhantomStore* WritePhantomStore::Connected(EditSession& session) { return SessionConnection<WritePhantomStore>::Of(session); }

@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+class EditSession;
+
 // What the write dialog's Phantom panel needs of the Phantom bank collection. app/ connects
-// the collection at start-up (the start-up checks it is); until then the panel stays hidden
-// and its button disabled.
+// the collection to the session at start-up (the start-up checks it is); until then the panel
+// stays hidden and its button disabled.
 class WritePhantomStore {
 public:
     virtual ~WritePhantomStore() = default;
@@ -15,8 +17,8 @@ public:
     // Stores the edit program under name and category at (bank, slot); true when stored.
     virtual bool Store(const std::string& name, int category, int bank, int slot) = 0;
 
-    static void Connect(WritePhantomStore& store);
-    static void Disconnect();
-    // The connected collection; null before the start-up connects one.
-    static WritePhantomStore* Connected();
+    static void Connect(EditSession& session, WritePhantomStore& store);
+    static void Disconnect(EditSession& session);
+    // The session's connected collection; null before the start-up connects one.
+    static WritePhantomStore* Connected(EditSession& session);
 };

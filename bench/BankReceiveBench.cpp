@@ -54,8 +54,8 @@ void BM_BankReceiveOverJack(benchmark::State& state)
     struct CountingHost final : MidiHostServices {
         int& repeats;
         MidiHostServices* shipped;
-        CountingHost(int& r, MidiHostServices* s) : repeats(r), shipped(s) { Install(this); }
-        ~CountingHost() override { Install(shipped); }
+        CountingHost(int& r, MidiHostServices* s) : repeats(r), shipped(s) { Install(App::Instance().Session(), this); }
+        ~CountingHost() override { Install(App::Instance().Session(), shipped); }
         int AskOK(const std::string&) override
         {
             ++repeats;
@@ -71,7 +71,7 @@ void BM_BankReceiveOverJack(benchmark::State& state)
             if (shipped)
                 shipped->StartDumpWatch();
         }
-    } host(repeats, MidiHostServices::Installed());
+    } host(repeats, MidiHostServices::Installed(App::Instance().Session()));
     if (!WaitFor([] { return OnLineState::Of(App::Instance().Session()).ON_LINE; }, 20000)) {
         state.SkipWithError("the instrument did not answer the first request");
         return;

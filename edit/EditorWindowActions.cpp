@@ -69,12 +69,12 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("MIDIGlobalSettings", [w] {
         const int model = w->Session().Model();
         if (w->Session().Profile().Known())
-            if (EditorCommandTargets* t = ModPop::Connected())
+            if (EditorCommandTargets* t = ModPop::Connected(w->Session()))
                 t->ShowGlobal(model);
         return false;
     });
-    add("meuMIDISet", [] {
-        if (EditorCommandTargets* t = ModPop::Connected())
+    add("meuMIDISet", [w] {
+        if (EditorCommandTargets* t = ModPop::Connected(w->Session()))
             t->Show_MIDI_Setup();
         return false;
     });
@@ -82,7 +82,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     add("EditPasteProgram", [w] { ModPop::ProgramListMenu(w->Session(), 3, 0, 0); return false; });
     add("meuIniP", [w] { ModPop::ProgramListMenu(w->Session(), 8, 0, 0); return false; });
     add("meuRenP", [w] {
-        if (EditorCommandTargets* t = ModPop::Connected())
+        if (EditorCommandTargets* t = ModPop::Connected(w->Session()))
             t->Set_Rename(w->Session().EditProgram(), 0, 0, "ED");
         return false;
     });

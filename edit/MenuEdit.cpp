@@ -1,11 +1,5 @@
 #include "edit/MenuEdit.h"
 
-MenuEdit& MenuEdit::Instance()
-{
-    static MenuEdit bar;
-    return bar;
-}
-
 void MenuEdit::Constructor()
 {
     BuildFileMenu();

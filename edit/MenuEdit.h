@@ -4,9 +4,6 @@
 // The main editor window's menu bar.
 class MenuEdit : public MenuBarModel {
 public:
-    // The one instance, built on first request and kept for the run.
-    static MenuEdit& Instance();
-
     MenuEdit() { Constructor(); }
 
 private:

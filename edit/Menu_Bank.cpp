@@ -1,20 +1,13 @@
 #include "edit/Menu_Bank.h"
 
-Menu_Bank& Menu_Bank::Instance()
+const Menu_Bank& Menu_Bank::Table()
 {
-    static Menu_Bank bar;
+    static const Menu_Bank bar;
     return bar;
-}
-
-int& Menu_Bank::BuildCount()
-{
-    static int n = 0;
-    return n;
 }
 
 void Menu_Bank::Constructor()
 {
-    ++BuildCount();
     BuildFileMenu();
     BuildBankMenu();
     BuildMIDIMenu();

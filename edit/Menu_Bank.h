@@ -4,10 +4,8 @@
 // The menu bar of the bank window's bank view, and the bar the window is built with.
 class Menu_Bank : public BankWindowBar {
 public:
-    // The one instance, built on first request and kept for the run.
-    static Menu_Bank& Instance();
-    // How many times a bar has been built (the bar is built once per run).
-    static int& BuildCount();
+    // The bar's items: a constant table, built on first request.
+    static const Menu_Bank& Table();
 
     Menu_Bank() { Constructor(); }
 

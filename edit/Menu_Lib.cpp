@@ -1,20 +1,13 @@
 #include "edit/Menu_Lib.h"
 
-Menu_Lib& Menu_Lib::Instance()
+const Menu_Lib& Menu_Lib::Table()
 {
-    static Menu_Lib bar;
+    static const Menu_Lib bar;
     return bar;
-}
-
-int& Menu_Lib::BuildCount()
-{
-    static int n = 0;
-    return n;
 }
 
 void Menu_Lib::Constructor()
 {
-    ++BuildCount();
     BuildFileMenu();
     BuildBankMenu();
     BuildLibrarianMenu();

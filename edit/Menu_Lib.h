@@ -4,10 +4,8 @@
 // The menu bar of the bank window's librarian view.
 class Menu_Lib : public BankWindowBar {
 public:
-    // The one instance, built on first request and kept for the run.
-    static Menu_Lib& Instance();
-    // How many times a bar has been built (the bar is built once per run).
-    static int& BuildCount();
+    // The bar's items: a constant table, built on first request.
+    static const Menu_Lib& Table();
 
     Menu_Lib() { Constructor(); }
 

@@ -1,8 +1,8 @@
 #include "edit/Menu_Phantom.h"
 
-Menu_Phantom& Menu_Phantom::Instance()
+const Menu_Phantom& Menu_Phantom::Table()
 {
-    static Menu_Phantom bar;
+    static const Menu_Phantom bar;
     return bar;
 }
 

@@ -4,8 +4,8 @@
 // The menu bar of the Phantom bank view.
 class Menu_Phantom : public BankWindowBar {
 public:
-    // The one instance, built on first request and kept for the run.
-    static Menu_Phantom& Instance();
+    // The bar's items: a constant table, built on first request.
+    static const Menu_Phantom& Table();
 
     Menu_Phantom() { Constructor(); }
 

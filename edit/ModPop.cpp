@@ -1,5 +1,6 @@
 #include "edit/ModPop.h"
 #include "model/EditSession.h"
+#include "model/SessionConnection.h"
 #include "edit/EditorCommand.h"
 #include "model/RunState.h"
 #include "model/EditorViews.h"
@@ -10,36 +11,34 @@
 
 namespace ModPop {
 
+EditorCommandTargets* Connected(EditSession& session) { return SessionConnection<EditorCommandTargets>::Of(session); }
+MenuPresenter* ConnectedMenus(EditSession& session) { return SessionConnection<MenuPresenter>::Of(session); }
+void Connect(EditSession& session, EditorCommandTargets& targets) { SessionConnection<EditorCommandTargets>::Of(session) = &targets; }
+void ConnectMenus(EditSession& session, MenuPresenter& m) { SessionConnection<MenuPresenter>::Of(session) = &m; }
+void Disconnect(EditSession& session)
+{
+    SessionConnection<EditorCommandTargets>::Of(session) = nullptr;
+    SessionConnection<MenuPresenter>::Of(session) = nullptr;
+}
+void Disconnect(EditSession& session, const EditorCommandTargets& targets)
+{
+    if (Connected(session) == &targets)
+        SessionConnection<EditorCommandTargets>::Of(session) = nullptr;
+}
+void Disconnect(EditSession& session, const MenuPresenter& m)
+{
+    if (ConnectedMenus(session) == &m)
+        SessionConnection<MenuPresenter>::Of(session) = nullptr;
+}
+
+int PopupMenu(EditSession& session, const std::vector<MenuItem>& items)
+{
+    MenuPresenter* menus = ConnectedMenus(session);
+    return menus ? menus->PopupMenu(items) : -1;
+}
+
 namespace {
-EditorCommandTargets* connected_ = nullptr;
-MenuPresenter* menus_ = nullptr;
-}
 
-void Connect(EditorCommandTargets& targets) { connected_ = &targets; }
-void ConnectMenus(MenuPresenter& m) { menus_ = &m; }
-void Disconnect()
-{
-    connected_ = nullptr;
-    menus_ = nullptr;
-}
-void Disconnect(const EditorCommandTargets& targets)
-{
-    if (connected_ == &targets)
-        connected_ = nullptr;
-}
-void Disconnect(const MenuPresenter& m)
-{
-    if (menus_ == &m)
-        menus_ = nullptr;
-}
-EditorCommandTargets* Connected() { return connected_; }
-MenuPresenter* ConnectedMenus() { return menus_; }
-
-int PopupMenu(const std::vector<MenuItem>& items) { return menus_ ? menus_->PopupMenu(items) : -1; }
-
-namespace {
-
-int popup(const std::vector<MenuItem>& items) { return PopupMenu(items); }
 
 bool validSlot(int bank, int program)
 {
@@ -61,12 +60,12 @@ std::shared_ptr<TQ_Program> newProgram(EditSession& session)
     return p;
 }
 
-void saveSingle(const std::shared_ptr<TQ_Program>& program)
+void saveSingle(EditSession& session, const std::shared_ptr<TQ_Program>& program)
 {
     if (!program)
         return;
-    const SingleProgramFile file = SingleFileOf(*program);
-    if (EditorCommandTargets* t = Connected())
+    const SingleProgramFile file = SingleFileOf(session, *program);
+    if (EditorCommandTargets* t = Connected(session))
         t->F_SAVE(11, file.name, 0, file.bytes);
 }
 
@@ -81,18 +80,18 @@ std::vector<MenuItem> CategoryMenu()
     return items;
 }
 
-SingleProgramFile SingleFileOf(const TQ_Program& program)
+SingleProgramFile SingleFileOf(EditSession& session, const TQ_Program& program)
 {
     SingleProgramFile file;
     file.name = program.trimName();
-    if (EditorCommandTargets* t = Connected())
+    if (EditorCommandTargets* t = Connected(session))
         file.bytes = t->Format_TQ_Program_Edit(program);
     return file;
 }
 
 void ProgramListMenu(EditSession& session, int code, int bank, int program)
 {
-    EditorCommandTargets* t = Connected();
+    EditorCommandTargets* t = Connected(session);
     switch (code) {
     case 1:
         if (auto p = bankProgram(session, bank, program))
@@ -101,7 +100,7 @@ void ProgramListMenu(EditSession& session, int code, int bank, int program)
     case 2: if (t) t->copy_Add_EditProgram(); break;
     case 3: if (t) t->copy_PasteToEdit(); break;
     case 4: if (t) t->copy_PasteToBank(bank, program); break;
-    case 5: saveSingle(bankProgram(session, bank, program)); break;
+    case 5: saveSingle(session, bankProgram(session, bank, program)); break;
     case 6:
     case 15: if (t) t->F_LOAD(11, std::string(), 0, 0); break;
     case 7:
@@ -120,14 +119,14 @@ void ProgramListMenu(EditSession& session, int code, int bank, int program)
         if (auto p = bankProgram(session, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr))
             if (t) t->Send_Edit_Program(p, true);
         break;
-    case 12: saveSingle(session.EditProgram()); break;
+    case 12: saveSingle(session, session.EditProgram()); break;
     default: break; // 10 and unknown codes: no action
     }
 }
 
 void EditorsListMenu(EditSession& session, const std::string& name)
 {
-    EditorCommandTargets* t = Connected();
+    EditorCommandTargets* t = Connected(session);
     if (name == "Receive") {
         if (t) t->Dump_Request(6, 0, 0);
     } else if (name == "Send") {
@@ -167,7 +166,7 @@ void EditorsListMenu(EditSession& session, const std::string& name)
 
 void AccessPRO(EditSession& session, int code, int, int)
 {
-    EditorCommandTargets* t = Connected();
+    EditorCommandTargets* t = Connected(session);
     switch (code) {
     case EditorCommand::Genetics: if (t) t->ShowGen(false); break;
     case EditorCommand::Morpher: if (t) t->ShowGen(true); break;
@@ -182,9 +181,9 @@ void AccessPRO(EditSession& session, int code, int, int)
     }
 }
 
-int SetCategory()
+int SetCategory(EditSession& session)
 {
-    const int c = popup(CategoryMenu());
+    const int c = PopupMenu(session, CategoryMenu());
     return (c >= 0 && c <= 31) ? c : -1;
 }
 
@@ -192,10 +191,10 @@ void CatMenu_Pop(EditSession& session, const std::string& mode, int bank, int pr
 {
     if (mode != "RN" && mode != "ED" && mode != "BN" && mode != "WR")
         return;
-    const int c = SetCategory();
+    const int c = SetCategory(session);
     if (c < 0)
         return; // dismissed: nothing changes
-    EditorCommandTargets* t = Connected();
+    EditorCommandTargets* t = Connected(session);
     if (mode == "RN") {
         if (t) t->RenameWindow_SetCategory(c);
     } else if (mode == "ED") {

@@ -15,18 +15,19 @@ class TQ_Program;
 // start-up connects (the start-up checks both are there).
 namespace ModPop {
 
-// The targets and the menus the commands use. Disconnect() leaves neither; the overloads let
-// go of the one given when it is still connected (a test's fake as it goes).
-void Connect(EditorCommandTargets& targets);
-void ConnectMenus(MenuPresenter& menus);
-void Disconnect();
-void Disconnect(const EditorCommandTargets& targets);
-void Disconnect(const MenuPresenter& menus);
-EditorCommandTargets* Connected();
-MenuPresenter* ConnectedMenus();
+// The targets and the menus the commands use, connected to the session they work on.
+// Disconnect() leaves neither; the overloads let go of the one given when it is still
+// connected (a test's fake as it goes).
+void Connect(EditSession& session, EditorCommandTargets& targets);
+void ConnectMenus(EditSession& session, MenuPresenter& menus);
+void Disconnect(EditSession& session);
+void Disconnect(EditSession& session, const EditorCommandTargets& targets);
+void Disconnect(EditSession& session, const MenuPresenter& menus);
+EditorCommandTargets* Connected(EditSession& session);
+MenuPresenter* ConnectedMenus(EditSession& session);
 
 // Shows a menu through the connected menus; the chosen tag, -1 when dismissed or with none.
-int PopupMenu(const std::vector<MenuItem>& items);
+int PopupMenu(EditSession& session, const std::vector<MenuItem>& items);
 
 // The 32 category items: text Cat_Label(n), tag n.
 std::vector<MenuItem> CategoryMenu();
@@ -38,7 +39,7 @@ void EditorsListMenu(EditSession& session, const std::string& name);
 // Tool window or snapshot by editor command code (503, 505, 506, 508, 700, 741, 800).
 void AccessPRO(EditSession& session, int code, int unused1, int unused2);
 // Category chosen in the pop-up, or -1.
-int SetCategory();
+int SetCategory(EditSession& session);
 // Category pop-up that writes the choice by rename mode "RN", "ED", "BN", "WR".
 void CatMenu_Pop(EditSession& session, const std::string& mode, int bank, int program);
 
@@ -47,6 +48,6 @@ struct SingleProgramFile {
     std::string name;
     Bytes bytes;
 };
-SingleProgramFile SingleFileOf(const TQ_Program& program);
+SingleProgramFile SingleFileOf(EditSession& session, const TQ_Program& program);
 
 } // namespace ModPop

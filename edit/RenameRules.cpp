@@ -1,6 +1,7 @@
 #include "edit/RenameRules.h"
 #include "base/Wiring.h"
 #include "model/EditSession.h"
+#include "model/SessionConnection.h"
 #include "model/RunState.h"
 #include "edit/ModPop.h"
 #include "model/Program_Hooks.h"
@@ -8,13 +9,9 @@
 
 namespace RenameRules {
 
-namespace {
-Targets* connected = nullptr;
-}
-
-void Connect(Targets* targets) { connected = targets; }
-Targets* Connected() { return connected; }
-Targets& Hooks() { return Wiring::Require(connected, "RenameRules::Connected()"); }
+void Connect(EditSession& session, Targets* targets) { SessionConnection<Targets>::Of(session) = targets; }
+Targets* Connected(EditSession& session) { return SessionConnection<Targets>::Of(session); }
+Targets& Hooks(EditSession& session) { return Wiring::Require(Connected(session), "RenameRules::Connected()"); }
 
 std::string Trim(const std::string& text)
 {
@@ -54,25 +51,25 @@ State Set_Rename(const TQ_Program& program, int bank, int index, const std::stri
     return s;
 }
 
-State Set_RenameLib(int category, int index, const std::string& mode)
+State Set_RenameLib(EditSession& session, int category, int index, const std::string& mode)
 {
     State s;
     s.Typex = mode;
     s.BankX = category;
     s.ProgX = index;
     s.categX = category;
-    s.nameText = Trim(Hooks().Library_get_Name(category, index));
+    s.nameText = Trim(Hooks(session).Library_get_Name(category, index));
     s.categText = categoryName(category);
     s.categVisible = false;
     return s;
 }
 
-State Set_RenamePhan(int row)
+State Set_RenamePhan(EditSession& session, int row)
 {
     State s;
     s.Typex = "PHAN";
     s.ProgX = row;
-    if (auto p = Hooks().PhantomProgram(row)) {
+    if (auto p = Hooks(session).PhantomProgram(row)) {
         s.categX = p->Cat();
         s.nameText = Trim(p->Name());
     }
@@ -91,8 +88,8 @@ void ChooseCategory(State& state, int category)
 
 void ApplyOK(EditSession& session, const State& s, const std::string& typedName)
 {
-    EditorCommandTargets* send = ModPop::Connected();
-    Targets& t = Hooks();
+    EditorCommandTargets* send = ModPop::Connected(session);
+    Targets& t = Hooks(session);
     if (s.Typex == "BN") {
         if (auto p = bankProgram(session, s.BankX, s.ProgX)) {
             p->SetName(typedName);

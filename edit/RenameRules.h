@@ -24,9 +24,9 @@ struct State {
 // Opening on a program ("ED", "BN", "SN").
 State Set_Rename(const TQ_Program& program, int bank, int index, const std::string& mode);
 // Opening on a library entry ("LL").
-State Set_RenameLib(int category, int index, const std::string& mode);
+State Set_RenameLib(EditSession& session, int category, int index, const std::string& mode);
 // Opening on a row of the shown Phantom bank.
-State Set_RenamePhan(int row);
+State Set_RenamePhan(EditSession& session, int row);
 // The category pop-up chose c: only the pending state changes.
 void ChooseCategory(State& state, int category);
 // OK: writes the typed name (not trimmed) and, in "ED", "BN", "SN", the pending category.
@@ -35,8 +35,8 @@ void ApplyOK(EditSession& session, const State& state, const std::string& typedN
 // Blanks removed at both ends.
 std::string Trim(const std::string& text);
 
-// Calls into the snapshot list, the library and the Phantom banks. app/ connects them at
-// start-up, and Hooks() without them stops the run (a wiring fault).
+// Calls into the snapshot list, the library and the Phantom banks. app/ connects them to the
+// session at start-up, and Hooks() without them stops the run (a wiring fault).
 class Targets {
 public:
     virtual ~Targets() = default;
@@ -48,8 +48,8 @@ public:
     virtual std::shared_ptr<TQ_Program> PhantomProgram(int row) = 0; // PHAN_P(row); null when none
     virtual void Phantom_Update_Row(int row) = 0;
 };
-void Connect(Targets* targets);
-Targets* Connected();
-Targets& Hooks();
+void Connect(EditSession& session, Targets* targets);
+Targets* Connected(EditSession& session);
+Targets& Hooks(EditSession& session);
 
 } // namespace RenameRules

@@ -1,15 +1,8 @@
 #include "midi/Debug.h"
-#include "midi/TrafficLogView.h"
-#include "model/StartValues.h"
 #include <cstdio>
 
 
 namespace {
-std::unique_ptr<Debug>& slot()
-{
-    static std::unique_ptr<Debug> s;
-    return s;
-}
 const char* const LineEnd = "\n";
 
 std::string hexNumber(int64_t v)
@@ -23,39 +16,10 @@ std::string hexNumber(int64_t v)
 }
 }
 
-Debug& Debug::Instance()
-{
-    auto& s = slot();
-    if (!s) {
-        s = std::make_unique<Debug>();
-        if (TrafficLogView* view = TrafficLogView::Installed())
-            view->Created(*s);
-    }
-    return *s;
-}
-
-Debug* Debug::Existing() { return slot().get(); }
-
 void Debug::Close()
 {
-    auto& s = slot();
-    if (!s)
-        return;
-    if (TrafficLogView* view = TrafficLogView::Installed())
-        view->Closed(*s);
-    s.reset();
-}
-
-void Debug::LogReceived(const Bytes& packet)
-{
-    if (StartValues::Debugon)
-        Instance().PrintXR(packet);
-}
-
-void Debug::LogSent(const Bytes& message)
-{
-    if (StartValues::Debugon)
-        Instance().PrintXS(message);
+    if (close_)
+        close_(); // ends this object
 }
 
 std::string Debug::Hex(const Bytes& t, size_t n)

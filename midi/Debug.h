@@ -6,22 +6,19 @@
 #include <string>
 
 // The MIDI traffic log: one REC line per received packet, one TRN line per
-// logged outgoing message, as hexadecimal bytes. Written only while
-// StartValues::Debugon is set; the first line logged creates the log window.
+// logged outgoing message, as hexadecimal bytes. The connection to the instrument keeps it
+// (InstrumentLink::TrafficLog) and writes it only while StartValues::Debugon is set; the
+// first line logged creates the log and its window.
 class Debug {
 public:
     static constexpr int Width = 491;
     static constexpr int Height = 300;
 
-    // The instance: the existing one, else a new one (its window shows at once).
-    static Debug& Instance();
-    static Debug* Existing();
-    // The user closed the window: the log is discarded.
-    static void Close();
-
-    // Writers' entry points: log only while the switch is on.
-    static void LogReceived(const Bytes& packet);
-    static void LogSent(const Bytes& message);
+    Debug() = default;
+    // The log a connection keeps: close asks it to discard the log.
+    explicit Debug(std::function<void()> close) : close_(std::move(close)) {}
+    // The user closed the window: the connection discards the log (this object ends).
+    void Close();
 
     // Uppercase hexadecimal of the first n bytes, no leading zeros, each followed by a blank.
     static std::string Hex(const Bytes& t, size_t n);
@@ -51,6 +48,7 @@ public:
     // Its window follows TrafficLogView.
 
 private:
+    std::function<void()> close_;
     void line(const char* prefix, const Bytes& t);
     void changed();
 };

@@ -1,5 +1,4 @@
 #include "midi/DeviceBackEnd.h"
-#include "midi/Debug.h"
 #include "platform/PauseClock.h"
 #include <algorithm>
 
@@ -270,7 +269,8 @@ void DeviceBackEnd::SendShort(int status, int data1, int data2)
 {
     if (DeviceOutput* out = openOutput()) {
         out->SendMessage(status & 0xFF, data1 & 0xFF, data2 & 0xFF);
-        Debug::LogSent({uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
+        if (receiver_)
+            receiver_->Sent({uint8_t(status & 0xFF), uint8_t(data1 & 0xFF), uint8_t(data2 & 0xFF)});
     }
 }
 
@@ -278,7 +278,8 @@ void DeviceBackEnd::SendProgramChange(int status, int program, int extra)
 {
     if (DeviceOutput* out = openOutput()) {
         out->SendData({uint8_t(status & 0xFF), uint8_t(program & 0x7F)}, 2);
-        Debug::LogSent({uint8_t(status & 0xFF), uint8_t(program & 0x7F), uint8_t(extra & 0xFF)});
+        if (receiver_)
+            receiver_->Sent({uint8_t(status & 0xFF), uint8_t(program & 0x7F), uint8_t(extra & 0xFF)});
     }
 }
 

@@ -88,7 +88,7 @@ void showRow(EditSession& session, const Row& r, X4Controls* w)
         if (w && v >= 0 && v <= 16)
             w->SetPopupRow(r.index, int(v));
         if (v >= 0 && v <= 16 && MIDI_Module::Of(session).Win_MIDI_IO == 1)
-            if (MIDI_IO* setup = MIDI_IO::Existing())
+            if (MIDI_IO* setup = MIDI_IO::Existing(session))
                 setup->MChannel.SetChannel(int(v));
         break;
     case Kind::Popup:

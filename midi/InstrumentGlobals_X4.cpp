@@ -87,7 +87,7 @@ void showRow(EditSession& session, int64_t index)
         if (w)
             w->SetPopupRow(i, int(v));
         if (MIDI_Module::Of(session).Win_MIDI_IO == 1)
-            if (MIDI_IO* setup = MIDI_IO::Existing())
+            if (MIDI_IO* setup = MIDI_IO::Existing(session))
                 setup->MChannel.SetChannel(int(v));
         break;
     case Kind::Popup:

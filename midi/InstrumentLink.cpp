@@ -1,7 +1,41 @@
 #include "midi/InstrumentLink.h"
+#include "midi/Debug.h"
 #include "midi/MidiSettingsFile.h"
+#include "midi/TrafficLogView.h"
+#include "model/StartValues.h"
 #include "model/EditSession.h"
 #include "platform/MidiClient.h"
+
+Debug& InstrumentLink::TrafficLog()
+{
+    if (!log_) {
+        log_ = std::make_unique<Debug>([this] { CloseTrafficLog(); });
+        if (logView_)
+            logView_->Created(*log_);
+    }
+    return *log_;
+}
+
+void InstrumentLink::CloseTrafficLog()
+{
+    if (!log_)
+        return;
+    if (logView_)
+        logView_->Closed(*log_);
+    log_.reset();
+}
+
+void InstrumentLink::LogReceived(const Bytes& packet)
+{
+    if (StartValues::Debugon)
+        TrafficLog().PrintXR(packet);
+}
+
+void InstrumentLink::LogSent(const Bytes& message)
+{
+    if (StartValues::Debugon)
+        TrafficLog().PrintXS(message);
+}
 
 InstrumentLink::InstrumentLink()
 {
@@ -14,6 +48,7 @@ InstrumentLink::~InstrumentLink()
 {
     QObject::disconnect(sessionGone_);
     PArMIDITimer_.stop();
+    CloseTrafficLog();
     // The ports stop delivering before the link goes.
     if (backEnd_)
         backEnd_->Stop();

@@ -8,8 +8,10 @@
 #include <QTimer>
 #include <memory>
 
+class Debug;
 class EditSession;
 class MidiSettingsFile;
+class TrafficLogView;
 
 // The connection to the instrument: the application makes one before its editing session
 // and hands it to the session as its way out. It opens on one back end, chosen once, and
@@ -68,6 +70,19 @@ public:
     // Bytes passed from the keyboard controller to MIDI OUT as they stand.
     void SendThru(const Bytes& message);
 
+    // ---- Traffic log: a line for every packet received and every message logged as sent, while
+    //      StartValues::Debugon is set ----
+    // The log's window (none: the log keeps its lines unseen).
+    void UseTrafficLogView(TrafficLogView* view) { logView_ = view; }
+    TrafficLogView* LogView() const { return logView_; }
+    // The log, made on first use (its window shows at once); the existing one or none.
+    Debug& TrafficLog();
+    Debug* ExistingTrafficLog() const { return log_.get(); }
+    // The log is discarded (its window closed); the next line starts a new one.
+    void CloseTrafficLog();
+    void LogReceived(const Bytes& packet);
+    void LogSent(const Bytes& message);
+
     // ---- Receiving ----
     // Every packet from the instrument's port (the input dispatcher).
     void Receive(const Bytes& packet);
@@ -105,6 +120,7 @@ private:
     void InstrumentPacket(const Bytes& packet) override { Receive(packet); }
     void KeyboardPacket(const Bytes& packet) override { ReceiveKeyboard(packet); }
     void KeyboardNote(int status, int data1) override;
+    void Sent(const Bytes& message) override { LogSent(message); }
     void separate(const Bytes& packet);
     bool controlChange(int controller, int value);
     bool queuePair();
@@ -121,4 +137,6 @@ private:
     int PAR_ON_ = 0;
     Bytes sMIDIMes_;
     QTimer PArMIDITimer_;
+    TrafficLogView* logView_ = nullptr;
+    std::unique_ptr<Debug> log_;
 };

@@ -83,7 +83,7 @@ void InstrumentLink::ForgetNrpnNumber()
 
 void InstrumentLink::Receive(const Bytes& packet)
 {
-    Debug::LogReceived(packet);
+    LogReceived(packet);
     if (packet.empty() || !session_)
         return;
     EditSession& session = *session_;

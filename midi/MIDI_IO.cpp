@@ -13,20 +13,18 @@
 
 
 namespace {
-std::unique_ptr<MIDI_IO>& instanceSlot()
-{
-    static std::unique_ptr<MIDI_IO> slot;
-    return slot;
-}
+// The session's instance: it goes with the session.
+struct SetupOfSession {
+    std::unique_ptr<MIDI_IO> instance;
+};
+std::unique_ptr<MIDI_IO>& instanceSlot(EditSession& session) { return session.Part<SetupOfSession>().instance; }
 }
 
-MIDI_IO& MIDI_IO::Instance(EditSession& session)
+MIDI_IO& MIDI_IO::Of(EditSession& session)
 {
-    auto& slot = instanceSlot();
-    if (slot && &slot->session_ != &session)
-        Destroy();
+    auto& slot = instanceSlot(session);
     if (!slot) {
-        slot.reset(new MIDI_IO(session));
+        slot.reset(new MIDI_IO(session, SetupWindowView::Installed(session)));
         MIDI_IO& w = *slot;
         // Controls' opening handlers, then the window's.
         w.StatC_Open();
@@ -36,32 +34,20 @@ MIDI_IO& MIDI_IO::Instance(EditSession& session)
         w.MSButton2.Open();
         w.MSButton3.Open();
         w.Event_Open();
-        if (SetupWindowView* view = SetupWindowView::Installed())
-            view->Created(w);
+        if (w.view_)
+            w.view_->Created(w);
     }
     return *slot;
 }
 
-MIDI_IO* MIDI_IO::Existing() { return instanceSlot().get(); }
+MIDI_IO* MIDI_IO::Existing(EditSession& session) { return instanceSlot(session).get(); }
 
-namespace {
-// Ends the instance without a word to its session (which may be ending).
-void dropInstance()
+void MIDI_IO::Destroy(EditSession& session)
 {
-    auto& slot = instanceSlot();
-    if (!slot)
+    if (!Existing(session))
         return;
-    if (SetupWindowView* view = SetupWindowView::Installed())
-        view->Closed(*slot);
-    slot.reset();
-}
-}
-
-void MIDI_IO::Destroy()
-{
-    if (MIDI_IO* w = Existing())
-        MIDI_Module::Of(w->session_).Win_MIDI_IO = 0;
-    dropInstance();
+    MIDI_Module::Of(session).Win_MIDI_IO = 0;
+    instanceSlot(session).reset();
 }
 
 namespace {
@@ -69,8 +55,8 @@ namespace {
 class SetupStatusOf final : public Program_Hooks::SetupWindow {
 public:
     EditSession* session = nullptr;
-    void Status(const std::string& text) override { MIDI_IO::Instance(*session).SetStatusText(text); }
-    void OnLine() override { MIDI_IO::Instance(*session).SetOnLine(); }
+    void Status(const std::string& text) override { MIDI_IO::Of(*session).SetStatusText(text); }
+    void OnLine() override { MIDI_IO::Of(*session).SetOnLine(); }
 };
 }
 
@@ -83,10 +69,9 @@ void MIDI_IO::Install(EditSession& session)
 
 void MIDI_IO::Uninstall() { Program_Hooks::Install<Program_Hooks::SetupWindow>(nullptr); }
 
-MIDI_IO::MIDI_IO(EditSession& session) : session_(session), link_(InstrumentLink::Of(session))
+MIDI_IO::MIDI_IO(EditSession& session, SetupWindowView* view)
+    : session_(session), link_(InstrumentLink::Of(session)), view_(view)
 {
-    // The session's parts are gone by then: its setup flag goes with it.
-    sessionEnd_ = QObject::connect(&session, &QObject::destroyed, [] { dropInstance(); });
     StatC.text = "-";
     for (auto* b : {&MSButton1, &MSButton2, &MSButton3}) {
         b->Style = 16;
@@ -111,8 +96,10 @@ MIDI_IO::MIDI_IO(EditSession& session) : session_(session), link_(InstrumentLink
 
 MIDI_IO::~MIDI_IO()
 {
-    QObject::disconnect(sessionEnd_);
+    // Ends without a word to its session, which may be ending.
     TimerConn.stop();
+    if (view_)
+        view_->Closed(*this);
 }
 
 void MIDI_IO::changed()
@@ -265,15 +252,12 @@ bool MIDI_IO::Event_CancelClose(bool appQuitting)
 
 void MIDI_IO::RequestClose(bool appQuitting)
 {
-    MIDI_IO* w = Existing();
-    if (!w)
-        return;
-    if (w->Event_CancelClose(appQuitting)) {
-        if (SetupWindowView* view = SetupWindowView::Installed())
-            view->Hide(*w);
+    if (Event_CancelClose(appQuitting)) {
+        if (view_)
+            view_->Hide(*this);
         return;
     }
-    Destroy();
+    Destroy(session_); // ends this instance
 }
 
 // ---- Listing and connection state ----

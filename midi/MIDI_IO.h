@@ -13,6 +13,7 @@
 
 class EditSession;
 class InstrumentLink;
+class SetupWindowView;
 
 // The MIDI setup window's state and behaviour: port lists, controller and
 // clock switches, channel selector, status line and connection watch. One
@@ -30,18 +31,20 @@ public:
     static constexpr const char* NoMidiSystem = "Not Connected: no JACK server or ALSA sequencer was found";
     static constexpr const char* MacHint = "Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup";
 
-    // The instance: the existing one, else a new hidden one (opened at once). It works on the
-    // session it was made for and ends with it; asked for another session, it is made anew.
-    static MIDI_IO& Instance(EditSession& session);
-    // The instance when one exists.
-    static MIDI_IO* Existing();
+    // The session's instance: the existing one, else a new hidden one (opened at once), shown
+    // by the setup window view connected to the session then. It ends with its session.
+    static MIDI_IO& Of(EditSession& session);
+    // The session's instance when one exists.
+    static MIDI_IO* Existing(EditSession& session);
     // Hooks the received-SysEx code to the instance of session (start-up).
     static void Install(EditSession& session);
     static void Uninstall();
-    // Ends the instance without asking (tests, quit).
-    static void Destroy();
+    // Ends the session's instance without asking (tests, quit).
+    static void Destroy(EditSession& session);
 
-    // The window on screen follows SetupWindowView.
+    // The window on screen follows SetupWindowView: the one connected to the session when the
+    // instance is made, or the one that shows it later; it is told when the instance ends.
+    void UseView(SetupWindowView* view) { view_ = view; }
 
     ~MIDI_IO();
 
@@ -95,7 +98,7 @@ public:
     // True cancels the close (the window only hides).
     bool Event_CancelClose(bool appQuitting);
     // A close request from the window (close box or OK); may end this instance.
-    static void RequestClose(bool appQuitting = false);
+    void RequestClose(bool appQuitting = false);
 
     void DisplayDevices();
     void SetOffLine();
@@ -109,12 +112,12 @@ public:
     EditSession& Session() const { return session_; }
 
 private:
-    explicit MIDI_IO(EditSession& session);
+    MIDI_IO(EditSession& session, SetupWindowView* view);
     EditSession& session_;
     // The connection the session was made on; none for a session on another way out.
     InstrumentLink* link_;
-    // Ends the instance when its session ends.
-    QMetaObject::Connection sessionEnd_;
+    // The window on screen; none without the view.
+    SetupWindowView* view_;
     void changed();
     void restorePort(PortList& list, int& number, const std::string& name, const std::vector<std::string>& before,
                      const std::string& openOn, const std::function<void()>& open);

@@ -19,7 +19,7 @@ struct NoteScan {
 
 void EnsureWindow(EditSession& session)
 {
-    MIDI_IO::Instance(session);
+    MIDI_IO::Of(session);
 }
 
 QTimer& TimerNote(EditSession& session)

@@ -12,13 +12,13 @@ const Bytes DeviceInquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 
 void Poll(EditSession& session)
 {
-    MIDI_IO::Instance(session).SetOffLine();
+    MIDI_IO::Of(session).SetOffLine();
     session.Out().SendSysex(DeviceInquiry);
 }
 
 void Show_MIDI_Setup(EditSession& session)
 {
-    if (SetupWindowView* view = SetupWindowView::Installed())
+    if (SetupWindowView* view = SetupWindowView::Installed(session))
         view->Show(session);
 }
 

@@ -10,9 +10,9 @@
 
 namespace MessageBoxes {
 
-int MOKBox(const std::string& text)
+int MOKBox(EditSession& session, const std::string& text)
 {
-    return MidiHostServices::Required().AskOK(text);
+    return MidiHostServices::Required(session).AskOK(text);
 }
 
 void MsgBox(const std::string& text)

@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 
+class EditSession;
+
 // The message boxes and questions of the engine, shown by the views connected to them.
 namespace MessageBoxes {
 
 // Modal message box with Cancel (0), OK (1) and No (2); answers the pressed button (a box
 // closed without one answers Cancel). MidiHostServices shows it.
-int MOKBox(const std::string& text);
+int MOKBox(EditSession& session, const std::string& text);
 
 // Plain message box with one OK button (Program_Hooks::User()).
 void MsgBox(const std::string& text);

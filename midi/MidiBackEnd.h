@@ -34,6 +34,8 @@ public:
     virtual void KeyboardPacket(const Bytes& packet) = 0;
     // A short message from a keyboard controller whose bytes already went out: notes only.
     virtual void KeyboardNote(int status, int data1) = 0;
+    // A message the back end sent by itself, for the traffic log.
+    virtual void Sent(const Bytes& message) = 0;
 };
 
 // One way to the platform's MIDI system: the client back end (ClientBackEnd, the one the

@@ -1,14 +1,13 @@
 #include "midi/MidiHostServices.h"
+#include "model/SessionConnection.h"
 #include "base/Wiring.h"
 
-namespace {
-MidiHostServices*& slot()
+void MidiHostServices::Install(EditSession& session, MidiHostServices* services)
 {
-    static MidiHostServices* services = nullptr;
-    return services;
+    SessionConnection<MidiHostServices>::Of(session) = services;
 }
+MidiHostServices* MidiHostServices::Installed(EditSession& session) { return SessionConnection<MidiHostServices>::Of(session); }
+MidiHostServices& MidiHostServices::Required(EditSession& session)
+{
+    return Wiring::Require(Installed(session), "MidiHostServices");
 }
-
-void MidiHostServices::Install(MidiHostServices* services) { slot() = services; }
-MidiHostServices* MidiHostServices::Installed() { return slot(); }
-MidiHostServices& MidiHostServices::Required() { return Wiring::Require(slot(), "MidiHostServices"); }

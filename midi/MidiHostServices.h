@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
 
+class EditSession;
+
 // What the MIDI layer asks of the editor around it: a question box and the main window's two
-// watch timers. app/ implements it; the callers are namespace modules with no maker to hand it to,
-// so it is installed once at start-up and the start-up check names it when missing.
+// watch timers. app/ implements it and connects it to the session at start-up; the start-up
+// check names it when missing.
 class MidiHostServices {
 public:
     virtual ~MidiHostServices() = default;
@@ -15,8 +17,8 @@ public:
     // main window's watch for its answer.
     virtual void StartDumpWatch() = 0;
 
-    static void Install(MidiHostServices* services);
-    static MidiHostServices* Installed();
-    // The installed services; none installed is a wiring fault and stops the run.
-    static MidiHostServices& Required();
+    static void Install(EditSession& session, MidiHostServices* services);
+    static MidiHostServices* Installed(EditSession& session);
+    // The session's services; none connected is a wiring fault and stops the run.
+    static MidiHostServices& Required(EditSession& session);
 };

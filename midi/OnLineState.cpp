@@ -8,6 +8,6 @@ State& Of(EditSession& session) { return session.Part<State>(); }
 void OnLine_test(EditSession& session)
 {
     Of(session).ON_LINE = false;
-    MidiHostServices::Required().StartOnLineWatch();
+    MidiHostServices::Required(session).StartOnLineWatch();
 }
 }

@@ -1,4 +1,4 @@
-#include "midi/Debug.h"
+#include "midi/InstrumentLink.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
 #include "midi/MIDI_Module.h"
@@ -17,7 +17,8 @@ Bytes Format_TQ_Program(const EditSession& session, const TQ_Program& program, i
 Bytes Format_TQ_Program_Edit(const EditSession& session, const TQ_Program& program)
 {
     Bytes msg = SysexFormat::EditDump(session, program);
-    Debug::LogSent(msg);
+    if (InstrumentLink* link = InstrumentLink::Of(session))
+        link->LogSent(msg);
     return msg;
 }
 

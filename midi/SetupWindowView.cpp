@@ -1,12 +1,5 @@
 #include "midi/SetupWindowView.h"
+#include "model/SessionConnection.h"
 
-namespace {
-SetupWindowView*& slot()
-{
-    static SetupWindowView* view = nullptr;
-    return view;
-}
-}
-
-void SetupWindowView::Install(SetupWindowView* view) { slot() = view; }
-SetupWindowView* SetupWindowView::Installed() { return slot(); }
+void SetupWindowView::Install(EditSession& session, SetupWindowView* view) { SessionConnection<SetupWindowView>::Of(session) = view; }
+SetupWindowView* SetupWindowView::Installed(EditSession& session) { return SessionConnection<SetupWindowView>::Of(session); }

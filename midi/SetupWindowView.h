@@ -4,9 +4,9 @@ class EditSession;
 class MIDI_IO;
 
 // The MIDI setup window on screen (midi/view), as the setup window's state sees it. The view
-// implements it and installs it once when it is wired (MIDI_IOWindow::Install); the state is
-// one process-wide instance with no maker to hand it to. The start-up check names it when
-// missing.
+// implements it and connects it to the session when it is wired (MIDI_IOWindow::Install); the
+// session's setup state is made with the view connected then. The start-up check names it
+// when missing.
 class SetupWindowView {
 public:
     virtual ~SetupWindowView() = default;
@@ -19,6 +19,6 @@ public:
     // "MIDI Setup": show the window (its instance made on first use, for session).
     virtual void Show(EditSession& session) = 0;
 
-    static void Install(SetupWindowView* view);
-    static SetupWindowView* Installed();
+    static void Install(EditSession& session, SetupWindowView* view);
+    static SetupWindowView* Installed(EditSession& session);
 };

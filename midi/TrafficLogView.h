@@ -3,8 +3,8 @@
 class Debug;
 
 // The MIDI traffic log's window (midi/view), as the log sees it. The view implements it and
-// installs it once when it is wired (DebugWindow::Install); the log is one process-wide
-// instance with no maker to hand it to. The start-up check names it when missing.
+// hands it to the connection that keeps the log when it is wired (DebugWindow::Install). The
+// start-up check names it when missing.
 class TrafficLogView {
 public:
     virtual ~TrafficLogView() = default;
@@ -12,7 +12,4 @@ public:
     virtual void Created(Debug& log) = 0;
     // The log is about to end.
     virtual void Closed(Debug& log) = 0;
-
-    static void Install(TrafficLogView* view);
-    static TrafficLogView* Installed();
 };

@@ -10,7 +10,7 @@ void request(EditSession& session, bool EditSession::DumpDestinations::*destinat
 {
     session.PendingDump().*destination = true;
     InstrumentSysex::Dump_Request(session, 6, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr);
-    MidiHostServices::Required().StartDumpWatch();
+    MidiHostServices::Required(session).StartDumpWatch();
 }
 }
 

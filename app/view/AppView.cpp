@@ -176,7 +176,7 @@ void WireMidi(EditSession& session)
 {
     App::ConnectMidiSettingsFile();
     MIDI_IOWindow::Install(session);
-    DebugWindow::Install();
+    DebugWindow::Install(App::Instance().Link());
 }
 
 // The editor's commands and menus: the program model, the files and the instrument.
@@ -210,7 +210,7 @@ void WireWindows(EditSession& session)
 
     static NotePicks picks;
     picks.session = &session;
-    NotePickerWindow::Connect(picks);
+    NotePickerWindow::Connect(session, picks);
 }
 }
 

@@ -48,7 +48,7 @@ public:
     {
         if (BankWindow::Existing() && !(session && BankWindow::ExistingFor(*session)))
             return; // the window of an earlier session
-        if (BankWindowPanels* p = BankWindow::Panels())
+        if (BankWindowPanels* p = session ? BankWindow::Panels(*session) : nullptr)
             p->LIBW_PrgGrid_RefreshMe();
     }
     void Update_Captions() override
@@ -87,7 +87,7 @@ void Wire_BankModule(EditSession& session)
         redraw->setObjectName(redrawTimerName);
         redraw->setSingleShot(true);
         redraw->setInterval(0);
-        QObject::connect(redraw, &QTimer::timeout, redraw, &BankLists::Display_Banks);
+        QObject::connect(redraw, &QTimer::timeout, redraw, [&session] { BankLists::Display_Banks(session); });
     }
     QObject::connect(&session, &EditSession::bankSlotChanged, redraw, [redraw] {
         if (!redraw->isActive())
@@ -97,6 +97,6 @@ void Wire_BankModule(EditSession& session)
     static BankModuleLinks links;
 
     links.session = &session;
-    BankLists::Connect(links);
+    BankLists::Connect(session, links);
     // The write window's category label opens the bank category menu.
 }

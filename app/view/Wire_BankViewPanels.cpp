@@ -102,7 +102,7 @@ public:
                 g->Change_View(mode);
         if (CategoryBankPanel* c = catView(); c && c->PrCat())
             c->PrCat()->Change_View(mode);
-        if (BankWindowPanels* p = BankWindow::Panels())
+        if (BankWindowPanels* p = BankWindow::Panels(*session))
             p->LIBW_PrgGrid_Change_View(mode);
     }
 };

@@ -187,9 +187,9 @@ public:
         auto* holder = new BarHandlers(window);
         for (const auto& [name, handler] : bank->MenuHandlerRegistry())
             holder->Handlers.Add(name, handler);
-        const MenuBarModel& model = view == 0   ? static_cast<const MenuBarModel&>(Menu_Bank::Instance())
-                                    : view == 1 ? static_cast<const MenuBarModel&>(Menu_Lib::Instance())
-                                                : static_cast<const MenuBarModel&>(Menu_Phantom::Instance());
+        const MenuBarModel& model = view == 0   ? static_cast<const MenuBarModel&>(Menu_Bank::Table())
+                                    : view == 1 ? static_cast<const MenuBarModel&>(Menu_Lib::Table())
+                                                : static_cast<const MenuBarModel&>(Menu_Phantom::Table());
         auto* bar = new MenuBarView(model, holder->Handlers, window);
         barViews[size_t(view)] = bar;
         return bar->bar();
@@ -394,23 +394,23 @@ public:
     // ---- other windows and services ----
     void Set_Rename(std::shared_ptr<TQ_Program> program, int bank, int slot, const std::string& mode) override
     {
-        if (EditorCommandTargets* t = ModPop::Connected())
+        if (EditorCommandTargets* t = ModPop::Connected(*session))
             t->Set_Rename(std::move(program), bank, slot, mode);
     }
     void ShowSearch() override { showSearch(*session); }
     void ShowGen(bool morpher) override
     {
-        if (EditorCommandTargets* t = ModPop::Connected())
+        if (EditorCommandTargets* t = ModPop::Connected(*session))
             t->ShowGen(morpher);
     }
     void ShowVPiano() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected())
+        if (EditorCommandTargets* t = ModPop::Connected(*session))
             t->ShowPiano();
     }
     void ShowMousePad() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected())
+        if (EditorCommandTargets* t = ModPop::Connected(*session))
             t->ShowMousePad();
     }
     void ShowAbout() override
@@ -426,12 +426,12 @@ public:
     void OSUPDATER() override { Program_Hooks::User().ShowOSUpdate(); }
     void Show_MIDI_Setup() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected())
+        if (EditorCommandTargets* t = ModPop::Connected(*session))
             t->Show_MIDI_Setup();
     }
     void ShowGlobal() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected())
+        if (EditorCommandTargets* t = ModPop::Connected(*session))
             t->ShowGlobal(int(session->Model()));
     }
     void EditorsListMenu(const std::string& name) override { ModPop::EditorsListMenu(*session, name); }
@@ -505,12 +505,12 @@ void Wire_BankWindow(EditSession& session)
     static BankWindowServicesImpl services;
     services.session = &session;
     panels().session = &session;
-    BankWindow::Connect(panels(), services);
+    BankWindow::Connect(session, panels(), services);
 
     static BankRoutes routes;
     routes.session = &session;
     BankSelection::Connect(&routes);
     static BankListServices list;
     list.session = &session;
-    LibrarianBankList::Connect(&list);
+    LibrarianBankList::Connect(session, &list);
 }

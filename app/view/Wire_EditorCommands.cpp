@@ -131,7 +131,7 @@ public:
     void RepaintBankOnLine() override
     {
         if (BankWindow::ExistingFor(*session))
-            if (BankWindowPanels* p = BankWindow::Panels())
+            if (BankWindowPanels* p = BankWindow::Panels(*session))
                 p->ToolBarC_SetOnLine(OnLineState::Of(*session).ON_LINE);
     }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
@@ -151,7 +151,7 @@ void Wire_EditorCommands(EditSession& session)
     static ModPopView::CursorMenus menus;
     static WindowServices services;
     services.session = &session;
-    ModPop::Connect(targets);
-    ModPop::ConnectMenus(menus);
+    ModPop::Connect(session, targets);
+    ModPop::ConnectMenus(session, menus);
     EditorWindowActions::Connect(services);
 }

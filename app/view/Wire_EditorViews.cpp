@@ -27,7 +27,7 @@ public:
     // "Edit" of a track (commands 500 to 502 and 504).
     void ShowSeqEdit(int first, int track) override { SeqEditView::Of(Session())->Edit().ShowMe(first, track); }
     int PenModeMenu(int x, int y) override { return SeqPanelView::PenModeMenu(x, y); }
-    EditViews::NotePicker* NotePicker() override { return NotePickerWindow::Instance(Session()); }
+    EditViews::NotePicker* NotePicker() override { return NotePickerWindow::Of(Session()); }
 };
 }
 

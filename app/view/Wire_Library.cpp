@@ -177,7 +177,7 @@ public:
     void P08_LOAD_BANK(int bank) override { FileCommands::F_LOAD(FileCommands::KindBank, "", bank, 0); }
     void P08_SAVE_BANK(int bank) override { FileCommands::F_SAVE(FileCommands::KindBank, "", bank, Bytes{}); }
     void Change_Current_Bank(int bank) override { BankLists::Change_Current_Bank(*session, bank); }
-    void Display_Banks() override { BankLists::Display_Banks(); }
+    void Display_Banks() override { BankLists::Display_Banks(*session); }
     bool PlayNoteON(const std::string& key) override { return ComputerKeys::PlayNoteON(*session, key); }
     std::string SYNTH_NAME() override { return InstrumentName::SYNTH_NAME(); }
     int VIRIR_MODEL() override { return int(session->Model()); }
@@ -234,5 +234,5 @@ void Wire_Library(EditSession& session)
     };
     static BankList bankList;
     bankList.session = &session;
-    LibraryPanel::ConnectPrgGrid(&bankList);
+    LibraryPanel::ConnectPrgGrid(session, &bankList);
 }

@@ -50,6 +50,6 @@ void Wire_Midi(EditSession& session)
     targets.session = &session;
     static HostServices host;
     MidiInputTargets::Install(&targets);
-    MidiHostServices::Install(&host);
+    MidiHostServices::Install(session, &host);
 }
 }

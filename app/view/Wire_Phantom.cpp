@@ -197,7 +197,7 @@ void Wire_Phantom(EditSession& session)
     // The write dialog's Phantom page writes the edit program into the collection.
     static PhantomWriteLinks phantomWrite;
     phantomWrite.session = &session;
-    WritePhantomStore::Connect(phantomWrite);
+    WritePhantomStore::Connect(session, phantomWrite);
 
     static PhantomSink sink;
     Program_Hooks::Install<Program_Hooks::PhantomSink>(&sink);

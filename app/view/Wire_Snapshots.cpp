@@ -52,7 +52,7 @@ public:
     void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>& programs) override
     {
         // The first program empties the copy buffer.
-        EditorCommandTargets* t = ModPop::Connected();
+        EditorCommandTargets* t = ModPop::Connected(*session);
         for (size_t i = 0; i < programs.size() && t; ++i)
             t->copy_Add_OneProgram(programs[i], i == 0);
     }
@@ -73,17 +73,17 @@ public:
             }
         return programs;
     }
-    int SetCategory() override { return ModPop::SetCategory(); }
+    int SetCategory() override { return ModPop::SetCategory(*session); }
     int PopupMenu(const MenuItems& items) override
     {
         std::vector<ModPop::MenuItem> menu;
         for (const auto& [text, tag] : items)
             menu.push_back({text, tag, {}});
-        return ModPop::PopupMenu(menu);
+        return ModPop::PopupMenu(*session, menu);
     }
     void Set_Rename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
     {
-        if (EditorCommandTargets* t = ModPop::Connected())
+        if (EditorCommandTargets* t = ModPop::Connected(*session))
             t->Set_Rename(p, bank, index, mode);
     }
     void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data) override
@@ -161,7 +161,7 @@ void Wire_Snapshots(EditSession& session)
     s.Save_Sequence_Templates = [&session] { return SeqShared::Save_Sequence_Templates(session); };
 
     static RenameTargets renameTargets;
-    RenameRules::Connect(&renameTargets);
+    RenameRules::Connect(session, &renameTargets);
 
     static WiredSnapshotServices services;
     services.session = &session;

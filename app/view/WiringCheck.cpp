@@ -81,18 +81,18 @@ std::vector<Slot> makeSlots()
         HOOK(ZeltCommand::Installed()), HOOK(ValueCaptions::PopupHook), HOOK(SeqTrack::PaintHook),
         HOOK(ChannelSelectorView::RunMenu),
         // MIDI setup window and traffic log, the MIDI settings file.
-        HOOK(SetupWindowView::Installed()), HOOK(TrafficLogView::Installed()), HOOK(App::Instance().Link().SettingsFile()),
+        HOOK(SetupWindowView::Installed(App::Instance().Session())), HOOK(App::Instance().Link().LogView()), HOOK(App::Instance().Link().SettingsFile()),
         HOOK(Program_Hooks::Installed<Program_Hooks::SetupWindow>()),
         // Editor commands, files, the instrument.
-        HOOK(ModPop::Connected()), HOOK(ModPop::ConnectedMenus()), HOOK(EditorWindowActions::Connected()),
-        HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed()),
+        HOOK(ModPop::Connected(App::Instance().Session())), HOOK(ModPop::ConnectedMenus(App::Instance().Session())), HOOK(EditorWindowActions::Connected()),
+        HOOK(MidiLinks::Installed()), HOOK(MidiInputTargets::Installed()), HOOK(MidiHostServices::Installed(App::Instance().Session())),
         HOOK(QuitAndSave::QuitAppHook),
         // Main window, pop-ups, sequencer panel, note picker.
         HOOK(EditorWindow::MakeSQ), HOOK(EditorViews::Installed()),
-        HOOK(NotePickerWindow::Connected()),
+        HOOK(NotePickerWindow::Connected(App::Instance().Session())),
         // The library's bank writes, the snapshots' services, the Phantom write page.
         HOOK(ProgramLibrary::Connected()), HOOK(QSnapShots::Connected()),
-        HOOK(WritePhantomStore::Connected()),
+        HOOK(WritePhantomStore::Connected(App::Instance().Session())),
 
         // Piano window and computer-keyboard playing.
         HOOK(ComputerKeys::ShowStat), HOOK(ComputerKeys::StartReleaseScan), HOOK(PianoPictures::Open),
@@ -106,16 +106,16 @@ std::vector<Slot> makeSlots()
         HOOK(App::Instance().Services.New_DRAG_P),
         // Program exchange, bank refresh and the bank lists' pop-up menus.
         HOOK(GridDrag::Exchanger.SetSource_A), HOOK(GridDrag::Exchanger.SetSource_B),
-        HOOK(GridDrag::Exchanger.Execute), HOOK(BankLists::Services()),
-        HOOK(BankSelection::Connected()), HOOK(BankWindow::Panels()), HOOK(BankWindow::Services()),
-        HOOK(LibrarianBankList::Connected()), HOOK(BankWriteCommands::Views()),
+        HOOK(GridDrag::Exchanger.Execute), HOOK(BankLists::Services(App::Instance().Session())),
+        HOOK(BankSelection::Connected()), HOOK(BankWindow::Panels(App::Instance().Session())), HOOK(BankWindow::Services(App::Instance().Session())),
+        HOOK(LibrarianBankList::Connected(App::Instance().Session())), HOOK(BankWriteCommands::Views()),
         // Program library.
         HOOK(Program_Hooks::Installed<Program_Hooks::LibrarySink>()),
         HOOK(App::Instance().Services.New_PLIB),
-        HOOK(App::Instance().Services.PreSave_Lib), HOOK(RenameRules::Connected()),
+        HOOK(App::Instance().Services.PreSave_Lib), HOOK(RenameRules::Connected(App::Instance().Session())),
         HOOK(ProgLib_Commands::Connected()),
         // The librarian panel.
-        HOOK(LibraryPanel::PrgGridConnected()),
+        HOOK(LibraryPanel::PrgGridConnected(App::Instance().Session())),
         // Phantom banks.
         HOOK(Program_Hooks::Installed<Program_Hooks::PhantomSink>()),
         HOOK(App::Instance().Services.New_PhC), HOOK(App::Instance().Services.PreSave_PHANTOM),

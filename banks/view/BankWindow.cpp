@@ -2,6 +2,7 @@
 #include <QtWidgets/QApplication>
 #include "model/EditSession.h"
 #include "controls/view/OpenWindow.h"
+#include "model/SessionConnection.h"
 #include "model/SessionWindow.h"
 #include "banks/BankWindowCommands.h"
 #include "model/QuitAndSave.h"
@@ -15,8 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-BankWindowPanels* connectedPanels = nullptr;
-BankWindowServices* connected = nullptr;
 
 // A panel as its factory made it, or a plain one where the factory made none.
 QWidget* placeholder(QWidget* w, QWidget* parent, const char* name)
@@ -31,13 +30,13 @@ QWidget* placeholder(QWidget* w, QWidget* parent, const char* name)
 }
 }
 
-void BankWindow::Connect(BankWindowPanels& panels, BankWindowServices& s)
+void BankWindow::Connect(EditSession& session, BankWindowPanels& panels, BankWindowServices& s)
 {
-    connectedPanels = &panels;
-    connected = &s;
+    SessionConnection<BankWindowPanels>::Of(session) = &panels;
+    SessionConnection<BankWindowServices>::Of(session) = &s;
 }
-BankWindowPanels* BankWindow::Panels() { return connectedPanels; }
-BankWindowServices* BankWindow::Services() { return connected; }
+BankWindowPanels* BankWindow::Panels(EditSession& session) { return SessionConnection<BankWindowPanels>::Of(session); }
+BankWindowServices* BankWindow::Services(EditSession& session) { return SessionConnection<BankWindowServices>::Of(session); }
 
 BankWindow* BankWindow::Existing() { return OpenWindow<BankWindow>(); }
 
@@ -47,9 +46,11 @@ BankWindow* BankWindow::Of(EditSession& session)
 {
     QPointer<BankWindow>& window = SessionWindow<BankWindow>::Of(session);
     if (!window) {
-        if (!connectedPanels || !connected)
+        BankWindowPanels* panels = Panels(session);
+        BankWindowServices* services = Services(session);
+        if (!panels || !services)
             qFatal("The bank window was asked for before its panels and services were connected");
-        window = new BankWindow(session, *connectedPanels, *connected);
+        window = new BankWindow(session, *panels, *services);
         // Visible from creation, like every first use of the window.
         window->show();
     }

@@ -22,11 +22,11 @@ public:
     static BankWindow* Existing();
     // The session's window if it is made; never creates it.
     static BankWindow* ExistingFor(EditSession& session);
-    // The panels and what the menu commands reach outside this folder; app/ connects them
-    // once, before the window is first built, and the window keeps them for its life.
-    static void Connect(BankWindowPanels& panels, BankWindowServices& services);
-    static BankWindowPanels* Panels();
-    static BankWindowServices* Services();
+    // The panels and what the menu commands reach outside this folder; app/ connects them to
+    // the session before its window is first built, and the window keeps them for its life.
+    static void Connect(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
+    static BankWindowPanels* Panels(EditSession& session);
+    static BankWindowServices* Services(EditSession& session);
 
     // The panels and the content area they stand in (window coordinates of the layout).
     QWidget* LIBW() const { return libw_; }

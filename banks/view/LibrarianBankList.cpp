@@ -1,4 +1,5 @@
 #include "banks/view/LibrarianBankList.h"
+#include "model/SessionConnection.h"
 #include "base/Wiring.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
@@ -25,17 +26,9 @@ std::string current(EditSession& session)
 }
 }
 
-namespace {
-LibrarianBankList::Hooks*& servicesSlot()
-{
-    static LibrarianBankList::Hooks* services = nullptr;
-    return services;
-}
-}
-
-void LibrarianBankList::Connect(Hooks* services) { servicesSlot() = services; }
-LibrarianBankList::Hooks* LibrarianBankList::Connected() { return servicesSlot(); }
-LibrarianBankList::Hooks& LibrarianBankList::hooks() { return Wiring::Require(servicesSlot(), "LibrarianBankList::Connected()"); }
+void LibrarianBankList::Connect(EditSession& session, Hooks* services) { SessionConnection<Hooks>::Of(session) = services; }
+LibrarianBankList::Hooks* LibrarianBankList::Connected(EditSession& session) { return SessionConnection<Hooks>::Of(session); }
+LibrarianBankList::Hooks& LibrarianBankList::hooks() { return Wiring::Require(Connected(session_), "LibrarianBankList::Connected()"); }
 
 LibrarianBankList::LibrarianBankList(EditSession& session, QWidget* parent) : Listbox(parent), session_(session)
 {

@@ -24,7 +24,8 @@ public:
     std::function<int()> getParentTop;
 
     // Services owned elsewhere (the library's copy buffer, the rename dialog, the pop-up
-    // menu); app/ connects them at start-up, and hooks() without them stops the run.
+    // menu); app/ connects them to the session at start-up, and hooks() without them stops
+    // the run.
     class Hooks {
     public:
         virtual ~Hooks() = default;
@@ -37,9 +38,9 @@ public:
         // Shows items at (x, y) on the screen; the chosen index or -1.
         virtual int PopMenu(const std::vector<std::string>& items, int x, int y) = 0;
     };
-    static void Connect(Hooks* services);
-    static Hooks* Connected();
-    static Hooks& hooks();
+    static void Connect(EditSession& session, Hooks* services);
+    static Hooks* Connected(EditSession& session);
+    Hooks& hooks();
 
     bool assert_() const; // a row is selected
     std::vector<int> get_Selected() const;

@@ -62,7 +62,7 @@ WriteDialog::WriteDialog(EditSession& session, QWidget* parent) : QDialog(parent
     But_BANKS = button("BANKS", 20, 4, 86);
     But_PHANTOM = button("PHANTOM", 112, 4, 86);
     static NoPhantomBanks none;
-    WritePhantomStore* store = WritePhantomStore::Connected();
+    WritePhantomStore* store = WritePhantomStore::Connected(session_);
     WritePhan = new WritePhantomContainer(session_, store ? *store : none, this);
     WritePhan->hide();
     WriteProg = new WriteProgContainer(session_, this);
@@ -85,8 +85,8 @@ WriteDialog::WriteDialog(EditSession& session, QWidget* parent) : QDialog(parent
 
 void WriteDialog::set_Type(bool phantom)
 {
-    phantom = phantom && WritePhantomStore::Connected();
-    WritePhantomChoice::Instance().WRITE_TYPE = phantom;
+    phantom = phantom && WritePhantomStore::Connected(session_);
+    WritePhantomChoice::Of(session_).WRITE_TYPE = phantom;
     WritePhan->move(phantom ? 0 : -2000, 30);
     WriteProg->move(phantom ? -2000 : 0, 30);
     setWindowTitle(phantom ? "Write Program to Phantom Banks" : "Write Program to Rerez a4");
@@ -111,7 +111,7 @@ void WriteDialog::SetCategory(int category)
 
 void WriteDialog::oks_Action()
 {
-    if (WritePhantomChoice::Instance().WRITE_TYPE) {
+    if (WritePhantomChoice::Of(session_).WRITE_TYPE) {
         if (WritePhan->action())
             close();
         return;
@@ -127,9 +127,9 @@ void WriteDialog::showEvent(QShowEvent* e)
     if (filled_)
         return;
     filled_ = true;
-    set_Type(WritePhantomChoice::Instance().WRITE_TYPE);
+    set_Type(WritePhantomChoice::Of(session_).WRITE_TYPE);
     WriteProg->Fill();
-    if (WritePhantomStore::Connected())
+    if (WritePhantomStore::Connected(session_))
         WritePhan->Fill();
     TimerResize->start();
 }

@@ -34,7 +34,7 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
 }
 
 WritePhantomContainer::WritePhantomContainer(EditSession& session, WritePhantomStore& store, QWidget* parent)
-    : QWidget(parent), session_(session), store_(store), choice_(WritePhantomChoice::Instance())
+    : QWidget(parent), session_(session), store_(store), choice_(WritePhantomChoice::Of(session))
 {
     resize(409, 488);
     sper = new QLineEdit(this);

@@ -1,14 +1,11 @@
 #include "banks/view/WriteSpoolWindow.h"
+#include "controls/view/OpenWindow.h"
 #include "model/Program_Hooks.h"
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
-
-namespace {
-WriteSpoolWindow* current = nullptr;
-}
 
 WriteSpoolWindow::WriteSpoolWindow(EditSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Spool(session, *this)
@@ -78,15 +75,12 @@ void WriteSpoolWindow::mousePressEvent(QMouseEvent* e)
 // Escape and the window manager's close follow Cancel: ignored while sending.
 void WriteSpoolWindow::reject() { Spool.Cancel(); }
 
-WriteSpoolWindow* WriteSpoolWindow::Current() { return current; }
+WriteSpoolWindow* WriteSpoolWindow::Current() { return OpenWindow<WriteSpoolWindow>(); }
 
 void WriteSpoolWindow::Run(EditSession& session, const std::function<void(WriteSpool&)>& fill)
 {
     WriteSpoolWindow w(session);
     fill(w.Spool);
     w.PushOK->setVisible(true);
-    WriteSpoolWindow* before = current;
-    current = &w;
     w.exec();
-    current = before;
 }

@@ -554,7 +554,7 @@ void EditACon::Event_MouseMove(int x, int y)
 
 void EditACon::CurSndT_MouseUp()
 {
-    if (EditorCommandTargets* t = ModPop::Connected(); t && session_->EditProgram())
+    if (EditorCommandTargets* t = ModPop::Connected(*session_); t && session_->EditProgram())
         t->Set_Rename(session_->EditProgram(), 0, 0, "ED");
 }
 

@@ -146,9 +146,8 @@ void EditorWindow::SetStatusLine(const std::string& text)
 EditorWindow::EditorWindow(EditSession& session) : QMainWindow(nullptr), session_(&session)
 {
     // The menu bar first, then the window settings, then the controls.
-    MenuEdit& bar = MenuEdit::Instance();
     EditorWindowActions::AddMenuHandlers(handlers_, *this);
-    menuView_ = new MenuBarView(bar, handlers_, this);
+    menuView_ = new MenuBarView(menuModel_, handlers_, this);
     setMenuBar(menuView_->bar());
 
     setWindowTitle("Virir Quorvel");
@@ -282,7 +281,7 @@ void EditorWindow::Event_Open()
     scaleWN_ = 1.0f;
     Constuct();
 
-    MenuEdit& bar = MenuEdit::Instance();
+    MenuEdit& bar = menuModel_;
     if (auto item = bar.Find("ModelVirirDesktop"))
         item->Visible = false;
     if (auto item = bar.Find("ModelVirirKeyboard"))

@@ -3,7 +3,7 @@
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
-#include "edit/MenuBarModel.h"
+#include "edit/MenuEdit.h"
 #include <QtWidgets/QMainWindow>
 #include <functional>
 #include <map>
@@ -77,6 +77,8 @@ public:
     QWidget* Content() const { return content_; }
     const MenuHandlers& Handlers() const { return handlers_; }
     MenuBarView* MenuView() const { return menuView_; }
+    // The window's menu bar items (their checks and visibility change with the model).
+    MenuEdit& MenuModel() { return menuModel_; }
 
     // Content size (below the menu bar).
     void setContentSize(int width, int height);
@@ -171,6 +173,7 @@ private:
     WoodPanel* woodL_ = nullptr;
     WoodPanel* woodR_ = nullptr;
     OnLineIndicator* statOnLine_ = nullptr;
+    MenuEdit menuModel_;
     MenuHandlers handlers_;
     MenuBarView* menuView_ = nullptr;
 };

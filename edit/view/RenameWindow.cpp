@@ -108,14 +108,14 @@ RenameWindow* RenameWindow::Set_Rename(EditSession& session, std::shared_ptr<TQ_
 RenameWindow* RenameWindow::Set_RenameLib(EditSession& session, int category, int index, const std::string& mode)
 {
     RenameWindow* w = fresh(session);
-    w->fill(RenameRules::Set_RenameLib(category, index, mode));
+    w->fill(RenameRules::Set_RenameLib(session, category, index, mode));
     return w;
 }
 
 RenameWindow* RenameWindow::Set_RenamePhan(EditSession& session, int row)
 {
     RenameWindow* w = fresh(session);
-    w->fill(RenameRules::Set_RenamePhan(row));
+    w->fill(RenameRules::Set_RenamePhan(session, row));
     return w;
 }
 

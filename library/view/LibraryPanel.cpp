@@ -1,4 +1,5 @@
 #include "library/view/LibraryPanel.h"
+#include "model/SessionConnection.h"
 #include "base/Wiring.h"
 #include "model/view/DrawnText.h"
 #include "model/view/TextFit.h"
@@ -79,13 +80,12 @@ std::vector<int> selectedRows(const Listbox* list)
 }
 }
 
-namespace {
-LibraryPanel::PrgGridOps* prgGridOps = nullptr;
+void LibraryPanel::ConnectPrgGrid(EditSession& session, PrgGridOps* ops) { SessionConnection<PrgGridOps>::Of(session) = ops; }
+LibraryPanel::PrgGridOps* LibraryPanel::PrgGridConnected(EditSession& session) { return SessionConnection<PrgGridOps>::Of(session); }
+LibraryPanel::PrgGridOps& LibraryPanel::PrgGridHooks(EditSession& session)
+{
+    return Wiring::Require(PrgGridConnected(session), "LibraryPanel::PrgGridConnected()");
 }
-
-void LibraryPanel::ConnectPrgGrid(PrgGridOps* ops) { prgGridOps = ops; }
-LibraryPanel::PrgGridOps* LibraryPanel::PrgGridConnected() { return prgGridOps; }
-LibraryPanel::PrgGridOps& LibraryPanel::PrgGridHooks() { return Wiring::Require(prgGridOps, "LibraryPanel::PrgGridConnected()"); }
 
 LibraryPanel* LibraryPanel::Instance() { return current; }
 
@@ -151,7 +151,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
     });
     but_Save_->setToolTip("Save Virir Bank");
 
-    prgGrid_ = PrgGridHooks().Make(this, [this] { return PrgGrid_isAUTO(); }, [this] { return PrgGrid_getParentLeft(); },
+    prgGrid_ = PrgGridHooks(session_).Make(this, [this] { return PrgGrid_isAUTO(); }, [this] { return PrgGrid_getParentLeft(); },
                                    [this] { return PrgGrid_getParentTop(); });
     prgGrid_->setParent(this);
     prgGrid_->setGeometry(6, 78, 352, 544);
@@ -332,7 +332,7 @@ void LibraryPanel::Event_Activate()
 {
     prgGrid_->setEnabled(true);
     libGrid_->setEnabled(true);
-    PrgGridHooks().set_ListIndex(prgGrid_, Program_Module::Of(session_).Cur_SPr);
+    PrgGridHooks(session_).set_ListIndex(prgGrid_, Program_Module::Of(session_).Cur_SPr);
     setFocus();
 }
 

@@ -35,9 +35,10 @@ public:
         // Selects the row without treating it as the user's choice (nothing is sent).
         virtual void set_ListIndex(Listbox* list, int row) = 0;
     };
-    static void ConnectPrgGrid(PrgGridOps* ops);
-    static PrgGridOps* PrgGridConnected();
-    static PrgGridOps& PrgGridHooks();
+    // Connected to the session by the start-up; a panel made without them stops the run.
+    static void ConnectPrgGrid(EditSession& session, PrgGridOps* ops);
+    static PrgGridOps* PrgGridConnected(EditSession& session);
+    static PrgGridOps& PrgGridHooks(EditSession& session);
 
     LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWidget* parent = nullptr);
     ~LibraryPanel() override;

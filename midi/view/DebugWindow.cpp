@@ -1,5 +1,6 @@
 #include "midi/view/DebugWindow.h"
 #include "midi/Debug.h"
+#include "midi/InstrumentLink.h"
 #include "midi/TrafficLogView.h"
 #include <QtCore/QPointer>
 #include <QtGui/QClipboard>
@@ -38,10 +39,10 @@ public:
 };
 }
 
-void DebugWindow::Install()
+void DebugWindow::Install(InstrumentLink& link)
 {
     static LogWindowView view;
-    TrafficLogView::Install(&view);
+    link.UseTrafficLogView(&view);
 }
 
 DebugWindow* DebugWindow::Current() { return currentWindow().data(); }
@@ -104,5 +105,6 @@ void DebugWindow::Refresh()
 void DebugWindow::closeEvent(QCloseEvent* e)
 {
     e->accept();
-    Debug::Close();
+    if (Debug* log = model_)
+        log->Close(); // ends the log and detaches this window
 }

@@ -2,6 +2,7 @@
 #include <QtWidgets/QWidget>
 
 class Debug;
+class InstrumentLink;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -9,7 +10,7 @@ class QPushButton;
 class DebugWindow : public QWidget {
 public:
     // Hooks the log to its window: a new log shows its window at once.
-    static void Install();
+    static void Install(InstrumentLink& link);
     static DebugWindow* Current();
 
     explicit DebugWindow(Debug& model);

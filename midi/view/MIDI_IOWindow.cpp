@@ -51,8 +51,6 @@ bool darkMode()
 }
 
 namespace {
-bool installed = false;
-
 // The window follows the setup state's instance.
 class WindowView final : public SetupWindowView {
 public:
@@ -77,17 +75,17 @@ public:
 
 void MIDI_IOWindow::Install(EditSession& session)
 {
-    installed = true;
     MIDI_IO::Install(session);
     static WindowView view;
-    SetupWindowView::Install(&view);
+    SetupWindowView::Install(session, &view);
 }
 
 void MIDI_IOWindow::Show(EditSession& session)
 {
-    if (!installed)
+    if (!SetupWindowView::Installed(session))
         Install(session);
-    MIDI_IO& m = MIDI_IO::Instance(session);
+    MIDI_IO& m = MIDI_IO::Of(session);
+    m.UseView(SetupWindowView::Installed(session)); // made before the view was connected
     MIDI_IOWindow* w = currentWindow().data();
     if (!w)
         currentWindow() = w = new MIDI_IOWindow(m);
@@ -250,7 +248,8 @@ void MIDI_IOWindow::changeEvent(QEvent* e)
 void MIDI_IOWindow::closeEvent(QCloseEvent* e)
 {
     const bool quitting = QCoreApplication::closingDown() || (model_ && QuitAndSave::Of(model_->Session()).ExitConfirmed);
-    MIDI_IO::RequestClose(quitting);
+    if (model_)
+        model_->RequestClose(quitting);
     // A close the setup lets through has ended this window (it goes later): the close goes
     // ahead, so that the application's quit is not held up by it.
     e->setAccepted(currentWindow() != this);

@@ -56,10 +56,10 @@ TEST_F(SettingsRange, BadChannelIsNeitherShownNorWrittenBack)
     for (const char* bad : {"9223372036854775807", "-5"}) {
         write(appDir + "tarnwick.ini", iniWith({{29, bad}, {32, "90"}}));
         RunState::ReadWriteIni(TestSession(), "R");
-        MIDI_IO& io = MIDI_IO::Instance(TestSession());
+        MIDI_IO& io = MIDI_IO::Of(TestSession());
         io.Event_Open();
         EXPECT_EQ(io.MChannel.Cap, "Channel 1") << bad;
-        MIDI_IO::Destroy();
+        MIDI_IO::Destroy(TestSession());
         ASSERT_TRUE(RunState::ReadWriteIni(TestSession(), "W"));
         EXPECT_EQ(read(appDir + "tarnwick.ini"), iniWith({{2, "0"}, {3, "0"}, {4, "0"}, {29, "0"}, {32, "90"}, {49, "41"}})) << bad;
     }

@@ -36,7 +36,7 @@ protected:
     {
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
-        BankLists::Connect(services);
+        BankLists::Connect(TestSession(), services);
         put(0, 3, "  Bright Pad  ", 4);
         put(2, 100, "Deep Bass", 9);
         put(1, 7, "                ", 2);
@@ -53,7 +53,7 @@ protected:
     void TearDown() override
     {
         ValueCaptions::PopupHook = nullptr;
-        BankLists::Disconnect();
+        BankLists::Disconnect(TestSession());
     }
     static void put(int bank, int slot, const std::string& name, int cat)
     {
@@ -156,7 +156,7 @@ TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
     BankLists::Change_Current_Bank(TestSession(), 2);
     EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
     EXPECT_EQ(captions, 1);
-    BankLists::Display_Banks();
+    BankLists::Display_Banks(TestSession());
     EXPECT_EQ(services.refreshes, (std::vector<std::string>{"lists", "librarian"}));
 }
 

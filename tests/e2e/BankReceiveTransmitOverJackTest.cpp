@@ -98,7 +98,7 @@ protected:
         AppFolders::SetAppFolderOverride("");
         TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();
-        MidiHostServices::Install(nullptr);
+        MidiHostServices::Install(TestSession(), nullptr);
     }
     std::vector<std::string> requestLines()
     {

@@ -112,7 +112,7 @@ protected:
         PanelFixture::SetUp();
         TestViews().EditorWindow = [this] { return &window; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };
-        ModPop::Connect(targets);
+        ModPop::Connect(TestSession(), targets);
         TestViews().ShowSeqFunWindow = [this](int t) { hits.push_back("SeqFun " + std::to_string(t)); };
         TestViews().SeqEdit_ShowMe = [this](int first, int t) {
             hits.push_back("SeqEdit " + std::to_string(first) + "," + std::to_string(t));

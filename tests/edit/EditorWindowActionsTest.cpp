@@ -31,7 +31,7 @@ protected:
     {
         TestSession().SetModel(0x29);
         ProgramFixtures::installInitialProgram();
-        ModPop::Connect(targets);
+        ModPop::Connect(TestSession(), targets);
         EditorWindowActions::Connect(services);
         TestRoutes().Over().P08_SHOW_BANKS_ = [this] { log.push_back("banks"); };
         TestRoutes().Over().P08_SHOW_LIB_ = [this] { log.push_back("library"); };
@@ -62,7 +62,7 @@ protected:
     // Chooses an item of the main window's menu bar by name, as the framework does.
     bool choose(const std::string& name)
     {
-        auto item = MenuEdit::Instance().Find(name);
+        auto item = bar.Find(name);
         EXPECT_TRUE(item) << name;
         return item ? handlers.Choose(*item) : false;
     }
@@ -107,6 +107,7 @@ protected:
         void RepaintBankOnLine() override { log.push_back("bank"); }
     };
 
+    MenuEdit bar; // the main window's menu bar items
     MenuHandlers handlers;
     std::vector<std::string> log;
     std::unique_ptr<miditest::FakeHostServices> host;
@@ -179,7 +180,7 @@ TEST_F(ActionsFixture, EveryLeafItemHasAHandlerAndOnlyTheListedNamesAreBound)
     std::set<std::string> bound;
     for (const auto& n : handlers.Names())
         bound.insert(lower(n));
-    for (const auto& item : MenuEdit::Instance().AllItems()) {
+    for (const auto& item : MenuEdit().AllItems()) {
         const bool leaf = item->Children.empty() && !item->isSeparator();
         if (leaf) {
             EXPECT_TRUE(bound.count(lower(item->Name))) << item->Name;

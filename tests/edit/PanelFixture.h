@@ -66,7 +66,7 @@ protected:
     static void clearHooks()
     {
         TestViews().Reset();
-        ModPop::Disconnect();
+        ModPop::Disconnect(TestSession());
         TestHooks().Over().CategoryName_ = nullptr;
         TestSession().SetSyncOsc(false);
         TestSession().SetSyncEnv(false);

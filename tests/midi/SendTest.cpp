@@ -193,14 +193,14 @@ TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
     TestLink().Ports().MIDI_OUT_STRING = "Peer In";
     rig.Start();
     std::vector<std::string> order;
-    MIDI_IO& setup = MIDI_IO::Instance(TestSession());
+    MIDI_IO& setup = MIDI_IO::Of(TestSession());
     setup.Changed = [&] {
         if (setup.StatC.text == MIDI_IO::NotConnected)
             order.push_back("offline:" + std::to_string(rig.Received().size()));
     };
     MIDI_Module::Poll(TestSession());
     setup.Changed = nullptr;
-    MIDI_IO::Destroy();
+    MIDI_IO::Destroy(TestSession());
     EXPECT_EQ(order, std::vector<std::string>{"offline:0"});
     EXPECT_EQ(rig.Received(), std::vector<Bytes>{Bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7})});
     EXPECT_EQ(rig.Pauses(), std::vector<long long>{50000});

@@ -6,6 +6,7 @@
 #include "midi/ProgramSend.h"
 #include "edit/ParameterPaths.h"
 #include "midi/Debug.h"
+#include "midi/InstrumentLink.h"
 #include "midi/MIDI_Module.h"
 #include "model/TQ_Program.h"
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ protected:
     }
     void TearDown() override
     {
-        Debug::Close();
+        TestLink().CloseTrafficLog();
     }
 };
 
@@ -77,7 +78,7 @@ TEST_F(TrafficLogTest, OnlyReceivedAndSentLinesReachTheCopiedLog)
 TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitchedOn)
 {
     TestLink().Receive({0x90, 0x3C, 0x64});
-    EXPECT_EQ(Debug::Existing(), nullptr);
+    EXPECT_EQ(TestLink().ExistingTrafficLog(), nullptr);
 
     int created = 0;
     struct CountingView final : TrafficLogView {
@@ -86,27 +87,54 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
         void Created(Debug&) override { ++created; }
         void Closed(Debug&) override {}
     } view(created);
-    TrafficLogView::Install(&view);
+    TestLink().UseTrafficLogView(&view);
     StartValues::Debugon = true;
     TestLink().Receive({0x90, 0x3C, 0x64});
-    ASSERT_NE(Debug::Existing(), nullptr);
+    ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
     EXPECT_EQ(created, 1);
-    EXPECT_EQ(Debug::Existing()->DebStr, "REC (3) 90 3C 64 \r\n");
+    EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (3) 90 3C 64 \r\n");
 
     TQ_Program p;
     p.INITIALIZE(TestSession());
     const Bytes dump = ProgramSend::Format_TQ_Program_Edit(TestSession(), p);
-    const std::string& log = Debug::Existing()->DebStr;
+    const std::string& log = TestLink().ExistingTrafficLog()->DebStr;
     const std::string trn = "TRN (298) F0 1 29 3 ";
     ASSERT_NE(log.find(trn), std::string::npos);
     EXPECT_EQ(log.substr(log.find(trn)), "TRN (298) " + Debug::Hex(dump) + "\r\n");
 
     // Closing discards the log; the next line starts a new one.
-    Debug::Close();
+    TestLink().CloseTrafficLog();
     TestLink().Receive({0xF8});
     EXPECT_EQ(created, 2);
-    EXPECT_EQ(Debug::Existing()->DebStr, "REC (1) F8 \r\n");
-    TrafficLogView::Install(nullptr);
+    EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (1) F8 \r\n");
+    TestLink().UseTrafficLogView(nullptr);
 }
 
 } // namespace
+
+// The log is its connection's: a new connection starts without one, and the old log's window
+// is told it ends (it would otherwise keep drawing a log that is gone).
+TEST_F(TrafficLogTest, TheLogEndsWithItsConnection)
+{
+    int created = 0, closed = 0;
+    struct CountingView final : TrafficLogView {
+        int& created;
+        int& closed;
+        CountingView(int& c, int& d) : created(c), closed(d) {}
+        void Created(Debug&) override { ++created; }
+        void Closed(Debug&) override { ++closed; }
+    } view(created, closed);
+    TestLink().UseTrafficLogView(&view);
+    StartValues::Debugon = true;
+    TestLink().Receive({0x90, 0x3C, 0x64});
+    ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
+
+    App::Instance().NewSession();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(TestLink().ExistingTrafficLog(), nullptr);
+    TestLink().Receive({0xF8});
+    EXPECT_EQ(created, 1) << "the new connection was handed no window";
+    ASSERT_NE(TestLink().ExistingTrafficLog(), nullptr);
+    EXPECT_EQ(TestLink().ExistingTrafficLog()->DebStr, "REC (1) F8 \r\n");
+    StartValues::Debugon = false;
+}

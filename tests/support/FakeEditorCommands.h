@@ -1,6 +1,7 @@
 #pragma once
 #include "edit/EditorWindowActions.h"
 #include "edit/ModPop.h"
+#include "support/TestSession.h"
 #include <functional>
 #include <utility>
 
@@ -8,7 +9,7 @@
 // overrides what it records and connects the object. Each lets go of its connection as it goes.
 class NoOpCommandTargets : public EditorCommandTargets {
 public:
-    ~NoOpCommandTargets() override { ModPop::Disconnect(*this); }
+    ~NoOpCommandTargets() override { ModPop::Disconnect(TestSession(), *this); }
     void copy_Add_OneProgram(std::shared_ptr<TQ_Program>, bool) override {}
     void copy_Add_EditProgram() override {}
     void copy_PasteToEdit() override {}
@@ -53,7 +54,7 @@ class ScriptedMenus : public MenuPresenter {
 public:
     using Choose = std::function<int(const std::vector<ModPop::MenuItem>&)>;
     explicit ScriptedMenus(Choose c = {}) : choose(std::move(c)) {}
-    ~ScriptedMenus() override { ModPop::Disconnect(*this); }
+    ~ScriptedMenus() override { ModPop::Disconnect(TestSession(), *this); }
     int PopupMenu(const std::vector<ModPop::MenuItem>& items) override { return choose ? choose(items) : -1; }
     Choose choose;
 };

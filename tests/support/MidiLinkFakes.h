@@ -1,5 +1,6 @@
 #pragma once
 #include "midi/MidiHostServices.h"
+#include "support/TestSession.h"
 #include "midi/MidiInputTargets.h"
 #include <cstdint>
 #include <functional>
@@ -39,8 +40,8 @@ struct FakeHostServices final : MidiHostServices {
     std::function<int(const std::string&)> ask;
     std::function<void()> dumpWatch, onLineWatch;
 
-    FakeHostServices() : before_(Installed()) { Install(this); }
-    ~FakeHostServices() override { Install(before_); }
+    FakeHostServices() : before_(Installed(TestSession())) { Install(TestSession(), this); }
+    ~FakeHostServices() override { Install(TestSession(), before_); }
     int AskOK(const std::string& text) override
     {
         if (ask)

@@ -1,5 +1,6 @@
 #include "support/QuietHosts.h"
 #include "midi/MidiHostServices.h"
+#include "support/TestSession.h"
 #include "support/TestEditorViews.h"
 #include "support/TestProgramHooks.h"
 #include "support/TestLibraryHooks.h"
@@ -20,7 +21,7 @@ struct QuietMidiHost final : MidiHostServices {
 void Install()
 {
     static QuietMidiHost midiHost;
-    MidiHostServices::Install(&midiHost);
+    MidiHostServices::Install(TestSession(), &midiHost);
     TestViews().Reset();
     EditorViews::Install(&TestViews());
     // Nothing of an earlier test's start-up stays behind the test's own hooks.
@@ -48,7 +49,7 @@ void Install()
 namespace QuietHosts {
 void Uninstall()
 {
-    MidiHostServices::Install(nullptr);
+    MidiHostServices::Install(TestSession(), nullptr);
     EditorViews::Install(nullptr);
     Program_Hooks::Install<Program_Hooks::Questions>(nullptr);
     Program_Hooks::Install<Program_Hooks::BankWindows>(nullptr);
@@ -58,7 +59,7 @@ void Uninstall()
     ProgramLibrary::Connect(nullptr);
     ProgLib_Commands::Connect(nullptr);
     BankSelection::Connect(nullptr);
-    RenameRules::Connect(nullptr);
+    RenameRules::Connect(TestSession(), nullptr);
     ZeltCommand::Install(nullptr);
 }
 }

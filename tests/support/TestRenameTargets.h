@@ -1,6 +1,7 @@
 #pragma once
 #include "edit/RenameRules.h"
 #include "model/TQ_Program.h"
+#include "support/TestSession.h"
 #include <functional>
 
 // What the rename dialog renames besides bank programs, as a test gives it: a member the test
@@ -18,7 +19,7 @@ struct TestRenameTargets final : RenameRules::Targets {
     void Reset() { *this = TestRenameTargets{}; }
     TestRenameTargets& Over()
     {
-        RenameRules::Connect(this);
+        RenameRules::Connect(TestSession(), this);
         return *this;
     }
     std::shared_ptr<TQ_Program> Snapshot(int i) override { return Snapshot_ ? Snapshot_(i) : nullptr; }

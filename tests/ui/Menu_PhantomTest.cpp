@@ -3,8 +3,8 @@
 
 TEST(Menu_Phantom, ItemsArraysAndSubmenus)
 {
-    Menu_Phantom& bar = Menu_Phantom::Instance();
-    EXPECT_EQ(&bar, &Menu_Phantom::Instance());
+    const Menu_Phantom& bar = Menu_Phantom::Table();
+    EXPECT_EQ(&bar, &Menu_Phantom::Table());
     const auto all = bar.AllItems();
     EXPECT_EQ(all.size(), 40u);
     ASSERT_EQ(bar.Tops().size(), 3u);

@@ -1,39 +1,41 @@
 #include "ui/view/NotePickerWindow.h"
 #include "model/RunState.h"
+#include "model/SessionConnection.h"
+#include "model/SessionWindow.h"
 #include "model/ValueCaptions.h"
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QLabel>
 
 namespace {
-NotePickerWindow* one = nullptr;
-NotePickerTargets* targets = nullptr;
 constexpr int ParamWidth = 676;
 constexpr int StepWidth = 332;
 }
 
-void NotePickerWindow::Connect(NotePickerTargets& t) { targets = &t; }
-void NotePickerWindow::Disconnect() { targets = nullptr; }
-bool NotePickerWindow::Connected() { return targets != nullptr; }
+void NotePickerWindow::Connect(EditSession& session, NotePickerTargets& t) { SessionConnection<NotePickerTargets>::Of(session) = &t; }
+void NotePickerWindow::Disconnect(EditSession& session) { SessionConnection<NotePickerTargets>::Of(session) = nullptr; }
+bool NotePickerWindow::Connected(EditSession& session) { return SessionConnection<NotePickerTargets>::Of(session) != nullptr; }
 
-NotePickerWindow* NotePickerWindow::Instance(EditSession& session)
+NotePickerWindow* NotePickerWindow::Of(EditSession& session)
 {
-    if (!one)
-        one = new NotePickerWindow(session);
-    one->session_ = &session;
-    return one;
+    QPointer<NotePickerWindow>& window = SessionWindow<NotePickerWindow>::Of(session);
+    if (!window)
+        window = new NotePickerWindow(session);
+    return window.data();
 }
 
-bool NotePickerWindow::Exists() { return one != nullptr; }
+NotePickerWindow* NotePickerWindow::Existing(EditSession& session) { return SessionWindow<NotePickerWindow>::Of(session).data(); }
+
+NotePickerTargets* NotePickerWindow::targets() const { return SessionConnection<NotePickerTargets>::Of(session_); }
 
 NotePickerWindow::NotePickerWindow(EditSession& session)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(&session)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), session_(session)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Split Point");
     setMinimumSize(ParamWidth, 48);
     setMaximumSize(716, 716);
     resize(716, 48);
-    piano_ = targets ? targets->MakePiano(this) : new QWidget(this);
+    piano_ = targets() ? targets()->MakePiano(this) : new QWidget(this);
     piano_->setGeometry(0, 0, 676, 48);
     // Bound by name: the keyboard is a control of the piano's, made by the factory above.
     connect(piano_, SIGNAL(KeyON(int)), this, SLOT(Piano_C_KeyON(int)));
@@ -51,17 +53,13 @@ NotePickerWindow::NotePickerWindow(EditSession& session)
     RunState::Of(session).Win_split = 1;
 }
 
-NotePickerWindow::~NotePickerWindow()
-{
-    if (one == this)
-        one = nullptr;
-}
+NotePickerWindow::~NotePickerWindow() = default;
 
 void NotePickerWindow::closeEvent(QCloseEvent* event)
 {
-    RunState::Of(*session_).Win_split = 0;
-    if (one == this)
-        one = nullptr;
+    RunState::Of(session_).Win_split = 0;
+    // Closed is ended: it deletes itself, and the next use makes a fresh one.
+    SessionWindow<NotePickerWindow>::Of(session_) = nullptr;
     QWidget::closeEvent(event);
 }
 
@@ -81,17 +79,18 @@ void NotePickerWindow::ShowMe(int target)
 
 void NotePickerWindow::Piano_C_KeyON(int key)
 {
-    if (!targets)
+    NotePickerTargets* t = targets();
+    if (!t)
         return;
     if (ParamX < 120) {
-        targets->Set_Silence();
-        targets->SetParameter(ParamX, key);
+        t->Set_Silence();
+        t->SetParameter(ParamX, key);
         return;
     }
     const int value = 2 * key;
     if (value > 125)
         return;
-    targets->SetStep(ParamX - 120, value);
+    t->SetStep(ParamX - 120, value);
 }
 
 void NotePickerWindow::Piano_C_KeyOFF(int key)

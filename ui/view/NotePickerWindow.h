@@ -10,20 +10,21 @@ class QLabel;
 // The note picker: a borderless strip holding the note keyboard. It sets one note-valued
 // target to the key picked: a program parameter (index below 120) or a sequencer step
 // (120 + 16 * track + step, stored as twice the key). Picking the same key twice in a row
-// closes it. One instance at a time; closing ends it and the next use makes a fresh one.
+// closes it. One a session; closing ends it and the next use makes a fresh one.
 class NotePickerWindow : public QWidget, public EditViews::NotePicker {
     Q_OBJECT
 public:
-    // Where a pick goes and what draws the keyboard; connected at start-up, which checks it.
-    // Unconnected, the picker shows an empty strip and a pick goes nowhere.
-    static void Connect(NotePickerTargets& targets);
-    static void Disconnect();
-    static bool Connected();
+    // Where a session's picks go and what draws the keyboard; connected at start-up, which
+    // checks it. A picker made unconnected shows an empty strip and a pick goes nowhere.
+    static void Connect(EditSession& session, NotePickerTargets& targets);
+    static void Disconnect(EditSession& session);
+    static bool Connected(EditSession& session);
 
-    // The one instance, created hidden on first use; it marks the session it was last asked
-    // for by as having the picker open.
-    static NotePickerWindow* Instance(EditSession& session);
-    static bool Exists();
+    // The session's picker, created hidden on first use with the targets connected then; it
+    // goes with the session.
+    static NotePickerWindow* Of(EditSession& session);
+    // The session's picker while it is open, else null.
+    static NotePickerWindow* Existing(EditSession& session);
 
     int ParamX = 0; // the target
     int mValue = 0; // the key of the last release
@@ -49,7 +50,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    EditSession& session_;
+    // The session's targets as connected now.
+    NotePickerTargets* targets() const;
     QWidget* piano_ = nullptr;
     QLabel* stat_ = nullptr;
-    EditSession* session_;
 };

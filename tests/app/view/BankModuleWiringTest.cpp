@@ -57,7 +57,7 @@ protected:
         ProgramFixtures::blankPrograms();
         ModuleState::ResetAll();
         AppView::InstallHooks();
-        shipped = BankLists::Services();
+        shipped = BankLists::Services(TestSession());
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
                 auto prog = std::make_shared<TQ_Program>();
@@ -69,7 +69,7 @@ protected:
     {
         // The shipped services again, as the start-up left them.
         if (shipped)
-            BankLists::Connect(*shipped);
+            BankLists::Connect(TestSession(), *shipped);
     }
     BankModuleServices* shipped = nullptr;
 };
@@ -100,7 +100,7 @@ TEST_F(BankModuleWiring, RowDragBetweenGridsExchangesThePrograms)
     SimLoopback link;
     ASSERT_TRUE(shipped);
     CountedRefresh services(*shipped);
-    BankLists::Connect(services);
+    BankLists::Connect(TestSession(), services);
     const int& refreshed = services.refreshed;
     const Bytes from = TestSession().Slot(0, 2)->GetData(), to = TestSession().Slot(2, 3)->GetData();
 

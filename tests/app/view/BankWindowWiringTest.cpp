@@ -28,7 +28,6 @@
 #include "base/ModuleState.h"
 #include "edit/EditorWindowActions.h"
 #include "edit/MenuEdit.h"
-#include "edit/Menu_Lib.h"
 #include "edit/view/MenuBarView.h"
 #include "model/Module_GenSupport.h"
 #include "library/ProgramLibrary.h"
@@ -130,7 +129,7 @@ protected:
         MenuHandlers handlers;
         NoWindow win;
         EditorWindowActions::AddMenuHandlers(handlers, win);
-        ASSERT_TRUE(handlers.Choose(*MenuEdit::Instance().Find(name)));
+        ASSERT_TRUE(handlers.Choose(*MenuEdit().Find(name)));
         QApplication::processEvents();
     }
     static QAction* item(int view, const char* name, int index = -1)
@@ -198,11 +197,11 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     BankSelection::P08_SHOW_BANKS();
     BankWindow* w = activeWindow();
     QMenuBar* bankBar = w->CurrentMenuBar();
-    const int libBuilds = Menu_Lib::BuildCount();
 
     QTest::keyClick(w, Qt::Key_F3);
     EXPECT_EQ(w->VIEW_TYPE(), 1);
     ASSERT_NE(w->CurrentMenuBar(), bankBar);
+    QMenuBar* libBar = w->CurrentMenuBar();
     EXPECT_EQ(menuTitles(w->CurrentMenuBar())[2], "&Librarian");
     EXPECT_TRUE(w->CurrentMenuBar()->isVisible());
     EXPECT_FALSE(bankBar->isVisible());
@@ -222,7 +221,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     QTest::keyClick(w, Qt::Key_F3);
     QTest::keyClick(w, Qt::Key_F3);
     EXPECT_EQ(w->VIEW_TYPE(), 1);
-    EXPECT_EQ(Menu_Lib::BuildCount(), std::max(libBuilds, 1));
+    EXPECT_EQ(w->CurrentMenuBar(), libBar);
 
     // Close (Cmd+Q in the librarian bar) hides the window; it comes back as it was.
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);

@@ -1,4 +1,5 @@
 #include "app/view/AppView.h"
+#include "support/TestSession.h"
 #include "support/TestBankRoutes.h"
 #include "support/TestProgramHooks.h"
 #include "banks/BankWriteCommands.h"
@@ -17,16 +18,16 @@ TEST(BanksWiring, StartUpSetsEveryHookOfTheBankDialogs)
 {
     ModuleState::ResetAll();
     BankWriteCommands::Disconnect();
-    LibrarianBankList::Connect(nullptr);
-    ModPop::Disconnect();
+    LibrarianBankList::Connect(TestSession(), nullptr);
+    ModPop::Disconnect(TestSession());
 
     AppView::InstallHooks();
 
     EXPECT_NE(BankSelection::Connected(), static_cast<BankSelection::Hooks*>(&TestRoutes()));
     EXPECT_TRUE(BankWriteCommands::Views());
-    EXPECT_TRUE(LibrarianBankList::Connected());
+    EXPECT_TRUE(LibrarianBankList::Connected(TestSession()));
     EXPECT_TRUE(ShippedHooks<Program_Hooks::BankWindows>());
-    EXPECT_TRUE(ModPop::Connected());
+    EXPECT_TRUE(ModPop::Connected(TestSession()));
 
     // The write window opens from the hook the edit-buffer dump calls.
     Program_Hooks::Banks().ShowWriteWindow();

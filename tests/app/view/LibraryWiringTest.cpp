@@ -58,7 +58,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     ASSERT_TRUE(app.Services.New_PLIB);
     ASSERT_TRUE(app.Services.New_DRAG_P);
     ASSERT_TRUE(app.Services.PreSave_Lib);
-    ASSERT_TRUE(ModPop::Connected());
+    ASSERT_TRUE(ModPop::Connected(TestSession()));
 
     ProgramLibrary before;
     Bytes a = sampleData(1, "Auto One", 3), b = sampleData(2, "Auto Two", 29);

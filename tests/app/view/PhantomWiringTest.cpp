@@ -101,7 +101,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     MenuHandlers handlers;
     NoWindow win;
     EditorWindowActions::AddMenuHandlers(handlers, win);
-    ASSERT_TRUE(handlers.Choose(*MenuEdit::Instance().Find("m_File_PhantomBanks")));
+    ASSERT_TRUE(handlers.Choose(*MenuEdit().Find("m_File_PhantomBanks")));
     // The bank window opens in its Phantom view.
     BankWindow* host = BankWindow::Existing();
     ASSERT_TRUE(host);

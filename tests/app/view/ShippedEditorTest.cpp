@@ -169,8 +169,7 @@ protected:
     }
     void TearDown() override
     {
-        if (NotePickerWindow::Exists())
-            delete NotePickerWindow::Instance(TestSession());
+        delete NotePickerWindow::Existing(TestSession());
         if (TrackPopupWindow::Exists())
             TrackPopupWindow::Instance(TestSession())->hide();
         delete window;
@@ -369,8 +368,8 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     const int note = 96; // "Play Note": the one control of caption kind 111
     ASSERT_EQ(TestSession().Controls()[size_t(note)]->Param, 111);
     clickControl(note);
-    ASSERT_TRUE(NotePickerWindow::Exists());
-    NotePickerWindow* picker = NotePickerWindow::Instance(TestSession());
+    ASSERT_TRUE(NotePickerWindow::Existing(TestSession()));
+    NotePickerWindow* picker = NotePickerWindow::Of(TestSession());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->width(), 676);
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);
@@ -385,7 +384,7 @@ TEST_F(ShippedEditor, ThePlayNoteControlOpensTheNotePickerAndAPickSetsTheNote)
     QTest::mouseClick(picker->Piano_C(), Qt::LeftButton, {}, QPoint(321, 40));
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(NotePickerWindow::Exists());
+    EXPECT_FALSE(NotePickerWindow::Existing(TestSession()));
 }
 
 TEST_F(ShippedEditor, AClickOnEitherOnLineIndicatorOpensTheMidiSetupWindow)

@@ -1,6 +1,7 @@
 #include "model/ParameterPathsState.h"
 #include "support/TestProgramHooks.h"
 #include "midi/MidiHostServices.h"
+#include "support/TestSession.h"
 #include "model/Program_Hooks.h"
 #include "app/AppFixture.h"
 #include "app/FileH.h"
@@ -134,7 +135,7 @@ Bytes update(size_t messages)
 TEST_F(ShippedStart, HooksOfTheSmallWindowsAreSet)
 {
     EXPECT_TRUE(qobject_cast<SplashWindow*>(first.data()));
-    EXPECT_NE(MidiHostServices::Installed(), nullptr);
+    EXPECT_NE(MidiHostServices::Installed(TestSession()), nullptr);
     EXPECT_TRUE(EditorWindowActions::Connected());
     EXPECT_TRUE(OS_Update::OpenUpdate);
     EXPECT_TRUE(SplashWindow::ShowEditor);
@@ -194,7 +195,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         ASSERT_TRUE(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_EQ(MessageBoxes::MOKBox(question), 1);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), question), 1);
 
     soon([&] {
         QuestionBox* box = QuestionBox::Current();
@@ -206,7 +207,7 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         EXPECT_TRUE(box->isVisible());
         box->cmdOK(2)->click();
     });
-    EXPECT_EQ(MessageBoxes::MOKBox(question), 2);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), question), 2);
 
     // Return with the focus on "&Cancel" still answers "&OK"; a fresh box each time.
     soon([] {
@@ -215,16 +216,16 @@ TEST_F(ShippedStart, MessageBoxReturnIsOkNoIsTwoEscapeEndsNothing)
         box->cmdOK(0)->setFocus();
         QTest::keyClick(box->cmdOK(0), Qt::Key_Return);
     });
-    EXPECT_EQ(MessageBoxes::MOKBox("again"), 1);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 1);
 
     soon([] { QuestionBox::Current()->cmdOK(0)->click(); });
-    EXPECT_EQ(MessageBoxes::MOKBox("again"), 0);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 0);
 
     // A box the window system ends answers Cancel, not the OK of the box before it.
     soon([] { QuestionBox::Current()->cmdOK(1)->click(); });
-    EXPECT_EQ(MessageBoxes::MOKBox("again"), 1);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 1);
     soon([] { QuestionBox::Current()->reject(); });
-    EXPECT_EQ(MessageBoxes::MOKBox("again"), 0);
+    EXPECT_EQ(MessageBoxes::MOKBox(TestSession(), "again"), 0);
 }
 
 TEST_F(ShippedStart, PreferencesFromTheMenuTakeEffectAtOnceAndAreWrittenOnClose)

@@ -52,7 +52,7 @@ protected:
                 menus.back().push_back(i.text);
             return answer;
         };
-        ModPop::ConnectMenus(scripted);
+        ModPop::ConnectMenus(TestSession(), scripted);
         FileH::DialogHook = [this](bool, const std::string&, const TQ_FileType*, const std::string&) -> std::optional<std::string> {
             return dir.filePath("snaps.m_l").toStdString();
         };
@@ -67,7 +67,7 @@ protected:
         miditest::StopBackEnd();
         synth.reset();
         hub.reset();
-        ModPop::Disconnect(scripted);
+        ModPop::Disconnect(TestSession(), scripted);
         FileH::DialogHook = nullptr;
         TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
@@ -112,10 +112,10 @@ protected:
 
 TEST_F(SnapshotsWiring, StartUpConnectsTheCommandsFileKindsAndRenameDialog)
 {
-    EXPECT_TRUE(ModPop::Connected());
+    EXPECT_TRUE(ModPop::Connected(TestSession()));
     const AppServices& s = App::Instance().Services;
     EXPECT_TRUE(s.Load_ProgramSnaps && s.Save_SnapPrg && s.Load_Sequence_Templates && s.Save_Sequence_Templates);
-    EXPECT_NE(RenameRules::Connected(), nullptr);
+    EXPECT_NE(RenameRules::Connected(TestSession()), nullptr);
     EXPECT_TRUE(QSnapShots::Connected());
 }
 

@@ -62,6 +62,7 @@
 #include "ui/view/OSUpdateSendWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include "midi/Debug.h"
+#include "midi/InstrumentLink.h"
 #include "midi/view/DebugWindow.h"
 #include "model/EditorViews.h"
 #include <QtCore/QDir>
@@ -791,7 +792,7 @@ const WindowCase Windows[] = {
          const ModelPaths::Layout* m = ModelPaths::Current(TestSession());
          const ParameterControl* note = TestSession().Controls()[size_t(m->NoteControl)].get();
          QTest::mouseClick(programPanel(), Qt::LeftButton, {}, QPoint(note->Left + 20, note->Top + 8));
-         return static_cast<QWidget*>(NotePickerWindow::Instance(TestSession()));
+         return static_cast<QWidget*>(NotePickerWindow::Of(TestSession()));
      }},
     {"os-update",
      [] {
@@ -803,7 +804,7 @@ const WindowCase Windows[] = {
     // The question a bank receive asks when the bank came incomplete.
     {"question",
      [] {
-         MessageBoxes::MOKBox("Data not received or received incomplete - request again?");
+         MessageBoxes::MOKBox(TestSession(), "Data not received or received incomplete - request again?");
          return static_cast<QWidget*>(nullptr);
      },
      {},
@@ -837,7 +838,7 @@ const WindowCase Windows[] = {
      }},
     {"traffic-log",
      [] {
-         Debug::Instance();
+         TestLink().TrafficLog();
          return static_cast<QWidget*>(DebugWindow::Current());
      }},
     {"message",
@@ -913,10 +914,10 @@ protected:
         delete RenameWindow::Current();
         if (TrackPopupWindow::Exists())
             TrackPopupWindow::Instance(TestSession())->hide();
-        Debug::Close();
+        TestLink().CloseTrafficLog();
         SectionPopupWindow::Instance(TestSession())->hide();
-        if (NotePickerWindow::Exists())
-            NotePickerWindow::Instance(TestSession())->hide();
+        if (NotePickerWindow* picker = NotePickerWindow::Existing(TestSession()))
+            picker->hide();
         delete splash.data();
         delete editor();
         delete Menus::Existing();

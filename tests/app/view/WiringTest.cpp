@@ -31,6 +31,7 @@
 #include "model/EditorViews.h"
 #include "edit/ModPop.h"
 #include "midi/InstrumentGlobals.h"
+#include "midi/InstrumentLink.h"
 #include "edit/ProgramDisplay.h"
 #include "edit/RenameRules.h"
 #include "edit/view/EditACon.h"
@@ -53,6 +54,7 @@
 #include "generators/view/SndGen.h"
 #include "ui/view/NotePickerWindow.h"
 #include <QtWidgets/QApplication>
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -91,6 +93,25 @@ TEST(WiringDeathTest, AnEmptyConnectionIsNamedAndStopsTheStartUp)
     EXPECT_DEATH(ProgramLibrary::Hooks(), "connection empty: ProgramLibrary::Connected\\(\\)");
     AppView::InstallHooks();
     EXPECT_TRUE(WiringCheck::EmptySlots().empty());
+}
+
+// The connections wired for a session are that session's: the next one starts unconnected (a
+// call would stop the run, not reach the ended session's objects) until its own start-up.
+TEST(Wiring, ConnectionsGoWithTheirSessionAndTheNextWiringMakesItsOwn)
+{
+    ModuleState::ResetAll();
+    QuietHosts::Uninstall();
+    AppView::InstallHooks();
+    ASSERT_NE(ModPop::Connected(App::Instance().Session()), nullptr);
+    EditSession& next = App::Instance().NewSession();
+    EXPECT_EQ(ModPop::Connected(next), nullptr);
+    EXPECT_EQ(BankLists::Services(next), nullptr);
+    EXPECT_EQ(RenameRules::Connected(next), nullptr);
+    EXPECT_EQ(App::Instance().Link().LogView(), nullptr);
+    const std::vector<std::string> empty = WiringCheck::EmptySlots();
+    EXPECT_NE(std::find(empty.begin(), empty.end(), "MidiHostServices::Installed(App::Instance().Session())"), empty.end());
+    AppView::InstallHooks();
+    EXPECT_EQ(WiringCheck::EmptySlots(), std::vector<std::string>{});
 }
 
 TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)

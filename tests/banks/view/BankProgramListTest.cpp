@@ -57,7 +57,7 @@ protected:
         TestSession().SetChannel(0);
         link = std::make_unique<SimLoopback>();
         services.test = this;
-        LibrarianBankList::Connect(&services);
+        LibrarianBankList::Connect(TestSession(), &services);
         list = std::make_unique<LibrarianBankList>(TestSession());
         list->resize(352, 544);
         list->show();
@@ -67,7 +67,7 @@ protected:
     void TearDown() override
     {
         list.reset();
-        LibrarianBankList::Connect(nullptr);
+        LibrarianBankList::Connect(TestSession(), nullptr);
         link.reset();
     }
     static std::vector<std::string> shown(const std::vector<std::string>& items)

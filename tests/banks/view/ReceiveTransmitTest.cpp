@@ -61,7 +61,7 @@ protected:
         link.reset();
         TestHooks().Over().ShowMessage_ = nullptr;
         host.reset();
-        MidiHostServices::Install(nullptr);
+        MidiHostServices::Install(TestSession(), nullptr);
     }
     // Runs the event loop, handing the instrument's answers over, until done or ms passed.
     bool run(const std::function<bool()>& done, int ms = 10000)

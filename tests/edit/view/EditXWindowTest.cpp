@@ -139,7 +139,7 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
     EXPECT_TRUE(bar->action("ModelRereza4")->isVisible());
     EXPECT_TRUE(bar->action("ModelRereza4")->isChecked());
     bar->action("ModelRereza4")->trigger();
-    EXPECT_TRUE(MenuEdit::Instance().Find("ModelRereza4")->Checked);
+    EXPECT_TRUE(EditorWindow::Instance(TestSession())->MenuModel().Find("ModelRereza4")->Checked);
 }
 
 TEST_F(EditorWindowFixture, WithoutSidePanelsTheWindowKeepsItsLayoutWidth)

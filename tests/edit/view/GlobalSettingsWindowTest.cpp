@@ -52,7 +52,7 @@ protected:
             delete g;
         delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MIDI_IO::Destroy();
+        MIDI_IO::Destroy(TestSession());
         MidiInputTargets::Install(nullptr);
         PanelFixture::TearDown();
         ModuleState::ResetAll();
@@ -118,14 +118,14 @@ protected:
 
 TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
-    ASSERT_TRUE(ModPop::Connected());
+    ASSERT_TRUE(ModPop::Connected(TestSession()));
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     // Each model byte opens its own model's window.
-    ModPop::Connected()->ShowGlobal(0x27);
+    ModPop::Connected(TestSession())->ShowGlobal(0x27);
     EXPECT_EQ(GlbX4::Existing(), nullptr);
     ASSERT_TRUE(GlbKB::Existing());
     delete GlbKB::Existing();
-    ModPop::Connected()->ShowGlobal(0x11);
+    ModPop::Connected(TestSession())->ShowGlobal(0x11);
     EXPECT_EQ(GlbDK::Existing(), nullptr);
     EXPECT_EQ(GlbX4::Existing(), nullptr);
 }
@@ -346,14 +346,14 @@ TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
     GlbX4* g = openFromToolBar();
     ASSERT_TRUE(g);
     sent();
-    MIDI_IO::Instance(TestSession());
+    MIDI_IO::Of(TestSession());
     MIDI_Module::Of(TestSession()).Win_MIDI_IO = 1;
     MIDI_IO_Core::FirePar(TestSession(), 391, 2);
     EXPECT_EQ(g->qSc(5)->currentText(), "CC only");
     MIDI_IO_Core::FirePar(TestSession(), 386, 5);
     EXPECT_EQ(g->qSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(MIDI_IO::Instance(TestSession()).MChannel.Cap, "Channel 5");
+    EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 5");
     MIDI_IO_Core::FirePar(TestSession(), 414, 1);
     EXPECT_EQ(g->qSc(18)->currentText(), "ReLatch");
     MIDI_IO_Core::FirePar(TestSession(), 405, 1);

@@ -48,7 +48,7 @@ protected:
         delete GlbKB::Existing();
         delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MIDI_IO::Destroy();
+        MIDI_IO::Destroy(TestSession());
         MidiInputTargets::Install(nullptr);
         PanelFixture::TearDown();
         ModuleState::ResetAll();
@@ -215,7 +215,7 @@ TEST_F(ModelGlobals, DesktopEditsGoOutAsTheirNumbersAndTheChannelMovesWithTheIns
     EXPECT_EQ(withoutRequests(sent()), nrpn(15, 385, 1));
 
     // So does a channel picked in the MIDI setup window.
-    MIDI_IO::Instance(TestSession()).MChannel_Changed(5);
+    MIDI_IO::Of(TestSession()).MChannel_Changed(5);
     EXPECT_EQ(withoutRequests(sent()), nrpn(15, 386, 5));
     EXPECT_EQ(TestSession().Channel(), 4);
     EXPECT_EQ(g->qSc(2)->currentIndex(), 16) << "a user's change is not written back into the window";
@@ -237,7 +237,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     GlbDK* g = openFromToolBar<GlbDK>();
     ASSERT_TRUE(g);
     sent();
-    MIDI_IO::Instance(TestSession());
+    MIDI_IO::Of(TestSession());
     MIDI_Module::Of(TestSession()).Win_MIDI_IO = 1;
 
     MIDI_IO_Core::FirePar(TestSession(), 391, 2);
@@ -245,7 +245,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     MIDI_IO_Core::FirePar(TestSession(), 386, 5);
     EXPECT_EQ(g->qSc(2)->currentText(), "Channel 5");
     EXPECT_EQ(TestSession().Channel(), 4);
-    EXPECT_EQ(MIDI_IO::Instance(TestSession()).MChannel.Cap, "Channel 5");
+    EXPECT_EQ(MIDI_IO::Of(TestSession()).MChannel.Cap, "Channel 5");
     MIDI_IO_Core::FirePar(TestSession(), 396, 1);
     EXPECT_EQ(g->qSc(14)->currentText(), "Arp");
     MIDI_IO_Core::FirePar(TestSession(), 392, 1);
@@ -343,7 +343,7 @@ TEST_F(ModelGlobals, KeyboardEditsGoOutAndAChannelChangeSurvivesReopening)
     delete again;
 
     // The MIDI setup window's selector keeps the choice as well.
-    MIDI_IO::Instance(TestSession()).MChannel_Changed(9);
+    MIDI_IO::Of(TestSession()).MChannel_Changed(9);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[2], 9);
     EXPECT_EQ(TestSession().Channel(), 8);
 }

@@ -17,8 +17,8 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        ModPop::Connect(targets);
-        ModPop::ConnectMenus(menus);
+        ModPop::Connect(TestSession(), targets);
+        ModPop::ConnectMenus(TestSession(), menus);
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         auto& d = *TestSession().EditProgram()->Data;
         d[117] = 2;

@@ -69,7 +69,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Check(TestSession().Channel() >= 0 && TestSession().Channel() <= 15, "MIDI channel out of range");
     fuzz::Check(PlayState::Of(App::Instance().Session()).MIDIVolume >= 0 && PlayState::Of(App::Instance().Session()).MIDIVolume <= 127, "velocity out of range");
     // The MIDI setup model shows the channel (made on the first NRPN from the instrument).
-    MIDI_IO& io = MIDI_IO::Instance(TestSession());
+    MIDI_IO& io = MIDI_IO::Of(TestSession());
     io.Event_Open();
     fuzz::Check(io.MChannel.Cap.rfind("Channel ", 0) == 0, "channel text");
     const auto read = snapshot();

@@ -108,7 +108,7 @@ protected:
 
 TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
 {
-    EXPECT_TRUE(ModPop::Connected());
+    EXPECT_TRUE(ModPop::Connected(TestSession()));
     EXPECT_TRUE(App::Instance().Services.PreSave_Generators);
     EXPECT_TRUE(GeneratorLinks::Connected());
     EXPECT_TRUE(GenScrollBar::PictureHook);

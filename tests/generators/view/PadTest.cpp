@@ -226,7 +226,7 @@ protected:
 
 TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
 {
-    EXPECT_TRUE(ModPop::Connected());
+    EXPECT_TRUE(ModPop::Connected(TestSession()));
     ModPop::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
     MousePad* w = MousePad::Existing();
     ASSERT_TRUE(w);

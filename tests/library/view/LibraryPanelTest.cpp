@@ -224,7 +224,7 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
     LibraryPanel* w = openFromMenu();
     ASSERT_TRUE(w);
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
-    LibraryPanel::PrgGridHooks().set_ListIndex(w->PrgGrid(), 3); // slot 4: a bass
+    LibraryPanel::PrgGridHooks(TestSession()).set_ListIndex(w->PrgGrid(), 3); // slot 4: a bass
     w->but_ARROW_toLib_MouseEnter();
     EXPECT_EQ(w->but_ARROW_toLib()->toolTip(), "Copy selected Presets from Bank to SOFT BASS category.");
     QTest::mouseClick(w->but_ARROW_toLib(), Qt::LeftButton, {}, QPoint(17, 70));
@@ -247,7 +247,7 @@ TEST_F(LibraryPanelTest, ArrowCopiesSelectedBankProgramsAndItsTagNamesTheTarget)
     EXPECT_EQ(lib.getCatSize(3), 1);
 
     // Nothing selected in the bank list: the tag says so and a click adds nothing.
-    LibraryPanel::PrgGridHooks().set_ListIndex(w->PrgGrid(), -1);
+    LibraryPanel::PrgGridHooks(TestSession()).set_ListIndex(w->PrgGrid(), -1);
     w->PrgGrid()->clearSelection();
     w->but_ARROW_toLib_MouseEnter();
     EXPECT_EQ(w->but_ARROW_toLib()->toolTip(), "Copy Presets from Bank to Library. No presets selected.");

@@ -34,9 +34,9 @@ protected:
     }
     void TearDown() override
     {
-        MIDI_IO::Destroy();
+        MIDI_IO::Destroy(TestSession());
         MIDI_IO::Uninstall();
-        SetupWindowView::Install(nullptr);
+        SetupWindowView::Install(TestSession(), nullptr);
     }
 
     int inquiriesSent() const
@@ -62,9 +62,9 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
 {
     TestLink().Ports().ClockOn = true;
     TestSession().SetChannel(4);
-    ASSERT_EQ(MIDI_IO::Existing(), nullptr);
+    ASSERT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
     MIDI_Module::Poll(TestSession()); // any use creates it
-    MIDI_IO* w = MIDI_IO::Existing();
+    MIDI_IO* w = MIDI_IO::Existing(TestSession());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
     EXPECT_TRUE(w->MIDIClock1.mValue);
@@ -79,7 +79,7 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
 TEST_F(MidiIoTest, ActivationListsPortsInOrderChoosesOnlyTheOutputRowAndPolls)
 {
     TestLink().Ports().MIDI_KBD_NUMBER = 1;
-    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.Event_Activate();
     EXPECT_EQ(names(w.cbi), (std::vector<std::string>{"Peer Out", "Keys Out"}));
     EXPECT_EQ(names(w.cbk), names(w.cbi));
@@ -100,7 +100,7 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
     // Numbers from the settings file point at rows, but no port is open.
     TestLink().Ports().MIDI_OUT_NUMBER = 5;
     TestLink().Ports().MIDI_IN_NUMBER = 1;
-    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.Event_Activate();
     EXPECT_EQ(w.Cbo.ListIndex(), -1);
     EXPECT_EQ(w.cbi.ListIndex(), -1);
@@ -129,7 +129,7 @@ TEST_F(MidiIoTest, ListsShowTheOpenPortsByNameAndNothingElse)
 // the port it had opens again, shown chosen; a click on the chosen row reopens it too.
 TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReopensIt)
 {
-    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.Event_Activate();
     w.Cbo.Click(0);
     ASSERT_EQ(inquiriesSent(), 1);
@@ -158,7 +158,7 @@ TEST_F(MidiIoTest, APortWhoseDeviceComesBackOpensAgainAndAClickOnTheChosenRowReo
 
 TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 {
-    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.Event_Activate();
     w.Cbo.SetListIndex(0);
     EXPECT_EQ(TestLink().Ports().MIDI_OUT_NUMBER, 0);
@@ -185,7 +185,7 @@ TEST_F(MidiIoTest, ChoosingPortsOpensThemKeepsNumberAndNameAndPolls)
 
 TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 {
-    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
     TestLink().Ports().MIDI_KBD_NUMBER = -1;
     w.Event_Activate();
     ASSERT_FALSE(w.ChKbd.mValue);
@@ -221,7 +221,7 @@ TEST_F(MidiIoTest, ControllerSwitchAndListGuardTheInstrumentInput)
 
 TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
 {
-    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.MIDIClock1.MouseDown();
     EXPECT_TRUE(TestLink().Ports().ClockOn);
     w.MIDIClock1.MouseDown();
@@ -239,15 +239,15 @@ TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
     EXPECT_TRUE(MIDI_Module::Of(TestSession()).CCMapActive) << "ignored while the program sets it";
 
     // A new instance's boxes show the kept values.
-    MIDI_IO::Destroy();
-    MIDI_IO& again = MIDI_IO::Instance(TestSession());
+    MIDI_IO::Destroy(TestSession());
+    MIDI_IO& again = MIDI_IO::Of(TestSession());
     EXPECT_TRUE(again.RealCheck);
     EXPECT_TRUE(again.SysChk);
 }
 
 TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
 {
-    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
     const char* ports[] = {"cbi", "Cbo", "cbi_LB", "cbo_LB"};
     const char* controller[] = {"cbk", "cbk_LB", "ChKbd", "MIDIClock1", "ChKbd_LB", "MIDIClock1_LB"};
 
@@ -282,7 +282,7 @@ TEST_F(MidiIoTest, TabButtonsSwitchBetweenPortsAndControllerViews)
 
 TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 {
-    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.Event_Activate();
     w.Cbo.SetListIndex(0);
     const size_t before = rig.Received().size();
@@ -307,7 +307,7 @@ TEST_F(MidiIoTest, ChannelChoiceSetsTheGlobalChannel)
 
 TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 {
-    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.Event_Activate();
     w.Cbo.SetListIndex(0);
     w.cbi.SetListIndex(0);
@@ -333,7 +333,7 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 
 TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 {
-    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
     MIDI_Module::Poll(TestSession());
     ASSERT_TRUE(w.StatC.bold);
     Bytes dump = {0xF0, 0x01, 0x29, 0x0F};
@@ -348,7 +348,7 @@ TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 
 TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
 {
-    MIDI_IO& w = MIDI_IO::Instance(TestSession());
+    MIDI_IO& w = MIDI_IO::Of(TestSession());
     w.Event_Activate();
     w.Cbo.SetListIndex(0);
     const int polls = inquiriesSent();
@@ -370,15 +370,15 @@ TEST_F(MidiIoTest, DevicePluggedInWhileNotConnectedIsListedAndPolledAgain)
 
 TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 {
-    MIDI_IO::Instance(TestSession()).Welcl_Action();
-    EXPECT_EQ(MIDI_IO::Existing(), nullptr);
+    MIDI_IO::Of(TestSession()).Welcl_Action();
+    EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
     EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
     MIDI_Module::Poll(TestSession());
-    EXPECT_NE(MIDI_IO::Existing(), nullptr);
+    EXPECT_NE(MIDI_IO::Existing(TestSession()), nullptr);
     EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
 
     // The same on the block-sending back end: OK only hides the window.
-    MIDI_IO::Destroy();
+    MIDI_IO::Destroy(TestSession());
     rig.Start(true);
     int hidden = 0;
     struct CountingView final : SetupWindowView {
@@ -389,13 +389,13 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
         void Hide(MIDI_IO&) override { ++hidden; }
         void Show(EditSession&) override {}
     } view(hidden);
-    SetupWindowView::Install(&view);
-    MIDI_IO::Instance(TestSession()).Welcl_Action();
+    SetupWindowView::Install(TestSession(), &view);
+    MIDI_IO::Of(TestSession()).Welcl_Action();
     EXPECT_EQ(hidden, 1);
-    EXPECT_NE(MIDI_IO::Existing(), nullptr);
+    EXPECT_NE(MIDI_IO::Existing(TestSession()), nullptr);
     EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
-    MIDI_IO::RequestClose(true);
-    EXPECT_EQ(MIDI_IO::Existing(), nullptr);
+    MIDI_IO::Existing(TestSession())->RequestClose(true);
+    EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
 }
 
 } // namespace
@@ -406,14 +406,14 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 {
     MIDI_Module::Poll(TestSession());
     TestLink().Receive(Nrpn::Message(0, 120, 64));
-    ASSERT_NE(MIDI_IO::Existing(), nullptr);
+    ASSERT_NE(MIDI_IO::Existing(TestSession()), nullptr);
     ASSERT_TRUE(TestLink().ParameterTimer().isActive());
     ASSERT_EQ(TestLink().Queue().Count, 1);
     std::vector<long long> applied;
     QObject::connect(&TestSession(), &EditSession::parameterReceived, [&](long long i, long long) { applied.push_back(i); });
 
     App::Instance().NewSession();
-    EXPECT_EQ(MIDI_IO::Existing(), nullptr);
+    EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
     EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
     EXPECT_EQ(TestLink().Queue().Count, 0);
     QTest::qWait(40); // the old timer went with its connection

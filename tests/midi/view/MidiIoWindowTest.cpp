@@ -10,6 +10,7 @@
 #include "midi/view/LedSwitchView.h"
 #include "edit/ParameterPaths.h"
 #include "midi/Debug.h"
+#include "midi/InstrumentLink.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ClientBackEnd.h"
@@ -41,9 +42,9 @@ protected:
     }
     void TearDown() override
     {
-        MIDI_IO::Destroy();
+        MIDI_IO::Destroy(TestSession());
         MIDI_IO::Uninstall();
-        SetupWindowView::Install(nullptr);
+        SetupWindowView::Install(TestSession(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -144,7 +145,7 @@ TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
     MIDI_Module::Show_MIDI_Setup(TestSession());
     QPointer<MIDI_IOWindow> w = MIDI_IOWindow::Current();
     QTest::keyClick(w.data(), Qt::Key_Return);
-    EXPECT_EQ(MIDI_IO::Existing(), nullptr);
+    EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
     EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
@@ -171,7 +172,7 @@ TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
 
 TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
 {
-    DebugWindow::Install();
+    DebugWindow::Install(TestLink());
     StartValues::Debugon = true;
     TestLink().Receive({0x90, 0x3C, 0x64});
     DebugWindow* w = DebugWindow::Current();
@@ -185,12 +186,12 @@ TEST(TrafficLogWindowTest, FirstLoggedLineShowsTheWindowCopyAndClearWork)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "REC (3) 90 3C 64 \r\n");
     QTest::mouseClick(w->BevelButton2, Qt::LeftButton);
     EXPECT_TRUE(w->Text1->toPlainText().isEmpty());
-    EXPECT_TRUE(Debug::Existing()->DebStr.empty());
+    EXPECT_TRUE(TestLink().ExistingTrafficLog()->DebStr.empty());
 
     w->close();
-    EXPECT_EQ(Debug::Existing(), nullptr);
+    EXPECT_EQ(TestLink().ExistingTrafficLog(), nullptr);
     StartValues::Debugon = false;
-    TrafficLogView::Install(nullptr);
+    TestLink().UseTrafficLogView(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

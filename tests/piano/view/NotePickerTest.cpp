@@ -73,12 +73,11 @@ protected:
     void SetParameter(int i, int v) override { calls.push_back("param " + std::to_string(i) + "=" + std::to_string(v)); }
     void SetStep(int s, int v) override { calls.push_back("step " + std::to_string(s) + "=" + std::to_string(v)); }
     QWidget* MakePiano(QWidget* parent) override { return new GrandPiano_Roll(parent); }
-    void SetUp() override { NotePickerWindow::Connect(*this); }
+    void SetUp() override { NotePickerWindow::Connect(TestSession(), *this); }
     void TearDown() override
     {
-        if (NotePickerWindow::Exists())
-            delete NotePickerWindow::Instance(TestSession());
-        NotePickerWindow::Disconnect();
+        delete NotePickerWindow::Existing(TestSession());
+        NotePickerWindow::Disconnect(TestSession());
     }
     static void pick(NotePickerWindow* w, int key)
     {
@@ -89,7 +88,7 @@ protected:
 
 TEST_F(NotePicker, AParameterTargetSilencesThenSetsAndARepeatedPickCloses)
 {
-    NotePickerWindow* w = NotePickerWindow::Instance(TestSession());
+    NotePickerWindow* w = NotePickerWindow::Of(TestSession());
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 1);
     w->ShowMe(96);
     EXPECT_EQ(w->width(), 676);
@@ -105,7 +104,7 @@ TEST_F(NotePicker, AParameterTargetSilencesThenSetsAndARepeatedPickCloses)
 
 TEST_F(NotePicker, AStepTargetStoresTwiceTheKeyAndIgnoresKeysAbove62)
 {
-    NotePickerWindow* w = NotePickerWindow::Instance(TestSession());
+    NotePickerWindow* w = NotePickerWindow::Of(TestSession());
     w->ShowMe(120 + 16 * 2 + 5);
     EXPECT_EQ(w->width(), 332);
     pick(w, 62);
@@ -116,7 +115,7 @@ TEST_F(NotePicker, AStepTargetStoresTwiceTheKeyAndIgnoresKeysAbove62)
 
 TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
 {
-    NotePickerWindow* w = NotePickerWindow::Instance(TestSession());
+    NotePickerWindow* w = NotePickerWindow::Of(TestSession());
     w->ShowMe(96);
     pick(w, 0);
     EXPECT_EQ(RunState::Of(TestSession()).Win_split, 0);
@@ -125,7 +124,7 @@ TEST_F(NotePicker, AFirstPickOfKey0ClosesAtItsReleaseAfterSettingIt)
 
 TEST_F(NotePicker, HoverNamesTheKeyInTheLabel)
 {
-    NotePickerWindow* w = NotePickerWindow::Instance(TestSession());
+    NotePickerWindow* w = NotePickerWindow::Of(TestSession());
     EXPECT_EQ(w->STAT()->text(), "C#12");
     for (auto [key, name] : {std::pair{0, "C0"}, {60, "C5"}, {127, "G10"}}) {
         w->Piano_C_ShowKey(key);

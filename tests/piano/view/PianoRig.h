@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         MidiInputTargets::Install(nullptr);
-        MidiHostServices::Install(nullptr);
+        MidiHostServices::Install(TestSession(), nullptr);
         ModuleState::ResetAll();
     }
 

@@ -143,7 +143,7 @@ protected:
 TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
     EXPECT_TRUE(EditorWindowActions::Connected());
-    EXPECT_TRUE(ModPop::Connected());
+    EXPECT_TRUE(ModPop::Connected(TestSession()));
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no settings file
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);
