@@ -1,4 +1,5 @@
 #include "midi/Debug.h"
+#include "midi/InstrumentLink.h"
 #include <cstdio>
 
 
@@ -18,8 +19,8 @@ std::string hexNumber(int64_t v)
 
 void Debug::Close()
 {
-    if (close_)
-        close_(); // ends this object
+    if (owner_)
+        owner_->CloseTrafficLog(); // ends this object
 }
 
 std::string Debug::Hex(const Bytes& t, size_t n)

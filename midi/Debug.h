@@ -9,14 +9,16 @@
 // logged outgoing message, as hexadecimal bytes. The connection to the instrument keeps it
 // (InstrumentLink::TrafficLog) and writes it only while StartValues::Debugon is set; the
 // first line logged creates the log and its window.
+class InstrumentLink;
+
 class Debug {
 public:
     static constexpr int Width = 491;
     static constexpr int Height = 300;
 
     Debug() = default;
-    // The log a connection keeps: close asks it to discard the log.
-    explicit Debug(std::function<void()> close) : close_(std::move(close)) {}
+    // The log a connection keeps: Close asks the connection to discard it.
+    explicit Debug(InstrumentLink& owner) : owner_(&owner) {}
     // The user closed the window: the connection discards the log (this object ends).
     void Close();
 
@@ -48,7 +50,7 @@ public:
     // Its window follows TrafficLogView.
 
 private:
-    std::function<void()> close_;
+    InstrumentLink* owner_ = nullptr;
     void line(const char* prefix, const Bytes& t);
     void changed();
 };

@@ -9,7 +9,7 @@
 Debug& InstrumentLink::TrafficLog()
 {
     if (!log_) {
-        log_ = std::make_unique<Debug>([this] { CloseTrafficLog(); });
+        log_ = std::make_unique<Debug>(*this);
         if (logView_)
             logView_->Created(*log_);
     }

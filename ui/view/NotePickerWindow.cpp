@@ -95,7 +95,7 @@ void NotePickerWindow::Piano_C_KeyON(int key)
 
 void NotePickerWindow::Piano_C_KeyOFF(int key)
 {
-    const bool again = key == mValue && RunState::Of(*session_).Win_split == 1;
+    const bool again = key == mValue && RunState::Of(session_).Win_split == 1;
     mValue = key;
     // The keyboard is still inside its release handling: the close only schedules the
     // deletion, so both stay valid until that handling has returned.
