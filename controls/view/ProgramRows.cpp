@@ -9,6 +9,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
 #include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
 
 namespace ProgramRows {
 namespace {
