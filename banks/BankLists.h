@@ -29,14 +29,14 @@ void Connect(EditSession& session, BankModuleServices& services);
 void Disconnect(EditSession& session);
 BankModuleServices* Services(EditSession& session);
 
-void Exchange_SetSource_A(EditSession& session, int bank, int slot);
-void Exchange_SetSource_B(EditSession& session, int bank, int slot);
-bool is_Exchange_Ready(EditSession& session);
+void ExchangeSetSourceA(EditSession& session, int bank, int slot);
+void ExchangeSetSourceB(EditSession& session, int bank, int slot);
+bool IsExchangeReady(EditSession& session);
 std::string ExchangeTwoProgNames(EditSession& session);
 // Swaps the two programs in the bank memory and writes both slots, slot B first.
-void Exchange_Execute(EditSession& session);
-void Change_Current_Bank(EditSession& session, int bank);
-void Display_Banks(EditSession& session);
+void ExchangeExecute(EditSession& session);
+void ChangeCurrentBank(EditSession& session, int bank);
+void DisplayBanks(EditSession& session);
 
 // Item tags of the row menu.
 enum RowMenuTag { TagCopy = 1, TagPaste = 2, TagRename = 4, TagSave = 5, TagLoad = 6, TagInitialize = 7,

@@ -9,7 +9,7 @@ BankTransmit::BankTransmit(EditSession& session, BankTransmitView& view) : sessi
     TimerSend.setInterval(10);
     TimerSend.setSingleShot(false);
     TimerSend.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&TimerSend, &QTimer::timeout, this, [this] { TimerSend_Action(); });
+    QObject::connect(&TimerSend, &QTimer::timeout, this, [this] { TimerSendAction(); });
 }
 
 void BankTransmit::ShowMe(int64_t bank)
@@ -30,20 +30,20 @@ void BankTransmit::ShowMe(int64_t bank)
     }
 }
 
-void BankTransmit::DelTime_ValueChanged(int value)
+void BankTransmit::DelTimeValueChanged(int value)
 {
     Delay = value;
     view_.SetDelayCaption(std::to_string(value) + " mS");
     TimerSend.setInterval(value);
 }
 
-void BankTransmit::StartCom_Click()
+void BankTransmit::StartComClick()
 {
     TimerSend.start();
     view_.Started();
 }
 
-void BankTransmit::sendOne()
+void BankTransmit::SendOne()
 {
     // Transmit puts a copy into this very slot: the program must outlive the call.
     const std::shared_ptr<TQ_Program> program = session_.MakeSlot(int(count_BNK), int(count_PRG));
@@ -53,23 +53,23 @@ void BankTransmit::sendOne()
     view_.SetProgress(int(count_PRG));
 }
 
-void BankTransmit::TimerSend_Action()
+void BankTransmit::TimerSendAction()
 {
     if (closed_)
         return;
     const int top = Program_Module::BankCount(session_);
     if (count_PRG < 128) {
-        sendOne();
+        SendOne();
     } else if (BANKtoSEND >= top + 1 && count_BNK < top) {
         ++count_BNK;
         count_PRG = 0;
-        sendOne();
+        SendOne();
     } else {
         close();
     }
 }
 
-void BankTransmit::PushButton1_Action() { close(); }
+void BankTransmit::PushButton1Action() { close(); }
 
 void BankTransmit::close()
 {
@@ -80,7 +80,7 @@ void BankTransmit::close()
     view_.Close();
 }
 
-void BankTransmit::Event_Close()
+void BankTransmit::EventClose()
 {
     TimerSend.stop();
     closed_ = true;

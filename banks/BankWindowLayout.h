@@ -21,7 +21,7 @@ struct Placement {
 struct ViewState {
     int VIEW_TYPE = BankView;
     int mVIEW_TYPE = BankView;
-    // showBank / showLib / showPhan: the old view is remembered, the new one set.
+    // ShowBank / ShowLib / ShowPhan: the old view is remembered, the new one set.
     void Switch(int view)
     {
         mVIEW_TYPE = VIEW_TYPE;

@@ -21,10 +21,10 @@ BankWriteViews* Views() { return views; }
 
 std::string EntryText(int bank, int slot, const TQ_Program& program)
 {
-    return "Transmitting... " + Module_GenSupport::FormatPrg(bank, slot) + "  " + program.trimName();
+    return "Transmitting... " + Module_GenSupport::FormatPrg(bank, slot) + "  " + program.TrimName();
 }
 
-void Change_List_View_Mode(EditSession& session, int mode)
+void ChangeListViewMode(EditSession& session, int mode)
 {
     Of(session).RowsHeight = mode == 0 ? 48 : mode == 1 ? 20 : 32;
     if (views)
@@ -37,15 +37,15 @@ void runSpool(const std::string& line1, const std::string& line2, const std::fun
     if (!views)
         return;
     views->RunSpool([&](WriteSpool& spool) {
-        spool.set_Boxes(line1, line2);
+        spool.SetBoxes(line1, line2);
         spool.DATA_COUNT = 0;
-        spool.reset_BCKP();
+        spool.ResetBckp();
         queue(spool);
     });
 }
 }
 
-void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
+void ExeInitializeProgramsInBank(EditSession& session, int bank, const std::string& line1, const std::string& line2,
                                      const std::vector<int>& targets)
 {
     TQ_Program work;
@@ -63,7 +63,7 @@ void EXE_Initialize_Programs_In_Bank(EditSession& session, int bank, const std::
     });
 }
 
-void EXE_PasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
+void ExePasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
                             const std::vector<std::shared_ptr<TQ_Program>>& copy)
 {
     runSpool(line1, line2, [&](WriteSpool& spool) {

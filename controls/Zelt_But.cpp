@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void Zelt_But::Event_Open()
+void Zelt_But::EventOpen()
 {
     Value = false;
     Down = false;
@@ -14,12 +14,12 @@ void Zelt_But::Event_Open()
     PaintBUFF(false);
 }
 
-bool Zelt_But::Event_MouseDown(int64_t x, int64_t y)
+bool Zelt_But::EventMouseDown(int64_t x, int64_t y)
 {
     if (MenuItemsCount > 0) {
         if (MenuStatus)
             MenuStatus();
-        PopUp_Menu(x, y);
+        PopUpMenu(x, y);
         return false;
     }
     Down = true;
@@ -27,7 +27,7 @@ bool Zelt_But::Event_MouseDown(int64_t x, int64_t y)
     return true;
 }
 
-void Zelt_But::Event_MouseUp(int64_t x, int64_t y)
+void Zelt_But::EventMouseUp(int64_t x, int64_t y)
 {
     Down = false;
     PaintBUFF(true);
@@ -46,7 +46,7 @@ void Zelt_But::PaintBUFF(bool redraw)
     if (Render)
         Render();
     if (redraw)
-        reDraw(false);
+        ReDraw(false);
 }
 
 void Zelt_But::SetValue(bool on)
@@ -55,10 +55,10 @@ void Zelt_But::SetValue(bool on)
         return;
     Value = on;
     PaintBUFF(true);
-    reDraw(false);
+    ReDraw(false);
 }
 
-void Zelt_But::setBounds(int64_t left, int64_t top, int64_t width, int64_t height)
+void Zelt_But::SetBounds(int64_t left, int64_t top, int64_t width, int64_t height)
 {
     Left = left;
     Top = top;
@@ -102,7 +102,7 @@ void Zelt_But::AddMenuItem(const std::string& text, bool check, bool)
     ++MenuItemsCount;
 }
 
-void Zelt_But::reDraw(bool erase)
+void Zelt_But::ReDraw(bool erase)
 {
     if (Invalidate)
         Invalidate(erase);
@@ -127,7 +127,7 @@ Zelt_But::Look Zelt_But::CurrentLook() const
     return look;
 }
 
-void Zelt_But::PopUp_Menu(int64_t x, int64_t y)
+void Zelt_But::PopUpMenu(int64_t x, int64_t y)
 {
     // An owner's lists may have fallen out of step with the count; only items that exist show.
     const int64_t count = std::min<int64_t>(

@@ -58,19 +58,19 @@ public:
     std::function<int64_t(const std::vector<MenuItem>& items, int64_t x, int64_t y)> ShowMenu;
 
     // ---- Canvas events ----
-    void Event_Open();
-    bool Event_MouseDown(int64_t x, int64_t y);
-    void Event_MouseUp(int64_t x, int64_t y);
+    void EventOpen();
+    bool EventMouseDown(int64_t x, int64_t y);
+    void EventMouseUp(int64_t x, int64_t y);
 
     // ---- Operations ----
     void SetCaption(const std::string& text);
     void PaintBUFF(bool redraw);
     void SetValue(bool on);
-    void setBounds(int64_t left, int64_t top, int64_t width, int64_t height);
+    void SetBounds(int64_t left, int64_t top, int64_t width, int64_t height);
     void SetMe(const std::string& caption, int64_t commandCode, int64_t style);
     void Clicked();
     void AddMenuItem(const std::string& text, bool check, bool unused = false);
-    void reDraw(bool erase);
+    void ReDraw(bool erase);
 
     // How the button looks now.
     struct Look {
@@ -89,5 +89,5 @@ public:
 private:
     int64_t Style = 0;
     void SetJustific(int64_t justification, int64_t fontSize, int64_t leftOff, int64_t topOff);
-    void PopUp_Menu(int64_t x, int64_t y);
+    void PopUpMenu(int64_t x, int64_t y);
 };

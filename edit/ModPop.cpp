@@ -40,33 +40,33 @@ int PopupMenu(EditSession& session, const std::vector<MenuItem>& items)
 namespace {
 
 
-bool validSlot(int bank, int program)
+bool ValidSlot(int bank, int program)
 {
     return bank >= 0 && bank <= RunState::BankBound && program >= 0
         && program <= RunState::ProgramBound;
 }
 
-std::shared_ptr<TQ_Program> bankProgram(const EditSession& session, int bank, int program)
+std::shared_ptr<TQ_Program> BankProgram(const EditSession& session, int bank, int program)
 {
-    if (!validSlot(bank, program))
+    if (!ValidSlot(bank, program))
         return nullptr;
     return session.Slot(bank, program);
 }
 
-std::shared_ptr<TQ_Program> newProgram(EditSession& session)
+std::shared_ptr<TQ_Program> NewProgram(EditSession& session)
 {
     auto p = std::make_shared<TQ_Program>();
     p->INITIALIZE(session);
     return p;
 }
 
-void saveSingle(EditSession& session, const std::shared_ptr<TQ_Program>& program)
+void SaveSingle(EditSession& session, const std::shared_ptr<TQ_Program>& program)
 {
     if (!program)
         return;
     const SingleProgramFile file = SingleFileOf(session, *program);
     if (EditorCommandTargets* t = Connected(session))
-        t->F_SAVE(11, file.name, 0, file.bytes);
+        t->FSave(11, file.name, 0, file.bytes);
 }
 
 } // namespace
@@ -83,9 +83,9 @@ std::vector<MenuItem> CategoryMenu()
 SingleProgramFile SingleFileOf(EditSession& session, const TQ_Program& program)
 {
     SingleProgramFile file;
-    file.name = program.trimName();
+    file.name = program.TrimName();
     if (EditorCommandTargets* t = Connected(session))
-        file.bytes = t->Format_TQ_Program_Edit(program);
+        file.bytes = t->FormatProgramEdit(program);
     return file;
 }
 
@@ -94,32 +94,32 @@ void ProgramListMenu(EditSession& session, int code, int bank, int program)
     EditorCommandTargets* t = Connected(session);
     switch (code) {
     case 1:
-        if (auto p = bankProgram(session, bank, program))
-            if (t) t->copy_Add_OneProgram(p, true);
+        if (auto p = BankProgram(session, bank, program))
+            if (t) t->CopyAddOneProgram(p, true);
         break;
-    case 2: if (t) t->copy_Add_EditProgram(); break;
-    case 3: if (t) t->copy_PasteToEdit(); break;
-    case 4: if (t) t->copy_PasteToBank(bank, program); break;
-    case 5: saveSingle(session, bankProgram(session, bank, program)); break;
+    case 2: if (t) t->CopyAddEditProgram(); break;
+    case 3: if (t) t->CopyPasteToEdit(); break;
+    case 4: if (t) t->CopyPasteToBank(bank, program); break;
+    case 5: SaveSingle(session, BankProgram(session, bank, program)); break;
     case 6:
-    case 15: if (t) t->F_LOAD(11, std::string(), 0, 0); break;
+    case 15: if (t) t->FLoad(11, std::string(), 0, 0); break;
     case 7:
-        if (validSlot(bank, program))
-            if (t) t->Send_Write_Program(newProgram(session), bank, program);
+        if (ValidSlot(bank, program))
+            if (t) t->SendWriteProgram(NewProgram(session), bank, program);
         break;
-    case 8: if (t) t->Send_Edit_Program(newProgram(session), true); break;
+    case 8: if (t) t->SendEditProgram(NewProgram(session), true); break;
     case 9:
         // Only the user banks can be renamed; factory and genetics banks stay as they are.
         if (bank >= 0 && bank <= 3) {
-            if (auto p = bankProgram(session, bank, program))
-                if (t) t->Set_Rename(p, bank, program, std::string("BN"));
+            if (auto p = BankProgram(session, bank, program))
+                if (t) t->SetRename(p, bank, program, std::string("BN"));
         }
         break;
     case 11:
-        if (auto p = bankProgram(session, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr))
-            if (t) t->Send_Edit_Program(p, true);
+        if (auto p = BankProgram(session, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr))
+            if (t) t->SendEditProgram(p, true);
         break;
-    case 12: saveSingle(session, session.EditProgram()); break;
+    case 12: SaveSingle(session, session.EditProgram()); break;
     default: break; // 10 and unknown codes: no action
     }
 }
@@ -128,14 +128,14 @@ void EditorsListMenu(EditSession& session, const std::string& name)
 {
     EditorCommandTargets* t = Connected(session);
     if (name == "Receive") {
-        if (t) t->Dump_Request(6, 0, 0);
+        if (t) t->DumpRequest(6, 0, 0);
     } else if (name == "Send") {
         if (session.EditProgram())
-            if (t) t->Send_Edit_Program(session.EditProgram(), true);
+            if (t) t->SendEditProgram(session.EditProgram(), true);
     } else if (name == "Snap") {
         AccessPRO(session, EditorCommand::AddSnapshot, 0, 0);
     } else if (name == "Write") {
-        if (t) t->req_DUMP_toWRITE();
+        if (t) t->ReqDumpToWrite();
     } else if (name == "Layer A") {
         if (auto* w = EditorViews::Required().Editor())
             w->ShowAndActivate();
@@ -149,11 +149,11 @@ void EditorsListMenu(EditSession& session, const std::string& name)
     } else if (name == "Piano") {
         if (t) t->ShowPiano();
     } else if (name == "MIDI") {
-        if (t) t->Show_MIDI_Setup();
+        if (t) t->ShowMidiSetup();
     } else if (name == "Save All") {
-        if (t) t->F_SAVE(6, std::string(), 0, Bytes());
+        if (t) t->FSave(6, std::string(), 0, Bytes());
     } else if (name == "Load All") {
-        if (t) t->F_LOAD(6, std::string(), 0, 0);
+        if (t) t->FLoad(6, std::string(), 0, 0);
     } else if (name == "Morpher") {
         AccessPRO(session, EditorCommand::Morpher, 0, 0);
     } else if (name == "Genetics") {
@@ -187,7 +187,7 @@ int SetCategory(EditSession& session)
     return (c >= 0 && c <= 31) ? c : -1;
 }
 
-void CatMenu_Pop(EditSession& session, const std::string& mode, int bank, int program)
+void CatMenuPop(EditSession& session, const std::string& mode, int bank, int program)
 {
     if (mode != "RN" && mode != "ED" && mode != "BN" && mode != "WR")
         return;
@@ -196,19 +196,19 @@ void CatMenu_Pop(EditSession& session, const std::string& mode, int bank, int pr
         return; // dismissed: nothing changes
     EditorCommandTargets* t = Connected(session);
     if (mode == "RN") {
-        if (t) t->RenameWindow_SetCategory(c);
+        if (t) t->RenameWindowSetCategory(c);
     } else if (mode == "ED") {
         if (auto& p = session.EditProgram()) {
             p->SetCat(c);
-            if (t) t->Send_Edit_Program(p, true);
+            if (t) t->SendEditProgram(p, true);
         }
     } else if (mode == "BN") {
-        if (auto p = bankProgram(session, bank, program)) {
+        if (auto p = BankProgram(session, bank, program)) {
             p->SetCat(c);
-            if (t) t->Send_Write_Program(p, bank, program);
+            if (t) t->SendWriteProgram(p, bank, program);
         }
     } else {
-        if (t) t->WriteDialog_SetCategory(c);
+        if (t) t->WriteDialogSetCategory(c);
     }
 }
 

@@ -41,7 +41,7 @@ void AccessPRO(EditSession& session, int code, int unused1, int unused2);
 // Category chosen in the pop-up, or -1.
 int SetCategory(EditSession& session);
 // Category pop-up that writes the choice by rename mode "RN", "ED", "BN", "WR".
-void CatMenu_Pop(EditSession& session, const std::string& mode, int bank, int program);
+void CatMenuPop(EditSession& session, const std::string& mode, int bank, int program);
 
 // Save of one program as a single-program file (codes 5 and 12): default name and bytes.
 struct SingleProgramFile {

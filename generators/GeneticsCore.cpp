@@ -15,10 +15,10 @@ struct GuardReset {
     ~GuardReset() { flag = false; }
 };
 
-bool whole(const std::shared_ptr<TQ_Program>& p) { return p && p->OK(); }
+bool Whole(const std::shared_ptr<TQ_Program>& p) { return p && p->OK(); }
 }
 
-bool GeneticsCore::audition(const TQ_Program& program)
+bool GeneticsCore::Audition(const TQ_Program& program)
 {
     SendingOwnProgram = true;
     GuardReset reset{SendingOwnProgram};
@@ -34,7 +34,7 @@ bool GeneticsCore::Generate(int64_t function, std::optional<Slot> mother, std::o
     }
     if (!Engine)
         return false;
-    Engine->Generate_p8(function, mother->bank, mother->program, father->bank, father->program);
+    Engine->GenerateP8(function, mother->bank, mother->program, father->bank, father->program);
     return true;
 }
 
@@ -45,7 +45,7 @@ std::vector<std::pair<std::string, std::string>> GeneticsCore::KidsRows()
         char num[16];
         std::snprintf(num, sizeof num, "%02d", int(i + 1));
         const auto& kid = Module_GenSupport::MW_Kid[size_t(i)];
-        rows.emplace_back(num, whole(kid) ? kid->Name() : std::string());
+        rows.emplace_back(num, Whole(kid) ? kid->Name() : std::string());
     }
     return rows;
 }
@@ -59,12 +59,12 @@ std::string GeneticsCore::TopNumber(int64_t index)
 
 bool GeneticsCore::ParentChosen(const std::shared_ptr<TQ_Program>& program)
 {
-    if (!AutoA || !whole(program))
+    if (!AutoA || !Whole(program))
         return false;
-    return audition(*program);
+    return Audition(*program);
 }
 
-bool GeneticsCore::Kids_Change(int selected, int count, const std::string& column0)
+bool GeneticsCore::KidsChange(int selected, int count, const std::string& column0)
 {
     if (SendingOwnProgram) {
         SendingOwnProgram = false;
@@ -76,12 +76,12 @@ bool GeneticsCore::Kids_Change(int selected, int count, const std::string& colum
     if (kdrow < 0 || kdrow > 127)
         return false;
     const auto& kid = Module_GenSupport::MW_Kid[size_t(kdrow)];
-    if (!whole(kid) || !AutoA)
+    if (!Whole(kid) || !AutoA)
         return false;
-    return audition(*kid);
+    return Audition(*kid);
 }
 
-bool GeneticsCore::TopList_Change(int selected, int count)
+bool GeneticsCore::TopListChange(int selected, int count)
 {
     if (SendingOwnProgram) {
         SendingOwnProgram = false;
@@ -93,9 +93,9 @@ bool GeneticsCore::TopList_Change(int selected, int count)
     if (torow >= Module_GenSupport::TopKidsCount)
         return false;
     const auto& entry = Module_GenSupport::TopKids[size_t(torow)];
-    if (!whole(entry) || !AutoA)
+    if (!Whole(entry) || !AutoA)
         return false;
-    return audition(*entry);
+    return Audition(*entry);
 }
 
 bool GeneticsCore::AddToTopOf(const TQ_Program& program)
@@ -113,14 +113,14 @@ bool GeneticsCore::AddToTopOf(const TQ_Program& program)
     return true;
 }
 
-bool GeneticsCore::AButton_Action()
+bool GeneticsCore::AButtonAction()
 {
     if (kdrow < 0 || kdrow > 127)
         return false;
     const auto& kid = Module_GenSupport::MW_Kid[size_t(kdrow)];
-    if (!whole(kid))
+    if (!Whole(kid))
         return false;
     return AddToTopOf(*kid);
 }
 
-void GeneticsCore::BUT_CT_Changed() { Module_GenSupport::TopKidsCount = 0; }
+void GeneticsCore::ButCtChanged() { Module_GenSupport::TopKidsCount = 0; }

@@ -5,7 +5,7 @@
 #include "model/TQ_Program.h"
 
 namespace {
-bool whole(const std::shared_ptr<TQ_Program>& p) { return p && p->Data && p->Data->size() >= 256; }
+bool Whole(const std::shared_ptr<TQ_Program>& p) { return p && p->Data && p->Data->size() >= 256; }
 }
 
 std::shared_ptr<TQ_Program> MorpherCore::ProgramAt(Slot s)
@@ -16,7 +16,7 @@ std::shared_ptr<TQ_Program> MorpherCore::ProgramAt(Slot s)
 bool MorpherCore::Morph(Slot a, Slot b)
 {
     const std::shared_ptr<TQ_Program> pa = ProgramAt(a), pb = ProgramAt(b);
-    if (!Engine || !whole(pa) || !whole(pb))
+    if (!Engine || !Whole(pa) || !Whole(pb))
         return false;
     // Copies, so a later change in the bank memory leaves this morph alone.
     auto mom = std::make_shared<TQ_Program>();
@@ -25,12 +25,12 @@ bool MorpherCore::Morph(Slot a, Slot b)
     dad->CopyFrom(*pb);
     Engine->MOM_P12 = std::move(mom);
     Engine->DAD_P12 = std::move(dad);
-    Engine->Morph_Function();
+    Engine->MorphFunction();
     SlidTag = -1;
     return true;
 }
 
-bool MorpherCore::qSv_Change(int64_t value)
+bool MorpherCore::QSvChange(int64_t value)
 {
     if (value == SlidTag)
         return false;
@@ -38,10 +38,10 @@ bool MorpherCore::qSv_Change(int64_t value)
         return false;
     SlidTag = value;
     const auto& step = Module_GenSupport::Morphers[size_t(value)];
-    if (!whole(step) || !GeneratorLinks::Connected())
+    if (!Whole(step) || !GeneratorLinks::Connected())
         return false;
     GeneratorLinks::Services().SendEditProgram(*step);
     return true;
 }
 
-std::string MorpherCore::SCR_GetCaption(int64_t value) { return std::to_string(value) + " %"; }
+std::string MorpherCore::ScrGetCaption(int64_t value) { return std::to_string(value) + " %"; }

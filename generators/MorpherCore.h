@@ -30,10 +30,10 @@ public:
     // nothing changed, when either slot holds no whole program or there is no engine.
     bool Morph(Slot a, Slot b);
     // Sends step `value` (0..100) unless it is the step last sent. True when sent.
-    bool qSv_Change(int64_t value);
+    bool QSvChange(int64_t value);
 
     // The program in a slot of the bank memory, or null.
     static std::shared_ptr<TQ_Program> ProgramAt(Slot s);
     // The slider's thumb caption: "41 %".
-    static std::string SCR_GetCaption(int64_t value);
+    static std::string ScrGetCaption(int64_t value);
 };

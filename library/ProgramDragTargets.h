@@ -14,9 +14,9 @@ public:
     // Phantom banks: editable banks shown; selected bank and row (false when none); the
     // program of a row (none for an empty row); store and redisplay a row.
     virtual bool PhantomActive() = 0;
-    virtual bool assert_BP(int64_t& bank, int64_t& row) = 0;
+    virtual bool AssertBp(int64_t& bank, int64_t& row) = 0;
     virtual TQ_Program* PhantomProgram(int64_t row) = 0;
-    virtual void Update_Row(int64_t row) = 0;
+    virtual void UpdateRow(int64_t row) = 0;
     // The library list: redraw its rows.
     virtual void LibListRefresh() = 0;
 };

@@ -52,7 +52,7 @@ std::shared_ptr<TQ_Program> At(EditSession& session, int i)
 
 void Clear(EditSession& session) { Of(session).SnapPrgCount = 0; }
 
-Bytes Save_SnapPrg(EditSession& session)
+Bytes SaveSnapPrg(EditSession& session)
 {
     Bytes out = toBytes(FileStart);
     for (int i = 0; i < Of(session).SnapPrgCount; ++i) {
@@ -83,7 +83,7 @@ bool ReadRecords(const Bytes& data, std::vector<Bytes>& records)
     return true;
 }
 
-bool Load_Snap_File(EditSession& session, const Bytes& data)
+bool LoadSnapFile(EditSession& session, const Bytes& data)
 {
     std::vector<Bytes> records;
     if (!ReadRecords(data, records))
@@ -97,11 +97,11 @@ bool Load_Snap_File(EditSession& session, const Bytes& data)
     return true;
 }
 
-void Load_ProgramSnaps(EditSession& session, const Bytes& data)
+void LoadProgramSnaps(EditSession& session, const Bytes& data)
 {
     if (data.size() < 200)
         return;
-    if (!Load_Snap_File(session, data))
-        Services().Load_LibrarySysex_File(data);
+    if (!LoadSnapFile(session, data))
+        Services().LoadLibrarySysexFile(data);
 }
 }

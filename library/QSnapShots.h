@@ -43,12 +43,12 @@ std::shared_ptr<TQ_Program> At(EditSession& session, int i);
 void Clear(EditSession& session);
 
 // The snapshot file of the whole list; empty (after "Nothing to save.") when the list is.
-Bytes Save_SnapPrg(EditSession& session);
+Bytes SaveSnapPrg(EditSession& session);
 // Appends the snapshots of a snapshot or program library file; frameless data goes to
 // the SysEx library reader; data under 200 bytes is ignored.
-void Load_ProgramSnaps(EditSession& session, const Bytes& data);
+void LoadProgramSnaps(EditSession& session, const Bytes& data);
 // False when the data holds no framed body; otherwise appends every whole record.
-bool Load_Snap_File(EditSession& session, const Bytes& data);
+bool LoadSnapFile(EditSession& session, const Bytes& data);
 // The 256-byte records inside the frame; a trailing part record is dropped. False when
 // there is no frame. Shared by anything that reads the library file's program part.
 bool ReadRecords(const Bytes& data, std::vector<Bytes>& records);

@@ -13,16 +13,16 @@
 
 namespace BankSelection {
 namespace {
-Hooks*& windowsSlot()
+Hooks*& WindowsSlot()
 {
     static Hooks* windows = nullptr;
     return windows;
 }
 }
 
-void Connect(Hooks* windows) { windowsSlot() = windows; }
-Hooks* Connected() { return windowsSlot(); }
-Hooks& hooks() { return Wiring::Require(windowsSlot(), "BankSelection::Connected()"); }
+void Connect(Hooks* windows) { WindowsSlot() = windows; }
+Hooks* Connected() { return WindowsSlot(); }
+Hooks& hooks() { return Wiring::Require(WindowsSlot(), "BankSelection::Connected()"); }
 
 void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 {
@@ -37,16 +37,16 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
     const int ch = session.Channel();
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
-    InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, bank, program);
+    InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, bank, program);
 }
 
-void P08_RECEIVE_BANK(EditSession& session, int bank)
+void P08ReceiveBank(EditSession& session, int bank)
 {
     MIDI_Module::Of(session).Receive_TYPE = bank + 1;
     hooks().ShowReceive();
 }
 
-void P08_SHOW_BANKS() { hooks().P08_SHOW_BANKS(); }
-void P08_SHOW_LIB() { hooks().P08_SHOW_LIB(); }
-void P08_SHOW_PHAN() { hooks().P08_SHOW_PHAN(); }
+void P08ShowBanks() { hooks().P08ShowBanks(); }
+void P08ShowLib() { hooks().P08ShowLib(); }
+void P08ShowPhan() { hooks().P08ShowPhan(); }
 }

@@ -51,6 +51,6 @@ public:
 
 private:
     InstrumentLink* owner_ = nullptr;
-    void line(const char* prefix, const Bytes& t);
+    void Line(const char* prefix, const Bytes& t);
     void changed();
 };

@@ -20,7 +20,7 @@ struct SendSuppression {
 };
 }
 
-void Dump_Request(EditSession& session, int kind, int bank, int program)
+void DumpRequest(EditSession& session, int kind, int bank, int program)
 {
     if (MIDI_Module::Of(session).MIDI_DIS) {
         MIDI_Module::Of(session).MIDI_DIS = false;
@@ -36,7 +36,7 @@ void Dump_Request(EditSession& session, int kind, int bank, int program)
     case CmdEditRequest:
     case CmdGlobalRequest:
         msg.push_back(uint8_t(kind));
-        OnLineState::OnLine_test(session);
+        OnLineState::OnLineTest(session);
         break;
     default:
         return;
@@ -70,11 +70,11 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
     switch (m[3]) {
     case CmdProgramDump:
         OnLineState::Of(session).ON_LINE = true;
-        Program_Module::Sound_Dump(session, m);
+        Program_Module::SoundDump(session, m);
         break;
     case CmdEditDump:
         OnLineState::Of(session).ON_LINE = true;
-        Program_Module::Panel_Dump(session, m);
+        Program_Module::PanelDump(session, m);
         break;
     case CmdGlobalDump:
         OnLineState::Of(session).ON_LINE = true;
@@ -82,7 +82,7 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
             Program_Hooks::Setup().Status(OnLineText(model));
             Program_Hooks::Setup().OnLine();
         }
-        InstrumentGlobals::Main_Dump(session, m);
+        InstrumentGlobals::MainDump(session, m);
         break;
     default:
         break;
@@ -122,7 +122,7 @@ void DeviceInq(const Bytes& m)
         Program_Hooks::Setup().Status(*text);
 }
 
-std::string Display_Excl(const Bytes& m)
+std::string DisplayExcl(const Bytes& m)
 {
     std::string out;
     char buf[4];

@@ -16,12 +16,12 @@ void Poll(EditSession& session)
     session.Out().SendSysex(DeviceInquiry);
 }
 
-void Show_MIDI_Setup(EditSession& session)
+void ShowMidiSetup(EditSession& session)
 {
     if (SetupWindowView* view = SetupWindowView::Installed(session))
         view->Show(session);
 }
 
-void Seq_Start_Stop(int) {}
+void SeqStartStop(int) {}
 
 } // namespace MIDI_Module

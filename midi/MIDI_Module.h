@@ -22,8 +22,8 @@ State& Of(EditSession& session);
 // Marks the setup window off-line and sends the device inquiry through the session's way out.
 void Poll(EditSession& session);
 // Shows the MIDI setup window.
-void Show_MIDI_Setup(EditSession& session);
+void ShowMidiSetup(EditSession& session);
 // Received MIDI start (11) or stop (10): no effect.
-void Seq_Start_Stop(int code);
+void SeqStartStop(int code);
 
 } // namespace MIDI_Module

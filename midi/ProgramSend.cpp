@@ -14,7 +14,7 @@ Bytes Format_TQ_Program(const EditSession& session, const TQ_Program& program, i
     return SysexFormat::ProgramDump(session, program, bank, programNumber);
 }
 
-Bytes Format_TQ_Program_Edit(const EditSession& session, const TQ_Program& program)
+Bytes FormatProgramEdit(const EditSession& session, const TQ_Program& program)
 {
     Bytes msg = SysexFormat::EditDump(session, program);
     if (InstrumentLink* link = InstrumentLink::Of(session))
@@ -38,7 +38,7 @@ void Send_Write_Program(EditSession& session, const TQ_Program& program, int ban
 
 void Send_Edit_Program(EditSession& session, const TQ_Program& program, bool redisplay)
 {
-    const Bytes dump = Format_TQ_Program_Edit(session, program);
+    const Bytes dump = FormatProgramEdit(session, program);
     session.TakeProgram(program, redisplay);
     session.Out().SendSysex(dump);
 }

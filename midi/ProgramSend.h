@@ -10,7 +10,7 @@ namespace ProgramSend {
 // Program dump of the program for slot (bank, program): 300 bytes for a 256-byte program.
 Bytes Format_TQ_Program(const EditSession& session, const TQ_Program& program, int bank, int programNumber);
 // Edit-buffer dump of the program: 298 bytes for a 256-byte program.
-Bytes Format_TQ_Program_Edit(const EditSession& session, const TQ_Program& program);
+Bytes FormatProgramEdit(const EditSession& session, const TQ_Program& program);
 
 // Writes the program into a bank slot of the instrument and of the bank memory (a separate copy).
 void Send_Write_Program(EditSession& session, const TQ_Program& program, int bank, int programNumber);

@@ -28,12 +28,12 @@ TQ_Program& slot(EditSession& session, int bank, int program)
     return *session.MakeSlot(bank, program);
 }
 
-Bytes packedAt(const Bytes& m, size_t offset)
+Bytes PackedAt(const Bytes& m, size_t offset)
 {
     return Bytes(m.begin() + offset, m.begin() + offset + SysexPacking::PackedSize);
 }
 
-void endReceive(EditSession& session)
+void EndReceive(EditSession& session)
 {
     Program_Hooks::Banks().CloseReceive();
     // Closing the receive window ends the receive.
@@ -49,7 +49,7 @@ void fireReq(EditSession& session, int bank, int program)
 
 std::string ShortDumpText(const Bytes& m)
 {
-    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + InstrumentSysex::Display_Excl(m);
+    return "PROGRAM EDIT BUFFER DUMP len:( " + std::to_string(m.size()) + ") " + InstrumentSysex::DisplayExcl(m);
 }
 
 void SelectPrg(EditSession& session, int bank, int program)
@@ -63,11 +63,11 @@ void SelectPrg(EditSession& session, int bank, int program)
     session.Out().SendCC(0xB0 + ch, 32, bank);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
     Program_Hooks::User().SetStatusLine("Trn Prg Chng No. " + std::to_string(program));
-    InstrumentSysex::Dump_Request(session, InstrumentSysex::CmdProgramRequest, Of(session).Cur_SBn, Of(session).Cur_SPr);
+    InstrumentSysex::DumpRequest(session, InstrumentSysex::CmdProgramRequest, Of(session).Cur_SBn, Of(session).Cur_SPr);
     session.Out().SendProgramChange(0xC0 + ch, program, program);
 }
 
-void Sound_Dump(EditSession& session, const Bytes& m)
+void SoundDump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
         Program_Hooks::User().ShowMessage(ShortDumpText(m));
@@ -84,7 +84,7 @@ void Sound_Dump(EditSession& session, const Bytes& m)
         Of(session).Cur_SBn = bank;
         Of(session).Cur_SPr = program;
     }
-    const Bytes data = SysexPacking::UnPackData(packedAt(m, InstrumentSysex::ProgramDumpPackedOffset));
+    const Bytes data = SysexPacking::UnPackData(PackedAt(m, InstrumentSysex::ProgramDumpPackedOffset));
     if (!Of(session).Receive_ON) {
         session.TakeProgram(data);
         slot(session, Of(session).Cur_SBn, Of(session).Cur_SPr).SetData(data);
@@ -98,24 +98,24 @@ void Sound_Dump(EditSession& session, const Bytes& m)
     stored.SetData(data);
     session.SlotEdited(bank, program);
     Program_Hooks::Banks().ReceiveProgress(program + 1, "Receiving Programs " + Module_GenSupport::FormatPrg(bank, program)
-                                                        + " " + stored.trimName());
+                                                        + " " + stored.TrimName());
     const int kind = MIDI_Module::Of(session).Receive_TYPE;
     if (kind >= 1 && kind <= BankCount(session) + 1) {
         if (program < 127)
             fireReq(session, bank, program + 1);
         else
-            endReceive(session);
+            EndReceive(session);
     } else if (kind == 7) {
         if (program < 127)
             fireReq(session, bank, program + 1);
         else if (bank < BankCount(session))
             fireReq(session, bank + 1, 0);
         else
-            endReceive(session);
+            EndReceive(session);
     }
 }
 
-void Panel_Dump(EditSession& session, const Bytes& m)
+void PanelDump(EditSession& session, const Bytes& m)
 {
     if (m.size() <= 15) {
         Program_Hooks::User().ShowMessage(ShortDumpText(m));
@@ -123,14 +123,14 @@ void Panel_Dump(EditSession& session, const Bytes& m)
     }
     if (m.size() != InstrumentSysex::EditDumpLength)
         return;
-    session.TakeProgram(SysexPacking::UnPackData(packedAt(m, InstrumentSysex::EditDumpPackedOffset)));
+    session.TakeProgram(SysexPacking::UnPackData(PackedAt(m, InstrumentSysex::EditDumpPackedOffset)));
     TQ_Program& edit = editProgram(session);
 
     const EditSession::DumpDestinations to = session.TakePendingDump();
     if (to.toLibrary)
         Program_Hooks::Library().AddToLibrary(*edit.Data, edit.Cat());
     if (to.toPhantom)
-        Program_Hooks::Phantoms().AddToPhantom(edit.trimName(), edit.Cat(), true);
+        Program_Hooks::Phantoms().AddToPhantom(edit.TrimName(), edit.Cat(), true);
     if (to.toWrite)
         Program_Hooks::Banks().ShowWriteWindow();
     if (to.toCopy)

@@ -20,10 +20,10 @@ int BankCount(const EditSession& session);
 void SelectPrg(EditSession& session, int bank, int program);
 
 // A received program dump (command 02): single receive or one step of a bank receive.
-void Sound_Dump(EditSession& session, const Bytes& message);
+void SoundDump(EditSession& session, const Bytes& message);
 // A received edit-buffer dump (command 03): becomes the edit program, then serves the
 // pending destinations.
-void Panel_Dump(EditSession& session, const Bytes& message);
+void PanelDump(EditSession& session, const Bytes& message);
 // Text of the box shown for a dump of at most 15 bytes.
 std::string ShortDumpText(const Bytes& message);
 }

@@ -15,7 +15,7 @@ class TQ_Program;
 class ParameterControl;
 
 // The parameter controls of the edit program (index = parameter index = byte offset in the
-// program); entries 0..200, 0..199 used, built by ParameterTable::Construct_TQ.
+// program); entries 0..200, 0..199 used, built by ParameterTable::ConstructTq.
 using ParameterControls = std::array<std::shared_ptr<ParameterControl>, 201>;
 
 // The one owner of a run's editing state: the edit program, the bank memory (banks 0..8,
@@ -136,13 +136,13 @@ public:
     void ReceiveParameter(long long index, long long value);
 
 signals:
-    void editRequested(int source, int index, int captionKind, int nrpn, int value, bool flag);
-    void parameterReceived(long long index, long long value);
-    void parameterChanged(int index, int value, int origin);
+    void EditRequested(int source, int index, int captionKind, int nrpn, int value, bool flag);
+    void ParameterReceived(long long index, long long value);
+    void ParameterChanged(int index, int value, int origin);
     // shown: the editor's views show the new program (false only for a send that asked not to).
-    void programChanged(bool shown);
-    void bankSlotChanged(int bank, int program);
-    void statusText(const QString& text);
+    void ProgramChanged(bool shown);
+    void BankSlotChanged(int bank, int program);
+    void StatusText(const QString& text);
 
 private:
     InstrumentOut& out_;

@@ -9,7 +9,7 @@
 namespace SysexFormat {
 
 namespace {
-Bytes packedData(const TQ_Program& program)
+Bytes PackedData(const TQ_Program& program)
 {
     if (!program.Data)
         throw NilObjectException("SysexFormat: the program has no parameter block");
@@ -28,7 +28,7 @@ Bytes ProgramDump(const EditSession& session, const TQ_Program& program, int ban
     msg.push_back(CmdProgramDump);
     msg.push_back(uint8_t(bank & 0x7F));
     msg.push_back(uint8_t(programNumber & 0x7F));
-    const Bytes packed = packedData(program);
+    const Bytes packed = PackedData(program);
     msg.insert(msg.end(), packed.begin(), packed.end());
     msg.push_back(0xF7);
     return msg;
@@ -38,7 +38,7 @@ Bytes EditDump(const EditSession& session, const TQ_Program& program)
 {
     Bytes msg = Header(session);
     msg.push_back(CmdEditDump);
-    const Bytes packed = packedData(program);
+    const Bytes packed = PackedData(program);
     msg.insert(msg.end(), packed.begin(), packed.end());
     msg.push_back(0xF7);
     return msg;

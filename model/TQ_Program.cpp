@@ -8,7 +8,7 @@
 
 namespace {
 
-Bytes slice(const Bytes& b, size_t from, size_t count)
+Bytes Slice(const Bytes& b, size_t from, size_t count)
 {
     if (from >= b.size())
         return {};
@@ -30,7 +30,7 @@ Bytes& TQ_Program::block(const char* operation)
     return *Data;
 }
 
-int TQ_Program::byteAt(int offset, const char* operation) const
+int TQ_Program::ByteAt(int offset, const char* operation) const
 {
     const Bytes& b = block(operation);
     if (offset < 0 || size_t(offset) >= b.size())
@@ -42,10 +42,10 @@ int TQ_Program::byteAt(int offset, const char* operation) const
 
 std::string TQ_Program::Name() const
 {
-    return toString(slice(block("Name"), OffName, NameLength));
+    return ToString(Slice(block("Name"), OffName, NameLength));
 }
 
-std::string TQ_Program::trimName() const
+std::string TQ_Program::TrimName() const
 {
     std::string n = Name();
     auto space = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -90,10 +90,10 @@ std::string TQ_Program::Category() const
     return Program_Hooks::Library().CategoryName(c);
 }
 
-Bytes TQ_Program::Sequence1() const { return slice(block("Sequence1"), OffSteps, 64); }
+Bytes TQ_Program::Sequence1() const { return Slice(block("Sequence1"), OffSteps, 64); }
 
 int TQ_Program::BPM(const EditSession& session) const { return BPM(session.Model()); }
-int TQ_Program::BPM(int modelByte) const { return byteAt(ModelProfile::For(modelByte).TempoByte, "BPM"); }
+int TQ_Program::BPM(int modelByte) const { return ByteAt(ModelProfile::For(modelByte).TempoByte, "BPM"); }
 
 int TQ_Program::ClockDiv1() const
 {
@@ -107,7 +107,7 @@ int TQ_Program::ClockDiv2() const
     return b.size() > 292 ? b[292] : 0;
 }
 
-Bytes TQ_Program::GetLayerA() const { return slice(block("GetLayerA"), 0, LayerLength); }
+Bytes TQ_Program::GetLayerA() const { return Slice(block("GetLayerA"), 0, LayerLength); }
 
 void TQ_Program::SetLayerA(const Bytes& layer)
 {
@@ -135,7 +135,7 @@ void TQ_Program::INITIALIZE(const EditSession& session)
         return;
     const auto& hook = model.DesktopLayout() ? Program_Hooks::InitialProgramDK : Program_Hooks::InitialProgramKB;
     const Bytes file = hook ? hook() : model.InitialProgram();
-    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(slice(file, 5, SysexPacking::PackedSize)));
+    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(file, 5, SysexPacking::PackedSize)));
 }
 
 void TQ_Program::CopyFrom(const TQ_Program& source)
@@ -147,8 +147,8 @@ void TQ_Program::CopyFrom(const TQ_Program& source)
 
 void TQ_Program::SetData(const Bytes& bytes) { Data = std::make_shared<Bytes>(bytes); }
 
-bool TQ_Program::Arp_ON(const EditSession& session) const { return Arp_ON(session.Model()); }
-bool TQ_Program::Arp_ON(int modelByte) const { return byteAt(ModelProfile::For(modelByte).ArpModeByte, "Arp_ON") > 0; }
+bool TQ_Program::ArpOn(const EditSession& session) const { return ArpOn(session.Model()); }
+bool TQ_Program::ArpOn(int modelByte) const { return ByteAt(ModelProfile::For(modelByte).ArpModeByte, "Arp_ON") > 0; }
 
 void TQ_Program::SetSyxdata(const Bytes& message)
 {
@@ -160,15 +160,15 @@ void TQ_Program::SetSyxdata(const Bytes& message)
 
 void TQ_Program::UnPackR(const Bytes& message)
 {
-    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(slice(message, 6, SysexPacking::PackedSize)));
+    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(message, 6, SysexPacking::PackedSize)));
 }
 
 void TQ_Program::UnPackE(const Bytes& message)
 {
-    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(slice(message, 4, SysexPacking::PackedSize)));
+    Data = std::make_shared<Bytes>(SysexPacking::UnPackData(Slice(message, 4, SysexPacking::PackedSize)));
 }
 
-void TQ_Program::UnPackR_incomplete(const Bytes& message)
+void TQ_Program::UnPackRIncomplete(const Bytes& message)
 {
     // The packed bytes that a cut-off dump lacks read as zero.
     Bytes padded = message;

@@ -47,10 +47,10 @@ public:
     void INITIALIZE(const EditSession& session);
     void CopyFrom(const TQ_Program& source);
     void SetData(const Bytes& block);
-    bool Arp_ON(const EditSession& session) const;
-    bool Arp_ON(int modelByte) const;
-    bool is_Unison() const { return false; }
-    std::string trimName() const;
+    bool ArpOn(const EditSession& session) const;
+    bool ArpOn(int modelByte) const;
+    bool IsUnison() const { return false; }
+    std::string TrimName() const;
     // Sends the program to the instrument's edit buffer and makes it the edit program.
     void sendEdit();
     // Fills Data from a 300-byte program dump or a 298-byte edit-buffer dump; other lengths are ignored.
@@ -59,12 +59,12 @@ public:
     std::string Transmit(int bank, int program);
     void UnPackR(const Bytes& message);
     void UnPackE(const Bytes& message);
-    void UnPackR_incomplete(const Bytes& block);
+    void UnPackRIncomplete(const Bytes& block);
 
 private:
     const Bytes& block(const char* operation) const;
     Bytes& block(const char* operation);
-    int byteAt(int offset, const char* operation) const;
+    int ByteAt(int offset, const char* operation) const;
 };
 
 using TQ_ProgramRef = std::shared_ptr<TQ_Program>;

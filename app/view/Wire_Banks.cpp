@@ -21,9 +21,9 @@ public:
     {
         for (int i = 0; i <= Program_Module::BankCount(*session); ++i)
             if (BankLista_pGrid* g = Wire_BankViewPanelsLinks::bankList(i))
-                g->setListindex(i == bank ? program : -1);
+                g->SetListindex(i == bank ? program : -1);
         if (bank == Program_Module::Of(*session).Cur_SBn)
-            Wire_BankWindowView::Panels().LIBW_PrgGrid_set_ListIndex(program);
+            Wire_BankWindowView::Panels().LibrarianPrgGridSetListIndex(program);
     }
     // The receive is driven from the program-dump handler while the window is open; without
     // the window the request goes out at once.
@@ -32,7 +32,7 @@ public:
         if (BankReceiveWindow* w = BankReceiveWindow::Existing())
             w->Receive.Fire_Req(kind, bank, program);
         else
-            InstrumentSysex::Dump_Request(s, kind, bank, program);
+            InstrumentSysex::DumpRequest(s, kind, bank, program);
     }
     void ReceiveProgress(int value, const std::string& text) override
     {
@@ -58,7 +58,7 @@ public:
 
 }
 
-void Wire_Banks(EditSession& session)
+void WireBanks(EditSession& session)
 {
     static Windows windows;
     windows.session = &session;

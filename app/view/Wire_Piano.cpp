@@ -15,7 +15,7 @@
 #include "piano/view/VPianoView.h"
 
 namespace Wire_Piano {
-void Wire_Piano(EditSession& session)
+void WirePiano(EditSession& session)
 {
     // An open piano window outlives a session: it plays on the one wired now.
     if (VPianoView* w = VPianoView::Existing())

@@ -9,7 +9,7 @@
 #include "sequencer/view/SeqFunView.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 
-void Wire_Sequencer(EditSession& session)
+void WireSequencer(EditSession& session)
 {
     // Open sequencer windows outlive a session: they work on the one wired now.
     if (SeqFunView* w = SeqFunView::Existing())

@@ -4,7 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 
-void Wire_XYPad(EditSession& session)
+void WireXyPad(EditSession& session)
 {
     static bool quitConnected = false;
     if (QCoreApplication* app = QCoreApplication::instance(); app && !quitConnected) {

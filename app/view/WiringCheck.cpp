@@ -69,7 +69,7 @@ namespace WiringCheck {
 namespace {
 #define HOOK(expr) Slot{#expr, [] { return bool(expr); }, false}
 #define SEAM(expr) Slot{#expr, [] { return bool(expr); }, true}
-std::vector<Slot> makeSlots()
+std::vector<Slot> MakeSlots()
 {
     return {
         // Messages, dialogs, start-up.
@@ -145,7 +145,7 @@ std::vector<Slot> makeSlots()
 
 const std::vector<Slot>& Slots()
 {
-    static const std::vector<Slot> all = makeSlots();
+    static const std::vector<Slot> all = MakeSlots();
     return all;
 }
 

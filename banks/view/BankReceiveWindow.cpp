@@ -51,9 +51,9 @@ BankReceiveWindow::BankReceiveWindow(EditSession& session, QWidget* parent) : QD
     bold.setBold(true);
     SType->setFont(bold);
 
-    connect(StartCom, &QPushButton::clicked, this, [this] { Receive.StartCom_Action(); });
+    connect(StartCom, &QPushButton::clicked, this, [this] { Receive.StartComAction(); });
     connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
-    connect(HScroll1, &QSlider::valueChanged, this, [this](int n) { Receive.HScroll1_ValueChanged(n); });
+    connect(HScroll1, &QSlider::valueChanged, this, [this](int n) { Receive.PauseChanged(n); });
 }
 
 void BankReceiveWindow::SetHeading(const std::string& text) { SType->setText(QString::fromStdString(text)); }
@@ -72,7 +72,7 @@ void BankReceiveWindow::SetSlider(int n)
 {
     // The pause follows the slider even when it already stood there.
     if (HScroll1->value() == n)
-        Receive.HScroll1_ValueChanged(n);
+        Receive.PauseChanged(n);
     HScroll1->setValue(n);
 }
 
@@ -81,12 +81,12 @@ void BankReceiveWindow::Close() { close(); }
 bool BankReceiveWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
-        Receive.Event_Activate();
+        Receive.EventActivate();
     return QDialog::event(e);
 }
 
 void BankReceiveWindow::closeEvent(QCloseEvent* e)
 {
-    Receive.Event_Close();
+    Receive.EventClose();
     e->accept();
 }

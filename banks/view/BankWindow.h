@@ -35,14 +35,14 @@ public:
     QWidget* PRX() const { return prx_; }
     QWidget* Area() const { return area_; }
 
-    int VIEW_TYPE() const { return view_.VIEW_TYPE; }
-    int mVIEW_TYPE() const { return view_.mVIEW_TYPE; }
+    int ViewType() const { return view_.VIEW_TYPE; }
+    int MViewType() const { return view_.mVIEW_TYPE; }
 
     void ResizeMe();
-    void showBank();
-    void showLib();
-    void showPhan();
-    void Update_Captions();
+    void ShowBank();
+    void ShowLib();
+    void ShowPhan();
+    void UpdateCaptions();
 
     // Shown and brought to the front.
     void ShowWindow();
@@ -63,9 +63,9 @@ private:
     BankWindow(EditSession& session, BankWindowPanels& panels, BankWindowServices& services);
     void AddMenuHandlers(BankWindowServices& services);
     void InstallMenuBar(int view);
-    void Event_Activate();
-    void Event_Deactivate();
-    void enableLists(bool on);
+    void EventActivate();
+    void EventDeactivate();
+    void EnableLists(bool on);
     void place(QWidget* panel, const BankWindowLayout::Rect& r, const std::function<void()>& resize);
 
     EditSession& session_;

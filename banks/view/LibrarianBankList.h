@@ -42,24 +42,24 @@ public:
     static Hooks* Connected(EditSession& session);
     Hooks& hooks();
 
-    bool assert_() const; // a row is selected
-    std::vector<int> get_Selected() const;
+    bool Assert() const; // a row is selected
+    std::vector<int> GetSelected() const;
     void set_Selected(const std::vector<int>& rows);
     void set_ListIndex(int row);
     void RefreshMe();
     void Action(int row);
     bool PopUp(int x, int y);
-    std::string getFunctionString(int k);
+    std::string GetFunctionString(int k);
     void ExecuteMe(int k);
-    void EXE_CopyFromBank();
-    void EXE_PasteToBank();
-    void EXE_RenameProgram();
-    void EXE_InitializeInBank();
+    void ExeCopyFromBank();
+    void ExePasteToBank();
+    void ExeRenameProgram();
+    void ExeInitializeInBank();
 
 protected:
-    void Event_Open() override;
-    bool Event_CellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
-    bool Event_CellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
+    void EventOpen() override;
+    bool EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int column) override;
+    bool EventCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:

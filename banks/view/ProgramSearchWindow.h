@@ -22,17 +22,17 @@ public:
 
     Zelt_ButView* ButSend() const { return butSend_; }
     QLabel* STAT() const { return stat_; }
-    ProgramSearchCombo* SearchBox_prg() const { return searchBox_; }
+    ProgramSearchCombo* SearchBoxPrg() const { return searchBox_; }
 
-    void ButSend_OpenMe();
-    void ButSend_Changed();
-    void SearchBox_prg_FOUND(int64_t bank, int64_t program, const std::string& name);
-    void SearchBox_prg_CloseIt();
+    void ButSendOpenMe();
+    void ButSendChanged();
+    void SearchBoxPrgFound(int64_t bank, int64_t program, const std::string& name);
+    void SearchBoxPrgCloseIt();
     // True when the key (its code as ProgramSearchCombo::KeyCode gives it) closed the window.
-    bool Event_KeyDown(int code);
+    bool EventKeyDown(int code);
 
 protected:
-    void Event_Open();
+    void EventOpen();
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -17,12 +17,12 @@ ToolBar_Container::ToolBar_Container(ToolBarLinks& links, QWidget* parent) : QWi
     // Same order as BankPanelsLayout::ToolButtons(): PHANTOM, BANKS, LIBRARIAN, CATEGORY,
     // SEARCH, EDIT; the indicator goes between CATEGORY and SEARCH in the tab order.
     const Wiring wiring[] = {
-        {&phan_, &ToolBar_Container::BUT_PHAN_OpenMe, &ToolBar_Container::BUT_PHAN_Changed},
-        {&bank_, &ToolBar_Container::BUT_BANK_OpenMe, &ToolBar_Container::BUT_BANK_Changed},
-        {&lib_, &ToolBar_Container::BUT_LIB_OpenMe, &ToolBar_Container::BUT_LIB_Changed},
-        {&cat_, &ToolBar_Container::BUT_CAT_OpenMe, &ToolBar_Container::BUT_CAT_Changed},
-        {&search_, &ToolBar_Container::BUT_SEARCH_OpenMe, &ToolBar_Container::BUT_SEARCH_Changed},
-        {&edit_, &ToolBar_Container::But_Edit_OpenMe, &ToolBar_Container::But_Edit_Changed},
+        {&phan_, &ToolBar_Container::ButPhanOpenMe, &ToolBar_Container::ButPhanChanged},
+        {&bank_, &ToolBar_Container::ButBankOpenMe, &ToolBar_Container::ButBankChanged},
+        {&lib_, &ToolBar_Container::ButLibOpenMe, &ToolBar_Container::ButLibChanged},
+        {&cat_, &ToolBar_Container::ButCatOpenMe, &ToolBar_Container::ButCatChanged},
+        {&search_, &ToolBar_Container::ButSearchOpenMe, &ToolBar_Container::ButSearchChanged},
+        {&edit_, &ToolBar_Container::ButEditOpenMe, &ToolBar_Container::ButEditChanged},
     };
     const auto& table = BankPanelsLayout::ToolButtons();
     for (size_t i = 0; i < table.size(); ++i) {
@@ -48,26 +48,26 @@ ToolBar_Container::ToolBar_Container(ToolBarLinks& links, QWidget* parent) : QWi
     }
 }
 
-void ToolBar_Container::BUT_PHAN_OpenMe(Zelt_But& b) { b.SetMe("PHANTOM", -1, 0); }
-void ToolBar_Container::BUT_BANK_OpenMe(Zelt_But& b) { b.SetMe("BANKS", -1, 0); }
-void ToolBar_Container::BUT_LIB_OpenMe(Zelt_But& b) { b.SetMe("LIBRARIAN", -1, 0); }
-void ToolBar_Container::BUT_CAT_OpenMe(Zelt_But& b) { b.SetMe("CATEGORY", -1, 0); }
-void ToolBar_Container::BUT_SEARCH_OpenMe(Zelt_But& b) { b.SetMe("SEARCH", -1, 0); }
-void ToolBar_Container::But_Edit_OpenMe(Zelt_But& b) { b.SetMe("EDIT", -1, 0); }
+void ToolBar_Container::ButPhanOpenMe(Zelt_But& b) { b.SetMe("PHANTOM", -1, 0); }
+void ToolBar_Container::ButBankOpenMe(Zelt_But& b) { b.SetMe("BANKS", -1, 0); }
+void ToolBar_Container::ButLibOpenMe(Zelt_But& b) { b.SetMe("LIBRARIAN", -1, 0); }
+void ToolBar_Container::ButCatOpenMe(Zelt_But& b) { b.SetMe("CATEGORY", -1, 0); }
+void ToolBar_Container::ButSearchOpenMe(Zelt_But& b) { b.SetMe("SEARCH", -1, 0); }
+void ToolBar_Container::ButEditOpenMe(Zelt_But& b) { b.SetMe("EDIT", -1, 0); }
 
-void ToolBar_Container::BUT_PHAN_Changed(Zelt_But&) { BankSelection::P08_SHOW_PHAN(); }
-void ToolBar_Container::BUT_BANK_Changed(Zelt_But&) { BankSelection::P08_SHOW_BANKS(); }
-void ToolBar_Container::BUT_LIB_Changed(Zelt_But&) { BankSelection::P08_SHOW_LIB(); }
+void ToolBar_Container::ButPhanChanged(Zelt_But&) { BankSelection::P08ShowPhan(); }
+void ToolBar_Container::ButBankChanged(Zelt_But&) { BankSelection::P08ShowBanks(); }
+void ToolBar_Container::ButLibChanged(Zelt_But&) { BankSelection::P08ShowLib(); }
 
-void ToolBar_Container::BUT_CAT_Changed(Zelt_But&)
+void ToolBar_Container::ButCatChanged(Zelt_But&)
 {
-    links_.showBank();
-    links_.PRX_show_CATLIST();
+    links_.ShowBank();
+    links_.BanksShowCatlist();
 }
 
-void ToolBar_Container::BUT_SEARCH_Changed(Zelt_But&) { links_.ShowProgSearch(); }
+void ToolBar_Container::ButSearchChanged(Zelt_But&) { links_.ShowProgSearch(); }
 
-void ToolBar_Container::But_Edit_Changed(Zelt_But&)
+void ToolBar_Container::ButEditChanged(Zelt_But&)
 {
     // The bank window is hidden, not closed: it keeps its lists and state.
     if (QWidget* w = window(); w && w != this)

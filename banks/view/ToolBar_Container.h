@@ -13,26 +13,26 @@ public:
     // Clicks go to links, which the tool bar keeps for its life.
     explicit ToolBar_Container(ToolBarLinks& links, QWidget* parent = nullptr);
 
-    Zelt_ButView* BUT_PHAN() const { return phan_; }
-    Zelt_ButView* BUT_BANK() const { return bank_; }
-    Zelt_ButView* BUT_LIB() const { return lib_; }
-    Zelt_ButView* BUT_CAT() const { return cat_; }
-    QWidget* STAT_OnLine() const { return onLine_; }
-    Zelt_ButView* BUT_SEARCH() const { return search_; }
-    Zelt_ButView* But_Edit() const { return edit_; }
+    Zelt_ButView* ButPhan() const { return phan_; }
+    Zelt_ButView* ButBank() const { return bank_; }
+    Zelt_ButView* ButLib() const { return lib_; }
+    Zelt_ButView* ButCat() const { return cat_; }
+    QWidget* StatOnLine() const { return onLine_; }
+    Zelt_ButView* ButSearch() const { return search_; }
+    Zelt_ButView* ButEdit() const { return edit_; }
 
-    void BUT_PHAN_OpenMe(Zelt_But& b);
-    void BUT_PHAN_Changed(Zelt_But& b);
-    void BUT_BANK_OpenMe(Zelt_But& b);
-    void BUT_BANK_Changed(Zelt_But& b);
-    void BUT_LIB_OpenMe(Zelt_But& b);
-    void BUT_LIB_Changed(Zelt_But& b);
-    void BUT_CAT_OpenMe(Zelt_But& b);
-    void BUT_CAT_Changed(Zelt_But& b);
-    void BUT_SEARCH_OpenMe(Zelt_But& b);
-    void BUT_SEARCH_Changed(Zelt_But& b);
-    void But_Edit_OpenMe(Zelt_But& b);
-    void But_Edit_Changed(Zelt_But& b);
+    void ButPhanOpenMe(Zelt_But& b);
+    void ButPhanChanged(Zelt_But& b);
+    void ButBankOpenMe(Zelt_But& b);
+    void ButBankChanged(Zelt_But& b);
+    void ButLibOpenMe(Zelt_But& b);
+    void ButLibChanged(Zelt_But& b);
+    void ButCatOpenMe(Zelt_But& b);
+    void ButCatChanged(Zelt_But& b);
+    void ButSearchOpenMe(Zelt_But& b);
+    void ButSearchChanged(Zelt_But& b);
+    void ButEditOpenMe(Zelt_But& b);
+    void ButEditChanged(Zelt_But& b);
 
 private:
     ToolBarLinks& links_;

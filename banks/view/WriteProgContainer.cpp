@@ -24,7 +24,7 @@ std::string categoryName(int category)
     return Program_Hooks::Library().CategoryName(category);
 }
 
-QFont helvetica(int pixels, bool bold = false)
+QFont Helvetica(int pixels, bool bold = false)
 {
     QFont f(QStringLiteral("Helvetica"));
     f.setPixelSize(pixels);
@@ -36,7 +36,7 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, w, h);
-    l->setFont(helvetica(12));
+    l->setFont(Helvetica(12));
     l->setStyleSheet("color: #F4F4F4;");
     return l;
 }
@@ -47,7 +47,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     resize(414, 488);
     sper = new QLineEdit(this);
     sper->setGeometry(100, 0, 288, 24);
-    sper->setFont(helvetica(14, true));
+    sper->setFont(Helvetica(14, true));
     sper->setToolTip("Enter new patch name here");
     sper->setStyleSheet("color: #F5F5F5; background: #0C0C0C; font-weight: bold;");
     Label3 = label(this, "New Name:", 20, 4, 70, 16);
@@ -58,7 +58,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     Combo_PRG->SetColumnWidths("60,170");
     Categ = new QLabel("Category", this);
     Categ->setGeometry(155, 29, 155, 22);
-    Categ->setFont(helvetica(12, true));
+    Categ->setFont(Helvetica(12, true));
     // Orange on the window's near-black in either appearance, so it stays readable.
     Categ->setStyleSheet("color: #FF9200; font-weight: bold;");
     Categ->installEventFilter(this);
@@ -70,12 +70,12 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
         Combo_BNK->AddRow({std::to_string(i + 1), "BANK " + BankNaming::FormatBank(i)});
     Combo_BNK->SetListIndex(-1);
-    QObject::connect(Combo_BNK, &Listbox::Change, this, [this] { Combo_BNK_Change(); });
+    QObject::connect(Combo_BNK, &Listbox::Change, this, [this] { ComboBnkChange(); });
     TextFit::Children(this);
     resizeMe();
 }
 
-void WriteProgContainer::Combo_BNK_Change()
+void WriteProgContainer::ComboBnkChange()
 {
     const int b = Combo_BNK->ListIndex();
     if (b < 0)
@@ -100,11 +100,11 @@ void WriteProgContainer::Fill()
 {
     const auto& edit = session_.EditProgram();
     if (edit) {
-        sper->setText(QString::fromStdString(edit->trimName()));
+        sper->setText(QString::fromStdString(edit->TrimName()));
         SetCategory(edit->Cat());
     }
     Combo_BNK->SetListIndex(Program_Module::Of(session_).Cur_SBn);
-    Combo_BNK_Change();
+    ComboBnkChange();
     Combo_PRG->SetListIndex(Program_Module::Of(session_).Cur_SPr);
 }
 

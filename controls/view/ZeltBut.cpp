@@ -44,7 +44,7 @@ void ZeltBut::SetNewGen(const std::string& caption, int64_t, int64_t)
 void ZeltBut::SetCaption(const std::string& caption)
 {
     Caption = caption;
-    reDraw(false);
+    ReDraw(false);
 }
 
 void ZeltBut::SetValue(bool value, uint32_t backColorOn, uint32_t foreColorOn)
@@ -52,15 +52,15 @@ void ZeltBut::SetValue(bool value, uint32_t backColorOn, uint32_t foreColorOn)
     BackColorOn = backColorOn;
     ForeColorOn = foreColorOn;
     Value = value;
-    reDraw(false);
+    ReDraw(false);
 }
 
-void ZeltBut::setBounds(int left, int top, int width, int height)
+void ZeltBut::SetBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
 }
 
-void ZeltBut::reDraw(bool)
+void ZeltBut::ReDraw(bool)
 {
     update();
 }
@@ -75,14 +75,14 @@ void ZeltBut::Open()
 bool ZeltBut::MouseDown(int, int)
 {
     Down = true;
-    reDraw(false);
+    ReDraw(false);
     return true;
 }
 
 void ZeltBut::MouseUp(int x, int y)
 {
     Down = false;
-    reDraw(false);
+    ReDraw(false);
     if (!(x > 0 && x < width() && y > 0 && y < height()))
         return;
     // Read at the release: an owner may change the code between clicks.

@@ -33,8 +33,8 @@ public:
     void SetNewGen(const std::string& caption, int64_t a, int64_t b);
     void SetCaption(const std::string& caption);
     void SetValue(bool value, uint32_t backColorOn, uint32_t foreColorOn);
-    void setBounds(int left, int top, int width, int height);
-    void reDraw(bool eraseBackground);
+    void SetBounds(int left, int top, int width, int height);
+    void ReDraw(bool eraseBackground);
     void PaintBut(QPainter& g);
 
     // The canvas events, callable directly (coordinates relative to the button).

@@ -20,7 +20,7 @@ Zelt_ButView::Zelt_ButView(Zelt_But* model, QWidget* parent) : ZeltControl(paren
     setAutoFillBackground(false);
     model_->Width = width();
     model_->Height = height();
-    model_->NewBUFF = [this] { makeBuff(); };
+    model_->NewBUFF = [this] { MakeBuff(); };
     model_->Render = [this] { render(); };
     model_->Invalidate = [this](bool) { update(); };
     model_->Place = [this](int64_t l, int64_t t, int64_t w, int64_t h) { setGeometry(int(l), int(t), int(w), int(h)); };
@@ -42,19 +42,19 @@ void Zelt_ButView::Open()
 {
     model_->Width = width();
     model_->Height = height();
-    model_->Event_Open();
+    model_->EventOpen();
 }
 
 bool Zelt_ButView::MouseDown(int x, int y)
 {
     model_->Width = width();
     model_->Height = height();
-    return model_->Event_MouseDown(x, y);
+    return model_->EventMouseDown(x, y);
 }
 
 void Zelt_ButView::MouseUp(int x, int y)
 {
-    model_->Event_MouseUp(x, y);
+    model_->EventMouseUp(x, y);
 }
 
 void Zelt_ButView::resizeEvent(QResizeEvent* e)
@@ -64,7 +64,7 @@ void Zelt_ButView::resizeEvent(QResizeEvent* e)
     model_->Height = height();
 }
 
-void Zelt_ButView::makeBuff()
+void Zelt_ButView::MakeBuff()
 {
     buff_ = ZeltDraw::NewPicture(width(), height());
 }
@@ -72,7 +72,7 @@ void Zelt_ButView::makeBuff()
 void Zelt_ButView::render()
 {
     if (buff_.isNull())
-        makeBuff();
+        MakeBuff();
     const BundlePicture left = _x_ButtSlvL18::ButtSlvL18();
     const BundlePicture right = _x_ButtSlvR18::ButtSlvR18();
     // Without its skin nothing is drawn: the picture keeps what it showed.

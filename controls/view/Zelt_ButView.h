@@ -39,7 +39,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void makeBuff();
+    void MakeBuff();
     void render();
     int64_t showMenu(const std::vector<Zelt_But::MenuItem>& items, int64_t x, int64_t y);
 

@@ -32,15 +32,15 @@ struct EditACon::Parts {
     std::array<EnvelopeGraphControl*, 3> env{}; // Env0 filter, Env1 amplifier, Env2 envelope 3
     ZeltLed* parSyncE = nullptr;
     ZeltLed* parSyncO = nullptr;
-    ZeltLed* led(int code) const { return code == 600 ? parSyncO : code == 601 ? parSyncE : nullptr; }
+    ZeltLed* Led(int code) const { return code == 600 ? parSyncO : code == 601 ? parSyncE : nullptr; }
 };
 
 namespace {
 
-QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 // The platform's "System" face at a size given in panel pixels, rounded to whole pixels.
-QFont panelFont(double pixels, bool bold, const QPaintDevice*)
+QFont PanelFont(double pixels, bool bold, const QPaintDevice*)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     f.setPixelSize(std::max(1, int(std::lround(pixels))));
@@ -49,13 +49,13 @@ QFont panelFont(double pixels, bool bold, const QPaintDevice*)
 }
 
 // The background is decoded from its pack once and kept: it never changes during a run.
-const QImage& background()
+const QImage& Background()
 {
-    static QImage picture = SkinPictures::get_MobackSndX4();
+    static QImage picture = SkinPictures::GetMobackSndX4();
     return picture;
 }
 
-QImage wrap(const ZeltPicture& pic)
+QImage Wrap(const ZeltPicture& pic)
 {
     if (pic.Width <= 0 || pic.Height <= 0 || pic.Pixels.size() < size_t(pic.Width) * size_t(pic.Height))
         return QImage();
@@ -63,7 +63,7 @@ QImage wrap(const ZeltPicture& pic)
                   QImage::Format_ARGB32_Premultiplied);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* text, const char* family, int size, bool bold, QColor colour,
+QLabel* MakeLabel(QWidget* parent, const char* text, const char* family, int size, bool bold, QColor colour,
                   const char* tooltip)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
@@ -91,14 +91,14 @@ EditACon::EditACon(EditSession& session, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    curSndT_ = makeLabel(this, "Untitled", "Arial", 18, true, QColor(16, 16, 16), "Program name -click to rename");
+    curSndT_ = MakeLabel(this, "Untitled", "Arial", 18, true, QColor(16, 16, 16), "Program name -click to rename");
     parts_->env[0] = new EnvelopeGraphControl(this);
     parts_->env[2] = new EnvelopeGraphControl(this);
     parts_->env[1] = new EnvelopeGraphControl(this);
     for (EnvelopeGraphControl* env : parts_->env)
         env->SetSession(session);
-    curSndC_ = makeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
-    curSndN_ = makeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
+    curSndC_ = MakeLabel(this, "---------", "Arial", 12, false, QColor(70, 70, 70), "Program category - click to change");
+    curSndN_ = MakeLabel(this, "A:001", "Arial", 12, false, QColor(37, 37, 37), nullptr);
     parts_->parSyncE = new ZeltLed(this);
     parts_->parSyncE->setToolTip(QStringLiteral("Adjust all envelopes in the same time"));
     parts_->parSyncO = new ZeltLed(this);
@@ -113,7 +113,7 @@ struct EditACon::Beside {
     float scale = 0;
     uint32_t panel = 0;
     bool drawn = false;
-    bool same(const Beside& o) const
+    bool Same(const Beside& o) const
     {
         return drawn && o.drawn && left == o.left && top == o.top && scale == o.scale && panel == o.panel &&
                cap.room == o.cap.room && cap.at == o.cap.at && cap.shown == o.cap.shown && cap.whole == o.cap.whole &&
@@ -139,14 +139,14 @@ Rect EditACon::ControlRect(int index) const
             int(std::trunc(s * c->mHeight))};
 }
 
-int EditACon::toControl(const ParameterControl& c, int panelOffset) const
+int EditACon::ToControl(const ParameterControl& c, int panelOffset) const
 {
     if (c.ScaleWN == ScaleWN || !(ScaleWN > 0))
         return panelOffset;
     return int(std::trunc(double(panelOffset) * c.ScaleWN / ScaleWN));
 }
 
-QRect EditACon::titleRoom(int x, int baseline, const QFont& font) const
+QRect EditACon::TitleRoom(int x, int baseline, const QFont& font) const
 {
     const double s = ScaleWN;
     // From its left end to the right edge of its box, or to the first control on its line.
@@ -164,7 +164,7 @@ QRect EditACon::titleRoom(int x, int baseline, const QFont& font) const
     return line;
 }
 
-void EditACon::drawControl(QPainter& p, int index, bool besideKept)
+void EditACon::DrawControl(QPainter& p, int index, bool besideKept)
 {
     ParameterControl* c = control(index);
     if (!c)
@@ -174,13 +174,13 @@ void EditACon::drawControl(QPainter& p, int index, bool besideKept)
         return; // no place on the panel
     if (c->ScaleWN == ScaleWN) {
         if (const auto& picture = c->Picture())
-            p.drawImage(QPoint(r.left, r.top), wrap(*picture));
+            p.drawImage(QPoint(r.left, r.top), Wrap(*picture));
         // Beside the picture nothing else draws: a caption drawn there as it is stays.
         if (!besideDrawn_)
             besideDrawn_ = std::make_unique<std::array<Beside, EditAConLayout::LastControl + 1>>();
         Beside now{ParameterControlPaint::Caption(*c, ScaleWN), r.left, r.top, ScaleWN, RunState::PanelColor, true};
         Beside& drawn = (*besideDrawn_)[size_t(index)];
-        if (!(besideKept && now.same(drawn)))
+        if (!(besideKept && now.Same(drawn)))
             ParameterControlPaint::DrawCaptionBeside(p, this, *c, now.cap, ScaleWN, r.left, r.top);
         drawn = std::move(now);
         return;
@@ -189,13 +189,13 @@ void EditACon::drawControl(QPainter& p, int index, bool besideKept)
     ParameterControl copy(*c);
     copy.ScaleMe(ScaleWN);
     if (copy.ImageX)
-        p.drawImage(QPoint(r.left, r.top), wrap(*copy.ImageX));
+        p.drawImage(QPoint(r.left, r.top), Wrap(*copy.ImageX));
     ParameterControlPaint::DrawCaptionBeside(p, this, copy, ScaleWN, r.left, r.top);
     if (besideDrawn_)
         (*besideDrawn_)[size_t(index)].drawn = false;
 }
 
-void EditACon::giveCaptionsRoom()
+void EditACon::GiveCaptionsRoom()
 {
     // What a caption must not run into: the other controls and the panel's own parts.
     struct Span {
@@ -241,15 +241,15 @@ void EditACon::giveCaptionsRoom()
     }
 }
 
-void EditACon::Open_Mac()
+void EditACon::OpenMac()
 {
     opened_ = true;
     ScaleWN = 1.0f;
     SetInitial();
-    giveCaptionsRoom();
+    GiveCaptionsRoom();
     const int tops[3] = {171, 334, 497};
     for (int g = 0; g < 3; ++g) {
-        parts_->env[size_t(g)]->setBounds(348, tops[g], 218, 80);
+        parts_->env[size_t(g)]->SetBounds(348, tops[g], 218, 80);
         parts_->env[size_t(g)]->setVisible(true);
     }
     int tN = 0, tC = 0, tT = 0;
@@ -261,7 +261,7 @@ void EditACon::Open_Mac()
     curSndC_->setGeometry(756, curSndC_->y(), 95, 18);
     curSndN_->setGeometry(702, curSndN_->y(), 38, 18);
     curSndT_->setGeometry(702, curSndT_->y(), 149, 22);
-    fitLabels();
+    FitLabels();
     resize(EditAConLayout::BaseWidth, EditAConLayout::BaseHeight);
     BUFF = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
     PaintBUFF();
@@ -293,29 +293,29 @@ void EditACon::PaintBUFF()
     const int model = session_->Model();
     DrawnText::Clear(this);
 
-    const QImage& bg = background();
+    const QImage& bg = Background();
     if (bg.isNull())
         p.fillRect(BUFF.rect(), QColor(0x46, 0x49, 0x4B));
     else
         p.drawImage(QRectF(0, 0, 1150 * s, EditAConLayout::BackgroundHeight * s), bg,
                     QRectF(0, 0, 1150, EditAConLayout::BackgroundHeight));
 
-    const QColor panel = rgb(RunState::PanelColor);
+    const QColor panel = Rgb(RunState::PanelColor);
     for (const auto& b : EditAConLayout::Boxes())
         p.fillRect(QRectF(b.x * s, b.y * s, b.w * s, b.h * s), panel);
 
-    if (auto logo = _x_ZOR_Logo_White_p::ZOR_Logo_White_p()) {
+    if (auto logo = _x_ZOR_Logo_White_p::ZorLogoWhiteP()) {
         const auto& r = EditAConLayout::LogoRect;
         p.drawImage(QRectF(r.x * s, r.y * s, r.w * s, r.h * s), *logo, QRectF(0, 0, 180, 51));
     }
 
-    const QFont titleFont = panelFont(12 * s, true, &BUFF);
+    const QFont titleFont = PanelFont(12 * s, true, &BUFF);
     p.setFont(titleFont);
     p.setPen(QColor(0xFF, 0xFF, 0xFF));
     auto title = [&](const char* text, int x, int y) {
         const QString t = QString::fromLatin1(text);
         p.drawText(QPointF(x * s, y * s), t);
-        DrawnText::Note(this, titleRoom(x, y, titleFont), t, titleFont);
+        DrawnText::Note(this, TitleRoom(x, y, titleFont), t, titleFont);
     };
     for (const auto& t : EditAConLayout::Titles())
         title(t.text, t.x, t.y);
@@ -328,7 +328,7 @@ void EditACon::PaintBUFF()
                                EditAConLayout::LcdHeight * s),
                         *lcd, QRectF(0, 0, EditAConLayout::LcdWidth, EditAConLayout::LcdHeight));
     if (EditAConLayout::HasSubtitle(model)) {
-        const QFont f = panelFont(11 * s, false, &BUFF);
+        const QFont f = PanelFont(11 * s, false, &BUFF);
         p.setFont(f);
         p.setPen(QColor(0xDD, 0xDD, 0xDD));
         const QString text = QString::fromLatin1(EditAConLayout::Subtitle);
@@ -341,7 +341,7 @@ void EditACon::PaintBUFF()
     }
 
     for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
-        drawControl(p, i);
+        DrawControl(p, i);
     for (int i : pending_)
         isPending_[size_t(i)] = false;
     pending_.clear();
@@ -356,16 +356,16 @@ void EditACon::DrawPending()
     p.setRenderHint(QPainter::TextAntialiasing);
     for (int i : pending_) {
         isPending_[size_t(i)] = false;
-        drawControl(p, i, true);
+        DrawControl(p, i, true);
     }
     pending_.clear();
 }
 
-void EditACon::reDraw(bool) { update(); }
+void EditACon::ReDraw(bool) { update(); }
 
-void EditACon::reDrawRect(int left, int top, int width, int height, bool) { update(left, top, width, height); }
+void EditACon::ReDrawRect(int left, int top, int width, int height, bool) { update(left, top, width, height); }
 
-void EditACon::setBounds(int left, int top, int width, int height)
+void EditACon::SetBounds(int left, int top, int width, int height)
 {
     if (x() != left || y() != top)
         move(left, top);
@@ -373,9 +373,9 @@ void EditACon::setBounds(int left, int top, int width, int height)
         resize(width, height);
 }
 
-void EditACon::ScaleMe(float factor) { ScaleMe_Mac(factor); }
+void EditACon::ScaleMe(float factor) { ScaleMeMac(factor); }
 
-void EditACon::ScaleMe_Mac(float factor)
+void EditACon::ScaleMeMac(float factor)
 {
     if (factor == ScaleWN)
         return;
@@ -383,32 +383,32 @@ void EditACon::ScaleMe_Mac(float factor)
     for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
         if (ParameterControl* c = control(i))
             c->ScaleMe(factor);
-    reDraw(false);
+    ReDraw(false);
     const auto l = EditAConLayout::ScaledOwnLayout(factor, session_->Model());
     for (int g = 0; g < 3; ++g) {
         EnvelopeGraphControl* e = parts_->env[size_t(g)];
         e->ScaleWN = ScaleWN;
-        e->setBounds(l.env[size_t(g)].left, l.env[size_t(g)].top, l.env[size_t(g)].width, l.env[size_t(g)].height);
+        e->SetBounds(l.env[size_t(g)].left, l.env[size_t(g)].top, l.env[size_t(g)].width, l.env[size_t(g)].height);
     }
     parts_->parSyncO->ScaleMe(factor);
     parts_->parSyncE->ScaleMe(factor);
-    layoutOwnControls(factor, true);
+    LayoutOwnControls(factor, true);
 }
 
-void EditACon::layoutOwnControls(float factor, bool fonts)
+void EditACon::LayoutOwnControls(float factor, bool fonts)
 {
     const auto l = EditAConLayout::ScaledOwnLayout(factor, session_->Model());
     auto place = [&](QLabel* label, const Rect& r, double size, bool bold) {
         label->setGeometry(r.left, l.labelTops ? r.top : label->y(), r.width, r.height);
         if (fonts) {
-            QFont f = panelFont(size, bold, label);
+            QFont f = PanelFont(size, bold, label);
             label->setFont(f);
         }
     };
     place(curSndN_, l.curSndN, l.fontN, false);
     place(curSndC_, l.curSndC, l.fontC, false);
     place(curSndT_, l.curSndT, l.fontT, true);
-    fitLabels();
+    FitLabels();
 }
 
 int EditACon::FindControl(int x, int y) const
@@ -421,7 +421,7 @@ int EditACon::FindFlash(int x, int y) const { return EditAConLayout::FindFlash(S
 void EditACon::FlashMe(int section)
 {
     ParameterPaths::Of(*session_).FlashTypeEA = section;
-    ProgramDisplay::Display_FlashEAKB(*session_);
+    ProgramDisplay::DisplayFlashEakb(*session_);
     EditorViews& views = EditorViews::Required();
     if (auto* pop = views.SectionPopupEA()) {
         pop->SetSyncLed(600, SyncLed(600));
@@ -431,7 +431,7 @@ void EditACon::FlashMe(int section)
         w->ShowMe(section);
 }
 
-void EditACon::Par_SetValue(int index, int value, bool send, bool redraw)
+void EditACon::ParSetValue(int index, int value, bool send, bool redraw)
 {
     ParameterControl* c = control(index);
     if (!c)
@@ -461,10 +461,10 @@ void EditACon::SetLabels(const std::string& name, const std::string& category, c
     curSndT_->setText(QString::fromLatin1(name.c_str()));
     curSndC_->setText(QString::fromLatin1(category.c_str()));
     curSndN_->setText(QString::fromLatin1(number.c_str()));
-    fitLabels();
+    FitLabels();
 }
 
-void EditACon::fitLabels()
+void EditACon::FitLabels()
 {
     const std::pair<QLabel*, const char*> labels[] = {
         {curSndT_, "Program name -click to rename"}, {curSndC_, "Program category - click to change"}, {curSndN_, nullptr}};
@@ -492,19 +492,19 @@ void EditACon::fitLabels()
 
 int EditACon::SyncLed(int code) const
 {
-    const ZeltLed* led = parts_->led(code);
+    const ZeltLed* led = parts_->Led(code);
     return led ? int(led->xValue) : 0;
 }
 
 void EditACon::SetSyncLed(int code, int value)
 {
-    if (ZeltLed* led = parts_->led(code)) {
+    if (ZeltLed* led = parts_->Led(code)) {
         led->xValue = value;
-        led->reDraw(false);
+        led->ReDraw(false);
     }
 }
 
-bool EditACon::Event_MouseDown(int x, int y, bool contextual)
+bool EditACon::EventMouseDown(int x, int y, bool contextual)
 {
     const bool sequencerShown = EditorViews::Required().SequencerViewShown();
     if (!sequencerShown && contextual) {
@@ -519,26 +519,26 @@ bool EditACon::Event_MouseDown(int x, int y, bool contextual)
     CurControl = i;
     ParameterControl* c = control(i);
     const Rect r = ControlRect(i);
-    return c->MouseDown(*session_, toControl(*c, x - r.left), toControl(*c, y - r.top));
+    return c->MouseDown(*session_, ToControl(*c, x - r.left), ToControl(*c, y - r.top));
 }
 
-void EditACon::Event_MouseDrag(int x, int y)
+void EditACon::EventMouseDrag(int x, int y)
 {
     if (ParameterControl* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
-        c->MouseDrag(*session_, toControl(*c, x - r.left), toControl(*c, y - r.top));
+        c->MouseDrag(*session_, ToControl(*c, x - r.left), ToControl(*c, y - r.top));
     }
 }
 
-void EditACon::Event_MouseUp(int x, int y)
+void EditACon::EventMouseUp(int x, int y)
 {
     if (ParameterControl* c = control(CurControl)) {
         const Rect r = ControlRect(CurControl);
-        c->MouseUp(*session_, toControl(*c, x - r.left), toControl(*c, y - r.top));
+        c->MouseUp(*session_, ToControl(*c, x - r.left), ToControl(*c, y - r.top));
     }
 }
 
-bool EditACon::Event_MouseWheel(int, int, int, int deltaY)
+bool EditACon::EventMouseWheel(int, int, int, int deltaY)
 {
     const int i = FindControl(msX, msY);
     if (i == -1)
@@ -546,19 +546,19 @@ bool EditACon::Event_MouseWheel(int, int, int, int deltaY)
     return control(i)->MouseWheel(*session_, deltaY);
 }
 
-void EditACon::Event_MouseMove(int x, int y)
+void EditACon::EventMouseMove(int x, int y)
 {
     msX = x;
     msY = y;
 }
 
-void EditACon::CurSndT_MouseUp()
+void EditACon::CurSndTMouseUp()
 {
     if (EditorCommandTargets* t = ModPop::Connected(*session_); t && session_->EditProgram())
-        t->Set_Rename(session_->EditProgram(), 0, 0, "ED");
+        t->SetRename(session_->EditProgram(), 0, 0, "ED");
 }
 
-void EditACon::CurSndC_MouseUp() { ModPop::CatMenu_Pop(*session_, "ED", 0, 0); }
+void EditACon::CurSndCMouseUp() { ModPop::CatMenuPop(*session_, "ED", 0, 0); }
 
 void EditACon::paintEvent(QPaintEvent*)
 {
@@ -595,7 +595,7 @@ bool EditACon::event(QEvent* event)
 void EditACon::showEvent(QShowEvent* event)
 {
     if (!opened_)
-        Open_Mac();
+        OpenMac();
     QWidget::showEvent(event);
 }
 
@@ -604,7 +604,7 @@ void EditACon::mousePressEvent(QMouseEvent* event)
     const bool contextual = event->button() == Qt::RightButton
         || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier));
     const QPoint pt = event->position().toPoint();
-    pressTaken_ = Event_MouseDown(pt.x(), pt.y(), contextual);
+    pressTaken_ = EventMouseDown(pt.x(), pt.y(), contextual);
     event->accept();
 }
 
@@ -612,9 +612,9 @@ void EditACon::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pt = event->position().toPoint();
     if (event->buttons() == Qt::NoButton)
-        Event_MouseMove(pt.x(), pt.y());
+        EventMouseMove(pt.x(), pt.y());
     else if (pressTaken_)
-        Event_MouseDrag(pt.x(), pt.y());
+        EventMouseDrag(pt.x(), pt.y());
 }
 
 void EditACon::mouseReleaseEvent(QMouseEvent* event)
@@ -622,7 +622,7 @@ void EditACon::mouseReleaseEvent(QMouseEvent* event)
     if (pressTaken_) {
         pressTaken_ = false;
         const QPoint pt = event->position().toPoint();
-        Event_MouseUp(pt.x(), pt.y());
+        EventMouseUp(pt.x(), pt.y());
     }
 }
 
@@ -630,7 +630,7 @@ void EditACon::wheelEvent(QWheelEvent* event)
 {
     const QPoint pt = event->position().toPoint();
     const int dy = ParameterControl::WheelDeltaFromQt(event->angleDelta().y());
-    if (Event_MouseWheel(pt.x(), pt.y(), event->angleDelta().x(), dy))
+    if (EventMouseWheel(pt.x(), pt.y(), event->angleDelta().x(), dy))
         event->accept();
     else
         event->ignore();
@@ -643,9 +643,9 @@ bool EditACon::eventFilter(QObject* watched, QEvent* event)
             return true; // the label takes the press
         if (event->type() == QEvent::MouseButtonRelease) {
             if (watched == curSndT_)
-                CurSndT_MouseUp();
+                CurSndTMouseUp();
             else if (watched == curSndC_)
-                CurSndC_MouseUp();
+                CurSndCMouseUp();
             return true;
         }
     }

@@ -30,7 +30,7 @@ public:
     // The editing state the panel draws for; a window that outlives a session is given the next.
     void SetSession(EditSession& session);
 
-    float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after Open_Mac
+    float ScaleWN = 0;   // scale against the 1150 x 670 base; 1.0 after OpenMac
     int CurControl = 0;  // control that took the last press
     int msX = 0, msY = 0; // last pointer position (for the wheel)
     int gWidth = 0, gHeight = 0; // size BUFF was last rebuilt for
@@ -45,19 +45,19 @@ public:
     ZeltLed* ParSyncE() const; // "Adj  All Env", code 601
 
     // Set-up when the panel opens (also run by the first show).
-    void Open_Mac();
+    void OpenMac();
     void SetInitial();
     // Composes the whole panel into BUFF at the present scale.
     void PaintBUFF();
     // Draws the controls whose values changed since BUFF was last drawn into it; BUFF then
     // shows every present value.
     void DrawPending();
-    void reDraw(bool erase);
-    void reDrawRect(int left, int top, int width, int height, bool erase);
+    void ReDraw(bool erase);
+    void ReDrawRect(int left, int top, int width, int height, bool erase);
 
-    void setBounds(int left, int top, int width, int height);
+    void SetBounds(int left, int top, int width, int height);
     void ScaleMe(float factor);
-    void ScaleMe_Mac(float factor);
+    void ScaleMeMac(float factor);
 
     int FindControl(int x, int y) const;
     int FindFlash(int x, int y) const;
@@ -67,7 +67,7 @@ public:
     EditAConLayout::Rect ControlRect(int index) const;
 
     // EditViews::ProgramPanel
-    void Par_SetValue(int index, int value, bool send, bool redraw) override;
+    void ParSetValue(int index, int value, bool send, bool redraw) override;
     EditViews::EnvelopeGraph* Env0() override;
     EditViews::EnvelopeGraph* Env1() override;
     EditViews::EnvelopeGraph* Env2() override;
@@ -76,15 +76,15 @@ public:
     void SetSyncLed(int code, int value) override;
 
     // Mouse entry points in panel coordinates (the widget events call them).
-    bool Event_MouseDown(int x, int y, bool contextual);
-    void Event_MouseDrag(int x, int y);
-    void Event_MouseUp(int x, int y);
-    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
-    void Event_MouseMove(int x, int y);
+    bool EventMouseDown(int x, int y, bool contextual);
+    void EventMouseDrag(int x, int y);
+    void EventMouseUp(int x, int y);
+    bool EventMouseWheel(int x, int y, int deltaX, int deltaY);
+    void EventMouseMove(int x, int y);
 
     // Label releases: rename dialog and category menu for the edit program.
-    void CurSndT_MouseUp();
-    void CurSndC_MouseUp();
+    void CurSndTMouseUp();
+    void CurSndCMouseUp();
 
 protected:
     bool event(QEvent* event) override;
@@ -99,17 +99,17 @@ protected:
 private:
     // Draws control i into BUFF at this panel's scale.
     // besideKept: the caption beside the picture is drawn only if it is not the one drawn.
-    void drawControl(QPainter& p, int index, bool besideKept = false);
+    void DrawControl(QPainter& p, int index, bool besideKept = false);
     // Lets each caption wider than its control use the panel's room beside the control.
-    void giveCaptionsRoom();
+    void GiveCaptionsRoom();
     // The program's name, category and number labels show their texts whole where they can.
-    void fitLabels();
+    void FitLabels();
     // Where a panel title drawn in font from x on its baseline has room (panel pixels, scaled).
-    QRect titleRoom(int x, int baseline, const QFont& font) const;
+    QRect TitleRoom(int x, int baseline, const QFont& font) const;
     ParameterControl* control(int index) const;
     // Control-relative coordinate on the shared control from a panel coordinate.
-    int toControl(const ParameterControl& c, int panelOffset) const;
-    void layoutOwnControls(float factor, bool fonts);
+    int ToControl(const ParameterControl& c, int panelOffset) const;
+    void LayoutOwnControls(float factor, bool fonts);
 
     QLabel* curSndT_ = nullptr;
     QLabel* curSndC_ = nullptr;

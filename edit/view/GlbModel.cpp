@@ -93,16 +93,16 @@ constexpr Row RowsKB[] = {
 const GlbModel::WindowLayout SpecDK = {ModelId::Desktop, 562, 290, RowsDK, std::size(RowsDK), &InstrumentGlobals::State::DKWindow, -1, 1, true};
 const GlbModel::WindowLayout SpecKB = {ModelId::Keyboard, 583, 396, RowsKB, std::size(RowsKB), &InstrumentGlobals::State::KBWindow, 10, 20, false};
 
-int offsetOf(int64_t sliderIndex) { return sliderIndex == 0 ? 12 : sliderIndex == 1 ? 50 : 14; }
+int OffsetOf(int64_t sliderIndex) { return sliderIndex == 0 ? 12 : sliderIndex == 1 ? 50 : 14; }
 
 template <class T>
-T* element(const std::map<int64_t, T*>& m, int64_t index)
+T* Element(const std::map<int64_t, T*>& m, int64_t index)
 {
     auto it = m.find(index);
     return it == m.end() ? nullptr : it->second;
 }
 
-void requestGlobals(EditSession& session) { InstrumentSysex::Dump_Request(session, 14, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr); }
+void RequestGlobals(EditSession& session) { InstrumentSysex::DumpRequest(session, 14, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr); }
 }
 
 // ---- The two models' windows ----
@@ -116,7 +116,7 @@ GlbKB* GlbKB::Of(EditSession& session) { return GlbModel::Of<GlbKB>(session); }
 GlbKB* GlbKB::Existing() { return GlbModel::Existing<GlbKB>(); }
 
 namespace {
-void showWindow(QWidget* w)
+void ShowWindow(QWidget* w)
 {
     w->show();
     w->raise();
@@ -124,8 +124,8 @@ void showWindow(QWidget* w)
 }
 }
 
-void GlbDK::ShowMe(EditSession& session) { showWindow(Of(session)); }
-void GlbKB::ShowMe(EditSession& session) { showWindow(Of(session)); }
+void GlbDK::ShowMe(EditSession& session) { ShowWindow(Of(session)); }
+void GlbKB::ShowMe(EditSession& session) { ShowWindow(Of(session)); }
 
 void ShowGlobalWindow(EditSession& session, int model)
 {
@@ -162,27 +162,27 @@ GlbModel::GlbModel(EditSession& session, const WindowLayout& layout)
     // The pop-ups get their rows before anything is bound, and the window fills the controls
     // only once every pop-up has them.
     for (auto& [index, menu] : qSc_)
-        qSc_Open(menu);
+        QScOpen(menu);
     // Captions get the room their font needs where the layout leaves it; the menus keep their
     // widths and show a row too long for them shortened.
     for (QWidget* w : findChildren<QWidget*>())
         if (!qobject_cast<QComboBox*>(w))
             TextFit::Control(w);
-    alignCaptions();
+    AlignCaptions();
     for (auto& [index, slider] : vs_)
-        connect(slider, &QSlider::valueChanged, this, [this, s = slider] { VS_ValueChanged(s); });
+        connect(slider, &QSlider::valueChanged, this, [this, s = slider] { VsValueChanged(s); });
     for (auto& [index, menu] : qSc_)
-        connect(menu, &QComboBox::currentIndexChanged, this, [this, m = menu] { qSc_Change(m); });
+        connect(menu, &QComboBox::currentIndexChanged, this, [this, m = menu] { QScChange(m); });
     for (auto& [index, box] : qSk_)
-        connect(box, &QCheckBox::toggled, this, [this, b = box] { qSk_Action(b); });
-    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+        connect(box, &QCheckBox::toggled, this, [this, b = box] { QSkAction(b); });
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1Action(); });
     if (pushButton2_)
-        connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
-    Event_Open();
+        connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2Action(); });
+    EventOpen();
     show();
 }
 
-void GlbModel::alignCaptions()
+void GlbModel::AlignCaptions()
 {
     // A caption stands level with the text of the menu to its right.
     for (auto& [i, caption] : sText_)
@@ -198,10 +198,10 @@ void GlbModel::alignCaptions()
 GlbModel::~GlbModel()
 {
     if (!closed_)
-        Event_Close();
+        EventClose();
 }
 
-const InstrumentGlobals::Variant& GlbModel::routines() const { return *InstrumentGlobals::ForModel(ModelProfile::Of(layout_.model).Byte); }
+const InstrumentGlobals::Variant& GlbModel::Routines() const { return *InstrumentGlobals::ForModel(ModelProfile::Of(layout_.model).Byte); }
 
 void GlbModel::Layout()
 {
@@ -291,45 +291,45 @@ void GlbModel::CreateControls()
     }
 }
 
-GlbSText* GlbModel::SText(int64_t index) const { return element(sText_, index); }
-GlbVS* GlbModel::VS(int64_t index) const { return element(vs_, index); }
-GlbqSc* GlbModel::qSc(int64_t index) const { return element(qSc_, index); }
-GlbqSk* GlbModel::qSk(int64_t index) const { return element(qSk_, index); }
-GlbQsp* GlbModel::Qsp(int64_t index) const { return element(qsp_, index); }
+GlbSText* GlbModel::SText(int64_t index) const { return Element(sText_, index); }
+GlbVS* GlbModel::VS(int64_t index) const { return Element(vs_, index); }
+GlbqSc* GlbModel::QSc(int64_t index) const { return Element(qSc_, index); }
+GlbqSk* GlbModel::QSk(int64_t index) const { return Element(qSk_, index); }
+GlbQsp* GlbModel::Qsp(int64_t index) const { return Element(qsp_, index); }
 
 // ---- Handlers ----
 
-void GlbModel::VS_ValueChanged(GlbVS* slider)
+void GlbModel::VsValueChanged(GlbVS* slider)
 {
     if (session_->Quiet() == 1)
         return;
     const int64_t i = slider->Index;
     if (i <= layout_.lastLabelledSlider)
         if (GlbQsp* label = Qsp(i))
-            label->setText(QString::number(slider->value() - offsetOf(i)));
-    routines().MAIN_Parameter(*session_, i, slider->value());
+            label->setText(QString::number(slider->value() - OffsetOf(i)));
+    Routines().MAIN_Parameter(*session_, i, slider->value());
 }
 
-void GlbModel::qSc_Open(GlbqSc* menu)
+void GlbModel::QScOpen(GlbqSc* menu)
 {
-    for (const std::string& item : routines().PopupItems(menu->Index))
+    for (const std::string& item : Routines().PopupItems(menu->Index))
         menu->addItem(QString::fromStdString(item));
     // Filling chooses nothing: the stored value does, when the window opens.
     menu->setCurrentIndex(-1);
 }
 
-void GlbModel::qSc_Change(GlbqSc* menu)
+void GlbModel::QScChange(GlbqSc* menu)
 {
     const int row = menu->currentIndex();
     if (session_->Quiet() == 1 || row < 0)
         return;
     if (menu->Index == 2)
-        routines().ChannelChanged(*session_, row);
+        Routines().ChannelChanged(*session_, row);
     else
-        routines().MAIN_Parameter(*session_, menu->Index, row);
+        Routines().MAIN_Parameter(*session_, menu->Index, row);
 }
 
-void GlbModel::qSk_Action(GlbqSk* box)
+void GlbModel::QSkAction(GlbqSk* box)
 {
     if (session_->Quiet() == 1)
         return;
@@ -345,25 +345,25 @@ void GlbModel::qSk_Action(GlbqSk* box)
             return;
         }
     }
-    routines().MAIN_Parameter(*session_, box->Index, box->isChecked() ? 1 : 0);
+    Routines().MAIN_Parameter(*session_, box->Index, box->isChecked() ? 1 : 0);
 }
 
-void GlbModel::PushButton1_Action() { close(); }
+void GlbModel::PushButton1Action() { close(); }
 
-void GlbModel::PushButton2_Action() { requestGlobals(*session_); }
+void GlbModel::PushButton2Action() { RequestGlobals(*session_); }
 
-bool GlbModel::Event_KeyDown(const QString& key) { return EditorWindowActions::PlayKey(key.toStdString()); }
+bool GlbModel::EventKeyDown(const QString& key) { return EditorWindowActions::PlayKey(key.toStdString()); }
 
-void GlbModel::Event_Open()
+void GlbModel::EventOpen()
 {
     RunState::Of(*session_).Win_Main = 1;
     InstrumentGlobals::Of(*session_).*layout_.registry = this;
     session_->SetQuiet(1);
-    routines().Display_Main(*session_);
+    Routines().Display_Main(*session_);
     session_->SetQuiet(0);
 }
 
-void GlbModel::Event_Close()
+void GlbModel::EventClose()
 {
     closed_ = true;
     RunState::Of(*session_).Win_Main = 0;
@@ -373,10 +373,10 @@ void GlbModel::Event_Close()
         registered = nullptr;
 }
 
-void GlbModel::Event_Activate()
+void GlbModel::EventActivate()
 {
     setFocus();
-    requestGlobals(*session_);
+    RequestGlobals(*session_);
 }
 
 // ---- What the display sets ----
@@ -395,13 +395,13 @@ void GlbModel::SetValueLabel(int index, const std::string& text)
 
 void GlbModel::SetPopupRow(int index, int row)
 {
-    if (GlbqSc* m = qSc(index); m && row >= 0 && row < m->count())
+    if (GlbqSc* m = QSc(index); m && row >= 0 && row < m->count())
         m->setCurrentIndex(row);
 }
 
 void GlbModel::SetChecked(int index, bool on)
 {
-    if (GlbqSk* b = qSk(index))
+    if (GlbqSk* b = QSk(index))
         b->setChecked(on);
 }
 
@@ -410,13 +410,13 @@ void GlbModel::SetChecked(int index, bool on)
 bool GlbModel::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
-        Event_Activate();
+        EventActivate();
     return QWidget::event(e);
 }
 
 void GlbModel::closeEvent(QCloseEvent* e)
 {
-    Event_Close();
+    EventClose();
     QWidget::closeEvent(e);
 }
 
@@ -426,7 +426,7 @@ void GlbModel::keyPressEvent(QKeyEvent* e)
         pushButton1_->click();
         return;
     }
-    if (!e->text().isEmpty() && Event_KeyDown(e->text()))
+    if (!e->text().isEmpty() && EventKeyDown(e->text()))
         return;
     QWidget::keyPressEvent(e);
 }

@@ -76,8 +76,8 @@ public:
     // Elements by index; null for an index without one.
     GlbSText* SText(int64_t index) const;
     GlbVS* VS(int64_t index) const;
-    GlbqSc* qSc(int64_t index) const;
-    GlbqSk* qSk(int64_t index) const;
+    GlbqSc* QSc(int64_t index) const;
+    GlbqSk* QSk(int64_t index) const;
     GlbQsp* Qsp(int64_t index) const;
     QPushButton* PushButton1() const { return pushButton1_; }
     QPushButton* PushButton2() const { return pushButton2_; }
@@ -85,16 +85,16 @@ public:
     const std::vector<QWidget*>& Controls() const { return order_; }
 
     // Handlers.
-    void VS_ValueChanged(GlbVS* slider);
-    void qSc_Open(GlbqSc* menu);
-    void qSc_Change(GlbqSc* menu);
-    void qSk_Action(GlbqSk* box);
-    void PushButton1_Action();
-    void PushButton2_Action();
-    bool Event_KeyDown(const QString& key);
-    void Event_Open();
-    void Event_Close();
-    void Event_Activate();
+    void VsValueChanged(GlbVS* slider);
+    void QScOpen(GlbqSc* menu);
+    void QScChange(GlbqSc* menu);
+    void QSkAction(GlbqSk* box);
+    void PushButton1Action();
+    void PushButton2Action();
+    bool EventKeyDown(const QString& key);
+    void EventOpen();
+    void EventClose();
+    void EventActivate();
 
     // What the display sets.
     void SetSlider(int index, int value) override;
@@ -130,8 +130,8 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    void alignCaptions();
-    const InstrumentGlobals::Variant& routines() const;
+    void AlignCaptions();
+    const InstrumentGlobals::Variant& Routines() const;
 
     EditSession* session_;
     const WindowLayout& layout_;

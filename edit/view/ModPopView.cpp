@@ -35,7 +35,7 @@ int CursorMenus::PopupMenu(const std::vector<ModPop::MenuItem>& items) { return 
 
 void OpenRename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode)
 {
-    RenameWindow::Set_Rename(session, std::move(program), bank, index, mode);
+    RenameWindow::SetRename(session, std::move(program), bank, index, mode);
 }
 
 void RenameCategory(int category)

@@ -44,5 +44,5 @@ void OnLineIndicator::mousePressEvent(QMouseEvent* event)
     // Taken here, so the window under the indicator sees no press.
     event->accept();
     if (session_)
-        MIDI_Module::Show_MIDI_Setup(*session_);
+        MIDI_Module::ShowMidiSetup(*session_);
 }

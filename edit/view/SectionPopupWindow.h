@@ -25,7 +25,7 @@ public:
 
     EditACon* EA() const { return ea_; }
     void ShowMe(int section) override;
-    void reDraw(bool erase) override;
+    void ReDraw(bool erase) override;
 
 protected:
     explicit SectionPopupWindow(EditSession& session, QWidget* parent = nullptr);

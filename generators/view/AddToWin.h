@@ -35,8 +35,8 @@ public:
     void AddToLib(const TQ_Program& program);
     // The category pop-up at the mouse; a choice sets categX and the label.
     void PopCatAP();
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void PushButton1Action();
+    void PushButton2Action();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

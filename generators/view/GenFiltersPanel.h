@@ -32,8 +32,8 @@ public:
     GenParGrid* PPGrid() const { return ppGrid_; }
     GenScrollBar* LS() const { return ls_; }
     ZeltBut* ResetBut() const { return resetBut_; }
-    ZeltBut* BUT_ADD() const { return butAdd_; }
-    ZeltBut* BUT_WRITE() const { return butWrite_; }
+    ZeltBut* ButAdd() const { return butAdd_; }
+    ZeltBut* ButWrite() const { return butWrite_; }
     // The group LED with that index (0..21, 100), null for any other.
     LedCheck* EXCLF(int64_t index) const;
 
@@ -45,13 +45,13 @@ public:
     void LoadPref();
 
     // Handlers of the controls (callable as the controls would).
-    void PPGrid_CellAction(int row, int column);
-    bool PPGrid_CellClick(int row, int column);
-    bool PPGrid_MouseWheel();
-    void EXCLF_Clicked(LedCheck* sender);
-    void ResetBut_Changed();
-    void BUT_ADD_Changed();
-    void BUT_WRITE_Changed();
+    void PpGridCellAction(int row, int column);
+    bool PpGridCellClick(int row, int column);
+    bool PpGridMouseWheel();
+    void ExclfClicked(LedCheck* sender);
+    void ResetButChanged();
+    void ButAddChanged();
+    void ButWriteChanged();
 
 signals:
     void OpenMe();

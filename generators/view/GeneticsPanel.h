@@ -36,12 +36,12 @@ public:
     OffspringList* Kids() const { return kids_; }
     GenScrollBar* TopListLS() const { return topListLS_; }
     GenScrollBar* KidsLS() const { return kidsLS_; }
-    ZeltBut* BUT_M(int index) const;
-    ZeltBut* BUT_D(int index) const;
+    ZeltBut* ButM(int index) const;
+    ZeltBut* ButD(int index) const;
     ZeltBut* ButGen(int index) const;
     ProgramGridView* PrGM() const { return prGM_; }
     ProgramGridView* PrGD() const { return prGD_; }
-    ZeltBut* BUT_CT() const { return butCT_; }
+    ZeltBut* ButCt() const { return butCT_; }
     ArrowButton* AButton() const { return aButton_; }
     // The panel's XY pad.
     PadControl* PadC() const { return padC_; }
@@ -64,15 +64,15 @@ public:
     // Operations and handlers, callable as the controls would.
     void Generate(int64_t function);
     bool AddToTopOf(const TQ_Program& program);
-    void BUT_M_Changed(ZeltBut* b);
-    void BUT_D_Changed(ZeltBut* b);
-    void PrGM_ValueChanged(int64_t row);
-    void PrGD_ValueChanged(int64_t row);
-    void Kids_Change();
-    void TopList_Change();
-    void TopList_DropObject(const std::string& text);
-    void BUT_CT_Changed();
-    void AButton_Action();
+    void ButMChanged(ZeltBut* b);
+    void ButDChanged(ZeltBut* b);
+    void PrGmValueChanged(int64_t row);
+    void PrGdValueChanged(int64_t row);
+    void KidsChange();
+    void TopListChange();
+    void TopListDropObject(const std::string& text);
+    void ButCtChanged();
+    void AButtonAction();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -80,10 +80,10 @@ protected:
 
 private:
     GenKeys& keys_;
-    void sourceChosen(ProgramGridView* grid, int index);
+    void SourceChosen(ProgramGridView* grid, int index);
     void parentChosen(ProgramGridView* grid, int64_t row);
-    std::string gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
-    void syncTopList();
+    std::string GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
+    void SyncTopList();
 
     GeneticsCore core_;
     QCheckBox* autoA_ = nullptr;

@@ -25,7 +25,7 @@ public:
     explicit MorphScreenClass(QWidget* parent = nullptr);
     QImage PPP;
     // Places the canvas and gives it a new, blank picture of its size.
-    void setBounds(int64_t left, int64_t top, int64_t width, int64_t height);
+    void SetBounds(int64_t left, int64_t top, int64_t width, int64_t height);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -47,17 +47,17 @@ public:
 
     // Controls.
     GenScrollBar* SCR() const { return scr_; }
-    ZeltBut* BUT_A(int index) const;
-    ZeltBut* BUT_B(int index) const;
+    ZeltBut* ButA(int index) const;
+    ZeltBut* ButB(int index) const;
     ProgramGridView* PrGA() const { return prGA_; }
     ProgramGridView* PrGB() const { return prGB_; }
     PadControl* PadC() const { return padC_; }
     LedCheck* ResetMBut() const { return resetM_; }
     LedCheck* ResetDBut() const { return resetD_; }
-    QLabel* mLabelT() const { return labelT_; }
-    QLabel* mLabelM() const { return labelM_; }
-    QLabel* mLabelB() const { return labelB_; }
-    MorphScreenClass* Morph_Screen() const { return screen_; }
+    QLabel* MLabelT() const { return labelT_; }
+    QLabel* MLabelM() const { return labelM_; }
+    QLabel* MLabelB() const { return labelB_; }
+    MorphScreenClass* MorphScreen() const { return screen_; }
     const QImage& BUFF() const { return buff_; }
 
     // GenViewPanel
@@ -73,12 +73,12 @@ public:
     // Operations and handlers, callable as the controls would.
     void SetPrograms(int64_t position);
     void SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position, int64_t padPreset);
-    void SCR_Changed();
-    void GFT_Changed();
-    void BUT_A_Changed(ZeltBut* b);
+    void ScrChanged();
+    void GftChanged();
+    void ButAChanged(ZeltBut* b);
     void BUT_B_Changed(ZeltBut* b);
-    void PrGA_ValueChanged(int64_t row);
-    void PrGB_ValueChanged(int64_t row);
+    void PrGaValueChanged(int64_t row);
+    void PrGbValueChanged(int64_t row);
     // Renders the background into BUFF.
     void PaintBUFF();
 
@@ -89,10 +89,10 @@ protected:
 
 private:
     GenKeys& keys_;
-    void sourceChosen(ProgramGridView* grid, int index);
-    std::string gridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
-    void redrawGraph(int64_t step);
-    void sendAndDraw();
+    void SourceChosen(ProgramGridView* grid, int index);
+    std::string GridCaption(ProgramGridView* grid, int64_t row, int64_t column) const;
+    void RedrawGraph(int64_t step);
+    void SendAndDraw();
 
     MorpherCore core_;
     GenFiltersPanel* gft_ = nullptr;

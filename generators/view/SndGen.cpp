@@ -13,7 +13,7 @@
 
 
 namespace {
-GeneratorEngine* engineOf(GenViewPanel* view)
+GeneratorEngine* EngineOf(GenViewPanel* view)
 {
     if (!view || !view->GFT())
         return nullptr;
@@ -48,26 +48,26 @@ SndGen::SndGen() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt:
     }
 }
 
-void SndGen::saveView(GenViewPanel* view, int64_t channel)
+void SndGen::SaveView(GenViewPanel* view, int64_t channel)
 {
-    GeneratorEngine* engine = engineOf(view);
+    GeneratorEngine* engine = EngineOf(view);
     if (!engine || !engine->Pref_Loaded)
         return;
     Bytes pad = view->SavePad();
     pad.resize(100, 0);
     engine->GF_PADSET = pad;
-    engine->File_Save_Instance(channel);
+    engine->FileSaveInstance(channel);
 }
 
-void SndGen::hideView(GenViewPanel* view, int64_t channel)
+void SndGen::HideView(GenViewPanel* view, int64_t channel)
 {
     if (!view)
         return;
-    saveView(view, channel);
+    SaveView(view, channel);
     view->HideMe();
 }
 
-void SndGen::showView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title)
+void SndGen::ShowView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title)
 {
     if (!view->Loaded())
         view->ConstructMe();
@@ -75,8 +75,8 @@ void SndGen::showView(GenViewPanel* view, GenViewPanel* other, int64_t channel, 
         other->HideMe();
     view->ResizeMe(width(), height());
     setWindowTitle(title);
-    if (GeneratorEngine* engine = engineOf(view); engine && !engine->Pref_Loaded) {
-        if (engine->File_Load_Instance(channel)) {
+    if (GeneratorEngine* engine = EngineOf(view); engine && !engine->Pref_Loaded) {
+        if (engine->FileLoadInstance(channel)) {
             view->GFT()->LoadPref();
             view->LoadPad(engine->GF_PADSET);
         }
@@ -90,11 +90,11 @@ void SndGen::ShowGen(bool morpher)
     if (morpher) {
         if (!morpher_)
             return;
-        hideView(sndMut_, GeneratorEngine::GeneticsChannel);
-        showView(morpher_.get(), sndMut_, GeneratorEngine::MorpherChannel, "Program Morpher");
+        HideView(sndMut_, GeneratorEngine::GeneticsChannel);
+        ShowView(morpher_.get(), sndMut_, GeneratorEngine::MorpherChannel, "Program Morpher");
     } else {
-        hideView(morpher_.get(), GeneratorEngine::MorpherChannel);
-        showView(sndMut_, morpher_.get(), GeneratorEngine::GeneticsChannel, "Program Genetics");
+        HideView(morpher_.get(), GeneratorEngine::MorpherChannel);
+        ShowView(sndMut_, morpher_.get(), GeneratorEngine::GeneticsChannel, "Program Genetics");
     }
     show();
     raise();
@@ -103,8 +103,8 @@ void SndGen::ShowGen(bool morpher)
 
 void SndGen::SaveSettings()
 {
-    saveView(sndMut_, GeneratorEngine::GeneticsChannel);
-    saveView(morpher_.get(), GeneratorEngine::MorpherChannel);
+    SaveView(sndMut_, GeneratorEngine::GeneticsChannel);
+    SaveView(morpher_.get(), GeneratorEngine::MorpherChannel);
 }
 
 bool SndGen::KeyDown(QKeyEvent* e)

@@ -44,9 +44,9 @@ protected:
 
 private:
     SndGen();
-    void hideView(GenViewPanel* view, int64_t channel);
-    void showView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title);
-    void saveView(GenViewPanel* view, int64_t channel);
+    void HideView(GenViewPanel* view, int64_t channel);
+    void ShowView(GenViewPanel* view, GenViewPanel* other, int64_t channel, const char* title);
+    void SaveView(GenViewPanel* view, int64_t channel);
 
     GeneticsPanel* sndMut_ = nullptr;
     std::unique_ptr<GenViewPanel> morpher_;

@@ -19,7 +19,7 @@ public:
 
     void ShowPhantom();  // "PHANTOM BANKS"
     void ShowFactory();  // "FACTORY BANKS"
-    void updateStatus(const std::string& text);
+    void UpdateStatus(const std::string& text);
 
     PhantomList BankRows, ProgRows, FactoryRows;
     PhantomListView* Combo_Bank;

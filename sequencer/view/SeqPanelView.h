@@ -25,7 +25,7 @@ public:
     ZeltBut* ResetBut(int index) const;
     ZeltBut* EditBut(int index) const;
 
-    void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
     // The offscreen picture and the size it was last built for.
     const QImage& BUFF() const { return buff_; }
@@ -38,9 +38,9 @@ public:
     void DrawPicture(const ZeltPicture& picture, int x, int y) override;
     void PaintBUFF() override;
     void NewBuffer() override;
-    void reDraw(bool erase) override;
-    void reDrawRect(int x, int y, int width, int height, bool erase) override;
-    void setSize(int width, int height) override;
+    void ReDraw(bool erase) override;
+    void ReDrawRect(int x, int y, int width, int height, bool erase) override;
+    void SetSize(int width, int height) override;
     void ButtonsChanged() override;
 
     bool Shown() const override { return isVisible(); }

@@ -65,13 +65,13 @@ protected:
         DataFiles::FactoryBanks = nullptr;
     }
 
-    static void write(const std::string& path, const std::string& text)
+    static void Write(const std::string& path, const std::string& text)
     {
         QFile f(QString::fromStdString(path));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text.data(), qint64(text.size()));
     }
-    static std::string read(const std::string& path)
+    static std::string Read(const std::string& path)
     {
         QFile f(QString::fromStdString(path));
         if (!f.open(QIODevice::ReadOnly))

@@ -14,21 +14,21 @@ class SearchList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
         for (int b = 0; b <= 7; ++b)
             for (int p = 0; p < 128; ++p)
-                put(b, p, "P" + std::to_string(b) + "-" + std::to_string(p));
-        put(0, 4, "Shared Name");
-        put(2, 16, "Shared Name");
-        put(1, 9, "Short   ");
-        put(3, 50, "                ");
-        put(5, 1, "Factory Only");
+                Put(b, p, "P" + std::to_string(b) + "-" + std::to_string(p));
+        Put(0, 4, "Shared Name");
+        Put(2, 16, "Shared Name");
+        Put(1, 9, "Short   ");
+        Put(3, 50, "                ");
+        Put(5, 1, "Factory Only");
     }
-    static void put(int bank, int program, const std::string& name)
+    static void Put(int bank, int program, const std::string& name)
     {
         auto p = std::make_shared<TQ_Program>();
-        p->SetData(ProgramFixtures::sampleData(unsigned(bank * 128 + program + 1), name));
+        p->SetData(ProgramFixtures::SampleData(unsigned(bank * 128 + program + 1), name));
         TestSession().SetSlot(bank, program, p);
     }
     ProgramSearchList list{TestSession()};

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        ProgramFixtures::installInitialProgram();
+        ProgramFixtures::InstallInitialProgram();
         ModPop::Connect(TestSession(), targets);
         EditorWindowActions::Connect(services);
         TestRoutes().Over().P08_SHOW_BANKS_ = [this] { log.push_back("banks"); };
@@ -81,18 +81,18 @@ protected:
         void ShowSnap() override { log.push_back("snapshots"); }
         void AddSnapShot(std::shared_ptr<TQ_Program>) override { log.push_back("add snapshot"); }
         void ShowPiano() override { log.push_back("piano"); }
-        void Show_MIDI_Setup() override { log.push_back("midi setup"); }
+        void ShowMidiSetup() override { log.push_back("midi setup"); }
         void ShowGlobal(int model) override { log.push_back("global " + std::to_string(model)); }
-        void Dump_Request(int type, int, int) override { log.push_back("request " + std::to_string(type)); }
-        void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool) override { log.push_back("send edit"); }
-        void copy_Add_EditProgram() override { log.push_back("copy"); }
-        void copy_PasteToEdit() override { log.push_back("paste"); }
-        void F_LOAD(int kind, const std::string&, int, int) override { log.push_back("load " + std::to_string(kind)); }
-        void F_SAVE(int kind, const std::string& name, int, const Bytes&) override
+        void DumpRequest(int type, int, int) override { log.push_back("request " + std::to_string(type)); }
+        void SendEditProgram(std::shared_ptr<TQ_Program>, bool) override { log.push_back("send edit"); }
+        void CopyAddEditProgram() override { log.push_back("copy"); }
+        void CopyPasteToEdit() override { log.push_back("paste"); }
+        void FLoad(int kind, const std::string&, int, int) override { log.push_back("load " + std::to_string(kind)); }
+        void FSave(int kind, const std::string& name, int, const Bytes&) override
         {
             log.push_back("save " + std::to_string(kind) + " " + name);
         }
-        void Set_Rename(std::shared_ptr<TQ_Program> p, int, int, const std::string& mode) override
+        void SetRename(std::shared_ptr<TQ_Program> p, int, int, const std::string& mode) override
         {
             log.push_back("rename " + mode + (p == TestSession().EditProgram() ? " edit" : " other"));
         }
@@ -181,7 +181,7 @@ TEST_F(ActionsFixture, EveryLeafItemHasAHandlerAndOnlyTheListedNamesAreBound)
     for (const auto& n : handlers.Names())
         bound.insert(lower(n));
     for (const auto& item : MenuEdit().AllItems()) {
-        const bool leaf = item->Children.empty() && !item->isSeparator();
+        const bool leaf = item->Children.empty() && !item->IsSeparator();
         if (leaf) {
             EXPECT_TRUE(bound.count(lower(item->Name))) << item->Name;
         }
@@ -265,7 +265,7 @@ TEST_F(ActionsFixture, WatchdogReportsPendingDestinationsThenClearsThem)
         log.clear();
         for (bool To::*f : c.pending)
             TestSession().PendingDump().*f = true;
-        EditorWindowActions::TimerED_Action(TestSession());
+        EditorWindowActions::TimerEdAction(TestSession());
         EXPECT_EQ(log, c.effect);
         EXPECT_FALSE(TestSession().PendingDump().Any());
     }
@@ -280,12 +280,12 @@ TEST_F(ActionsFixture, WatchdogCountsADumpHandledWhileItsFirstBoxIsUp)
         log.push_back(text);
         TestSession().PendingDump().toWrite = false;
     };
-    EditorWindowActions::TimerED_Action(TestSession());
+    EditorWindowActions::TimerEdAction(TestSession());
     EXPECT_EQ(log, std::vector<std::string>{"Check connection."});
 }
 
 TEST_F(ActionsFixture, OnLineTimerRepaintsTheMainAndTheBankWindowMarks)
 {
-    EditorWindowActions::TimerONLINE_Action();
+    EditorWindowActions::TimerOnlineAction();
     EXPECT_EQ(log, (std::vector<std::string>{"main", "bank"}));
 }

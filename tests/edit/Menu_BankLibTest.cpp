@@ -15,7 +15,7 @@ Counts count(const MenuBarModel& bar)
     c.items = all.size();
     for (const auto& i : all) {
         names.insert(i->Name);
-        c.separators += i->isSeparator();
+        c.separators += i->IsSeparator();
         c.arrayMembers += i->Index >= 0;
         // A submenu item is a child of a top menu that holds children of its own.
         for (const auto& top : bar.Tops())

@@ -26,7 +26,7 @@ class PanelFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        clearHooks();
+        ClearHooks();
         TestSession().SetModel(0x29);
         TestSession().SetQuiet(0);
         const auto& rows = ParameterTable::ParamTable(0x29);
@@ -41,8 +41,8 @@ protected:
             c->NRPN = r.NRPN;
             TestSession().Controls()[size_t(i)] = c;
         }
-        QObject::disconnect(&TestSession(), &EditSession::editRequested, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::editRequested, [this](int, int index, int, int, int value, bool) {
+        QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int, int index, int, int, int value, bool) {
             sent.push_back({index, value});
         });
         auto edit = std::make_shared<TQ_Program>();
@@ -58,12 +58,12 @@ protected:
 
     void TearDown() override
     {
-        clearHooks();
+        ClearHooks();
         for (auto& c : TestSession().Controls())
             c.reset();
     }
 
-    static void clearHooks()
+    static void ClearHooks()
     {
         TestViews().Reset();
         ModPop::Disconnect(TestSession());
@@ -78,7 +78,7 @@ protected:
         EditorPrefs::Of(TestSession()).Pref_Control[0] = 1;
     }
 
-    uint8_t byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
+    uint8_t Byte(int i) const { return (*TestSession().EditProgram()->Data)[size_t(i)]; }
 
     std::vector<std::pair<int, int>> sent; // (index, value) handed to the send path by controls
 };

@@ -77,8 +77,8 @@ TEST_F(SendParamChangeTest, PopUpsAreNeitherSetNorAskedForUnlessUp)
 TEST_F(SendParamChangeTest, DoNotSendFlagKeepsViewsAndByteButSendsNothing)
 {
     std::vector<std::string> status;
-    QObject::disconnect(&TestSession(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
-    QObject::connect(&TestSession(), &EditSession::statusText,
+    QObject::disconnect(&TestSession(), &EditSession::StatusText, nullptr, nullptr); // one receiver, as a set hook had
+    QObject::connect(&TestSession(), &EditSession::StatusText,
                      [&](const QString& text) { status.push_back(text.toStdString()); });
     TestSession().SetQuiet(1);
     ParameterPaths::SendParamChange(TestSession(), 1, 20, 0, 18, 42, true);

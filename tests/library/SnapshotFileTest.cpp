@@ -16,18 +16,18 @@ struct FakeSnapshotServices final : SnapshotServices {
     int sysex = 0;
     void AddRow(int) override {}
     void Beep() override { ++beeps; }
-    void Load_LibrarySysex_File(const Bytes&) override { ++sysex; }
-    void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool) override {}
-    void Set_Silence() override {}
+    void LoadLibrarySysexFile(const Bytes&) override { ++sysex; }
+    void SendEditProgram(std::shared_ptr<TQ_Program>, bool) override {}
+    void SetSilence() override {}
     int SetCategory() override { return -1; }
     int PopupMenu(const MenuItems&) override { return -1; }
-    void copy_Add_ProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>&) override {}
-    int COPY_COUNT() override { return 0; }
-    std::string Copy_RangeString(bool) override { return {}; }
+    void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>&) override {}
+    int CopyCount() override { return 0; }
+    std::string CopyRangeString(bool) override { return {}; }
     std::vector<std::shared_ptr<TQ_Program>> CopyPrograms() override { return {}; }
-    void Set_Rename(std::shared_ptr<TQ_Program>, int, int, const std::string&) override {}
-    void F_SAVE(int, const std::string&, int, const Bytes&) override {}
-    void F_LOAD(int, const std::string&, int, int) override {}
+    void SetRename(std::shared_ptr<TQ_Program>, int, int, const std::string&) override {}
+    void FSave(int, const std::string&, int, const Bytes&) override {}
+    void FLoad(int, const std::string&, int, int) override {}
     void ShowEditor() override {}
     bool PlayNoteON(const std::string&) override { return false; }
     std::shared_ptr<const QImage> SendPicture() override { return nullptr; }
@@ -49,7 +49,7 @@ protected:
     static TQ_Program program(unsigned seed, const std::string& name)
     {
         TQ_Program p;
-        p.SetData(ProgramFixtures::sampleData(seed, name, int(seed % 32)));
+        p.SetData(ProgramFixtures::SampleData(seed, name, int(seed % 32)));
         return p;
     }
     static Bytes frame(const Bytes& body, const std::string& after = "")
@@ -74,7 +74,7 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
         data.push_back(p.GetData());
     }
     EXPECT_EQ(beeps, 3);
-    const Bytes file = QSnapShots::Save_SnapPrg(TestSession());
+    const Bytes file = QSnapShots::SaveSnapPrg(TestSession());
     ASSERT_EQ(file.size(), 26u + 256u * 3u);
     EXPECT_EQ(std::string(file.begin(), file.begin() + 13), "Virir  Libr >");
     EXPECT_EQ(std::string(file.end() - 13, file.end()), "< Virir  Libr");
@@ -85,10 +85,10 @@ TEST_F(SnapshotFile, SavedListIsFramedRecordsAndLoadsBackAfterTheExistingOnes)
     QSnapShots::Clear(TestSession());
     QSnapShots::AddSnapShot(TestSession(), program(9, "Fresh"));
     beeps = 0;
-    QSnapShots::Load_ProgramSnaps(TestSession(), file);
+    QSnapShots::LoadProgramSnaps(TestSession(), file);
     ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 4);
     EXPECT_EQ(QSnapShots::Of(TestSession()).SnapPrg.size(), 4u); // the left-behind entries are dropped
-    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->trimName(), "Fresh");
+    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->TrimName(), "Fresh");
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(QSnapShots::At(TestSession(), k + 1)->GetData(), data[size_t(k)]);
     EXPECT_EQ(beeps, 3);
@@ -109,9 +109,9 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
         std::vector<Bytes> data;
         for (int i = 0; i < 3; ++i)
             data.push_back(QSnapShots::At(TestSession(), i)->GetData());
-        const Bytes file = QSnapShots::Save_SnapPrg(TestSession());
+        const Bytes file = QSnapShots::SaveSnapPrg(TestSession());
         QSnapShots::Clear(TestSession());
-        QSnapShots::Load_ProgramSnaps(TestSession(), file);
+        QSnapShots::LoadProgramSnaps(TestSession(), file);
         ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 3);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(QSnapShots::At(TestSession(), i)->GetData(), data[size_t(i)]);
@@ -125,12 +125,12 @@ TEST_F(SnapshotFile, RecordsSpellingAMarkerReadBackWhole)
     p.SetData(head);
     QSnapShots::AddSnapShot(TestSession(), p);
     QSnapShots::AddSnapShot(TestSession(), program(5, "Tail"));
-    const Bytes file = QSnapShots::Save_SnapPrg(TestSession());
+    const Bytes file = QSnapShots::SaveSnapPrg(TestSession());
     QSnapShots::Clear(TestSession());
-    QSnapShots::Load_ProgramSnaps(TestSession(), file);
+    QSnapShots::LoadProgramSnaps(TestSession(), file);
     ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 2);
     EXPECT_EQ(QSnapShots::At(TestSession(), 0)->GetData(), head);
-    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->trimName(), "Tail");
+    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->TrimName(), "Tail");
 }
 
 TEST_F(SnapshotFile, SnapshotIsACopyOfTheSource)
@@ -138,15 +138,15 @@ TEST_F(SnapshotFile, SnapshotIsACopyOfTheSource)
     TQ_Program p = program(4, "Original");
     QSnapShots::AddSnapShot(TestSession(), p);
     p.SetName("Changed");
-    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->trimName(), "Original");
+    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->TrimName(), "Original");
 }
 
 TEST_F(SnapshotFile, EmptyListSavesNothingAndSaysSo)
 {
-    EXPECT_TRUE(QSnapShots::Save_SnapPrg(TestSession()).empty());
+    EXPECT_TRUE(QSnapShots::SaveSnapPrg(TestSession()).empty());
     QSnapShots::AddSnapShot(TestSession(), program(1, "A"));
     QSnapShots::Clear(TestSession());
-    EXPECT_TRUE(QSnapShots::Save_SnapPrg(TestSession()).empty());
+    EXPECT_TRUE(QSnapShots::SaveSnapPrg(TestSession()).empty());
     EXPECT_EQ(messages, (std::vector<std::string>{"Nothing to save.", "Nothing to save."}));
 }
 
@@ -159,10 +159,10 @@ TEST_F(SnapshotFile, LibraryFileLoadsItsProgramsAsSnapshots)
         data.push_back(program(10 + i, "Lib " + std::to_string(i)).GetData());
         body.insert(body.end(), data.back().begin(), data.back().end());
     }
-    QSnapShots::Load_ProgramSnaps(TestSession(), frame(body, "Bass\rLead\rPad\r"));
+    QSnapShots::LoadProgramSnaps(TestSession(), frame(body, "Bass\rLead\rPad\r"));
     ASSERT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, 2);
     EXPECT_EQ(QSnapShots::At(TestSession(), 0)->GetData(), data[0]);
-    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->trimName(), "Lib 2");
+    EXPECT_EQ(QSnapShots::At(TestSession(), 1)->TrimName(), "Lib 2");
     EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Cat(), 12);
 }
 
@@ -194,7 +194,7 @@ TEST_F(SnapshotFile, BadFilesAddWholeRecordsOnlyOrNothing)
         QSnapShots::Of(TestSession()) = {};
         int& sysex = services.sysex;
         sysex = 0;
-        QSnapShots::Load_ProgramSnaps(TestSession(), c.data);
+        QSnapShots::LoadProgramSnaps(TestSession(), c.data);
         EXPECT_EQ(QSnapShots::Of(TestSession()).SnapPrgCount, c.added);
         EXPECT_EQ(sysex, c.toSysex);
         if (c.added) {

@@ -96,7 +96,7 @@ TEST_F(TrafficLogTest, ReceivedPacketsAndBuiltEditDumpsAreLoggedOnlyWhileSwitche
 
     TQ_Program p;
     p.INITIALIZE(TestSession());
-    const Bytes dump = ProgramSend::Format_TQ_Program_Edit(TestSession(), p);
+    const Bytes dump = ProgramSend::FormatProgramEdit(TestSession(), p);
     const std::string& log = TestLink().ExistingTrafficLog()->DebStr;
     const std::string trn = "TRN (298) F0 1 29 3 ";
     ASSERT_NE(log.find(trn), std::string::npos);

@@ -24,12 +24,12 @@ protected:
 
     void SetUp() override
     {
-        ProgramFixtures::blankPrograms();
+        ProgramFixtures::BlankPrograms();
         TestSession().SetChannel(0);
         MIDI_Module::Of(TestSession()).MIDI_DIS = false;
         MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
         OnLineState::Of(TestSession()).ON_LINE = false;
-        QObject::connect(&TestSession(), &EditSession::programChanged, [this](bool shown) { displays += shown; });
+        QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
         TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
         TestHooks().Over().SetupStatus_ = [this](const std::string& t) { status.push_back(t); };
         link = std::make_unique<SimLoopback>();
@@ -50,21 +50,21 @@ protected:
 
 TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgram)
 {
-    link->sim.EditBuffer = ProgramFixtures::sampleData(31, "From Instrument");
-    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
+    link->sim.EditBuffer = ProgramFixtures::SampleData(31, "From Instrument");
+    InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
     link->Deliver();
     EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
     EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.EditBuffer);
-    EXPECT_EQ(TestSession().EditProgram()->trimName(), "From Instrument");
+    EXPECT_EQ(TestSession().EditProgram()->TrimName(), "From Instrument");
     EXPECT_EQ(displays, 1);
 }
 
 TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
 {
     TQ_Program p;
-    p.SetData(ProgramFixtures::sampleData(32, "Written"));
+    p.SetData(ProgramFixtures::SampleData(32, "Written"));
     ProgramSend::Send_Write_Program(TestSession(), p, 1, 10);
     Bytes expected = ProgramSend::Format_TQ_Program(TestSession(), p, 1, 10);
     EXPECT_EQ(received(), std::vector<Bytes>{expected});
@@ -79,13 +79,13 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
     EXPECT_NE(TestSession().Slot(1, 10).get(), &p);
     EXPECT_EQ(*TestSession().Slot(1, 10)->Data, *p.Data);
     p.SetName("Changed");
-    EXPECT_EQ(TestSession().Slot(1, 10)->trimName(), "Written");
+    EXPECT_EQ(TestSession().Slot(1, 10)->TrimName(), "Written");
 }
 
 TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
 {
     TQ_Program p;
-    p.SetData(ProgramFixtures::sampleData(33, "Named"));
+    p.SetData(ProgramFixtures::SampleData(33, "Named"));
     EXPECT_EQ(p.Transmit(1, 9), "B 10 Named           ");
     EXPECT_EQ(p.Transmit(0, 0), "A 1 Named           ");
     EXPECT_EQ(link->sim.Memory[1][9], *p.Data);
@@ -122,7 +122,7 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
 TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 {
     TQ_Program p;
-    p.SetData(ProgramFixtures::sampleData(34, "To Edit"));
+    p.SetData(ProgramFixtures::SampleData(34, "To Edit"));
     ProgramSend::Send_Edit_Program(TestSession(), p, false);
     EXPECT_EQ(link->sim.EditBuffer, *p.Data);
     EXPECT_EQ(*TestSession().EditProgram()->Data, *p.Data);
@@ -142,16 +142,16 @@ TEST_F(WithSimInstrument, QuitFlagSuppressesOneRequest)
 {
     OnLineState::Of(TestSession()).ON_LINE = true;
     MIDI_Module::Of(TestSession()).MIDI_DIS = true;
-    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
+    InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_TRUE(received().empty());
     EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
     EXPECT_FALSE(MIDI_Module::Of(TestSession()).MIDI_DIS);
-    InstrumentSysex::Dump_Request(TestSession(), 14, 0, 0);
+    InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x0E, 0xF7}}));
     EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
     // A program request leaves the on-line flag alone.
     OnLineState::Of(TestSession()).ON_LINE = true;
-    InstrumentSysex::Dump_Request(TestSession(), 5, 3, 127);
+    InstrumentSysex::DumpRequest(TestSession(), 5, 3, 127);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x05, 0x03, 0x7F, 0xF7}}));
     EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
 }
@@ -160,7 +160,7 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
 {
     link->sim.Globals[2] = 16;
     link->sim.Globals[20] = 28;
-    InstrumentSysex::Dump_Request(TestSession(), 14, 0, 0);
+    InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     link->Deliver();
     for (int k = 0; k < SimInstrument::GlobalCount; ++k)
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(k)], link->sim.Globals[size_t(k)]) << k;
@@ -188,7 +188,7 @@ TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
     Program_Module::Of(TestSession()).Receive_ON = true;
     MIDI_Module::Of(TestSession()).Receive_TYPE = 2; // bank B, no receive window: requests go out at once
-    InstrumentSysex::Dump_Request(TestSession(), 5, 1, 0);
+    InstrumentSysex::DumpRequest(TestSession(), 5, 1, 0);
     for (int i = 0; i < 200 && Program_Module::Of(TestSession()).Receive_ON; ++i)
         link->Deliver();
     EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);

@@ -12,8 +12,8 @@
 namespace {
 class TQ_ProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override { ProgramFixtures::blankPrograms(); }
-    TQ_Program withData(const Bytes& d)
+    void SetUp() override { ProgramFixtures::BlankPrograms(); }
+    TQ_Program WithData(const Bytes& d)
     {
         TQ_Program p;
         p.SetData(d);
@@ -39,7 +39,7 @@ TEST_F(TQ_ProgramTest, NewObjectHasNoBlock)
 
 TEST_F(TQ_ProgramTest, NamePaddingCuttingAndTrimming)
 {
-    TQ_Program p = withData(Bytes(256, 0));
+    TQ_Program p = WithData(Bytes(256, 0));
     struct Case { std::string in, name, trimmed; };
     for (const Case& c : {Case{"", std::string(16, ' '), ""},
                           Case{"Bass", "Bass            ", "Bass"},
@@ -48,7 +48,7 @@ TEST_F(TQ_ProgramTest, NamePaddingCuttingAndTrimming)
         p.SetName(c.in);
         EXPECT_EQ(p.Name(), c.name) << c.in;
         EXPECT_EQ(p.Name().size(), 16u);
-        EXPECT_EQ(p.trimName(), c.trimmed) << c.in;
+        EXPECT_EQ(p.TrimName(), c.trimmed) << c.in;
     }
     EXPECT_EQ(p.Data->size(), 256u);
     // Bytes around the name stay.
@@ -57,12 +57,12 @@ TEST_F(TQ_ProgramTest, NamePaddingCuttingAndTrimming)
 
 TEST_F(TQ_ProgramTest, SetCatReplacesTheBlockSetNameWritesInPlace)
 {
-    Bytes d = ProgramFixtures::sampleData(3, "Shared", 4);
-    TQ_Program a = withData(d);
+    Bytes d = ProgramFixtures::SampleData(3, "Shared", 4);
+    TQ_Program a = WithData(d);
     TQ_Program b;
     b.Data = a.Data; // shared block
     a.SetName("Renamed");
-    EXPECT_EQ(b.trimName(), "Renamed");
+    EXPECT_EQ(b.TrimName(), "Renamed");
     a.SetCat(9);
     EXPECT_EQ(a.Cat(), 9);
     EXPECT_EQ(b.Cat(), 4);
@@ -71,18 +71,18 @@ TEST_F(TQ_ProgramTest, SetCatReplacesTheBlockSetNameWritesInPlace)
     expect[117] = 9;
     EXPECT_EQ(*a.Data, expect);
 
-    TQ_Program empty = withData({});
+    TQ_Program empty = WithData({});
     empty.SetCat(7);
     EXPECT_EQ(*empty.Data, Bytes{7});
 }
 
 TEST_F(TQ_ProgramTest, RegionsAndModelDependentBytes)
 {
-    Bytes d = ProgramFixtures::sampleData(5);
+    Bytes d = ProgramFixtures::SampleData(5);
     d[92] = 3;
     d[95] = 140;
     d[101] = 120;
-    TQ_Program p = withData(d);
+    TQ_Program p = WithData(d);
     EXPECT_EQ(p.Sequence1(), Bytes(d.begin() + 120, d.begin() + 184));
     EXPECT_EQ(p.ClockDiv1(), 3);
     EXPECT_EQ(p.ClockDiv2(), 0);
@@ -99,13 +99,13 @@ TEST_F(TQ_ProgramTest, RegionsAndModelDependentBytes)
     for (Arp c : {Arp{0, 1, false}, Arp{3, 0, true}, Arp{14, 0, true}}) {
         (*p.Data)[103] = uint8_t(c.mode);
         (*p.Data)[104] = uint8_t(c.onoff);
-        EXPECT_EQ(p.Arp_ON(TestSession()), c.on) << c.mode;
+        EXPECT_EQ(p.ArpOn(TestSession()), c.on) << c.mode;
     }
-    EXPECT_FALSE(p.is_Unison());
+    EXPECT_FALSE(p.IsUnison());
 
-    TQ_Program shortOne = withData(Bytes(50, 1));
+    TQ_Program shortOne = WithData(Bytes(50, 1));
     EXPECT_THROW(shortOne.BPM(TestSession()), OutOfBoundsException);
-    EXPECT_THROW(shortOne.Arp_ON(TestSession()), OutOfBoundsException);
+    EXPECT_THROW(shortOne.ArpOn(TestSession()), OutOfBoundsException);
     EXPECT_EQ(shortOne.Cat(), 0);
     EXPECT_TRUE(shortOne.Name().empty());
     EXPECT_EQ(shortOne.GetLayerA().size(), 50u);
@@ -113,8 +113,8 @@ TEST_F(TQ_ProgramTest, RegionsAndModelDependentBytes)
 
 TEST_F(TQ_ProgramTest, LayerTakesBackOnlyTheSoundBytes)
 {
-    Bytes d = ProgramFixtures::sampleData(7);
-    TQ_Program p = withData(d);
+    Bytes d = ProgramFixtures::SampleData(7);
+    TQ_Program p = WithData(d);
     Bytes layer = p.GetLayerA();
     ASSERT_EQ(layer.size(), 200u);
     EXPECT_EQ(layer, Bytes(d.begin(), d.begin() + 200));
@@ -130,17 +130,17 @@ TEST_F(TQ_ProgramTest, LayerTakesBackOnlyTheSoundBytes)
 
 TEST_F(TQ_ProgramTest, CopiesAreIndependent)
 {
-    TQ_Program src = withData(ProgramFixtures::sampleData(8, "Source"));
+    TQ_Program src = WithData(ProgramFixtures::SampleData(8, "Source"));
     TQ_Program dst;
     dst.CopyFrom(src);
     src.SetName("Changed");
-    EXPECT_EQ(dst.trimName(), "Source");
+    EXPECT_EQ(dst.TrimName(), "Source");
 
     Bytes got = dst.GetData();
     got[0] ^= 0xFF;
     EXPECT_NE(got, *dst.Data);
 
-    Bytes block = ProgramFixtures::sampleData(9);
+    Bytes block = ProgramFixtures::SampleData(9);
     dst.SetData(block);
     block[1] ^= 0xFF;
     EXPECT_NE(*dst.Data, block);
@@ -150,7 +150,7 @@ TEST_F(TQ_ProgramTest, CopiesAreIndependent)
 
 TEST_F(TQ_ProgramTest, InitializeLoadsTheModelsInitialProgram)
 {
-    Bytes init = ProgramFixtures::installInitialProgram();
+    Bytes init = ProgramFixtures::InstallInitialProgram();
     TQ_Program p;
     p.INITIALIZE(TestSession());
     ASSERT_TRUE(p.OK());
@@ -169,15 +169,15 @@ TEST_F(TQ_ProgramTest, InitializeLoadsTheModelsInitialProgram)
 
     // The Desktop reads its own file.
     TestSession().SetModel(0x25);
-    Bytes dk = ProgramFixtures::sampleData(11, "Desktop");
-    Program_Hooks::InitialProgramDK = [dk] { return ProgramFixtures::initialProgramFile(dk); };
+    Bytes dk = ProgramFixtures::SampleData(11, "Desktop");
+    Program_Hooks::InitialProgramDK = [dk] { return ProgramFixtures::InitialProgramFile(dk); };
     p.INITIALIZE(TestSession());
     EXPECT_EQ(*p.Data, dk);
 }
 
 TEST_F(TQ_ProgramTest, CategoryComesFromTheLibrary)
 {
-    TQ_Program p = withData(ProgramFixtures::sampleData(2, "x", 3));
+    TQ_Program p = WithData(ProgramFixtures::SampleData(2, "x", 3));
     EXPECT_EQ(p.Category(), ""); // no library yet: no names
     TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
     EXPECT_EQ(p.Category(), "Cat3");
@@ -190,5 +190,5 @@ TEST_F(TQ_ProgramTest, InitializeReadsTheBundlesInitialProgram)
     TQ_Program p;
     p.INITIALIZE(TestSession());
     ASSERT_TRUE(p.OK()) << "the bundle's InitialProgramKB.m_p holds no packed program at offsets 5 to 297";
-    EXPECT_FALSE(p.trimName().empty());
+    EXPECT_FALSE(p.TrimName().empty());
 }

@@ -10,28 +10,28 @@
 class NoOpCommandTargets : public EditorCommandTargets {
 public:
     ~NoOpCommandTargets() override { ModPop::Disconnect(TestSession(), *this); }
-    void copy_Add_OneProgram(std::shared_ptr<TQ_Program>, bool) override {}
-    void copy_Add_EditProgram() override {}
-    void copy_PasteToEdit() override {}
-    void copy_PasteToBank(int, int) override {}
-    void F_SAVE(int, const std::string&, int, const Bytes&) override {}
-    void F_LOAD(int, const std::string&, int, int) override {}
-    Bytes Format_TQ_Program_Edit(const TQ_Program&) override { return {}; }
-    void Send_Write_Program(std::shared_ptr<TQ_Program>, int, int) override {}
-    void Send_Edit_Program(std::shared_ptr<TQ_Program>, bool) override {}
-    void Dump_Request(int, int, int) override {}
-    void req_DUMP_toWRITE() override {}
+    void CopyAddOneProgram(std::shared_ptr<TQ_Program>, bool) override {}
+    void CopyAddEditProgram() override {}
+    void CopyPasteToEdit() override {}
+    void CopyPasteToBank(int, int) override {}
+    void FSave(int, const std::string&, int, const Bytes&) override {}
+    void FLoad(int, const std::string&, int, int) override {}
+    Bytes FormatProgramEdit(const TQ_Program&) override { return {}; }
+    void SendWriteProgram(std::shared_ptr<TQ_Program>, int, int) override {}
+    void SendEditProgram(std::shared_ptr<TQ_Program>, bool) override {}
+    void DumpRequest(int, int, int) override {}
+    void ReqDumpToWrite() override {}
     void ShowGlobal(int) override {}
     void ShowPiano() override {}
-    void Show_MIDI_Setup() override {}
+    void ShowMidiSetup() override {}
     void ShowGen(bool) override {}
     void ShowSnap() override {}
     void ShowSeqlib() override {}
     void ShowMousePad() override {}
     void AddSnapShot(std::shared_ptr<TQ_Program>) override {}
-    void WriteDialog_SetCategory(int) override {}
-    void Set_Rename(std::shared_ptr<TQ_Program>, int, int, const std::string&) override {}
-    void RenameWindow_SetCategory(int) override {}
+    void WriteDialogSetCategory(int) override {}
+    void SetRename(std::shared_ptr<TQ_Program>, int, int, const std::string&) override {}
+    void RenameWindowSetCategory(int) override {}
 };
 
 class NoOpWindowServices : public MainWindowServices {

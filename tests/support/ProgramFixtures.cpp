@@ -12,7 +12,7 @@
 
 namespace ProgramFixtures {
 
-Bytes sampleData(unsigned seed, const std::string& name, int category)
+Bytes SampleData(unsigned seed, const std::string& name, int category)
 {
     std::mt19937 rng(seed);
     Bytes d(256);
@@ -25,7 +25,7 @@ Bytes sampleData(unsigned seed, const std::string& name, int category)
     return d;
 }
 
-Bytes initialProgramFile(const Bytes& data)
+Bytes InitialProgramFile(const Bytes& data)
 {
     Bytes file = {0xF0, 0x01, 0x29, 0x03, 0x00};
     Bytes packed = SysexPacking::PackData(data);
@@ -34,14 +34,14 @@ Bytes initialProgramFile(const Bytes& data)
     return file;
 }
 
-Bytes installInitialProgram(const Bytes& data)
+Bytes InstallInitialProgram(const Bytes& data)
 {
-    Bytes file = initialProgramFile(data);
+    Bytes file = InitialProgramFile(data);
     Program_Hooks::InitialProgramKB = [file] { return file; };
     return data;
 }
 
-void blankPrograms()
+void BlankPrograms()
 {
     TestSession().SetEditProgram(std::make_shared<TQ_Program>());
     TestSession().EditProgram()->SetData(Bytes(256, 0));

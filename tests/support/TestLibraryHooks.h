@@ -28,18 +28,18 @@ struct TestLibraryHooks final : ProgramLibrary::Services, ProgLib_Commands::View
         return *this;
     }
 
-    bool File_Save_As(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
+    bool FileSaveAs(const std::vector<ByteSpan>& pieces, const std::string& title, const TQ_FileType* filter,
                       const std::string& name) override
     {
         if (File_Save_As_)
             return File_Save_As_(pieces, title, filter, name);
-        return services_ && services_->File_Save_As(pieces, title, filter, name);
+        return services_ && services_->FileSaveAs(pieces, title, filter, name);
     }
-    std::optional<Bytes> File_Load_As(const std::string& title, const TQ_FileType* filter, const std::string& name) override
+    std::optional<Bytes> FileLoadAs(const std::string& title, const TQ_FileType* filter, const std::string& name) override
     {
         if (File_Load_As_)
             return File_Load_As_(title, filter, name);
-        return services_ ? services_->File_Load_As(title, filter, name) : Bytes{};
+        return services_ ? services_->FileLoadAs(title, filter, name) : Bytes{};
     }
     int AskYesNoCancel(const std::string& text) override
     {

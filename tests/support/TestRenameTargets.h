@@ -24,11 +24,11 @@ struct TestRenameTargets final : RenameRules::Targets {
     }
     std::shared_ptr<TQ_Program> Snapshot(int i) override { return Snapshot_ ? Snapshot_(i) : nullptr; }
     void SnapList(int i) override { SnapList_ ? SnapList_(i) : void(); }
-    std::string Library_get_Name(int c, int i) override { return Library_get_Name_ ? Library_get_Name_(c, i) : std::string(); }
-    void Library_set_Name(int c, int i, const std::string& n) override { Library_set_Name_ ? Library_set_Name_(c, i, n) : void(); }
+    std::string LibraryGetName(int c, int i) override { return Library_get_Name_ ? Library_get_Name_(c, i) : std::string(); }
+    void LibrarySetName(int c, int i, const std::string& n) override { Library_set_Name_ ? Library_set_Name_(c, i, n) : void(); }
     void LibraryListRedraw() override { LibraryListRedraw_ ? LibraryListRedraw_() : void(); }
     std::shared_ptr<TQ_Program> PhantomProgram(int row) override { return PhantomProgram_ ? PhantomProgram_(row) : nullptr; }
-    void Phantom_Update_Row(int row) override { Phantom_Update_Row_ ? Phantom_Update_Row_(row) : void(); }
+    void PhantomUpdateRow(int row) override { Phantom_Update_Row_ ? Phantom_Update_Row_(row) : void(); }
 };
 
 inline TestRenameTargets& TestRenames()

@@ -41,9 +41,9 @@ protected:
         ModuleState::ResetAll();
         SnapshotWindow::DestroyInstance();
         TestSession().SetQuiet(0);
-        setEdit("First Sound", 3);
+        SetEdit("First Sound", 3);
         AppView::InstallHooks();
-        TQ_FileTypes::_Initialize(); // as AppView::Start does next
+        TQ_FileTypes::Initialize(); // as AppView::Start does next
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         scripted.choose = [this](const std::vector<ModPop::MenuItem>& items) {
@@ -72,12 +72,12 @@ protected:
         TestHooks().Over().CategoryName_ = nullptr;
         TestHooks().Over().ShowMessage_ = nullptr;
     }
-    void setEdit(const std::string& name, int category)
+    void SetEdit(const std::string& name, int category)
     {
         TestSession().SetEditProgram(std::make_shared<TQ_Program>());
-        TestSession().EditProgram()->SetData(ProgramFixtures::sampleData(unsigned(name.size()), name, category));
+        TestSession().EditProgram()->SetData(ProgramFixtures::SampleData(unsigned(name.size()), name, category));
     }
-    static void clickCell(Listbox* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    static void ClickCell(Listbox* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
         const QRect r = grid->visualItemRect(grid->topLevelItem(row));
         int x = 0;
@@ -85,14 +85,14 @@ protected:
             x += grid->columnWidth(c);
         QTest::mouseClick(grid->viewport(), button, {}, QPoint(x + grid->columnWidth(column) / 2, r.center().y()));
     }
-    int notesOff() const
+    int NotesOff() const
     {
         int n = 0;
         for (const Bytes& m : sent)
             n += m.size() == 3 && (m[0] & 0xF0) == 0xB0 && m[1] == 123;
         return n;
     }
-    int dumps() const
+    int Dumps() const
     {
         int n = 0;
         for (const Bytes& m : sent)
@@ -136,51 +136,51 @@ TEST_F(SnapshotsWiring, SnapCommandAddsAndTheWindowShowsAndSendsSnapshots)
 
     // Later snapshots appear as rows at once; the snapshot keeps its own sound.
     const Bytes first = QSnapShots::At(TestSession(), 0)->GetData();
-    setEdit("Second", 4);
+    SetEdit("Second", 4);
     ModPop::AccessPRO(TestSession(), 800, 0, 0);
     ASSERT_EQ(g->ListCount(), 2);
     EXPECT_EQ(g->Cell(1, 1), "Second");
 
     // "Send" before any row was chosen does nothing.
     QTest::mouseClick(w->PushSend(), Qt::LeftButton);
-    EXPECT_EQ(dumps(), 0);
+    EXPECT_EQ(Dumps(), 0);
 
     // A click on the name only silences; a click on the send cell sends, then silences.
-    clickCell(g, 0, 1);
-    EXPECT_EQ(notesOff(), 16);
-    EXPECT_EQ(dumps(), 0);
-    clickCell(g, 0, 3);
+    ClickCell(g, 0, 1);
+    EXPECT_EQ(NotesOff(), 16);
+    EXPECT_EQ(Dumps(), 0);
+    ClickCell(g, 0, 3);
     EXPECT_EQ(w->Stat()->text(), "Sent: First Sound");
-    EXPECT_EQ(dumps(), 1);
-    EXPECT_EQ(notesOff(), 32);
+    EXPECT_EQ(Dumps(), 1);
+    EXPECT_EQ(NotesOff(), 32);
     EXPECT_EQ(TestSession().EditProgram()->GetData(), first);
     EXPECT_EQ(TestSession().Quiet(), 0);
     EXPECT_TRUE(w->TimerStat()->isActive());
 
     // The contextual menu names the clicked snapshot.
     answer = -1;
-    clickCell(g, 1, 0, Qt::RightButton);
+    ClickCell(g, 1, 0, Qt::RightButton);
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0], (std::vector<std::string>{"Copy 002 Second", "Paste", "Rename 002 Second"}));
 
     // A category chosen in the pop-up is stored and shown; a dismissed one changes nothing.
     answer = 7;
-    clickCell(g, 1, 2);
+    ClickCell(g, 1, 2);
     EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Cat(), 7);
     EXPECT_EQ(g->Cell(1, 2), "Cat 7");
     answer = -1;
-    clickCell(g, 1, 2);
+    ClickCell(g, 1, 2);
     EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Cat(), 7);
 
     // Double click makes the name editable; the edited text renames the snapshot only.
     g->SetListIndex(1);
-    w->SnGrid_DoubleClick();
+    w->SnGridDoubleClick();
     QTreeWidgetItem* item = g->topLevelItem(1);
     EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
     item->setText(1, "A Much Longer Name Here");
     EXPECT_EQ(QSnapShots::At(TestSession(), 1)->Name(), "A Much Longer Na");
-    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->trimName(), "First Sound");
-    w->SnGrid_LostFocus();
+    EXPECT_EQ(QSnapShots::At(TestSession(), 0)->TrimName(), "First Sound");
+    w->SnGridLostFocus();
     EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
 
     // Closing only hides; the window comes back as it was.
@@ -205,7 +205,7 @@ TEST_F(SnapshotsWiring, FileMenuSavesClearsAndLoadsThroughTheFileKinds)
     EXPECT_EQ(menus.at(0), (std::vector<std::string>{"Save Programs", "Load Programs", "-", "Clear the list"}));
 
     for (const char* n : {"One", "Two"}) {
-        setEdit(n, 1);
+        SetEdit(n, 1);
         ModPop::AccessPRO(TestSession(), 800, 0, 0);
     }
     QTest::mouseClick(w->PushFile(), Qt::LeftButton);
@@ -235,7 +235,7 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
     ASSERT_TRUE(w);
     QTest::mouseClick(w->PushEdit(), Qt::LeftButton); // nothing selected
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(dumps(), 0);
+    EXPECT_EQ(Dumps(), 0);
     // Resizing keeps the width and leaves 14 pixels below the grid.
     w->resize(387, 500);
     QCoreApplication::processEvents();
@@ -243,7 +243,7 @@ TEST_F(SnapshotsWiring, EditButtonSendsTheSelectedSnapshotAndHidesTheWindow)
 
     w->SnGrid()->SetListIndex(0);
     QTest::mouseClick(w->PushEdit(), Qt::LeftButton);
-    EXPECT_EQ(dumps(), 1);
+    EXPECT_EQ(Dumps(), 1);
     EXPECT_FALSE(w->isVisible());
 }
 
@@ -253,7 +253,7 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     RunLibrary::Of(TestSession()).PLIB = std::make_shared<ProgramLibrary>();
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     for (const char* n : {"Alpha", "Beta"}) {
-        setEdit(n, 2);
+        SetEdit(n, 2);
         ParameterPaths::SendCommandMessage(TestSession(), 0, 800, 0, 0);
     }
     ModPop::AccessPRO(TestSession(), 506, 0, 0);
@@ -261,29 +261,29 @@ TEST_F(SnapshotsWiring, CopyAndPasteGoThroughTheProgramCopyBuffer)
     ASSERT_TRUE(w);
     w->SnGrid()->SetListIndex(1);
     answer = 1; // Copy
-    clickCell(w->SnGrid(), 1, 0, Qt::RightButton);
+    ClickCell(w->SnGrid(), 1, 0, Qt::RightButton);
     ASSERT_EQ(lib.COPY_COUNT, 1);
-    EXPECT_EQ(lib.COPY[0].trimName(), "Beta");
+    EXPECT_EQ(lib.COPY[0].TrimName(), "Beta");
     answer = 2; // Paste
-    clickCell(w->SnGrid(), 0, 0, Qt::RightButton);
+    ClickCell(w->SnGrid(), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Beta");
     ASSERT_EQ(w->SnGrid()->ListCount(), 3);
     EXPECT_EQ(w->SnGrid()->Cell(2, 1), "Beta");
 
     // Programs copied in another list: Paste names the first and the last and adds them all.
     TQ_Program a, b, c;
-    a.SetData(ProgramFixtures::sampleData(11, "Lead", 1));
-    b.SetData(ProgramFixtures::sampleData(12, "Pad", 1));
-    c.SetData(ProgramFixtures::sampleData(13, "Bass", 1));
-    lib.copy_Add_OneProgram(a, true);
-    lib.copy_Add_OneProgram(b, false);
-    lib.copy_Add_OneProgram(c, false);
-    clickCell(w->SnGrid(), 0, 0, Qt::RightButton);
+    a.SetData(ProgramFixtures::SampleData(11, "Lead", 1));
+    b.SetData(ProgramFixtures::SampleData(12, "Pad", 1));
+    c.SetData(ProgramFixtures::SampleData(13, "Bass", 1));
+    lib.CopyAddOneProgram(a, true);
+    lib.CopyAddOneProgram(b, false);
+    lib.CopyAddOneProgram(c, false);
+    ClickCell(w->SnGrid(), 0, 0, Qt::RightButton);
     EXPECT_EQ(menus.back()[1], "Paste Lead ... Bass");
     ASSERT_EQ(w->SnGrid()->ListCount(), 6);
     EXPECT_EQ(QSnapShots::At(TestSession(), 5)->GetData(), c.GetData());
     lib.COPY[0].SetName("Changed");
-    EXPECT_EQ(QSnapShots::At(TestSession(), 3)->trimName(), "Lead"); // a copy, not the buffer's program
+    EXPECT_EQ(QSnapShots::At(TestSession(), 3)->TrimName(), "Lead"); // a copy, not the buffer's program
     RunLibrary::Of(TestSession()).PLIB.reset();
 }
 

@@ -119,7 +119,7 @@ TEST(Wiring, StartUpConnectsTheEditSessionsRequestsOnce)
     EditSession& session = App::Instance().Session();
     AppView::InstallHooks();
     AppView::InstallHooks(); // a second wiring replaces the first
-    ProgramFixtures::blankPrograms();
+    ProgramFixtures::BlankPrograms();
 
     // A received parameter reaches the edit program.
     session.ReceiveParameter(21, 7);

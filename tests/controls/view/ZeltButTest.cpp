@@ -22,7 +22,7 @@ struct Recorder {
     ~Recorder() { TestCommands().Over().Command_ = nullptr; }
 };
 
-QImage render(ZeltBut& b)
+QImage Render(ZeltBut& b)
 {
     QImage img(b.width(), b.height(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -35,7 +35,7 @@ TEST(ZeltBut, ReleaseInsideStrictlySendsCommandOrRaisesChanged)
 {
     Recorder rec;
     ZeltBut b;
-    b.setBounds(0, 0, 80, 16);
+    b.SetBounds(0, 0, 80, 16);
     b.Index = 3;
     b.CommandFlag = 70;
     QSignalSpy changed(&b, &ZeltBut::Changed);
@@ -69,7 +69,7 @@ TEST(ZeltBut, RealMouseClickThroughQt)
 {
     Recorder rec;
     ZeltBut b;
-    b.setBounds(0, 0, 80, 16);
+    b.SetBounds(0, 0, 80, 16);
     b.CommandFlag = 98;
     b.show();
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(40, 8));
@@ -110,20 +110,20 @@ TEST(ZeltBut, SkinPicturesByStyleAndHeight)
     };
     for (const Case& c : cases) {
         ZeltBut b;
-        b.setBounds(0, 0, 90, c.height);
+        b.SetBounds(0, 0, 90, c.height);
         b.Style = c.style;
-        const QImage up = render(b);
+        const QImage up = Render(b);
         EXPECT_EQ(up.pixel(5, 2), TestPictures::rgb(c.face)) << c.style << "/" << c.height;
         EXPECT_EQ(up.pixel(85, 2), TestPictures::rgb(c.right)) << c.style << "/" << c.height;
         b.Down = true;
-        const QImage dn = render(b);
+        const QImage dn = Render(b);
         EXPECT_EQ(qRed(dn.pixel(5, 2)), qRed(TestPictures::rgb(c.face)) - 30);
     }
     // An unknown style draws nothing and still clicks.
     ZeltBut b;
-    b.setBounds(0, 0, 90, 16);
+    b.SetBounds(0, 0, 90, 16);
     b.Style = 5;
-    EXPECT_EQ(render(b).pixel(5, 5), 0u);
+    EXPECT_EQ(Render(b).pixel(5, 5), 0u);
     QSignalSpy changed(&b, &ZeltBut::Changed);
     b.MouseDown(5, 5);
     b.MouseUp(5, 5);
@@ -133,20 +133,20 @@ TEST(ZeltBut, SkinPicturesByStyleAndHeight)
 TEST(ZeltBut, FlatLooksUpPressedAndOn)
 {
     ZeltBut b;
-    b.setBounds(0, 0, 60, 15);
+    b.SetBounds(0, 0, 60, 15);
     b.SetMe("", 300, 0x293047, 0x202020, 0xFFFFFF, 0x2D8CBA, 0x000000, 0);
-    QImage up = render(b);
+    QImage up = Render(b);
     EXPECT_EQ(up.pixel(30, 7), TestPictures::rgb(0x293047));
     EXPECT_EQ(up.pixel(30, 0), TestPictures::rgb(0x2D8CBA)); // top edge: UpFrame
     EXPECT_EQ(up.pixel(30, 14), TestPictures::rgb(0x000000)); // bottom edge: DnFrame
     b.Down = true;
-    QImage dn = render(b);
+    QImage dn = Render(b);
     EXPECT_EQ(dn.pixel(30, 7), TestPictures::rgb(0x202020));
     EXPECT_EQ(dn.pixel(30, 0), TestPictures::rgb(0x000000));
     EXPECT_EQ(dn.pixel(30, 14), TestPictures::rgb(0x2D8CBA));
     b.Down = false;
     b.SetValue(true, 0x445566, 0x00FF00);
-    EXPECT_EQ(render(b).pixel(30, 7), TestPictures::rgb(0x445566));
+    EXPECT_EQ(Render(b).pixel(30, 7), TestPictures::rgb(0x445566));
 }
 
 } // namespace

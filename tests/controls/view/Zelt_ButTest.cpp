@@ -60,12 +60,12 @@ TEST(Zelt_But, ReleaseCountsInsideFromOneToWidthAndZeroToHeight)
                           {40, 18, true}, {40, -1, false}, {40, 19, false}, {-20, 40, false}};
     for (const auto& c : cases) {
         Zelt_But b;
-        b.setBounds(0, 0, 80, 18);
+        b.SetBounds(0, 0, 80, 18);
         int changed = 0;
         b.Changed = [&] { ++changed; };
-        EXPECT_TRUE(b.Event_MouseDown(10, 5));
+        EXPECT_TRUE(b.EventMouseDown(10, 5));
         EXPECT_TRUE(b.Down);
-        b.Event_MouseUp(c.x, c.y);
+        b.EventMouseUp(c.x, c.y);
         EXPECT_FALSE(b.Down);
         EXPECT_EQ(changed, c.raised ? 1 : 0) << c.x << "," << c.y;
     }

@@ -47,11 +47,11 @@ protected:
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
                 auto prog = std::make_shared<TQ_Program>();
-                prog->SetData(ProgramFixtures::sampleData(unsigned(b * 128 + p + 1), "Slot " + std::to_string(p)));
+                prog->SetData(ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "Slot " + std::to_string(p)));
                 TestSession().SetSlot(b, p, prog);
             }
         link = std::make_unique<SimLoopback>();
-        link->sim.EditBuffer = ProgramFixtures::sampleData(77, "  From Synth  ", 4);
+        link->sim.EditBuffer = ProgramFixtures::SampleData(77, "  From Synth  ", 4);
         window = EditorWindow::Instance(TestSession());
         QCoreApplication::processEvents();
         window->Timer1()->stop();
@@ -75,7 +75,7 @@ protected:
 TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 {
     // Answered edit-buffer request: ON-LINE when the 500 ms timer fires.
-    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
+    InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_TRUE(window->TimerONLINE()->isActive());
     EXPECT_EQ(window->TimerONLINE()->interval(), 500);
     link->Deliver();
@@ -83,7 +83,7 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
     EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
 
     // A program request leaves the flag and the timer alone.
-    InstrumentSysex::Dump_Request(TestSession(), 5, 0, 3);
+    InstrumentSysex::DumpRequest(TestSession(), 5, 0, 3);
     EXPECT_FALSE(window->TimerONLINE()->isActive());
     EXPECT_EQ(OnLineIndicator::Text(TestSession()), "ON-LINE");
     link->Deliver(); // its answer, a program dump, keeps it on-line
@@ -91,7 +91,7 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 
     // Unanswered: OFF-LINE.
     link->sim.Output = nullptr;
-    InstrumentSysex::Dump_Request(TestSession(), 6, 0, 0);
+    InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->TimerONLINE()->isActive(); }, 2000));
     EXPECT_EQ(OnLineIndicator::Text(TestSession()), "OFF-LINE");
 }
@@ -99,7 +99,7 @@ TEST_F(EditorWithInstrument, OnLineIndicatorFollowsRealAnswers)
 TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsProgram)
 {
     // Library, then write: one dump serves both, library first.
-    Transmit_Support::req_DUMP_toLIB(TestSession());
+    Transmit_Support::ReqDumpToLib(TestSession());
     ModPop::EditorsListMenu(TestSession(), "Write"); // the editor's WRITE command
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}, {0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     link->Deliver();
@@ -148,7 +148,7 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
 TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheDialog)
 {
     link->sim.Output = nullptr;
-    Transmit_Support::req_DUMP_toCOPY(TestSession());
+    Transmit_Support::ReqDumpToCopy(TestSession());
     ModPop::EditorsListMenu(TestSession(), "Write");
     EXPECT_EQ(window->TimerED()->interval(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return WriteDialog::Existing() != nullptr; }, 3000));

@@ -19,7 +19,7 @@ struct FlashCase {
 class FakeSectionPopup : public EditorHooks::SectionPopup {
 public:
     void ShowMe(int section) override { shown.push_back(section); }
-    void reDraw(bool) override { ++redraws; }
+    void ReDraw(bool) override { ++redraws; }
     std::vector<int> shown;
     int redraws = 0;
 };
@@ -76,7 +76,7 @@ class PanelHit : public PanelFixture {};
 TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
     EditACon panel(TestSession());
-    panel.Open_Mac();
+    panel.OpenMac();
     const auto* knob = TestSession().Controls()[0].get(); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left, 20);
     ASSERT_EQ(knob->Top, 26);
@@ -100,8 +100,8 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 {
     EditACon mainPanel(TestSession());
     EditACon popup(TestSession());
-    mainPanel.Open_Mac();
-    popup.Open_Mac();
+    mainPanel.OpenMac();
+    popup.OpenMac();
     mainPanel.ScaleMe(1.5f); // the main window was widened: the shared controls follow it
 
     // The pop-up still works in base coordinates.
@@ -111,7 +111,7 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
     EXPECT_EQ(mainPanel.FindControl(85, 50), 0);
 
     // A press on the pop-up reaches the knob in the knob's own (scaled) coordinates.
-    EXPECT_TRUE(popup.Event_MouseDown(40, 46, false));
+    EXPECT_TRUE(popup.EventMouseDown(40, 46, false));
     EXPECT_EQ(popup.CurControl, 0);
     EXPECT_EQ(TestSession().Controls()[0]->X_onMouseDown, 30); // (40 - 20) * 1.5
     EXPECT_EQ(TestSession().Controls()[0]->Y_onMouseDown, 30); // (46 - 26) * 1.5
@@ -123,15 +123,15 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 {
     EditACon mainPanel(TestSession());
     EditACon popup(TestSession());
-    mainPanel.Open_Mac();
+    mainPanel.OpenMac();
     mainPanel.ScaleMe(1.5f);
-    popup.Open_Mac();
+    popup.OpenMac();
     ParameterControl::PaintCntHook = [](ParameterControl& c) {
         // Fill the picture with a colour that tells the scale it was drawn at.
         const uint32_t colour = c.ScaleWN == 1.0f ? 0xFF00FF00u : 0xFFFF0000u;
         std::fill(c.ImageX->Pixels.begin(), c.ImageX->Pixels.end(), colour);
     };
-    popup.Par_SetValue(0, 10, false, false);
+    popup.ParSetValue(0, 10, false, false);
     popup.DrawPending(); // what the pop-up's next paint draws
     ParameterControl::PaintCntHook = nullptr;
 
@@ -147,24 +147,24 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 {
     EditACon mainPanel(TestSession());
     EditACon popup(TestSession());
-    mainPanel.Open_Mac();
-    popup.Open_Mac();
+    mainPanel.OpenMac();
+    popup.OpenMac();
     FakeSectionPopup window;
     TestViews().SectionPopupWindow_EA = [&] { return &popup; };
     TestViews().SectionPopupWindow = [&] { return &window; };
 
     mainPanel.CurControl = 5;
-    EXPECT_FALSE(mainPanel.Event_MouseDown(40, 46, true)); // on knob 0, section 1
+    EXPECT_FALSE(mainPanel.EventMouseDown(40, 46, true)); // on knob 0, section 1
     EXPECT_EQ(window.shown, std::vector<int>{1});
     EXPECT_EQ(window.redraws, 1) << "the pop-up is refreshed before it is shown";
     EXPECT_EQ(mainPanel.CurControl, 5) << "no parameter control sees the contextual press";
     EXPECT_EQ(ParameterPaths::Of(TestSession()).FlashTypeEA, 1);
 
-    EXPECT_FALSE(mainPanel.Event_MouseDown(5, 5, true)); // in no section
+    EXPECT_FALSE(mainPanel.EventMouseDown(5, 5, true)); // in no section
     EXPECT_EQ(window.shown.size(), 1u);
 
     TestViews().SequencerViewShownAnswer = [] { return true; };
-    EXPECT_TRUE(mainPanel.Event_MouseDown(40, 46, true)) << "in the sequencer view it is a plain press";
+    EXPECT_TRUE(mainPanel.EventMouseDown(40, 46, true)) << "in the sequencer view it is a plain press";
     TestViews().SequencerViewShownAnswer = nullptr;
     EXPECT_EQ(mainPanel.CurControl, 0);
     EXPECT_EQ(window.shown.size(), 1u);
@@ -173,15 +173,15 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 {
     EditACon panel(TestSession());
-    panel.Open_Mac();
-    EXPECT_FALSE(panel.Event_MouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
+    panel.OpenMac();
+    EXPECT_FALSE(panel.EventMouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
     EXPECT_TRUE(sent.empty());
 
-    EXPECT_FALSE(panel.Event_MouseDown(2, 2, false));
+    EXPECT_FALSE(panel.EventMouseDown(2, 2, false));
     EXPECT_EQ(panel.CurControl, 0);
 
-    panel.Event_MouseMove(40, 46);
-    EXPECT_FALSE(panel.Event_MouseWheel(900, 600, 5, 1)) << "the panel reports the wheel as not handled";
+    panel.EventMouseMove(40, 46);
+    EXPECT_FALSE(panel.EventMouseWheel(900, 600, 5, 1)) << "the panel reports the wheel as not handled";
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, 0);
     EXPECT_EQ(sent[0].second, 1) << "one step up from 0 on knob 0";
@@ -217,7 +217,7 @@ TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 {
     EditACon panel(TestSession());
-    panel.Open_Mac();
+    panel.OpenMac();
     const QFont before = panel.CurSndT()->font();
     panel.ScaleMe(1.0f);
     EXPECT_EQ(panel.CurSndT()->font(), before) << "labels keep their design-time font until a real rescale";

@@ -29,7 +29,7 @@ void run(const uint8_t* data, size_t size)
     MIDI_Module::Of(App::Instance().Session()).SYSEXSTR.clear();
 }
 
-std::vector<Bytes> seeds()
+std::vector<Bytes> Seeds()
 {
     Bytes update;
     for (int m = 0; m < 3; ++m) {
@@ -41,4 +41,4 @@ std::vector<Bytes> seeds()
 
 } // namespace
 
-ZOR_FUZZ_TARGET(os_update, run, seeds)
+ZOR_FUZZ_TARGET(os_update, run, Seeds)

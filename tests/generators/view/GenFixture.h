@@ -30,11 +30,11 @@ struct ScriptedRandom {
     };
     std::shared_ptr<Log> log = std::make_shared<Log>();
 
-    std::function<std::unique_ptr<GenRandom>()> factory() const
+    std::function<std::unique_ptr<GenRandom>()> Factory() const
     {
         struct R : GenRandom {
             std::shared_ptr<Log> log;
-            int64_t draw(int64_t lo, int64_t hi) override
+            int64_t Draw(int64_t lo, int64_t hi) override
             {
                 log->draws.emplace_back(lo, hi);
                 if (log->answers.empty())
@@ -62,7 +62,7 @@ protected:
         savedHook = ParameterControl::ValueTextHook;
         TestSession().SetModel(0x29);
         StartValues::LoadLabels(TestSession());
-        ParameterTable::Construct_TQ(TestSession());
+        ParameterTable::ConstructTq(TestSession());
         AppView::InstallHooks(); // the shipped start-up wiring
         TestHooks().Over().ShowMessage_ = nullptr;
         TestHooks().Over().AskYesNo_ = nullptr;
@@ -75,7 +75,7 @@ protected:
         ModuleState::ResetAll();
     }
 
-    static std::unique_ptr<GeneratorEngine> newEngine()
+    static std::unique_ptr<GeneratorEngine> NewEngine()
     {
         auto e = std::make_unique<GeneratorEngine>();
         e->Constructor();
@@ -91,7 +91,7 @@ protected:
     }
     static const std::shared_ptr<TQ_Program>& slot(int bank, int prog) { return TestSession().Slot(bank, prog); }
 
-    static uint8_t kid(int i, int byte) { return (*Module_GenSupport::MW_Kid[size_t(i)]->Data)[size_t(byte)]; }
+    static uint8_t Kid(int i, int byte) { return (*Module_GenSupport::MW_Kid[size_t(i)]->Data)[size_t(byte)]; }
     static uint8_t step(int i, int byte) { return (*Module_GenSupport::Morphers[size_t(i)]->Data)[size_t(byte)]; }
 
     decltype(ParameterControl::ValueTextHook) savedHook;

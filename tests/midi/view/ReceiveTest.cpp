@@ -93,8 +93,8 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        QObject::disconnect(&TestSession(), &EditSession::parameterReceived, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::parameterReceived, [this](int64_t i, int64_t v) {
+        QObject::disconnect(&TestSession(), &EditSession::ParameterReceived, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::ParameterReceived, [this](int64_t i, int64_t v) {
             program.push_back({i, v});
             gonotSeen.push_back(TestSession().Quiet());
         });
@@ -102,8 +102,8 @@ protected:
             global.push_back({n, v});
             gonotSeen.push_back(TestSession().Quiet());
         };
-        QObject::disconnect(&TestSession(), &EditSession::statusText, nullptr, nullptr); // one receiver, as a set hook had
-        QObject::connect(&TestSession(), &EditSession::statusText, [this](const QString& t) { status = t.toStdString(); });
+        QObject::disconnect(&TestSession(), &EditSession::StatusText, nullptr, nullptr); // one receiver, as a set hook had
+        QObject::connect(&TestSession(), &EditSession::StatusText, [this](const QString& t) { status = t.toStdString(); });
     }
     void TearDown() override
     {
@@ -195,7 +195,7 @@ TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
     TestSession().SetEditProgram(std::make_shared<TQ_Program>());
     TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
     int shown = 0;
-    QObject::connect(&TestSession(), &EditSession::programChanged, [&](bool show) { shown += show; });
+    QObject::connect(&TestSession(), &EditSession::ProgramChanged, [&](bool show) { shown += show; });
 
     miditest::LoopbackRig rig; // nothing may be sent
     TestLink().Ports().MIDI_OUT_STRING = "Peer In";
