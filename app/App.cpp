@@ -12,12 +12,12 @@
 #include "midi/FileIO.h"
 #include "midi/MessageBoxes.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/InstrumentLink.h"
 #include "model/ParameterTable.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
 #include "app/DataFolderLock.h"
@@ -115,10 +115,10 @@ void App::EventOpen()
     try {
         call(Services.New_DRAG_P);
         EditorPrefs::Of(Session()).Pref_Control[0] = 1;
-        MIDI_Module::Of(Session()).Receive_TYPE = -1;
+        MidiSetup::Of(Session()).Receive_TYPE = -1;
         StartMeUp();
         RunState::Of(Session()).WoodON = true;
-        Session().SetEditProgram(std::make_shared<TQ_Program>());
+        Session().SetEditProgram(std::make_shared<Program>());
         Session().EditProgram()->INITIALIZE(Session());
         StartValues::LoadLabels(Session());
         ParameterTable::ConstructTq(Session());
@@ -219,11 +219,11 @@ bool App::QuitApp()
     bool& confirmed = QuitAndSave::Of(Session()).ExitConfirmed;
     if (confirmed)
         return false;
-    const bool wasDisabled = MIDI_Module::Of(Session()).MIDI_DIS;
-    MIDI_Module::Of(Session()).MIDI_DIS = true;
+    const bool wasDisabled = MidiSetup::Of(Session()).MIDI_DIS;
+    MidiSetup::Of(Session()).MIDI_DIS = true;
     if (!MessageBoxes::YesNo("Are you sure you want to exit?")) {
         // The question must not swallow the next dump request.
-        MIDI_Module::Of(Session()).MIDI_DIS = wasDisabled;
+        MidiSetup::Of(Session()).MIDI_DIS = wasDisabled;
         return true;
     }
     confirmed = true;

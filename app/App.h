@@ -11,7 +11,7 @@
 class EditSession;
 class InstrumentLink;
 class MidiSettingsFile;
-class TQ_Program;
+class Program;
 
 // Calls of the start-up, the quit and the file kinds into parts that are built elsewhere.
 // The start-up order is fixed: an empty slot is skipped and the order stays the same.

@@ -4,8 +4,8 @@
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 
 namespace BankLists {
 State& Of(EditSession& session) { return session.Part<State>(); }
@@ -21,14 +21,14 @@ bool InMemory(int bank, int slot)
     return bank >= 0 && bank <= RunState::BankBound && slot >= 0 && slot <= RunState::ProgramBound;
 }
 
-TQ_Program& SlotProgram(EditSession& session, int bank, int slot)
+Program& SlotProgram(EditSession& session, int bank, int slot)
 {
     return *session.MakeSlot(bank, slot);
 }
 
 std::string TrimmedName(EditSession& session, int bank, int slot)
 {
-    const TQ_Program& p = SlotProgram(session, bank, slot);
+    const Program& p = SlotProgram(session, bank, slot);
     return p.Data ? p.TrimName() : std::string();
 }
 
@@ -96,9 +96,9 @@ void ExchangeExecute(EditSession& session)
     // An empty slot has nothing to exchange.
     if (!SlotProgram(session, bA, pA).Data || !SlotProgram(session, bB, pB).Data)
         return;
-    state.EXCH_PROG_A = std::make_shared<TQ_Program>();
+    state.EXCH_PROG_A = std::make_shared<Program>();
     state.EXCH_PROG_A->CopyFrom(SlotProgram(session, bA, pA));
-    state.EXCH_PROG_B = std::make_shared<TQ_Program>();
+    state.EXCH_PROG_B = std::make_shared<Program>();
     state.EXCH_PROG_B->CopyFrom(SlotProgram(session, bB, pB));
     SlotProgram(session, bA, pA).CopyFrom(*state.EXCH_PROG_B);
     SlotProgram(session, bB, pB).CopyFrom(*state.EXCH_PROG_A);
@@ -113,9 +113,9 @@ void ExchangeExecute(EditSession& session)
 void ChangeCurrentBank(EditSession& session, int bank)
 {
     BankModuleServices* services = Services(session);
-    if (bank == Program_Module::Of(session).Cur_SBn)
+    if (bank == ProgramReceive::Of(session).Cur_SBn)
         return;
-    Program_Module::Of(session).Cur_SBn = bank;
+    ProgramReceive::Of(session).Cur_SBn = bank;
     if (services)
         services->UpdateCaptions();
 }
@@ -186,7 +186,7 @@ void PopCatMenu(EditSession& session, const std::string& tag, int bank, int slot
     if (tag == "BN") {
         if (!InMemory(bank, slot))
             return;
-        TQ_Program& p = SlotProgram(session, bank, slot);
+        Program& p = SlotProgram(session, bank, slot);
         if (!p.Data)
             return;
         p.SetCat(category);

@@ -5,7 +5,7 @@
 #include <string>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // Exchange of two programs of the bank memory, the one refresh of the bank views, the
 // current-bank change and the bank lists' two pop-up menus. The row drag's own values
@@ -16,8 +16,8 @@ struct State {
     int Exch_Pr_A = 0;
     int Exch_Bn_B = -1; // exchange source B
     int Exch_Pr_B = 0;
-    std::shared_ptr<TQ_Program> EXCH_PROG_A; // copies of the two programs of the last exchange
-    std::shared_ptr<TQ_Program> EXCH_PROG_B;
+    std::shared_ptr<Program> EXCH_PROG_A; // copies of the two programs of the last exchange
+    std::shared_ptr<Program> EXCH_PROG_B;
     bool EXCH_ENA = false; // an exchange wrote its slots less than 500 ms ago
 };
 // The session's part.

@@ -2,9 +2,9 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/MessageBoxes.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include "midi/InstrumentSysex.h"
 
 BankReceive::BankReceive(EditSession& session, BankReceiveView& view) : session_(session), view_(view)
@@ -22,9 +22,9 @@ bool BankReceive::ValidKind(int kind) { return (kind >= 1 && kind <= 4) || kind 
 
 int BankReceive::Total() const
 {
-    const int kind = MIDI_Module::Of(session_).Receive_TYPE;
+    const int kind = MidiSetup::Of(session_).Receive_TYPE;
     if (kind == 7)
-        return 128 * (Program_Module::BankCount(session_) + 1);
+        return 128 * (ProgramReceive::BankCount(session_) + 1);
     return ValidKind(kind) ? 128 : 0;
 }
 
@@ -33,7 +33,7 @@ void BankReceive::EventActivate()
     int& pause = RunState::Of(session_).TimeIntRP;
     if (pause < 1)
         pause = 1;
-    const int kind = MIDI_Module::Of(session_).Receive_TYPE;
+    const int kind = MidiSetup::Of(session_).Receive_TYPE;
     if (kind >= 1 && kind <= 4)
         view_.SetHeading("Receive Program Bank " + std::string(1, char(64 + kind)));
     else if (kind == 7)
@@ -45,7 +45,7 @@ void BankReceive::EventActivate()
 
 void BankReceive::PauseChanged(int n)
 {
-    if (!ValidKind(MIDI_Module::Of(session_).Receive_TYPE))
+    if (!ValidKind(MidiSetup::Of(session_).Receive_TYPE))
         return;
     RunState::Of(session_).TimeIntRP = n;
     view_.SetPause(std::to_string(10 * n) + " mS");
@@ -62,13 +62,13 @@ void BankReceive::StartComAction()
     if (running_) {
         // Start again before any dump came: the first request went unanswered, so it goes out
         // once more. Once dumps come, the chain runs on its own; a second would double it.
-        if (received_ == 0 && ValidKind(MIDI_Module::Of(session_).Receive_TYPE))
+        if (received_ == 0 && ValidKind(MidiSetup::Of(session_).Receive_TYPE))
             Send(FirstBank(), 0);
         return;
     }
     view_.SetStat("Check MIDI Communication");
-    Program_Module::Of(session_).Receive_ON = true;
-    const int kind = MIDI_Module::Of(session_).Receive_TYPE;
+    ProgramReceive::Of(session_).Receive_ON = true;
+    const int kind = MidiSetup::Of(session_).Receive_TYPE;
     if (!ValidKind(kind))
         return;
     running_ = true;
@@ -83,7 +83,7 @@ void BankReceive::StartComAction()
     Send(FirstBank(), 0);
 }
 
-int BankReceive::FirstBank() const { return MIDI_Module::Of(session_).Receive_TYPE == 7 ? 0 : MIDI_Module::Of(session_).Receive_TYPE - 1; }
+int BankReceive::FirstBank() const { return MidiSetup::Of(session_).Receive_TYPE == 7 ? 0 : MidiSetup::Of(session_).Receive_TYPE - 1; }
 
 void BankReceive::Fire_Req(int64_t request, int64_t bank, int64_t program)
 {
@@ -134,8 +134,8 @@ void BankReceive::EventClose()
     const bool cutShort = started_ && !done_;
     const std::string text = HowFar();
     running_ = false;
-    Program_Module::Of(session_).Receive_ON = false;
-    MIDI_Module::Of(session_).Receive_TYPE = 0;
+    ProgramReceive::Of(session_).Receive_ON = false;
+    MidiSetup::Of(session_).Receive_TYPE = 0;
     if (cutShort)
         Program_Hooks::User().ShowMessage(text);
 }

@@ -8,7 +8,7 @@
 class EditSession;
 
 // The bank receive: one program request at a time, the user's pause after each dump and a
-// 1200 ms watchdog. Program_Module::SoundDump stores the dumps and calls Fire_Req with the
+// 1200 ms watchdog. ProgramReceive::SoundDump stores the dumps and calls Fire_Req with the
 // next program; the window (banks/view/BankReceiveWindow) shows this object and forwards input.
 class BankReceive : public QObject {
 public:
@@ -24,12 +24,12 @@ public:
     void Fire_Req(int64_t request, int64_t bank, int64_t program);
     void Timer1Action();
     void TimerRecAction();
-    // A stored dump (from Program_Module::SoundDump): progress value and status text.
+    // A stored dump (from ProgramReceive::SoundDump): progress value and status text.
     void Progress(int value, const std::string& text);
     // The window closes: ends the receive; a receive cut short says how far it got.
     void EventClose();
 
-    // The last program is stored (Program_Module closes the window next).
+    // The last program is stored (ProgramReceive closes the window next).
     void Finished() { done_ = true; }
     // Programs stored since Start.
     int Received() const { return received_; }

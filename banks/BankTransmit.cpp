@@ -1,8 +1,8 @@
 #include "banks/BankTransmit.h"
 #include "model/EditSession.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 
 BankTransmit::BankTransmit(EditSession& session, BankTransmitView& view) : session_(session), view_(view)
 {
@@ -18,7 +18,7 @@ void BankTransmit::ShowMe(int64_t bank)
     TimerSend.setInterval(Delay);
     view_.SetProgress(0);
     count_PRG = 0;
-    const int top = Program_Module::BankCount(session_);
+    const int top = ProgramReceive::BankCount(session_);
     if (bank > top || bank < 0) {
         view_.SetHeading("Send All Banks");
         BANKtoSEND = top + 1;
@@ -46,7 +46,7 @@ void BankTransmit::StartComClick()
 void BankTransmit::SendOne()
 {
     // Transmit puts a copy into this very slot: the program must outlive the call.
-    const std::shared_ptr<TQ_Program> program = session_.MakeSlot(int(count_BNK), int(count_PRG));
+    const std::shared_ptr<Program> program = session_.MakeSlot(int(count_BNK), int(count_PRG));
     const std::string text = program->Transmit(int(count_BNK), int(count_PRG));
     view_.SetStat("Transmiting Program: " + text);
     ++count_PRG;
@@ -57,7 +57,7 @@ void BankTransmit::TimerSendAction()
 {
     if (closed_)
         return;
-    const int top = Program_Module::BankCount(session_);
+    const int top = ProgramReceive::BankCount(session_);
     if (count_PRG < 128) {
         SendOne();
     } else if (BANKtoSEND >= top + 1 && count_BNK < top) {

@@ -3,13 +3,13 @@
 #include "banks/BankWriteCommands.h"
 #include "midi/BankNaming.h"
 #include "midi/BankSelection.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/BankDumps.h"
 
 namespace BankWindowCommands {
@@ -20,13 +20,13 @@ bool Ask(const std::string& text) { return Program_Hooks::User().AskYesNo(text);
 
 bool ValidSlot(const EditSession& session, int bank, int slot)
 {
-    return bank >= 0 && bank <= Program_Module::BankCount(session) && slot >= 0 && slot <= RunState::ProgramBound;
+    return bank >= 0 && bank <= ProgramReceive::BankCount(session) && slot >= 0 && slot <= RunState::ProgramBound;
 }
 
 // The program in the current slot, or nothing when the slot is outside the user banks or empty.
-std::shared_ptr<TQ_Program> Current(EditSession& session)
+std::shared_ptr<Program> Current(EditSession& session)
 {
-    const int b = Program_Module::Of(session).Cur_SBn, p = Program_Module::Of(session).Cur_SPr;
+    const int b = ProgramReceive::Of(session).Cur_SBn, p = ProgramReceive::Of(session).Cur_SPr;
     if (!ValidSlot(session, b, p))
         return nullptr;
     return session.Slot(b, p);
@@ -35,7 +35,7 @@ std::shared_ptr<TQ_Program> Current(EditSession& session)
 // A new initial program in the slot, written to the instrument (and the bank memory) at once.
 void InitializeSlot(EditSession& session, int bank, int slot)
 {
-    auto fresh = std::make_shared<TQ_Program>();
+    auto fresh = std::make_shared<Program>();
     fresh->INITIALIZE(session);
     session.SetSlot(bank, slot, fresh);
     fresh->Transmit(bank, slot);
@@ -111,16 +111,16 @@ bool ViewExpandedAction(EditSession& session)
 
 bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
 {
-    const int bank = Program_Module::Of(session).Cur_SBn;
+    const int bank = ProgramReceive::Of(session).Cur_SBn;
     if (s.ViewType() == 0) {
         auto p = Current(session);
         if (!p)
             return true;
         const std::string text = "Initialize " + BankNaming::FormatBank(bank) + ": " +
-                                 std::to_string(Program_Module::Of(session).Cur_SPr + 1) + "  " + (p->Data ? p->TrimName() : "") + " ?";
+                                 std::to_string(ProgramReceive::Of(session).Cur_SPr + 1) + "  " + (p->Data ? p->TrimName() : "") + " ?";
         if (!Ask(text))
             return true;
-        InitializeSlot(session, bank, Program_Module::Of(session).Cur_SPr);
+        InitializeSlot(session, bank, ProgramReceive::Of(session).Cur_SPr);
         return true;
     }
     const std::vector<int> rows = s.LibrarianPrgGridGetSelected();
@@ -139,7 +139,7 @@ bool MBankInitializeAction(EditSession& session, BankWindowServices& s)
 
 bool MBankNewBankAction(EditSession& session, BankWindowServices& s)
 {
-    const int bank = Program_Module::Of(session).Cur_SBn;
+    const int bank = ProgramReceive::Of(session).Cur_SBn;
     if (!ValidSlot(session, bank, 0))
         return true;
     const int answer = s.AskYesNoCancel("Would you like to save changes to the  Rerez a4  Bank?");
@@ -245,7 +245,7 @@ bool MBankCopyAction(EditSession& session, BankWindowServices& s)
     if (view == 0) {
         if (auto p = Current(session)) {
             // A new object that shares the program's data.
-            auto copy = std::make_shared<TQ_Program>();
+            auto copy = std::make_shared<Program>();
             copy->Data = p->Data;
             s.PlibCopyAddOneProgram(copy);
         }
@@ -256,13 +256,13 @@ bool MBankCopyAction(EditSession& session, BankWindowServices& s)
 }
 bool MBankPasteAction(EditSession& session, BankWindowServices& s)
 {
-    s.PlibCopyPasteToBank(Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr);
+    s.PlibCopyPasteToBank(ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr);
     return true;
 }
 bool MBankRenameAction(EditSession& session, BankWindowServices& s)
 {
     if (auto p = Current(session))
-        s.SetRename(p, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr, std::string("BN"));
+        s.SetRename(p, ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr, std::string("BN"));
     return true;
 }
 bool MBankEditProgramFromBankAction(EditSession& session)
@@ -321,10 +321,10 @@ bool HelpAboutAction(BankWindowServices& s)
     return true;
 }
 bool HelpHelpOnLineAction(BankWindowServices& s) { return HelpOnLineAction(s); }
-bool MBankLoadAction(EditSession& session, BankWindowServices& s) { return MBanksLoadAction(s, Program_Module::Of(session).Cur_SBn); }
-bool MBankSaveAction(EditSession& session, BankWindowServices& s) { return MBanksSaveAction(s, Program_Module::Of(session).Cur_SBn); }
-bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksAction(session, Program_Module::Of(session).Cur_SBn); }
-bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(Program_Module::Of(session).Cur_SBn); }
+bool MBankLoadAction(EditSession& session, BankWindowServices& s) { return MBanksLoadAction(s, ProgramReceive::Of(session).Cur_SBn); }
+bool MBankSaveAction(EditSession& session, BankWindowServices& s) { return MBanksSaveAction(s, ProgramReceive::Of(session).Cur_SBn); }
+bool MMidiReceiveBankAction(EditSession& session) { return MMidiReceiveBanksAction(session, ProgramReceive::Of(session).Cur_SBn); }
+bool MMidiTransmitBankAction(EditSession& session) { return MMidiTransmitBanksAction(ProgramReceive::Of(session).Cur_SBn); }
 bool MBanksLoadAction(BankWindowServices& s, int index)
 {
     s.FLoad(KindBank, index);
@@ -379,7 +379,7 @@ bool PhEditAddIntializedbankAction(BankWindowServices& s) { return Phc(s, "menu_
 bool PhDumptoUserBankAction(BankWindowServices& s, int index) { return Phc(s, "menu_MIDIDumpBanktoBank", index); }
 bool ReceiveBankAllBanksAction(EditSession& session)
 {
-    MIDI_Module::Of(session).Receive_TYPE = 7;
+    MidiSetup::Of(session).Receive_TYPE = 7;
     BankSelection::hooks().ShowReceive();
     return true;
 }

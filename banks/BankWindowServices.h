@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-class TQ_Program;
+class Program;
 
 // What the bank window's menu commands reach outside this folder: the window itself, the
 // librarian panel's lists, the library, the Phantom collection, other windows and files.
@@ -39,7 +39,7 @@ public:
     virtual void LibrarianLibGridSend(int row) = 0;
 
     // The program library's copy buffer and file.
-    virtual void PlibCopyAddOneProgram(std::shared_ptr<TQ_Program> program) = 0;
+    virtual void PlibCopyAddOneProgram(std::shared_ptr<Program> program) = 0;
     virtual void PlibCopyPasteToBank(int bank, int program) = 0;
     virtual void PlibFileSaveLibraryAs() = 0;
 
@@ -48,7 +48,7 @@ public:
     virtual void PhC(const std::string& operation, int bank) = 0;
 
     // Other windows and services.
-    virtual void SetRename(std::shared_ptr<TQ_Program> program, int bank, int slot, const std::string& mode) = 0;
+    virtual void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) = 0;
     virtual void ShowSearch() = 0;
     virtual void ShowGen(bool morpher) = 0;
     virtual void ShowVPiano() = 0;

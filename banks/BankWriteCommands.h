@@ -5,7 +5,7 @@
 #include <vector>
 
 class EditSession;
-class TQ_Program;
+class Program;
 class WriteSpool;
 
 // The bank window's write commands, which fill the write spool and run it modally, and the
@@ -29,7 +29,7 @@ void ExeInitializeProgramsInBank(EditSession& session, int bank, const std::stri
                                      const std::vector<int>& targets);
 // The programs of copy into the targets first..last of bank.
 void ExePasteToProgramBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                            const std::vector<std::shared_ptr<TQ_Program>>& copy);
+                            const std::vector<std::shared_ptr<Program>>& copy);
 // The queue line of one entry: "Transmitting... " + slot + "  " + trimmed name.
-std::string EntryText(int bank, int slot, const TQ_Program& program);
+std::string EntryText(int bank, int slot, const Program& program);
 }

@@ -2,8 +2,8 @@
 #include "model/EditSession.h"
 #include "midi/BankSelection.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QtCore/QString>
 
 namespace {
@@ -21,7 +21,7 @@ std::vector<std::string> ProgramSearchList::PREPARESEARCH(const std::string& mod
     if (mode == "4") {
         SearchMode = "4";
         size_t j = 0;
-        for (int b = 0; b <= Program_Module::BankCount(session_); ++b) {
+        for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
             for (int p = 0; p <= 127 && j < size_t(Capacity); ++p, ++j) {
                 ENO[j] = int64_t(b) * 1000 + p;
                 ITEMZ[j] = StoredName(session_, b, p);

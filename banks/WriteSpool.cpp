@@ -2,9 +2,9 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/InstrumentSysex.h"
-#include "model/Module_GenSupport.h"
-#include "midi/MIDI_Module.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "midi/MidiSetup.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <algorithm>
 
@@ -27,7 +27,7 @@ void WriteSpool::ResetBckp()
         p.reset();
 }
 
-Bytes WriteSpool::Format_Program(const TQ_Program& program, int bank, int number) const
+Bytes WriteSpool::Format_Program(const Program& program, int bank, int number) const
 {
     Bytes m = InstrumentSysex::Header(session_);
     m.push_back(0x02);
@@ -39,17 +39,17 @@ Bytes WriteSpool::Format_Program(const TQ_Program& program, int bank, int number
     return m;
 }
 
-std::optional<Bytes> WriteSpool::MakeWriteProgram(const TQ_Program& program, int bank, int number)
+std::optional<Bytes> WriteSpool::MakeWriteProgram(const Program& program, int bank, int number)
 {
     if (bank > 6 || number > 127 || bank < 0 || number < 0)
         return std::nullopt;
-    auto copy = std::make_shared<TQ_Program>();
+    auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
     BCKP[size_t(number)] = copy;
     return Format_Program(program, bank, number);
 }
 
-bool WriteSpool::Queue(const TQ_Program& program, int bank, int number, const std::string& text)
+bool WriteSpool::Queue(const Program& program, int bank, int number, const std::string& text)
 {
     if (DATA_COUNT >= Capacity)
         return false;
@@ -59,7 +59,7 @@ bool WriteSpool::Queue(const TQ_Program& program, int bank, int number, const st
     const auto k = size_t(DATA_COUNT);
     DATA_DAT[k] = *dump;
     DATA_NAM[k] = text;
-    entries_[k] = std::make_shared<TQ_Program>();
+    entries_[k] = std::make_shared<Program>();
     entries_[k]->CopyFrom(program);
     ++DATA_COUNT;
     return true;
@@ -85,7 +85,7 @@ std::string WriteSpool::ProgressLine(int64_t k) const
 {
     const Bytes& d = DATA_DAT[size_t(k)];
     // The slot named is the one the dump itself writes.
-    return "To:  " + Module_GenSupport::FormatPrg(d[4], d[5]) + "  " + DATA_NAM[size_t(k)];
+    return "To:  " + GeneratorResults::FormatPrg(d[4], d[5]) + "  " + DATA_NAM[size_t(k)];
 }
 
 void WriteSpool::TransmitStartPrg()

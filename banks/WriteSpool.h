@@ -10,7 +10,7 @@
 #include <vector>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // The write spool: a queue of program dumps into slots of one bank, sent one per tick after
 // the user's OK. At the end the programs that really went out are copied into the bank
@@ -26,7 +26,7 @@ public:
     std::array<Bytes, Capacity> DATA_DAT;
     int64_t DATA_COUNT = 0;
     int64_t DATA_INCR = 0;
-    std::array<std::shared_ptr<TQ_Program>, 128> BCKP;
+    std::array<std::shared_ptr<Program>, 128> BCKP;
     bool isMore = false;
     int64_t TimerSpoolPeriod = 0;
     QTimer TimerSpool;
@@ -34,11 +34,11 @@ public:
     void SetBoxes(const std::string& first, const std::string& second);
     void ResetBckp();
     // The dump of program into (bank, number); none for bank above 6 or number above 127.
-    std::optional<Bytes> MakeWriteProgram(const TQ_Program& program, int bank, int number);
-    Bytes Format_Program(const TQ_Program& program, int bank, int number) const;
+    std::optional<Bytes> MakeWriteProgram(const Program& program, int bank, int number);
+    Bytes Format_Program(const Program& program, int bank, int number) const;
     // One queue entry: the dump, its progress text and the program as queued. False when
     // the slot is refused or the queue is full.
-    bool Queue(const TQ_Program& program, int bank, int number, const std::string& text);
+    bool Queue(const Program& program, int bank, int number, const std::string& text);
 
     // The window opened with the slider at sliderValue; returns the value the slider takes.
     int EventOpen(int sliderValue);
@@ -59,7 +59,7 @@ private:
 
     EditSession& session_;
     WriteSpoolView& view_;
-    std::array<std::shared_ptr<TQ_Program>, Capacity> entries_;
+    std::array<std::shared_ptr<Program>, Capacity> entries_;
     int64_t sent_ = 0;
     bool closed_ = false;
 };

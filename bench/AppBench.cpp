@@ -4,14 +4,14 @@
 #include "model/EditSession.h"
 #include "app/FileCommands.h"
 #include "midi/PlayState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/QuitAndSave.h"
 #include "model/AppFolders.h"
 #include "model/EditorPrefs.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/DataFiles.h"
 #include <QApplication>
 #include <QWidget>
@@ -50,9 +50,9 @@ Bytes RandomBytes(unsigned seed)
     return d;
 }
 
-std::shared_ptr<TQ_Program> RandomProgram(unsigned seed)
+std::shared_ptr<Program> RandomProgram(unsigned seed)
 {
-    auto p = std::make_shared<TQ_Program>();
+    auto p = std::make_shared<Program>();
     p->Data = std::make_shared<Bytes>(RandomBytes(seed));
     return p;
 }

@@ -7,7 +7,7 @@
 #include "midi/BankSelection.h"
 #include "midi/OnLineState.h"
 #include "model/RunState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "platform/RtMidiClient.h"
 #include <QElapsedTimer>
 #include <QFile>

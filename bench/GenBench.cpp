@@ -6,19 +6,19 @@
 #include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
 #include "generators/GeneratorEngine.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "generators/view/GenBarGraph.h"
 #include "model/ParameterTable.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QtGui/QPainter>
 #include <benchmark/benchmark.h>
 #include <random>
 
 namespace {
-std::shared_ptr<TQ_Program> RandomProgram(unsigned seed)
+std::shared_ptr<Program> RandomProgram(unsigned seed)
 {
     std::mt19937 rng(seed);
-    auto p = std::make_shared<TQ_Program>();
+    auto p = std::make_shared<Program>();
     p->Data = std::make_shared<Bytes>(256);
     for (auto& b : *p->Data)
         b = uint8_t(rng() % 128);
@@ -48,10 +48,10 @@ static void BM_BreedMix(benchmark::State& state)
 {
     auto e = engine();
     for (auto _ : state) {
-        Module_GenSupport::MW_Kid[127].reset();
+        GeneratorResults::MW_Kid[127].reset();
         e->GenerateP8(GeneratorFunctionCode::Mix, 0, 0, 0, 1);
     }
-    const auto& kid = Module_GenSupport::MW_Kid[127];
+    const auto& kid = GeneratorResults::MW_Kid[127];
     if (!kid || !kid->Data || kid->Data->size() != 256)
         state.SkipWithError("the breeding made no 128th child");
 }
@@ -62,13 +62,13 @@ static void BM_Morph(benchmark::State& state)
 {
     auto e = engine();
     for (auto _ : state) {
-        Module_GenSupport::Morphers[0].reset();
-        Module_GenSupport::Morphers[100].reset();
+        GeneratorResults::Morphers[0].reset();
+        GeneratorResults::Morphers[100].reset();
         e->MorphFunction();
     }
     // The steps lead somewhere: the last differs from the first.
-    const auto& first = Module_GenSupport::Morphers[0];
-    const auto& end = Module_GenSupport::Morphers[100];
+    const auto& first = GeneratorResults::Morphers[0];
+    const auto& end = GeneratorResults::Morphers[100];
     if (!first || !end || !first->Data || !end->Data || *first->Data == *end->Data)
         state.SkipWithError("the morph made no steps");
 }

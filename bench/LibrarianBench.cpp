@@ -4,7 +4,7 @@
 #include "support/TestProgramHooks.h"
 #include "app/FileH.h"
 #include "banks/view/BankWindow.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "library/ProgramLibrary.h"
@@ -14,7 +14,7 @@
 #include "midi/RunLibrary.h"
 #include "model/Program_Hooks.h"
 #include "model/QuitAndSave.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -95,7 +95,7 @@ const std::string& DumpFile()
         path = dir.filePath("programs.syx").toStdString();
         Bytes file;
         file.reserve(size_t(programs()) * 300);
-        TQ_Program p;
+        Program p;
         for (int i = 0; i < programs(); ++i) {
             p.SetData(Record(i));
             const Bytes d = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 0, i % 128);

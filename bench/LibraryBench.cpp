@@ -3,7 +3,7 @@
 #include "midi/ProgramSend.h"
 #include "library/ProgramLibrary.h"
 #include "library/SysexLibraryImport.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -18,7 +18,7 @@ struct AnswerYes final : ProgramLibrary::Services {
     }
     std::optional<Bytes> FileLoadAs(const std::string&, const TQ_FileType*, const std::string&) override { return Bytes{}; }
     int AskYesNoCancel(const std::string&) override { return 1; }
-    void WriteToBank(int, int, int, const std::string&, const std::string&, const std::vector<TQ_Program>&) override {}
+    void WriteToBank(int, int, int, const std::string&, const std::string&, const std::vector<Program>&) override {}
 };
 
 
@@ -35,7 +35,7 @@ void Fill(ProgramLibrary& lib, int n)
 Bytes Dumps(int n)
 {
     Bytes file;
-    TQ_Program p;
+    Program p;
     for (int i = 0; i < n; ++i) {
         p.SetData(Record(i));
         const Bytes d = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 0, i % 128);

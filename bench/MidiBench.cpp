@@ -5,12 +5,12 @@
 #include "edit/view/EditorWindow.h"
 #include "midi/InstrumentLink.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/NrpnMap.h"
 #include "midi/ProgramSend.h"
 #include "model/RunState.h"
-#include "model/Module_GenSupport.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "model/Program.h"
 #include "model/ParameterControl.h"
 #include <QApplication>
 #include <QWidget>
@@ -126,7 +126,7 @@ void BM_MixedStreamIntoBankMemory(benchmark::State& state)
     Editor editor(false);
     std::vector<Bytes> packets;
     std::map<int64_t, int> last;
-    TQ_Program p;
+    Program p;
     p.SetData(Bytes(256, 0));
     for (int d = 0; d < 64; ++d) {
         for (size_t i = 0; i < 184; ++i)

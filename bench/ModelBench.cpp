@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <benchmark/benchmark.h>
 #include <random>
@@ -22,7 +22,7 @@ Bytes RandomProgram(unsigned seed)
 Bytes DumpFile(int n)
 {
     Bytes file;
-    TQ_Program p;
+    Program p;
     for (int i = 0; i < n; ++i) {
         p.SetData(RandomProgram(unsigned(i)));
         Bytes m = ProgramSend::Format_TQ_Program(App::Instance().Session(), p, i / 128 % 4, i % 128);

@@ -3,17 +3,17 @@
 #include <memory>
 #include <string>
 
-class TQ_Program;
+class Program;
 
 // What the editor's program commands, named commands and category pop-ups reach in
 // subsystems built elsewhere: the library's copy buffer, the files, the program sender and
-// the tool windows. The start-up implements it and hands it to ModPop::Connect.
+// the tool windows. The start-up implements it and hands it to EditorCommands::Connect.
 class EditorCommandTargets {
 public:
     virtual ~EditorCommandTargets() = default;
 
     // The session's library copy buffer (RunLibrary::Of(session).PLIB).
-    virtual void CopyAddOneProgram(std::shared_ptr<TQ_Program> program, bool reset) = 0;
+    virtual void CopyAddOneProgram(std::shared_ptr<Program> program, bool reset) = 0;
     virtual void CopyAddEditProgram() = 0;
     virtual void CopyPasteToEdit() = 0;
     virtual void CopyPasteToBank(int bank, int program) = 0;
@@ -21,15 +21,15 @@ public:
     virtual void FSave(int kind, const std::string& name, int bank, const Bytes& data) = 0;
     virtual void FLoad(int kind, const std::string& name, int bank, int unused) = 0;
     // Program sending and formatting (ProgramSend).
-    virtual Bytes FormatProgramEdit(const TQ_Program& program) = 0;
-    virtual void SendWriteProgram(std::shared_ptr<TQ_Program> program, int bank, int slot) = 0;
-    virtual void SendEditProgram(std::shared_ptr<TQ_Program> program, bool display) = 0;
+    virtual Bytes FormatProgramEdit(const Program& program) = 0;
+    virtual void SendWriteProgram(std::shared_ptr<Program> program, int bank, int slot) = 0;
+    virtual void SendEditProgram(std::shared_ptr<Program> program, bool display) = 0;
     // InstrumentSysex.DumpRequest(type, bank, program).
     virtual void DumpRequest(int type, int bank, int program) = 0;
     // Transmit_Support.ReqDumpToWrite.
     virtual void ReqDumpToWrite() = 0;
     // Windows.
-    virtual void ShowGlobal(int model) = 0; // GlbDK / GlbKB / GlbX4 by model byte
+    virtual void ShowGlobal(int model) = 0; // GlbDK / GlbKB / X4GlobalsWindow by model byte
     virtual void ShowPiano() = 0;
     virtual void ShowMidiSetup() = 0;
     virtual void ShowGen(bool morpher) = 0;
@@ -38,10 +38,10 @@ public:
     // The XY pad: shown when it has been opened before, otherwise created and centred on
     // the main screen.
     virtual void ShowMousePad() = 0;
-    virtual void AddSnapShot(std::shared_ptr<TQ_Program> program) = 0;
+    virtual void AddSnapShot(std::shared_ptr<Program> program) = 0;
     // Write dialog: both containers take the category (categX and their Categ label).
     virtual void WriteDialogSetCategory(int category) = 0;
     // The rename dialog.
-    virtual void SetRename(std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode) = 0;
+    virtual void SetRename(std::shared_ptr<Program> program, int bank, int index, const std::string& mode) = 0;
     virtual void RenameWindowSetCategory(int category) = 0; // "RN": categX and Categ
 };

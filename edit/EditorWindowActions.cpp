@@ -4,10 +4,10 @@
 #include "model/QuitAndSave.h"
 #include "midi/ProgramSend.h"
 #include "midi/Transmit_Support.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/BankSelection.h"
 
@@ -64,37 +64,37 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
     };
     add("AppleAbout", [] { if (services) services->ShowAbout(); return false; });
     add("ProgramWriteProgram", [w] { Transmit_Support::ReqDumpToWrite(w->Session()); return false; });
-    add("OptionsMorpher", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
-    add("OptionsProgramGenetics", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
+    add("OptionsMorpher", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Morpher, 0, 0); return false; });
+    add("OptionsProgramGenetics", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::Genetics, 0, 0); return false; });
     add("MIDIGlobalSettings", [w] {
         const int model = w->Session().Model();
         if (w->Session().Profile().Known())
-            if (EditorCommandTargets* t = ModPop::Connected(w->Session()))
+            if (EditorCommandTargets* t = EditorCommands::Connected(w->Session()))
                 t->ShowGlobal(model);
         return false;
     });
     add("meuMIDISet", [w] {
-        if (EditorCommandTargets* t = ModPop::Connected(w->Session()))
+        if (EditorCommandTargets* t = EditorCommands::Connected(w->Session()))
             t->ShowMidiSetup();
         return false;
     });
-    add("meuCopyP", [w] { ModPop::ProgramListMenu(w->Session(), 2, 0, 0); return false; });
-    add("EditPasteProgram", [w] { ModPop::ProgramListMenu(w->Session(), 3, 0, 0); return false; });
-    add("meuIniP", [w] { ModPop::ProgramListMenu(w->Session(), 8, 0, 0); return false; });
+    add("meuCopyP", [w] { EditorCommands::ProgramListMenu(w->Session(), 2, 0, 0); return false; });
+    add("EditPasteProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 3, 0, 0); return false; });
+    add("meuIniP", [w] { EditorCommands::ProgramListMenu(w->Session(), 8, 0, 0); return false; });
     add("meuRenP", [w] {
-        if (EditorCommandTargets* t = ModPop::Connected(w->Session()))
+        if (EditorCommandTargets* t = EditorCommands::Connected(w->Session()))
             t->SetRename(w->Session().EditProgram(), 0, 0, "ED");
         return false;
     });
-    add("OptionsVPiano", [w] { ModPop::EditorsListMenu(w->Session(), "Piano"); return false; });
-    add("MIDIReceiveCurrentProgram", [w] { ModPop::EditorsListMenu(w->Session(), "Receive"); return false; });
-    add("MIDITransmitCurrentProgram", [w] { ModPop::EditorsListMenu(w->Session(), "Send"); return false; });
-    add("FilePhantomBanks", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::PhantomBanks, 0, 0); return false; });
-    add("SnapShotViewSnapShots", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::SnapShots, 0, 0); return false; });
-    add("SnapShotAddSnapshot", [w] { ModPop::AccessPRO(w->Session(), EditorCommand::AddSnapshot, 0, 0); return false; });
+    add("OptionsVPiano", [w] { EditorCommands::EditorsListMenu(w->Session(), "Piano"); return false; });
+    add("MIDIReceiveCurrentProgram", [w] { EditorCommands::EditorsListMenu(w->Session(), "Receive"); return false; });
+    add("MIDITransmitCurrentProgram", [w] { EditorCommands::EditorsListMenu(w->Session(), "Send"); return false; });
+    add("FilePhantomBanks", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::PhantomBanks, 0, 0); return false; });
+    add("SnapShotViewSnapShots", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::SnapShots, 0, 0); return false; });
+    add("SnapShotAddSnapshot", [w] { EditorCommands::AccessPRO(w->Session(), EditorCommand::AddSnapshot, 0, 0); return false; });
     add("HelpHelpOnLine", [] { if (services) services->OpenHelpPage(); return false; });
-    add("ProgramLoadSingleProgram", [w] { ModPop::ProgramListMenu(w->Session(), 15, 0, 0); return false; });
-    add("ProgramSaveSingleProgram", [w] { ModPop::ProgramListMenu(w->Session(), 12, 0, 0); return false; });
+    add("ProgramLoadSingleProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 15, 0, 0); return false; });
+    add("ProgramSaveSingleProgram", [w] { EditorCommands::ProgramListMenu(w->Session(), 12, 0, 0); return false; });
     add("LayerCopyLayer", [w] {
         if (w->Session().EditProgram()) {
             const Bytes layer = w->Session().EditProgram()->GetLayerA();
@@ -103,7 +103,7 @@ void AddMenuHandlers(MenuHandlers& handlers, Window& window)
         return false;
     });
     add("LayerInitializeLayer", [w] {
-        TQ_Program fresh;
+        Program fresh;
         fresh.INITIALIZE(w->Session());
         TakeLayer(w->Session(), fresh.GetLayerA());
         SendEdit(w->Session());

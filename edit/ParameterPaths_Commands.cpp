@@ -3,10 +3,10 @@
 #include "edit/EditorCommand.h"
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/MainWindowLayout.h"
 #include "edit/ParameterPaths.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <cmath>
 
 namespace ParameterPaths {
@@ -53,15 +53,15 @@ void SyncEditing(EditSession& session, int code, int value)
 void SendCommandMessage(EditSession& session, int, int code, int, int value)
 {
     switch (code) {
-    case EditorCommand::SendProgram: ModPop::EditorsListMenu(session, "Send"); break;
-    case EditorCommand::ReceiveProgram: ModPop::EditorsListMenu(session, "Receive"); break;
+    case EditorCommand::SendProgram: EditorCommands::EditorsListMenu(session, "Send"); break;
+    case EditorCommand::ReceiveProgram: EditorCommands::EditorsListMenu(session, "Receive"); break;
     case EditorCommand::PenModeMenu: penModeMenu(); break;
     case EditorCommand::ProgramView: PanelSwitch(1); break; // SwitchPanels flips 1 to 0: the program view
     case EditorCommand::SequencerView: PanelSwitch(0); break; // and 0 to 1: the sequencer view
-    case EditorCommand::Banks: ModPop::EditorsListMenu(session, "Banks"); break;
-    case EditorCommand::WriteProgram: ModPop::EditorsListMenu(session, "Write"); break;
-    case EditorCommand::Globals: ModPop::EditorsListMenu(session, "Global"); break;
-    case EditorCommand::Piano: ModPop::EditorsListMenu(session, "Piano"); break;
+    case EditorCommand::Banks: EditorCommands::EditorsListMenu(session, "Banks"); break;
+    case EditorCommand::WriteProgram: EditorCommands::EditorsListMenu(session, "Write"); break;
+    case EditorCommand::Globals: EditorCommands::EditorsListMenu(session, "Global"); break;
+    case EditorCommand::Piano: EditorCommands::EditorsListMenu(session, "Piano"); break;
     case EditorCommand::SeqFunTrack1: case EditorCommand::SeqFunTrack1 + 1:
     case EditorCommand::SeqFunTrack1 + 2: case EditorCommand::SeqFunTrack1 + 3:
         EditorViews::Required().ShowSeqFun(static_cast<int>(code - EditorCommand::SeqFunTrack1));
@@ -78,7 +78,7 @@ void SendCommandMessage(EditSession& session, int, int code, int, int value)
         break;
     case EditorCommand::Genetics: case EditorCommand::Morpher: case EditorCommand::PhantomBanks:
     case EditorCommand::SeqTemplates: case EditorCommand::XYPad: case EditorCommand::AddSnapshot:
-        ModPop::AccessPRO(session, static_cast<int>(code), 0, 0);
+        EditorCommands::AccessPRO(session, static_cast<int>(code), 0, 0);
         break;
     case EditorCommand::SyncOsc: case EditorCommand::SyncEnv: SyncEditing(session, code, value); break;
     default: break; // unknown codes, 0 and negative ones do nothing

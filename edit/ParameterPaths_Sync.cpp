@@ -4,7 +4,7 @@
 #include "model/RunState.h"
 #include "model/EditViews.h"
 #include "edit/ParamViews.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 
 #include <algorithm>
 #include <array>

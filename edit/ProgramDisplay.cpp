@@ -2,21 +2,21 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/QuietGuard.h"
-#include "edit/EditAConLayout.h"
+#include "edit/FrontPanelLayout.h"
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
 #include <QObject>
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 
 namespace ProgramDisplay {
 
 namespace {
 
 // The program's bytes, or null when it has too few to be shown.
-const Bytes* BytesOf(const TQ_Program& program)
+const Bytes* BytesOf(const Program& program)
 {
     if (!program.Data || program.Data->size() < size_t(256))
         return nullptr;
@@ -53,14 +53,14 @@ void SetGraphs(const Layout& l, EditViews::ProgramPanel& panel, const Bytes& d)
     SetGraph(panel.Env2(), d, env3, env3 + 1, env3 + 2, env3 + 3);
 }
 
-void setLabels(EditSession& session, EditViews::ProgramPanel& panel, const TQ_Program& program)
+void setLabels(EditSession& session, EditViews::ProgramPanel& panel, const Program& program)
 {
     // Without a library there are no category names yet (""); a category byte no name stands
     // for (a foreign or damaged dump) shows none rather than stopping the display.
     const int c = program.Cat();
     const std::string category = c >= 0 && c <= 50 ? program.Category() : std::string();
     panel.SetLabels(program.Name(), category,
-                    EditAConLayout::NumberLabel(Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr));
+                    FrontPanelLayout::NumberLabel(ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr));
 }
 
 // Knobs 4..7 from tempo, clock divide, trigger and switch; then per track its key mode
@@ -82,7 +82,7 @@ void SetSequencerKnobs(const Layout& l, EditViews::SequencerPanel& sq, const Byt
 } // namespace
 
 namespace {
-void DisplaySound(EditSession& session, TQ_Program& program, bool sendSteps)
+void DisplaySound(EditSession& session, Program& program, bool sendSteps)
 {
     const Bytes* data = BytesOf(program);
     if (!data)
@@ -99,7 +99,7 @@ void DisplaySound(EditSession& session, TQ_Program& program, bool sendSteps)
         if (auto* pop = views.SectionPopupEA())
             setLabels(session, *pop, program);
     if (ea) {
-        for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
+        for (int i = FrontPanelLayout::FirstControl; i <= l.lastControl; ++i)
             ea->ParSetValue(i, d[i], false, false);
     }
     if (auto* w = views.ShownEditor())
@@ -117,12 +117,12 @@ void DisplaySound(EditSession& session, TQ_Program& program, bool sendSteps)
 }
 
 // Both run the one update; the model byte picks the layout it reads.
-void DisplaySoundKb(EditSession& session, TQ_Program& program, bool sendSteps) { DisplaySound(session, program, sendSteps); }
-void DisplaySoundDk(EditSession& session, TQ_Program& program, bool sendSteps) { DisplaySound(session, program, sendSteps); }
+void DisplaySoundKb(EditSession& session, Program& program, bool sendSteps) { DisplaySound(session, program, sendSteps); }
+void DisplaySoundDk(EditSession& session, Program& program, bool sendSteps) { DisplaySound(session, program, sendSteps); }
 
-std::function<void(TQ_Program&)> DisplayDK;
+std::function<void(Program&)> DisplayDK;
 
-void Display(EditSession& session, TQ_Program& program, bool)
+void Display(EditSession& session, Program& program, bool)
 {
     const ModelProfile& m = session.Profile();
     if (m.KeyboardLayout())
@@ -153,7 +153,7 @@ void DisplayFlashEakb(EditSession& session)
     StartValues::QuietGuard quiet(session);
     const ProgramDisplay::Layout& l = ProgramDisplay::LayoutFor(session.Model());
     ProgramDisplay::setLabels(session, *pop, *edit);
-    for (int i = EditAConLayout::FirstControl; i <= l.lastControl; ++i)
+    for (int i = FrontPanelLayout::FirstControl; i <= l.lastControl; ++i)
         pop->ParSetValue(i, (*data)[i], false, false);
     if (auto* w = views.SectionPopup())
         w->ReDraw(false);

@@ -3,9 +3,9 @@
 #include "model/EditSession.h"
 #include "model/SessionConnection.h"
 #include "model/RunState.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 namespace RenameRules {
 
@@ -29,7 +29,7 @@ std::string categoryName(int category)
     return Program_Hooks::Library().CategoryName(category);
 }
 
-std::shared_ptr<TQ_Program> BankProgram(const EditSession& session, int bank, int program)
+std::shared_ptr<Program> BankProgram(const EditSession& session, int bank, int program)
 {
     if (bank < 0 || bank > RunState::BankBound || program < 0 || program > RunState::ProgramBound)
         return nullptr;
@@ -38,7 +38,7 @@ std::shared_ptr<TQ_Program> BankProgram(const EditSession& session, int bank, in
 
 } // namespace
 
-State SetRename(const TQ_Program& program, int bank, int index, const std::string& mode)
+State SetRename(const Program& program, int bank, int index, const std::string& mode)
 {
     State s;
     s.Typex = mode;
@@ -88,7 +88,7 @@ void ChooseCategory(State& state, int category)
 
 void ApplyOK(EditSession& session, const State& s, const std::string& typedName)
 {
-    EditorCommandTargets* send = ModPop::Connected(session);
+    EditorCommandTargets* send = EditorCommands::Connected(session);
     Targets& t = Hooks(session);
     if (s.Typex == "BN") {
         if (auto p = BankProgram(session, s.BankX, s.ProgX)) {

@@ -4,7 +4,7 @@
 #include <string>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // What the rename dialog shows and writes back, apart from its window. The dialog opens in a
 // rename mode that says where the program lives: "ED" edit program, "BN" bank memory,
@@ -22,7 +22,7 @@ struct State {
 };
 
 // Opening on a program ("ED", "BN", "SN").
-State SetRename(const TQ_Program& program, int bank, int index, const std::string& mode);
+State SetRename(const Program& program, int bank, int index, const std::string& mode);
 // Opening on a library entry ("LL").
 State SetRenameLib(EditSession& session, int category, int index, const std::string& mode);
 // Opening on a row of the shown Phantom bank.
@@ -40,12 +40,12 @@ std::string Trim(const std::string& text);
 class Targets {
 public:
     virtual ~Targets() = default;
-    virtual std::shared_ptr<TQ_Program> Snapshot(int index) = 0;   // QSnapShots.SnapPrg(i); null when none
+    virtual std::shared_ptr<Program> Snapshot(int index) = 0;   // SnapshotList.SnapPrg(i); null when none
     virtual void SnapList(int index) = 0;                          // SnapshotWindow.SnapList
     virtual std::string LibraryGetName(int category, int index) = 0; // "" when missing
     virtual void LibrarySetName(int category, int index, const std::string& name) = 0;
     virtual void LibraryListRedraw() = 0;
-    virtual std::shared_ptr<TQ_Program> PhantomProgram(int row) = 0; // PHAN_P(row); null when none
+    virtual std::shared_ptr<Program> PhantomProgram(int row) = 0; // PHAN_P(row); null when none
     virtual void PhantomUpdateRow(int row) = 0;
 };
 void Connect(EditSession& session, Targets* targets);

@@ -1,13 +1,13 @@
 #include "generators/GenSources.h"
 #include "model/EditSession.h"
 #include "generators/GeneratorLinks.h"
-#include "model/Module_GenSupport.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "model/Program.h"
 
 #include <string>
 #include <utility>
 
-namespace Module_GenSupport {
+namespace GeneratorResults {
 namespace {
 constexpr int64_t KidsBank = 8;
 
@@ -41,12 +41,12 @@ SourceRows PopulateBank(int64_t bank)
 SourceRows PopulateArp()
 {
     const int model = GeneratorLinks::Services().ModelByte();
-    return WalkUserBanks([model](const TQ_Program& p) { return p.ArpOn(model); });
+    return WalkUserBanks([model](const Program& p) { return p.ArpOn(model); });
 }
 
 SourceRows PopulateCat(int64_t category)
 {
-    return WalkUserBanks([category](const TQ_Program& p) { return p.Cat() == category; });
+    return WalkUserBanks([category](const Program& p) { return p.Cat() == category; });
 }
 
 std::optional<SourceRows> PopulateCatMenu()
@@ -65,7 +65,7 @@ std::optional<SourceRows> PopulateFromKids()
     if (!MW_Kid[0])
         return std::nullopt;
     for (int64_t j = 0; j < 128; ++j) {
-        auto copy = std::make_shared<TQ_Program>();
+        auto copy = std::make_shared<Program>();
         if (MW_Kid[size_t(j)])
             copy->CopyFrom(*MW_Kid[size_t(j)]);
         GeneratorLinks::Services().SetBankProgram(KidsBank, j, copy);

@@ -6,7 +6,7 @@
 // The sources of the generator panels' program grids: which bank-memory slots a grid lists.
 // The grids hold only (bank, program) pairs and read the programs at drawing time;
 // generators/view/GenGridFill puts a result into a grid.
-namespace Module_GenSupport {
+namespace GeneratorResults {
 struct SourceRows {
     std::vector<int64_t> BN; // bank of each row
     std::vector<int64_t> PR; // program of each row, in step with BN

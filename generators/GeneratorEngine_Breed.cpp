@@ -1,8 +1,8 @@
 #include "generators/GenRandom.h"
 #include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
-#include "model/Module_GenSupport.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "model/Program.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@ namespace {
 using Row = std::array<int64_t, 256>;
 
 // The 256 data bytes of a program as unsigned values; false when it has no full block.
-bool Snapshot(const std::shared_ptr<TQ_Program>& p, Row& row)
+bool Snapshot(const std::shared_ptr<Program>& p, Row& row)
 {
     if (!p || !p->Data || p->Data->size() < 256)
         return false;
@@ -30,9 +30,9 @@ int64_t ClampToRange(int64_t v, const GeneratorLinks::ParamLimits& lim)
     return v;
 }
 
-std::shared_ptr<TQ_Program> NewProgram(const Row& w)
+std::shared_ptr<Program> NewProgram(const Row& w)
 {
-    auto p = std::make_shared<TQ_Program>();
+    auto p = std::make_shared<Program>();
     auto block = std::make_shared<Bytes>(256);
     for (size_t k = 0; k < 256; ++k)
         (*block)[k] = uint8_t(w[k]);
@@ -50,7 +50,7 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
         || !Snapshot(GeneratorLinks::Services().BankProgram(bank2, program2), b))
         return; // no parents: the children of the last run stay
     Row w = a;
-    std::array<std::shared_ptr<TQ_Program>, 128> kids;
+    std::array<std::shared_ptr<Program>, 128> kids;
     for (int64_t i = 0; i < 128; ++i) {
         for (int64_t j = 0; j <= GenPar_Count && size_t(j) < GenPar_Inx.size(); ++j) {
             if (!Included(j))
@@ -81,7 +81,7 @@ void GeneratorEngine::GenerateP8(int64_t function, int64_t bank1, int64_t progra
         }
         kids[size_t(i)] = NewProgram(w);
     }
-    Module_GenSupport::MW_Kid = kids;
+    GeneratorResults::MW_Kid = kids;
 }
 
 void GeneratorEngine::MorphFunction()
@@ -103,7 +103,7 @@ void GeneratorEngine::MorphFunction()
             const double v = d * f + double(a[E]);
             w[E] = ClampToRange(int64_t(std::trunc(v)), GeneratorLinks::LimitsOf(e));
         }
-        Module_GenSupport::Morphers[size_t(i)] = NewProgram(w);
+        GeneratorResults::Morphers[size_t(i)] = NewProgram(w);
     }
 }
 
@@ -115,7 +115,7 @@ void GeneratorEngine::TqCollectGraph(int64_t step)
     tq_Par_G.clear();
     Row a{}, b{}, r{};
     if (step < 0 || step > 100 || !Snapshot(MOM_P12, a) || !Snapshot(DAD_P12, b)
-        || !Snapshot(Module_GenSupport::Morphers[size_t(step)], r)) {
+        || !Snapshot(GeneratorResults::Morphers[size_t(step)], r)) {
         TqSetParams(); // nothing to show
         return;
     }

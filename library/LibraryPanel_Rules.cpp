@@ -3,7 +3,7 @@
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "model/RunState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QtCore/QString>
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@ std::string Letter(int bank) { return std::string(1, char(65 + bank)); }
 
 std::string Upper(const std::string& s) { return QString::fromStdString(s).toUpper().toStdString(); }
 
-const TQ_Program* BankProgram(const EditSession& session, int bank, int row)
+const Program* BankProgram(const EditSession& session, int bank, int row)
 {
     if (bank < 0 || bank > RunState::BankBound || row < 0 || row > RunState::ProgramBound)
         return nullptr;
@@ -88,7 +88,7 @@ std::string ToLibTag(const EditSession& session, const ProgramLibrary& lib, int 
     int shared = -1;
     bool mixed = false;
     for (int r : selected) {
-        const TQ_Program* p = BankProgram(session, bank, r);
+        const Program* p = BankProgram(session, bank, r);
         if (!p)
             continue;
         const int c = OwnCategory(p->Cat());
@@ -114,7 +114,7 @@ bool AddFromBankToLib(EditSession& session, ProgramLibrary& lib, int bank, const
     if (selected.empty())
         return false;
     if (selected.size() == 1) {
-        const TQ_Program* p = BankProgram(session, bank, selected.front());
+        const Program* p = BankProgram(session, bank, selected.front());
         if (!p)
             return false;
         ProgLib_Commands::FunAddProgram(lib, p->GetData(), OwnCategory(p->Cat()));

@@ -16,7 +16,7 @@ namespace {
 const std::string Marker = "endofbanks";
 const char* SynthName = "Rerez a4";
 
-std::string CategoryText(const TQ_Program& p)
+std::string CategoryText(const Program& p)
 {
     try {
         return p.Category();
@@ -25,7 +25,7 @@ std::string CategoryText(const TQ_Program& p)
     }
 }
 
-std::string NameText(const TQ_Program& p)
+std::string NameText(const Program& p)
 {
     try {
         return p.Name();
@@ -44,7 +44,7 @@ std::string Trimmed(const std::string& s)
     return s.substr(b, e - b);
 }
 
-std::string TrimName(const TQ_Program& p) { return Trimmed(NameText(p)); }
+std::string TrimName(const Program& p) { return Trimmed(NameText(p)); }
 
 std::string Upper(std::string s)
 {
@@ -63,13 +63,13 @@ Bytes PhantomCollection::InitialData() const
 {
     Bytes data;
     try {
-        TQ_Program p;
+        Program p;
         p.INITIALIZE(session_);
         data = p.GetData();
     } catch (...) {
     }
     // A missing initial program still gives a full record, so every fill ends.
-    data.resize(TQ_Program::Size, 0);
+    data.resize(Program::Size, 0);
     return data;
 }
 
@@ -243,16 +243,16 @@ void PhantomCollection::ExeAddInitializedBank()
 Bytes PhantomCollection::GetPrgData(int bank, int prog) const
 {
     const PhantomBank& d = *DATA.at(size_t(bank));
-    const uint8_t* from = d.begin() + long(prog) * TQ_Program::Size;
-    return Bytes(from, from + TQ_Program::Size);
+    const uint8_t* from = d.begin() + long(prog) * Program::Size;
+    return Bytes(from, from + Program::Size);
 }
 
 void PhantomCollection::SetPrgData(int bank, int prog, const Bytes& block)
 {
     PhantomBank& d = *DATA.at(size_t(bank));
-    if (prog < 0 || prog >= Programs || block.size() < size_t(TQ_Program::Size))
+    if (prog < 0 || prog >= Programs || block.size() < size_t(Program::Size))
         return;
-    std::copy(block.begin(), block.begin() + TQ_Program::Size, d.begin() + long(prog) * TQ_Program::Size);
+    std::copy(block.begin(), block.begin() + Program::Size, d.begin() + long(prog) * Program::Size);
 }
 
 // ---- lists ----
@@ -349,7 +349,7 @@ void PhantomCollection::UpdateRow(int row)
 {
     if (!AssertBp() || row < 0 || row >= Programs)
         return;
-    const TQ_Program& p = PHAN_P[size_t(row)];
+    const Program& p = PHAN_P[size_t(row)];
     LIST_PROG->SetCell(row, 1, NameText(p));
     LIST_PROG->SetCell(row, 2, CategoryText(p));
     if (p.Data && phan_BANK < BankCount())
@@ -380,7 +380,7 @@ void PhantomCollection::ExePasteToPhantom()
 {
     if (!ACTIVE || !AssertBp())
         return;
-    const std::vector<TQ_Program> buffer = Srv.CopyBuffer();
+    const std::vector<Program> buffer = Srv.CopyBuffer();
     if (buffer.empty())
         return;
     const int first = phan_PROG;
@@ -469,9 +469,9 @@ bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category,
         }
         if (phan_PROG >= Programs || phan_BANK >= BankCount() || !LIST_PROG)
             return false;
-        TQ_Program& slot = PHAN_P[size_t(phan_PROG)];
+        Program& slot = PHAN_P[size_t(phan_PROG)];
         if (ask_) {
-            TQ_Program init;
+            Program init;
             init.SetData(InitialData());
             const std::string current = TrimName(slot);
             if (Upper(Trimmed(NameText(init))) != Upper(current) &&
@@ -481,7 +481,7 @@ bool PhantomCollection::ExeAddCurrentProg(const std::string& name, int category,
         if (!session_.EditProgram() || !session_.EditProgram()->Data)
             return false;
         // A copy: storing into a bank leaves the edit program's own name and category alone.
-        TQ_Program store;
+        Program store;
         store.SetData(*session_.EditProgram()->Data);
         store.SetName(name);
         store.SetCat(category);
@@ -543,7 +543,7 @@ std::vector<std::pair<std::string, int>> PhantomCollection::ProgMenuItems()
         items.push_back({"Add Current Program ", 5});
     items.push_back({one ? "Copy " + name : "Copy: " + range, 1});
     if (ACTIVE) {
-        const std::vector<TQ_Program> buffer = Srv.CopyBuffer();
+        const std::vector<Program> buffer = Srv.CopyBuffer();
         if (buffer.size() == 1)
             items.push_back({"Paste " + TrimName(buffer.front()), 2});
         else if (buffer.size() > 1)
@@ -633,14 +633,14 @@ bool PhantomCollection::LoadBankFile(const Bytes& file, const std::string& fileN
         for (int k = 0; k < Programs; ++k) {
             const Bytes packed(file.begin() + long(300 * k + 6), file.begin() + long(300 * k + 6 + SysexPacking::PackedSize));
             Bytes rec = SysexPacking::UnPackData(packed);
-            rec.resize(TQ_Program::Size, 0);
+            rec.resize(Program::Size, 0);
             bank.insert(bank.end(), rec.begin(), rec.end());
         }
     } else {
         bank = SysexImport::GetFromSysexCollection(session_, file);
         // A bank is exactly 128 programs: say why none is added rather than add nothing silently.
         if (bank.size() != size_t(BankSize)) {
-            const size_t programs = bank.size() / size_t(TQ_Program::Size);
+            const size_t programs = bank.size() / size_t(Program::Size);
             message("No bank was added: \"" + fileName + "\" holds " + std::to_string(programs)
                     + (programs == 1 ? " program" : " programs") + " for the " + SynthName
                     + "; a bank needs exactly 128.");
@@ -691,7 +691,7 @@ void PhantomCollection::MenuLoadFromGeneticsTopOffSpring()
             bank.clear();
         }
         Bytes rec = kid;
-        rec.resize(TQ_Program::Size, 0);
+        rec.resize(Program::Size, 0);
         bank.insert(bank.end(), rec.begin(), rec.end());
     }
     const Bytes init = InitialData(); // always 256 bytes, so the fill ends
@@ -734,7 +734,7 @@ void PhantomCollection::MenuExportBank(int bank)
 {
     const std::string name = ExportName(bank);
     for (const auto& p : PHAN_P)
-        if (!p.Data || p.Data->size() != size_t(TQ_Program::Size)) {
+        if (!p.Data || p.Data->size() != size_t(Program::Size)) {
             message("Program Bank not complete!");
             return;
         }
@@ -807,9 +807,9 @@ void PhantomCollection::ChangeFactoryList(int n)
     }
     LIST_PROG->DeleteAllRows();
     for (int k = 0; k < Programs; ++k) {
-        PHAN_P[size_t(k)] = TQ_Program();
+        PHAN_P[size_t(k)] = Program();
         PHAN_P[size_t(k)].Data =
-            std::make_shared<Bytes>(bank.begin() + long(k) * TQ_Program::Size, bank.begin() + long(k + 1) * TQ_Program::Size);
+            std::make_shared<Bytes>(bank.begin() + long(k) * Program::Size, bank.begin() + long(k + 1) * Program::Size);
         LIST_PROG->AddRow(FormatPhan(k));
         LIST_PROG->SetCell(k, 1, NameText(PHAN_P[size_t(k)]));
         LIST_PROG->SetCell(k, 2, CategoryText(PHAN_P[size_t(k)]));
@@ -830,7 +830,7 @@ std::vector<std::string> PhantomCollection::Program_Names(int bank) const
 {
     std::vector<std::string> names;
     for (int slot = 0; bank >= 0 && bank < BankCount() && slot < Programs; ++slot) {
-        TQ_Program p;
+        Program p;
         p.SetData(GetPrgData(bank, slot));
         names.push_back(NameText(p));
     }
@@ -841,17 +841,17 @@ std::vector<std::string> PhantomCollection::Program_Categories(int bank) const
 {
     std::vector<std::string> categories;
     for (int slot = 0; bank >= 0 && bank < BankCount() && slot < Programs; ++slot) {
-        TQ_Program p;
+        Program p;
         p.SetData(GetPrgData(bank, slot));
         categories.push_back(CategoryText(p));
     }
     return categories;
 }
 
-bool PhantomCollection::StoreProgram(int bank, int slot, const TQ_Program& program)
+bool PhantomCollection::StoreProgram(int bank, int slot, const Program& program)
 {
     if (bank < 0 || bank >= BankCount() || slot < 0 || slot >= Programs || !program.Data ||
-        program.Data->size() != size_t(TQ_Program::Size))
+        program.Data->size() != size_t(Program::Size))
         return false;
     SetPrgData(bank, slot, *program.Data);
     // The shown bank's program and row follow.
@@ -865,10 +865,10 @@ bool PhantomCollection::StoreProgram(int bank, int slot, const TQ_Program& progr
     return true;
 }
 
-const TQ_Program* PhantomCollection::ShownProgram(int p) const
+const Program* PhantomCollection::ShownProgram(int p) const
 {
     if (p < 0 || p >= Programs)
         return nullptr;
-    const TQ_Program& prog = PHAN_P[size_t(p)];
-    return prog.Data && prog.Data->size() == size_t(TQ_Program::Size) ? &prog : nullptr;
+    const Program& prog = PHAN_P[size_t(p)];
+    return prog.Data && prog.Data->size() == size_t(Program::Size) ? &prog : nullptr;
 }

@@ -3,7 +3,7 @@
 #include "library/PhantomList.h"
 #include "library/PhantomServices.h"
 #include "base/Bytes.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/WholeFile.h"
 #include <array>
 #include <optional>
@@ -37,7 +37,7 @@ public:
     PhantomList* LIST_PROG = nullptr;
     PhantomList* LIST_BANK = nullptr;
     bool ACTIVE = false;
-    std::array<TQ_Program, Programs> PHAN_P;
+    std::array<Program, Programs> PHAN_P;
     int WRITE_TYPE = 0;
     int phan_BANK = -1;
     int phan_PROG = -1;
@@ -124,9 +124,9 @@ public:
     // The stored names and the category names of bank k's 128 slots (empty for no bank k).
     std::vector<std::string> Program_Names(int bank) const;
     std::vector<std::string> Program_Categories(int bank) const;
-    bool StoreProgram(int bank, int slot, const TQ_Program& program);
+    bool StoreProgram(int bank, int slot, const Program& program);
     // For the Phantom bank transmit: program p of the shown bank, or null when it holds no data.
-    const TQ_Program* ShownProgram(int p) const;
+    const Program* ShownProgram(int p) const;
 
     // The model's initial program, always 256 bytes (zeros when the bundle has none).
     Bytes InitialData() const;

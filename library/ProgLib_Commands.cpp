@@ -6,7 +6,7 @@
 #include "model/TQ_FileTypes.h"
 #include "library/ProgramLibrary.h"
 #include "library/SysexLibraryImport.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 namespace ProgLib_Commands {
 
@@ -112,7 +112,7 @@ bool LoadProgramBank(ProgramLibrary& lib, const Bytes& data)
 {
     if (!IsProgramBank(data))
         return false;
-    TQ_Program p;
+    Program p;
     for (size_t n = 0; n < 128; ++n) {
         p.SetSyxdata(Bytes(data.begin() + long(n * DumpSize), data.begin() + long((n + 1) * DumpSize)));
         Bytes record = p.GetData();
@@ -124,7 +124,7 @@ bool LoadProgramBank(ProgramLibrary& lib, const Bytes& data)
 
 bool LoadProgramSingleToLib(ProgramLibrary& lib, const Bytes& data)
 {
-    TQ_Program p;
+    Program p;
     if (data.size() == 256)
         p.SetData(data);
     else if (data.size() == DumpSize)
@@ -176,7 +176,7 @@ void FunAddProgram(ProgramLibrary& lib, const Bytes& block, int64_t category)
 void FunAddFromCopyToLib(ProgramLibrary& lib, int64_t category)
 {
     for (int64_t i = 0; i < lib.COPY_COUNT && i < int64_t(lib.COPY.size()); ++i) {
-        const TQ_Program& p = lib.COPY[size_t(i)];
+        const Program& p = lib.COPY[size_t(i)];
         if (p.Data && p.Data->size() == 256) {
             Bytes record = *p.Data;
             lib.AddItem(record, category);
@@ -297,7 +297,7 @@ bool FunWriteProgramsFromLib(const EditSession& session, ProgramLibrary& lib, in
     if (first < 0 || first > 127 || rows.empty() || bank < 0 || bank > RunState::BankBound)
         return false;
     const int last = int(std::min<int64_t>(first + int64_t(rows.size()) - 1, 127));
-    std::vector<TQ_Program> programs;
+    std::vector<Program> programs;
     for (int slot = first; slot <= last; ++slot) {
         const Bytes record = lib.GetItem(rows[size_t(slot - first)], lib.Current_Cat);
         if (record.size() != 256)

@@ -60,14 +60,14 @@ void ProgramDrag::reset()
 }
 
 // Held programs are copies taken now; more than the controller holds are left out.
-bool ProgramDrag::AddProgram(const TQ_Program& program, bool restart)
+bool ProgramDrag::AddProgram(const Program& program, bool restart)
 {
     if (restart)
         DRAG_COUNT = 0;
     if (DRAG_COUNT >= Capacity || !program.Data)
         return false;
     DRAG.resize(size_t(DRAG_COUNT));
-    TQ_Program held;
+    Program held;
     held.CopyFrom(program);
     DRAG.push_back(std::move(held));
     ++DRAG_COUNT;
@@ -95,7 +95,7 @@ bool ProgramDrag::DragRowLiblist(const std::vector<int64_t>& selected, std::stri
         return false;
     reset();
     for (int64_t i : selected) {
-        TQ_Program p;
+        Program p;
         const Bytes item = lib()->GetItem(i, category);
         if (item.size() == 256) {
             p.SetData(item);
@@ -113,7 +113,7 @@ bool ProgramDrag::DragRowTopkids(const std::vector<int64_t>& selected, std::stri
 {
     reset();
     for (int64_t i : selected)
-        if (const TQ_Program* p = targets_.TopKid(i))
+        if (const Program* p = targets_.TopKid(i))
             AddProgram(*p, false);
     if (DRAG_COUNT == 0)
         return false;
@@ -125,7 +125,7 @@ bool ProgramDrag::DragRowKids(const std::vector<int64_t>& selected, std::string&
 {
     reset();
     for (int64_t i : selected)
-        if (const TQ_Program* p = targets_.Kid(i))
+        if (const Program* p = targets_.Kid(i))
             AddProgram(*p, false);
     if (DRAG_COUNT == 0)
         return false;
@@ -137,7 +137,7 @@ bool ProgramDrag::DragRowPhan(const std::vector<int64_t>& selected, std::string&
 {
     reset();
     for (int64_t i : selected)
-        if (const TQ_Program* p = targets_.PhantomProgram(i))
+        if (const Program* p = targets_.PhantomProgram(i))
             AddProgram(*p, false);
     if (DRAG_COUNT == 0)
         return false;
@@ -196,7 +196,7 @@ void ProgramDrag::DragEnd()
     const auto& pb = session_.Slot(exBn_B, exPr_B);
     if (!pa || !pb || !pa->Data || !pb->Data)
         return;
-    TQ_Program a, b;
+    Program a, b;
     a.CopyFrom(*pa);
     b.CopyFrom(*pb);
     const int64_t bnA = exBn_A, prA = exPr_A, bnB = exBn_B, prB = exPr_B;
@@ -285,7 +285,7 @@ void ProgramDrag::AddToPhantom()
     if (DRAG_COUNT == 0 || first > 127)
         return;
     auto nameOf = [&t](int64_t row) {
-        const TQ_Program* p = t.PhantomProgram(row);
+        const Program* p = t.PhantomProgram(row);
         return p && p->Data ? p->TrimName() : std::string();
     };
     std::string q = "Replace: " + std::to_string(first + 1) + " " + nameOf(first);
@@ -299,7 +299,7 @@ void ProgramDrag::AddToPhantom()
         const int64_t slot = first + i;
         if (slot > 127)
             break;
-        if (TQ_Program* p = t.PhantomProgram(slot)) {
+        if (Program* p = t.PhantomProgram(slot)) {
             p->CopyFrom(DRAG[size_t(i)]);
             t.UpdateRow(slot);
         }
@@ -313,11 +313,11 @@ void ProgramDrag::DragEndPhan()
         return;
     if (!t.PhantomActive())
         return;
-    TQ_Program* a = t.PhantomProgram(exPr_A);
-    TQ_Program* b = t.PhantomProgram(exPr_B);
+    Program* a = t.PhantomProgram(exPr_A);
+    Program* b = t.PhantomProgram(exPr_B);
     if (!a || !b || !a->Data || !b->Data)
         return;
-    TQ_Program keep;
+    Program keep;
     keep.CopyFrom(*a);
     a->CopyFrom(*b);
     b->CopyFrom(keep);

@@ -1,6 +1,6 @@
 #pragma once
 #include "library/ProgramDragTargets.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,7 +30,7 @@ public:
 
     int64_t exBn_A = -1, exPr_A = -1, exBn_B = -1, exPr_B = -1;
     int64_t DRAG_COUNT = 0;
-    std::vector<TQ_Program> DRAG;
+    std::vector<Program> DRAG;
 
     // Without a library it works on the run's library.
     ProgramDrag(EditSession& session, ProgramDragTargets& targets) : session_(session), targets_(targets) {}
@@ -65,7 +65,7 @@ public:
     std::string ReplaceQuestion(int64_t bank, int64_t first) const;
 
 private:
-    bool AddProgram(const TQ_Program& program, bool restart);
+    bool AddProgram(const Program& program, bool restart);
     void DragEnd();
     void DragEndLib(int64_t category);
     void AddToPhantom();

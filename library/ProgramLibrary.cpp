@@ -18,9 +18,9 @@
 namespace {
 
 constexpr size_t Rec = 256;
-constexpr int OffCat = TQ_Program::OffCategory;
-constexpr int OffName = TQ_Program::OffName;
-constexpr int NameLen = TQ_Program::NameLength;
+constexpr int OffCat = Program::OffCategory;
+constexpr int OffName = Program::OffName;
+constexpr int NameLen = Program::NameLength;
 
 std::string TwoDigits(int64_t n)
 {
@@ -489,14 +489,14 @@ bool ProgramLibrary::CopyRoom(int64_t adding)
     return false;
 }
 
-bool ProgramLibrary::CopyAddOneProgram(const TQ_Program& program, bool reset)
+bool ProgramLibrary::CopyAddOneProgram(const Program& program, bool reset)
 {
     if (reset)
         COPY_COUNT = 0;
     if (!CopyRoom(1))
         return false;
     COPY.resize(size_t(COPY_COUNT));
-    TQ_Program entry;
+    Program entry;
     if (program.Data)
         entry.SetData(*program.Data); // a copy: later edits of the source do not reach the buffer
     COPY.push_back(std::move(entry));
@@ -511,7 +511,7 @@ bool ProgramLibrary::CopyAddProgramsFromLib(const std::vector<int64_t>& indexes,
     for (int64_t i : indexes) {
         if (!CopyRoom(1))
             return false;
-        TQ_Program entry;
+        Program entry;
         entry.SetData(GetItem(i, category));
         COPY.resize(size_t(COPY_COUNT));
         COPY.push_back(std::move(entry));
@@ -540,9 +540,9 @@ void ProgramLibrary::copy_PasteToBank(const EditSession& session, int bank, int 
     const int last = int(std::min<int64_t>(first + COPY_COUNT - 1, 127));
     // The paste goes into the bank the user chose, not the bank the editor shows.
     const auto [line1, line2] = BankWriteLines(session, bank, first, last);
-    std::vector<TQ_Program> programs;
+    std::vector<Program> programs;
     for (int slot = first; slot <= last && size_t(slot - first) < COPY.size(); ++slot)
-        if (const TQ_Program& p = COPY[size_t(slot - first)]; p.Data && p.Data->size() == Rec)
+        if (const Program& p = COPY[size_t(slot - first)]; p.Data && p.Data->size() == Rec)
             programs.push_back(p);
         else
             break;
@@ -574,7 +574,7 @@ void ProgramLibrary::SendItem(EditSession& session, int64_t index, int64_t categ
     const Bytes record = GetItem(index, category);
     if (record.size() != Rec)
         return;
-    TQ_Program p;
+    Program p;
     p.SetData(record);
     ProgramSend::Send_Edit_Program(session, p, true);
 }

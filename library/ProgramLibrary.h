@@ -1,7 +1,7 @@
 #pragma once
 #include "base/Bytes.h"
 #include "midi/RunLibrary.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <array>
 #include <functional>
 #include <optional>
@@ -46,7 +46,7 @@ public:
         // The bank write spool: programs into slots first..last of bank, headed by the two
         // lines; nothing goes out before the user's OK there.
         virtual void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                                 const std::vector<TQ_Program>& programs) = 0;
+                                 const std::vector<Program>& programs) = 0;
     };
     static void Connect(Services* services);
     static Services* Connected();
@@ -56,7 +56,7 @@ public:
     int64_t ItemSize = 256;
     std::array<std::string, LabelCount> Cat_Label;
     int64_t Current_Cat = 0;
-    std::vector<TQ_Program> COPY;           // entries 0..COPY_COUNT-1 are the buffer
+    std::vector<Program> COPY;           // entries 0..COPY_COUNT-1 are the buffer
     int64_t COPY_COUNT = 0;
 
     // Empty categories with the default names; does not read the auto-save (PreLoadLib does).
@@ -103,7 +103,7 @@ public:
     int64_t LastUnknownCategories = 0;
 
     // Copy buffer.
-    bool CopyAddOneProgram(const TQ_Program& program, bool reset);
+    bool CopyAddOneProgram(const Program& program, bool reset);
     bool CopyAddProgramsFromLib(const std::vector<int64_t>& indexes, int64_t category, bool reset);
     void CopyAddEditProgram(EditSession& session);
     // The buffer into the bank from slot first on, through the write spool.

@@ -2,11 +2,11 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "base/ModuleState.h"
-#include "model/Module_GenSupport.h"
-#include "midi/MIDI_Module.h"
+#include "model/GeneratorResults.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include <algorithm>
@@ -26,7 +26,7 @@ std::string Trim(const std::string& s)
 std::string SlotText(const EditSession& session, int bank, int program)
 {
     const auto& p = session.Slot(bank, program);
-    return Module_GenSupport::FormatPrg(bank, program) + "  " + (p ? p->TrimName() : std::string());
+    return GeneratorResults::FormatPrg(bank, program) + "  " + (p ? p->TrimName() : std::string());
 }
 }
 
@@ -34,7 +34,7 @@ std::string FormatBank(int bank) { return std::string(1, char(65 + bank)); }
 
 std::string StringProgramRange(const EditSession& session, int bank1, int program1, int bank2, int program2)
 {
-    const int top = Program_Module::BankCount(session);
+    const int top = ProgramReceive::BankCount(session);
     auto clampBank = [top](int b) { return std::clamp(b, 0, top); };
     auto clampPrg = [](int p) { return std::clamp(p, 0, 127); };
     bank1 = clampBank(bank1);

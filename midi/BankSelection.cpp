@@ -2,11 +2,11 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "base/Wiring.h"
-#include "model/Module_GenSupport.h"
-#include "midi/MIDI_Module.h"
+#include "model/GeneratorResults.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include <algorithm>
@@ -28,8 +28,8 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 {
     if (program == -1)
         return;
-    Program_Module::Of(session).Cur_SBn = bank;
-    Program_Module::Of(session).Cur_SPr = program;
+    ProgramReceive::Of(session).Cur_SBn = bank;
+    ProgramReceive::Of(session).Cur_SPr = program;
     if (hooks().BankWindowExists(session))
         Program_Hooks::Banks().SelectInBankWindow(bank, program);
     if (!send)
@@ -42,7 +42,7 @@ void SelectBankProgram(EditSession& session, int bank, int program, bool send)
 
 void P08ReceiveBank(EditSession& session, int bank)
 {
-    MIDI_Module::Of(session).Receive_TYPE = bank + 1;
+    MidiSetup::Of(session).Receive_TYPE = bank + 1;
     hooks().ShowReceive();
 }
 

@@ -5,7 +5,7 @@
 #include "model/ParameterPathsState.h"
 #include "midi/PlayState.h"
 #include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include <algorithm>
 
 // The Desktop (0x25) and Keyboard (0x27) global settings, and the one place that picks a
@@ -87,7 +87,7 @@ void ShowRow(EditSession& session, const Row& r, X4Controls* w)
         FollowChannel(session, v);
         if (w && v >= 0 && v <= 16)
             w->SetPopupRow(r.index, int(v));
-        if (v >= 0 && v <= 16 && MIDI_Module::Of(session).Win_MIDI_IO == 1)
+        if (v >= 0 && v <= 16 && MidiSetup::Of(session).Win_MIDI_IO == 1)
             if (MIDI_IO* setup = MIDI_IO::Existing(session))
                 setup->MChannel.SetChannel(int(v));
         break;

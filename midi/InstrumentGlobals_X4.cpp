@@ -3,7 +3,7 @@
 #include "model/StartValues.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <iterator>
 
@@ -86,7 +86,7 @@ void ShowRow(EditSession& session, int64_t index)
         session.SetChannel(v == 0 ? 0 : int(v) - 1);
         if (w)
             w->SetPopupRow(i, int(v));
-        if (MIDI_Module::Of(session).Win_MIDI_IO == 1)
+        if (MidiSetup::Of(session).Win_MIDI_IO == 1)
             if (MIDI_IO* setup = MIDI_IO::Existing(session))
                 setup->MChannel.SetChannel(int(v));
         break;

@@ -2,14 +2,14 @@
 #include "midi/Debug.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/MidiInputTargets.h"
 #include "midi/PlayState.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include "model/EditSession.h"
 #include "model/QuietGuard.h"
 #include "model/RunState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "platform/MidiStreamSplitter.h"
 #include <algorithm>
 
@@ -66,7 +66,7 @@ bool InstrumentLink::ControlChange(int controller, int value)
         if (value > RunState::BankBound)
             break; // no such bank in memory
         if (session_)
-            Program_Module::Of(*session_).Cur_SBn = value;
+            ProgramReceive::Of(*session_).Cur_SBn = value;
         PAR_ON_ = 2;
         PArMIDITimer_.start();
         break;
@@ -99,7 +99,7 @@ void InstrumentLink::Receive(const Bytes& packet)
     }
     if (st >= 0xC0 && st <= 0xCF) {
         if (packet.size() >= 2 && IsData(packet[1])) {
-            Program_Module::Of(session).Cur_SPr = packet[1];
+            ProgramReceive::Of(session).Cur_SPr = packet[1];
             PAR_ON_ = 2;
             PArMIDITimer_.start();
         }
@@ -115,16 +115,16 @@ void InstrumentLink::Receive(const Bytes& packet)
             return;
         if (PlayState::Of(session).VPiano_Win > 0 && st % 16 == session.Channel() && targets)
             targets->PianoNoteOn(packet[1] & 0x7F);
-        if (Program_Module::Of(session).SeqEdit_Win && targets)
+        if (ProgramReceive::Of(session).SeqEdit_Win && targets)
             targets->StepNote(packet[1] & 0x7F);
         return;
     }
     if (st == 0xFA) {
-        MIDI_Module::SeqStartStop(11);
+        MidiSetup::SeqStartStop(11);
         return;
     }
     if (st == 0xFC) {
-        MIDI_Module::SeqStartStop(10);
+        MidiSetup::SeqStartStop(10);
         return;
     }
     if (st == 0xF0) {
@@ -193,8 +193,8 @@ void InstrumentLink::ParameterTimerAction()
     } else if (PAR_ON_ == 2 && session_) {
         PAR_ON_ = 0;
         EditSession& session = *session_;
-        const int bank = Program_Module::Of(session).Cur_SBn;
-        const int program = Program_Module::Of(session).Cur_SPr;
+        const int bank = ProgramReceive::Of(session).Cur_SBn;
+        const int program = ProgramReceive::Of(session).Cur_SPr;
         if (bank >= 0 && bank <= RunState::BankBound && program >= 0 && program <= RunState::ProgramBound) {
             const auto& slot = session.Slot(bank, program);
             if (slot && slot->Data && session.EditProgram())

@@ -4,9 +4,9 @@
 #include "midi/OnLineState.h"
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include <cstdio>
 
 namespace InstrumentSysex {
@@ -22,8 +22,8 @@ struct SendSuppression {
 
 void DumpRequest(EditSession& session, int kind, int bank, int program)
 {
-    if (MIDI_Module::Of(session).MIDI_DIS) {
-        MIDI_Module::Of(session).MIDI_DIS = false;
+    if (MidiSetup::Of(session).MIDI_DIS) {
+        MidiSetup::Of(session).MIDI_DIS = false;
         return;
     }
     Bytes msg = Header(session);
@@ -70,15 +70,15 @@ void MIDIExclRec(EditSession& session, const Bytes& m)
     switch (m[3]) {
     case CmdProgramDump:
         OnLineState::Of(session).ON_LINE = true;
-        Program_Module::SoundDump(session, m);
+        ProgramReceive::SoundDump(session, m);
         break;
     case CmdEditDump:
         OnLineState::Of(session).ON_LINE = true;
-        Program_Module::PanelDump(session, m);
+        ProgramReceive::PanelDump(session, m);
         break;
     case CmdGlobalDump:
         OnLineState::Of(session).ON_LINE = true;
-        if (MIDI_Module::Of(session).Win_MIDI_IO == 1) {
+        if (MidiSetup::Of(session).Win_MIDI_IO == 1) {
             Program_Hooks::Setup().Status(OnLineText(model));
             Program_Hooks::Setup().OnLine();
         }

@@ -4,7 +4,7 @@
 #include "model/ParameterPathsState.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/InstrumentLink.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/SetupWindowView.h"
 #include "model/Program_Hooks.h"
 #include "midi/PlayState.h"
@@ -46,7 +46,7 @@ void MIDI_IO::Destroy(EditSession& session)
 {
     if (!Existing(session))
         return;
-    MIDI_Module::Of(session).Win_MIDI_IO = 0;
+    MidiSetup::Of(session).Win_MIDI_IO = 0;
     InstanceSlot(session).reset();
 }
 
@@ -112,7 +112,7 @@ void MIDI_IO::changed()
 
 void MIDI_IO::WelclAction() { RequestClose(false); }
 
-void MIDI_IO::GttAction() { MIDI_Module::Poll(session_); }
+void MIDI_IO::GttAction() { MidiSetup::Poll(session_); }
 
 void MIDI_IO::StatCOpen()
 {
@@ -127,7 +127,7 @@ void MIDI_IO::CheckMsAction(bool value)
     CheckMS = value;
     if (session_.Quiet() == 1)
         return;
-    MIDI_Module::Of(session_).CCMapActive = value;
+    MidiSetup::Of(session_).CCMapActive = value;
 }
 
 void MIDI_IO::RealCheckOpen() { RealCheck = link_ && link_->Ports().RealTmCnt; }
@@ -155,7 +155,7 @@ void MIDI_IO::CbiChange()
     if (cbk.ListIndex() == cbi.ListIndex() && ChKbd.mValue)
         ChKbd.SetValue(false);
     link_->ActivateIn();
-    MIDI_Module::Poll(session_);
+    MidiSetup::Poll(session_);
 }
 
 void MIDI_IO::CboChange()
@@ -164,7 +164,7 @@ void MIDI_IO::CboChange()
         return;
     link_->Ports().MIDI_OUT_NUMBER = Cbo.ListIndex();
     link_->ActivateOut();
-    MIDI_Module::Poll(session_);
+    MidiSetup::Poll(session_);
 }
 
 void MIDI_IO::CbkChange()
@@ -227,7 +227,7 @@ void MIDI_IO::MChannelChanged(int channel)
 
 void MIDI_IO::EventOpen()
 {
-    MIDI_Module::Of(session_).Win_MIDI_IO = 1;
+    MidiSetup::Of(session_).Win_MIDI_IO = 1;
     MIDIClock1.SetValue(link_ && link_->Ports().ClockOn);
     MChannel.SetChannel(session_.Channel() + 1);
     SetViews(0);
@@ -236,7 +236,7 @@ void MIDI_IO::EventOpen()
 void MIDI_IO::EventActivate()
 {
     session_.SetQuiet(1);
-    CheckMsAction(MIDI_Module::Of(session_).CCMapActive);
+    CheckMsAction(MidiSetup::Of(session_).CCMapActive);
     ChKbd.SetValue(link_ && link_->Ports().MIDI_KBD_NUMBER >= 0);
     session_.SetQuiet(0);
     DisplayDevices();
@@ -246,7 +246,7 @@ bool MIDI_IO::EventCancelClose(bool appQuitting)
 {
     if (!appQuitting && link_ && link_->BackEnd() && link_->BackEnd()->SetupWindowHides())
         return true;
-    MIDI_Module::Of(session_).Win_MIDI_IO = 0;
+    MidiSetup::Of(session_).Win_MIDI_IO = 0;
     return false;
 }
 
@@ -302,7 +302,7 @@ void MIDI_IO::DisplayDevices()
     RestorePort(cbk, ports.MIDI_KBD_NUMBER, ports.MIDI_KBD_STRING, before.Sources, openOn(&MidiBackEnd::OpenKbd),
                 [this] { link_->ActivateKbd(); });
     session_.SetQuiet(0);
-    MIDI_Module::Poll(session_);
+    MidiSetup::Poll(session_);
 }
 
 bool MIDI_IO::DeviceListChanged() { return link_ && link_->ListChanged(); }

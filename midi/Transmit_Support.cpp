@@ -1,7 +1,7 @@
 #include "midi/Transmit_Support.h"
 #include "model/EditSession.h"
 #include "midi/MidiHostServices.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include "midi/InstrumentSysex.h"
 
 namespace Transmit_Support {
@@ -9,7 +9,7 @@ namespace {
 void Request(EditSession& session, bool EditSession::DumpDestinations::*destination)
 {
     session.PendingDump().*destination = true;
-    InstrumentSysex::DumpRequest(session, 6, Program_Module::Of(session).Cur_SBn, Program_Module::Of(session).Cur_SPr);
+    InstrumentSysex::DumpRequest(session, 6, ProgramReceive::Of(session).Cur_SBn, ProgramReceive::Of(session).Cur_SPr);
     MidiHostServices::Required(session).StartDumpWatch();
 }
 }

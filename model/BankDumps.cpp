@@ -4,7 +4,7 @@
 #include "model/SysexFormat.h"
 #include "model/Program_Hooks.h"
 #include "base/RuntimeErrors.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 namespace BankDumps {
 
@@ -18,7 +18,7 @@ void showTransmit(int bank)
 }
 }
 
-void FormatProgramSet(const EditSession& session, const TQ_Program& program, int bank, int programNumber,
+void FormatProgramSet(const EditSession& session, const Program& program, int bank, int programNumber,
                         std::vector<Bytes>& queue)
 {
     queue.push_back(SysexFormat::ProgramDump(session, program, bank, programNumber));
@@ -46,13 +46,13 @@ void P08TransmitPhantomBank(EditSession& session, int bank)
 {
     // Every Phantom program must be there: a gap would send the user's own program of that
     // slot under the Phantom bank's name.
-    std::vector<const TQ_Program*> sources;
+    std::vector<const Program*> sources;
     std::string missing;
     bool anyShown = false;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
-        const TQ_Program* source = Program_Hooks::Phantoms().PhantomProgram(p);
+        const Program* source = Program_Hooks::Phantoms().PhantomProgram(p);
         anyShown = anyShown || source;
-        if (!source || !source->Data || source->Data->size() != size_t(TQ_Program::Size))
+        if (!source || !source->Data || source->Data->size() != size_t(Program::Size))
             missing += (missing.empty() ? "" : ", ") + std::to_string(p + 1);
         sources.push_back(source);
     }
@@ -69,7 +69,7 @@ void P08TransmitPhantomBank(EditSession& session, int bank)
         return;
     for (int p = 0; p <= RunState::ProgramBound; ++p) {
         if (!session.Slot(bank, p))
-            session.SetSlot(bank, p, std::make_shared<TQ_Program>());
+            session.SetSlot(bank, p, std::make_shared<Program>());
         session.Slot(bank, p)->CopyFrom(*sources[size_t(p)]);
         session.SlotEdited(bank, p);
     }

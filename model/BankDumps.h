@@ -3,14 +3,14 @@
 #include <vector>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // Bank dumps and the entry points of bank transmits.
 namespace BankDumps {
 
 // Appends the program dump of the program for (bank, program) to the queue (program dumps in
 // sending order).
-void FormatProgramSet(const EditSession& session, const TQ_Program& program, int bank, int programNumber,
+void FormatProgramSet(const EditSession& session, const Program& program, int bank, int programNumber,
                         std::vector<Bytes>& queue);
 // Appends the 128 dumps of a bank of the bank memory; reset empties the queue first.
 void FormatProgramBank(const EditSession& session, int bank, std::vector<Bytes>& queue, bool reset);

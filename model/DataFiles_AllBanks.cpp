@@ -5,7 +5,7 @@
 #include "model/RunState.h"
 #include "model/AppFolders.h"
 #include "model/ParameterPathsState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
@@ -112,7 +112,7 @@ public:
         const auto& prg = session.Slot(bank, program);
         if (prg && prg.use_count() == 1 && prg->Data && prg->Data.use_count() == 1)
             return;
-        fresh_ = std::make_shared<TQ_Program>();
+        fresh_ = std::make_shared<Program>();
         fresh_->Data = std::make_shared<Bytes>();
     }
     Bytes& Block() { return fresh_ ? *fresh_->Data : *session_.Slot(bank_, program_)->Data; }
@@ -127,7 +127,7 @@ public:
 private:
     EditSession& session_;
     int bank_, program_;
-    std::shared_ptr<TQ_Program> fresh_;
+    std::shared_ptr<Program> fresh_;
 };
 
 // Fills a bank from bytes at an offset. A program the data does not hold whole comes from the
@@ -253,7 +253,7 @@ bool PreLoadApp(EditSession& session, ByteSpan state, int* kept)
     // Banks the load does not fill hold empty objects; the others are filled whole below.
     for (int b = x4 ? 8 : 3; b <= 7; ++b) {
         for (int p = 0; p <= ProgramBound; ++p)
-            session.SetSlot(b, p, std::make_shared<TQ_Program>());
+            session.SetSlot(b, p, std::make_shared<Program>());
         GiveTurn();
     }
     const Bytes& fac = Factory(session);

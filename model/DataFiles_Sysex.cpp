@@ -5,7 +5,7 @@
 #include "model/BankDumps.h"
 #include "model/MidiLinks.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/StartValues.h"
 #include "model/SysexPacking.h"
 #include "model/SysexImport.h"
@@ -58,7 +58,7 @@ void LoadProgramSingleFile(const Bytes& data)
     }
     if (program.size() != 256)
         return;
-    TQ_Program prg;
+    Program prg;
     prg.Data = std::make_shared<Bytes>(std::move(program));
     MidiLinks::SendEditProgram(prg);
 }
@@ -110,7 +110,7 @@ void LoadProgramBank(EditSession& session, const Bytes& data, int bank)
             Bytes program = UnpackAt(message, 6);
             if (program.size() == 256) {
                 if (!session.Slot(bank, i))
-                    session.SetSlot(bank, i, std::make_shared<TQ_Program>());
+                    session.SetSlot(bank, i, std::make_shared<Program>());
                 session.Slot(bank, i)->Data = std::make_shared<Bytes>(std::move(program));
                 session.SlotEdited(bank, i);
             }

@@ -1,6 +1,6 @@
 #include "model/EditSession.h"
 #include "model/NrpnMessage.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QtGlobal>
 #include <stdexcept>
 
@@ -8,16 +8,16 @@ EditSession::EditSession(InstrumentOut& out, QObject* parent) : QObject(parent),
 
 EditSession::~EditSession() = default;
 
-void EditSession::SetEditProgram(std::shared_ptr<TQ_Program> program)
+void EditSession::SetEditProgram(std::shared_ptr<Program> program)
 {
     edit_ = std::move(program);
     emit ProgramChanged(false);
 }
 
-void EditSession::TakeProgram(const TQ_Program& program, bool show)
+void EditSession::TakeProgram(const Program& program, bool show)
 {
     if (!edit_)
-        edit_ = std::make_shared<TQ_Program>();
+        edit_ = std::make_shared<Program>();
     edit_->CopyFrom(program);
     emit ProgramChanged(show);
 }
@@ -25,7 +25,7 @@ void EditSession::TakeProgram(const TQ_Program& program, bool show)
 void EditSession::TakeProgram(const Bytes& data, bool show)
 {
     if (!edit_)
-        edit_ = std::make_shared<TQ_Program>();
+        edit_ = std::make_shared<Program>();
     edit_->SetData(data);
     emit ProgramChanged(show);
 }
@@ -56,21 +56,21 @@ void EditSession::EditParameter(int index, int value, long long nrpn)
         SendNrpn(nrpn, value);
 }
 
-const std::shared_ptr<TQ_Program>& EditSession::Slot(int bank, int program) const
+const std::shared_ptr<Program>& EditSession::Slot(int bank, int program) const
 {
     return banks_.at(size_t(bank)).at(size_t(program));
 }
 
-const std::shared_ptr<TQ_Program>& EditSession::MakeSlot(int bank, int program)
+const std::shared_ptr<Program>& EditSession::MakeSlot(int bank, int program)
 {
     if (!Slot(bank, program))
-        SetSlot(bank, program, std::make_shared<TQ_Program>());
+        SetSlot(bank, program, std::make_shared<Program>());
     return Slot(bank, program);
 }
 
 const EditSession::Bank& EditSession::BankSlots(int bank) const { return banks_.at(size_t(bank)); }
 
-void EditSession::SetSlot(int bank, int program, std::shared_ptr<TQ_Program> p)
+void EditSession::SetSlot(int bank, int program, std::shared_ptr<Program> p)
 {
     banks_.at(size_t(bank)).at(size_t(program)) = std::move(p);
     emit BankSlotChanged(bank, program);

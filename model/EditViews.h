@@ -15,7 +15,7 @@ public:
     virtual void SetValue(int stage, int value) = 0;
 };
 
-// A program panel (EditACon): the main window's or the section pop-up's.
+// A program panel (FrontPanel): the main window's or the section pop-up's.
 class ProgramPanel {
 public:
     virtual ~ProgramPanel() = default;

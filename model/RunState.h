@@ -8,7 +8,7 @@
 #include <string>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // State shared by many windows and modules for the whole run. The edit program and the bank
 // memory belong to the EditSession (model/EditSession.h).

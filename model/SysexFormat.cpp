@@ -3,13 +3,13 @@
 #include "base/RuntimeErrors.h"
 #include "model/StartValues.h"
 #include "model/ParameterPathsState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 
 namespace SysexFormat {
 
 namespace {
-Bytes PackedData(const TQ_Program& program)
+Bytes PackedData(const Program& program)
 {
     if (!program.Data)
         throw NilObjectException("SysexFormat: the program has no parameter block");
@@ -22,7 +22,7 @@ Bytes Header(const EditSession& session)
     return {0xF0, ZorManufacturer, uint8_t(session.Model())};
 }
 
-Bytes ProgramDump(const EditSession& session, const TQ_Program& program, int bank, int programNumber)
+Bytes ProgramDump(const EditSession& session, const Program& program, int bank, int programNumber)
 {
     Bytes msg = Header(session);
     msg.push_back(CmdProgramDump);
@@ -34,7 +34,7 @@ Bytes ProgramDump(const EditSession& session, const TQ_Program& program, int ban
     return msg;
 }
 
-Bytes EditDump(const EditSession& session, const TQ_Program& program)
+Bytes EditDump(const EditSession& session, const Program& program)
 {
     Bytes msg = Header(session);
     msg.push_back(CmdEditDump);

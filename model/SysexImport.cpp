@@ -2,7 +2,7 @@
 #include "model/ParameterPathsState.h"
 #include "model/SysexImport.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <algorithm>
 
 namespace SysexImport {
@@ -35,7 +35,7 @@ Bytes GetFromSysexCollection(const EditSession& session, const Bytes& data, std:
             reports->push_back(text);
         Program_Hooks::User().ShowMessage(text);
     };
-    TQ_Program work;
+    Program work;
     int n = 0;
     for (const Bytes& msg : col) {
         ++n;
@@ -59,7 +59,7 @@ Bytes GetFromSysexCollection(const EditSession& session, const Bytes& data, std:
         // A record is always 256 bytes, so later records stay aligned even when the initial
         // program is missing.
         Bytes record = work.Data ? *work.Data : Bytes{};
-        record.resize(TQ_Program::Size, 0);
+        record.resize(Program::Size, 0);
         result.insert(result.end(), record.begin(), record.end());
     }
     return result;

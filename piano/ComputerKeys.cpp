@@ -1,6 +1,6 @@
 #include "piano/ComputerKeys.h"
 #include "model/EditSession.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <algorithm>
 

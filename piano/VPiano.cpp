@@ -1,6 +1,6 @@
 #include "piano/VPiano.h"
 #include "model/EditSession.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/ValueCaptions.h"
 #include "midi/PlayState.h"
 #include "piano/ComputerKeys.h"

@@ -3,8 +3,8 @@
 #include "model/RunState.h"
 #include "model/ParameterControl.h"
 #include "model/ValueCaptions.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "sequencer/SeqTrack.h"
 
 #include <algorithm>
@@ -191,9 +191,9 @@ void SeqEdit::PushButton1Action()
         EventClose();
 }
 
-void SeqEdit::EventOpen() { Program_Module::Of(*session_).SeqEdit_Win = true; }
+void SeqEdit::EventOpen() { ProgramReceive::Of(*session_).SeqEdit_Win = true; }
 
-void SeqEdit::EventClose() { Program_Module::Of(*session_).SeqEdit_Win = false; }
+void SeqEdit::EventClose() { ProgramReceive::Of(*session_).SeqEdit_Win = false; }
 
 bool SeqEdit::ButSMouseDown(int step)
 {

@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "model/EditorViews.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SeqShared.h"
 

@@ -7,7 +7,7 @@
 #include "base/Wiring.h"
 #include "model/EditViews.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <QCoreApplication>
 
@@ -23,7 +23,7 @@ void ConnectTemplateFiles(TemplateTargets* connected) { files = connected; }
 TemplateTargets* TemplateFilesConnected() { return files; }
 TemplateTargets& TemplateHooks() { return Wiring::Require(files, "SeqShared::TemplateFilesConnected()"); }
 
-Template MakeTemplate(const EditSession& session, const TQ_Program& program)
+Template MakeTemplate(const EditSession& session, const Program& program)
 {
     Template t;
     t.data = program.Sequence1();

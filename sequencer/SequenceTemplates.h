@@ -6,7 +6,7 @@
 #include <vector>
 
 class EditSession;
-class TQ_Program;
+class Program;
 namespace EditViews {
 class SequencerPanel;
 }
@@ -43,7 +43,7 @@ struct Template {
     std::string name;
     Bytes data;
 };
-Template MakeTemplate(const EditSession& session, const TQ_Program& program);
+Template MakeTemplate(const EditSession& session, const Program& program);
 // The stored record: name padded with blanks to 16 bytes, then the data.
 Bytes Record(const std::string& name, const Bytes& data);
 // Appends a record to the list (which must exist).

@@ -1,6 +1,6 @@
 #include "ui/OS_Update.h"
 #include "model/EditSession.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "midi/InstrumentSysex.h"
 #include <chrono>
@@ -70,7 +70,7 @@ bool LoadFile(EditSession& session)
         Tell(why);
         return false;
     }
-    MIDI_Module::Of(session).SYSEXSTR = *chosen.Data;
+    MidiSetup::Of(session).SYSEXSTR = *chosen.Data;
     return true;
 }
 

@@ -2,7 +2,7 @@
 #include "model/EditSession.h"
 #include "ui/OS_UpdateTransfer.h"
 #include "model/StartValues.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "platform/PauseClock.h"
 #include "ui/OS_Update.h"
@@ -17,7 +17,7 @@ void Tell(const std::string& text)
 
 bool OS_UpdateTransfer::EventOpen()
 {
-    if (!MIDI_Module::Of(session_).SYSEXSTR.empty())
+    if (!MidiSetup::Of(session_).SYSEXSTR.empty())
         return true;
     Tell(OS_Update::NothingLoaded);
     window_.CloseWindow();
@@ -44,7 +44,7 @@ void OS_UpdateTransfer::EventClose() { ParameterPaths::Of(session_).Updating = f
 void OS_UpdateTransfer::SendOS()
 {
     const int64_t start = OS_Update::Ticks();
-    const Bytes& data = MIDI_Module::Of(session_).SYSEXSTR;
+    const Bytes& data = MidiSetup::Of(session_).SYSEXSTR;
     sent_ = data.size();
     reached_ = session_.Out().OutputOpen();
     session_.Out().SendSysex(data);
@@ -57,7 +57,7 @@ void OS_UpdateTransfer::SendOS()
 
 void OS_UpdateTransfer::TimerEAction()
 {
-    MIDI_Module::Poll(session_);
+    MidiSetup::Poll(session_);
     // The instrument's answer to the inquiry shows in the MIDI setup window.
     if (reached_)
         Tell("The OS update has been sent (" + std::to_string(sent_)

@@ -5,7 +5,7 @@ class EditSession;
 #include <string>
 
 // What the OS update transmit window does apart from its widgets: one transfer of
-// MIDI_Module::SYSEXSTR per showing, paced by the line time of its bytes, then the device
+// MidiSetup::SYSEXSTR per showing, paced by the line time of its bytes, then the device
 // inquiry and the report.
 class OS_UpdateTransfer {
 public:

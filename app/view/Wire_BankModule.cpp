@@ -5,7 +5,7 @@
 #include "banks/view/BankWindow.h"
 #include "banks/view/WriteDialog.h"
 #include "controls/GridDrag.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "library/ProgramLibrary.h"
 #include "midi/RunLibrary.h"
 #include "app/App.h"
@@ -56,7 +56,7 @@ public:
         if (BankWindow* w = session ? BankWindow::ExistingFor(*session) : nullptr)
             w->UpdateCaptions();
     }
-    void ProgramListMenu(int code, int bank, int slot) override { ModPop::ProgramListMenu(*session, code, bank, slot); }
+    void ProgramListMenu(int code, int bank, int slot) override { EditorCommands::ProgramListMenu(*session, code, bank, slot); }
     std::string CopyRangeString(bool all) override
     {
         return RunLibrary::Of(*session).PLIB ? RunLibrary::Of(*session).PLIB->Copy_RangeString(all) : std::string();

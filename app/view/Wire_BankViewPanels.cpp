@@ -16,7 +16,7 @@
 #include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include <QPointer>
 
 namespace Wire_BankViewPanelsLinks {

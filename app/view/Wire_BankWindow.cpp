@@ -14,7 +14,7 @@
 #include "banks/BankWriteCommands.h"
 #include "midi/BankSelection.h"
 #include "midi/RunLibrary.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "banks/view/BankWindow.h"
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/UserBanksPanel.h"
@@ -24,11 +24,11 @@
 #include "edit/Menu_Bank.h"
 #include "edit/Menu_Lib.h"
 #include "edit/Menu_Phantom.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/MenuBarView.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgLib_Commands.h"
@@ -40,8 +40,8 @@
 #include "library/view/PhantomPanel.h"
 #include "midi/OnLineState.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/DataFiles.h"
 #include <QApplication>
 #include <QMenuBar>
@@ -281,9 +281,9 @@ public:
     {
         if (!Lib(*session))
             return;
-        for (int64_t i = 0; i < Module_GenSupport::TopKidsCount && i <= Module_GenSupport::TopKidsBound; ++i) {
-            const auto& kid = Module_GenSupport::TopKids[size_t(i)];
-            if (!kid || !kid->Data || kid->Data->size() != size_t(TQ_Program::Size))
+        for (int64_t i = 0; i < GeneratorResults::TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i) {
+            const auto& kid = GeneratorResults::TopKids[size_t(i)];
+            if (!kid || !kid->Data || kid->Data->size() != size_t(Program::Size))
                 continue;
             const int category = kid->Cat();
             ProgLib_Commands::FunAddProgram(*Lib(*session), *kid->Data,
@@ -358,7 +358,7 @@ public:
     void LibrarianLibGridFunAddBankToLib() override
     {
         if (Lib(*session))
-            ProgLib_Commands::FunAddBankToLib(*session, *Lib(*session), Program_Module::Of(*session).Cur_SBn);
+            ProgLib_Commands::FunAddBankToLib(*session, *Lib(*session), ProgramReceive::Of(*session).Cur_SBn);
     }
     int LibrarianLibGridListIndex() override { return Libw() ? Libw()->LibGrid()->ListIndex() : -1; }
     bool LibrarianLibGridNotAsserted(int row) override
@@ -371,7 +371,7 @@ public:
         if (Lib(*session) && row >= 0)
             Lib(*session)->SendItem(*session, row, Lib(*session)->Current_Cat);
     }
-    void PlibCopyAddOneProgram(std::shared_ptr<TQ_Program> program) override
+    void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override
     {
         if (Lib(*session) && program)
             Lib(*session)->CopyAddOneProgram(*program, false);
@@ -392,25 +392,25 @@ public:
     }
 
     // ---- other windows and services ----
-    void SetRename(std::shared_ptr<TQ_Program> program, int bank, int slot, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program> program, int bank, int slot, const std::string& mode) override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
             t->SetRename(std::move(program), bank, slot, mode);
     }
     void ShowSearch() override { showSearch(*session); }
     void ShowGen(bool morpher) override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
             t->ShowGen(morpher);
     }
     void ShowVPiano() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
             t->ShowPiano();
     }
     void ShowMousePad() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
             t->ShowMousePad();
     }
     void ShowAbout() override
@@ -426,15 +426,15 @@ public:
     void OSUPDATER() override { Program_Hooks::User().ShowOSUpdate(); }
     void ShowMidiSetup() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
             t->ShowMidiSetup();
     }
     void ShowGlobal() override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
             t->ShowGlobal(int(session->Model()));
     }
-    void EditorsListMenu(const std::string& name) override { ModPop::EditorsListMenu(*session, name); }
+    void EditorsListMenu(const std::string& name) override { EditorCommands::EditorsListMenu(*session, name); }
     void FLoad(int kind, int bank) override { FileCommands::FLoad(kind, "", bank, 0); }
     void FSave(int kind, int bank) override { FileCommands::FSave(kind, "", bank, {}); }
     bool SaveBankAsked(int bank) override
@@ -461,7 +461,7 @@ public:
         if (Lib(*session))
             Lib(*session)->COPY_COUNT = 0;
     }
-    void CopyAdd(const TQ_Program& p) override
+    void CopyAdd(const Program& p) override
     {
         if (Lib(*session))
             Lib(*session)->CopyAddOneProgram(p, false);
@@ -469,7 +469,7 @@ public:
     int CopyCount() override { return Lib(*session) ? int(Lib(*session)->COPY_COUNT) : 0; }
     std::string CopyRangeString() override { return Lib(*session) ? Lib(*session)->Copy_RangeString(true) : std::string(); }
     void CopyPasteToBank(int bank, int first) override { PasteToBank(*session, bank, first); }
-    void Rename(std::shared_ptr<TQ_Program> program, int bank, int slot) override
+    void Rename(std::shared_ptr<Program> program, int bank, int slot) override
     {
         RenameWindow::SetRename(*session, std::move(program), bank, slot, "BN");
     }

@@ -7,16 +7,16 @@
 #include "midi/ProgramSend.h"
 #include "model/view/BundlePictures.h"
 #include "midi/Transmit_Support.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/GenBarGraph.h"
 #include "generators/view/GenEntryMenuPopup.h"
 #include "generators/view/GenScrollBar.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/MorpherPanel.h"
@@ -24,7 +24,7 @@
 #include "piano/ComputerKeys.h"
 #include "library/ProgramDrag.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <algorithm>
 #include <map>
@@ -54,11 +54,11 @@ public:
             lim = {c->Min, c->Max, c->Group};
         return lim;
     }
-    std::shared_ptr<TQ_Program> BankProgram(int64_t bank, int64_t program) override
+    std::shared_ptr<Program> BankProgram(int64_t bank, int64_t program) override
     {
         return InBankMemory(bank, program) ? session->Slot(bank, program) : nullptr;
     }
-    void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<TQ_Program> p) override
+    void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<Program> p) override
     {
         if (InBankMemory(bank, program))
             session->SetSlot(bank, program, std::move(p));
@@ -89,8 +89,8 @@ public:
             root.Children.push_back({text, tag, {}, false});
         return GenEntryMenuPopup::Popup(root);
     }
-    void SendEditProgram(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
-    std::shared_ptr<TQ_Program> EditProgram() override { return session->EditProgram(); }
+    void SendEditProgram(const Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
+    std::shared_ptr<Program> EditProgram() override { return session->EditProgram(); }
     void RequestWriteDump() override { Transmit_Support::ReqDumpToWrite(*session); }
     void ShowMessage(const std::string& text) override { MessageBoxes::MsgBox(text); }
     // The program library: its category names and the adding of one program come through the
@@ -140,7 +140,7 @@ class ShippedGeneratorWindow final : public GeneratorWindowServices {
 public:
     // The session of the wiring run that last connected these services.
     EditSession* session = nullptr;
-    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<MorpherPanel>(window, &window); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return std::make_unique<MorpherPanel>(window, &window); }
     bool PlayNoteON(const std::string& key) override { return EditorWindowActions::PlayKey(key); }
     bool Quitting() override { return QuitAndSave::Of(*session).ExitConfirmed; }
     int64_t ParamMax(int64_t byte) override
@@ -180,7 +180,7 @@ void WireGenerators(EditSession& session)
 
     // The generator window's settings files at quit.
     App::Instance().Services.PreSave_Generators = [] {
-        if (SndGen* w = SndGen::Existing()) {
+        if (GeneratorsWindow* w = GeneratorsWindow::Existing()) {
             w->SaveSettings();
             w->close();
         }

@@ -11,26 +11,26 @@
 #include "midi/RunLibrary.h"
 #include "banks/view/LibrarianBankList.h"
 #include "edit/ParameterPaths.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include "piano/ComputerKeys.h"
 #include "midi/FileIO.h"
 #include "midi/MessageBoxes.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/RenameRules.h"
 #include "edit/view/RenameWindow.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "library/ProgramDrag.h"
 #include "library/PhantomCollection.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "library/LibraryPanel_BankOps.h"
 #include "library/view/LibraryPanel.h"
 #include "library/view/LibraryList.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <QApplication>
 #include <QMessageBox>
 
@@ -66,11 +66,11 @@ public:
         return b == QMessageBox::Yes ? 1 : b == QMessageBox::No ? 2 : 0;
     }
     void WriteToBank(int bank, int first, int last, const std::string& line1, const std::string& line2,
-                     const std::vector<TQ_Program>& programs) override
+                     const std::vector<Program>& programs) override
     {
-        std::vector<std::shared_ptr<TQ_Program>> copy;
-        for (const TQ_Program& p : programs) {
-            copy.push_back(std::make_shared<TQ_Program>());
+        std::vector<std::shared_ptr<Program>> copy;
+        for (const Program& p : programs) {
+            copy.push_back(std::make_shared<Program>());
             copy.back()->CopyFrom(p);
         }
         BankWriteCommands::ExePasteToProgramBank(bank, first, last, line1, line2, copy);
@@ -107,7 +107,7 @@ public:
         if (Lib(App::Instance().Session()))
             ProgLib_Commands::FunAddProgram(*Lib(App::Instance().Session()), data, category);
     }
-    void CopyToLibraryBuffer(const TQ_Program& program, bool reset) override
+    void CopyToLibraryBuffer(const Program& program, bool reset) override
     {
         if (Lib(App::Instance().Session()))
             Lib(App::Instance().Session())->CopyAddOneProgram(program, reset);
@@ -118,23 +118,23 @@ public:
 // list.
 class WiredProgramDrag final : public ProgramDragTargets {
 public:
-    const TQ_Program* Kid(int64_t row) override
+    const Program* Kid(int64_t row) override
     {
-        if (row < 0 || row >= int64_t(Module_GenSupport::MW_Kid.size()))
+        if (row < 0 || row >= int64_t(GeneratorResults::MW_Kid.size()))
             return nullptr;
-        const auto& kid = Module_GenSupport::MW_Kid[size_t(row)];
+        const auto& kid = GeneratorResults::MW_Kid[size_t(row)];
         return kid && kid->Data ? kid.get() : nullptr;
     }
-    const TQ_Program* TopKid(int64_t row) override
+    const Program* TopKid(int64_t row) override
     {
-        if (row < 0 || row >= Module_GenSupport::TopKidsCount || row > Module_GenSupport::TopKidsBound)
+        if (row < 0 || row >= GeneratorResults::TopKidsCount || row > GeneratorResults::TopKidsBound)
             return nullptr;
-        const auto& entry = Module_GenSupport::TopKids[size_t(row)];
+        const auto& entry = GeneratorResults::TopKids[size_t(row)];
         return entry && entry->Data ? entry.get() : nullptr;
     }
-    void AddToTopOf(const TQ_Program& p) override
+    void AddToTopOf(const Program& p) override
     {
-        if (SndGen* w = SndGen::Existing())
+        if (GeneratorsWindow* w = GeneratorsWindow::Existing())
             if (GeneticsPanel* g = w->SndMut())
                 g->AddToTopOf(p);
     }
@@ -148,7 +148,7 @@ public:
         row = FileH::Of(App::Instance().Session()).PhC->phan_PROG;
         return true;
     }
-    TQ_Program* PhantomProgram(int64_t row) override
+    Program* PhantomProgram(int64_t row) override
     {
         if (!FileH::Of(App::Instance().Session()).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)].Data)
             return nullptr;

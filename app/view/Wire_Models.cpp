@@ -12,6 +12,6 @@
 void WireModels(EditSession& session)
 {
     ParameterTable::SetParametersDK = DesktopParamTable::SetParametersDK;
-    ProgramDisplay::DisplayDK = [&session](TQ_Program& program) { ProgramDisplay::DisplaySoundDk(session, program, false); };
+    ProgramDisplay::DisplayDK = [&session](Program& program) { ProgramDisplay::DisplaySoundDk(session, program, false); };
     SeqPanel::SetParametersDKHook = [](SeqPanel& panel) { panel.ApplyKnobs(DesktopParamTable::SeqKnobs().data()); };
 }

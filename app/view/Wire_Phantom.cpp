@@ -21,7 +21,7 @@
 #include "model/EditorViews.h"
 #include "banks/WritePhantomStore.h"
 #include "model/RunState.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -45,7 +45,7 @@ public:
     {
         return FileH::Of(App::Instance().Session()).PhC && FileH::Of(App::Instance().Session()).PhC->ExeAddCurrentProg(name, category, ask);
     }
-    const TQ_Program* PhantomProgram(int p) override { return FileH::Of(App::Instance().Session()).PhC && panel() ? FileH::Of(App::Instance().Session()).PhC->ShownProgram(p) : nullptr; }
+    const Program* PhantomProgram(int p) override { return FileH::Of(App::Instance().Session()).PhC && panel() ? FileH::Of(App::Instance().Session()).PhC->ShownProgram(p) : nullptr; }
 };
 
 // The write dialog's Phantom page: the edit program into the collection.
@@ -71,7 +71,7 @@ public:
         if (!FileH::Of(App::Instance().Session()).PhC || !edit || !edit->Data)
             return false;
         // A copy under the new name and category; the edit program keeps its own.
-        TQ_Program program;
+        Program program;
         program.SetData(*edit->Data);
         program.SetName(name);
         program.SetCat(category);
@@ -113,14 +113,14 @@ public:
         if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
             l->COPY_COUNT = 0;
     }
-    void CopyAdd(const TQ_Program& p) override
+    void CopyAdd(const Program& p) override
     {
         if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
             l->CopyAddOneProgram(p, false);
     }
-    std::vector<TQ_Program> CopyBuffer() override
+    std::vector<Program> CopyBuffer() override
     {
-        std::vector<TQ_Program> buffer;
+        std::vector<Program> buffer;
         if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
                 buffer.emplace_back();
@@ -129,7 +129,7 @@ public:
         return buffer;
     }
     void RequestEditBuffer() override { Transmit_Support::ReqDumpToPhan(*session); }
-    void SendEdit(const TQ_Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
+    void SendEdit(const Program& p) override { ProgramSend::Send_Edit_Program(*session, p, true); }
     void ShowEditor() override
     {
         if (auto* w = EditorViews::Required().Editor())
@@ -138,8 +138,8 @@ public:
     std::vector<Bytes> TopKids() override
     {
         std::vector<Bytes> kids;
-        for (int64_t i = 0; i < Module_GenSupport::TopKidsCount && i <= Module_GenSupport::TopKidsBound; ++i)
-            if (const auto& kid = Module_GenSupport::TopKids[size_t(i)]; kid && kid->Data)
+        for (int64_t i = 0; i < GeneratorResults::TopKidsCount && i <= GeneratorResults::TopKidsBound; ++i)
+            if (const auto& kid = GeneratorResults::TopKids[size_t(i)]; kid && kid->Data)
                 kids.push_back(*kid->Data);
         return kids;
     }

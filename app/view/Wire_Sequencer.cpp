@@ -1,7 +1,7 @@
 #include "app/view/Wire_Sequencer.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "sequencer/SeqFun.h"
 #include "model/EditorViews.h"
 #include "sequencer/SeqShared.h"

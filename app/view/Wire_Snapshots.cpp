@@ -11,17 +11,17 @@
 #include "model/EditViews.h"
 #include "edit/EditorWindowActions.h"
 #include "model/EditorViews.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/RenameRules.h"
 #include "library/ProgramLibrary.h"
-#include "library/QSnapShots.h"
+#include "library/SnapshotList.h"
 #include "library/view/SnapshotWindow.h"
 #include "library/view/LibraryPanel.h"
 #include "library/PhantomCollection.h"
 #include "app/FileH.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/RunLibrary.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "sequencer/SequenceTemplates.h"
 #include "sequencer/view/SeqTemplatesWindow.h"
 
@@ -43,16 +43,16 @@ public:
     }
     void Beep() override { QApplication::beep(); }
     void LoadLibrarySysexFile(const Bytes& data) override { DataFiles::LoadLibrarySysexFile(data); }
-    void SendEditProgram(std::shared_ptr<TQ_Program> p, bool display) override
+    void SendEditProgram(std::shared_ptr<Program> p, bool display) override
     {
         if (p)
             ProgramSend::Send_Edit_Program(*session, *p, display);
     }
     void SetSilence() override { PlayState::SetSilence(session->Out()); }
-    void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<TQ_Program>>& programs) override
+    void CopyAddProgramsFromSnap(const std::vector<std::shared_ptr<Program>>& programs) override
     {
         // The first program empties the copy buffer.
-        EditorCommandTargets* t = ModPop::Connected(*session);
+        EditorCommandTargets* t = EditorCommands::Connected(*session);
         for (size_t i = 0; i < programs.size() && t; ++i)
             t->CopyAddOneProgram(programs[i], i == 0);
     }
@@ -62,28 +62,28 @@ public:
     {
         return RunLibrary::Of(*session).PLIB ? RunLibrary::Of(*session).PLIB->Copy_RangeString(all) : std::string();
     }
-    std::vector<std::shared_ptr<TQ_Program>> CopyPrograms() override
+    std::vector<std::shared_ptr<Program>> CopyPrograms() override
     {
-        std::vector<std::shared_ptr<TQ_Program>> programs;
+        std::vector<std::shared_ptr<Program>> programs;
         if (ProgramLibrary* l = RunLibrary::Of(*session).PLIB.get())
             for (int64_t i = 0; i < l->COPY_COUNT && i < int64_t(l->COPY.size()); ++i) {
-                auto p = std::make_shared<TQ_Program>();
+                auto p = std::make_shared<Program>();
                 p->CopyFrom(l->COPY[size_t(i)]);
                 programs.push_back(p);
             }
         return programs;
     }
-    int SetCategory() override { return ModPop::SetCategory(*session); }
+    int SetCategory() override { return EditorCommands::SetCategory(*session); }
     int PopupMenu(const MenuItems& items) override
     {
-        std::vector<ModPop::MenuItem> menu;
+        std::vector<EditorCommands::MenuItem> menu;
         for (const auto& [text, tag] : items)
             menu.push_back({text, tag, {}});
-        return ModPop::PopupMenu(*session, menu);
+        return EditorCommands::PopupMenu(*session, menu);
     }
-    void SetRename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
     {
-        if (EditorCommandTargets* t = ModPop::Connected(*session))
+        if (EditorCommandTargets* t = EditorCommands::Connected(*session))
             t->SetRename(p, bank, index, mode);
     }
     void FSave(int kind, const std::string& name, int bank, const Bytes& data) override
@@ -113,7 +113,7 @@ namespace {
 class RenameTargets final : public RenameRules::Targets {
 public:
     // The App's session: the targets stay connected across sessions.
-    std::shared_ptr<TQ_Program> Snapshot(int i) override { return QSnapShots::At(App::Instance().Session(), i); }
+    std::shared_ptr<Program> Snapshot(int i) override { return SnapshotList::At(App::Instance().Session(), i); }
     void SnapList(int i) override
     {
         if (SnapshotWindow* w = SnapshotWindow::Existing())
@@ -138,11 +138,11 @@ public:
             w->DISPLAY_CATS();
     }
     // The collection's own program (not owned by the pointer).
-    std::shared_ptr<TQ_Program> PhantomProgram(int row) override
+    std::shared_ptr<Program> PhantomProgram(int row) override
     {
         if (!FileH::Of(App::Instance().Session()).PhC || row < 0 || row >= PhantomCollection::Programs || !FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)].Data)
             return nullptr;
-        return std::shared_ptr<TQ_Program>(std::shared_ptr<TQ_Program>(), &FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)]);
+        return std::shared_ptr<Program>(std::shared_ptr<Program>(), &FileH::Of(App::Instance().Session()).PhC->PHAN_P[size_t(row)]);
     }
     void PhantomUpdateRow(int row) override
     {
@@ -155,8 +155,8 @@ public:
 void WireSnapshots(EditSession& session)
 {
     AppServices& s = App::Instance().Services;
-    s.Load_ProgramSnaps = [&session](const Bytes& data) { QSnapShots::LoadProgramSnaps(session, data); };
-    s.Save_SnapPrg = [&session] { return QSnapShots::SaveSnapPrg(session); };
+    s.Load_ProgramSnaps = [&session](const Bytes& data) { SnapshotList::LoadProgramSnaps(session, data); };
+    s.Save_SnapPrg = [&session] { return SnapshotList::SaveSnapPrg(session); };
     s.Load_Sequence_Templates = [&session](const Bytes& data) { SeqTemplatesWindow::Of(session)->LoadSequenceTemplates(data); };
     s.Save_Sequence_Templates = [&session] { return SeqShared::SaveSequenceTemplates(session); };
 
@@ -165,7 +165,7 @@ void WireSnapshots(EditSession& session)
 
     static WiredSnapshotServices services;
     services.session = &session;
-    QSnapShots::Connect(services);
+    SnapshotList::Connect(services);
 
     // The template list's files.
     struct TemplateFiles final : SeqShared::TemplateTargets {

@@ -1,5 +1,5 @@
 #include "app/view/Wire_XYPad.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "generators/view/MousePad.h"
 
 #include <QtCore/QCoreApplication>

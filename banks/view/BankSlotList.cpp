@@ -2,8 +2,8 @@
 #include "model/EditSession.h"
 #include "banks/BankWriteCommands.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QtGui/QMouseEvent>
 
 namespace {
@@ -126,7 +126,7 @@ void BankSlotList::PopulateCat(int64_t category)
     const bool was = blocked;
     blocked = true;
     DeleteAllRows();
-    for (int b = 0; b <= Program_Module::BankCount(session_); ++b) {
+    for (int b = 0; b <= ProgramReceive::BankCount(session_); ++b) {
         for (int p = 0; p <= 127; ++p) {
             const auto& prog = session_.Slot(b, p);
             if (prog && prog->Data && prog->Cat() == category)

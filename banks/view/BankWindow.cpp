@@ -6,7 +6,7 @@
 #include "model/SessionWindow.h"
 #include "banks/BankWindowCommands.h"
 #include "model/QuitAndSave.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -190,8 +190,8 @@ void BankWindow::UpdateCaptions()
 {
     if (sessionEnded_)
         return;
-    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
-        panels_.LibrarianBankNoSetValue(i, i == Program_Module::Of(session_).Cur_SBn);
+    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
+        panels_.LibrarianBankNoSetValue(i, i == ProgramReceive::Of(session_).Cur_SBn);
 }
 
 void BankWindow::ShowWindow()
@@ -239,7 +239,7 @@ void BankWindow::EventActivate()
     qApp->removeEventFilter(this);
     EnableLists(true);
     if (!sessionEnded_)
-        panels_.LibrarianPrgGridSetListIndex(Program_Module::Of(session_).Cur_SPr);
+        panels_.LibrarianPrgGridSetListIndex(ProgramReceive::Of(session_).Cur_SPr);
     // Typed keys reach the window, not a control of it.
     setFocus();
 }

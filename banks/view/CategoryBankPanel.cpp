@@ -3,13 +3,13 @@
 #include "model/EditSession.h"
 #include "midi/BankNaming.h"
 #include "banks/view/BankSlotList.h"
-#include "controls/Zelt_But.h"
+#include "controls/ToolBarButton.h"
 #include "controls/view/ProgramRows.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
@@ -25,7 +25,7 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     resize(ViewWidth, 534);
     auto catButton = [this](int i) {
         butC_[size_t(i)] = MakeButton(258 + CatButtonPitch * (i % 3), 110 + 26 * (i / 3), CatButtonWidth);
-        Zelt_But& b = *butC_[size_t(i)]->Model();
+        ToolBarButton& b = *butC_[size_t(i)]->Model();
         b.OpenMe = [this, i] { ButCOpenMe(i); };
         b.Changed = [this, i] { ButCChanged(i); };
     };
@@ -35,7 +35,7 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
         catButton(i);
     for (int i = 0; i < 3; ++i) {
         butS_[size_t(i)] = MakeButton(288 + 88 * i, -30, 86);
-        Zelt_But& b = *butS_[size_t(i)]->Model();
+        ToolBarButton& b = *butS_[size_t(i)]->Model();
         b.OpenMe = [this, i] { ButSOpenMe(i); };
         b.Changed = [this, i] { ButSChanged(i); };
         butS_[size_t(i)]->setVisible(false);
@@ -51,7 +51,7 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     stat_->setTextInteractionFlags(Qt::NoTextInteraction);
     for (int i = 0; i < 4; ++i) {
         butB_[size_t(i)] = MakeButton(258 + 66 * i, 22, 64);
-        Zelt_But& b = *butB_[size_t(i)]->Model();
+        ToolBarButton& b = *butB_[size_t(i)]->Model();
         b.OpenMe = [this, i] { ButBOpenMe(i); };
         b.Changed = [this, i] { ButB_Changed(i); };
     }
@@ -71,16 +71,16 @@ CategoryBankPanel::CategoryBankPanel(EditSession& session, QWidget* parent) : QW
     };
 }
 
-Zelt_ButView* CategoryBankPanel::MakeButton(int left, int top, int width)
+ToolBarButtonView* CategoryBankPanel::MakeButton(int left, int top, int width)
 {
-    auto* v = new Zelt_ButView(nullptr, this);
+    auto* v = new ToolBarButtonView(nullptr, this);
     v->setGeometry(left, top, width, 18);
     return v;
 }
 
 void CategoryBankPanel::ButCOpenMe(int index)
 {
-    Zelt_But& b = *ButC(index)->Model();
+    ToolBarButton& b = *ButC(index)->Model();
     b.SetMe("", -1, 0);
     b.SetCaption(Program_Hooks::Library().CategoryName(index));
 }
@@ -95,7 +95,7 @@ void CategoryBankPanel::ButCChanged(int index)
 void CategoryBankPanel::ButSOpenMe(int index)
 {
     static const char* const captions[] = {"Normal", "Split A | B", "Stack A + B"};
-    Zelt_But& b = *ButS(index)->Model();
+    ToolBarButton& b = *ButS(index)->Model();
     b.SetMe("", -1, 0);
     b.SetCaption(captions[index]);
 }
@@ -104,7 +104,7 @@ void CategoryBankPanel::ButSChanged(int) {}
 
 void CategoryBankPanel::ButBOpenMe(int index)
 {
-    Zelt_But& b = *ButB(index)->Model();
+    ToolBarButton& b = *ButB(index)->Model();
     b.SetMe("", -1, 0);
     b.SetCaption("Bank " + BankNaming::FormatBank(index));
 }
@@ -116,7 +116,7 @@ void CategoryBankPanel::ButB_Changed(int index)
                                           + std::to_string(prCat_->ListCount()) + ")"));
 }
 
-void CategoryBankPanel::PrCatAction(int64_t bank, int64_t program) { Program_Module::SelectPrg(session_, int(bank), int(program)); }
+void CategoryBankPanel::PrCatAction(int64_t bank, int64_t program) { ProgramReceive::SelectPrg(session_, int(bank), int(program)); }
 
 int64_t CategoryBankPanel::PrCatGetBankNo(int64_t row) const { return prCat_->BANK[size_t(row)]; }
 
@@ -155,12 +155,12 @@ bool CategoryBankPanel::PrCatCellTextPaint(QPainter& g, QSize cell, int row, int
 void CategoryBankPanel::EventOpen()
 {
     // The hidden mode buttons open with the others.
-    for (Zelt_ButView* b : butS_)
+    for (ToolBarButtonView* b : butS_)
         b->Open();
     prCat_->move(prCat_->x(), 20);
     resize(ViewWidth, height());
     // Three-bank models have no fourth bank.
-    ButB(3)->setVisible(Program_Module::BankCount(session_) >= 3);
+    ButB(3)->setVisible(ProgramReceive::BankCount(session_) >= 3);
     prCat_->resize(prCat_->width(), height() - prCat_->y() - 10);
 }
 

@@ -6,7 +6,7 @@
 class EditSession;
 class QLabel;
 class BankSlotList;
-class Zelt_ButView;
+class ToolBarButtonView;
 
 // The bank view's second face: the programs of one category across the user banks, or one
 // whole user bank, in one list; a chosen row selects its program on the instrument. Keeps
@@ -16,10 +16,10 @@ class CategoryBankPanel : public QWidget {
 public:
     explicit CategoryBankPanel(EditSession& session, QWidget* parent = nullptr);
 
-    Zelt_ButView* ButC(int index) const { return butC_[size_t(index)]; }
-    Zelt_ButView* ButS(int index) const { return butS_[size_t(index)]; }
+    ToolBarButtonView* ButC(int index) const { return butC_[size_t(index)]; }
+    ToolBarButtonView* ButS(int index) const { return butS_[size_t(index)]; }
     QLabel* Stat() const { return stat_; }
-    Zelt_ButView* ButB(int index) const { return butB_[size_t(index)]; }
+    ToolBarButtonView* ButB(int index) const { return butB_[size_t(index)]; }
     BankSlotList* PrCat() const { return prCat_; }
 
     void ButCOpenMe(int index);
@@ -42,13 +42,13 @@ private:
     bool PrCatCellBackgroundPaint(QPainter& g, QSize cell, int row, int column);
     bool PrCatCellTextPaint(QPainter& g, QSize cell, int row, int column, int x, int y);
     void DrawRow(QPainter& g, QSize cell, int row, bool selected) const;
-    Zelt_ButView* MakeButton(int left, int top, int width);
+    ToolBarButtonView* MakeButton(int left, int top, int width);
 
     EditSession& session_;
 
-    std::array<Zelt_ButView*, 32> butC_{};
-    std::array<Zelt_ButView*, 3> butS_{};
-    std::array<Zelt_ButView*, 4> butB_{};
+    std::array<ToolBarButtonView*, 32> butC_{};
+    std::array<ToolBarButtonView*, 3> butS_{};
+    std::array<ToolBarButtonView*, 4> butB_{};
     QLabel* stat_ = nullptr;
     BankSlotList* prCat_ = nullptr;
     bool opened_ = false;

@@ -6,23 +6,23 @@
 #include "banks/BankWriteCommands.h"
 #include "midi/BankNaming.h"
 #include "midi/BankSelection.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "controls/view/ProgramRows.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-std::shared_ptr<TQ_Program> slot(EditSession& session, int bank, int program)
+std::shared_ptr<Program> slot(EditSession& session, int bank, int program)
 {
     return session.MakeSlot(bank, program);
 }
 
 std::string Current(EditSession& session)
 {
-    const int b = Program_Module::Of(session).Cur_SBn, p = Program_Module::Of(session).Cur_SPr;
-    return Module_GenSupport::FormatPrg(b, p) + "  " + slot(session, b, p)->TrimName();
+    const int b = ProgramReceive::Of(session).Cur_SBn, p = ProgramReceive::Of(session).Cur_SPr;
+    return GeneratorResults::FormatPrg(b, p) + "  " + slot(session, b, p)->TrimName();
 }
 }
 
@@ -55,7 +55,7 @@ void LibrarianBankList::EventOpen()
 
 void LibrarianBankList::drawRow(QPainter& g, QSize cell, int row, bool selected) const
 {
-    const int bank = Program_Module::Of(session_).Cur_SBn;
+    const int bank = ProgramReceive::Of(session_).Cur_SBn;
     const auto p = slot(session_, bank, row);
     if (!p->Data)
         return;
@@ -124,12 +124,12 @@ void LibrarianBankList::Action(int row)
 {
     if (row < 0 || ListCount() == 0 || DISREG)
         return;
-    Program_Module::Of(session_).Cur_SPr = row;
+    ProgramReceive::Of(session_).Cur_SPr = row;
     if (isAUTO && isAUTO()) {
-        slot(session_, Program_Module::Of(session_).Cur_SBn, row)->sendEdit();
+        slot(session_, ProgramReceive::Of(session_).Cur_SBn, row)->sendEdit();
         return;
     }
-    BankSelection::SelectBankProgram(session_, Program_Module::Of(session_).Cur_SBn, Program_Module::Of(session_).Cur_SPr, true);
+    BankSelection::SelectBankProgram(session_, ProgramReceive::Of(session_).Cur_SBn, ProgramReceive::Of(session_).Cur_SPr, true);
 }
 
 std::vector<std::string> LibrarianBankList::menuItems()
@@ -138,7 +138,7 @@ std::vector<std::string> LibrarianBankList::menuItems()
     const auto rows = GetSelected();
     if (rows.empty())
         return items;
-    const int bank = Program_Module::Of(session_).Cur_SBn;
+    const int bank = ProgramReceive::Of(session_).Cur_SBn;
     const std::string range = BankNaming::StringProgramRange(session_, bank, rows.front(), bank, rows.back());
     if (rows.size() == 1) {
         items[0] = "Copy: " + Current(session_);
@@ -158,7 +158,7 @@ bool LibrarianBankList::PopUp(int x, int y)
 {
     if (!Assert())
         return false;
-    if (ListIndex() != Program_Module::Of(session_).Cur_SPr)
+    if (ListIndex() != ProgramReceive::Of(session_).Cur_SPr)
         Action(ListIndex());
     const auto items = menuItems();
     const int X = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
@@ -172,7 +172,7 @@ std::string LibrarianBankList::GetFunctionString(int k)
     // No selection: no command to name.
     if (!Assert())
         return {};
-    if (ListIndex() != Program_Module::Of(session_).Cur_SPr)
+    if (ListIndex() != ProgramReceive::Of(session_).Cur_SPr)
         Action(ListIndex());
     const auto items = menuItems();
     if (k < 0 || k > 3)
@@ -199,24 +199,24 @@ void LibrarianBankList::ExeCopyFromBank()
         return;
     hooks().CopyClear();
     for (int r : rows)
-        hooks().CopyAdd(*slot(session_, Program_Module::Of(session_).Cur_SBn, r));
+        hooks().CopyAdd(*slot(session_, ProgramReceive::Of(session_).Cur_SBn, r));
 }
 
 void LibrarianBankList::ExePasteToBank()
 {
     if (!Assert())
         return;
-    hooks().CopyPasteToBank(Program_Module::Of(session_).Cur_SBn, ListIndex());
+    hooks().CopyPasteToBank(ProgramReceive::Of(session_).Cur_SBn, ListIndex());
 }
 
 void LibrarianBankList::ExeRenameProgram()
 {
     if (ListCount() == 0 || !Assert())
         return;
-    if (ListIndex() != Program_Module::Of(session_).Cur_SPr)
+    if (ListIndex() != ProgramReceive::Of(session_).Cur_SPr)
         Action(ListIndex());
-    hooks().Rename(slot(session_, Program_Module::Of(session_).Cur_SBn, Program_Module::Of(session_).Cur_SPr), Program_Module::Of(session_).Cur_SBn,
-                   Program_Module::Of(session_).Cur_SPr);
+    hooks().Rename(slot(session_, ProgramReceive::Of(session_).Cur_SBn, ProgramReceive::Of(session_).Cur_SPr), ProgramReceive::Of(session_).Cur_SBn,
+                   ProgramReceive::Of(session_).Cur_SPr);
 }
 
 void LibrarianBankList::ExeInitializeInBank()
@@ -224,15 +224,15 @@ void LibrarianBankList::ExeInitializeInBank()
     const auto rows = GetSelected();
     if (rows.empty())
         return;
-    const int bank = Program_Module::Of(session_).Cur_SBn;
+    const int bank = ProgramReceive::Of(session_).Cur_SBn;
     std::string title, question;
     if (rows.size() == 1) {
         title = "Write/Replace Program: ";
-        question = Module_GenSupport::FormatPrg(bank, rows[0]) + " " + slot(session_, bank, rows[0])->TrimName()
+        question = GeneratorResults::FormatPrg(bank, rows[0]) + " " + slot(session_, bank, rows[0])->TrimName()
                    + " in the Bank?";
     } else {
         title = "Write/Replace Programs: ";
-        question = Module_GenSupport::FormatPrg(bank, rows.front()) + "  . . . " + Module_GenSupport::FormatPrg(bank, rows.back())
+        question = GeneratorResults::FormatPrg(bank, rows.front()) + "  . . . " + GeneratorResults::FormatPrg(bank, rows.back())
             + " in the Bank?";
     }
     BankWriteCommands::ExeInitializeProgramsInBank(session_, bank, title, question, rows);

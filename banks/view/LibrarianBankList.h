@@ -6,7 +6,7 @@
 #include <vector>
 
 class EditSession;
-class TQ_Program;
+class Program;
 
 // The 128 programs of the current bank in the librarian view. Rows hold no data: each is
 // drawn from the bank memory at paint time. Choosing a row makes it current and selects it
@@ -30,11 +30,11 @@ public:
     public:
         virtual ~Hooks() = default;
         virtual void CopyClear() = 0;
-        virtual void CopyAdd(const TQ_Program& program) = 0;
+        virtual void CopyAdd(const Program& program) = 0;
         virtual int CopyCount() = 0;
         virtual std::string CopyRangeString() = 0;              // Copy_RangeString(true)
         virtual void CopyPasteToBank(int bank, int first) = 0; // copy_PasteToBank
-        virtual void Rename(std::shared_ptr<TQ_Program> program, int bank, int slot) = 0;
+        virtual void Rename(std::shared_ptr<Program> program, int bank, int slot) = 0;
         // Shows items at (x, y) on the screen; the chosen index or -1.
         virtual int PopMenu(const std::vector<std::string>& items, int x, int y) = 0;
     };

@@ -1,8 +1,8 @@
 #include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ProgramSearchCombo.h"
-#include "model/Module_GenSupport.h"
-#include "controls/Zelt_But.h"
-#include "controls/view/Zelt_ButView.h"
+#include "model/GeneratorResults.h"
+#include "controls/ToolBarButton.h"
+#include "controls/view/ToolBarButtonView.h"
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -41,7 +41,7 @@ ProgramSearchWindow::ProgramSearchWindow(EditSession& session, QWidget* parent)
     setFixedSize(320, 116);
     setWindowModality(Qt::ApplicationModal);
 
-    butSend_ = new Zelt_ButView(nullptr, this);
+    butSend_ = new ToolBarButtonView(nullptr, this);
     butSend_->setGeometry(223, 87, 63, 18);
     butSend_->Model()->OpenMe = [this] { ButSendOpenMe(); };
     butSend_->Model()->Changed = [this] { ButSendChanged(); };
@@ -64,7 +64,7 @@ void ProgramSearchWindow::ButSendChanged() { close(); }
 
 void ProgramSearchWindow::SearchBoxPrgFound(int64_t bank, int64_t program, const std::string& name)
 {
-    stat_->setText(QString::fromStdString(Module_GenSupport::FormatPrg(int(bank), int(program)) + "   " + name));
+    stat_->setText(QString::fromStdString(GeneratorResults::FormatPrg(int(bank), int(program)) + "   " + name));
 }
 
 void ProgramSearchWindow::SearchBoxPrgCloseIt() { close(); }

@@ -6,7 +6,7 @@
 class EditSession;
 class QLabel;
 class ProgramSearchCombo;
-class Zelt_ButView;
+class ToolBarButtonView;
 
 // The search dialog of the bank window: type or pick a program name and the program becomes
 // current at once; the status line shows what was found. Closing discards the window; the
@@ -20,7 +20,7 @@ public:
     // The open one, or null.
     static ProgramSearchWindow* Existing();
 
-    Zelt_ButView* ButSend() const { return butSend_; }
+    ToolBarButtonView* ButSend() const { return butSend_; }
     QLabel* STAT() const { return stat_; }
     ProgramSearchCombo* SearchBoxPrg() const { return searchBox_; }
 
@@ -39,7 +39,7 @@ protected:
 private:
     explicit ProgramSearchWindow(EditSession& session, QWidget* parent = nullptr);
     EditSession& session_;
-    Zelt_ButView* butSend_ = nullptr;
+    ToolBarButtonView* butSend_ = nullptr;
     QLabel* stat_ = nullptr;
     ProgramSearchCombo* searchBox_ = nullptr;
 };

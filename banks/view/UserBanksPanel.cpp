@@ -5,13 +5,13 @@
 #include "controls/view/ProgramRows.h"
 #include "controls/view/ZeltDraw.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
 namespace {
-const TQ_Program* slot(const EditSession& session, int bank, int program)
+const Program* slot(const EditSession& session, int bank, int program)
 {
     if (bank < 0 || bank > RunState::BankBound || program < 0 || program > RunState::ProgramBound)
         return nullptr;
@@ -60,7 +60,7 @@ void UserBanksPanel::Open()
     if (opened_)
         return;
     opened_ = true;
-    const int last = Program_Module::BankCount(session_);
+    const int last = ProgramReceive::BankCount(session_);
     for (int i = 0; i < 4; ++i) {
         const BankPanelsLayout::Box b = BankPanelsLayout::ListBox(i, last);
         BankLista_pGrid* g = PGrid(i);
@@ -91,13 +91,13 @@ void UserBanksPanel::resizeEvent(QResizeEvent* e)
 void UserBanksPanel::ResizeMe()
 {
     const int h = BankPanelsLayout::ListHeight(height());
-    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
+    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
         PGrid(i)->resize(PGrid(i)->width(), h);
 }
 
 void UserBanksPanel::ShowListsWithin(int right)
 {
-    const int last = Program_Module::BankCount(session_);
+    const int last = ProgramReceive::BankCount(session_);
     const int whole = BankPanelsLayout::ListsWithin(right, last);
     for (int i = 0; i <= last; ++i)
         PGrid(i)->setVisible(i < whole);
@@ -106,7 +106,7 @@ void UserBanksPanel::ShowListsWithin(int right)
 
 void UserBanksPanel::RefreshAll()
 {
-    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
+    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
         PGrid(i)->RefreshMe();
 }
 
@@ -129,11 +129,11 @@ void UserBanksPanel::PGridOpenMe(BankLista_pGrid& list)
 int UserBanksPanel::PGridGetBankNo(BankLista_pGrid& list, int) { return list.Index(); }
 int UserBanksPanel::PGridGetProgNo(BankLista_pGrid&, int row) { return row; }
 
-void UserBanksPanel::PGridAction(BankLista_pGrid&, int bank, int program) { Program_Module::SelectPrg(session_, bank, program); }
+void UserBanksPanel::PGridAction(BankLista_pGrid&, int bank, int program) { ProgramReceive::SelectPrg(session_, bank, program); }
 
 void UserBanksPanel::PGridPopMenu(BankLista_pGrid&, int bank, int program, int, int)
 {
-    const TQ_Program* p = slot(session_, bank, program);
+    const Program* p = slot(session_, bank, program);
     links_.ProgBankMenu(p ? p->TrimName() : std::string(), bank, program);
 }
 
@@ -145,7 +145,7 @@ void UserBanksPanel::PGridPopCat(BankLista_pGrid&, int bank, int program, int, i
 void UserBanksPanel::DrawRow(BankLista_pGrid& list, QPainter& g, QSize cell, int row, bool selected) const
 {
     const int bank = list.Index();
-    const TQ_Program* p = slot(session_, bank, row);
+    const Program* p = slot(session_, bank, row);
     if (!p)
         return;
     switch (list.DefaultRowHeight()) {
@@ -208,7 +208,7 @@ void UserBanksPanel::paintEvent(QPaintEvent*)
     g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
     g.setFont(ZeltDraw::SystemFont(this, 14, true));
     g.setPen(QColor(0xD7, 0xD7, 0xD7));
-    for (int i = 0; i <= Program_Module::BankCount(session_); ++i) {
+    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i) {
         if (PGrid(i)->isHidden())
             continue; // its heading goes with it
         const BankPanelsLayout::Heading h = BankPanelsLayout::ListHeading(i);

@@ -7,7 +7,7 @@
 #include "controls/view/SkinnedList.h"
 #include "banks/view/WriteDialog.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/view/TextFit.h"
 #include <QEvent>
 #include <algorithm>

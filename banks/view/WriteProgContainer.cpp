@@ -5,12 +5,12 @@
 #include "midi/ProgramSend.h"
 #include "midi/BankNaming.h"
 #include "midi/BankSelection.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "controls/view/SkinnedList.h"
 #include "banks/view/WriteDialog.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/view/TextFit.h"
 #include <QEvent>
 #include <algorithm>
@@ -67,7 +67,7 @@ WriteProgContainer::WriteProgContainer(EditSession& session, QWidget* parent) : 
     Combo_BNK->setGeometry(100, 60, 288, 106);
     Combo_BNK->SetColumnCount(2);
     Combo_BNK->SetColumnWidths("38,*");
-    for (int i = 0; i <= Program_Module::BankCount(session_); ++i)
+    for (int i = 0; i <= ProgramReceive::BankCount(session_); ++i)
         Combo_BNK->AddRow({std::to_string(i + 1), "BANK " + BankNaming::FormatBank(i)});
     Combo_BNK->SetListIndex(-1);
     QObject::connect(Combo_BNK, &Listbox::Change, this, [this] { ComboBnkChange(); });
@@ -83,10 +83,10 @@ void WriteProgContainer::ComboBnkChange()
     Combo_PRG->DeleteAllRows();
     for (int i = 0; i <= RunState::ProgramBound; ++i) {
         const auto& p = session_.Slot(b, i);
-        Combo_PRG->AddRow({Module_GenSupport::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
+        Combo_PRG->AddRow({GeneratorResults::FormatPrg(b, i), p ? p->Name() : std::string(16, ' '),
                            p ? categoryName(p->Cat()) : std::string()});
     }
-    Combo_PRG->SetListIndex(Program_Module::Of(session_).Cur_SPr);
+    Combo_PRG->SetListIndex(ProgramReceive::Of(session_).Cur_SPr);
 }
 
 void WriteProgContainer::SetCategory(int category)
@@ -103,9 +103,9 @@ void WriteProgContainer::Fill()
         sper->setText(QString::fromStdString(edit->TrimName()));
         SetCategory(edit->Cat());
     }
-    Combo_BNK->SetListIndex(Program_Module::Of(session_).Cur_SBn);
+    Combo_BNK->SetListIndex(ProgramReceive::Of(session_).Cur_SBn);
     ComboBnkChange();
-    Combo_PRG->SetListIndex(Program_Module::Of(session_).Cur_SPr);
+    Combo_PRG->SetListIndex(ProgramReceive::Of(session_).Cur_SPr);
 }
 
 void WriteProgContainer::resizeMe()

@@ -2,9 +2,9 @@
 #include "model/EditSession.h"
 
 #include "model/view/BundlePictures.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "controls/view/ZeltDraw.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -22,7 +22,7 @@ void text(QPainter& g, double size, uint32_t colour, double x, double y, const Q
     g.drawText(QPointF(x, y), t);
 }
 
-void row(int modelByte, const TQ_Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
+void row(int modelByte, const Program& p, Layout layout, bool selected, int bank, int program, QPainter& g, QSize size,
          int margin)
 {
     const int w = size.width(), h = size.height();
@@ -42,7 +42,7 @@ void row(int modelByte, const TQ_Program& p, Layout layout, bool selected, int b
             g.drawImage(QRectF(0, 0, w, h), *lcd, QRectF(0, 0, 240, h));
     }
     const double y1 = layout == Layout::Nn ? 13 : 15;
-    text(g, 12, selected ? 0xF0C646 : 0xECB613, 6, y1, ZeltDraw::Text(Module_GenSupport::FormatPrg(bank, program)));
+    text(g, 12, selected ? 0xF0C646 : 0xECB613, 6, y1, ZeltDraw::Text(GeneratorResults::FormatPrg(bank, program)));
     text(g, 12, selected ? 0xFFFFFE : 0xF4F4F4, 66, y1, ZeltDraw::Text(p.Name()));
     if (layout == Layout::Exp) {
         text(g, 11, 0x8BB5E2, 8, 42, ZeltDraw::Text(p.Category()));
@@ -59,17 +59,17 @@ void row(int modelByte, const TQ_Program& p, Layout layout, bool selected, int b
 }
 }
 
-void RowDrawExp(int modelByte, const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
+void RowDrawExp(int modelByte, const Program& p, bool selected, int bank, int program, QPainter& g, QSize size, int margin)
 {
     row(modelByte, p, Layout::Exp, selected, bank, program, g, size, margin);
 }
 
-void RowDrawNcat(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
+void RowDrawNcat(const Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
     row(0, p, Layout::Ncat, selected, bank, program, g, size, 0);
 }
 
-void RowDrawNn(const TQ_Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
+void RowDrawNn(const Program& p, bool selected, int bank, int program, QPainter& g, QSize size)
 {
     row(0, p, Layout::Nn, selected, bank, program, g, size, 0);
 }

@@ -6,21 +6,21 @@
 #include "midi/Transmit_Support.h"
 #include "midi/OnLineState.h"
 #include "controls/ZeltCommand.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorWindowToolBar.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "edit/ProgramDisplay.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include "edit/view/OnLineIndicator.h"
 #include "edit/view/WoodPanel.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/InstrumentLink.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/MenuBarView.h"
 #include <QtCore/QTimer>
@@ -191,7 +191,7 @@ void EditorWindow::CreateControls()
     sq_.widget->hide();
 
     auto makeBut = [c](int index, int left, int top) {
-        auto* b = new ZeltBut(c);
+        auto* b = new CommandButton(c);
         b->Index = index;
         b->SetBounds(left, top, 66, 15);
         return b;
@@ -201,14 +201,14 @@ void EditorWindow::CreateControls()
     tbar_[2] = makeBut(2, 169, -49);
     tbarWrite_ = makeBut(3, 241, -58);
     tbarBank_ = makeBut(4, 313, -58);
-    connect(tbarBank_, &ZeltBut::Changed, this, &EditorWindow::TBarBankChanged);
+    connect(tbarBank_, &CommandButton::Changed, this, &EditorWindow::TBarBankChanged);
     tbarSeq_ = makeBut(5, 391, -58);
-    connect(tbarSeq_, &ZeltBut::Changed, this, &EditorWindow::TBarSeqChanged);
+    connect(tbarSeq_, &CommandButton::Changed, this, &EditorWindow::TBarSeqChanged);
     const int lefts[] = {460, 528, 596, 666, 733, 802, 870};
     for (int i = 6; i <= 12; ++i)
         tbar_[i] = makeBut(i, lefts[i - 6], -49);
 
-    ea_ = new EditACon(*session_, c);
+    ea_ = new FrontPanel(*session_, c);
     ea_->setGeometry(0, 20, 1148, 667);
     statLab_ = new ZeltLabel(*session_, c);
     statLab_->SetBounds(997, 4, 180, 14);
@@ -228,13 +228,13 @@ void EditorWindow::CreateControls()
     statOnLine_->setGeometry(7, 0, 46, 14);
 }
 
-ZeltBut* EditorWindow::TBar(int index) const
+CommandButton* EditorWindow::TBar(int index) const
 {
     const auto it = tbar_.find(index);
     return it == tbar_.end() ? nullptr : it->second;
 }
 
-ZeltBut* EditorWindow::button(int member) const
+CommandButton* EditorWindow::button(int member) const
 {
     switch (member) {
     case EditorWindowToolBar::BANK:
@@ -312,7 +312,7 @@ void EditorWindow::Constuct()
 
     const auto row = EditorWindowToolBar::Layout(RunState::Of(*session_).WoodON, RunState::Wood_Width);
     for (const auto& b : row) {
-        ZeltBut* but = button(b.member);
+        CommandButton* but = button(b.member);
         if (!but)
             continue;
         but->SetMe(b.caption, b.code, b.backColor, EditorWindowToolBar::BackColorDn, EditorWindowToolBar::ForeColor,
@@ -326,7 +326,7 @@ void EditorWindow::Constuct()
     const int64_t style = EditorWindowToolBar::StyleFor(session_->Model());
     if (style != 0) {
         for (int i = 0; i <= 10; ++i)
-            if (ZeltBut* b = TBar(i))
+            if (CommandButton* b = TBar(i))
                 b->Style = style;
         tbarBank_->Style = style;
         tbarSeq_->Style = style;
@@ -450,13 +450,13 @@ void EditorWindow::ShowAndActivate()
 
 void EditorWindow::TBarSetVisible(int index, bool visible)
 {
-    if (ZeltBut* b = TBar(index))
+    if (CommandButton* b = TBar(index))
         b->setVisible(visible);
 }
 
 EditorHooks::ControlBounds EditorWindow::TBarBounds(int index) const
 {
-    ZeltBut* b = TBar(index);
+    CommandButton* b = TBar(index);
     if (!b)
         return {};
     return {b->x(), b->y(), b->width(), b->height()};

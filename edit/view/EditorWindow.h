@@ -9,13 +9,13 @@
 #include <map>
 #include <memory>
 
-class EditACon;
+class FrontPanel;
 class EditSession;
 class MenuBarView;
 class OnLineIndicator;
 class QTimer;
 class WoodPanel;
-class ZeltBut;
+class CommandButton;
 class ZeltLabel;
 
 // The program editor's main window: the program panel or the sequencer panel under a row of
@@ -65,11 +65,11 @@ public:
     QTimer* TimerONLINE() const { return timerONLINE_; }
     QWidget* SQ() const { return sq_.widget; }
     EditViews::SequencerPanel* SQPanel() const { return sq_.panel; }
-    ZeltBut* TBar(int index) const;
-    ZeltBut* TBarWrite() const { return tbarWrite_; }
-    ZeltBut* TBarBank() const { return tbarBank_; }
-    ZeltBut* TBarSeq() const { return tbarSeq_; }
-    EditACon* EA() const { return ea_; }
+    CommandButton* TBar(int index) const;
+    CommandButton* TBarWrite() const { return tbarWrite_; }
+    CommandButton* TBarBank() const { return tbarBank_; }
+    CommandButton* TBarSeq() const { return tbarSeq_; }
+    FrontPanel* EA() const { return ea_; }
     ZeltLabel* StatLab() const { return statLab_; }
     WoodPanel* WoodL() const { return woodL_; }
     WoodPanel* WoodR() const { return woodR_; }
@@ -153,7 +153,7 @@ protected:
 private:
     void CreateControls();
     void SetSession(EditSession& session);
-    ZeltBut* button(int member) const;
+    CommandButton* button(int member) const;
 
     EditSession* session_;
     int panelMode_ = 0;
@@ -164,11 +164,11 @@ private:
     QTimer* timerED_ = nullptr;
     QTimer* timerONLINE_ = nullptr;
     SequencerSlot sq_;
-    std::map<int, ZeltBut*> tbar_;
-    ZeltBut* tbarWrite_ = nullptr;
-    ZeltBut* tbarBank_ = nullptr;
-    ZeltBut* tbarSeq_ = nullptr;
-    EditACon* ea_ = nullptr;
+    std::map<int, CommandButton*> tbar_;
+    CommandButton* tbarWrite_ = nullptr;
+    CommandButton* tbarBank_ = nullptr;
+    CommandButton* tbarSeq_ = nullptr;
+    FrontPanel* ea_ = nullptr;
     ZeltLabel* statLab_ = nullptr;
     WoodPanel* woodL_ = nullptr;
     WoodPanel* woodR_ = nullptr;

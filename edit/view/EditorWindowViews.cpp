@@ -1,6 +1,6 @@
 #include "edit/view/EditorWindowViews.h"
 #include "edit/ProgramDisplay.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"

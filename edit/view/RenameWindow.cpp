@@ -1,7 +1,7 @@
 #include "edit/view/RenameWindow.h"
 #include "model/view/TextFit.h"
-#include "edit/ModPop.h"
-#include "model/TQ_Program.h"
+#include "edit/EditorCommands.h"
+#include "model/Program.h"
 #include <QtCore/QEvent>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
@@ -96,7 +96,7 @@ void RenameWindow::Fill(const RenameRules::State& state)
     text_->selectAll();
 }
 
-RenameWindow* RenameWindow::SetRename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode)
+RenameWindow* RenameWindow::SetRename(EditSession& session, std::shared_ptr<Program> program, int bank, int index, const std::string& mode)
 {
     if (!program)
         return nullptr;
@@ -134,8 +134,8 @@ void RenameWindow::PushButton2Action()
     close();
 }
 
-void RenameWindow::CategMouseDown() { ModPop::CatMenuPop(session_, "RN", 0, 0); }
-void RenameWindow::Categ1MouseDown() { ModPop::CatMenuPop(session_, "RN", 0, 0); }
+void RenameWindow::CategMouseDown() { EditorCommands::CatMenuPop(session_, "RN", 0, 0); }
+void RenameWindow::Categ1MouseDown() { EditorCommands::CatMenuPop(session_, "RN", 0, 0); }
 
 void RenameWindow::SetCategory(int category)
 {

@@ -7,7 +7,7 @@ class EditSession;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TQ_Program;
+class Program;
 
 // The rename dialog: name field and, for programs of the bank memory, snapshots and the edit
 // program, the category with its pop-up. OK writes both back, Cancel writes nothing. Each
@@ -19,7 +19,7 @@ public:
 
     // The dialog that is open now (null when none).
     static RenameWindow* Current();
-    static RenameWindow* SetRename(EditSession& session, std::shared_ptr<TQ_Program> program, int bank, int index, const std::string& mode);
+    static RenameWindow* SetRename(EditSession& session, std::shared_ptr<Program> program, int bank, int index, const std::string& mode);
     static RenameWindow* SetRenameLib(EditSession& session, int category, int index, const std::string& mode);
     static RenameWindow* SetRenamePhan(EditSession& session, int row);
 

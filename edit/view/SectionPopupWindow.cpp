@@ -1,7 +1,7 @@
 #include "edit/view/SectionPopupWindow.h"
 #include "model/EditSession.h"
 #include "edit/ParameterPaths.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/EditorWindowActions.h"
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -12,7 +12,7 @@ SectionPopupWindow::SectionPopupWindow(EditSession& session, QWidget* parent)
     setWindowTitle("---");
     setMinimumSize(64, 64);
     resize(777, 433);
-    ea_ = new EditACon(session, this);
+    ea_ = new FrontPanel(session, this);
     ea_->setGeometry(0, 0, 715, 300);
     ea_->OpenMac();
 }

@@ -1,6 +1,6 @@
 #include "edit/view/WoodPanel.h"
 #include "model/view/BundlePictures.h"
-#include "edit/EditAConLayout.h"
+#include "edit/FrontPanelLayout.h"
 #include <QtGui/QPainter>
 
 WoodPanel::WoodPanel(QWidget* parent, int type) : QWidget(parent), woodType(type)
@@ -14,7 +14,7 @@ void WoodPanel::EventOpen() { ScaleW = 1.0f; }
 void WoodPanel::ScaleMe(float factor)
 {
     ScaleW = factor;
-    resize(EditAConLayout::Scaled(factor, BaseWidth), EditAConLayout::Scaled(factor, BaseHeight));
+    resize(FrontPanelLayout::Scaled(factor, BaseWidth), FrontPanelLayout::Scaled(factor, BaseHeight));
 }
 
 void WoodPanel::showEvent(QShowEvent* event)

@@ -2,7 +2,7 @@
 #include "controls/view/OpenWindow.h"
 #include "model/view/TextFit.h"
 #include "generators/GeneratorLinks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
@@ -88,9 +88,9 @@ bool AddToWin::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void AddToWin::AddToLib(const TQ_Program& program)
+void AddToWin::AddToLib(const Program& program)
 {
-    ATL = std::make_shared<TQ_Program>();
+    ATL = std::make_shared<Program>();
     if (program.Data)
         ATL->SetData(program.GetData());
     TypeX = 0;
@@ -135,11 +135,11 @@ void AddToWin::PushButton1Action() { close(); }
 void AddToWin::PushButton2Action()
 {
     if (ATL && ATL->OK()) {
-        TQ_Program out;
+        Program out;
         out.SetData(ATL->GetData());
         // The name as typed, cut or padded to the program's 16 characters.
         std::string name = eText_->text().toLatin1().toStdString();
-        name.resize(TQ_Program::NameLength, ' ');
+        name.resize(Program::NameLength, ' ');
         out.SetName(name);
         out.SetCat(int(categX));
         GeneratorLinks::Services().LibraryAddItem(out.GetData(), categX);

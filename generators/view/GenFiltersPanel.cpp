@@ -2,7 +2,7 @@
 #include "model/view/DrawnText.h"
 #include "model/ModelProfile.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "generators/GeneratorEngine.h"
 #include "generators/GeneratorLinks.h"
 #include "generators/view/AddToWin.h"
@@ -16,9 +16,9 @@
 namespace {
 int modelByte() { return GeneratorLinks::Services().ModelByte(); }
 
-ZeltBut* MakeButton(QWidget* parent, int x, int y, int w, int h)
+CommandButton* MakeButton(QWidget* parent, int x, int y, int w, int h)
 {
-    auto* b = new ZeltBut(parent);
+    auto* b = new CommandButton(parent);
     b->setGeometry(x, y, w, h);
     b->Style = 1;
     b->CommandFlag = 0;
@@ -56,11 +56,11 @@ GenFiltersPanel::GenFiltersPanel(QWidget* parent) : QWidget(parent)
     ls_->setGeometry(342, 106, 16, 100);
 
     resetBut_ = MakeButton(this, 25, 106, 80, 18);
-    connect(resetBut_, &ZeltBut::OpenMe, this, [this] {
+    connect(resetBut_, &CommandButton::OpenMe, this, [this] {
         resetBut_->SetNewGen("Reset All", 0, 0);
         resetBut_->Style = 112;
     });
-    connect(resetBut_, &ZeltBut::Changed, this, &GenFiltersPanel::ResetButChanged);
+    connect(resetBut_, &CommandButton::Changed, this, &GenFiltersPanel::ResetButChanged);
 
     auto makeLed = [this](int64_t index, int top) {
         auto* led = new LedCheck(this);
@@ -74,17 +74,17 @@ GenFiltersPanel::GenFiltersPanel(QWidget* parent) : QWidget(parent)
     makeLed(0, 134);
 
     butAdd_ = MakeButton(this, 146, 4, 92, 18);
-    connect(butAdd_, &ZeltBut::OpenMe, this, [this] {
+    connect(butAdd_, &CommandButton::OpenMe, this, [this] {
         butAdd_->SetNewGen("Add to Lib", 0, 0);
         butAdd_->Style = 112;
     });
-    connect(butAdd_, &ZeltBut::Changed, this, &GenFiltersPanel::ButAddChanged);
+    connect(butAdd_, &CommandButton::Changed, this, &GenFiltersPanel::ButAddChanged);
     butWrite_ = MakeButton(this, 248, 4, 92, 18);
-    connect(butWrite_, &ZeltBut::OpenMe, this, [this] {
+    connect(butWrite_, &CommandButton::OpenMe, this, [this] {
         butWrite_->SetNewGen("Write", 0, 0);
         butWrite_->Style = 112;
     });
-    connect(butWrite_, &ZeltBut::Changed, this, &GenFiltersPanel::ButWriteChanged);
+    connect(butWrite_, &CommandButton::Changed, this, &GenFiltersPanel::ButWriteChanged);
 
     const int lateTops[] = {459, 484, 509, 528, 553, 572};
     for (int i = 16; i <= 21; ++i)

@@ -8,7 +8,7 @@ class GeneratorEngine;
 class GenParGrid;
 class LedCheck;
 class GenScrollBar;
-class ZeltBut;
+class CommandButton;
 
 // The exclude-parameter filter panel of the genetics and morpher views: owns the view's
 // generator engine GEN_OBJ and keeps its exclusion bytes and the controls in step (an E box
@@ -31,9 +31,9 @@ public:
 
     GenParGrid* PPGrid() const { return ppGrid_; }
     GenScrollBar* LS() const { return ls_; }
-    ZeltBut* ResetBut() const { return resetBut_; }
-    ZeltBut* ButAdd() const { return butAdd_; }
-    ZeltBut* ButWrite() const { return butWrite_; }
+    CommandButton* ResetBut() const { return resetBut_; }
+    CommandButton* ButAdd() const { return butAdd_; }
+    CommandButton* ButWrite() const { return butWrite_; }
     // The group LED with that index (0..21, 100), null for any other.
     LedCheck* EXCLF(int64_t index) const;
 
@@ -63,9 +63,9 @@ protected:
 private:
     GenParGrid* ppGrid_ = nullptr;
     GenScrollBar* ls_ = nullptr;
-    ZeltBut* resetBut_ = nullptr;
-    ZeltBut* butAdd_ = nullptr;
-    ZeltBut* butWrite_ = nullptr;
+    CommandButton* resetBut_ = nullptr;
+    CommandButton* butAdd_ = nullptr;
+    CommandButton* butWrite_ = nullptr;
     std::map<int64_t, LedCheck*> exclf_;
     bool opened_ = false;
 };

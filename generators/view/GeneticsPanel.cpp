@@ -1,8 +1,8 @@
 #include "generators/view/GeneticsPanel.h"
 #include "model/view/DrawnText.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "controls/view/ArrowButton.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ProgramGridView.h"
 #include "controls/view/OffspringList.h"
 #include "generators/GenSources.h"
@@ -12,7 +12,7 @@
 #include "generators/view/GenGridFill.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
@@ -88,8 +88,8 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), 
     kidsLS_->setGeometry(197, 270, 16, 131);
     kidsLS_->hide();
 
-    auto makeBut = [this](std::map<int, ZeltBut*>& family, int index, int x, int y, int w, int h) {
-        auto* b = new ZeltBut(this);
+    auto makeBut = [this](std::map<int, CommandButton*>& family, int index, int x, int y, int w, int h) {
+        auto* b = new CommandButton(this);
         b->setGeometry(x, y, w, h);
         b->Index = index;
         b->Style = 1;
@@ -125,7 +125,7 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), 
     prGM_->Model()->ValueChanged = [this](int64_t row) { PrGmValueChanged(row); };
     prGD_->Model()->ValueChanged = [this](int64_t row) { PrGdValueChanged(row); };
 
-    butCT_ = new ZeltBut(this);
+    butCT_ = new CommandButton(this);
     butCT_->setGeometry(419, 250, 49, 16);
     butCT_->Style = 1;
     butCT_->CommandFlag = 0;
@@ -153,34 +153,34 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), 
     // Wiring: every member of a family reaches the same handler with itself.
     for (const auto& entry : butM_) {
         // A named copy: lambdas may not capture a structured binding on every compiler.
-        ZeltBut* const b = entry.second;
-        connect(b, &ZeltBut::OpenMe, this, [b] {
+        CommandButton* const b = entry.second;
+        connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
             b->Caption = SourceCaption(b->Index);
             b->Style = 112;
         });
-        connect(b, &ZeltBut::Changed, this, [this, b] { ButMChanged(b); });
+        connect(b, &CommandButton::Changed, this, [this, b] { ButMChanged(b); });
     }
     for (const auto& entry : butD_) {
-        ZeltBut* const b = entry.second;
-        connect(b, &ZeltBut::OpenMe, this, [b] {
+        CommandButton* const b = entry.second;
+        connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
             b->Caption = SourceCaption(b->Index);
             b->Style = 112;
         });
-        connect(b, &ZeltBut::Changed, this, [this, b] { ButDChanged(b); });
+        connect(b, &CommandButton::Changed, this, [this, b] { ButDChanged(b); });
     }
     for (const auto& entry : butGen_) {
-        ZeltBut* const b = entry.second;
-        connect(b, &ZeltBut::OpenMe, this, [b] {
+        CommandButton* const b = entry.second;
+        connect(b, &CommandButton::OpenMe, this, [b] {
             b->SetNewGen("", 0, 0);
             b->Caption = FunctionCaption(b->Index);
             b->Style = 112;
         });
-        connect(b, &ZeltBut::Changed, this, [this, b] { Generate(b->Index); });
+        connect(b, &CommandButton::Changed, this, [this, b] { Generate(b->Index); });
     }
-    connect(butCT_, &ZeltBut::OpenMe, this, [this] { butCT_->SetNewGen("Clear", -1, 0); });
-    connect(butCT_, &ZeltBut::Changed, this, &GeneticsPanel::ButCtChanged);
+    connect(butCT_, &CommandButton::OpenMe, this, [this] { butCT_->SetNewGen("Clear", -1, 0); });
+    connect(butCT_, &CommandButton::Changed, this, &GeneticsPanel::ButCtChanged);
     connect(aButton_, &ArrowButton::Action, this, &GeneticsPanel::AButtonAction);
 
     connect(topList_, &Listbox::Change, this, &GeneticsPanel::TopListChange);
@@ -218,17 +218,17 @@ GeneticsPanel::GeneticsPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), 
 
 GeneticsPanel::~GeneticsPanel() = default;
 
-ZeltBut* GeneticsPanel::ButM(int index) const
+CommandButton* GeneticsPanel::ButM(int index) const
 {
     auto it = butM_.find(index);
     return it == butM_.end() ? nullptr : it->second;
 }
-ZeltBut* GeneticsPanel::ButD(int index) const
+CommandButton* GeneticsPanel::ButD(int index) const
 {
     auto it = butD_.find(index);
     return it == butD_.end() ? nullptr : it->second;
 }
-ZeltBut* GeneticsPanel::ButGen(int index) const
+CommandButton* GeneticsPanel::ButGen(int index) const
 {
     auto it = butGen_.find(index);
     return it == butGen_.end() ? nullptr : it->second;
@@ -241,7 +241,7 @@ std::string GeneticsPanel::GridCaption(ProgramGridView* grid, int64_t row, int64
         return {};
     const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
     if (column == 0)
-        return Module_GenSupport::FormatPrg(int(b), int(p));
+        return GeneratorResults::FormatPrg(int(b), int(p));
     auto prg = GeneratorLinks::Services().BankProgram(b, p);
     return prg && prg->OK() ? prg->Name() : std::string();
 }
@@ -250,20 +250,20 @@ void GeneticsPanel::SourceChosen(ProgramGridView* grid, int index)
 {
     ProgramGrid& g = *grid->Model();
     if (index >= 0 && index <= 3)
-        GenGridFill::Fill(g, Module_GenSupport::PopulateBank(index));
+        GenGridFill::Fill(g, GeneratorResults::PopulateBank(index));
     else if (index == 10)
-        GenGridFill::Fill(g, Module_GenSupport::PopulateArp());
+        GenGridFill::Fill(g, GeneratorResults::PopulateArp());
     else if (index == 11) {
-        if (auto rows = Module_GenSupport::PopulateCatMenu())
+        if (auto rows = GeneratorResults::PopulateCatMenu())
             GenGridFill::Fill(g, *rows);
     } else if (index == 12) {
-        if (auto rows = Module_GenSupport::PopulateFromKids())
+        if (auto rows = GeneratorResults::PopulateFromKids())
             GenGridFill::Fill(g, *rows);
     }
 }
 
-void GeneticsPanel::ButMChanged(ZeltBut* b) { SourceChosen(prGM_, b->Index); }
-void GeneticsPanel::ButDChanged(ZeltBut* b) { SourceChosen(prGD_, b->Index); }
+void GeneticsPanel::ButMChanged(CommandButton* b) { SourceChosen(prGM_, b->Index); }
+void GeneticsPanel::ButDChanged(CommandButton* b) { SourceChosen(prGD_, b->Index); }
 
 void GeneticsPanel::parentChosen(ProgramGridView* grid, int64_t row)
 {
@@ -314,14 +314,14 @@ void GeneticsPanel::TopListChange()
 
 void GeneticsPanel::SyncTopList()
 {
-    for (int64_t i = topList_->ListCount(); i < Module_GenSupport::TopKidsCount; ++i) {
-        const auto& entry = Module_GenSupport::TopKids[size_t(i)];
+    for (int64_t i = topList_->ListCount(); i < GeneratorResults::TopKidsCount; ++i) {
+        const auto& entry = GeneratorResults::TopKids[size_t(i)];
         topList_->AddRow({GeneticsCore::TopNumber(i), entry ? entry->Name() : std::string()});
     }
     topListLS_->SetMax(true);
 }
 
-bool GeneticsPanel::AddToTopOf(const TQ_Program& program)
+bool GeneticsPanel::AddToTopOf(const Program& program)
 {
     if (core_.AddToTopOf(program))
         SyncTopList();
@@ -349,8 +349,8 @@ void GeneticsPanel::AButtonAction()
 void GeneticsPanel::ConstructMe()
 {
     core_.Loaded = true;
-    GenGridFill::Fill(*prGM_->Model(), Module_GenSupport::PopulateBank(0));
-    GenGridFill::Fill(*prGD_->Model(), Module_GenSupport::PopulateBank(0));
+    GenGridFill::Fill(*prGM_->Model(), GeneratorResults::PopulateBank(0));
+    GenGridFill::Fill(*prGD_->Model(), GeneratorResults::PopulateBank(0));
     topList_->SetColumnWidths("45,170");
     kids_->SetColumnWidths("45,170");
     topListLS_->LSB = topList_;

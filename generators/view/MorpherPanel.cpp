@@ -1,9 +1,9 @@
 #include "generators/view/MorpherPanel.h"
 #include "model/view/TextFit.h"
 #include "model/view/DrawnText.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ProgramGridView.h"
 #include "generators/GenSources.h"
 #include "generators/GeneratorEngine.h"
@@ -12,7 +12,7 @@
 #include "generators/view/GenGridFill.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -42,26 +42,26 @@ std::optional<MorpherCore::Slot> ChosenSlot(const ProgramGrid& g)
 std::string NumberAndName(MorpherCore::Slot s)
 {
     const auto p = MorpherCore::ProgramAt(s);
-    return Module_GenSupport::FormatPrg(int(s.bank), int(s.program)) + "  " + (p && p->Data ? p->TrimName() : std::string());
+    return GeneratorResults::FormatPrg(int(s.bank), int(s.program)) + "  " + (p && p->Data ? p->TrimName() : std::string());
 }
 }
 
 // ---- graph canvas ----
 
-MorphScreenClass::MorphScreenClass(QWidget* parent) : QWidget(parent)
+MorphGraphCanvas::MorphGraphCanvas(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void MorphScreenClass::SetBounds(int64_t left, int64_t top, int64_t width, int64_t height)
+void MorphGraphCanvas::SetBounds(int64_t left, int64_t top, int64_t width, int64_t height)
 {
     setGeometry(int(left), int(top), int(width), int(height));
     PPP = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     PPP.fill(Qt::black);
 }
 
-void MorphScreenClass::paintEvent(QPaintEvent*)
+void MorphGraphCanvas::paintEvent(QPaintEvent*)
 {
     if (PPP.isNull())
         return;
@@ -87,8 +87,8 @@ MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), ke
     scr_->Max = 100;
     scr_->LargeChange = 10;
 
-    auto makeBut = [this](std::map<int, ZeltBut*>& family, int index, int x, int y, int w, int h) {
-        auto* b = new ZeltBut(this);
+    auto makeBut = [this](std::map<int, CommandButton*>& family, int index, int x, int y, int w, int h) {
+        auto* b = new CommandButton(this);
         b->setGeometry(x, y, w, h);
         b->Index = index;
         b->Style = 1;
@@ -147,7 +147,7 @@ MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), ke
     labelM_ = makeLabel(198);
     labelB_ = makeLabel(218);
 
-    screen_ = new MorphScreenClass(this);
+    screen_ = new MorphGraphCanvas(this);
     screen_->setGeometry(248, 14, 100, 100);
 
     makeBut(butA_, 2, 117, 174, 51, 18);
@@ -159,14 +159,14 @@ MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), ke
     for (auto* family : {&butA_, &butB_})
         for (const auto& entry : *family) {
             // A named copy: lambdas may not capture a structured binding on every compiler.
-            ZeltBut* const b = entry.second;
-            connect(b, &ZeltBut::OpenMe, this, [b] {
+            CommandButton* const b = entry.second;
+            connect(b, &CommandButton::OpenMe, this, [b] {
                 b->SetNewGen("", -1, 0);
                 b->Caption = SourceCaption(b->Index);
                 b->Style = 112;
             });
             const bool a = family == &butA_;
-            connect(b, &ZeltBut::Changed, this, [this, b, a] { a ? ButAChanged(b) : BUT_B_Changed(b); });
+            connect(b, &CommandButton::Changed, this, [this, b, a] { a ? ButAChanged(b) : BUT_B_Changed(b); });
         }
     connect(gft_, &GenFiltersPanel::Changed, this, &MorpherPanel::GftChanged);
     connect(scr_, &GenScrollBar::Changed, this, &MorpherPanel::ScrChanged);
@@ -189,12 +189,12 @@ MorpherPanel::MorpherPanel(GenKeys& keys, QWidget* parent) : QWidget(parent), ke
 
 MorpherPanel::~MorpherPanel() = default;
 
-ZeltBut* MorpherPanel::ButA(int index) const
+CommandButton* MorpherPanel::ButA(int index) const
 {
     auto it = butA_.find(index);
     return it == butA_.end() ? nullptr : it->second;
 }
-ZeltBut* MorpherPanel::ButB(int index) const
+CommandButton* MorpherPanel::ButB(int index) const
 {
     auto it = butB_.find(index);
     return it == butB_.end() ? nullptr : it->second;
@@ -207,7 +207,7 @@ std::string MorpherPanel::GridCaption(ProgramGridView* grid, int64_t row, int64_
         return {};
     const int64_t b = g.BN[size_t(row)], p = g.PR[size_t(row)];
     if (column == 0)
-        return Module_GenSupport::FormatPrg(int(b), int(p));
+        return GeneratorResults::FormatPrg(int(b), int(p));
     const auto prg = MorpherCore::ProgramAt({b, p});
     return prg && prg->Data ? prg->Name() : std::string();
 }
@@ -218,18 +218,18 @@ void MorpherPanel::SourceChosen(ProgramGridView* grid, int index)
 {
     ProgramGrid& g = *grid->Model();
     if (index >= 0 && index <= 3)
-        GenGridFill::Fill(g, Module_GenSupport::PopulateBank(index));
+        GenGridFill::Fill(g, GeneratorResults::PopulateBank(index));
     else if (index == 10)
-        GenGridFill::Fill(g, Module_GenSupport::PopulateArp());
+        GenGridFill::Fill(g, GeneratorResults::PopulateArp());
     else if (index == 11) {
-        if (auto rows = Module_GenSupport::PopulateCatMenu())
+        if (auto rows = GeneratorResults::PopulateCatMenu())
             GenGridFill::Fill(g, *rows);
     }
     grid->update();
 }
 
-void MorpherPanel::ButAChanged(ZeltBut* b) { SourceChosen(prGA_, b->Index); }
-void MorpherPanel::BUT_B_Changed(ZeltBut* b) { SourceChosen(prGB_, b->Index); }
+void MorpherPanel::ButAChanged(CommandButton* b) { SourceChosen(prGA_, b->Index); }
+void MorpherPanel::BUT_B_Changed(CommandButton* b) { SourceChosen(prGB_, b->Index); }
 
 // ---- morphing and sending ----
 
@@ -283,8 +283,8 @@ void MorpherPanel::PrGbValueChanged(int64_t) { SetPrograms(resetD_->Value ? 100 
 void MorpherPanel::SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position,
                                  int64_t padPreset)
 {
-    GenGridFill::Fill(*prGA_->Model(), Module_GenSupport::PopulateBank(bankA));
-    GenGridFill::Fill(*prGB_->Model(), Module_GenSupport::PopulateBank(bankB));
+    GenGridFill::Fill(*prGA_->Model(), GeneratorResults::PopulateBank(bankA));
+    GenGridFill::Fill(*prGB_->Model(), GeneratorResults::PopulateBank(bankB));
     prGA_->Model()->Row = rowA;
     prGB_->Model()->Row = rowB;
     SetPrograms(0);
@@ -300,8 +300,8 @@ void MorpherPanel::ConstructMe()
     resetM_->Value = true;
     resetD_->Value = true;
     graph_->TqInitializeMe(34, 10, 607, 130);
-    GenGridFill::Fill(*prGA_->Model(), Module_GenSupport::PopulateBank(0));
-    GenGridFill::Fill(*prGB_->Model(), Module_GenSupport::PopulateBank(0));
+    GenGridFill::Fill(*prGA_->Model(), GeneratorResults::PopulateBank(0));
+    GenGridFill::Fill(*prGB_->Model(), GeneratorResults::PopulateBank(0));
     SetMorphPreset(0, 50, 0, 93, 41, 1);
 }
 

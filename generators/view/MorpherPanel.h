@@ -14,15 +14,15 @@ class LedCheck;
 class GenScrollBar;
 class PadControl;
 class QLabel;
-class ZeltBut;
+class CommandButton;
 class ProgramGridView;
 
 // The graph canvas of the morpher: shows its picture PPP, which the engine's bar graph
 // draws into; painting only copies it.
-class MorphScreenClass : public QWidget {
+class MorphGraphCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit MorphScreenClass(QWidget* parent = nullptr);
+    explicit MorphGraphCanvas(QWidget* parent = nullptr);
     QImage PPP;
     // Places the canvas and gives it a new, blank picture of its size.
     void SetBounds(int64_t left, int64_t top, int64_t width, int64_t height);
@@ -47,8 +47,8 @@ public:
 
     // Controls.
     GenScrollBar* SCR() const { return scr_; }
-    ZeltBut* ButA(int index) const;
-    ZeltBut* ButB(int index) const;
+    CommandButton* ButA(int index) const;
+    CommandButton* ButB(int index) const;
     ProgramGridView* PrGA() const { return prGA_; }
     ProgramGridView* PrGB() const { return prGB_; }
     PadControl* PadC() const { return padC_; }
@@ -57,7 +57,7 @@ public:
     QLabel* MLabelT() const { return labelT_; }
     QLabel* MLabelM() const { return labelM_; }
     QLabel* MLabelB() const { return labelB_; }
-    MorphScreenClass* MorphScreen() const { return screen_; }
+    MorphGraphCanvas* MorphScreen() const { return screen_; }
     const QImage& BUFF() const { return buff_; }
 
     // GenViewPanel
@@ -75,8 +75,8 @@ public:
     void SetMorphPreset(int64_t bankA, int64_t rowA, int64_t bankB, int64_t rowB, int64_t position, int64_t padPreset);
     void ScrChanged();
     void GftChanged();
-    void ButAChanged(ZeltBut* b);
-    void BUT_B_Changed(ZeltBut* b);
+    void ButAChanged(CommandButton* b);
+    void BUT_B_Changed(CommandButton* b);
     void PrGaValueChanged(int64_t row);
     void PrGbValueChanged(int64_t row);
     // Renders the background into BUFF.
@@ -97,7 +97,7 @@ private:
     MorpherCore core_;
     GenFiltersPanel* gft_ = nullptr;
     GenScrollBar* scr_ = nullptr;
-    std::map<int, ZeltBut*> butA_, butB_;
+    std::map<int, CommandButton*> butA_, butB_;
     ProgramGridView* prGA_ = nullptr;
     ProgramGridView* prGB_ = nullptr;
     PadControl* padC_ = nullptr;
@@ -106,7 +106,7 @@ private:
     QLabel* labelT_ = nullptr;
     QLabel* labelM_ = nullptr;
     QLabel* labelB_ = nullptr;
-    MorphScreenClass* screen_ = nullptr;
+    MorphGraphCanvas* screen_ = nullptr;
     std::unique_ptr<GenBarGraph> graph_;
     QImage buff_;
 };

@@ -3,7 +3,7 @@
 #include "generators/view/GeneratorWindowServices.h"
 #include "model/view/DrawnText.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "model/view/BundlePictures.h"
 
 #include <QtGui/QCursor>
@@ -49,9 +49,9 @@ private:
 };
 
 namespace {
-ZeltBut* MakeButton(QWidget* parent, const char* name, int left, int top, int width)
+CommandButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width)
 {
-    auto* b = new ZeltBut(parent);
+    auto* b = new CommandButton(parent);
     b->setObjectName(name);
     b->SetMe("", 0, 0, 0, 0, 0, 0, 1);
     b->SetBounds(left, top, width, 18);
@@ -79,16 +79,16 @@ PadControl::PadControl(QWidget* parent)
     timePar_.setInterval(100);
     connect(&timePar_, &QTimer::timeout, this, &PadControl::TimeParAction);
 
-    for (ZeltBut* b : {xa_, yb_, xb_, ya_, presets_}) {
-        connect(b, &ZeltBut::OpenMe, b, [b, this] {
+    for (CommandButton* b : {xa_, yb_, xb_, ya_, presets_}) {
+        connect(b, &CommandButton::OpenMe, b, [b, this] {
             b->Style = 111;
             b->SetJustific(b == presets_ ? 1 : 0, 11, 0, 1);
         });
         b->installEventFilter(this);
     }
-    for (ZeltBut* b : {xa_, yb_, xb_, ya_})
-        connect(b, &ZeltBut::Changed, this, [b, this] { AxisClicked(b); });
-    connect(presets_, &ZeltBut::Changed, this, [this] {
+    for (CommandButton* b : {xa_, yb_, xb_, ya_})
+        connect(b, &CommandButton::Changed, this, [b, this] { AxisClicked(b); });
+    connect(presets_, &CommandButton::Changed, this, [this] {
         const QPoint at = QCursor::pos();
         SetPreset(PadPC->SelectPreset(at.x(), at.y()));
     });
@@ -130,7 +130,7 @@ std::string PadControl::GetParDescription(int64_t entry) const
     return PadPC->GPC->GenPar_Desc[size_t(entry)];
 }
 
-void PadControl::Assign(ZeltBut* button, int64_t entry)
+void PadControl::Assign(CommandButton* button, int64_t entry)
 {
     if (button == xa_)
         PadPC->SetPadXa(entry);
@@ -149,7 +149,7 @@ void PadControl::SetPadXB(int64_t entry) { Assign(xb_, entry); }
 void PadControl::SetPadYA(int64_t entry) { Assign(ya_, entry); }
 void PadControl::SetPadYB(int64_t entry) { Assign(yb_, entry); }
 
-void PadControl::AxisClicked(ZeltBut* button)
+void PadControl::AxisClicked(CommandButton* button)
 {
     const QPoint at = QCursor::pos();
     const int64_t chosen = PadPC->GPC->PadPop(at.x(), at.y());
@@ -191,7 +191,7 @@ Bytes PadControl::SavePad() const
     return PadPC ? PadPC->PadCollect() : Bytes(PadPresets::RecordSize, 0);
 }
 
-void PadControl::ButtonWheel(ZeltBut* button, int verticalDelta)
+void PadControl::ButtonWheel(CommandButton* button, int verticalDelta)
 {
     // A purely horizontal scroll says nothing about up or down.
     if (verticalDelta == 0 || !PadPC)
@@ -207,7 +207,7 @@ void PadControl::ButtonWheel(ZeltBut* button, int verticalDelta)
 bool PadControl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel) {
-        for (ZeltBut* b : {xa_, yb_, xb_, ya_, presets_})
+        for (CommandButton* b : {xa_, yb_, xb_, ya_, presets_})
             if (watched == b) {
                 ButtonWheel(b, static_cast<QWheelEvent*>(event)->angleDelta().y());
                 return false;

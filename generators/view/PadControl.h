@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class ZeltBut;
+class CommandButton;
 class LedCheck;
 class PadCanvas;
 
@@ -22,11 +22,11 @@ public:
 
     std::unique_ptr<PadPresets> PadPC;
 
-    ZeltBut* PadXAssignA() const { return xa_; }
-    ZeltBut* PadYAssignB() const { return yb_; }
-    ZeltBut* PadXAssignB() const { return xb_; }
-    ZeltBut* PadYAssignA() const { return ya_; }
-    ZeltBut* Presets() const { return presets_; }
+    CommandButton* PadXAssignA() const { return xa_; }
+    CommandButton* PadYAssignB() const { return yb_; }
+    CommandButton* PadXAssignB() const { return xb_; }
+    CommandButton* PadYAssignA() const { return ya_; }
+    CommandButton* Presets() const { return presets_; }
     QWidget* PAD() const;
     LedCheck* ResetB() const { return resetB_; }
     QTimer* TimePar() { return &timePar_; }
@@ -50,7 +50,7 @@ public:
     void PADMouseUp(int x, int y);
     void TimeParAction();
     // A wheel step on one of the five buttons (vertical delta; 0 changes nothing).
-    void ButtonWheel(ZeltBut* button, int verticalDelta);
+    void ButtonWheel(CommandButton* button, int verticalDelta);
     // The panel's opening; runs once, when it is first shown.
     void EventOpen();
 
@@ -66,14 +66,14 @@ private:
     friend class PadCanvas;
     void PaintPad(QPainter& g);
     void PadDrag(int64_t x, int64_t y);
-    void Assign(ZeltBut* button, int64_t entry);
-    void AxisClicked(ZeltBut* button);
+    void Assign(CommandButton* button, int64_t entry);
+    void AxisClicked(CommandButton* button);
 
-    ZeltBut* xa_ = nullptr;
-    ZeltBut* yb_ = nullptr;
-    ZeltBut* xb_ = nullptr;
-    ZeltBut* ya_ = nullptr;
-    ZeltBut* presets_ = nullptr;
+    CommandButton* xa_ = nullptr;
+    CommandButton* yb_ = nullptr;
+    CommandButton* xb_ = nullptr;
+    CommandButton* ya_ = nullptr;
+    CommandButton* presets_ = nullptr;
     PadCanvas* pad_ = nullptr;
     LedCheck* resetB_ = nullptr;
     QTimer timePar_;

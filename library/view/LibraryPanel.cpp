@@ -7,7 +7,7 @@
 #include "controls/view/ArrowButton.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/Listbox.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "library/LibraryPanel_BankOps.h"
 #include "library/LibraryPanel_Rules.h"
 #include "library/ProgramLibrary.h"
@@ -17,8 +17,8 @@
 #include "library/view/CategoryBox.h"
 #include "library/view/LibraryList.h"
 #include "midi/Transmit_Support.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/BankDumps.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -107,11 +107,11 @@ void LibraryPanel::ShowMe(EditSession& session, LibraryPanel_BankOps& ops)
     standalone->activateWindow();
 }
 
-Zelt_ButView* LibraryPanel::button(int left, int top, int width, const std::string& caption, std::function<void()> changed)
+ToolBarButtonView* LibraryPanel::button(int left, int top, int width, const std::string& caption, std::function<void()> changed)
 {
-    auto* v = new Zelt_ButView(nullptr, this);
+    auto* v = new ToolBarButtonView(nullptr, this);
     v->setGeometry(left, top, width, 18);
-    Zelt_But& b = *v->Model();
+    ToolBarButton& b = *v->Model();
     b.Caption = "BANKS";
     b.OpenMe = [&b, caption] {
         b.SetMe("", -1, 0);
@@ -129,9 +129,9 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
     setFocusPolicy(Qt::ClickFocus);
 
     // Bank side.
-    but_Trans_ = button(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(Program_Module::Of(session_).Cur_SBn); });
+    but_Trans_ = button(207, 4, 65, "TRANSMIT", [this] { BankDumps::P08TransmitBank(ProgramReceive::Of(session_).Cur_SBn); });
     but_Recv_ = button(140, 4, 65, "RECEIVE", [this] {
-        ops_.P08ReceiveBank(Program_Module::Of(session_).Cur_SBn);
+        ops_.P08ReceiveBank(ProgramReceive::Of(session_).Cur_SBn);
     });
     autoBLD_ = new LedCheckClassLb(this);
     autoBLD_->setGeometry(154, 30, 130, 14);
@@ -143,11 +143,11 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
         autoBLD_->tSize = 10;
     });
     but_Load_ = button(6, 4, 65, "LOAD", [this] {
-        ops_.P08LoadBank(Program_Module::Of(session_).Cur_SBn);
+        ops_.P08LoadBank(ProgramReceive::Of(session_).Cur_SBn);
     });
     but_Load_->setToolTip("Load Virir Data");
     but_Save_ = button(73, 4, 65, "SAVE", [this] {
-        ops_.P08SaveBank(Program_Module::Of(session_).Cur_SBn);
+        ops_.P08SaveBank(ProgramReceive::Of(session_).Cur_SBn);
     });
     but_Save_->setToolTip("Save Virir Bank");
 
@@ -163,13 +163,13 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
             return std::nullopt;
         const std::vector<int> sel = selectedRows(prgGrid_);
         std::string text = DragText::Bank; // the drag carries this list's own kind
-        if (!drag->DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, Program_Module::Of(session_).Cur_SBn, row))
+        if (!drag->DragRowPrg(std::vector<int64_t>(sel.begin(), sel.end()), text, ProgramReceive::Of(session_).Cur_SBn, row))
             return std::nullopt;
         return text;
     });
     connect(prgGrid_, &Listbox::DropObject, this, [this](const QString& text) {
         if (Additions_Module::Of(session_).DRAG_P)
-            Additions_Module::Of(session_).DRAG_P->drop_toBanks(text.toStdString(), Program_Module::Of(session_).Cur_SBn, DragText::Bank);
+            Additions_Module::Of(session_).DRAG_P->drop_toBanks(text.toStdString(), ProgramReceive::Of(session_).Cur_SBn, DragText::Bank);
     });
     prgGrid_->installEventFilter(this);
     prgGrid_->viewport()->installEventFilter(this);
@@ -255,9 +255,9 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
 
     // Bank buttons.
     for (int i = 0; i < 4; ++i) {
-        auto* v = new Zelt_ButView(nullptr, this);
+        auto* v = new ToolBarButtonView(nullptr, this);
         v->setGeometry(6 + 81 * i, 55, 79, 18);
-        Zelt_But& b = *v->Model();
+        ToolBarButton& b = *v->Model();
         b.Caption = "BANKS";
         b.Changed = [this, i] { BankNoChanged(i); };
         // The buttons open at the panel's first showing, which clears their state, so the
@@ -265,7 +265,7 @@ LibraryPanel::LibraryPanel(EditSession& session, LibraryPanel_BankOps& ops, QWid
         b.OpenMe = [this, &b, i] {
             b.SetMe("", -1, 0);
             b.SetCaption("BANK " + std::string(1, char('A' + i)));
-            b.Value = i == Program_Module::Of(session_).Cur_SBn;
+            b.Value = i == ProgramReceive::Of(session_).Cur_SBn;
         };
         bankNo_[size_t(i)] = v;
     }
@@ -332,7 +332,7 @@ void LibraryPanel::EventActivate()
 {
     prgGrid_->setEnabled(true);
     libGrid_->setEnabled(true);
-    PrgGridHooks(session_).SetListIndex(prgGrid_, Program_Module::Of(session_).Cur_SPr);
+    PrgGridHooks(session_).SetListIndex(prgGrid_, ProgramReceive::Of(session_).Cur_SPr);
     setFocus();
 }
 
@@ -348,8 +348,8 @@ void LibraryPanel::ResizeMe()
 void LibraryPanel::DISPLAY_BANK()
 {
     const std::string synth = ops_.SYNTH_NAME();
-    but_Recv_->setToolTip(QString::fromStdString(LibraryPanel_Rules::RecvTag(Program_Module::Of(session_).Cur_SBn, synth)));
-    but_Trans_->setToolTip(QString::fromStdString(LibraryPanel_Rules::TransTag(Program_Module::Of(session_).Cur_SBn, synth)));
+    but_Recv_->setToolTip(QString::fromStdString(LibraryPanel_Rules::RecvTag(ProgramReceive::Of(session_).Cur_SBn, synth)));
+    but_Trans_->setToolTip(QString::fromStdString(LibraryPanel_Rules::TransTag(ProgramReceive::Of(session_).Cur_SBn, synth)));
     prgGrid_->viewport()->update();
 }
 
@@ -442,7 +442,7 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* e)
         const QPoint pos = static_cast<QDragMoveEvent*>(e)->position().toPoint();
         const QModelIndex i = prgGrid_->indexAt(pos);
         if (Additions_Module::Of(session_).DRAG_P)
-            Additions_Module::Of(session_).DRAG_P->SourceB(Program_Module::Of(session_).Cur_SBn, i.isValid() ? i.row() : -1);
+            Additions_Module::Of(session_).DRAG_P->SourceB(ProgramReceive::Of(session_).Cur_SBn, i.isValid() ? i.row() : -1);
     } else if (e->type() == QEvent::Enter) {
         if (watched == arrowToLib_)
             ButArrowToLibMouseEnter();
@@ -479,7 +479,7 @@ void LibraryPanel::ButArrowToLibMouseEnter()
     if (!lib(session_))
         return;
     arrowToLib_->setToolTip(QString::fromStdString(
-        LibraryPanel_Rules::ToLibTag(session_, *lib(session_), Program_Module::Of(session_).Cur_SBn, selectedRows(prgGrid_))));
+        LibraryPanel_Rules::ToLibTag(session_, *lib(session_), ProgramReceive::Of(session_).Cur_SBn, selectedRows(prgGrid_))));
 }
 
 void LibraryPanel::ButArrowToLibAction()
@@ -491,19 +491,19 @@ void LibraryPanel::ButArrowToLibAction()
 void LibraryPanel::AddFromBankToLib()
 {
     if (lib(session_))
-        LibraryPanel_Rules::AddFromBankToLib(session_, *lib(session_), Program_Module::Of(session_).Cur_SBn, selectedRows(prgGrid_));
+        LibraryPanel_Rules::AddFromBankToLib(session_, *lib(session_), ProgramReceive::Of(session_).Cur_SBn, selectedRows(prgGrid_));
 }
 
 void LibraryPanel::ButArrowToBankMouseEnter()
 {
     arrowToBank_->setToolTip(
-        QString::fromStdString(LibraryPanel_Rules::ToBankTag(Program_Module::Of(session_).Cur_SBn, !libGrid_->SelectedRows().empty())));
+        QString::fromStdString(LibraryPanel_Rules::ToBankTag(ProgramReceive::Of(session_).Cur_SBn, !libGrid_->SelectedRows().empty())));
 }
 
 void LibraryPanel::ButArrowToBankAction()
 {
     if (lib(session_))
-        ProgLib_Commands::FunWriteProgramsFromLib(session_, *lib(session_), Program_Module::Of(session_).Cur_SBn, LibGridGetCurProgram(),
+        ProgLib_Commands::FunWriteProgramsFromLib(session_, *lib(session_), ProgramReceive::Of(session_).Cur_SBn, LibGridGetCurProgram(),
                                                    libGrid_->SelectedRows());
 }
 
@@ -570,7 +570,7 @@ void LibraryPanel::CatMenuChoice(int i, int position)
     case LibraryPanel_Rules::MenuPaste: {
         const int64_t n = std::min<int64_t>(l->COPY_COUNT, int64_t(l->COPY.size()));
         for (int64_t k = 0; k < n; ++k) {
-            const TQ_Program& p = l->COPY[size_t(k)];
+            const Program& p = l->COPY[size_t(k)];
             if (p.Data && p.Data->size() == 256) {
                 Bytes record = *p.Data;
                 l->AddItem(record, i);

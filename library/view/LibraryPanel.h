@@ -13,7 +13,7 @@ class Listbox;
 class LibraryList;
 class QLabel;
 class QLineEdit;
-class Zelt_ButView;
+class ToolBarButtonView;
 
 // The librarian panel: the current bank's programs on the left with the bank transfer and
 // bank buttons, two arrows that copy between bank and library, the 32 category boxes, and the
@@ -51,25 +51,25 @@ public:
     int CatToChange = 0;
 
     // Members.
-    Zelt_ButView* ButTrans() const { return but_Trans_; }
-    Zelt_ButView* ButRecv() const { return but_Recv_; }
+    ToolBarButtonView* ButTrans() const { return but_Trans_; }
+    ToolBarButtonView* ButRecv() const { return but_Recv_; }
     LedCheckClassLb* AutoBLD() const { return autoBLD_; }
-    Zelt_ButView* ButLoad() const { return but_Load_; }
-    Zelt_ButView* ButSave() const { return but_Save_; }
+    ToolBarButtonView* ButLoad() const { return but_Load_; }
+    ToolBarButtonView* ButSave() const { return but_Save_; }
     Listbox* PrgGrid() const { return prgGrid_; }
     ArrowButton* ButArrowToLib() const { return arrowToLib_; }
     ArrowButton* ButArrowToBank() const { return arrowToBank_; }
     QLabel* NotifyT() const { return notifyT_; }
     LibraryList* LibGrid() const { return libGrid_; }
     LedCheckClassLb* AutoLAA() const { return autoLAA_; }
-    Zelt_ButView* ButLibAddCur() const { return but_Lib_AddCur_; }
-    Zelt_ButView* ButLibNew() const { return but_LibNew_; }
-    Zelt_ButView* ButLibLoad() const { return but_LibLoad_; }
-    Zelt_ButView* ButLibSave() const { return but_LibSave_; }
+    ToolBarButtonView* ButLibAddCur() const { return but_Lib_AddCur_; }
+    ToolBarButtonView* ButLibNew() const { return but_LibNew_; }
+    ToolBarButtonView* ButLibLoad() const { return but_LibLoad_; }
+    ToolBarButtonView* ButLibSave() const { return but_LibSave_; }
     QLabel* CurCLab() const { return curCLab_; }
-    Zelt_ButView* ButLibImport() const { return but_LibImport_; }
+    ToolBarButtonView* ButLibImport() const { return but_LibImport_; }
     CategoryBox* CatBox(int index) const { return catBox_.at(size_t(index)); }
-    Zelt_ButView* BankNo(int index) const { return bankNo_.at(size_t(index)); }
+    ToolBarButtonView* BankNo(int index) const { return bankNo_.at(size_t(index)); }
     QLineEdit* CatText() const { return catText_; }
     QLabel* Stat() const { return stat_; }
 
@@ -142,19 +142,19 @@ protected:
 private:
     EditSession& session_;
     LibraryPanel_BankOps& ops_;
-    Zelt_ButView* button(int left, int top, int width, const std::string& caption, std::function<void()> changed);
+    ToolBarButtonView* button(int left, int top, int width, const std::string& caption, std::function<void()> changed);
     void PlaceColumn();
 
-    Zelt_ButView *but_Trans_ = nullptr, *but_Recv_ = nullptr, *but_Load_ = nullptr, *but_Save_ = nullptr;
+    ToolBarButtonView *but_Trans_ = nullptr, *but_Recv_ = nullptr, *but_Load_ = nullptr, *but_Save_ = nullptr;
     LedCheckClassLb *autoBLD_ = nullptr, *autoLAA_ = nullptr;
     Listbox* prgGrid_ = nullptr;
     ArrowButton *arrowToLib_ = nullptr, *arrowToBank_ = nullptr;
     QLabel *notifyT_ = nullptr, *curCLab_ = nullptr, *stat_ = nullptr;
     LibraryList* libGrid_ = nullptr;
-    Zelt_ButView *but_Lib_AddCur_ = nullptr, *but_LibNew_ = nullptr, *but_LibLoad_ = nullptr, *but_LibSave_ = nullptr,
+    ToolBarButtonView *but_Lib_AddCur_ = nullptr, *but_LibNew_ = nullptr, *but_LibLoad_ = nullptr, *but_LibSave_ = nullptr,
                  *but_LibImport_ = nullptr;
     std::array<CategoryBox*, 32> catBox_{};
-    std::array<Zelt_ButView*, 4> bankNo_{};
+    std::array<ToolBarButtonView*, 4> bankNo_{};
     QLineEdit* catText_ = nullptr;
     bool opened_ = false;
 };

@@ -3,7 +3,7 @@
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
 #include "library/view/PhantomListView.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "midi/PlayState.h"
 #include <QLabel>
 
@@ -25,11 +25,11 @@ QLabel* label(QWidget* parent, const char* text, const QRect& place, const QFont
 }
 
 // A drawn drop-down button in the standard look, captioned when it opens.
-Zelt_ButView* button(QWidget* parent, int left, int width, const std::string& caption, std::function<void()> changed)
+ToolBarButtonView* button(QWidget* parent, int left, int width, const std::string& caption, std::function<void()> changed)
 {
-    auto* v = new Zelt_ButView(nullptr, parent);
+    auto* v = new ToolBarButtonView(nullptr, parent);
     v->setGeometry(left, 4, width, 18);
-    Zelt_But& b = *v->Model();
+    ToolBarButton& b = *v->Model();
     b.OpenMe = [&b, caption] {
         b.SetMe("", -1, 0);
         b.SetCaption(caption);
@@ -79,7 +79,7 @@ PhantomPanel::PhantomPanel(PhantomCollection& phc_, QWidget* parent) : QWidget(p
             // The program goes to the edit buffer; the editor stays where it is.
             if (ProgRows.ListIndex() != row)
                 ProgRows.SetListIndex(row);
-            const TQ_Program& p = phc.PHAN_P[size_t(row)];
+            const Program& p = phc.PHAN_P[size_t(row)];
             phc.Srv.SendEdit(p);
             UpdateStatus("Sent: " + p.Name());
             PlayState::SetSilence(phc.Session().Out());

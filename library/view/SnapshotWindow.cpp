@@ -6,8 +6,8 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/QuitAndSave.h"
-#include "library/QSnapShots.h"
-#include "model/TQ_Program.h"
+#include "library/SnapshotList.h"
+#include "model/Program.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -59,8 +59,8 @@ bool SnapGrid::EventCellBackgroundPaint(QPainter& g, QSize cell, int row, int co
 {
     if (!Dark())
         g.fillRect(QRect(QPoint(0, 0), cell), row % 2 == 0 ? QColor(0x35, 0x35, 0x35) : QColor(0x24, 0x24, 0x24));
-    if (column == 3 && row >= 0 && owner_ && row < QSnapShots::Of(owner_->Session()).SnapPrgCount && QSnapShots::Connected())
-        if (auto pic = QSnapShots::Services().SendPicture())
+    if (column == 3 && row >= 0 && owner_ && row < SnapshotList::Of(owner_->Session()).SnapPrgCount && SnapshotList::Connected())
+        if (auto pic = SnapshotList::Services().SendPicture())
             g.drawImage(2, 2, *pic);
     return false;
 }
@@ -171,7 +171,7 @@ void SnapshotWindow::EventOpen()
     RunState::Of(session_).Win_Open_SN = 1;
     filling_ = true;
     grid_->DeleteAllRows();
-    for (int i = 0; i < QSnapShots::Of(session_).SnapPrgCount; ++i) {
+    for (int i = 0; i < SnapshotList::Of(session_).SnapPrgCount; ++i) {
         grid_->AddRow({});
         SnapList(i);
         QCoreApplication::processEvents();
@@ -201,7 +201,7 @@ void SnapshotWindow::AddRow(int row)
 
 void SnapshotWindow::SnapList(int row)
 {
-    auto p = QSnapShots::At(session_, row);
+    auto p = SnapshotList::At(session_, row);
     if (!p || row >= grid_->ListCount())
         return;
     filling_ = true;
@@ -225,10 +225,10 @@ bool SnapshotWindow::SnGridCellClick(int row, int column, bool contextual)
     CurSnap = NumberOfRow(row);
     if (contextual)
         return true;
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return false;
-    SnapshotServices& h = QSnapShots::Services();
+    SnapshotServices& h = SnapshotList::Services();
     if (column == 2) {
         const int c = h.SetCategory();
         if (c >= 0) {
@@ -252,7 +252,7 @@ void SnapshotWindow::SnGridDoubleClick()
     if (row < 0)
         return;
     CurSnap = NumberOfRow(row);
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
     lastrow = row;
@@ -289,7 +289,7 @@ void SnapshotWindow::SnGridLostFocus()
 
 std::string SnapshotWindow::label() const
 {
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return {};
     char n[16];
@@ -299,11 +299,11 @@ std::string SnapshotWindow::label() const
 
 void SnapshotWindow::SnGridContextualMenu()
 {
-    SnapshotServices& h = QSnapShots::Services();
+    SnapshotServices& h = SnapshotList::Services();
     const std::string l = label();
     const int count = h.CopyCount();
     const std::string paste = count != 0 ? "Paste " + h.CopyRangeString(true) : "Paste";
-    const QSnapShots::MenuItems items{
+    const SnapshotList::MenuItems items{
         {l.empty() ? "Copy" : "Copy " + l, 1}, {paste, 2}, {l.empty() ? "Rename" : "Rename " + l, 3}};
     switch (h.PopupMenu(items)) {
     case 1: MnuCopy(); break;
@@ -321,11 +321,11 @@ void SnapshotWindow::SendOne()
     if (row < 0)
         return;
     CurSnap = NumberOfRow(row);
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
     stat_->setText(QString::fromStdString("Sent: " + p->TrimName()));
-    QSnapShots::Services().SendEditProgram(p, true);
+    SnapshotList::Services().SendEditProgram(p, true);
 }
 
 void SnapshotWindow::PushEditAction()
@@ -333,10 +333,10 @@ void SnapshotWindow::PushEditAction()
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    auto p = QSnapShots::At(session_, NumberOfRow(row));
+    auto p = SnapshotList::At(session_, NumberOfRow(row));
     if (!p || !p->OK())
         return;
-    SnapshotServices& h = QSnapShots::Services();
+    SnapshotServices& h = SnapshotList::Services();
     h.SendEditProgram(p, true);
     hide();
     h.ShowEditor();
@@ -344,8 +344,8 @@ void SnapshotWindow::PushEditAction()
 
 void SnapshotWindow::PushFileAction()
 {
-    SnapshotServices& h = QSnapShots::Services();
-    const QSnapShots::MenuItems items{{"Save Programs", 1}, {"Load Programs", 2}, {"-", 0}, {"Clear the list", 3}};
+    SnapshotServices& h = SnapshotList::Services();
+    const SnapshotList::MenuItems items{{"Save Programs", 1}, {"Load Programs", 2}, {"-", 0}, {"Clear the list", 3}};
     switch (h.PopupMenu(items)) {
     case 1:
         h.FSave(14, "", 0, {});
@@ -354,7 +354,7 @@ void SnapshotWindow::PushFileAction()
         h.FLoad(13, "", 0, 0);
         break;
     case 3:
-        QSnapShots::Clear(session_);
+        SnapshotList::Clear(session_);
         grid_->DeleteAllRows();
         break;
     default: break;
@@ -366,7 +366,7 @@ void SnapshotWindow::RenameOne(const std::string& name)
     const int row = grid_->ListIndex();
     if (row < 0)
         return;
-    auto p = QSnapShots::At(session_, NumberOfRow(row));
+    auto p = SnapshotList::At(session_, NumberOfRow(row));
     if (!p || !p->OK())
         return;
     p->SetName(name);
@@ -374,30 +374,30 @@ void SnapshotWindow::RenameOne(const std::string& name)
 
 void SnapshotWindow::MnuCopy()
 {
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
-    std::vector<std::shared_ptr<TQ_Program>> chosen;
+    std::vector<std::shared_ptr<Program>> chosen;
     for (int r = 0; r < grid_->ListCount(); ++r)
         if (grid_->Selected(r))
-            if (auto s = QSnapShots::At(session_, NumberOfRow(r)))
+            if (auto s = SnapshotList::At(session_, NumberOfRow(r)))
                 chosen.push_back(s);
-    QSnapShots::Services().CopyAddProgramsFromSnap(chosen);
+    SnapshotList::Services().CopyAddProgramsFromSnap(chosen);
 }
 
 void SnapshotWindow::MnuPaste()
 {
-    for (const auto& p : QSnapShots::Services().CopyPrograms())
+    for (const auto& p : SnapshotList::Services().CopyPrograms())
         if (p && p->Data)
-            QSnapShots::AddSnapShot(session_, *p);
+            SnapshotList::AddSnapShot(session_, *p);
 }
 
 void SnapshotWindow::MnuRename()
 {
-    auto p = QSnapShots::At(session_, int(CurSnap));
+    auto p = SnapshotList::At(session_, int(CurSnap));
     if (!p || !p->OK())
         return;
-    QSnapShots::Services().SetRename(p, 0, int(CurSnap), "SN");
+    SnapshotList::Services().SetRename(p, 0, int(CurSnap), "SN");
 }
 
 void SnapshotWindow::ResizeMe()
@@ -435,6 +435,6 @@ void SnapshotWindow::paintEvent(QPaintEvent*)
 
 void SnapshotWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (!QSnapShots::Services().PlayNoteON(e->text().toStdString()))
+    if (!SnapshotList::Services().PlayNoteON(e->text().toStdString()))
         QWidget::keyPressEvent(e);
 }

@@ -5,7 +5,7 @@
 #include "midi/view/PortListView.h"
 #include "midi/view/LedSwitchView.h"
 #include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/SetupWindowView.h"
 #include "model/QuitAndSave.h"
 #include <QtCore/QPointer>

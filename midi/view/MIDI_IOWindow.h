@@ -15,7 +15,7 @@ class MSButtonView;
 
 // The MIDI setup window on screen: draws the MIDI_IO instance and forwards the
 // user's actions to it. Made hidden with the instance; shown by
-// MIDI_Module::ShowMidiSetup.
+// MidiSetup::ShowMidiSetup.
 class MIDI_IOWindow : public QWidget {
 public:
     // Hooks the window to the MIDI layer (start-up): creation with the

@@ -3,7 +3,7 @@
 #include "model/RunState.h"
 #include "model/view/BundlePictures.h"
 #include "model/view/SkinPictures.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ZeltDraw.h"
 #include "controls/view/ParameterControlPaint.h"
 #include "model/EditorViews.h"
@@ -18,15 +18,15 @@
 #include <QtWidgets/QToolTip>
 
 namespace {
-ZeltBut* NewButton(QWidget* parent, int index)
+CommandButton* NewButton(QWidget* parent, int index)
 {
-    auto* b = new ZeltBut(parent);
+    auto* b = new CommandButton(parent);
     b->Index = index;
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
-void Apply(ZeltBut& b, const SeqPanel::TrackButton& d)
+void Apply(CommandButton& b, const SeqPanel::TrackButton& d)
 {
     b.SetMe(d.Caption, d.CommandFlag, d.BackColor, d.BackColorDn, d.ForeColor, d.UpFrame, d.DnFrame, d.Style);
     b.SetJustific(d.Justific, d.FontSize, d.leftOffset, d.topOffset);
@@ -51,9 +51,9 @@ SeqPanelView::SeqPanelView(EditSession& session, QWidget* parent) : QWidget(pare
 
 SeqPanelView::~SeqPanelView() { sq_.SetSurface(nullptr); }
 
-ZeltBut* SeqPanelView::FunBut(int index) const { return index >= 0 && index < 4 ? fun_[size_t(index)] : nullptr; }
-ZeltBut* SeqPanelView::ResetBut(int index) const { return index >= 0 && index < 4 ? reset_[size_t(index)] : nullptr; }
-ZeltBut* SeqPanelView::EditBut(int index) const { return index >= 0 && index < 4 ? edit_[size_t(index)] : nullptr; }
+CommandButton* SeqPanelView::FunBut(int index) const { return index >= 0 && index < 4 ? fun_[size_t(index)] : nullptr; }
+CommandButton* SeqPanelView::ResetBut(int index) const { return index >= 0 && index < 4 ? reset_[size_t(index)] : nullptr; }
+CommandButton* SeqPanelView::EditBut(int index) const { return index >= 0 && index < 4 ? edit_[size_t(index)] : nullptr; }
 
 int SeqPanelView::PenModeMenu(int x, int y)
 {

@@ -5,7 +5,7 @@
 #include <QtWidgets/QWidget>
 #include <array>
 
-class ZeltBut;
+class CommandButton;
 
 // The sequencer panel as a widget: draws the panel (SeqPanel) through an offscreen
 // buffer, holds the twelve track buttons and feeds the panel the mouse and the wheel.
@@ -21,9 +21,9 @@ public:
     SeqPanel& SQ() { return sq_; }
 
     // The track buttons, index 0..3 = track 1..4.
-    ZeltBut* FunBut(int index) const;
-    ZeltBut* ResetBut(int index) const;
-    ZeltBut* EditBut(int index) const;
+    CommandButton* FunBut(int index) const;
+    CommandButton* ResetBut(int index) const;
+    CommandButton* EditBut(int index) const;
 
     void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
@@ -57,6 +57,6 @@ protected:
 private:
     SeqPanel sq_;
     QImage buff_;
-    std::array<ZeltBut*, 4> fun_{}, reset_{}, edit_{};
+    std::array<CommandButton*, 4> fun_{}, reset_{}, edit_{};
     bool dragging_ = false;
 };

@@ -5,7 +5,7 @@
 
 #include "model/RunState.h"
 #include "model/QuitAndSave.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "sequencer/SequenceTemplates.h"
 #include "model/EditorViews.h"
 

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <array>
 
 namespace {
@@ -35,7 +35,7 @@ void FillUserBanks()
 {
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p) {
-            auto prg = std::make_shared<TQ_Program>();
+            auto prg = std::make_shared<Program>();
             prg->Data = std::make_shared<Bytes>(program(b, p));
             TestSession().SetSlot(b, p, prg);
         }
@@ -160,7 +160,7 @@ TEST_F(AllBanks, LoadsLeaveProgramsHeldElsewhereAsTheyWere)
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p)
                 TestSession().Slot(b, p)->Data = std::make_shared<Bytes>(256, 0x55);
-        const std::shared_ptr<TQ_Program> heldProgram = TestSession().Slot(1, 2);
+        const std::shared_ptr<Program> heldProgram = TestSession().Slot(1, 2);
         const MemoryBlock heldBlock = TestSession().Slot(2, 3)->Data;
         TestSession().Slot(3, 4)->Data = std::make_shared<Bytes>(17, 0x66); // an odd block
         TestSession().SetSlot(3, 5, nullptr);

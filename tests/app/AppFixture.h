@@ -9,7 +9,7 @@
 #include "model/AppFolders.h"
 #include "model/DataFiles.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
@@ -44,7 +44,7 @@ protected:
         TestLink().Ports().MIDI_OUT_STRING.clear();
         TestLink().Ports().MIDI_KBD_STRING.clear();
         TestLink().Ports().ClockOn = TestLink().Ports().RealTmCnt = TestLink().Ports().VsysexOn = false;
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
         TestSession().SetChannel(0);
         PlayState::Of(TestSession()).MIDIVolume = 100;
         RunState::Of(TestSession()).CubasePatchFileName.clear();

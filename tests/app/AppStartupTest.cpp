@@ -5,7 +5,7 @@
 #include "model/EditSession.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/ClientBackEnd.h"
 #include <csignal>
@@ -103,7 +103,7 @@ TEST_F(StartQuit, AnsweringNoSavesNothingAndKeepsTheNextRequest)
     EXPECT_TRUE(QuitAndSave::QuitApp());
     ASSERT_EQ(asked, std::vector<std::string>{"Are you sure you want to exit?"});
     EXPECT_FALSE(QuitAndSave::Of(TestSession()).ExitConfirmed);
-    EXPECT_FALSE(MIDI_Module::Of(TestSession()).MIDI_DIS);
+    EXPECT_FALSE(MidiSetup::Of(TestSession()).MIDI_DIS);
     EXPECT_FALSE(exists(appDir + "tarnwick.ini"));
     EXPECT_FALSE(exists(configDir + "Rerez A4/dunmere_x4.dat"));
     // The request after the question goes out.

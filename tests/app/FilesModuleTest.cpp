@@ -4,7 +4,7 @@
 #include "app/FileH.h"
 #include "app/FileCommands.h"
 #include "model/TQ_FileTypes.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 // A dialog that records what it was shown and answers with a chosen path (or cancels).
 class Dispatcher : public AppFiles {
@@ -101,7 +101,7 @@ TEST_F(Dispatcher, BankSaveSuggestsTheBankName)
 {
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 128; ++p) {
-            auto prg = std::make_shared<TQ_Program>();
+            auto prg = std::make_shared<Program>();
             prg->Data = std::make_shared<Bytes>(256, uint8_t(p));
             TestSession().SetSlot(b, p, prg);
         }
@@ -117,7 +117,7 @@ TEST_F(Dispatcher, OpenHandsTheBytesToTheReaderFromTenBytesOn)
     // Every user bank holds a program, whatever ran before this test.
     for (int b = 0; b <= 3; ++b)
         for (int p = 0; p < 128; ++p) {
-            auto prg = std::make_shared<TQ_Program>();
+            auto prg = std::make_shared<Program>();
             prg->Data = std::make_shared<Bytes>(256, 0x05);
             TestSession().SetSlot(b, p, prg);
         }
@@ -141,7 +141,7 @@ TEST_F(Dispatcher, UnreadableChosenFileIsNamedAndLoadsNothing)
 {
     for (int b = 0; b <= 3; ++b)
         for (int p = 0; p < 128; ++p) {
-            auto prg = std::make_shared<TQ_Program>();
+            auto prg = std::make_shared<Program>();
             prg->Data = std::make_shared<Bytes>(256, 0x05);
             TestSession().SetSlot(b, p, prg);
         }

@@ -3,7 +3,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "AppFixture.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 
 namespace {
@@ -33,7 +33,7 @@ Bytes EditDump(const Bytes& data)
 void FillBank(int bank)
 {
     for (int p = 0; p < 128; ++p) {
-        auto prg = std::make_shared<TQ_Program>();
+        auto prg = std::make_shared<Program>();
         prg->Data = std::make_shared<Bytes>(Prog(bank * 128 + p));
         TestSession().SetSlot(bank, p, prg);
     }
@@ -50,8 +50,8 @@ protected:
         RecordingLink(SysexFiles& t, MidiLayerLink& shipped) : t(t), shipped(shipped) {}
         MidiLinks::MidiSettings GetMidiSettings() override { return shipped.GetMidiSettings(); }
         void SetMidiSettings(const MidiLinks::MidiSettings& m) override { shipped.SetMidiSettings(m); }
-        void SendEditProgram(const TQ_Program& p) override { t.sent.push_back(*p.Data); }
-        void SendWriteProgram(const TQ_Program& p, int b, int n) override { shipped.SendWriteProgram(p, b, n); }
+        void SendEditProgram(const Program& p) override { t.sent.push_back(*p.Data); }
+        void SendWriteProgram(const Program& p, int b, int n) override { shipped.SendWriteProgram(p, b, n); }
     };
     MidiLayerLink* shipped = nullptr;
     std::unique_ptr<RecordingLink> recorder;

@@ -6,8 +6,8 @@
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ protected:
     }
     static void Put(int bank, int slot, const std::string& name, int cat)
     {
-        auto p = std::make_shared<TQ_Program>();
+        auto p = std::make_shared<Program>();
         p->SetData(ProgramFixtures::SampleData(unsigned(bank * 128 + slot + 1), name, cat));
         TestSession().SetSlot(bank, slot, p);
     }
@@ -79,7 +79,7 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
 {
     SimLoopback link;
     const Bytes a = TestSession().Slot(0, 3)->GetData(), b = TestSession().Slot(2, 100)->GetData();
-    TQ_Program* slotA = TestSession().Slot(0, 3).get();
+    Program* slotA = TestSession().Slot(0, 3).get();
     const int& timers = services.timers;
 
     BankLists::ExchangeSetSourceA(TestSession(), 0, 3);
@@ -97,7 +97,7 @@ TEST_F(BankModule, ExchangeSwapsMemoryWritesSlotBFirstAndResetsReadiness)
     EXPECT_EQ(link.sim.Received[1][4], 0);
     EXPECT_EQ(link.sim.Received[1][5], 3);
     // The dump for slot B carries what stood at A.
-    TQ_Program sentToB;
+    Program sentToB;
     sentToB.SetSyxdata(link.sim.Received[0]);
     EXPECT_EQ(sentToB.GetData(), a);
     EXPECT_EQ(log, (std::vector<std::string>{"slot 2 100", "slot 0 3"}));
@@ -150,11 +150,11 @@ TEST_F(BankModule, BlankNameGivesEmptyPartOfExchangeText)
 TEST_F(BankModule, CurrentBankChangeAndRefreshReachTheViews)
 {
     const int& captions = services.captions;
-    Program_Module::Of(TestSession()).Cur_SBn = 1;
+    ProgramReceive::Of(TestSession()).Cur_SBn = 1;
     BankLists::ChangeCurrentBank(TestSession(), 1);
     EXPECT_EQ(captions, 0);
     BankLists::ChangeCurrentBank(TestSession(), 2);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
     EXPECT_EQ(captions, 1);
     BankLists::DisplayBanks(TestSession());
     EXPECT_EQ(services.refreshes, (std::vector<std::string>{"lists", "librarian"}));

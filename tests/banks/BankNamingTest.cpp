@@ -6,10 +6,10 @@
 #include "midi/BankNaming.h"
 #include "midi/BankSelection.h"
 #include "base/ModuleState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/PlayState.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -32,7 +32,7 @@ protected:
     }
     static void Name(int bank, int program, const std::string& n)
     {
-        auto p = std::make_shared<TQ_Program>();
+        auto p = std::make_shared<Program>();
         p->SetData(ProgramFixtures::SampleData(unsigned(bank * 128 + program + 1), n));
         TestSession().SetSlot(bank, program, p);
     }
@@ -84,8 +84,8 @@ TEST_F(BankNamingTexts, SelectBankProgramSendsBankProgramChangeAndRequestOnly)
     EXPECT_TRUE(link.sim.Received.empty());
 
     BankSelection::SelectBankProgram(TestSession(), 1, 10, false);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 1);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 10);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 10);
     EXPECT_TRUE(link.sim.Received.empty());
     EXPECT_TRUE(marked.empty()); // the bank window is closed
 
@@ -102,10 +102,10 @@ TEST_F(BankNamingTexts, ReceiveEntryPointSetsTheKindAndOpensTheWindow)
     int shown = 0;
     TestRoutes().Over().ShowReceive_ = [&] { ++shown; };
     BankSelection::P08ReceiveBank(TestSession(), 0);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 1);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 1);
     BankSelection::P08ReceiveBank(TestSession(), 6);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 7);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 7);
     EXPECT_EQ(shown, 2);
     TestRoutes().Over().ShowReceive_ = nullptr;
-    MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
+    MidiSetup::Of(TestSession()).Receive_TYPE = -1;
 }

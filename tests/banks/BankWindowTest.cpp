@@ -6,11 +6,11 @@
 #include "banks/BankWindowLayout.h"
 #include "midi/BankSelection.h"
 #include "base/ModuleState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <gtest/gtest.h>
@@ -97,7 +97,7 @@ public:
     int answer = 0;    // AskYesNoCancel: 1 Yes, 2 No, 0 Cancel
     bool saved = false; // SaveBankAsked
     std::vector<std::string> log;
-    std::vector<std::shared_ptr<TQ_Program>> copied;
+    std::vector<std::shared_ptr<Program>> copied;
 
     int ViewType() override { return view; }
     void Close() override { Note("Close"); }
@@ -128,11 +128,11 @@ public:
     int LibrarianLibGridListIndex() override { return libRow; }
     bool LibrarianLibGridNotAsserted(int row) override { return row < 0 || row >= libRows; }
     void LibrarianLibGridSend(int row) override { Note("send " + std::to_string(row)); }
-    void PlibCopyAddOneProgram(std::shared_ptr<TQ_Program> program) override { copied.push_back(program); }
+    void PlibCopyAddOneProgram(std::shared_ptr<Program> program) override { copied.push_back(program); }
     void PlibCopyPasteToBank(int bank, int program) override { Note("PasteToBank " + at(bank, program)); }
     void PlibFileSaveLibraryAs() override { Note("Save_Library_As"); }
     void PhC(const std::string& operation, int bank) override { Note(operation + " " + std::to_string(bank)); }
-    void SetRename(std::shared_ptr<TQ_Program>, int bank, int slot, const std::string& mode) override
+    void SetRename(std::shared_ptr<Program>, int bank, int slot, const std::string& mode) override
     {
         Note("Set_Rename " + at(bank, slot) + " " + mode);
     }
@@ -191,8 +191,8 @@ protected:
         link = std::make_unique<SimLoopback>();
         for (int p = 0; p < 128; ++p)
             TestSession().Slot(1, p)->SetData(ProgramFixtures::SampleData(unsigned(p + 1), "Name" + std::to_string(p)));
-        Program_Module::Of(TestSession()).Cur_SBn = 1;
-        Program_Module::Of(TestSession()).Cur_SPr = 4;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 1;
+        ProgramReceive::Of(TestSession()).Cur_SPr = 4;
         TestRoutes().Reset();
         TestHooks().Over().AskYesNo_ = [this](const std::string& t) {
             questions.push_back(t);
@@ -308,7 +308,7 @@ TEST_F(BankWindowCommandsTest, CopyDependsOnTheView)
     const auto& copied = w.copied;
     // Bank view: successive copies gather, each sharing its program's data.
     C::MBankCopyAction(TestSession(), w);
-    Program_Module::Of(TestSession()).Cur_SPr = 7;
+    ProgramReceive::Of(TestSession()).Cur_SPr = 7;
     C::MBankCopyAction(TestSession(), w);
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied[0]->Data, TestSession().Slot(1, 4)->Data);
@@ -354,7 +354,7 @@ TEST_F(BankWindowCommandsTest, EditProgramFromLibSendsOnlyAnAssertedRowThenShows
 TEST_F(BankWindowCommandsTest, BankNumbersComeFromTheItemIndexOrTheCurrentBank)
 {
     std::vector<int> receiveTypes;
-    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(MIDI_Module::Of(TestSession()).Receive_TYPE); };
+    TestRoutes().Over().ShowReceive_ = [&] { receiveTypes.push_back(MidiSetup::Of(TestSession()).Receive_TYPE); };
     yes = false;
 
     C::MBanksLoadAction(w, 2);

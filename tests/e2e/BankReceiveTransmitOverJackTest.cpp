@@ -13,12 +13,12 @@
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
 #include "midi/NrpnMap.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/BankDumps.h"
 #include "platform/RtMidiClient.h"
 #include "support/ProgramFixtures.h"
@@ -56,8 +56,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         AppFolders::SetAppFolderOverride(folder.path().toStdString());
         App::ConnectMidiSettingsFile();
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
-        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks();
         TestHooks().Over().SetupStatus_ = [this](const std::string& text) { setupStatus = text; };
@@ -82,7 +82,7 @@ protected:
         TestLink().Use(JackBackEnd());
         TestLink().Open();
         for (int attempt = 0; attempt < 40 && setupStatus.find("Rerez a4") == std::string::npos; ++attempt) {
-            MIDI_Module::Poll(TestSession());
+            MidiSetup::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         ASSERT_NE(setupStatus.find("Rerez a4"), std::string::npos) << setupStatus;
@@ -149,12 +149,12 @@ TEST_F(BanksOverJack, ReceiveBankBFillsTheBankMemoryInOrder)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data, reference.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(progress.back(), 128);
     EXPECT_NE(std::find(stats.begin(), stats.end(), "Receiving Programs B: 064 Sim B64"), stats.end());
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
 }
 
 TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 {
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 7;
     BankSelection::hooks().ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
@@ -175,7 +175,7 @@ TEST_F(BanksOverJack, ReceiveAllBanksAsksForAToD)
 TEST_F(BanksOverJack, TransmitBankCLeavesTheInstrumentHoldingIt)
 {
     for (int p = 0; p < 128; ++p) {
-        TestSession().SetSlot(2, p, std::make_shared<TQ_Program>());
+        TestSession().SetSlot(2, p, std::make_shared<Program>());
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(3000 + p), "Mine C" + std::to_string(p)));
     }
     JackXruns xruns;

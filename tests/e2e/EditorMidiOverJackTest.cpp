@@ -10,12 +10,12 @@
 #include "model/AppFolders.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/NrpnMap.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "platform/RtMidiClient.h"
 #include "platform/RtMidiDevice.h"
@@ -107,7 +107,7 @@ protected:
     {
         setupStatus.clear();
         for (int attempt = 0; attempt < 40 && setupStatus.empty(); ++attempt) {
-            MIDI_Module::Poll(TestSession());
+            MidiSetup::Poll(TestSession());
             WaitFor([&] { return !setupStatus.empty(); }, 500);
         }
         return setupStatus.find("Rerez a4") != std::string::npos;
@@ -170,8 +170,8 @@ TEST_F(EditorOverJack, AnNrpnAndAProgramDumpFromTheInstrumentReachTheEditProgram
     EXPECT_TRUE(WaitFor([&] { return slot && slot->Data && *slot->Data == stored; }, 20000));
     EXPECT_EQ(*TestSession().EditProgram()->Data, stored);
     EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Sim B18");
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 1);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 17);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 17);
 }
 
 TEST_F(EditorOverJack, AFloodOfNrpnArrivesWholeAndInOrderAndTheQueueDrains)
@@ -224,7 +224,7 @@ TEST_F(EditorOverJack, AWholeBankWrittenFromTheEditorArrivesByteForByte)
         const int xrunsBefore = xruns.Count();
         sent.clear();
         for (int program = 0; program < 128; ++program) {
-            TQ_Program p;
+            Program p;
             p.SetData(ProgramFixtures::SampleData(unsigned(program + 1), "Bank " + std::to_string(program)));
             ProgramSend::Send_Write_Program(TestSession(), p, 1, program);
             sent.push_back(Reported(ProgramSend::Format_TQ_Program(TestSession(), p, 1, program)));

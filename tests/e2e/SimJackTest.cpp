@@ -4,11 +4,11 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "midi/ProgramSend.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "platform/RtMidiClient.h"
 #include "SimInstrumentProcess.h"
@@ -68,17 +68,17 @@ TEST(SimInstrumentOverJack, EditBufferRoundTrip)
     std::string status;
     TestHooks().Over().SetupStatus_ = [&](const std::string& text) { status = text; };
     for (int attempt = 0; attempt < 40 && status.empty(); ++attempt) {
-        MIDI_Module::Poll(TestSession());
+        MidiSetup::Poll(TestSession());
         WaitFor([&] { return !status.empty(); }, 500);
     }
     ASSERT_FALSE(status.empty()) << "no answer to the device inquiry";
 
     // Write a program into a slot, select it (the instrument loads it into its edit buffer),
     // then ask for the edit buffer.
-    TQ_Program p;
+    Program p;
     p.SetData(ProgramFixtures::SampleData(41, "Over JACK"));
     ProgramSend::Send_Write_Program(TestSession(), p, 2, 7);
-    Program_Module::SelectPrg(TestSession(), 2, 7);
+    ProgramReceive::SelectPrg(TestSession(), 2, 7);
     EXPECT_TRUE(WaitFor([&] { return *TestSession().EditProgram()->Data == *p.Data; }, 5000)) << "program dump not answered";
     TestSession().EditProgram()->SetData(Bytes(256, 0));
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);

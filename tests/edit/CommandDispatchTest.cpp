@@ -112,7 +112,7 @@ protected:
         PanelFixture::SetUp();
         TestViews().EditorWindow = [this] { return &window; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };
-        ModPop::Connect(TestSession(), targets);
+        EditorCommands::Connect(TestSession(), targets);
         TestViews().ShowSeqFunWindow = [this](int t) { hits.push_back("SeqFun " + std::to_string(t)); };
         TestViews().SeqEdit_ShowMe = [this](int first, int t) {
             hits.push_back("SeqEdit " + std::to_string(first) + "," + std::to_string(t));
@@ -122,7 +122,7 @@ protected:
     struct Targets : NoOpCommandTargets {
         std::vector<std::string>& hits;
         explicit Targets(std::vector<std::string>& h) : hits(h) {}
-        void SendEditProgram(std::shared_ptr<TQ_Program> p, bool display) override
+        void SendEditProgram(std::shared_ptr<Program> p, bool display) override
         {
             hits.push_back(std::string("Send_Edit_Program") + (display ? " shown" : ""));
             EXPECT_EQ(p, TestSession().EditProgram());
@@ -135,7 +135,7 @@ protected:
         void ShowSeqlib() override { hits.push_back("SeqTemplatesWindow"); }
         void ShowMousePad() override { hits.push_back("MousePad"); }
         void ShowSnap() override { hits.push_back("SNAP"); }
-        void AddSnapShot(std::shared_ptr<TQ_Program>) override { hits.push_back("AddSnapShot"); }
+        void AddSnapShot(std::shared_ptr<Program>) override { hits.push_back("AddSnapShot"); }
     };
     FakeMainWindow window;
     FakeSequencer sq;

@@ -7,11 +7,11 @@
 #include "model/RunState.h"
 #include "midi/Transmit_Support.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/FakeEditorCommands.h"
 #include "support/ProgramFixtures.h"
 #include "midi/BankSelection.h"
@@ -31,7 +31,7 @@ protected:
     {
         TestSession().SetModel(0x29);
         ProgramFixtures::InstallInitialProgram();
-        ModPop::Connect(TestSession(), targets);
+        EditorCommands::Connect(TestSession(), targets);
         EditorWindowActions::Connect(services);
         TestRoutes().Over().P08_SHOW_BANKS_ = [this] { log.push_back("banks"); };
         TestRoutes().Over().P08_SHOW_LIB_ = [this] { log.push_back("library"); };
@@ -41,7 +41,7 @@ protected:
         TestHooks().Over().ShowMessage_ = [this](const std::string& text) { log.push_back("box " + text); };
         host = std::make_unique<miditest::FakeHostServices>();
         host->dumpWatch = [this] { log.push_back("watchdog"); };
-        auto edit = std::make_shared<TQ_Program>();
+        auto edit = std::make_shared<Program>();
         edit->Data = std::make_shared<Bytes>(256, 0);
         edit->SetName("Edit Me");
         TestSession().SetEditProgram(edit);
@@ -79,12 +79,12 @@ protected:
         explicit Targets(std::vector<std::string>& l) : log(l) {}
         void ShowGen(bool morpher) override { log.push_back(morpher ? "morpher" : "genetics"); }
         void ShowSnap() override { log.push_back("snapshots"); }
-        void AddSnapShot(std::shared_ptr<TQ_Program>) override { log.push_back("add snapshot"); }
+        void AddSnapShot(std::shared_ptr<Program>) override { log.push_back("add snapshot"); }
         void ShowPiano() override { log.push_back("piano"); }
         void ShowMidiSetup() override { log.push_back("midi setup"); }
         void ShowGlobal(int model) override { log.push_back("global " + std::to_string(model)); }
         void DumpRequest(int type, int, int) override { log.push_back("request " + std::to_string(type)); }
-        void SendEditProgram(std::shared_ptr<TQ_Program>, bool) override { log.push_back("send edit"); }
+        void SendEditProgram(std::shared_ptr<Program>, bool) override { log.push_back("send edit"); }
         void CopyAddEditProgram() override { log.push_back("copy"); }
         void CopyPasteToEdit() override { log.push_back("paste"); }
         void FLoad(int kind, const std::string&, int, int) override { log.push_back("load " + std::to_string(kind)); }
@@ -92,7 +92,7 @@ protected:
         {
             log.push_back("save " + std::to_string(kind) + " " + name);
         }
-        void SetRename(std::shared_ptr<TQ_Program> p, int, int, const std::string& mode) override
+        void SetRename(std::shared_ptr<Program> p, int, int, const std::string& mode) override
         {
             log.push_back("rename " + mode + (p == TestSession().EditProgram() ? " edit" : " other"));
         }
@@ -163,7 +163,7 @@ TEST_F(ActionsFixture, EveryMenuItemRunsItsCommand)
 
 TEST_F(ActionsFixture, WriteProgramRequestsTheEditBufferForTheWriteWindowAndArmsTheWatchdog)
 {
-    MIDI_Module::Of(TestSession()).MIDI_DIS = true; // the request itself sends nothing here
+    MidiSetup::Of(TestSession()).MIDI_DIS = true; // the request itself sends nothing here
     EXPECT_FALSE(choose("ProgramWriteProgram"));
     EXPECT_TRUE(TestSession().PendingDump().toWrite);
     EXPECT_EQ(log, std::vector<std::string>{"watchdog"});

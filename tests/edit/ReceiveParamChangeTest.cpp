@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/NrpnMap.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 
 #include <gmock/gmock.h>
 
@@ -160,7 +160,7 @@ TEST_F(SendParamChangeTest, IndexOutsideTheProgramChangesNothing)
 
 TEST_F(SendParamChangeTest, OnlyTheEditProgramChanges)
 {
-    auto bank = std::make_shared<TQ_Program>();
+    auto bank = std::make_shared<Program>();
     bank->Data = std::make_shared<Bytes>(256, 11);
     auto savedSlot = TestSession().Slot(0, 0);
     TestSession().SetSlot(0, 0, bank);

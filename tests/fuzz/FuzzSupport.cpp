@@ -13,7 +13,7 @@
 #include "support/MidiTestSupport.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "platform/PauseClock.h"
 #include "base/ModuleState.h"

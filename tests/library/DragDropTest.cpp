@@ -9,7 +9,7 @@
 #include "library/ProgLib_Commands.h"
 #include "library/ProgramDrag.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
@@ -22,17 +22,17 @@ namespace {
 // The other windows' lists as plain fields: one child, the Phantom bank's rows and selection,
 // and what the controller asked of them.
 struct FakeDragTargets final : ProgramDragTargets {
-    const TQ_Program* kid = nullptr;
+    const Program* kid = nullptr;
     std::vector<std::string> addedToTop;
-    std::vector<TQ_Program>* phantom = nullptr;
+    std::vector<Program>* phantom = nullptr;
     bool phantomActive = false;
     int64_t phantomSelected = -1;
     std::vector<int64_t> updated;
     int refreshes = 0;
 
-    const TQ_Program* TopKid(int64_t) override { return nullptr; }
-    const TQ_Program* Kid(int64_t) override { return kid; }
-    void AddToTopOf(const TQ_Program& p) override { addedToTop.push_back(p.TrimName()); }
+    const Program* TopKid(int64_t) override { return nullptr; }
+    const Program* Kid(int64_t) override { return kid; }
+    void AddToTopOf(const Program& p) override { addedToTop.push_back(p.TrimName()); }
     bool PhantomActive() override { return phantomActive; }
     bool AssertBp(int64_t& bank, int64_t& row) override
     {
@@ -40,7 +40,7 @@ struct FakeDragTargets final : ProgramDragTargets {
         row = phantomSelected;
         return phantomSelected >= 0;
     }
-    TQ_Program* PhantomProgram(int64_t row) override
+    Program* PhantomProgram(int64_t row) override
     {
         return phantom && row >= 0 && row < int64_t(phantom->size()) ? &(*phantom)[size_t(row)] : nullptr;
     }
@@ -68,7 +68,7 @@ protected:
         TestHooks().Over().ShowMessage_ = [this](const std::string& m) { messages.push_back(m); };
         for (int b = 0; b < 4; ++b)
             for (int s = 0; s < 128; ++s) {
-                auto p = std::make_shared<TQ_Program>();
+                auto p = std::make_shared<Program>();
                 p->SetData(SampleData(unsigned(b * 128 + s), "Bank " + std::to_string(b) + "/" + std::to_string(s), 1));
                 TestSession().SetSlot(b, s, p);
             }
@@ -125,7 +125,7 @@ TEST_F(DragDrop, DragStartsHoldCopiesOfTheSelectedRows)
     EXPECT_EQ(text, "drag lib  prg");
     EXPECT_EQ(drag.PictureLines(), std::vector<std::string>{"Lib 1"});
 
-    TQ_Program kid;
+    Program kid;
     kid.SetData(SampleData(5, "Kid", 2));
     targets.kid = &kid;
     ASSERT_TRUE(drag.DragRowKids({0}, text));
@@ -223,7 +223,7 @@ TEST_F(DragDrop, TopOffspringListTakesOnlyTheOtherKnownTexts)
 
 TEST_F(DragDrop, PhantomDropsAskAndWriteFromTheSelectedRow)
 {
-    std::vector<TQ_Program> phan(128);
+    std::vector<Program> phan(128);
     for (int i = 0; i < 128; ++i)
         phan[size_t(i)].SetData(SampleData(unsigned(2000 + i), "Ph " + std::to_string(i), 0));
     targets.phantom = &phan;
@@ -272,9 +272,9 @@ TEST_F(DragDrop, LibraryRowsWrittenIntoTheBankStopAtTheLastSlot)
     };
     std::vector<Spooled> spooled;
     TestLibrary().Over().WriteToBank_ = [&](int bank, int first, int last, const std::string& l1, const std::string& l2,
-                                             const std::vector<TQ_Program>& programs) {
+                                             const std::vector<Program>& programs) {
         spooled.push_back({bank, first, last, l1, l2, {}});
-        for (const TQ_Program& p : programs)
+        for (const Program& p : programs)
             spooled.back().programs.push_back(p.GetData());
     };
     AddLib(3, 6);

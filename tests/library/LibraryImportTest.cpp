@@ -8,7 +8,7 @@
 #include "library/ProgLib_Commands.h"
 #include "library/SysexLibraryImport.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include <gtest/gtest.h>
 #include <random>
 
@@ -18,7 +18,7 @@ namespace {
 
 Bytes Dump(unsigned seed, const std::string& name, int category, int slot = 0)
 {
-    TQ_Program p;
+    Program p;
     p.SetData(SampleData(seed, name, category));
     return ProgramSend::Format_TQ_Program(TestSession(), p, 0, slot);
 }
@@ -179,7 +179,7 @@ TEST_F(LibraryImport, UnknownCategoryInADumpIsKept)
     Bytes file = Dump(1, "Odd", 3);
     Bytes rec = SampleData(2, "Wild", 0);
     rec[117] = 77;
-    TQ_Program p;
+    Program p;
     p.SetData(rec);
     Append(file, ProgramSend::Format_TQ_Program(TestSession(), p, 0, 1));
     ASSERT_TRUE(ProgLib_Commands::LoadLibraryPrgSysexFile(lib, file));

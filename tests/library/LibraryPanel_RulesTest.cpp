@@ -6,7 +6,7 @@
 #include "library/ProgramLibrary.h"
 #include "library/ProgLib_Commands.h"
 #include "model/RunState.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include <QtCore/QString>
 #include <algorithm>
@@ -93,7 +93,7 @@ TEST(LibraryPanel_CatMenu, OffersPasteClearAndResetOnlyWhenTheyApply)
     Bytes r = SampleData(1, "Pad One", 5);
     lib.AddItem(r, 5);
     lib.CopyAddOneProgram([&] {
-        TQ_Program p;
+        Program p;
         p.SetData(SampleData(2, "Bass Two", 8));
         return p;
     }(), true);
@@ -118,7 +118,7 @@ protected:
         const int cats[] = {5, 40, 12};
         const int rows[] = {3, 7, 9};
         for (int k = 0; k < 3; ++k) {
-            auto p = std::make_shared<TQ_Program>();
+            auto p = std::make_shared<Program>();
             p->SetData(SampleData(unsigned(10 + k), "Prog " + std::to_string(rows[k]), 0));
             (*p->Data)[117] = uint8_t(cats[k]);
             TestSession().SetSlot(1, rows[k], p);

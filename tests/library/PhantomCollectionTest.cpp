@@ -74,14 +74,14 @@ protected:
         }
         std::string PrefFolder() override { return {}; }
         void CopyClear() override { t.copyBuffer.clear(); }
-        void CopyAdd(const TQ_Program& p) override
+        void CopyAdd(const Program& p) override
         {
             t.copyBuffer.emplace_back();
             t.copyBuffer.back().CopyFrom(p);
         }
-        std::vector<TQ_Program> CopyBuffer() override { return t.copyBuffer; }
+        std::vector<Program> CopyBuffer() override { return t.copyBuffer; }
         void RequestEditBuffer() override {}
-        void SendEdit(const TQ_Program&) override {}
+        void SendEdit(const Program&) override {}
         void ShowEditor() override {}
         int PopCategory() override { return -1; }
         int PopMenu(const std::vector<std::pair<std::string, int>>&, int, int) override { return 0; }
@@ -96,7 +96,7 @@ protected:
     std::vector<std::string> messages, questions;
     std::vector<Answer> answers;
     std::optional<std::string> savePath;
-    std::vector<TQ_Program> copyBuffer;
+    std::vector<Program> copyBuffer;
     Bytes savedAs;
     std::string suggestedName;
     std::vector<Bytes> topKids;
@@ -110,7 +110,7 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         initData = ProgramFixtures::InstallInitialProgram();
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         banks.SelectionChanged = [this] { phc.SelectBank(); };
@@ -303,7 +303,7 @@ TEST_F(Phantom, AddCurrentProgramKeepsTheEditProgramAndAsksOnlyOverOthers)
     TestSession().EditProgram()->SetData(edit);
 
     // Slot holding the initial program (stored with different blanks): no question.
-    TQ_Program init;
+    Program init;
     init.SetData(initData);
     init.SetName("  " + init.TrimName());
     phc.SetPrgData(0, 2, init.GetData());

@@ -3,13 +3,13 @@
 #include "support/MidiLinkFakes.h"
 #include "model/StartValues.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/DeviceBackEnd.h"
 #include "midi/PlayState.h"
 #include "midi/InstrumentSysex.h"
 #include "model/EditSession.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <QCoreApplication>
 #include <QTimer>
@@ -26,7 +26,7 @@ protected:
     {
         // Received SysEx goes to the editor's handler: edit-buffer dumps show as program changes.
         TestSession().SetModel(0x29);
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         QObject::connect(&TestSession(), &EditSession::ProgramChanged,
                          [this] { programs.push_back(*TestSession().EditProgram()->Data); });
     }
@@ -180,7 +180,7 @@ TEST(KeyboardThru, MainBackEndPassesMessagesAndShowsNotes)
     targets.noteOn = [&](int n) { keys.push_back("on" + std::to_string(n)); };
     targets.noteOff = [&](int n) { keys.push_back("off" + std::to_string(n)); };
     int dispatched = 0;
-    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+    TestSession().SetEditProgram(std::make_shared<Program>());
     QObject::connect(&TestSession(), &EditSession::ProgramChanged, [&] { ++dispatched; });
     TestLink().Ports().MIDI_OUT_STRING = "Peer In";
     TestLink().Ports().MIDI_KBD_STRING = "Controller";

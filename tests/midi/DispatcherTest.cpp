@@ -5,12 +5,12 @@
 #include "model/EditSession.h"
 #include "model/RunState.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Program_Module.h"
+#include "midi/MidiSetup.h"
+#include "midi/ProgramReceive.h"
 #include "midi/PlayState.h"
 #include "midi/InstrumentSysex.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ protected:
         targets.noteOn = [this](int n) { keys.push_back("on" + std::to_string(n)); };
         targets.noteOff = [this](int n) { keys.push_back("off" + std::to_string(n)); };
         targets.step = [this](int n) { steps.push_back(n); };
-        Program_Module::Of(TestSession()).Cur_SBn = 0;
-        Program_Module::Of(TestSession()).Cur_SPr = 0;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 0;
+        ProgramReceive::Of(TestSession()).Cur_SPr = 0;
     }
     void TearDown() override
     {
@@ -126,26 +126,26 @@ TEST_F(DispatcherTest, IncompleteTrailingGroupIsIgnored)
 TEST_F(DispatcherTest, BankSelectAndProgramChange)
 {
     Feed({{0xB0, 0x00, 0x00, 0xB0, 0x20, 0x02}});
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
     EXPECT_EQ(TestLink().PendingWork(), 2);
     EXPECT_TRUE(Armed());
 
     Feed({{0xC3, 0x10}});
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 16);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 16);
 
     // A bank beyond the bank memory is not taken.
     TestLink().ParameterTimerAction(); // the empty slot loads nothing
     ASSERT_EQ(TestLink().PendingWork(), 0);
     Feed({{0xB0, 0x20, 0x09}, {0xB0, 0x20, 0x7F}});
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
     EXPECT_EQ(TestLink().PendingWork(), 0);
     Feed({{0xB0, 0x20, RunState::BankBound}});
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, RunState::BankBound);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, RunState::BankBound);
 }
 
 TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
 {
-    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+    TestSession().SetEditProgram(std::make_shared<Program>());
     Feed({EditDump(0x14)});
     ASSERT_EQ(programs.size(), 1u);
     EXPECT_EQ(programs[0], Unpacked(0x14));
@@ -172,7 +172,7 @@ TEST_F(DispatcherTest, SysexAssembledAcrossPackets)
 
 TEST_F(DispatcherTest, BufferStartsEmptyAfterEachCompleteMessage)
 {
-    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+    TestSession().SetEditProgram(std::make_shared<Program>());
     Feed({{0x26, 0x05}}); // continuation before any F0
     // An edit-buffer header closed at once, then stray data that would make a whole dump of it
     // if the buffer kept what it had.
@@ -196,7 +196,7 @@ TEST_F(DispatcherTest, NotesShowOnThePianoAndReachTheStepEditor)
     EXPECT_EQ(keys, (std::vector<std::string>{"on60", "off60"}));
     EXPECT_TRUE(steps.empty());
 
-    Program_Module::Of(TestSession()).SeqEdit_Win = true;
+    ProgramReceive::Of(TestSession()).SeqEdit_Win = true;
     Feed({{0x91, 0x3E, 0x40}, {0x81, 0x3E, 0x40}});
     EXPECT_EQ(steps, std::vector<int>{62}); // any channel, note-ons only
 }

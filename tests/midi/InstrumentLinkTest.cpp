@@ -2,7 +2,7 @@
 #include "midi/NrpnMap.h"
 #include "model/EditSession.h"
 #include "model/NrpnMessage.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/MidiTestSupport.h"
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "midi/MSButton.h"
 #include "midi/PortList.h"
 #include "midi/LedSwitch.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -7,10 +7,10 @@
 #include "midi/Transmit_Support.h"
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         OnLineState::Of(TestSession()).ON_LINE = false;
-        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
-        MIDI_Module::Of(TestSession()).Win_MIDI_IO = 0;
+        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).Win_MIDI_IO = 0;
         // What the editor's views and bank lists redraw from.
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) {
             gonotSeenByDisplay = TestSession().Quiet();
@@ -53,7 +53,7 @@ protected:
             return true;
         };
         TestHooks().Over().ShowWriteWindow_ = [this] { calls.push_back("write"); };
-        TestHooks().Over().CopyToLibraryBuffer_ = [this](const TQ_Program& p, bool reset) {
+        TestHooks().Over().CopyToLibraryBuffer_ = [this](const Program& p, bool reset) {
             calls.push_back("copy " + p.TrimName() + (reset ? " reset" : ""));
         };
         TestHooks().Over().SetupStatus_ = [this](const std::string& t) { calls.push_back("status " + t); };
@@ -62,7 +62,7 @@ protected:
 
     static Bytes ProgramDump(int bank, int program, const std::string& name, int model = 0x29)
     {
-        TQ_Program p;
+        Program p;
         p.SetData(ProgramFixtures::SampleData(unsigned(bank * 200 + program), name, 3));
         Bytes m = ProgramSend::Format_TQ_Program(TestSession(), p, bank, program);
         m[2] = uint8_t(model);
@@ -70,7 +70,7 @@ protected:
     }
     static Bytes EditDump(const std::string& name)
     {
-        TQ_Program p;
+        Program p;
         p.SetData(ProgramFixtures::SampleData(77, name, 6));
         return ProgramSend::FormatProgramEdit(TestSession(), p);
     }
@@ -85,8 +85,8 @@ TEST_F(ReceivedDumps, SingleProgramDumpBecomesEditAndSlotProgram)
         m[2] = uint8_t(model);
         TestSession().Slot(2, 5)->SetData(Bytes(256, 0));
         InstrumentSysex::MIDIExclRec(TestSession(), m);
-        EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
-        EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 5);
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 5);
         EXPECT_EQ(TestSession().EditProgram()->TrimName(), "Single");
         EXPECT_EQ(*TestSession().Slot(2, 5)->Data, *TestSession().EditProgram()->Data);
         EXPECT_NE(TestSession().Slot(2, 5)->Data, TestSession().EditProgram()->Data); // separate copies
@@ -105,14 +105,14 @@ TEST_F(ReceivedDumps, DumpForASlotOutsideTheBankMemoryIsIgnored)
         m[4] = uint8_t(bank);
         m[5] = uint8_t(program);
         for (bool receiving : {false, true}) {
-            Program_Module::Of(TestSession()).Receive_ON = receiving;
-            MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
+            ProgramReceive::Of(TestSession()).Receive_ON = receiving;
+            MidiSetup::Of(TestSession()).Receive_TYPE = 7;
             InstrumentSysex::MIDIExclRec(TestSession(), m);
         }
     }
     EXPECT_EQ(*TestSession().EditProgram()->Data, before);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 0);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -164,21 +164,21 @@ TEST_F(ReceivedDumps, DispatchByModelCommandAndLength)
     for (int k = 0; k < 21; ++k)
         EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[size_t(k)], k) << k;
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).MAIN_PAR[21], -1);
-    MIDI_Module::Of(TestSession()).Win_MIDI_IO = 1;
+    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
     InstrumentSysex::MIDIExclRec(TestSession(), global);
     EXPECT_EQ(calls, (std::vector<std::string>{"status VUVI DADUR OROREDARAVE:  Rerez a4 ON-LINE", "online"}));
 }
 
 TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
 {
-    Program_Module::Of(TestSession()).Receive_ON = true;
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 2; // bank B
+    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 2; // bank B
     Bytes editBefore = *TestSession().EditProgram()->Data;
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 126, "  Pad 126 "));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 126", "progress 127 Receiving Programs B: 127 Pad 126", "req 5 1 127"}));
     EXPECT_EQ(TestSession().Slot(1, 126)->TrimName(), "Pad 126");
     EXPECT_EQ(*TestSession().EditProgram()->Data, editBefore);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
     calls.clear();
     // Another slot than the one asked for: stored in its own slot, the next request follows it.
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 40, "Other"));
@@ -186,19 +186,19 @@ TEST_F(ReceivedDumps, BankReceiveOfOneBankFollowsTheArrivedSlot)
     calls.clear();
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(1, 127, "Last"));
     EXPECT_EQ(calls, (std::vector<std::string>{"slot 1 127", "progress 128 Receiving Programs B: 128 Last", "close"}));
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 0);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 0);
 }
 
 TEST_F(ReceivedDumps, AllBanksReceiveMovesToTheNextBankAndEndsAfterD)
 {
-    Program_Module::Of(TestSession()).Receive_ON = true;
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
+    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 7;
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(0, 127, "A128"));
     EXPECT_EQ(calls.back(), "req 5 1 0");
     InstrumentSysex::MIDIExclRec(TestSession(), ProgramDump(3, 127, "D128"));
     EXPECT_EQ(calls.back(), "close");
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
 }
 
 TEST_F(ReceivedDumps, EditBufferDumpServesPendingDestinationsInOrder)

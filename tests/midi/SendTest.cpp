@@ -4,7 +4,7 @@
 #include "midi/MIDI_IO.h"
 #include "model/EditSession.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include <gtest/gtest.h>
 
@@ -198,7 +198,7 @@ TEST(Poll, MarksOffLineThenSendsDeviceInquiry)
         if (setup.StatC.text == MIDI_IO::NotConnected)
             order.push_back("offline:" + std::to_string(rig.Received().size()));
     };
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     setup.Changed = nullptr;
     MIDI_IO::Destroy(TestSession());
     EXPECT_EQ(order, std::vector<std::string>{"offline:0"});

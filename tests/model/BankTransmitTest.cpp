@@ -3,7 +3,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/BankDumps.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ protected:
     std::vector<std::string> questions;
     std::vector<int> opened;
     bool answer = false;
-    std::array<TQ_Program, 128> phantom;
+    std::array<Program, 128> phantom;
 
     void SetUp() override
     {
@@ -52,7 +52,7 @@ TEST_F(BankTransmitQuestions, QuestionsAndAnswers)
 TEST_F(BankTransmitQuestions, PhantomBankAnsweredNoLeavesTheUserBankAlone)
 {
     std::vector<Bytes> before;
-    std::vector<TQ_Program*> objects;
+    std::vector<Program*> objects;
     for (int p = 0; p < 128; ++p) {
         before.push_back(*TestSession().Slot(0, p)->Data);
         objects.push_back(TestSession().Slot(0, p).get());
@@ -66,7 +66,7 @@ TEST_F(BankTransmitQuestions, PhantomBankAnsweredNoLeavesTheUserBankAlone)
 
 TEST_F(BankTransmitQuestions, PhantomBankAnsweredYesIsCopiedIntoTheSameObjects)
 {
-    std::vector<TQ_Program*> objects;
+    std::vector<Program*> objects;
     for (int p = 0; p < 128; ++p)
         objects.push_back(TestSession().Slot(0, p).get());
     answer = true;

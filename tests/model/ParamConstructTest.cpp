@@ -4,7 +4,7 @@
 
 #include "model/RunState.h"
 #include "model/StartValues.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "edit/ParameterPaths.h"
 #include "model/ValueCaptions.h"

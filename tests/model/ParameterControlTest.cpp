@@ -1,4 +1,4 @@
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "model/ParameterControl.h"
@@ -411,11 +411,11 @@ TEST_F(ParameterControlTest, VerticalSliderMaths)
 
 TEST(ModuleGenSupport, FormatPrg)
 {
-    EXPECT_EQ(Module_GenSupport::FormatPrg(0, 0), "A: 001");
-    EXPECT_EQ(Module_GenSupport::FormatPrg(1, 4), "B: 005");
-    EXPECT_EQ(Module_GenSupport::FormatPrg(3, 127), "D: 128");
-    EXPECT_EQ(Module_GenSupport::FormatPrg(5, 6), "7");
-    EXPECT_EQ(Module_GenSupport::FormatPrg(-1, 99), "100");
+    EXPECT_EQ(GeneratorResults::FormatPrg(0, 0), "A: 001");
+    EXPECT_EQ(GeneratorResults::FormatPrg(1, 4), "B: 005");
+    EXPECT_EQ(GeneratorResults::FormatPrg(3, 127), "D: 128");
+    EXPECT_EQ(GeneratorResults::FormatPrg(5, 6), "7");
+    EXPECT_EQ(GeneratorResults::FormatPrg(-1, 99), "100");
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 #include "midi/ProgramSend.h"
 #include "midi/OnLineState.h"
 #include "midi/InstrumentGlobals.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include "support/ProgramFixtures.h"
@@ -26,8 +26,8 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         TestSession().SetChannel(0);
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
-        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         OnLineState::Of(TestSession()).ON_LINE = false;
         QObject::connect(&TestSession(), &EditSession::ProgramChanged, [this](bool shown) { displays += shown; });
         TestHooks().Over().SetStatusLine_ = [this](const std::string& t) { status.push_back(t); };
@@ -63,7 +63,7 @@ TEST_F(WithSimInstrument, EditBufferRequestIsAnsweredAndUnpackedIntoTheEditProgr
 
 TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
 {
-    TQ_Program p;
+    Program p;
     p.SetData(ProgramFixtures::SampleData(32, "Written"));
     ProgramSend::Send_Write_Program(TestSession(), p, 1, 10);
     Bytes expected = ProgramSend::Format_TQ_Program(TestSession(), p, 1, 10);
@@ -84,7 +84,7 @@ TEST_F(WithSimInstrument, ProgramWrittenIntoABankSlotArrivesByteForByte)
 
 TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
 {
-    TQ_Program p;
+    Program p;
     p.SetData(ProgramFixtures::SampleData(33, "Named"));
     EXPECT_EQ(p.Transmit(1, 9), "B 10 Named           ");
     EXPECT_EQ(p.Transmit(0, 0), "A 1 Named           ");
@@ -95,7 +95,7 @@ TEST_F(WithSimInstrument, TransmitWritesAndNamesTheSlot)
 TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsTheAnswer)
 {
     TestSession().SetChannel(0);
-    Program_Module::SelectPrg(TestSession(), 2, 5);
+    ProgramReceive::SelectPrg(TestSession(), 2, 5);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xB0, 0x20, 0x02},
                                               {0xC0, 0x05},
                                               {0xF0, 0x01, 0x29, 0x05, 0x02, 0x05, 0xF7},
@@ -104,24 +104,24 @@ TEST_F(WithSimInstrument, SelectingAProgramSendsTwoByteProgramChangesAndLoadsThe
         if ((packet[0] & 0xF0) == 0xC0)
             EXPECT_EQ(packet.size(), 2u);
     EXPECT_EQ(status, (std::vector<std::string>{"Trn Prg Chng No. 5"}));
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 5);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 5);
     link->Deliver();
     EXPECT_EQ(*TestSession().EditProgram()->Data, link->sim.Memory[2][5]);
     EXPECT_EQ(*TestSession().Slot(2, 5)->Data, link->sim.Memory[2][5]);
 
     // Channel 3, and -1 which selects nothing.
     TestSession().SetChannel(3);
-    Program_Module::SelectPrg(TestSession(), 1, 127);
+    ProgramReceive::SelectPrg(TestSession(), 1, 127);
     EXPECT_EQ(received().front(), (Bytes{0xB3, 0x20, 0x01}));
-    Program_Module::SelectPrg(TestSession(), 0, -1);
+    ProgramReceive::SelectPrg(TestSession(), 0, -1);
     EXPECT_TRUE(received().empty());
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 127);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 127);
 }
 
 TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 {
-    TQ_Program p;
+    Program p;
     p.SetData(ProgramFixtures::SampleData(34, "To Edit"));
     ProgramSend::Send_Edit_Program(TestSession(), p, false);
     EXPECT_EQ(link->sim.EditBuffer, *p.Data);
@@ -141,11 +141,11 @@ TEST_F(WithSimInstrument, EditBufferSendCopiesIntoTheEditProgram)
 TEST_F(WithSimInstrument, QuitFlagSuppressesOneRequest)
 {
     OnLineState::Of(TestSession()).ON_LINE = true;
-    MIDI_Module::Of(TestSession()).MIDI_DIS = true;
+    MidiSetup::Of(TestSession()).MIDI_DIS = true;
     InstrumentSysex::DumpRequest(TestSession(), 6, 0, 0);
     EXPECT_TRUE(received().empty());
     EXPECT_TRUE(OnLineState::Of(TestSession()).ON_LINE);
-    EXPECT_FALSE(MIDI_Module::Of(TestSession()).MIDI_DIS);
+    EXPECT_FALSE(MidiSetup::Of(TestSession()).MIDI_DIS);
     InstrumentSysex::DumpRequest(TestSession(), 14, 0, 0);
     EXPECT_EQ(received(), (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x0E, 0xF7}}));
     EXPECT_FALSE(OnLineState::Of(TestSession()).ON_LINE);
@@ -168,7 +168,7 @@ TEST_F(WithSimInstrument, GlobalRequestFillsTheGlobalValues)
 
 TEST_F(WithSimInstrument, DeviceInquiryNamesTheInstrument)
 {
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     link->Deliver();
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back(), " ZOR - Rerez a4 - Main Software version: 1.2 Voice Software version: 3.4");
@@ -186,12 +186,12 @@ TEST_F(WithSimInstrument, NrpnChangesReachTheInstrumentsEditBuffer)
 
 TEST_F(WithSimInstrument, BankReceiveRunsToTheEndOfTheBank)
 {
-    Program_Module::Of(TestSession()).Receive_ON = true;
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 2; // bank B, no receive window: requests go out at once
+    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 2; // bank B, no receive window: requests go out at once
     InstrumentSysex::DumpRequest(TestSession(), 5, 1, 0);
-    for (int i = 0; i < 200 && Program_Module::Of(TestSession()).Receive_ON; ++i)
+    for (int i = 0; i < 200 && ProgramReceive::Of(TestSession()).Receive_ON; ++i)
         link->Deliver();
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
     for (int p = 0; p < 128; ++p)
         ASSERT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     EXPECT_EQ(*TestSession().Slot(2, 0)->Data, Bytes(256, 0));

@@ -4,7 +4,7 @@
 #include "support/TestSession.h"
 #include "midi/ProgramSend.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "support/ProgramFixtures.h"
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ protected:
 
     static Bytes DumpOf(const Bytes& data, int model = 0x29, int program = 0)
     {
-        TQ_Program p;
+        Program p;
         p.SetData(data);
         Bytes m = ProgramSend::Format_TQ_Program(TestSession(), p, 0, program);
         m[2] = uint8_t(model);

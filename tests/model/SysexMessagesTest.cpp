@@ -2,7 +2,7 @@
 #include "support/TestSession.h"
 #include "model/EditSession.h"
 #include "midi/ProgramSend.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/BankDumps.h"
 #include "midi/InstrumentSysex.h"
 #include "model/SysexPacking.h"
@@ -20,7 +20,7 @@ Bytes Sub(const Bytes& b, size_t from, size_t n) { return Bytes(b.begin() + from
 
 TEST_F(SysexMessages, ProgramAndEditBufferDumpLayouts)
 {
-    TQ_Program p;
+    Program p;
     p.SetData(ProgramFixtures::SampleData(21, "Layout"));
     Bytes packed = SysexPacking::PackData(*p.Data);
 
@@ -43,26 +43,26 @@ TEST_F(SysexMessages, ProgramAndEditBufferDumpLayouts)
 
 TEST_F(SysexMessages, SetSyxdataTellsDumpsApartByLength)
 {
-    TQ_Program p;
+    Program p;
     p.SetData(ProgramFixtures::SampleData(22, "Parsed"));
     Bytes dump = ProgramSend::Format_TQ_Program(TestSession(), p, 1, 9);
     Bytes edit = ProgramSend::FormatProgramEdit(TestSession(), p);
 
     for (const Bytes& m : {dump, edit}) {
-        TQ_Program q;
+        Program q;
         q.SetSyxdata(m);
         ASSERT_TRUE(q.OK());
         EXPECT_EQ(*q.Data, *p.Data);
     }
     for (size_t n : {299u, 301u}) {
-        TQ_Program q;
+        Program q;
         q.SetData(Bytes(256, 7));
         Bytes m = dump;
         m.resize(n, 0xF7);
         q.SetSyxdata(m);
         EXPECT_EQ(*q.Data, Bytes(256, 7)) << n;
     }
-    TQ_Program e;
+    Program e;
     e.UnPackE(edit);
     EXPECT_EQ(*e.Data, *p.Data);
     // Too short to hold the packed bytes: an empty block.
@@ -72,11 +72,11 @@ TEST_F(SysexMessages, SetSyxdataTellsDumpsApartByLength)
 
 TEST_F(SysexMessages, IncompleteDumpReadsMissingBytesAsZero)
 {
-    TQ_Program p;
+    Program p;
     p.SetData(ProgramFixtures::SampleData(23, "Cut"));
     Bytes dump = ProgramSend::Format_TQ_Program(TestSession(), p, 0, 0);
     Bytes cut(dump.begin(), dump.begin() + 280);
-    TQ_Program q;
+    Program q;
     q.UnPackRIncomplete(cut);
     ASSERT_TRUE(q.OK());
     Bytes packed(cut.begin() + 6, cut.end());

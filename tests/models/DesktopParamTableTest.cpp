@@ -3,7 +3,7 @@
 #include "model/EditSession.h"
 
 #include "base/ModuleState.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
 #include "edit/ParameterPaths.h"
 #include "midi/MIDI_IO_Core.h"

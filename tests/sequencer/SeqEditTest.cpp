@@ -4,8 +4,8 @@
 #include "model/StartValues.h"
 #include "base/ModuleState.h"
 #include "model/ParameterControl.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "sequencer/SeqEdit.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ protected:
         surface = RecordingSurface{};
         edit = SeqEdit{TestSession(), &surface};
         StartValues::LoadLabels(TestSession());
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int, int nrpn, int value, bool) {
@@ -98,7 +98,7 @@ const Track ramp{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}
 
 TEST_F(SeqEditFixture, ShowMeLoadsATrackAndPassesNothingOn)
 {
-    EXPECT_TRUE(Program_Module::Of(TestSession()).SeqEdit_Win);
+    EXPECT_TRUE(ProgramReceive::Of(TestSession()).SeqEdit_Win);
     EXPECT_EQ(edit.OfsKeyRow, 4);
     Load(2, ramp);
     Load(0, {127, 126, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});

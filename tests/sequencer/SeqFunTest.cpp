@@ -7,7 +7,7 @@
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "sequencer/SeqPanel.h"
 #include "sequencer/SeqFun.h"
 #include "model/EditorViews.h"
@@ -38,7 +38,7 @@ protected:
         fun = SeqFun{TestSession()};
         TestSession().SetModel(0x29);
         StartValues::LoadLabels(TestSession());
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had
         QObject::connect(&TestSession(), &EditSession::EditRequested, [this](int source, int index, int, int nrpn, int value, bool) {

@@ -2,7 +2,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "sequencer/SequenceTemplates.h"
 #include "support/ProgramFixtures.h"
 
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(SeqTemplates, RecordHoldsPaddedNameStepsTempoAndClockDivide)
 {
-    TQ_Program p;
+    Program p;
     p.SetData(ProgramFixtures::SampleData(7, "Bell"));
     const Bytes d = p.GetData();
     const SeqShared::Template t = SeqShared::MakeTemplate(TestSession(), p);
@@ -40,7 +40,7 @@ TEST_F(SeqTemplates, RecordHoldsPaddedNameStepsTempoAndClockDivide)
     ASSERT_EQ(r.size(), 82u);
     EXPECT_EQ(std::string(r.begin(), r.begin() + 16), "Bell            ");
     EXPECT_EQ(Bytes(r.begin() + 16, r.begin() + 80), Bytes(d.begin() + 120, d.begin() + 184));
-    EXPECT_EQ(r[80], d[TQ_Program::OffTempo]);
+    EXPECT_EQ(r[80], d[Program::OffTempo]);
     EXPECT_EQ(r[81], d[92]);
 }
 
@@ -48,7 +48,7 @@ TEST_F(SeqTemplates, FileRoundTripKeepsRecordsInOrder)
 {
     std::vector<Bytes> records;
     for (unsigned i = 1; i <= 3; ++i) {
-        TQ_Program p;
+        Program p;
         p.SetData(ProgramFixtures::SampleData(i, "T" + std::to_string(i)));
         const auto t = SeqShared::MakeTemplate(TestSession(), p);
         SeqShared::Append(TestSession(), t.name, t.data);

@@ -5,8 +5,8 @@
 #include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include <random>
 
@@ -18,10 +18,10 @@ Bytes SampleData(unsigned seed, const std::string& name, int category)
     Bytes d(256);
     for (auto& b : d)
         b = uint8_t(rng());
-    d[TQ_Program::OffCategory] = uint8_t(category);
+    d[Program::OffCategory] = uint8_t(category);
     std::string padded = name + std::string(16, ' ');
     for (int i = 0; i < 16; ++i)
-        d[size_t(TQ_Program::OffName + i)] = uint8_t(padded[size_t(i)]);
+        d[size_t(Program::OffName + i)] = uint8_t(padded[size_t(i)]);
     return d;
 }
 
@@ -43,11 +43,11 @@ Bytes InstallInitialProgram(const Bytes& data)
 
 void BlankPrograms()
 {
-    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+    TestSession().SetEditProgram(std::make_shared<Program>());
     TestSession().EditProgram()->SetData(Bytes(256, 0));
     for (int b = 0; b <= EditSession::BankBound; ++b)
         for (int p = 0; p <= EditSession::ProgramBound; ++p) {
-            auto slot = std::make_shared<TQ_Program>();
+            auto slot = std::make_shared<Program>();
             slot->SetData(Bytes(256, 0));
             TestSession().SetSlot(b, p, std::move(slot));
         }

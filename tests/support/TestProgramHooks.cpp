@@ -140,7 +140,7 @@ void TestProgramHooks::AddToLibrary(const Bytes& data, int category)
         library_->AddToLibrary(data, category);
 }
 
-void TestProgramHooks::CopyToLibraryBuffer(const TQ_Program& program, bool reset)
+void TestProgramHooks::CopyToLibraryBuffer(const Program& program, bool reset)
 {
     if (CopyToLibraryBuffer_)
         CopyToLibraryBuffer_(program, reset);
@@ -155,7 +155,7 @@ bool TestProgramHooks::AddToPhantom(const std::string& name, int category, bool 
     return phantoms_ && phantoms_->AddToPhantom(name, category, ask);
 }
 
-const TQ_Program* TestProgramHooks::PhantomProgram(int program)
+const Program* TestProgramHooks::PhantomProgram(int program)
 {
     if (PhantomProgram_)
         return PhantomProgram_(program);

@@ -4,7 +4,7 @@
 #include "model/EditSession.h"
 #include "model/StartValues.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "model/Program_Hooks.h"
 #include "support/MidiTestSupport.h"
@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         TestSession().SetModel(0x29);
-        MIDI_Module::Of(TestSession()).SYSEXSTR.clear();
+        MidiSetup::Of(TestSession()).SYSEXSTR.clear();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
         OS_Update::Ticks = [this] { return now; };
         link = std::make_unique<SimLoopback>();
@@ -122,7 +122,7 @@ TEST(OSUpdateFile, OnlyWholeMessagesForThisInstrumentPass)
 TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
 {
     const Bytes earlier = UpdateFile(10);
-    MIDI_Module::Of(TestSession()).SYSEXSTR = earlier;
+    MidiSetup::Of(TestSession()).SYSEXSTR = earlier;
     OS_Update::Chosen next;
     OS_Update::OpenUpdate = [&] { return next; };
 
@@ -132,7 +132,7 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
     EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
     next = {std::make_shared<Bytes>(Bytes{'M', 'T', 'h', 'd'}), "/tmp/song.syx"};
     EXPECT_FALSE(OS_Update::LoadFile(TestSession()));
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).SYSEXSTR, earlier);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SYSEXSTR, earlier);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "The file could not be read:\n/tmp/locked.syx");
     EXPECT_NE(messages[1].find("not an OS update"), std::string::npos);
@@ -140,7 +140,7 @@ TEST_F(OSUpdate, FileRoadTakesAnUpdateAndReportsWhatItRefuses)
     const Bytes update = UpdateFile(700);
     next = {std::make_shared<Bytes>(update), "/tmp/os.syx"};
     EXPECT_TRUE(OS_Update::LoadFile(TestSession()));
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).SYSEXSTR, update);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).SYSEXSTR, update);
     EXPECT_EQ(messages.size(), 2u);
 }
 
@@ -161,7 +161,7 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
     const struct { size_t bytes; long long pauseSeconds; } table[] = {{2840, 0}, {2841, 1}, {5682, 2}, {100000, 35}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.bytes);
-        MIDI_Module::Of(TestSession()).SYSEXSTR = UpdateFile(row.bytes);
+        MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(row.bytes);
         messages.clear();
         FakeWindow w;
         OS_UpdateTransfer t(TestSession(), w);
@@ -179,7 +179,7 @@ TEST_F(OSUpdate, TransferPacesByLineTimeThenAsksTheInstrument)
         Bytes sent;
         for (const Bytes& p : Packets())
             sent.insert(sent.end(), p.begin(), p.end());
-        EXPECT_EQ(sent, MIDI_Module::Of(TestSession()).SYSEXSTR);
+        EXPECT_EQ(sent, MidiSetup::Of(TestSession()).SYSEXSTR);
         // The sender's own pauses after pieces, then the line time.
         ASSERT_FALSE(link->pauses.empty());
         if (row.pauseSeconds > 0)
@@ -209,7 +209,7 @@ TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
 {
     TestLink().Ports().MIDI_OUT_NUMBER = -1; // the user chose no output
     TestLink().ActivateOut();
-    MIDI_Module::Of(TestSession()).SYSEXSTR = UpdateFile(300);
+    MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(300);
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w);
     ASSERT_TRUE(t.EventOpen());
@@ -222,7 +222,7 @@ TEST_F(OSUpdate, WithoutAnOutputPortTheReportSaysNothingWasSent)
 
 TEST_F(OSUpdate, CancelClosesWithoutSending)
 {
-    MIDI_Module::Of(TestSession()).SYSEXSTR = UpdateFile(300);
+    MidiSetup::Of(TestSession()).SYSEXSTR = UpdateFile(300);
     FakeWindow w;
     OS_UpdateTransfer t(TestSession(), w);
     ASSERT_TRUE(t.EventOpen());

@@ -15,7 +15,7 @@
 #include "model/ValueCaptions.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtCore/QMimeData>
@@ -60,7 +60,7 @@ protected:
         shipped = BankLists::Services(TestSession());
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 8; ++p) {
-                auto prog = std::make_shared<TQ_Program>();
+                auto prog = std::make_shared<Program>();
                 prog->SetData(ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "N" + std::to_string(b) + std::to_string(p)));
                 TestSession().SetSlot(b, p, prog);
             }
@@ -181,7 +181,7 @@ TEST_F(BankModuleWiring, ABankWindowGoesWithItsSessionAndTheNextSessionGetsItsOw
     next.SetModel(0x29);
     AppView::InstallHooks();
     EXPECT_EQ(BankWindow::ExistingFor(next), nullptr);
-    next.SetSlot(0, 0, std::make_shared<TQ_Program>()); // announces the slot: the lists redraw
+    next.SetSlot(0, 0, std::make_shared<Program>()); // announces the slot: the lists redraw
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     BankWindow* fresh = BankWindow::Of(next);

@@ -12,7 +12,7 @@
 #include "banks/view/UserBanksPanel.h"
 #include "banks/view/ToolBar_Container.h"
 #include "base/ModuleState.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
@@ -21,7 +21,7 @@
 #include "midi/PlayState.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtCore/QMimeData>
@@ -45,7 +45,7 @@ protected:
         TestSession().SetChannel(0);
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
-                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+                TestSession().SetSlot(b, p, std::make_shared<Program>());
                 TestSession().Slot(b, p)->SetData(
                     ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), std::string(1, char('A' + b)) + std::to_string(p)));
             }

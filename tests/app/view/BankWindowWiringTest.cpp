@@ -18,7 +18,7 @@
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ToolBar_Container.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "library/view/LibraryPanel.h"
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankReceiveWindow.h"
@@ -29,13 +29,13 @@
 #include "edit/EditorWindowActions.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/MenuBarView.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
 #include "library/view/PhantomPanel.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include "model/TQ_FileTypes.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QDrag>
@@ -253,12 +253,12 @@ TEST_F(BankWindowWiring, ReceiveAndTransmitWindowsOpenFromTheBankMenus)
     item(0, "m_MIDI_Receive_Banks", 1)->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
     EXPECT_TRUE(BankReceiveWindow::Existing()->isVisible());
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 2);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 2);
     delete BankReceiveWindow::Existing();
 
     item(0, "ReceiveBankAllBanks")->trigger();
     ASSERT_TRUE(BankReceiveWindow::Existing());
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 7);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 7);
     delete BankReceiveWindow::Existing();
 
     answerYes = false;
@@ -276,13 +276,13 @@ TEST_F(BankWindowWiring, PasteGoesThroughTheWriteSpool)
 {
     BankSelection::P08ShowBanks();
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
-    TQ_Program a, b;
+    Program a, b;
     a.SetData(ProgramFixtures::SampleData(1, "Alpha"));
     b.SetData(ProgramFixtures::SampleData(2, "Beta"));
     lib.CopyAddOneProgram(a, true);
     lib.CopyAddOneProgram(b, false);
-    Program_Module::Of(TestSession()).Cur_SBn = 1;
-    Program_Module::Of(TestSession()).Cur_SPr = 9;
+    ProgramReceive::Of(TestSession()).Cur_SBn = 1;
+    ProgramReceive::Of(TestSession()).Cur_SPr = 9;
     const Bytes before = *TestSession().Slot(1, 9)->Data;
 
     std::string line1, line2;
@@ -322,7 +322,7 @@ TEST_F(BankWindowWiring, DumpToBankAnsweredNoLeavesTheBankAsItWas)
 TEST_F(BankWindowWiring, NewBankWithACancelledSaveDialogKeepsTheBank)
 {
     BankSelection::P08ShowLib();
-    Program_Module::Of(TestSession()).Cur_SBn = 2;
+    ProgramReceive::Of(TestSession()).Cur_SBn = 2;
     const Bytes before = *TestSession().Slot(2, 0)->Data;
     // The shipped three-way question, answered Yes.
     QString question;
@@ -350,10 +350,10 @@ TEST_F(BankWindowWiring, AddFromTopOffspringFillsTheLibrary)
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
     const int64_t in3 = lib.GetCatSize(3), in7 = lib.GetCatSize(7);
     for (int i = 0; i < 3; ++i) {
-        Module_GenSupport::TopKids[size_t(i)] = std::make_shared<TQ_Program>();
-        Module_GenSupport::TopKids[size_t(i)]->SetData(ProgramFixtures::SampleData(unsigned(40 + i), "Kid", i == 1 ? 7 : 3));
+        GeneratorResults::TopKids[size_t(i)] = std::make_shared<Program>();
+        GeneratorResults::TopKids[size_t(i)]->SetData(ProgramFixtures::SampleData(unsigned(40 + i), "Kid", i == 1 ? 7 : 3));
     }
-    Module_GenSupport::TopKidsCount = 3;
+    GeneratorResults::TopKidsCount = 3;
     item(1, "Librarian_AddTopOffspring")->trigger();
     EXPECT_EQ(lib.GetCatSize(3), in3 + 2);
     EXPECT_EQ(lib.GetCatSize(7), in7 + 1);
@@ -368,7 +368,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     auto* bar = dynamic_cast<ToolBar_Container*>(w->ToolBarC());
     ASSERT_TRUE(prx && prx->BankHolder());
     ASSERT_TRUE(bar);
-    for (int b = 0; b <= Program_Module::BankCount(TestSession()); ++b) {
+    for (int b = 0; b <= ProgramReceive::BankCount(TestSession()); ++b) {
         BankLista_pGrid* list = prx->BankHolder()->PGrid(b);
         ASSERT_TRUE(list) << b;
         EXPECT_EQ(list->x(), 6 + 240 * b);
@@ -413,15 +413,15 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     EXPECT_TRUE(lib->isVisible());
     // The window's opening marked the current bank on the bank buttons.
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == Program_Module::Of(TestSession()).Cur_SBn) << b;
+        EXPECT_EQ(lib->BankNo(b)->Model()->Value, b == ProgramReceive::Of(TestSession()).Cur_SBn) << b;
     ASSERT_TRUE(lib->PrgGrid());
-    Program_Hooks::Banks().SelectInBankWindow(Program_Module::Of(TestSession()).Cur_SBn, 7);
+    Program_Hooks::Banks().SelectInBankWindow(ProgramReceive::Of(TestSession()).Cur_SBn, 7);
     EXPECT_EQ(lib->PrgGrid()->ListIndex(), 7);
 
     // Its TRANSMIT and RECEIVE buttons open the bank transmit and receive windows.
     QTest::mouseClick(lib->ButTrans(), Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
-    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + Program_Module::Of(TestSession()).Cur_SBn)) + "?"});
+    EXPECT_EQ(asked, std::vector<std::string>{"Send to Rerez a4 Bank " + std::string(1, char('A' + ProgramReceive::Of(TestSession()).Cur_SBn)) + "?"});
     EXPECT_TRUE(BankTransmitWindow::Existing());
     delete BankTransmitWindow::Existing();
     ActiveWindow();
@@ -438,7 +438,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
     ASSERT_TRUE(lib);
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
     ASSERT_TRUE(list);
-    Program_Module::Of(TestSession()).Cur_SBn = 0;
+    ProgramReceive::Of(TestSession()).Cur_SBn = 0;
     list->set_Selected({4, 5});
     list->ExeCopyFromBank();
     ASSERT_EQ(RunLibrary::Of(TestSession()).PLIB->COPY_COUNT, 2);
@@ -474,7 +474,7 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
     ASSERT_TRUE(lib);
     QTest::mouseClick(lib->BankNo(0), Qt::LeftButton, {}, QPoint(10, 8));
-    ASSERT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
+    ASSERT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
     Listbox* list = lib->PrgGrid();
     ASSERT_TRUE(list);
     QApplication::processEvents();

@@ -8,7 +8,7 @@
 #include "edit/ParameterPaths.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "models/DesktopParamTable.h"
 
@@ -272,7 +272,7 @@ TEST_F(BundleContent, ProgramInitialiseLoadsTheBundledInitialProgram)
     const int savedModel = TestSession().Model();
     Program_Hooks::InitialProgramKB = nullptr; // read the bundle file itself
     TestSession().SetModel(0x29);
-    TQ_Program program;
+    Program program;
     program.INITIALIZE(TestSession());
     Program_Hooks::InitialProgramKB = savedHook;
     TestSession().SetModel(savedModel);
@@ -383,7 +383,7 @@ TEST_F(BundleContent, TheDesktopInitialProgramLoadsAtItsModelByte)
     const int savedModel = TestSession().Model();
     Program_Hooks::InitialProgramDK = nullptr; // read the bundle file itself
     TestSession().SetModel(0x25);
-    TQ_Program program;
+    Program program;
     program.INITIALIZE(TestSession());
     Program_Hooks::InitialProgramDK = savedHook;
     TestSession().SetModel(savedModel);

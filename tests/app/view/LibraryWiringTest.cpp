@@ -4,13 +4,13 @@
 #include "model/EditSession.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "library/ProgramLibrary.h"
 #include "library/ProgramDrag.h"
 #include "midi/RunLibrary.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/MidiTestSupport.h"
 #include "support/ProgramFixtures.h"
 #include "banks/view/WriteSpoolWindow.h"
@@ -58,7 +58,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     ASSERT_TRUE(app.Services.New_PLIB);
     ASSERT_TRUE(app.Services.New_DRAG_P);
     ASSERT_TRUE(app.Services.PreSave_Lib);
-    ASSERT_TRUE(ModPop::Connected(TestSession()));
+    ASSERT_TRUE(EditorCommands::Connected(TestSession()));
 
     ProgramLibrary before;
     Bytes a = SampleData(1, "Auto One", 3), b = SampleData(2, "Auto Two", 29);
@@ -77,7 +77,7 @@ TEST_F(LibraryWiring, StartUpReadsTheAutoSaveAndQuitWritesIt)
     EXPECT_EQ(lib.GetCatSize(3), 1);
     EXPECT_EQ(lib.GetCatSize(29), 1);
     EXPECT_EQ(Program_Hooks::Library().CategoryName(29), "Low End");
-    TQ_Program p;
+    Program p;
     p.SetData(SampleData(3, "Shown", 3));
     EXPECT_EQ(p.Category(), "Violins"); // what the panel's category label shows
 
@@ -111,7 +111,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     const auto& source = TestSession().Slot(1, 5);
     source->SetData(SampleData(7, "Copied", 2));
 
-    ModPop::ProgramListMenu(TestSession(), 1, 1, 5); // Copy Program of bank B, slot 6
+    EditorCommands::ProgramListMenu(TestSession(), 1, 1, 5); // Copy Program of bank B, slot 6
     ASSERT_EQ(lib.COPY_COUNT, 1);
     (*source->Data)[0] ^= 0xFF;      // an edit of the source later does not reach the buffer
     EXPECT_EQ(lib.COPY[0].GetData(), SampleData(7, "Copied", 2));
@@ -119,7 +119,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
 
     // Paste from a row of bank C while the editor shows bank A: the write spool asks, and on its
     // OK bank C is written.
-    Program_Module::Of(TestSession()).Cur_SBn = 0;
+    ProgramReceive::Of(TestSession()).Cur_SBn = 0;
     rig->timeline->clear();
     const std::string replaced = TestSession().Slot(2, 10)->TrimName();
     std::string line1, line2;
@@ -136,7 +136,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
         }
     });
     t->start();
-    ModPop::ProgramListMenu(TestSession(), 4, 2, 10);
+    EditorCommands::ProgramListMenu(TestSession(), 4, 2, 10);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(line1, "Write/Replace Program: ");
     EXPECT_EQ(line2, "C: 011 " + replaced + " in the Bank?");
@@ -150,7 +150,7 @@ TEST_F(LibraryWiring, EditorCopyAndPasteGoThroughTheCopyBuffer)
     EXPECT_EQ(sent[5], 10);
 
     // Paste Program into the edit buffer.
-    ModPop::ProgramListMenu(TestSession(), 3, 0, 0);
+    EditorCommands::ProgramListMenu(TestSession(), 3, 0, 0);
     EXPECT_EQ(TestSession().EditProgram()->GetData(), SampleData(7, "Copied", 2));
 }
 
@@ -158,7 +158,7 @@ TEST_F(LibraryWiring, CopyBufferRefusesProgramsPastItsSize)
 {
     App::Instance().EventOpen();
     ProgramLibrary& lib = *RunLibrary::Of(TestSession()).PLIB;
-    TQ_Program p;
+    Program p;
     p.SetData(SampleData(1, "Many", 0));
     for (int64_t i = 0; i < ProgramLibrary::CopyCapacity; ++i)
         ASSERT_TRUE(lib.CopyAddOneProgram(p, i == 0));

@@ -14,7 +14,7 @@
 #include "midi/RunLibrary.h"
 #include "library/view/PhantomListView.h"
 #include "library/view/PhantomPanel.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "support/ProgramFixtures.h"
 #include "edit/MenuEdit.h"
 #include "edit/view/RenameWindow.h"

@@ -9,16 +9,16 @@
 #include "support/ProgramFixtures.h"
 #include "app/FileH.h"
 #include "app/view/AppView.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/ParameterControl.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ZeltLabel.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/TrackPopupWindow.h"
 #include "midi/MIDI_IO_Core.h"
 #include "model/ParameterTable.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/EditorViews.h"
 #include "edit/view/MenuBarView.h"
 #include "edit/view/OnLineIndicator.h"
@@ -38,8 +38,8 @@
 #include "midi/RunLibrary.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenFiltersPanel.h"
-#include "generators/view/SndGen.h"
-#include "controls/view/ZeltBut.h"
+#include "generators/view/GeneratorsWindow.h"
+#include "controls/view/CommandButton.h"
 #include "model/QuitAndSave.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -281,7 +281,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 open.insert(ClassOf(w));
-        for (const char* shown : {"EditorWindow", "BankWindow", "PrefWin", "MIDI_IOWindow", "SndGen", "VPianoView", "SeqTemplatesWindow",
+        for (const char* shown : {"EditorWindow", "BankWindow", "PrefWin", "MIDI_IOWindow", "GeneratorsWindow", "VPianoView", "SeqTemplatesWindow",
                                   "MousePad", "SeqFunView", "SeqEditView", "NotePickerWindow", "TrackPopupWindow", "BankReceiveWindow"})
             EXPECT_TRUE(open.count(shown)) << shown << " is not open";
     }
@@ -567,9 +567,9 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
 
     window->MenuView()->action("OptionsProgramGenetics")->trigger();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(SndGen::Existing());
+    ASSERT_TRUE(GeneratorsWindow::Existing());
     GenFiltersPanel* filters = nullptr;
-    for (GenFiltersPanel* f : SndGen::Existing()->findChildren<GenFiltersPanel*>())
+    for (GenFiltersPanel* f : GeneratorsWindow::Existing()->findChildren<GenFiltersPanel*>())
         if (f->isVisible())
             filters = f;
     ASSERT_TRUE(filters);
@@ -585,7 +585,7 @@ TEST_F(ShippedEditor, TheAddToLibraryDialogAddsTheEditProgramToTheChosenCategory
 
     ASSERT_EQ(lib.GetCatSize(5), before + 1);
     EXPECT_EQ(lib.GetCatSize(2), elsewhere);
-    TQ_Program added;
+    Program added;
     added.SetData(lib.GetItem(before, 5));
     EXPECT_EQ(added.TrimName(), "Night Choir");
     EXPECT_EQ(added.Cat(), 5);

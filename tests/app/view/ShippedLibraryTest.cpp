@@ -22,32 +22,32 @@
 #include "banks/view/WriteDialog.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "controls/view/SkinnedList.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "edit/view/RenameWindow.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ProgramGridView.h"
 #include "controls/view/OffspringList.h"
 #include "library/ProgramLibrary.h"
 #include "library/PhantomCollection.h"
 #include "library/ProgramDrag.h"
-#include "library/QSnapShots.h"
+#include "library/SnapshotList.h"
 #include "library/view/LibraryPanel.h"
 #include "library/view/LibraryList.h"
 #include "library/view/PhantomListView.h"
 #include "library/view/PhantomPanel.h"
 #include "library/view/SnapshotWindow.h"
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include "midi/Transmit_Support.h"
 #include "midi/RunLibrary.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/SysexFormat.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/view/BundlePictures.h"
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
@@ -232,7 +232,7 @@ protected:
         if (WriteDialog* w = WriteDialog::Existing())
             delete w;
         SnapshotWindow::DestroyInstance();
-        delete SndGen::Existing();
+        delete GeneratorsWindow::Existing();
         delete BankWindow::Existing();
         delete window;
         rig.reset();
@@ -254,7 +254,7 @@ protected:
     {
         Menu("OptionsProgramGenetics");
         QCoreApplication::processEvents();
-        GeneticsPanel* g = SndGen::Existing() ? SndGen::Existing()->SndMut() : nullptr;
+        GeneticsPanel* g = GeneratorsWindow::Existing() ? GeneratorsWindow::Existing()->SndMut() : nullptr;
         if (!g)
             return nullptr;
         QTest::mouseClick(g->PrGM(), Qt::LeftButton, {}, QPoint(40, 2 * 22 + 11));
@@ -313,7 +313,7 @@ protected:
     static bool NotesOff(const Bytes& m) { return m.size() == 3 && (m[0] & 0xF0) == 0xB0 && m[1] == 123; }
     Bytes EditDumpData(size_t index) const
     {
-        TQ_Program p;
+        Program p;
         p.SetSyxdata(MessagesSent().at(index));
         return p.GetData();
     }
@@ -346,7 +346,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     EXPECT_TRUE(seen->contains("Paste Beta")) << seen->join("|").toStdString();
     ASSERT_EQ(grid->ListCount(), 3);
     EXPECT_EQ(grid->Cell(2, 1), "Beta");
-    EXPECT_EQ(QSnapShots::At(TestSession(), 2)->GetData(), QSnapShots::At(TestSession(), 1)->GetData());
+    EXPECT_EQ(SnapshotList::At(TestSession(), 2)->GetData(), SnapshotList::At(TestSession(), 1)->GetData());
 
     // A program copied from a row of the bank window's bank list.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
@@ -364,7 +364,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     rightClick(0);
     EXPECT_TRUE(seen->contains(QString::fromStdString("Paste " + SlotName(1, 6)))) << seen->join("|").toStdString();
     ASSERT_EQ(grid->ListCount(), 4);
-    EXPECT_EQ(QSnapShots::At(TestSession(), 3)->GetData(), TestSession().Slot(1, 6)->GetData());
+    EXPECT_EQ(SnapshotList::At(TestSession(), 3)->GetData(), TestSession().Slot(1, 6)->GetData());
 }
 
 // EDIT sends the chosen Phantom program and brings the editor forward; the send column sends
@@ -487,10 +487,10 @@ TEST_F(ShippedLibrary, PhantomBankFromTheTopOffspring)
 {
     ASSERT_TRUE(bankWindow("m_File_PhantomBanks"));
     for (int i = 0; i < 3; ++i) {
-        Module_GenSupport::TopKids[size_t(i)] = std::make_shared<TQ_Program>();
-        Module_GenSupport::TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
+        GeneratorResults::TopKids[size_t(i)] = std::make_shared<Program>();
+        GeneratorResults::TopKids[size_t(i)]->SetData(SampleData(unsigned(300 + i), "Kid " + std::to_string(i)));
     }
-    Module_GenSupport::TopKidsCount = 3;
+    GeneratorResults::TopKidsCount = 3;
     Wire_BankWindowView::MenuBar(2)->action("ph_LoadFromGeneticsTopOffSpring")->trigger();
     ASSERT_EQ(FileH::Of(TestSession()).PhC->BankCount(), 2);
     EXPECT_EQ(FileH::Of(TestSession()).PhC->BANK_NAME[1], "Top Offspring 1");
@@ -508,7 +508,7 @@ TEST_F(ShippedLibrary, ASysexFileShortOfABankSaysWhyNoBankIsAdded)
     const int banks = FileH::Of(TestSession()).PhC->BankCount();
     Bytes file;
     const auto addDump = [&file](int k) {
-        TQ_Program p;
+        Program p;
         p.SetData(SampleData(unsigned(700 + k), "Dump " + std::to_string(k)));
         const Bytes dump = SysexFormat::ProgramDump(TestSession(), p, 0, k);
         file.insert(file.end(), dump.begin(), dump.end());
@@ -619,7 +619,7 @@ TEST_F(ShippedLibrary, WriteProgramToAPhantomSlot)
     QTest::mouseClick(w->oks, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(WriteDialog::Existing() && WriteDialog::Existing()->isVisible());
-    TQ_Program stored;
+    Program stored;
     stored.SetData(FileH::Of(TestSession()).PhC->GetPrgData(1, 12));
     EXPECT_EQ(stored.Name(), "Stored          ");
     EXPECT_EQ(stored.Cat(), 3);
@@ -639,7 +639,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
         Lib().AddItem(r, 4);
     }
     libw->LibGrid()->FunDisplayCat(4);
-    Program_Module::Of(TestSession()).Cur_SBn = 0;
+    ProgramReceive::Of(TestSession()).Cur_SBn = 0;
     libw->DISPLAY_BANK();
     libw->PrgGrid()->SetListIndex(10);
     libw->LibGrid()->SetListIndex(0);
@@ -729,8 +729,8 @@ TEST_F(ShippedLibrary, SearchWindowClosesWithoutSendingAgain)
         QCoreApplication::processEvents();
         EXPECT_FALSE(ProgramSearchWindow::Existing() && ProgramSearchWindow::Existing()->isVisible()) << way;
         EXPECT_EQ(searchSends(), afterFind) << way;
-        EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 1) << way;
-        EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, slot) << way;
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1) << way;
+        EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, slot) << way;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -762,8 +762,8 @@ TEST_F(ShippedLibrary, SearchBoxSendsEachCompletedNameOnce)
         if ((m[0] & 0xF0) == 0xC0)
             programChanges.push_back(m[1]);
     EXPECT_EQ(programChanges, (std::vector<int>{0, 1, 12}));
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 1);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 12);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 1);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 12);
     EXPECT_EQ(s->STAT()->text().toStdString(), "B: 013   B-12");
 }
 
@@ -880,7 +880,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     EXPECT_EQ(bank->ListIndex(), 9);
     host->activateWindow(); // the press asks for the activation, which comes after it
     QCoreApplication::processEvents();
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 9);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 9);
 
     leaveInactive();
     QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, rowPoint(library, 0));
@@ -899,7 +899,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
     EXPECT_EQ(bank->ListIndex(), 20);
     ASSERT_TRUE(Additions_Module::Of(TestSession()).DRAG_P);
     ASSERT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 1);
-    EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG[0].GetData(), TestSession().Slot(size_t(Program_Module::Of(TestSession()).Cur_SBn), 20)->GetData());
+    EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG[0].GetData(), TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).Cur_SBn), 20)->GetData());
 }
 
 // Every program list's drag shows the dragged names on a black 160 x 48 picture.
@@ -949,7 +949,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
 {
     GeneticsPanel* g = breed();
     ASSERT_TRUE(g);
-    const auto kid = [](int row) { return Module_GenSupport::MW_Kid[size_t(row)]->GetData(); };
+    const auto kid = [](int row) { return GeneratorResults::MW_Kid[size_t(row)]->GetData(); };
     SelectRows(g->Kids(), {5});
     const DragSeen one = DragOut(g->Kids(), 5);
     ASSERT_TRUE(one.started);
@@ -1056,7 +1056,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
         std::function<DragSeen()> drag;
         std::function<std::vector<Bytes>()> appended; // read after the drag started
     };
-    const auto kid = [](int row) { return Module_GenSupport::MW_Kid[size_t(row)]->GetData(); };
+    const auto kid = [](int row) { return GeneratorResults::MW_Kid[size_t(row)]->GetData(); };
     const std::vector<Case> cases = {
         {"drag prx prg", [&] {
              bankWindow("m_File_ProgramBanks");
@@ -1069,7 +1069,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
              libw->PrgGrid()->SetListIndex(4);
              return DragOut(libw->PrgGrid(), 4);
          },
-         [] { return std::vector<Bytes>{TestSession().Slot(size_t(Program_Module::Of(TestSession()).Cur_SBn), 4)->GetData()}; }},
+         [] { return std::vector<Bytes>{TestSession().Slot(size_t(ProgramReceive::Of(TestSession()).Cur_SBn), 4)->GetData()}; }},
         {"drag lib  prg", [&] {
              bankWindow("m_File_ProgramLibrary");
              SelectRows(libw->LibGrid(), {0, 2});
@@ -1103,12 +1103,12 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
         const std::vector<Bytes> appended = c.appended();
         DropOn(top, 0, d.text);
         expected.insert(expected.end(), appended.begin(), appended.end());
-        ASSERT_EQ(Module_GenSupport::TopKidsCount, int64_t(expected.size())) << c.text;
+        ASSERT_EQ(GeneratorResults::TopKidsCount, int64_t(expected.size())) << c.text;
         ASSERT_EQ(top->ListCount(), int(expected.size())) << c.text;
         for (size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(Module_GenSupport::TopKids[i]->GetData(), expected[i]) << c.text << " " << i;
+            EXPECT_EQ(GeneratorResults::TopKids[i]->GetData(), expected[i]) << c.text << " " << i;
             EXPECT_EQ(top->Cell(int(i), 0), GeneticsCore::TopNumber(int64_t(i))) << c.text;
-            EXPECT_EQ(top->Cell(int(i), 1), Module_GenSupport::TopKids[i]->Name()) << c.text;
+            EXPECT_EQ(top->Cell(int(i), 1), GeneratorResults::TopKids[i]->Name()) << c.text;
         }
         EXPECT_EQ(Additions_Module::Of(TestSession()).DRAG_P->DRAG_COUNT, 0) << c.text;
         EXPECT_TRUE(SentWhere(programDump).empty()) << c.text;

@@ -11,13 +11,13 @@
 #include "edit/view/EditorWindow.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/NrpnMap.h"
-#include "model/Module_GenSupport.h"
-#include "model/TQ_Program.h"
+#include "model/GeneratorResults.h"
+#include "model/Program.h"
 #include "model/ParameterControl.h"
 #include "sequencer/view/SeqPanelView.h"
 #include "ui/view/SplashWindow.h"
 #include "app/view/SplashClock.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

@@ -17,31 +17,31 @@
 #include "banks/view/ProgramSearchWindow.h"
 #include "banks/view/ToolBar_Container.h"
 #include "banks/view/WriteDialog.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "edit/ModelPaths.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/RenameWindow.h"
 #include "library/view/LibraryPanel.h"
 #include "midi/MessageBoxes.h"
-#include "model/Module_GenSupport.h"
+#include "model/GeneratorResults.h"
 #include "model/Program_Hooks.h"
 #include "model/ParameterControl.h"
 #include "ui/view/NotePickerWindow.h"
 #include <QtWidgets/QDialog>
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ZeltControl.h"
 #include "controls/view/ProgramGridView.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorCommand.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
-#include "edit/view/GlbX4.h"
+#include "edit/view/X4GlobalsWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenViewPanel.h"
 #include "generators/view/MousePad.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
 #include "controls/view/OffspringList.h"
 #include "controls/view/ArrowButton.h"
@@ -578,7 +578,7 @@ void Menu(const char* name)
 // The drawn button of window with this caption, pressed and released as the mouse does.
 void Press(QWidget* window, const std::string& caption)
 {
-    for (ZeltBut* b : window->findChildren<ZeltBut*>())
+    for (CommandButton* b : window->findChildren<CommandButton*>())
         if (b->Caption == caption && b->isVisible()) {
             if (b->MouseDown(5, 5))
                 b->MouseUp(5, 5);
@@ -623,9 +623,9 @@ ToolBar_Container* BankToolBar()
 void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 // The program panel of the main window (not the miniature of the sequencer view).
-EditACon* programPanel()
+FrontPanel* programPanel()
 {
-    for (EditACon* p : editor()->findChildren<EditACon*>())
+    for (FrontPanel* p : editor()->findChildren<FrontPanel*>())
         if (p->isVisible() && p->ScaleWN == 1.0f)
             return p;
     return nullptr;
@@ -646,7 +646,7 @@ const WindowCase Windows[] = {
     {"global-settings",
      [] {
          Menu("MIDIGlobalSettings");
-         return static_cast<QWidget*>(GlbX4::Existing());
+         return static_cast<QWidget*>(X4GlobalsWindow::Existing());
      }},
     {"sequencer-functions",
      [] {
@@ -663,7 +663,7 @@ const WindowCase Windows[] = {
      [] {
          Command(EditorCommand::Genetics);
          Settle();
-         SndGen* window = SndGen::Existing();
+         GeneratorsWindow* window = GeneratorsWindow::Existing();
          if (window)
              breed(*window->SndMut());
          return static_cast<QWidget*>(window);
@@ -671,14 +671,14 @@ const WindowCase Windows[] = {
     {"morpher",
      [] {
          Command(EditorCommand::Morpher);
-         return static_cast<QWidget*>(SndGen::Existing());
+         return static_cast<QWidget*>(GeneratorsWindow::Existing());
      }},
     {"add-to-library",
      [] {
          Command(EditorCommand::Genetics);
          Settle();
-         if (SndGen::Existing())
-             Press(SndGen::Existing(), "Add to Lib");
+         if (GeneratorsWindow::Existing())
+             Press(GeneratorsWindow::Existing(), "Add to Lib");
          return static_cast<QWidget*>(AddToWin::Existing());
      }},
     {"xy-pad",
@@ -786,7 +786,7 @@ const WindowCase Windows[] = {
          QTest::mouseClick(programPanel(), Qt::RightButton, {}, QPoint(300, 100));
          return static_cast<QWidget*>(SectionPopupWindow::Instance(TestSession()));
      },
-     {"EditACon"}},
+     {"FrontPanel"}},
     {"note-picker",
      [] {
          const ModelPaths::Layout* m = ModelPaths::Current(TestSession());
@@ -851,7 +851,7 @@ const WindowCase Windows[] = {
     // What the OS update opens once a file is chosen.
     {"os-update-send",
      [] {
-         MIDI_Module::Of(TestSession()).SYSEXSTR = {0xF0, 0x7D, 0x01, 0xF7};
+         MidiSetup::Of(TestSession()).SYSEXSTR = {0xF0, 0x7D, 0x01, 0xF7};
          OSUpdateSendWindow::ShowModal(TestSession());
          return static_cast<QWidget*>(nullptr);
      },
@@ -893,9 +893,9 @@ protected:
         while (QWidget* modal = QApplication::activeModalWidget())
             delete modal;
         delete AddToWin::Existing();
-        delete SndGen::Existing();
+        delete GeneratorsWindow::Existing();
         delete MousePad::Existing();
-        delete GlbX4::Existing();
+        delete X4GlobalsWindow::Existing();
         if (SeqFunView* f = SeqFunView::Existing())
             f->close();
         if (SeqEditView* e = SeqEditView::Existing())

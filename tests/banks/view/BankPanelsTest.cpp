@@ -10,13 +10,13 @@
 #include "banks/view/BankViewPanel.h"
 #include "banks/view/ToolBar_Container.h"
 #include "base/ModuleState.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "edit/ParameterPaths.h"
 #include "midi/PlayState.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtCore/QMimeData>
@@ -31,7 +31,7 @@ void FillBanks()
 {
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 128; ++p) {
-            TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+            TestSession().SetSlot(b, p, std::make_shared<Program>());
             TestSession().Slot(b, p)->SetData(
                 ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "  " + std::string(1, char('A' + b)) + std::to_string(p) + "  "));
         }
@@ -154,8 +154,8 @@ TEST_F(BankPanels, ARowChosenByTheUserSelectsTheProgramOnTheInstrumentOneSetFrom
     EXPECT_TRUE(link->sim.Received.empty());
 
     QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, RowPoint(c, 3));
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 3);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 3);
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x02}, {0xC0, 0x03}, {0xF0, 0x01, 0x29, 0x05, 0x02, 0x03, 0xF7}, {0xC0, 0x03}}));
 
     // Row heights by list view mode; the rows are drawn from the bank memory in each.
@@ -189,7 +189,7 @@ TEST_F(BankPanels, ContextualClickOpensTheSlotMenuACornerClickOfATallRowTheCateg
     b->ChangeView(1);
     QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, RowPoint(b, 9, wide - 20, 15)); // a 20-point row has no corner
     EXPECT_EQ(calls, std::vector<std::string>{"cat BN 1,6"});
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 9);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 9);
 }
 
 TEST_F(BankPanels, DropsAreHandedOnOnlyForTheSystemsDragTexts)
@@ -318,7 +318,7 @@ TEST_F(BankPanels, ToolBarButtonsStandInOneRowAndHandEachClickOn)
     bar->setGeometry(4, 0, 1065, 22);
     window.show();
     struct Case {
-        Zelt_ButView* button;
+        ToolBarButtonView* button;
         const char* caption;
         int left;
         std::vector<std::string> calls;

@@ -7,8 +7,8 @@
 #include "banks/view/LibrarianBankList.h"
 #include "base/ModuleState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "midi/PlayState.h"
 #include "support/FakeWriteSpoolView.h"
 #include "support/ProgramFixtures.h"
@@ -22,11 +22,11 @@ class BankProgramList;
 struct RecordingServices final : LibrarianBankList::Hooks {
     BankProgramList* test = nullptr;
     void CopyClear() override;
-    void CopyAdd(const TQ_Program& p) override;
+    void CopyAdd(const Program& p) override;
     int CopyCount() override;
     std::string CopyRangeString() override;
     void CopyPasteToBank(int, int) override {}
-    void Rename(std::shared_ptr<TQ_Program>, int, int) override {}
+    void Rename(std::shared_ptr<Program>, int, int) override {}
     int PopMenu(const std::vector<std::string>& items, int, int) override;
 };
 
@@ -49,11 +49,11 @@ protected:
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
-                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+                TestSession().SetSlot(b, p, std::make_shared<Program>());
                 TestSession().Slot(b, p)->SetData(ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "P" + std::to_string(p) + " "));
             }
-        Program_Module::Of(TestSession()).Cur_SBn = 1;
-        Program_Module::Of(TestSession()).Cur_SPr = 0;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 1;
+        ProgramReceive::Of(TestSession()).Cur_SPr = 0;
         TestSession().SetChannel(0);
         link = std::make_unique<SimLoopback>();
         services.test = this;
@@ -81,7 +81,7 @@ protected:
 };
 
 void RecordingServices::CopyClear() { ++test->cleared, test->copied.clear(); }
-void RecordingServices::CopyAdd(const TQ_Program& p) { test->copied.push_back(p.TrimName()); }
+void RecordingServices::CopyAdd(const Program& p) { test->copied.push_back(p.TrimName()); }
 int RecordingServices::CopyCount() { return int(test->copied.size()); }
 std::string RecordingServices::CopyRangeString() { return test->copied.empty() ? std::string() : test->copied.front(); }
 int RecordingServices::PopMenu(const std::vector<std::string>& items, int, int)
@@ -97,10 +97,10 @@ TEST_F(BankProgramList, ChoosingARowSelectsItOnTheInstrumentSettingItFromCodeDoe
     EXPECT_EQ(list->DefaultRowHeight(), 48);
     list->set_ListIndex(7);
     EXPECT_TRUE(link->sim.Received.empty());
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 0);
 
     list->SetListIndex(10); // as a click does
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 10);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 10);
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xB0, 0x20, 0x01}, {0xC0, 0x0A}, {0xF0, 0x01, 0x29, 0x05, 0x01, 0x0A, 0xF7}}));
 
     // "Use Loaded Data": the stored program goes to the edit buffer, no selection is sent.
@@ -133,7 +133,7 @@ TEST_F(BankProgramList, MenuFollowsTheSelectionAndNothingRunsWithoutOne)
 
     copied.clear();
     list->set_Selected({5});
-    Program_Module::Of(TestSession()).Cur_SPr = 5;
+    ProgramReceive::Of(TestSession()).Cur_SPr = 5;
     EXPECT_TRUE(list->PopUp(10, 10));
     EXPECT_EQ(shown(menus.back()), (std::vector<std::string>{"Copy: B: 006  P5", "Rename: B: 006  P5", "Initialize: B: 006  P5"}));
     EXPECT_EQ(list->GetFunctionString(1), "?");

@@ -5,13 +5,13 @@
 #include "banks/view/CategoryBankPanel.h"
 #include "banks/view/BankSlotList.h"
 #include "base/ModuleState.h"
-#include "controls/Zelt_But.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/ToolBarButton.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "midi/PlayState.h"
 #include "model/RunState.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtTest/QTest>
@@ -33,7 +33,7 @@ protected:
         TestHooks().Over().CategoryName_ = [](int c) { return c >= 30 ? std::string("Other") : "Cat" + std::to_string(c); };
         for (int b = 0; b <= 7; ++b)
             for (int p = 0; p < 128; ++p) {
-                auto prog = std::make_shared<TQ_Program>();
+                auto prog = std::make_shared<Program>();
                 prog->SetData(ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "B" + std::to_string(b) + "P" + std::to_string(p),
                                                           1 + (p % 3)));
                 TestSession().SetSlot(b, p, prog);
@@ -53,7 +53,7 @@ protected:
         view.reset();
         link.reset();
     }
-    void Click(Zelt_ButView* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9)); }
+    void Click(ToolBarButtonView* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 9)); }
     std::string Status() const { return view->Stat()->text().toStdString(); }
     std::vector<std::pair<int64_t, int64_t>> rows() const
     {
@@ -115,8 +115,8 @@ TEST_F(CategoryView, ChoosingARowSelectsItsProgramAndRefillingDropsTheSelection)
     BankSlotList* list = view->PrCat();
     list->ChangeView(1); // 20-pixel rows so that row 5 is on screen
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(5)).center());
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 5);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 5);
     ASSERT_FALSE(link->sim.Received.empty());
     EXPECT_EQ(link->sim.Received[0], (Bytes{0xB0, 0x20, 0x02}));
 
@@ -124,7 +124,7 @@ TEST_F(CategoryView, ChoosingARowSelectsItsProgramAndRefillingDropsTheSelection)
     link->sim.Received.clear();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 6);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 6);
     EXPECT_FALSE(link->sim.Received.empty());
 
     link->sim.Received.clear();

@@ -3,11 +3,11 @@
 #include "model/EditSession.h"
 #include "banks/view/ProgramSearchCombo.h"
 #include "base/ModuleState.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "midi/PlayState.h"
 #include "model/RunState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
 #include <QtTest/QTest>
@@ -41,7 +41,7 @@ protected:
     }
     static void Put(int bank, int program, const std::string& name)
     {
-        auto p = std::make_shared<TQ_Program>();
+        auto p = std::make_shared<Program>();
         p->SetData(ProgramFixtures::SampleData(unsigned(bank * 128 + program + 1), name));
         TestSession().SetSlot(bank, program, p);
     }
@@ -70,14 +70,14 @@ TEST_F(SearchWindow, OpensPreparedAndFocusedAndReportsEachFind)
     // Typing the whole name in other letter case finds the first of two equal names.
     QTest::keyClicks(box->lineEdit(), "warm pad");
     EXPECT_EQ(Stat(w), "A: 005   Warm Pad");
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 0);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 4);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 4);
 
     // Choosing a row from the list.
     box->activated(511);
     EXPECT_EQ(Stat(w), "D: 128   Last One");
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 3);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 127);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 3);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 127);
     EXPECT_TRUE(w->isVisible()); // a find never closes
 }
 

@@ -8,10 +8,10 @@
 #include "banks/view/BankReceiveWindow.h"
 #include "banks/view/BankTransmitWindow.h"
 #include "base/ModuleState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/BankDumps.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -35,8 +35,8 @@ protected:
     {
         ProgramFixtures::BlankPrograms();
         ModuleState::ResetAll();
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
-        MIDI_Module::Of(TestSession()).Receive_TYPE = -1;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).Receive_TYPE = -1;
         RunState::Of(TestSession()).TimeIntRP = 0;
         AppView::InstallHooks();
         TestHooks().Over().ShowMessage_ = [this](const std::string& t) { messages.push_back(t); };
@@ -111,14 +111,14 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
         EXPECT_EQ(*TestSession().Slot(1, p)->Data, link->sim.Memory[1][size_t(p)]) << p;
     ASSERT_EQ(progress.size(), 128u);
     EXPECT_EQ(progress.back(), 128);
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Receive_TYPE, 0);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Receive_TYPE, 0);
     EXPECT_TRUE(messages.empty()); // a complete receive reports nothing
 }
 
 TEST_F(ReceiveTransmit, ReceiveAllBanksAsksForAToD)
 {
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 7;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 7;
     TestHooks().Over().ShowWriteWindow_ = nullptr;
     BankSelection::hooks().ShowReceive();
     QPointer<BankReceiveWindow> w = BankReceiveWindow::Existing();
@@ -155,28 +155,28 @@ TEST_F(ReceiveTransmit, ASilentInstrumentBringsTheWatchdogQuestionAndOkAsksAgain
     EXPECT_EQ(Requests().size(), r.size()); // nothing more is asked
     w->close();
     EXPECT_EQ(messages, std::vector<std::string>{stopped});
-    EXPECT_FALSE(Program_Module::Of(TestSession()).Receive_ON);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).Receive_ON);
 }
 
 TEST_F(ReceiveTransmit, AReceivedBankByteOutsideTheUserBanksIsDropped)
 {
-    Program_Module::Of(TestSession()).Receive_ON = true;
-    MIDI_Module::Of(TestSession()).Receive_TYPE = 1;
+    ProgramReceive::Of(TestSession()).Receive_ON = true;
+    MidiSetup::Of(TestSession()).Receive_TYPE = 1;
     int fired = 0;
     TestHooks().Over().FireReq_ = [&](int, int, int) { ++fired; };
     Bytes dump = link->sim.ProgramDump(0, 3);
     dump[4] = 5; // factory bank E
     auto stored = TestSession().Slot(5, 3);
-    Program_Module::SoundDump(TestSession(), dump);
+    ProgramReceive::SoundDump(TestSession(), dump);
     EXPECT_EQ(TestSession().Slot(5, 3), stored);
     EXPECT_EQ(fired, 0);
-    Program_Module::Of(TestSession()).Receive_ON = false;
+    ProgramReceive::Of(TestSession()).Receive_ON = false;
 }
 
 TEST_F(ReceiveTransmit, TransmitBankCSendsEveryProgramOncePerTickAndCloses)
 {
     for (int p = 0; p < 128; ++p) {
-        TestSession().SetSlot(2, p, std::make_shared<TQ_Program>());
+        TestSession().SetSlot(2, p, std::make_shared<Program>());
         TestSession().Slot(2, p)->SetData(ProgramFixtures::SampleData(unsigned(7000 + p), "Mine " + std::to_string(p)));
     }
     BankDumps::P08TransmitBank(2);

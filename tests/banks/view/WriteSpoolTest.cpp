@@ -6,8 +6,8 @@
 #include "banks/WriteSpool.h"
 #include "banks/view/WriteSpoolWindow.h"
 #include "base/ModuleState.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "model/SysexPacking.h"
 #include "support/FakeWriteSpoolView.h"
 #include "support/ProgramFixtures.h"
@@ -21,9 +21,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::shared_ptr<TQ_Program> program(unsigned seed, const std::string& name)
+std::shared_ptr<Program> program(unsigned seed, const std::string& name)
 {
-    auto p = std::make_shared<TQ_Program>();
+    auto p = std::make_shared<Program>();
     p->SetData(ProgramFixtures::SampleData(seed, name));
     return p;
 }
@@ -31,7 +31,7 @@ std::shared_ptr<TQ_Program> program(unsigned seed, const std::string& name)
 class WriteSpoolRun : public ::testing::Test {
 protected:
     std::unique_ptr<SimLoopback> link;
-    std::vector<std::shared_ptr<TQ_Program>> copy;
+    std::vector<std::shared_ptr<Program>> copy;
     std::vector<Bytes> before;
 
     void SetUp() override
@@ -44,7 +44,7 @@ protected:
         for (int p = 0; p < 128; ++p)
             before.push_back(*TestSession().Slot(1, p)->Data);
         copy = {program(1, " Alpha "), program(2, "Beta"), program(3, "Gamma")};
-        Program_Module::Of(TestSession()).Cur_SBn = 1;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 1;
     }
     void TearDown() override
     {
@@ -75,7 +75,7 @@ protected:
     }
     void Paste()
     {
-        BankWriteCommands::ExePasteToProgramBank(Program_Module::Of(TestSession()).Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
+        BankWriteCommands::ExePasteToProgramBank(ProgramReceive::Of(TestSession()).Cur_SBn, 9, 11, "Write/Replace Programs: ", "B: 010  . . . B: 012 in the Bank?", copy);
     }
 };
 }
@@ -184,7 +184,7 @@ TEST_F(WriteSpoolRun, DoneBeforeOkChangesNothingAndCancelAfterSendingKeepsWhatWe
     link->sim.Received.clear();
     copy = {program(40, "Unsent")};
     WhenOpen([](WriteSpoolWindow& w) { QTest::mouseClick(w.PushCAN, Qt::LeftButton); });
-    BankWriteCommands::ExePasteToProgramBank(Program_Module::Of(TestSession()).Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
+    BankWriteCommands::ExePasteToProgramBank(ProgramReceive::Of(TestSession()).Cur_SBn, 20, 20, "Write/Replace Program: ", "B: 021 Old 20 in the Bank?", copy);
     EXPECT_TRUE(Written().empty());
     EXPECT_EQ(*TestSession().Slot(1, 20)->Data, before[20]);
 }

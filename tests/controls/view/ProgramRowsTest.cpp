@@ -2,7 +2,7 @@
 #include "support/TestProgramHooks.h"
 #include "support/TestSession.h"
 #include "model/Program_Hooks.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "RecordingDevice.h"
 #include "TestPictures.h"
 
@@ -15,7 +15,7 @@ namespace {
 class ProgramRowsTest : public ::testing::Test {
 protected:
     TestPictures pics;
-    TQ_Program prog;
+    Program prog;
 
     void SetUp() override
     {
@@ -139,7 +139,7 @@ TEST_F(ProgramRowsTest, RenderedRowsForLooking)
 
 TEST_F(ProgramRowsTest, ProgramWithoutDataRaisesToTheCaller)
 {
-    TQ_Program empty;
+    Program empty;
     RecordingDevice d(300, 20);
     QPainter g(&d);
     EXPECT_ANY_THROW(ProgramRows::RowDrawNn(empty, false, 0, 0, g, QSize(300, 20)));

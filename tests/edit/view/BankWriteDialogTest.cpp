@@ -13,7 +13,7 @@
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/OnLineIndicator.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "support/ProgramFixtures.h"
 #include "support/SimLoopback.h"
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
         OnLineState::Of(TestSession()).ON_LINE = false;
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
@@ -46,7 +46,7 @@ protected:
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat " + std::to_string(c); };
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) {
-                auto prog = std::make_shared<TQ_Program>();
+                auto prog = std::make_shared<Program>();
                 prog->SetData(ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "Slot " + std::to_string(p)));
                 TestSession().SetSlot(b, p, prog);
             }
@@ -100,7 +100,7 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
 {
     // Library, then write: one dump serves both, library first.
     Transmit_Support::ReqDumpToLib(TestSession());
-    ModPop::EditorsListMenu(TestSession(), "Write"); // the editor's WRITE command
+    EditorCommands::EditorsListMenu(TestSession(), "Write"); // the editor's WRITE command
     EXPECT_EQ(link->sim.Received, (std::vector<Bytes>{{0xF0, 0x01, 0x29, 0x06, 0xF7}, {0xF0, 0x01, 0x29, 0x06, 0xF7}}));
     link->Deliver();
     EXPECT_EQ(log, std::vector<std::string>{"library"});
@@ -141,15 +141,15 @@ TEST_F(EditorWithInstrument, WriteCommandOpensTheWriteDialogWithTheInstrumentsPr
     EXPECT_EQ((std::pair<int, int>{link->sim.Received[0][4], link->sim.Received[0][5]}), (std::pair<int, int>{2, 10}));
     EXPECT_EQ(link->sim.Memory[2][10], *TestSession().EditProgram()->Data);
     EXPECT_EQ(TestSession().Slot(2, 10)->Name(), "My Name         ");
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SPr, 10);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SPr, 10);
 }
 
 TEST_F(EditorWithInstrument, UnansweredRequestsReportCheckConnectionThenOpenTheDialog)
 {
     link->sim.Output = nullptr;
     Transmit_Support::ReqDumpToCopy(TestSession());
-    ModPop::EditorsListMenu(TestSession(), "Write");
+    EditorCommands::EditorsListMenu(TestSession(), "Write");
     EXPECT_EQ(window->TimerED()->interval(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return WriteDialog::Existing() != nullptr; }, 3000));
     EXPECT_EQ(log, (std::vector<std::string>{"box Check connection.", "box Check connection."}));

@@ -9,7 +9,7 @@
 #include "model/EditViews.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/NrpnMap.h"
 #include "models/DesktopParamTable.h"
 #include "support/SimLoopback.h"
@@ -32,7 +32,7 @@ protected:
     {
         PanelFixture::SetUp();
         TestSession().SetModel(0x25);
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
         EditorWindow::RegisterHooks(TestSession());
         AppView::InstallHooks();
         // What the start-up does for the model byte: the Desktop's rows.

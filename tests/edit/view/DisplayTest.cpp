@@ -8,7 +8,7 @@
 #include "sequencer/SeqPanel.h"
 #include "model/EditorViews.h"
 #include "edit/ProgramDisplay.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include <QtWidgets/QLabel>
 #include <map>
 #include <stdexcept>
@@ -104,8 +104,8 @@ protected:
         d[110] = 3;
         d[117] = 4;  // category
         TestSession().EditProgram()->SetName("Warm Pad");
-        Program_Module::Of(TestSession()).Cur_SBn = 3;
-        Program_Module::Of(TestSession()).Cur_SPr = 127;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 3;
+        ProgramReceive::Of(TestSession()).Cur_SPr = 127;
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         TestViews().EditorWindow_EA = [this] { return &ea; };
         TestViews().EditorWindow_SQ = [this] { return &sq; };
@@ -195,7 +195,7 @@ TEST_F(Display, OtherModelsAndShortProgramsShowNothing)
     ProgramDisplay::Display(TestSession(), *TestSession().EditProgram(), false);
     EXPECT_TRUE(ea.values.empty());
     TestSession().SetModel(0x29);
-    TQ_Program shortProgram;
+    Program shortProgram;
     shortProgram.Data = std::make_shared<Bytes>(100, 1);
     ProgramDisplay::Display(TestSession(), shortProgram, false);
     EXPECT_TRUE(ea.values.empty());
@@ -242,7 +242,7 @@ TEST_F(Display, SequencerPopupRefreshCoversKnobsKeyModesAndSteps)
 
 TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 {
-    EditACon panel(TestSession());
+    FrontPanel panel(TestSession());
     panel.OpenMac();
     TestViews().EditorWindow_EA = [&] { return &panel; };
     auto& d = *TestSession().EditProgram()->Data;
@@ -262,7 +262,7 @@ TEST_F(Display, RealPanelMovesTheSharedControlsAndSendsNothing)
 
 namespace {
 // The Desktop keeps its sequencer settings at 95..104, envelope 3 at 65..68 and two hidden rows
-// at 109 and 110; the shipped wiring reaches its display through TQ_Program::Display.
+// at 109 and 110; the shipped wiring reaches its display through Program::Display.
 class DesktopDisplay : public Display {
 protected:
     void SetUp() override

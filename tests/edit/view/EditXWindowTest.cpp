@@ -3,10 +3,10 @@
 #include "edit/view/EditorWindowViews.h"
 #include "support/TestSession.h"
 #include "controls/ZeltCommand.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ZeltLabel.h"
 #include "edit/EditorWindowToolBar.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/EditorWindow.h"
 #include "edit/view/SectionPopupWindow.h"
 #include "edit/view/TrackPopupWindow.h"
@@ -58,7 +58,7 @@ protected:
         QCoreApplication::processEvents();
         return window;
     }
-    static void Press(ZeltBut* b)
+    static void Press(CommandButton* b)
     {
         ASSERT_TRUE(b);
         b->MouseDown(5, 5);
@@ -112,10 +112,10 @@ TEST_F(EditorWindowFixture, OpeningWithSidePanelsLaysOutTheWindowAndItsToolBar)
     EXPECT_EQ(w->StatLab()->xCaption, "Trn");
     EXPECT_EQ(w->StatLab()->ForeColor, 0xFFFFFFu);
 
-    const ZeltBut* inRow[] = {w->TBarBank(), w->TBarSeq(), w->TBar(0), w->TBar(1), w->TBarWrite(), w->TBar(6),
+    const CommandButton* inRow[] = {w->TBarBank(), w->TBarSeq(), w->TBar(0), w->TBar(1), w->TBarWrite(), w->TBar(6),
                               w->TBar(2),     w->TBar(7),    w->TBar(8), w->TBar(13), w->TBar(9),     w->TBar(10)};
     for (size_t i = 0; i < std::size(row); ++i) {
-        const ZeltBut* b = inRow[i];
+        const CommandButton* b = inRow[i];
         ASSERT_TRUE(b);
         EXPECT_EQ(b->Caption, row[i].caption);
         EXPECT_EQ(b->CommandFlag, row[i].code) << row[i].caption;
@@ -279,7 +279,7 @@ TEST_F(EditorWindowFixture, RepaintingTheWindowsRepaintsTheirWholePanels)
     pop->repaint();
 
     const struct {
-        EditACon* panel;
+        FrontPanel* panel;
         std::function<void()> repaint;
     } windows[] = {{w->EA(), [w] { w->ReDraw(false); }}, {pop->EA(), [pop] { pop->ReDraw(false); }}};
     for (const auto& c : windows) {

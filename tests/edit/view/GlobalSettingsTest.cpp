@@ -10,7 +10,7 @@
 #include "edit/ParameterPaths.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include <gtest/gtest.h>

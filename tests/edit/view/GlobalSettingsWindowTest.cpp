@@ -6,16 +6,16 @@
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "edit/EditorWindowActions.h"
 #include "midi/InstrumentGlobals.h"
 #include "midi/InstrumentLink.h"
 #include "edit/view/EditorWindow.h"
-#include "edit/view/GlbModel.h"
-#include "edit/view/GlbX4.h"
+#include "edit/view/GlobalsWindow.h"
+#include "edit/view/X4GlobalsWindow.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
 #include "edit/view/MenuBarView.h"
@@ -41,14 +41,14 @@ protected:
         ModuleState::ResetAll();
         RunState::Of(TestSession()).Win_Main = 0;
         TestSession().SetChannel(0);
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
         AppView::InstallHooks();
     }
     void TearDown() override
     {
-        if (GlbX4* g = GlbX4::Existing())
+        if (X4GlobalsWindow* g = X4GlobalsWindow::Existing())
             delete g;
         delete editor;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -76,15 +76,15 @@ protected:
                 {st, 38, uint8_t(value & 127)}};
     }
     // Opens the window from the editor window's tool bar, as a click on GLOBALS does.
-    GlbX4* OpenFromToolBar()
+    X4GlobalsWindow* OpenFromToolBar()
     {
         if (!editor)
             editor = EditorWindow::Instance(TestSession());
         editor->show();
-        ZeltBut* button = editor->TBar(6);
+        CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 8));
-        GlbX4* g = GlbX4::Existing();
+        X4GlobalsWindow* g = X4GlobalsWindow::Existing();
         if (g) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(g));
         }
@@ -118,21 +118,21 @@ protected:
 
 TEST_F(GlobalWindow, StartUpWiresTheOpenersAndTheReceivedGlobals)
 {
-    ASSERT_TRUE(ModPop::Connected(TestSession()));
+    ASSERT_TRUE(EditorCommands::Connected(TestSession()));
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     // Each model byte opens its own model's window.
-    ModPop::Connected(TestSession())->ShowGlobal(0x27);
-    EXPECT_EQ(GlbX4::Existing(), nullptr);
+    EditorCommands::Connected(TestSession())->ShowGlobal(0x27);
+    EXPECT_EQ(X4GlobalsWindow::Existing(), nullptr);
     ASSERT_TRUE(GlbKB::Existing());
     delete GlbKB::Existing();
-    ModPop::Connected(TestSession())->ShowGlobal(0x11);
+    EditorCommands::Connected(TestSession())->ShowGlobal(0x11);
     EXPECT_EQ(GlbDK::Existing(), nullptr);
-    EXPECT_EQ(GlbX4::Existing(), nullptr);
+    EXPECT_EQ(X4GlobalsWindow::Existing(), nullptr);
 }
 
 TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivation)
 {
-    GlbX4* g = OpenFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->windowTitle(), "Global Settings");
@@ -152,16 +152,16 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
 
     // The menu item shows the same window.
     editor->MenuView()->action("MIDIGlobalSettings")->trigger();
-    EXPECT_EQ(GlbX4::Existing(), g);
+    EXPECT_EQ(X4GlobalsWindow::Existing(), g);
 
     // OK closes it; the menu item then makes a new one.
     QTest::mouseClick(g->PushButton1(), Qt::LeftButton);
     EXPECT_EQ(RunState::Of(TestSession()).Win_Main, 0);
-    EXPECT_EQ(GlbX4::Existing(), nullptr);
+    EXPECT_EQ(X4GlobalsWindow::Existing(), nullptr);
     QApplication::processEvents();
     sent();
     editor->MenuView()->action("MIDIGlobalSettings")->trigger();
-    GlbX4* again = GlbX4::Existing();
+    X4GlobalsWindow* again = X4GlobalsWindow::Existing();
     ASSERT_TRUE(again);
     ASSERT_TRUE(QTest::qWaitForWindowActive(again));
     EXPECT_EQ(Requests(sent()), 1u);
@@ -169,7 +169,7 @@ TEST_F(GlobalWindow, ToolBarButtonAndMenuItemOpenOneWindowThatAsksOnEveryActivat
 
 TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
 {
-    GlbX4* g = OpenFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->SText(7)->text(), "MIDI Out Select: ");
     EXPECT_EQ(g->SText(19)->text(), "Pedal:");
@@ -201,7 +201,7 @@ TEST_F(GlobalWindow, ControlsAreMadeAsLaidOut)
 // each caption's text stands level with the text of the menu beside it.
 TEST_F(GlobalWindow, MenusKeepTheirWidthsAndCaptionsStandLevelWithThem)
 {
-    GlbX4* g = OpenFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->QSc(13)->geometry(), QRect(407, 97, 149, 16)); // Damper Polarity
     EXPECT_EQ(g->QSc(2)->width(), 150);
@@ -222,7 +222,7 @@ TEST_F(GlobalWindow, MenusKeepTheirWidthsAndCaptionsStandLevelWithThem)
 // The instrument's dump fills the open window without sending anything back.
 TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 {
-    GlbX4* g = OpenFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     sent();
     //                    0  1    2   3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
@@ -272,7 +272,7 @@ TEST_F(GlobalWindow, ReceivedDumpFillsTheWindowAndTheSendingChannel)
 
 TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
 {
-    GlbX4* g = OpenFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     TestSession().SetChannel(1);
     sent();
@@ -317,7 +317,7 @@ TEST_F(GlobalWindow, UserChangesGoOutAsTheirNumbers)
 
 TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
 {
-    GlbX4* g = OpenFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     GlbX4qSk* local = g->QSk(10);
     QTest::mouseClick(local, Qt::LeftButton, {}, QPoint(5, 9)); // on: no question
@@ -343,11 +343,11 @@ TEST_F(GlobalWindow, LocalControlWarningOkTurnsItOffCancelKeepsItOn)
 // Changes the instrument reports show in the open window and are not sent back.
 TEST_F(GlobalWindow, ReceivedChangesShowInTheOpenWindow)
 {
-    GlbX4* g = OpenFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     sent();
     MIDI_IO::Of(TestSession());
-    MIDI_Module::Of(TestSession()).Win_MIDI_IO = 1;
+    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
     MIDI_IO_Core::FirePar(TestSession(), 391, 2);
     EXPECT_EQ(g->QSc(5)->currentText(), "CC only");
     MIDI_IO_Core::FirePar(TestSession(), 386, 5);
@@ -371,7 +371,7 @@ namespace {
 // Keys typed into the window play the computer keyboard, as in the main window.
 TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
 {
-    GlbX4* g = OpenFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     struct Player : NoOpWindowServices {
         std::vector<std::string> played;
@@ -390,7 +390,7 @@ TEST_F(GlobalWindow, TypedKeysGoToTheKeyboardPlayer)
 // it, nor its session's copy.
 TEST_F(GlobalWindow, TheOpenWindowShowsItsOwnSessionOnly)
 {
-    GlbX4* g = OpenFromToolBar();
+    X4GlobalsWindow* g = OpenFromToolBar();
     ASSERT_TRUE(g);
     EXPECT_EQ(InstrumentGlobals::Of(TestSession()).X4Window, static_cast<InstrumentGlobals::X4Controls*>(g));
     EXPECT_EQ(g->VS(0)->value(), 0);

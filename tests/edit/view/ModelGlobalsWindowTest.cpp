@@ -5,15 +5,15 @@
 #include "support/MidiTestSupport.h"
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "midi/InstrumentGlobals.h"
 #include "edit/view/EditorWindow.h"
-#include "edit/view/GlbModel.h"
+#include "edit/view/GlobalsWindow.h"
 #include "edit/view/MenuBarView.h"
 #include "midi/PlayState.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/InstrumentSysex.h"
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -37,7 +37,7 @@ protected:
         ModuleState::ResetAll();
         RunState::Of(TestSession()).Win_Main = 0;
         TestSession().SetChannel(0);
-        MIDI_Module::Of(TestSession()).MIDI_DIS = false;
+        MidiSetup::Of(TestSession()).MIDI_DIS = false;
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         rig.Start();
         AppView::InstallHooks();
@@ -81,7 +81,7 @@ protected:
         if (!editor)
             editor = EditorWindow::Instance(TestSession());
         editor->show();
-        ZeltBut* button = editor->TBar(6);
+        CommandButton* button = editor->TBar(6);
         EXPECT_EQ(button->Caption, "GLOBALS");
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 8));
         W* g = W::Existing();
@@ -238,7 +238,7 @@ TEST_F(ModelGlobals, DesktopReceivedGlobalsShowInTheOpenWindowAndAreNeverSentBac
     ASSERT_TRUE(g);
     sent();
     MIDI_IO::Of(TestSession());
-    MIDI_Module::Of(TestSession()).Win_MIDI_IO = 1;
+    MidiSetup::Of(TestSession()).Win_MIDI_IO = 1;
 
     MIDI_IO_Core::FirePar(TestSession(), 391, 2);
     EXPECT_EQ(g->QSc(5)->currentText(), "CC only");

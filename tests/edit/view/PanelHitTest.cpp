@@ -1,12 +1,12 @@
 #include "edit/PanelFixture.h"
 #include "support/TestEditorViews.h"
 #include "support/TestSession.h"
-#include "edit/EditAConLayout.h"
-#include "edit/view/EditACon.h"
+#include "edit/FrontPanelLayout.h"
+#include "edit/view/FrontPanel.h"
 #include "edit/view/WoodPanel.h"
 #include <QtWidgets/QLabel>
 
-using EditAConLayout::Rect;
+using FrontPanelLayout::Rect;
 
 namespace {
 
@@ -44,10 +44,10 @@ TEST(PanelFindFlash, SectionsByBaseCoordinatesAtEveryScale)
         {2.0f, 1177, 1000, 6}, // base (588, 500): LFO
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(EditAConLayout::FindFlash(c.scale, c.x, c.y), c.section)
+        EXPECT_EQ(FrontPanelLayout::FindFlash(c.scale, c.x, c.y), c.section)
             << "scale " << c.scale << " at " << c.x << "," << c.y;
     }
-    EXPECT_EQ(EditAConLayout::FindFlash(0.0f, 100, 100), -1) << "a panel never laid out has no sections";
+    EXPECT_EQ(FrontPanelLayout::FindFlash(0.0f, 100, 100), -1) << "a panel never laid out has no sections";
 }
 
 TEST(PanelFindControl, StrictEdgesAndLowestIndexWins)
@@ -61,21 +61,21 @@ TEST(PanelFindControl, StrictEdgesAndLowestIndexWins)
             return {100, 100, 0, 30}; // zero width: never hit
         return {};
     };
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 10, 15), -1); // on the left edge
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 11, 15), 3);
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 29, 29), 3);   // overlap goes to the lower index
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 30, 29), 7);   // left + width of 3 is outside 3
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 34, 34), 7);
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 35, 34), -1);
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 100, 110), -1);
-    EXPECT_EQ(EditAConLayout::FindControl(rects, 0, 0), -1);
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 10, 15), -1); // on the left edge
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 11, 15), 3);
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 29, 29), 3);   // overlap goes to the lower index
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 30, 29), 7);   // left + width of 3 is outside 3
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 34, 34), 7);
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 35, 34), -1);
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 100, 110), -1);
+    EXPECT_EQ(FrontPanelLayout::FindControl(rects, 0, 0), -1);
 }
 
 class PanelHit : public PanelFixture {};
 
 TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 {
-    EditACon panel(TestSession());
+    FrontPanel panel(TestSession());
     panel.OpenMac();
     const auto* knob = TestSession().Controls()[0].get(); // "Osc 1 Freq" at 20, 42-16, 65 x 64
     ASSERT_EQ(knob->Left, 20);
@@ -98,8 +98,8 @@ TEST_F(PanelHit, KnobRectangleAtScaleOneAndOnePointFive)
 
 TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 {
-    EditACon mainPanel(TestSession());
-    EditACon popup(TestSession());
+    FrontPanel mainPanel(TestSession());
+    FrontPanel popup(TestSession());
     mainPanel.OpenMac();
     popup.OpenMac();
     mainPanel.ScaleMe(1.5f); // the main window was widened: the shared controls follow it
@@ -121,8 +121,8 @@ TEST_F(PanelHit, SectionPopupHitTestsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 {
-    EditACon mainPanel(TestSession());
-    EditACon popup(TestSession());
+    FrontPanel mainPanel(TestSession());
+    FrontPanel popup(TestSession());
     mainPanel.OpenMac();
     mainPanel.ScaleMe(1.5f);
     popup.OpenMac();
@@ -145,8 +145,8 @@ TEST_F(PanelHit, SectionPopupDrawsSharedControlsAtItsOwnScale)
 
 TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 {
-    EditACon mainPanel(TestSession());
-    EditACon popup(TestSession());
+    FrontPanel mainPanel(TestSession());
+    FrontPanel popup(TestSession());
     mainPanel.OpenMac();
     popup.OpenMac();
     FakeSectionPopup window;
@@ -172,7 +172,7 @@ TEST_F(PanelHit, ContextualClickOpensTheSectionPopupOnlyInTheProgramView)
 
 TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 {
-    EditACon panel(TestSession());
+    FrontPanel panel(TestSession());
     panel.OpenMac();
     EXPECT_FALSE(panel.EventMouseWheel(40, 46, 0, 1)) << "before any move the wheel looks at (0, 0)";
     EXPECT_TRUE(sent.empty());
@@ -189,22 +189,22 @@ TEST_F(PanelHit, PressDragReleaseAndWheelRouting)
 
 TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 {
-    const auto half = EditAConLayout::ScaledOwnLayout(0.5f, 0x29);
+    const auto half = FrontPanelLayout::ScaledOwnLayout(0.5f, 0x29);
     EXPECT_EQ(half.env[0], (Rect{174, 85, 109, 40}));
     EXPECT_EQ(half.curSndN, (Rect{351, 47, 19, 9}));
     EXPECT_DOUBLE_EQ(half.fontN, 6.0);
     EXPECT_EQ(half.curSndT, (Rect{351, 55, 74, 11}));
     EXPECT_DOUBLE_EQ(half.fontT, 9.0);
 
-    EXPECT_EQ(EditAConLayout::ScaledOwnLayout(0.7f, 0x29).env[2].height, 55) << "0.7 is 0.699999988 in single";
+    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(0.7f, 0x29).env[2].height, 55) << "0.7 is 0.699999988 in single";
 
-    const auto big = EditAConLayout::ScaledOwnLayout(1.2f, 0x29);
+    const auto big = FrontPanelLayout::ScaledOwnLayout(1.2f, 0x29);
     EXPECT_EQ(big.env[1], (Rect{417, 400, 261, 96}));
     EXPECT_EQ(big.curSndC.left, 907);
     EXPECT_EQ(big.curSndC.width, 114);
 
-    EXPECT_FALSE(EditAConLayout::ScaledOwnLayout(1.0f, 0x11).labelTops) << "an unknown model keeps the tops";
-    EXPECT_EQ(EditAConLayout::ScaledOwnLayout(1.0f, 0x25).curSndT.top, 84);
+    EXPECT_FALSE(FrontPanelLayout::ScaledOwnLayout(1.0f, 0x11).labelTops) << "an unknown model keeps the tops";
+    EXPECT_EQ(FrontPanelLayout::ScaledOwnLayout(1.0f, 0x25).curSndT.top, 84);
 
     WoodPanel wood;
     wood.ScaleMe(0.5f);
@@ -216,7 +216,7 @@ TEST(PanelOwnLayout, LabelsGraphsAndWoodAtSeveralFactors)
 
 TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 {
-    EditACon panel(TestSession());
+    FrontPanel panel(TestSession());
     panel.OpenMac();
     const QFont before = panel.CurSndT()->font();
     panel.ScaleMe(1.0f);
@@ -228,6 +228,6 @@ TEST_F(PanelHit, ScaleMeWithTheCurrentFactorDoesNothing)
 
 TEST(PanelNumberLabel, BankLetterAndThreeDigits)
 {
-    EXPECT_EQ(EditAConLayout::NumberLabel(0, 0), "A:001");
-    EXPECT_EQ(EditAConLayout::NumberLabel(3, 127), "D:128");
+    EXPECT_EQ(FrontPanelLayout::NumberLabel(0, 0), "A:001");
+    EXPECT_EQ(FrontPanelLayout::NumberLabel(3, 127), "D:128");
 }

@@ -6,7 +6,7 @@
 #include "controls/view/ParameterControlPaint.h"
 #include "edit/ProgramDisplay.h"
 #include "model/ValueCaptions.h"
-#include "edit/view/EditACon.h"
+#include "edit/view/FrontPanel.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QImage>
@@ -47,8 +47,8 @@ protected:
         TestHooks().Over().CategoryName_ = [](int) { return std::string("Pads"); };
         TestSession().EditProgram()->SetName("Glass Choir");
         (*TestSession().EditProgram()->Data)[117] = 3; // a category the library names
-        Program_Module::Of(TestSession()).Cur_SBn = 1;
-        Program_Module::Of(TestSession()).Cur_SPr = 41;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 1;
+        ProgramReceive::Of(TestSession()).Cur_SPr = 41;
     }
 };
 
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 {
-    EditACon panel(TestSession());
+    FrontPanel panel(TestSession());
     TestViews().EditorWindow_EA = [&] { return &panel; };
     panel.show();
     QCoreApplication::processEvents();
@@ -95,7 +95,7 @@ TEST_F(PanelPicture, RenderedOffscreenAtScaleOneAndOnePointFive)
 // the knob is drawn once, with the last value, and the panel repaints only the knob's place.
 TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 {
-    EditACon panel(TestSession());
+    FrontPanel panel(TestSession());
     panel.show();
     QCoreApplication::processEvents();
     struct Repaints : QObject {
@@ -138,17 +138,17 @@ TEST_F(PanelPicture, ABurstOfValuesDrawsTheKnobOnceAndRepaintsOnlyItsPlace)
 // picture as it was drawn: the panel must then be what drawing it whole shows.
 TEST_F(PanelPicture, ValuesDrawnOneByOneGiveThePanelDrawnWhole)
 {
-    EditACon panel(TestSession());
+    FrontPanel panel(TestSession());
     panel.show();
     QCoreApplication::processEvents();
     auto whole = [&] {
-        EditACon again(TestSession());
+        FrontPanel again(TestSession());
         again.show();
         QCoreApplication::processEvents();
         return again.BUFF.copy();
     };
     auto setAll = [&](int step) {
-        for (int i = EditAConLayout::FirstControl; i <= EditAConLayout::LastControl; ++i)
+        for (int i = FrontPanelLayout::FirstControl; i <= FrontPanelLayout::LastControl; ++i)
             if (ParameterControl* c = TestSession().Control(i))
                 panel.ParSetValue(i, (c->Min + step * 37 + i) % (c->Max - c->Min + 1) + c->Min, false, false);
         panel.DrawPending();

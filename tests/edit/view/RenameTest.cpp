@@ -5,7 +5,7 @@
 #include "support/FakeEditorCommands.h"
 #include "model/EditSession.h"
 #include "edit/RenameRules.h"
-#include "edit/view/ModPopView.h"
+#include "edit/view/EditorCommandsView.h"
 #include "edit/view/RenameWindow.h"
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -17,8 +17,8 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        ModPop::Connect(TestSession(), targets);
-        ModPop::ConnectMenus(TestSession(), menus);
+        EditorCommands::Connect(TestSession(), targets);
+        EditorCommands::ConnectMenus(TestSession(), menus);
         TestHooks().Over().CategoryName_ = [](int c) { return "Cat" + std::to_string(c); };
         auto& d = *TestSession().EditProgram()->Data;
         d[117] = 2;
@@ -39,19 +39,19 @@ protected:
     struct Targets : NoOpCommandTargets {
         std::vector<std::string>& sends;
         explicit Targets(std::vector<std::string>& s) : sends(s) {}
-        void SendEditProgram(std::shared_ptr<TQ_Program>, bool shown) override
+        void SendEditProgram(std::shared_ptr<Program>, bool shown) override
         {
             sends.push_back(shown ? "edit shown" : "edit");
         }
-        void SendWriteProgram(std::shared_ptr<TQ_Program>, int bank, int program) override
+        void SendWriteProgram(std::shared_ptr<Program>, int bank, int program) override
         {
             sends.push_back("write " + std::to_string(bank) + ":" + std::to_string(program));
         }
-        void SetRename(std::shared_ptr<TQ_Program> p, int bank, int index, const std::string& mode) override
+        void SetRename(std::shared_ptr<Program> p, int bank, int index, const std::string& mode) override
         {
-            ModPopView::OpenRename(TestSession(), std::move(p), bank, index, mode);
+            EditorCommandsView::OpenRename(TestSession(), std::move(p), bank, index, mode);
         }
-        void RenameWindowSetCategory(int category) override { ModPopView::RenameCategory(category); }
+        void RenameWindowSetCategory(int category) override { EditorCommandsView::RenameCategory(category); }
     };
     std::vector<std::string> sends;
     Targets targets{sends};
@@ -94,7 +94,7 @@ TEST_F(Rename, OpeningShowsTheTrimmedNameAndTheCategory)
 
 TEST_F(Rename, CategoryIsWrittenOnOkOnly)
 {
-    menus.choose = [](const std::vector<ModPop::MenuItem>& items) {
+    menus.choose = [](const std::vector<EditorCommands::MenuItem>& items) {
         EXPECT_EQ(items.size(), 32u);
         EXPECT_EQ(items[9].text, "Cat9");
         return items[9].tag;
@@ -113,7 +113,7 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
     w->PushButton2Action();
     EXPECT_EQ(TestSession().EditProgram()->Cat(), 9);
 
-    menus.choose = [](const std::vector<ModPop::MenuItem>&) { return -1; }; // dismissed
+    menus.choose = [](const std::vector<EditorCommands::MenuItem>&) { return -1; }; // dismissed
     w = OpenOnEdit();
     w->CategMouseDown();
     EXPECT_EQ(w->Categ()->text(), QStringLiteral("Cat9"));
@@ -121,11 +121,11 @@ TEST_F(Rename, CategoryIsWrittenOnOkOnly)
 
 TEST_F(Rename, BankProgramIsWrittenToItsSlot)
 {
-    auto p = std::make_shared<TQ_Program>();
+    auto p = std::make_shared<Program>();
     p->Data = std::make_shared<Bytes>(256, 0);
     p->SetName("Bank Sound");
     TestSession().SetSlot(1, 5, p);
-    ModPop::ProgramListMenu(TestSession(), 9, 1, 5);
+    EditorCommands::ProgramListMenu(TestSession(), 9, 1, 5);
     RenameWindow* w = RenameWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->State().Typex, "BN");
@@ -135,14 +135,14 @@ TEST_F(Rename, BankProgramIsWrittenToItsSlot)
     EXPECT_EQ(sends, std::vector<std::string>{"write 1:5"});
     TestSession().SetSlot(1, 5, nullptr);
 
-    ModPop::ProgramListMenu(TestSession(), 9, 4, 5); // factory banks are not renamed
+    EditorCommands::ProgramListMenu(TestSession(), 9, 4, 5); // factory banks are not renamed
     EXPECT_EQ(RenameWindow::Current(), nullptr);
 }
 
 TEST_F(Rename, LibraryAndPhantomChangeTheNameOnly)
 {
     std::vector<std::string> calls;
-    auto phan = std::make_shared<TQ_Program>();
+    auto phan = std::make_shared<Program>();
     phan->Data = std::make_shared<Bytes>(256, 0);
     phan->SetName(" Phantom");
     phan->SetCat(6);

@@ -11,10 +11,10 @@
 #include "support/TestSession.h"
 #include "banks/view/BankReceiveWindow.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ProgramSend.h"
 #include "midi/BankSelection.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "support/ProgramFixtures.h"
 #include <QCoreApplication>
 #include <QEvent>
@@ -38,7 +38,7 @@ void run(const uint8_t* data, size_t size)
     if (kind < 4) {
         BankSelection::P08ReceiveBank(App::Instance().Session(), kind);
     } else {
-        MIDI_Module::Of(App::Instance().Session()).Receive_TYPE = 7;
+        MidiSetup::Of(App::Instance().Session()).Receive_TYPE = 7;
         BankSelection::hooks().ShowReceive();
     }
     if (BankReceiveWindow* w = BankReceiveWindow::Existing())
@@ -76,7 +76,7 @@ void run(const uint8_t* data, size_t size)
     TestLink().DrainQueue();
     CloseWindow();
     e.hub->DeliverPending();
-    fuzz::Check(MIDI_Module::Of(App::Instance().Session()).Receive_TYPE == 0, "the receive runs on after its window closed");
+    fuzz::Check(MidiSetup::Of(App::Instance().Session()).Receive_TYPE == 0, "the receive runs on after its window closed");
     fuzz::Check(e.largestSent <= platform::MidiStreamSplitter::MaxSysex, "oversized message sent to the instrument");
 }
 
@@ -99,7 +99,7 @@ std::vector<Bytes> Seeds()
     auto answers = [](int bank, int count, bool watchdog) {
         Bytes out = {uint8_t(bank)};
         for (int p = 0; p < count; ++p) {
-            TQ_Program program;
+            Program program;
             program.SetData(ProgramFixtures::SampleData(unsigned(p + 1), "Recv " + std::to_string(p), p % 32));
             out = fuzz::Join({out, Record(ProgramSend::Format_TQ_Program(App::Instance().Session(), program, bank, p)), {0xF0}});
         }

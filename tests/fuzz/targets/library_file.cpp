@@ -11,7 +11,7 @@
 #include "library/ProgLib_Commands.h"
 #include "midi/ProgramSend.h"
 #include "midi/RunLibrary.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "model/AppFolders.h"
 #include "support/ProgramFixtures.h"
 #include <QDir>
@@ -95,7 +95,7 @@ std::vector<Bytes> Seeds()
     // A bank of 128 program dumps, as IMPORT and a drop take it.
     Bytes bank;
     for (unsigned p = 0; p < 128; ++p) {
-        TQ_Program program;
+        Program program;
         program.SetData(ProgramFixtures::SampleData(p + 1, "Bank " + std::to_string(p), int(p % 32)));
         const Bytes d = ProgramSend::Format_TQ_Program(App::Instance().Session(), program, 0, int(p));
         bank.insert(bank.end(), d.begin(), d.end());

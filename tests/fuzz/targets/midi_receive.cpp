@@ -14,8 +14,8 @@
 #include "model/RunState.h"
 #include "midi/ProgramSend.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/MidiSetup.h"
+#include "model/Program.h"
 #include "midi/InstrumentSysex.h"
 #include <QCoreApplication>
 #include <QTimer>
@@ -89,7 +89,7 @@ std::vector<Bytes> Seeds()
 {
     fuzz::Editor& e = fuzz::StartEditor();
     std::vector<Bytes> out;
-    TQ_Program program;
+    Program program;
     program.INITIALIZE(TestSession());
     program.SetName("Fuzz Seed");
     // Dumps as the editor writes them; the instrument sends the same layouts.

@@ -8,7 +8,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "support/TestSession.h"
 #include "model/RunState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
 #include "platform/RtMidiClient.h"
 

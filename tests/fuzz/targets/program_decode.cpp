@@ -9,7 +9,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "midi/ProgramSend.h"
 #include "base/RuntimeErrors.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void run(const uint8_t* data, size_t size)
     fuzz::Input in(data, size);
     const uint8_t mode = in.Byte() % 3;
     const Bytes bytes = in.Rest();
-    TQ_Program p;
+    Program p;
     p.INITIALIZE(TestSession());
     Guarded([&] {
         if (mode == 0)
@@ -53,14 +53,14 @@ void run(const uint8_t* data, size_t size)
     Guarded([&] { (void)p.OK(); });
     Guarded([&] { (void)p.GetData(); });
 
-    TQ_Program copy;
+    Program copy;
     Guarded([&] { copy.CopyFrom(p); });
     Guarded([&] { copy.SetName("Renamed"); });
     Guarded([&] { copy.SetCat(7); });
     Guarded([&] { copy.SetLayerA(p.GetLayerA()); });
 
     if (p.Data && p.Data->size() == 256) {
-        TQ_Program back;
+        Program back;
         back.SetSyxdata(ProgramSend::Format_TQ_Program(App::Instance().Session(), p, 2, 77));
         fuzz::Check(back.Data && *back.Data == *p.Data, "program dump does not read back");
         back.SetSyxdata(ProgramSend::FormatProgramEdit(App::Instance().Session(), p));
@@ -71,7 +71,7 @@ void run(const uint8_t* data, size_t size)
 std::vector<Bytes> Seeds()
 {
     fuzz::StartEditor();
-    TQ_Program p;
+    Program p;
     p.INITIALIZE(TestSession());
     p.SetName("Seed Program");
     p.SetCat(3);

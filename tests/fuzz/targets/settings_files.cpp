@@ -9,7 +9,7 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include "model/EditorPrefs.h"
 #include <tuple>

@@ -24,8 +24,8 @@ public:
 
     int ModelByte() override { return Next().ModelByte(); }
     ParamLimits Limits(int64_t byte) override { return Next().Limits(byte); }
-    std::shared_ptr<TQ_Program> BankProgram(int64_t bank, int64_t program) override { return Next().BankProgram(bank, program); }
-    void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<TQ_Program> p) override
+    std::shared_ptr<Program> BankProgram(int64_t bank, int64_t program) override { return Next().BankProgram(bank, program); }
+    void SetBankProgram(int64_t bank, int64_t program, std::shared_ptr<Program> p) override
     {
         Next().SetBankProgram(bank, program, std::move(p));
     }
@@ -36,8 +36,8 @@ public:
     {
         return Next().PopupTagMenu(items);
     }
-    void SendEditProgram(const TQ_Program& p) override { Next().SendEditProgram(p); }
-    std::shared_ptr<TQ_Program> EditProgram() override { return Next().EditProgram(); }
+    void SendEditProgram(const Program& p) override { Next().SendEditProgram(p); }
+    std::shared_ptr<Program> EditProgram() override { return Next().EditProgram(); }
     void RequestWriteDump() override { Next().RequestWriteDump(); }
     void ShowMessage(const std::string& text) override { Next().ShowMessage(text); }
     std::string LibraryCategoryName(int64_t category) override { return Next().LibraryCategoryName(category); }
@@ -70,7 +70,7 @@ public:
     ForwardingGeneratorWindow(const ForwardingGeneratorWindow&) = delete;
     ForwardingGeneratorWindow& operator=(const ForwardingGeneratorWindow&) = delete;
 
-    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return shipped_.MakeMorpher(window); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return shipped_.MakeMorpher(window); }
     bool PlayNoteON(const std::string& key) override { return shipped_.PlayNoteON(key); }
     bool Quitting() override { return shipped_.Quitting(); }
     int64_t ParamMax(int64_t byte) override { return shipped_.ParamMax(byte); }

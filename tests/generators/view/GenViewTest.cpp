@@ -145,7 +145,7 @@ TEST_F(GenView, BarsOfAMorphStepStandByRankInTheirGroupColour)
         e->SetParFilter(j, !(j == 15 || j == 24 || j == 100));
     e->MOM_P12 = program(0);
     e->DAD_P12 = program(0);
-    auto set = [](const std::shared_ptr<TQ_Program>& p, int byte, uint8_t v) { (*p->Data)[size_t(byte)] = v; };
+    auto set = [](const std::shared_ptr<Program>& p, int byte, uint8_t v) { (*p->Data)[size_t(byte)] = v; };
     set(e->MOM_P12, 16, 10);   // Mix, Max 127: drawn as is
     set(e->DAD_P12, 16, 100);
     set(e->MOM_P12, 25, 254);  // LPF Amount, Max 254: halved

@@ -3,7 +3,7 @@
 #include "GenFixture.h"
 #include "controls/view/LedCheck.h"
 #include "controls/view/Listbox.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "generators/view/AddToWin.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenParGrid.h"
@@ -319,7 +319,7 @@ protected:
 
 TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShown)
 {
-    TQ_Program p;
+    Program p;
     p.Data = std::make_shared<Bytes>(ProgramFixtures::SampleData(3, "  Warm Pad   ", 24));
     AddToWin* w = AddToWin::Open();
     w->AddToLib(p);
@@ -348,7 +348,7 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
     QTest::mouseClick(w->PushButton2(), Qt::LeftButton);
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, 28);
-    TQ_Program out;
+    Program out;
     out.Data = std::make_shared<Bytes>(added[0].first);
     EXPECT_EQ(out.Name(), "Brassy          ");
     EXPECT_EQ(out.Cat(), 28);
@@ -356,7 +356,7 @@ TEST_F(AddToLibDialog, ShowsTheEditProgramAndOkAddsItUnderTheNameAndCategoryShow
 
 TEST_F(AddToLibDialog, ACategoryByteBeyondTheNamesStillAdds)
 {
-    TQ_Program p;
+    Program p;
     p.Data = std::make_shared<Bytes>(ProgramFixtures::SampleData(4, "Odd", 200));
     AddToWin::Open()->AddToLib(p);
     AddToWin::Open()->PushButton2Action();

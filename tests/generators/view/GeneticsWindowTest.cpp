@@ -8,19 +8,19 @@
 #include "model/AppFolders.h"
 #include "controls/view/ArrowButton.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ProgramGridView.h"
 #include "controls/view/OffspringList.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenParGrid.h"
 #include "generators/view/GenViewPanel.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/PadControl.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneticsPanel.h"
 #include "midi/ProgramSend.h"
 #include "support/MidiTestSupport.h"
@@ -56,7 +56,7 @@ protected:
         AppFolders::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
-                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+                TestSession().SetSlot(b, p, std::make_shared<Program>());
                 slot(b, p)->Data = std::make_shared<Bytes>(
                     ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), "Prog " + std::to_string(b * 128 + p), 1));
             }
@@ -67,7 +67,7 @@ protected:
     }
     void TearDown() override
     {
-        delete SndGen::Existing();
+        delete GeneratorsWindow::Existing();
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
         GenTest::TearDown();
@@ -91,7 +91,7 @@ protected:
         return out;
     }
 
-    static void Click(ZeltBut* b)
+    static void Click(CommandButton* b)
     {
         b->MouseDown(3, 3);
         b->MouseUp(3, 3);
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(GeneticsWindow, StartUpWiresTheGeneticsCommandAndTheQuitSave)
 {
-    EXPECT_TRUE(ModPop::Connected(TestSession()));
+    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
     EXPECT_TRUE(App::Instance().Services.PreSave_Generators);
     EXPECT_TRUE(GeneratorLinks::Connected());
     EXPECT_TRUE(GenScrollBar::PictureHook);
@@ -123,7 +123,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     MenuBarModel::Item item;
     item.Name = "OptionsProgramGenetics"; // the menu item Program Genetics
     handlers.Choose(item);
-    SndGen* w = SndGen::Existing();
+    GeneratorsWindow* w = GeneratorsWindow::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Program Genetics");
@@ -165,7 +165,7 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     EXPECT_EQ(g->Kids()->Cell(0, 0), "01");
     EXPECT_EQ(g->Kids()->Cell(99, 0), "100");
     EXPECT_EQ(g->Kids()->Cell(127, 0), "128");
-    EXPECT_EQ(g->Kids()->Cell(5, 1), Module_GenSupport::MW_Kid[5]->Name());
+    EXPECT_EQ(g->Kids()->Cell(5, 1), GeneratorResults::MW_Kid[5]->Name());
     EXPECT_EQ(g->Kids()->ListIndex(), -1);
     EXPECT_TRUE(g->AButton()->isVisible());
     EXPECT_TRUE(g->KidsLS()->isVisible());
@@ -173,16 +173,16 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     // Auditioning a child sends exactly one edit-buffer dump of it.
     g->Kids()->SetListIndex(36);
     ASSERT_EQ(Dumps().size(), beforeRun + 1);
-    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *Module_GenSupport::MW_Kid[36]));
+    EXPECT_EQ(Dumps().back(), ProgramSend::FormatProgramEdit(TestSession(), *GeneratorResults::MW_Kid[36]));
     EXPECT_EQ(g->Core().kdrow, 36);
-    EXPECT_EQ(*TestSession().EditProgram()->Data, *Module_GenSupport::MW_Kid[36]->Data);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, *GeneratorResults::MW_Kid[36]->Data);
 
     // The arrow keeps the child in Top Offspring; choosing the entry auditions it again.
     g->AButton()->MouseDown(5, 5);
     g->AButton()->MouseUp(5, 5);
     ASSERT_EQ(g->TopList()->ListCount(), 1);
     EXPECT_EQ(g->TopList()->Cell(0, 0), "001");
-    EXPECT_EQ(g->TopList()->Cell(0, 1), Module_GenSupport::MW_Kid[36]->Name());
+    EXPECT_EQ(g->TopList()->Cell(0, 1), GeneratorResults::MW_Kid[36]->Name());
     g->TopList()->SetListIndex(0);
     EXPECT_EQ(Dumps().size(), beforeRun + 2);
 
@@ -195,20 +195,20 @@ TEST_F(GeneticsWindow, BreedingAuditioningAndKeepingChildrenFromTheShippedComman
     g->TopListDropObject("drag kid  prg");
     ASSERT_EQ(g->TopList()->ListCount(), 4);
     EXPECT_EQ(g->TopList()->Cell(3, 0), "004");
-    EXPECT_EQ(*Module_GenSupport::TopKids[3]->Data, *Module_GenSupport::MW_Kid[9]->Data);
+    EXPECT_EQ(*GeneratorResults::TopKids[3]->Data, *GeneratorResults::MW_Kid[9]->Data);
     ASSERT_EQ(GeneratorLinks::Services().DragTopKids({0, 1}), "drag top  prg");
     g->TopListDropObject("drag top  prg");
     EXPECT_EQ(g->TopList()->ListCount(), 4);
 
     Click(g->ButCt());
     EXPECT_EQ(g->TopList()->ListCount(), 0);
-    EXPECT_EQ(Module_GenSupport::TopKidsCount, 0);
+    EXPECT_EQ(GeneratorResults::TopKidsCount, 0);
 
     // Closing hides; the same panel comes back with its children.
     w->close();
     EXPECT_FALSE(w->isVisible());
     ParameterPaths::SendCommandMessage(TestSession(), 0, 503, 0, 0); // the tool bar's GENETICS button
-    EXPECT_EQ(SndGen::Existing(), w);
+    EXPECT_EQ(GeneratorsWindow::Existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g->Kids()->ListCount(), 128);
 }
@@ -228,13 +228,13 @@ TEST_F(GeneticsWindow, SettingsAreReadAtTheFirstShowingAndSavedAtQuit)
     f.write(reinterpret_cast<const char*>(file.data()), qint64(file.size()));
     f.close();
 
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
-    GenFiltersPanel* gft = SndGen::Existing()->SndMut()->GFT();
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    GenFiltersPanel* gft = GeneratorsWindow::Existing()->SndMut()->GFT();
     EXPECT_TRUE(gft->GEN_OBJ->Pref_Loaded);
     EXPECT_TRUE(gft->PPGrid()->CellCheck(4));
     EXPECT_TRUE(gft->EXCLF(2)->Value);
     // The pad record goes to the panel's XY pad, as a preset after the factory ones.
-    PadControl* pad = SndGen::Existing()->SndMut()->PadC();
+    PadControl* pad = GeneratorsWindow::Existing()->SndMut()->PadC();
     EXPECT_EQ(pad->Presets()->Caption, "LFO 1 + 2");
     EXPECT_EQ(pad->PadPC->GetCurPad(), 5);
     pad->SetPreset(1);
@@ -284,7 +284,7 @@ struct PluggedView : GenViewPanel {
 
 // The start-up's window services with the plugged view as the morpher.
 struct PluggedWindow : ForwardingGeneratorWindow {
-    std::unique_ptr<GenViewPanel> MakeMorpher(SndGen& window) override { return std::make_unique<PluggedView>(&window); }
+    std::unique_ptr<GenViewPanel> MakeMorpher(GeneratorsWindow& window) override { return std::make_unique<PluggedView>(&window); }
 };
 
 TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
@@ -293,8 +293,8 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     const QString genFile = prefs.filePath("config/Rerez A4/soundGen.prfn");
     const QString morphFile = prefs.filePath("config/Rerez A4/soundMorph.prfn");
 
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
-    SndGen* w = SndGen::Existing();
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    GeneratorsWindow* w = GeneratorsWindow::Existing();
     ASSERT_TRUE(w && w->MorpherC());
     EXPECT_FALSE(w->MorpherC()->Widget()->isVisible());
     EXPECT_FALSE(QFile::exists(genFile));
@@ -302,7 +302,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
 
     // To the morpher: the genetics file is written, the morpher's read (missing here).
     w->SndMut()->GFT()->PpGridCellClick(12, 2);
-    ModPop::AccessPRO(TestSession(), 505, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 505, 0, 0);
     EXPECT_EQ(w->windowTitle(), "Program Morpher");
     EXPECT_FALSE(w->SndMut()->isVisible());
     EXPECT_EQ(w->SndMut()->geometry(), QRect(-200, 0, 100, 100));
@@ -318,7 +318,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
 
     // Back to genetics: the morpher's file is written with its pad record; genetics is not read again.
     QFile::remove(genFile);
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     EXPECT_EQ(w->windowTitle(), "Program Genetics");
     EXPECT_EQ(w->SndMut()->geometry(), QRect(0, 0, 900, 500));
     QFile f(morphFile);
@@ -327,7 +327,7 @@ TEST_F(GeneticsWindow, SwitchingViewsWritesTheOtherViewsFileAndReadsEachOnce)
     ASSERT_EQ(saved.size(), 2100);
     EXPECT_EQ(saved[2000], 'M');
     EXPECT_TRUE(w->SndMut()->GFT()->PPGrid()->CellCheck(12)); // the genetics view kept its filters
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
     EXPECT_FALSE(QFile::exists(genFile)); // asking for the view already shown writes only the other's
 }
 
@@ -344,11 +344,11 @@ struct KeyNotingWindow : ForwardingGeneratorWindow {
 TEST_F(GeneticsWindow, KeysTypedOverEitherPanelPlayThroughTheWindow)
 {
     KeyNotingWindow noting;
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
-    SndGen* w = SndGen::Existing();
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    GeneratorsWindow* w = GeneratorsWindow::Existing();
     ASSERT_TRUE(w && w->MorpherC());
     QTest::keyClick(w->SndMut(), Qt::Key_A);
-    ModPop::AccessPRO(TestSession(), 505, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), 505, 0, 0);
     QTest::keyClick(w->MorpherC()->Widget(), Qt::Key_S);
     QTest::keyClick(w, Qt::Key_D);
     QTest::keyClick(w->SndMut(), Qt::Key_Shift); // no character: not offered
@@ -359,10 +359,10 @@ TEST_F(GeneticsWindow, SourceButtonsRefillOneParentGridAndClearItsChoice)
 {
     for (int b = 0; b <= 3; ++b)
         for (int p = 0; p < 128; ++p)
-            (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
-    (*slot(1, 4)->Data)[TQ_Program::OffArpMode] = 1;
-    ModPop::AccessPRO(TestSession(), 503, 0, 0);
-    GeneticsPanel* g = SndGen::Existing()->SndMut();
+            (*slot(b, p)->Data)[Program::OffArpMode] = 0;
+    (*slot(1, 4)->Data)[Program::OffArpMode] = 1;
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0);
+    GeneticsPanel* g = GeneratorsWindow::Existing()->SndMut();
     ChooseRow(g->PrGM(), 3);
     ChooseRow(g->PrGD(), 5);
     ASSERT_EQ(g->PrGM()->Model()->Row, 3);

@@ -3,20 +3,20 @@
 #include "generators/view/GeneratorWindowServices.h"
 #include "model/EditSession.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "controls/view/ProgramGridView.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "generators/view/GenBarGraph.h"
 #include "generators/view/GenFiltersPanel.h"
 #include "generators/view/GenScrollBar.h"
 #include "generators/view/MorpherPanel.h"
 #include "generators/view/PadControl.h"
-#include "generators/view/SndGen.h"
+#include "generators/view/GeneratorsWindow.h"
 #include "generators/view/GeneratorWindowServices.h"
 #include "generators/view/GeneticsPanel.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ProgramSend.h"
 #include "model/AppFolders.h"
 #include "support/MidiTestSupport.h"
@@ -53,10 +53,10 @@ protected:
         AppFolders::SetConfigFolderOverride(prefs.filePath("config").toStdString() + "/");
         for (int b = 0; b <= 3; ++b)
             for (int p = 0; p < 128; ++p) {
-                TestSession().SetSlot(b, p, std::make_shared<TQ_Program>());
+                TestSession().SetSlot(b, p, std::make_shared<Program>());
                 slot(b, p)->Data = std::make_shared<Bytes>(
                     ProgramFixtures::SampleData(unsigned(b * 128 + p + 1), " Prog " + std::to_string(b * 128 + p), 1));
-                (*slot(b, p)->Data)[TQ_Program::OffArpMode] = 0;
+                (*slot(b, p)->Data)[Program::OffArpMode] = 0;
             }
         TestLink().Ports().MIDI_OUT_STRING = "Peer In";
         TestLink().Ports().MIDI_IN_STRING = "Peer Out";
@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override
     {
-        delete SndGen::Existing();
+        delete GeneratorsWindow::Existing();
         AppFolders::SetAppFolderOverride({});
         AppFolders::SetConfigFolderOverride({});
         GenTest::TearDown();
@@ -92,9 +92,9 @@ protected:
         const auto all = Dumps();
         return {all.begin() + long(std::min(from, all.size())), all.end()};
     }
-    static Bytes StepDump(int s) { return ProgramSend::FormatProgramEdit(TestSession(), *Module_GenSupport::Morphers[size_t(s)]); }
+    static Bytes StepDump(int s) { return ProgramSend::FormatProgramEdit(TestSession(), *GeneratorResults::Morphers[size_t(s)]); }
 
-    static void Click(ZeltBut* b)
+    static void Click(CommandButton* b)
     {
         b->MouseDown(3, 3);
         b->MouseUp(3, 3);
@@ -113,7 +113,7 @@ protected:
         MenuBarModel::Item item;
         item.Name = "OptionsMorpher";
         handlers.Choose(item);
-        SndGen* w = SndGen::Existing();
+        GeneratorsWindow* w = GeneratorsWindow::Existing();
         return w ? dynamic_cast<MorpherPanel*>(w->MorpherC()) : nullptr;
     }
 
@@ -127,7 +127,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     const Bytes bankBefore = *slot(0, 50)->Data;
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
-    SndGen* w = SndGen::Existing();
+    GeneratorsWindow* w = GeneratorsWindow::Existing();
     EXPECT_EQ(w->windowTitle(), "Program Morpher");
     EXPECT_TRUE(m->isVisible());
     EXPECT_FALSE(w->SndMut()->isVisible());
@@ -143,7 +143,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     }
     EXPECT_EQ(sent[0], StepDump(0));
     EXPECT_EQ(sent[1], StepDump(41));
-    EXPECT_EQ(*TestSession().EditProgram()->Data, *Module_GenSupport::Morphers[41]->Data);
+    EXPECT_EQ(*TestSession().EditProgram()->Data, *GeneratorResults::Morphers[41]->Data);
     EXPECT_EQ(*slot(0, 50)->Data, bankBefore); // the bank memory is never written
     EXPECT_EQ(m->Core().SlidTag, 41);
 
@@ -181,7 +181,7 @@ TEST_F(MorpherWindow, FirstShowMorphsTheDefaultPairAndSendsStepsZeroAndFortyOne)
     w->close();
     ParameterPaths::SendCommandMessage(TestSession(), 0, 505, 0, 0);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(SndGen::Existing(), w);
+    EXPECT_EQ(GeneratorsWindow::Existing(), w);
     EXPECT_EQ(Dumps().size(), 2u);
 }
 
@@ -276,9 +276,9 @@ TEST_F(MorpherWindow, SliderAndGridsSendEachNewStepOnce)
 
 TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
 {
-    (*slot(1, 4)->Data)[TQ_Program::OffArpMode] = 1;
-    (*slot(3, 0)->Data)[TQ_Program::OffArpMode] = 1;
-    (*slot(0, 9)->Data)[TQ_Program::OffArpMode] = 1;
+    (*slot(1, 4)->Data)[Program::OffArpMode] = 1;
+    (*slot(3, 0)->Data)[Program::OffArpMode] = 1;
+    (*slot(0, 9)->Data)[Program::OffArpMode] = 1;
     MorpherPanel* m = OpenFromMenu();
     ASSERT_TRUE(m);
     ProgramGrid& a = *m->PrGA()->Model();
@@ -313,7 +313,7 @@ TEST_F(MorpherWindow, SourceButtonsRefillOneGridAndTheMorphWaitsForARow)
 
     // No arpeggio programs: an empty grid.
     for (auto [bk, pr] : {std::pair{1, 4}, {3, 0}, {0, 9}})
-        (*slot(bk, pr)->Data)[TQ_Program::OffArpMode] = 0;
+        (*slot(bk, pr)->Data)[Program::OffArpMode] = 0;
     Click(m->ButB(10));
     EXPECT_EQ(b.Rows, 0);
     EXPECT_EQ(b.Row, -1);
@@ -370,7 +370,7 @@ TEST_F(MorpherWindow, PadRecordOfTheSettingsFileGoesToThePadAndBack)
     EXPECT_EQ(m->PadC()->Presets()->Caption, "Amp Envelope");
     m->PadC()->SetPreset(1);
 
-    ModPop::AccessPRO(TestSession(), 503, 0, 0); // to the genetics view: the morpher's file is written
+    EditorCommands::AccessPRO(TestSession(), 503, 0, 0); // to the genetics view: the morpher's file is written
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray saved = f.readAll();
     ASSERT_EQ(saved.size(), 2100);

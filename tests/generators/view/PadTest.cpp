@@ -3,13 +3,13 @@
 #include "GenFixture.h"
 #include "model/EditSession.h"
 #include "edit/EditorCommand.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "generators/PadApply.h"
 #include "generators/PadPresets.h"
 #include "generators/view/MousePad.h"
 #include "generators/view/PadControl.h"
 #include "controls/view/LedCheck.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "model/QuitAndSave.h"
 
 #include <QApplication>
@@ -226,8 +226,8 @@ protected:
 
 TEST_F(PadWindow, XYPadCommandOpensTheWindowWhichDrivesTheEditProgram)
 {
-    EXPECT_TRUE(ModPop::Connected(TestSession()));
-    ModPop::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
     MousePad* w = MousePad::Existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
@@ -282,7 +282,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
 {
     file = RecordOf("Lead", {0x00, 20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     file->resize(150, 0x33);
-    ModPop::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
     MousePad* w = MousePad::Existing();
     ASSERT_TRUE(w);
     PadControl* pad = w->PadC();
@@ -294,7 +294,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(MousePad::Existing(), w);
     EXPECT_TRUE(written.empty());
-    ModPop::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(pad->Presets()->Caption, "Lead");
@@ -313,7 +313,7 @@ TEST_F(PadWindow, PadFileIsReadOnceAndWrittenAtQuitEvenWhenHidden)
 TEST_F(PadWindow, ShortPadFileIsIgnored)
 {
     file = Bytes(99, 0x41);
-    ModPop::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
+    EditorCommands::AccessPRO(TestSession(), EditorCommand::XYPad, 0, 0);
     ASSERT_TRUE(MousePad::Existing());
     EXPECT_EQ(MousePad::Existing()->PadC()->Presets()->Caption, "VCO 1-2 Shaping");
     EXPECT_EQ(MousePad::Existing()->PadC()->PadPC->Size(), 4);

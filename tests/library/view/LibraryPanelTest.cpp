@@ -16,13 +16,13 @@
 #include "banks/view/LibrarianBankList.h"
 #include "banks/view/BankWindow.h"
 #include "controls/view/ArrowButton.h"
-#include "controls/view/Zelt_ButView.h"
+#include "controls/view/ToolBarButtonView.h"
 #include "model/RunState.h"
 #include "app/FileH.h"
 #include "midi/ProgramSend.h"
 #include "model/QuitAndSave.h"
 #include <QtCore/QTimer>
-#include "midi/Program_Module.h"
+#include "midi/ProgramReceive.h"
 #include <QtWidgets/QLineEdit>
 #include "library/view/LibraryList.h"
 #include "support/ProgramFixtures.h"
@@ -64,9 +64,9 @@ protected:
         Bytes b = SampleData(9, "Bass", 8);
         lib.AddItem(b, 8);
         lib.Current_Cat = 24;
-        Program_Module::Of(TestSession()).Cur_SBn = 0;
+        ProgramReceive::Of(TestSession()).Cur_SBn = 0;
         for (int s = 0; s < 128; ++s) {
-            auto p = std::make_shared<TQ_Program>();
+            auto p = std::make_shared<Program>();
             p->SetData(SampleData(unsigned(50 + s), "Slot " + std::to_string(s), s % 3 == 0 ? 8 : 3));
             TestSession().SetSlot(0, s, p);
         }
@@ -262,7 +262,7 @@ TEST_F(LibraryPanelTest, BankButtonsChangeTheCurrentBank)
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     QTest::mouseClick(w->BankNo(2), Qt::LeftButton, {}, QPoint(20, 9));
-    EXPECT_EQ(Program_Module::Of(TestSession()).Cur_SBn, 2);
+    EXPECT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 2);
     EXPECT_TRUE(w->BankNo(2)->Model()->Value);
     EXPECT_FALSE(w->BankNo(0)->Model()->Value);
     EXPECT_EQ(w->ButRecv()->toolTip(), "Receive C from Rerez a4");
@@ -338,7 +338,7 @@ TEST_F(LibraryPanelTest, ALongImportCountsInTheStatusLineAndTheListShowsEveryPro
     LibraryPanel* w = OpenFromMenu();
     ASSERT_TRUE(w);
     Bytes file;
-    TQ_Program p;
+    Program p;
     for (int i = 0; i < 10000; ++i) {
         p.SetData(SampleData(unsigned(i), "Imp " + std::to_string(i), 5));
         const Bytes d = ProgramSend::Format_TQ_Program(TestSession(), p, 0, i % 128);

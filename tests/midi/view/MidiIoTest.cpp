@@ -6,7 +6,7 @@
 #include "edit/ParameterPaths.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/InstrumentSysex.h"
 #include "midi/PlayState.h"
@@ -63,10 +63,10 @@ TEST_F(MidiIoTest, FirstUseCreatesHiddenInstanceInPortsViewWithSavedSwitchAndCha
     TestLink().Ports().ClockOn = true;
     TestSession().SetChannel(4);
     ASSERT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    MIDI_Module::Poll(TestSession()); // any use creates it
+    MidiSetup::Poll(TestSession()); // any use creates it
     MIDI_IO* w = MIDI_IO::Existing(TestSession());
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
     EXPECT_TRUE(w->MIDIClock1.mValue);
     EXPECT_EQ(w->MChannel.Cap, "Channel 5");
     EXPECT_EQ(w->CurrentView, 0);
@@ -232,11 +232,11 @@ TEST_F(MidiIoTest, SwitchesAndOptionBoxesKeepTheirSettings)
     EXPECT_TRUE(TestLink().Ports().RealTmCnt);
     EXPECT_TRUE(TestLink().Ports().VsysexOn);
     w.CheckMsAction(true);
-    EXPECT_TRUE(MIDI_Module::Of(TestSession()).CCMapActive);
+    EXPECT_TRUE(MidiSetup::Of(TestSession()).CCMapActive);
     TestSession().SetQuiet(1);
     w.CheckMsAction(false);
     TestSession().SetQuiet(0);
-    EXPECT_TRUE(MIDI_Module::Of(TestSession()).CCMapActive) << "ignored while the program sets it";
+    EXPECT_TRUE(MidiSetup::Of(TestSession()).CCMapActive) << "ignored while the program sets it";
 
     // A new instance's boxes show the kept values.
     MIDI_IO::Destroy(TestSession());
@@ -334,7 +334,7 @@ TEST_F(MidiIoTest, NotConnectedBlinksUntilTheReplyThenTurnsSteady)
 TEST_F(MidiIoTest, GlobalDumpShowsTheOnLineTextSteadyAtOnce)
 {
     MIDI_IO& w = MIDI_IO::Of(TestSession());
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     ASSERT_TRUE(w.StatC.bold);
     Bytes dump = {0xF0, 0x01, 0x29, 0x0F};
     dump.insert(dump.end(), 42, 0x00);
@@ -372,10 +372,10 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 {
     MIDI_IO::Of(TestSession()).WelclAction();
     EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
-    MIDI_Module::Poll(TestSession());
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
+    MidiSetup::Poll(TestSession());
     EXPECT_NE(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
 
     // The same on the block-sending back end: OK only hides the window.
     MIDI_IO::Destroy(TestSession());
@@ -393,7 +393,7 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
     MIDI_IO::Of(TestSession()).WelclAction();
     EXPECT_EQ(hidden, 1);
     EXPECT_NE(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 1);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 1);
     MIDI_IO::Existing(TestSession())->RequestClose(true);
     EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
 }
@@ -404,7 +404,7 @@ TEST_F(MidiIoTest, OkClosesTheInstanceUnlessTheBlockBackEndOnlyHidesIt)
 // left to reach them once the next one is made.
 TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 {
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     TestLink().Receive(Nrpn::Message(0, 120, 64));
     ASSERT_NE(MIDI_IO::Existing(TestSession()), nullptr);
     ASSERT_TRUE(TestLink().ParameterTimer().isActive());
@@ -414,7 +414,7 @@ TEST_F(MidiIoTest, TheInstanceAndAnArmedReceiveEndWithTheirSession)
 
     App::Instance().NewSession();
     EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
     EXPECT_EQ(TestLink().Queue().Count, 0);
     QTest::qWait(40); // the old timer went with its connection
     EXPECT_TRUE(applied.empty());

@@ -12,7 +12,7 @@
 #include "midi/Debug.h"
 #include "midi/InstrumentLink.h"
 #include "midi/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/ClientBackEnd.h"
 #include "midi/view/DebugWindow.h"
 #include "midi/view/MIDI_IOWindow.h"
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
 {
-    MIDI_Module::ShowMidiSetup(TestSession());
+    MidiSetup::ShowMidiSetup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -74,7 +74,7 @@ TEST_F(MidiIoWindowTest, ShowOpensTheFixedWindowInThePortsView)
 // The mouse on the row that is red already: the list does not change, the port opens again.
 TEST_F(MidiIoWindowTest, AClickOnTheRedRowOpensItsPortAgain)
 {
-    MIDI_Module::ShowMidiSetup(TestSession());
+    MidiSetup::ShowMidiSetup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     w->Model().EventActivate();
     QTest::mouseClick(w->Cbo->viewport(), Qt::LeftButton, {}, RowCentre(w->Cbo, 0));
@@ -88,7 +88,7 @@ TEST_F(MidiIoWindowTest, AClickOnTheRedRowOpensItsPortAgain)
 
 TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 {
-    MIDI_Module::ShowMidiSetup(TestSession());
+    MidiSetup::ShowMidiSetup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     w->Model().EventActivate();
     ASSERT_EQ(w->cbi->count(), 2);
@@ -122,7 +122,7 @@ TEST_F(MidiIoWindowTest, ClickingRowsOpensPortsAndTheTabShowsTheControllerView)
 
 TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
 {
-    MIDI_Module::ShowMidiSetup(TestSession());
+    MidiSetup::ShowMidiSetup(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     std::vector<int> tags;
     auto saved = ChannelSelectorView::RunMenu;
@@ -142,23 +142,23 @@ TEST_F(MidiIoWindowTest, ChannelMenuChoiceReachesTheGlobalChannel)
 
 TEST_F(MidiIoWindowTest, ReturnPressesOkWhichClosesTheWindow)
 {
-    MIDI_Module::ShowMidiSetup(TestSession());
+    MidiSetup::ShowMidiSetup(TestSession());
     QPointer<MIDI_IOWindow> w = MIDI_IOWindow::Current();
     QTest::keyClick(w.data(), Qt::Key_Return);
     EXPECT_EQ(MIDI_IO::Existing(TestSession()), nullptr);
-    EXPECT_EQ(MIDI_Module::Of(TestSession()).Win_MIDI_IO, 0);
+    EXPECT_EQ(MidiSetup::Of(TestSession()).Win_MIDI_IO, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
 
     // The next use makes a new hidden window.
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     ASSERT_NE(MIDI_IOWindow::Current(), nullptr);
     EXPECT_FALSE(MIDI_IOWindow::Current()->isVisible());
 }
 
 TEST_F(MidiIoWindowTest, StatusLineFollowsTheConnectionLook)
 {
-    MIDI_Module::Poll(TestSession());
+    MidiSetup::Poll(TestSession());
     MIDI_IOWindow* w = MIDI_IOWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->StatC->font().bold());

@@ -7,12 +7,12 @@
 #include "edit/ParameterPaths.h"
 #include "midi/NrpnQueue.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/NrpnMap.h"
 #include "model/ParameterTable.h"
 #include "model/Program_Hooks.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include <QTimer>
 #include <QtTest/QTest>
 #include <set>
@@ -187,12 +187,12 @@ TEST_F(ReceiveTest, TimerFiresOnItsOwnAfterTenMilliseconds)
 
 TEST_F(ReceiveTest, ProgramChangeLoadsTheBankSlotIntoTheEditProgram)
 {
-    auto slot = std::make_shared<TQ_Program>();
+    auto slot = std::make_shared<Program>();
     slot->Data = std::make_shared<Bytes>(256, 0x33);
     auto saved = TestSession().Slot(1, 5);
     auto savedEdit = TestSession().EditProgram();
     TestSession().SetSlot(1, 5, slot);
-    TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+    TestSession().SetEditProgram(std::make_shared<Program>());
     TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
     int shown = 0;
     QObject::connect(&TestSession(), &EditSession::ProgramChanged, [&](bool show) { shown += show; });

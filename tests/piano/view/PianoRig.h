@@ -6,7 +6,7 @@
 #include "midi/MidiHostServices.h"
 #include "midi/MidiInputTargets.h"
 #include "base/ModuleState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "midi/PlayState.h"
 #include "support/MidiTestSupport.h"
 #include <gtest/gtest.h>

@@ -10,10 +10,10 @@
 #include "app/view/AppView.h"
 #include "base/ModuleState.h"
 #include "edit/EditorWindowActions.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/view/EditorWindow.h"
 #include "midi/MIDI_IO_Core.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "model/Program_Hooks.h"
 #include "midi/PlayState.h"
 #include "piano/ComputerKeys.h"
@@ -143,7 +143,7 @@ protected:
 TEST_F(ShippedEditor, StartUpWiresThePianoAndTheComputerKeyboard)
 {
     EXPECT_TRUE(EditorWindowActions::Connected());
-    EXPECT_TRUE(ModPop::Connected(TestSession()));
+    EXPECT_TRUE(EditorCommands::Connected(TestSession()));
     EXPECT_NE(MidiInputTargets::Installed(), nullptr);
     EXPECT_EQ(PlayState::Of(TestSession()).MIDIVolume, 100); // no settings file
     EXPECT_EQ(PlayState::Of(TestSession()).octave, 36);

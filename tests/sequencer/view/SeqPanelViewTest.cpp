@@ -6,11 +6,11 @@
 #include "model/RunState.h"
 #include "model/StartValues.h"
 #include "model/ParameterControl.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "model/EditViews.h"
 #include "edit/ParameterPaths.h"
 #include "support/MidiTestSupport.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/view/SeqPanelView.h"
 
@@ -110,7 +110,7 @@ class WiredFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         StartValues::LoadLabels(TestSession());
         QObject::disconnect(&TestSession(), &EditSession::EditRequested, nullptr, nullptr); // one receiver, as a set hook had

@@ -7,10 +7,10 @@
 #include "base/ModuleState.h"
 #include "model/ParameterControl.h"
 #include "model/EditViews.h"
-#include "edit/ModPop.h"
+#include "edit/EditorCommands.h"
 #include "edit/ParameterPaths.h"
 #include "support/MidiTestSupport.h"
-#include "model/TQ_Program.h"
+#include "model/Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/SequenceTemplates.h"
 #include "sequencer/view/SeqPanelView.h"
@@ -34,10 +34,10 @@ protected:
         SeqTemplatesWindow::DestroyInstance();
         TestSession().SetModel(0x29);
         TestSession().SetQuiet(0);
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->SetData(ProgramFixtures::SampleData(500, "Edit Me"));
         for (int p = 0; p < 128; ++p) {
-            auto prg = std::make_shared<TQ_Program>();
+            auto prg = std::make_shared<Program>();
             Bytes d = ProgramFixtures::SampleData(unsigned(p + 1), "U1 " + std::to_string(p + 1));
             for (int i = 0; i < 64; ++i)
                 d[size_t(120 + i)] = uint8_t((p * 3 + i * 5) % 256); // some above the tracks' maxima

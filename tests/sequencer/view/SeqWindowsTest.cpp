@@ -8,15 +8,15 @@
 #include "base/ModuleState.h"
 #include "controls/ZeltCommand.h"
 #include "model/ParameterControl.h"
-#include "controls/view/ZeltBut.h"
+#include "controls/view/CommandButton.h"
 #include "model/EditViews.h"
 #include "model/EditorViews.h"
 #include "edit/ParameterPaths.h"
 #include "edit/view/EditorWindow.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSetup.h"
 #include "support/MidiTestSupport.h"
-#include "midi/Program_Module.h"
-#include "model/TQ_Program.h"
+#include "midi/ProgramReceive.h"
+#include "model/Program.h"
 #include "platform/LoopbackMidi.h"
 #include "sequencer/SeqFun.h"
 #include "sequencer/SeqShared.h"
@@ -47,7 +47,7 @@ protected:
         TestSession().SetModel(0x29);
         ParameterPaths::Of(TestSession()).Win_FlashSQ = 0;
         TestSession().SetQuiet(0);
-        TestSession().SetEditProgram(std::make_shared<TQ_Program>());
+        TestSession().SetEditProgram(std::make_shared<Program>());
         TestSession().EditProgram()->Data = std::make_shared<Bytes>(256, 0);
         StartValues::LoadLabels(TestSession());
         hub = platform::LoopbackHub::Create();
@@ -209,7 +209,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     EXPECT_EQ(w->windowTitle(), "Sequencer Edit");
     EXPECT_EQ(w->size(), QSize(870, 431));
     EXPECT_EQ(w->Edit().SeqN, 3);
-    EXPECT_TRUE(Program_Module::Of(TestSession()).SeqEdit_Win);
+    EXPECT_TRUE(ProgramReceive::Of(TestSession()).SeqEdit_Win);
     EXPECT_EQ(w->SlidS(2)->value(), 127 - 22);
     EXPECT_EQ(w->OfsKey()->currentText(), "NONE");
     EXPECT_TRUE(nrpns.empty()); // loading sends nothing
@@ -249,7 +249,7 @@ TEST_F(SeqWindows, EditButtonOpensTheStepEditor)
     Click(w->PushButton1());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SeqEditView::Existing(), nullptr);
-    EXPECT_FALSE(Program_Module::Of(TestSession()).SeqEdit_Win);
+    EXPECT_FALSE(ProgramReceive::Of(TestSession()).SeqEdit_Win);
 }
 
 TEST_F(SeqWindows, StepEditorDrawsTheSelectedStepAndHeldOctaveButton)
