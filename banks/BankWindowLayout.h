@@ -14,7 +14,7 @@ struct Rect {
 
 // Panel places for one arrangement (window coordinates).
 struct Placement {
-    Rect PRX, LIBW, PCON;
+    Rect Banks, Librarian, Phantom;
 };
 
 // VIEW_TYPE and mVIEW_TYPE of the window.

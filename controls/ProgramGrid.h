@@ -81,7 +81,7 @@ public:
     // True when this press completes a double click.
     static std::function<bool(int64_t x, int64_t y)> is_DoubleClick;
 
-    // ---- Canvas events ----
+    // ---- Events from the widget ----
     void EventOpen();
     // contextual: the secondary button (or the platform's contextual press);
     // dragKeys: Option, Shift or Command held at this moment. True keeps the mouse.

@@ -57,7 +57,7 @@ public:
     // answers the chosen item's tag, 0 when dismissed.
     std::function<int64_t(const std::vector<MenuItem>& items, int64_t x, int64_t y)> ShowMenu;
 
-    // ---- Canvas events ----
+    // ---- Events from the widget ----
     void EventOpen();
     bool EventMouseDown(int64_t x, int64_t y);
     void EventMouseUp(int64_t x, int64_t y);

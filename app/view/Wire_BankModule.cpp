@@ -41,7 +41,7 @@ public:
     void RefreshAll() override
     {
         BankWindow* w = session ? BankWindow::ExistingFor(*session) : nullptr;
-        if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->PRX()) : nullptr; c && c->BankHolder())
+        if (auto* c = w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr; c && c->BankHolder())
             c->BankHolder()->RefreshAll();
     }
     void PrgGridRefreshMe() override

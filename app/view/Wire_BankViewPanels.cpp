@@ -23,7 +23,7 @@ namespace Wire_BankViewPanelsLinks {
 BankViewPanel* Prx()
 {
     BankWindow* w = BankWindow::Existing();
-    return w ? dynamic_cast<BankViewPanel*>(w->PRX()) : nullptr;
+    return w ? dynamic_cast<BankViewPanel*>(w->Banks()) : nullptr;
 }
 
 BankLista_pGrid* bankList(int bank)

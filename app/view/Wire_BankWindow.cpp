@@ -77,14 +77,14 @@ public:
     // The session of the wiring run that last connected the panels.
     EditSession* session = nullptr;
 
-    QWidget* LIBW(QWidget* parent) override
+    QWidget* Librarian(QWidget* parent) override
     {
         auto* w = new LibraryPanel(*session, LibraryPanelOps(*session), parent);
         w->DISPLAY_CATS();
         return w;
     }
     // The Phantom panel takes the place the view gives it; its program list follows the height.
-    QWidget* PCON(QWidget* parent) override
+    QWidget* Phantom(QWidget* parent) override
     {
         if (!FileH::Of(App::Instance().Session()).PhC)
             return nullptr;
@@ -97,7 +97,7 @@ public:
     {
         return new ToolBar_Container(Wire_BankViewPanelsLinks::ToolBar(*session), parent);
     }
-    QWidget* PRX(QWidget* parent) override
+    QWidget* Banks(QWidget* parent) override
     {
         return new BankViewPanel(*session, Wire_BankPanelsLinks::BankView(*session), parent);
     }
@@ -115,7 +115,7 @@ public:
     void PhantomResizeMe() override
     {
         BankWindow* w = BankWindow::Existing();
-        auto* panel = w ? qobject_cast<PhantomPanel*>(w->PCON()) : nullptr;
+        auto* panel = w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
         if (!panel)
             return;
         const QRect list = panel->Combo_Prog->geometry();

@@ -32,7 +32,7 @@ namespace {
 PhantomPanel* panel()
 {
     BankWindow* w = BankWindow::Existing();
-    return w ? qobject_cast<PhantomPanel*>(w->PCON()) : nullptr;
+    return w ? qobject_cast<PhantomPanel*>(w->Phantom()) : nullptr;
 }
 
 QWidget* Active() { return QApplication::activeWindow(); }

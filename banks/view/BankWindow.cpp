@@ -79,15 +79,15 @@ BankWindow::BankWindow(EditSession& session, BankWindowPanels& panels, BankWindo
 
     // Panels in creation order; each stands where the window's layout puts it.
     BankWindowPanels& p = panels_;
-    libw_ = Placeholder(p.LIBW(area_), area_, "LIBW");
-    libw_->setGeometry(0, 34, 1280, 740);
-    pcon_ = Placeholder(p.PCON(area_), area_, "PCON");
-    pcon_->setGeometry(-133, 97, 394, 465);
-    pcon_->hide();
+    librarian_ = Placeholder(p.Librarian(area_), area_, "LIBW");
+    librarian_->setGeometry(0, 34, 1280, 740);
+    phantom_ = Placeholder(p.Phantom(area_), area_, "PCON");
+    phantom_->setGeometry(-133, 97, 394, 465);
+    phantom_->hide();
     toolbar_ = Placeholder(p.ToolBarC(area_), area_, "ToolBarC");
     toolbar_->setGeometry(4, 0, 1065, 22);
-    prx_ = Placeholder(p.PRX(area_), area_, "PRX");
-    prx_->setGeometry(328, -39, 535, 476);
+    banks_ = Placeholder(p.Banks(area_), area_, "PRX");
+    banks_->setGeometry(328, -39, 535, 476);
 
     setFocusPolicy(Qt::StrongFocus);
 
@@ -141,7 +141,7 @@ void BankWindow::place(QWidget* panel, const BankWindowLayout::Rect& r, const st
 
 void BankWindow::ResizeMe()
 {
-    if (!toolbar_ || !libw_ || !pcon_ || !prx_)
+    if (!toolbar_ || !librarian_ || !phantom_ || !banks_)
         return;
     BankWindowPanels& h = panels_;
     const int panelHeight = area_->height() - toolbar_->y() - toolbar_->height();
@@ -149,16 +149,16 @@ void BankWindow::ResizeMe()
     const auto p =
         BankWindowLayout::ResizeMe(view_, toolbar_->y(), toolbar_->height(), area_->width(), area_->height(), shift);
     // Panels put away first, so the shown ones never overlap a leaving one.
-    const std::pair<QWidget*, const BankWindowLayout::Rect*> order[] = {{libw_, &p.LIBW}, {pcon_, &p.PCON}, {prx_, &p.PRX}};
+    const std::pair<QWidget*, const BankWindowLayout::Rect*> order[] = {{librarian_, &p.Librarian}, {phantom_, &p.Phantom}, {banks_, &p.Banks}};
     for (const auto& [panel, r] : order)
         if (!r->Visible)
             place(panel, *r, nullptr);
     for (const auto& [panel, r] : order)
         if (r->Visible)
             place(panel, *r, [&h, panel = panel, this] {
-                if (panel == libw_)
+                if (panel == librarian_)
                     h.LibrarianResizeMe();
-                else if (panel == pcon_)
+                else if (panel == phantom_)
                     h.PhantomResizeMe();
                 else
                     h.BanksResizeMe();
@@ -253,7 +253,7 @@ void BankWindow::EventDeactivate()
 
 void BankWindow::EnableLists(bool on)
 {
-    libw_->setEnabled(on);
+    librarian_->setEnabled(on);
     panels_.LibrarianPrgGridSetEnabled(on);
     panels_.LibrarianLibGridSetEnabled(on);
 }

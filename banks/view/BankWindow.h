@@ -29,10 +29,10 @@ public:
     static BankWindowServices* Services(EditSession& session);
 
     // The panels and the content area they stand in (window coordinates of the layout).
-    QWidget* LIBW() const { return libw_; }
-    QWidget* PCON() const { return pcon_; }
+    QWidget* Librarian() const { return librarian_; }
+    QWidget* Phantom() const { return phantom_; }
     QWidget* ToolBarC() const { return toolbar_; }
-    QWidget* PRX() const { return prx_; }
+    QWidget* Banks() const { return banks_; }
     QWidget* Area() const { return area_; }
 
     int ViewType() const { return view_.VIEW_TYPE; }
@@ -75,10 +75,10 @@ private:
     BankWindowLayout::ViewState view_;
     QVBoxLayout* layout_ = nullptr;
     QWidget* area_ = nullptr;
-    QWidget* libw_ = nullptr;
-    QWidget* pcon_ = nullptr;
+    QWidget* librarian_ = nullptr;
+    QWidget* phantom_ = nullptr;
     QWidget* toolbar_ = nullptr;
-    QWidget* prx_ = nullptr;
+    QWidget* banks_ = nullptr;
     std::array<QMenuBar*, 3> bars_{};
     QMenuBar* current_ = nullptr;
     std::map<std::string, std::function<bool(int)>> handlers_;

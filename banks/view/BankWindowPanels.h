@@ -13,10 +13,10 @@ public:
     virtual ~BankWindowPanels() = default;
 
     // The panels, created in this order as children of the window's content area.
-    virtual QWidget* LIBW(QWidget* parent) = 0;
-    virtual QWidget* PCON(QWidget* parent) = 0;
+    virtual QWidget* Librarian(QWidget* parent) = 0;
+    virtual QWidget* Phantom(QWidget* parent) = 0;
     virtual QWidget* ToolBarC(QWidget* parent) = 0;
-    virtual QWidget* PRX(QWidget* parent) = 0;
+    virtual QWidget* Banks(QWidget* parent) = 0;
 
     // Each panel fits its contents to its size.
     virtual void BanksResizeMe() = 0;

@@ -13,7 +13,7 @@
 class EditSession;
 class QPushButton;
 
-// Control-array elements of the models' global windows: each carries the index it
+// The indexed controls of the models' global windows: each carries the index it
 // was made with (for all but the captions, the global parameter index it shows).
 class GlbSText : public QLabel {
 public:

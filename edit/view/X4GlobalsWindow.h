@@ -1,7 +1,7 @@
 #pragma once
 #include "edit/view/GlobalsWindow.h"
 
-// The x4's control-array elements are the shared ones.
+// The x4's indexed controls are the shared ones.
 using GlbX4SText = GlbSText;
 using GlbX4VS = GlbVS;
 using GlbX4qSc = GlbqSc;

@@ -67,9 +67,9 @@ TEST(BankWindowLayout, ArrangementsFollowTheSwitches)
                 EXPECT_LE(got.Top, -20000);
             }
         };
-        check(p.PRX, c.prx);
-        check(p.LIBW, c.libw);
-        check(p.PCON, c.pcon);
+        check(p.Banks, c.prx);
+        check(p.Librarian, c.libw);
+        check(p.Phantom, c.pcon);
     }
 }
 
@@ -103,7 +103,7 @@ public:
     void Close() override { Note("Close"); }
     void HideAndShowEditor() override { Note("HideAndShowEditor"); }
     void CopyFromTopToLib() override { Note("CopyFromTopToLib"); }
-    void LibrarianRenameB() override { Note("LIBW_RenameB"); }
+    void LibrarianRenameB() override { Note("Librarian_RenameB"); }
     std::vector<int> LibrarianPrgGridGetSelected() override { return selection; }
     void LibrarianPrgGridSetSelected(const std::vector<int>& rows) override
     {

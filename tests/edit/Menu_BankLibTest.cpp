@@ -38,7 +38,7 @@ TEST(Menu_Bank, ItemsArraysAndSubmenus)
 {
     const Menu_Bank& bar = Menu_Bank::Table();
     EXPECT_EQ(&bar, &Menu_Bank::Table()); // built once
-    EXPECT_EQ(tops(bar), (std::vector<std::string>{"UntitledMenu8 &File", "FileMenu &Bank", "MIDIMenu &MIDI",
+    EXPECT_EQ(tops(bar), (std::vector<std::string>{"UntitledMenu8 &File", "BankMenu &Bank", "MIDIMenu &MIDI",
                                                    "SoundGeneratorsMenu Sound &Generators", "Options &Options",
                                                    "ViewMenu &View", "HelpMenu &Help"}));
     const Counts c = count(bar);
@@ -66,7 +66,7 @@ TEST(Menu_Lib, ItemsWithoutArraysOrSubmenus)
 {
     const Menu_Lib& bar = Menu_Lib::Table();
     EXPECT_EQ(&bar, &Menu_Lib::Table()); // built once
-    EXPECT_EQ(tops(bar), (std::vector<std::string>{"UntitledMenu8 &File", "FileMenu &Bank", "LibrarianMenu &Librarian",
+    EXPECT_EQ(tops(bar), (std::vector<std::string>{"UntitledMenu8 &File", "BankMenu &Bank", "LibrarianMenu &Librarian",
                                                    "MIDIMenu &MIDI", "SoundGeneratorsMenu Sound &Generators",
                                                    "Options &Options", "ViewMenu &View", "HelpMenu &Help"}));
     const Counts c = count(bar);

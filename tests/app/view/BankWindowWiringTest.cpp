@@ -159,9 +159,9 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
     EXPECT_TRUE(BankSelection::hooks().BankWindowExists(TestSession()));
     EXPECT_EQ(w->windowTitle(), "Rerez a4");
     EXPECT_EQ(w->Area()->size(), QSize(1280, 740));
-    EXPECT_EQ(RectOf(w->PRX()), QRect(0, 22, 1280, 718));
-    EXPECT_FALSE(w->LIBW()->isVisible());
-    EXPECT_FALSE(w->PCON()->isVisible());
+    EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
+    EXPECT_FALSE(w->Librarian()->isVisible());
+    EXPECT_FALSE(w->Phantom()->isVisible());
     EXPECT_EQ(w->ToolBarC()->geometry(), QRect(4, 0, 1065, 22));
     ASSERT_TRUE(w->CurrentMenuBar());
     EXPECT_EQ(MenuTitles(w->CurrentMenuBar()),
@@ -171,25 +171,25 @@ TEST_F(BankWindowWiring, EditorRoutesOpenTheWindowInItsViews)
     ChooseInEditor("m_File_ProgramLibrary");
     EXPECT_EQ(BankWindow::Existing(), w);
     EXPECT_EQ(w->ViewType(), 1);
-    EXPECT_EQ(RectOf(w->LIBW()), QRect(0, 22, 1280, 718));
-    EXPECT_TRUE(w->LIBW()->isVisible());
+    EXPECT_EQ(RectOf(w->Librarian()), QRect(0, 22, 1280, 718));
+    EXPECT_TRUE(w->Librarian()->isVisible());
     ChooseInEditor("m_File_PhantomBanks");
     EXPECT_EQ(w->ViewType(), 2);
     // The panel is too low for one column of category boxes: with two, the library side stands
     // a column (234) further right, and the Phantom panel beside it.
-    EXPECT_EQ(RectOf(w->LIBW()), QRect(-420, 22, 1010 + 234, 718));
-    EXPECT_EQ(RectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
-    EXPECT_TRUE(qobject_cast<PhantomPanel*>(w->PCON()));
+    EXPECT_EQ(RectOf(w->Librarian()), QRect(-420, 22, 1010 + 234, 718));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(590 + 234, 22, 393, 718));
+    EXPECT_TRUE(qobject_cast<PhantomPanel*>(w->Phantom()));
     // Tall enough for one column, they stand where the layout puts them.
     w->resize(w->width(), w->height() + 40);
     QApplication::processEvents();
-    EXPECT_EQ(RectOf(w->LIBW()), QRect(-420, 22, 1010, 758));
-    EXPECT_EQ(RectOf(w->PCON()), QRect(590, 22, 393, 758));
+    EXPECT_EQ(RectOf(w->Librarian()), QRect(-420, 22, 1010, 758));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(590, 22, 393, 758));
     w->resize(w->width(), w->height() - 40);
     QApplication::processEvents();
     ChooseInEditor("m_File_ProgramBanks");
     EXPECT_EQ(w->ViewType(), 0);
-    EXPECT_EQ(RectOf(w->PRX()), QRect(0, 22, 1280, 718));
+    EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
 }
 
 TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
@@ -209,9 +209,9 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     QTest::keyClick(w, Qt::Key_F4);
     EXPECT_EQ(w->ViewType(), 2);
     EXPECT_EQ(MenuTitles(w->CurrentMenuBar()), (std::vector<std::string>{"&File", "&Edit", "MIDI"}));
-    EXPECT_EQ(RectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(590 + 234, 22, 393, 718));
     QTest::keyClick(w, Qt::Key_F4);
-    EXPECT_EQ(RectOf(w->PCON()), QRect(0, 22, 1280, 718));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(0, 22, 1280, 718));
 
     QTest::keyClick(w, Qt::Key_F2);
     EXPECT_EQ(w->ViewType(), 0);
@@ -230,7 +230,7 @@ TEST_F(BankWindowWiring, FunctionKeysSwitchViewsAndTheMenuBarFollows)
     EXPECT_EQ(BankWindow::Existing(), w);
     BankSelection::P08ShowPhan();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(RectOf(w->PCON()), QRect(590 + 234, 22, 393, 718));
+    EXPECT_EQ(RectOf(w->Phantom()), QRect(590 + 234, 22, 393, 718));
 }
 
 TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
@@ -238,8 +238,8 @@ TEST_F(BankWindowWiring, AWindowCreatedWithoutASwitchHasItsPanelsLaidOut)
     BankWindow* w = BankWindow::Of(TestSession());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->ViewType(), 0);
-    EXPECT_EQ(RectOf(w->PRX()), QRect(0, 22, 1280, 718));
-    for (QWidget* panel : {w->PRX(), w->LIBW(), w->PCON(), w->ToolBarC()}) {
+    EXPECT_EQ(RectOf(w->Banks()), QRect(0, 22, 1280, 718));
+    for (QWidget* panel : {w->Banks(), w->Librarian(), w->Phantom(), w->ToolBarC()}) {
         if (panel->isVisible()) {
             EXPECT_GE(panel->y(), 0) << panel->objectName().toStdString();
         }
@@ -364,7 +364,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     BankSelection::P08ShowBanks();
     BankWindow* w = BankWindow::Existing();
     ASSERT_TRUE(w);
-    auto* prx = dynamic_cast<BankViewPanel*>(w->PRX());
+    auto* prx = dynamic_cast<BankViewPanel*>(w->Banks());
     auto* bar = dynamic_cast<ToolBar_Container*>(w->ToolBarC());
     ASSERT_TRUE(prx && prx->BankHolder());
     ASSERT_TRUE(bar);
@@ -384,8 +384,8 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
     // The list view mode reaches the bank lists.
     BankWriteCommands::ChangeListViewMode(TestSession(), 1);
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 20);
-    ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->LIBW()));
-    EXPECT_EQ(dynamic_cast<LibraryPanel*>(w->LIBW())->PrgGrid()->DefaultRowHeight(), 20);
+    ASSERT_TRUE(dynamic_cast<LibraryPanel*>(w->Librarian()));
+    EXPECT_EQ(dynamic_cast<LibraryPanel*>(w->Librarian())->PrgGrid()->DefaultRowHeight(), 20);
     BankWriteCommands::ChangeListViewMode(TestSession(), 0);
     EXPECT_EQ(prx->BankHolder()->PGrid(1)->DefaultRowHeight(), 48);
 
@@ -408,7 +408,7 @@ TEST_F(BankWindowWiring, BankViewHoldsTheBankListsWithTheirToolBarCategoryViewAn
 
     // The librarian view is the librarian panel, with the current bank's list beside the library.
     ChooseInEditor("m_File_ProgramLibrary");
-    auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
+    auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     EXPECT_TRUE(lib->isVisible());
     // The window's opening marked the current bank on the bank buttons.
@@ -434,7 +434,7 @@ TEST_F(BankWindowWiring, TheLibrarianBankListCopiesIntoTheSharedBufferAndPastesT
 {
     BankSelection::P08ShowLib();
     BankWindow* w = BankWindow::Existing();
-    auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
+    auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     auto* list = dynamic_cast<LibrarianBankList*>(lib->PrgGrid());
     ASSERT_TRUE(list);
@@ -471,7 +471,7 @@ TEST_F(BankWindowWiring, ADragWithinTheLibrarianBankListExchangesTheTwoPrograms)
     const Bytes warm = *TestSession().Slot(0, 0)->Data, velvet = *TestSession().Slot(0, 2)->Data;
     BankSelection::P08ShowLib();
     BankWindow* w = ActiveWindow();
-    auto* lib = dynamic_cast<LibraryPanel*>(w->LIBW());
+    auto* lib = dynamic_cast<LibraryPanel*>(w->Librarian());
     ASSERT_TRUE(lib);
     QTest::mouseClick(lib->BankNo(0), Qt::LeftButton, {}, QPoint(10, 8));
     ASSERT_EQ(ProgramReceive::Of(TestSession()).Cur_SBn, 0);

@@ -107,7 +107,7 @@ TEST_F(PhantomWiring, StartUpMenuAndQuit)
     ASSERT_TRUE(host);
     EXPECT_TRUE(host->isVisible());
     EXPECT_EQ(host->ViewType(), 2);
-    auto* panel = qobject_cast<PhantomPanel*>(host->PCON());
+    auto* panel = qobject_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     QApplication::processEvents();
     ASSERT_EQ(panel->Combo_Bank->ListCount(), 2);
@@ -235,7 +235,7 @@ TEST_F(PhantomWiring, AddCurrentProgramStoresIntoTheRowWhoseNameWasClicked)
     BankSelection::P08ShowPhan();
     BankWindow* host = BankWindow::Existing();
     ASSERT_TRUE(host);
-    auto* panel = qobject_cast<PhantomPanel*>(host->PCON());
+    auto* panel = qobject_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     QApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;

@@ -351,7 +351,7 @@ TEST_F(ShippedLibrary, SnapshotPasteAddsWhatTheCopyBufferHolds)
     // A program copied from a row of the bank window's bank list.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    auto* lists = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder();
+    auto* lists = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder();
     ASSERT_TRUE(lists);
     BankLista_pGrid* bankB = lists->PGrid(1);
     bankB->scrollToItem(bankB->topLevelItem(6));
@@ -373,7 +373,7 @@ TEST_F(ShippedLibrary, PhantomPanelEditAndSendColumn)
 {
     BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
-    auto* panel = dynamic_cast<PhantomPanel*>(host->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     // A Phantom bank made from bank B, as "Load Banks From" > "Bank B" makes it.
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 1)->trigger();
@@ -418,7 +418,7 @@ TEST_F(ShippedLibrary, ThePhantomListsAreDrawnInTheirLook)
 {
     BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
-    auto* panel = dynamic_cast<PhantomPanel*>(host->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     ASSERT_TRUE(panel);
     for (int b : {0, 1})
         Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", b)->trigger();
@@ -547,7 +547,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 {
     BankWindow* host = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(host);
-    auto* panel = dynamic_cast<PhantomPanel*>(host->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(host->Phantom());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
@@ -568,7 +568,7 @@ TEST_F(ShippedLibrary, PhantomListDragAndDrop)
 
     // A program of bank C dragged from the bank view lands on the selected Phantom slot.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->PGrid(2);
+    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(20));
     bankC->SetListindex(20);
     const DragSeen fromBank = DragOut(bankC, 20);
@@ -632,7 +632,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
 {
     BankWindow* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
-    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
     ASSERT_TRUE(libw);
     for (int i = 0; i < 3; ++i) {
         Bytes r = SampleData(unsigned(500 + i), "Lib " + std::to_string(i), 4);
@@ -670,7 +670,7 @@ TEST_F(ShippedLibrary, LibraryArrowAndRowPasteGoThroughTheWriteSpool)
     // Paste in the row menu of bank C while the editor's current bank is A.
     Lib().CopyAddProgramsFromLib({1}, 4, true);
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->PGrid(2);
+    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankC->scrollToItem(bankC->topLevelItem(40));
     const std::string replaced = TestSession().Slot(2, 40)->TrimName();
     rig->timeline->clear();
@@ -773,7 +773,7 @@ TEST_F(ShippedLibrary, LibraryListSendPictureRightClickAndDoubleClick)
 {
     BankWindow* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
-    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
     for (int i = 0; i < 4; ++i) {
         Bytes r = SampleData(unsigned(600 + i), "Row " + std::to_string(i), 6);
         Lib().AddItem(r, 6);
@@ -845,7 +845,7 @@ TEST_F(ShippedLibrary, TheFirstPressAfterADialogReachesTheBankWindowsLists)
 {
     BankWindow* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
-    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
     ASSERT_TRUE(libw);
     for (int i = 0; i < 4; ++i) {
         Bytes r = SampleData(unsigned(900 + i), "Lib " + std::to_string(i), 11);
@@ -916,7 +916,7 @@ TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
 
     // The bank view: one program, one line.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankA = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->PGrid(0);
+    BankLista_pGrid* bankA = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(0);
     bankA->SetListindex(3);
     auto [top, bottom] = check(DragOut(bankA, 3), "bank list");
     EXPECT_GT(top, 0);
@@ -924,7 +924,7 @@ TEST_F(ShippedLibrary, ProgramDragsShowTheNamesPicture)
 
     // The librarian: the bank list and the library list, several programs, two lines.
     BankWindow* host = bankWindow("m_File_ProgramLibrary");
-    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
     libw->PrgGrid()->SetListIndex(4);
     libw->PrgGrid()->SetSelected(6, true);
     std::tie(top, bottom) = check(DragOut(libw->PrgGrid(), 4), "librarian bank list");
@@ -959,7 +959,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     // One child on slot 11 of bank B: written there at once, without a question.
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    BankLista_pGrid* bankB = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->PGrid(1);
+    BankLista_pGrid* bankB = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(1);
     rig->timeline->clear();
     asked.clear();
     DropOn(bankB, 10, one.text);
@@ -986,7 +986,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     // Two children on the library list: added to its category in their list order.
     BankWindow* host = bankWindow("m_File_ProgramLibrary");
     ASSERT_TRUE(host);
-    auto* libw = dynamic_cast<LibraryPanel*>(host->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(host->Librarian());
     Bytes first = SampleData(650, "Lib first", 4);
     Lib().AddItem(first, 4);
     libw->LibGrid()->FunDisplayCat(4);
@@ -1007,7 +1007,7 @@ TEST_F(ShippedLibrary, ChildrenDraggedToTheBankLibraryAndPhantomLists)
     // One child on the Phantom list: written into the selected slot after the question.
     BankWindow* phantom = bankWindow("m_File_PhantomBanks");
     ASSERT_TRUE(phantom);
-    auto* panel = dynamic_cast<PhantomPanel*>(phantom->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(phantom->Phantom());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 0)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* list = panel->Combo_Prog;
@@ -1036,16 +1036,16 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
 
     BankWindow* banks = bankWindow("m_File_ProgramBanks");
     ASSERT_TRUE(banks);
-    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->PGrid(2);
+    BankLista_pGrid* bankC = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(2);
     bankWindow("m_File_ProgramLibrary");
-    auto* libw = dynamic_cast<LibraryPanel*>(banks->LIBW());
+    auto* libw = dynamic_cast<LibraryPanel*>(banks->Librarian());
     for (int i = 0; i < 3; ++i) {
         Bytes r = SampleData(unsigned(660 + i), "Top lib " + std::to_string(i), 11);
         Lib().AddItem(r, 11);
     }
     libw->LibGrid()->FunDisplayCat(11);
     bankWindow("m_File_PhantomBanks");
-    auto* panel = dynamic_cast<PhantomPanel*>(banks->PCON());
+    auto* panel = dynamic_cast<PhantomPanel*>(banks->Phantom());
     Wire_BankWindowView::MenuBar(2)->action("ph_UserBankBank", 3)->trigger();
     QCoreApplication::processEvents();
     PhantomListView* phanList = panel->Combo_Prog;
@@ -1120,7 +1120,7 @@ TEST_F(ShippedLibrary, ProgramListsDroppedOnTheTopOffspringList)
     ASSERT_TRUE(out.started);
     EXPECT_EQ(out.text, "drag top  prg");
     bankWindow("m_File_ProgramBanks");
-    BankLista_pGrid* bankD = dynamic_cast<BankViewPanel*>(banks->PRX())->BankHolder()->PGrid(3);
+    BankLista_pGrid* bankD = dynamic_cast<BankViewPanel*>(banks->Banks())->BankHolder()->PGrid(3);
     rig->timeline->clear();
     asked.clear();
     DropOn(bankD, 0, out.text);

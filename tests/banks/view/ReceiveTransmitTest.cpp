@@ -90,7 +90,7 @@ TEST_F(ReceiveTransmit, ReceiveBankBRequestsEachProgramAfterTheLastDumpAndFillsT
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->SType->text(), "Receive Program Bank B");
     EXPECT_EQ(RunState::Of(TestSession()).TimeIntRP, 1);
-    EXPECT_EQ(w->SSPanel1->text(), "10 mS");
+    EXPECT_EQ(w->PauseText->text(), "10 mS");
     EXPECT_TRUE(link->sim.Received.empty()); // nothing before Start
     std::vector<int> progress;
     QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
