@@ -6,6 +6,7 @@
 #include "midi/InstrumentLink.h"
 #include "midi/MidiSetup.h"
 #include "midi/SetupWindowView.h"
+#include <QtCore/QCoreApplication>
 #include "model/Program_Hooks.h"
 #include "midi/PlayState.h"
 #include "platform/MidiClient.h"
@@ -98,7 +99,8 @@ MIDI_IO::~MIDI_IO()
 {
     // Ends without a word to its session, which may be ending.
     TimerConn.stop();
-    if (view_)
+    // Once the application object is gone the process is ending: its windows are past closing.
+    if (view_ && QCoreApplication::instance())
         view_->Closed(*this);
 }
 

@@ -9,7 +9,6 @@ class MIDI_IO;
 // when missing.
 class SetupWindowView {
 public:
-    virtual ~SetupWindowView() = default;
     // A new instance: make its window, hidden.
     virtual void Created(MIDI_IO& setup) = 0;
     // The instance is about to end.
@@ -21,4 +20,9 @@ public:
 
     static void Install(EditSession& session, SetupWindowView* view);
     static SetupWindowView* Installed(EditSession& session);
+
+protected:
+    // Not virtual, so that a view without state is never torn down: the shipped one outlives
+    // the application's session, whose setup state tells it at the end that it closes.
+    ~SetupWindowView() = default;
 };
