@@ -1,5 +1,4 @@
 #include "midi/Debug.h"
-#include "midi/InstrumentLink.h"
 #include <cstdio>
 
 

@@ -9,7 +9,14 @@
 // logged outgoing message, as hexadecimal bytes. The connection to the instrument keeps it
 // (InstrumentLink::TrafficLog) and writes it only while StartValues::Debugon is set; the
 // first line logged creates the log and its window.
-class InstrumentLink;
+// Who keeps a log and discards it when its window is closed (the connection).
+class TrafficLogOwner {
+public:
+    virtual void CloseTrafficLog() = 0;
+
+protected:
+    ~TrafficLogOwner() = default;
+};
 
 class Debug {
 public:
@@ -18,7 +25,7 @@ public:
 
     Debug() = default;
     // The log a connection keeps: Close asks the connection to discard it.
-    explicit Debug(InstrumentLink& owner) : owner_(&owner) {}
+    explicit Debug(TrafficLogOwner& owner) : owner_(&owner) {}
     // The user closed the window: the connection discards the log (this object ends).
     void Close();
 
@@ -50,7 +57,7 @@ public:
     // Its window follows TrafficLogView.
 
 private:
-    InstrumentLink* owner_ = nullptr;
+    TrafficLogOwner* owner_ = nullptr;
     void Line(const char* prefix, const Bytes& t);
     void changed();
 };

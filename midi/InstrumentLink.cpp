@@ -1,5 +1,6 @@
 #include "midi/InstrumentLink.h"
 #include "midi/Debug.h"
+#include <QtCore/QCoreApplication>
 #include "midi/MidiSettingsFile.h"
 #include "midi/TrafficLogView.h"
 #include "model/StartValues.h"
@@ -20,7 +21,8 @@ void InstrumentLink::CloseTrafficLog()
 {
     if (!log_)
         return;
-    if (logView_)
+    // Once the application object is gone the process is ending: its windows are past closing.
+    if (logView_ && QCoreApplication::instance())
         logView_->Closed(*log_);
     log_.reset();
 }

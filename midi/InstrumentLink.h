@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Bytes.h"
+#include "midi/Debug.h"
 #include "midi/MidiBackEnd.h"
 #include "midi/NrpnQueue.h"
 #include "model/InstrumentOut.h"
@@ -19,7 +20,7 @@ class TrafficLogView;
 // gathered and handed to the SysEx dispatcher, NRPN control changes are gathered into pairs
 // and queued, and the received-parameter timer applies them to the attached session 10 ms later.
 // It keeps the ports as a value that the MIDI settings file reads and writes.
-class InstrumentLink final : public InstrumentOut, private MidiReceiver {
+class InstrumentLink final : public InstrumentOut, public TrafficLogOwner, private MidiReceiver {
 public:
     InstrumentLink();
     ~InstrumentLink() override;
@@ -79,7 +80,7 @@ public:
     Debug& TrafficLog();
     Debug* ExistingTrafficLog() const { return log_.get(); }
     // The log is discarded (its window closed); the next line starts a new one.
-    void CloseTrafficLog();
+    void CloseTrafficLog() override;
     void LogReceived(const Bytes& packet);
     void LogSent(const Bytes& message);
 

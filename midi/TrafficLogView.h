@@ -7,9 +7,13 @@ class Debug;
 // start-up check names it when missing.
 class TrafficLogView {
 public:
-    virtual ~TrafficLogView() = default;
     // A new log: its window shows at once.
     virtual void Created(Debug& log) = 0;
     // The log is about to end.
     virtual void Closed(Debug& log) = 0;
+
+protected:
+    // Not virtual, so that a view without state is never torn down: the shipped one outlives
+    // the application's connection, which tells it at the end that the log closes.
+    ~TrafficLogView() = default;
 };
